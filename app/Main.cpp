@@ -1,0 +1,216 @@
+#include "app/Main.h"
+
+#include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
+#include "core/database/CSavedGameList.h"
+#include "core/database/GameStream.h"
+#include "core/database/Log.h"
+#include "core/database/PlatformFolders.h"
+#include "core/helper/CHelper.h"
+#include "core/sim/CSim.h"
+#include "ui/screens/StartPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
+
+bool g_bQuitConfirmed = false;
+uint16_t g_usWindowWidth = 0;
+uint16_t g_usWindowHeight = 0;
+
+Main::Main()
+{
+    setGeometry(0, 0, 0, 0);
+    setWindowTitle(QStringLiteral("Rimeholt 2014"));
+    setWindowIcon(QIcon(QStringLiteral("rimeholt.ico")));
+    connect(this, &Main::CloseGame, this, &Main::confirmQuitSlot);
+}
+
+Main::~Main()
+{
+    FreeGlobalObjects();
+}
+
+bool Main::IsDebugArgument(const QString& argument)
+{
+    return argument.contains(QLatin1String("debugmode"), Qt::CaseInsensitive) ||
+           argument.contains(QLatin1String("tracemode"), Qt::CaseInsensitive);
+}
+
+QSize Main::WindowSizeFor(const QString& resolution, const QSize& available)
+{
+    static const struct
+    {
+        const char* text;
+        int w, h;
+    } sizes[] = {{"1024 * 768", 1024, 768},   {"1280 * 1024", 1280, 1024}, {"1600 * 1200", 1600, 1200},
+                 {"1152 * 864", 1152, 864},   {"1280 * 768", 1280, 768},   {"1280 * 800", 1280, 800},
+                 {"1360 * 768", 1360, 768},   {"1440 * 900", 1440, 900},   {"1680 * 1050", 1680, 1050},
+                 {"1920 * 1200", 1920, 1200}, {"2560 * 1600", 2560, 1600}, {"1920 * 1080", 1920, 1080},
+                 {"1600 * 900", 1600, 900}};
+    QSize size(0, 0);
+    if (resolution == QLatin1String("Maximized"))
+        size = available;
+    for (const auto& s : sizes)
+        if (resolution == QLatin1String(s.text))
+            size = QSize(s.w, s.h);
+    if (size.width() > available.width() || size.height() > available.height())
+        size = available;
+    return size;
+}
+
+std::unique_ptr<CSettings> Main::ReadOrCreateSettings(const QString& configFolder)
+{
+    auto settings = std::make_unique<CSettings>();
+    const QString path = configFolder + QStringLiteral("/settings.dat");
+    if (QFile::exists(path))
+    {
+        LogLine(QStringLiteral("Startup - settings.dat found!"));
+        // A short or damaged file leaves the defaults of the fields it lacks.
+        ReadGameFile(path, [&settings](QDataStream& in) { return settings->Load(in); });
+        return settings;
+    }
+
+    LogLine(QStringLiteral("Startup - settings.dat not found, try to create it!"));
+    QDir dir(PlatformFolders::AppDataFolder());
+    const struct
+    {
+        QString name;
+        const char* notFound;
+        const char* failed;
+    } steps[] = {
+        {PlatformFolders::OrganisationName(), "Startup - Pub-Folder not found, try to create it!",
+         "Startup - Not able to create Pub-Folder!"},
+        {PlatformFolders::ApplicationName(), "Startup - App-Folder not found, try to create it!",
+         "Startup - Not able to create App-Folder!"},
+        {QStringLiteral("config"), "Startup - config folder not found, try to create it!",
+         "Startup - Not able to create config-Folder!"},
+    };
+    // The config folder normally sits below the application-data folder; a test
+    // or a moved profile may name another one, which is then created whole.
+    const bool standardPlace = QDir::cleanPath(configFolder) == QDir::cleanPath(PlatformFolders::ConfigFolder());
+    if (standardPlace)
+    {
+        for (const auto& step : steps)
+        {
+            if (!dir.cd(step.name))
+            {
+                LogLine(QString::fromLatin1(step.notFound));
+                if (!dir.mkdir(step.name))
+                    LogLine(QString::fromLatin1(step.failed));
+                dir.cd(step.name);
+            }
+        }
+    }
+    else if (!QDir().mkpath(configFolder))
+    {
+        LogLine(QStringLiteral("Startup - Not able to create config-Folder!"));
+    }
+
+    settings->m_sWindowSize = QStringLiteral("1024 * 768");
+    settings->m_iCurrency = 0;
+    settings->m_iDateFormat = 0;
+    settings->m_iLanguage = 0;
+    SaveGameFile(path, [&settings](QDataStream& out) { return settings->Save(out); });
+    return settings;
+}
+
+void Main::Init()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    OpenLogFile(QStringLiteral("crash_report.txt"));
+
+    g_pSettings = ReadOrCreateSettings(PlatformFolders::ConfigFolder()).release();
+
+    // Language 0 is English and needs no file.
+    m_pTranslator = new QTranslator(this);
+    if (g_pSettings->m_iLanguage == 1)
+        (void)m_pTranslator->load(QStringLiteral("./data/languages/rimeholt_de"));
+    else if (g_pSettings->m_iLanguage == 2)
+        (void)m_pTranslator->load(QStringLiteral("./data/languages/rimeholt_fr"));
+    QCoreApplication::installTranslator(m_pTranslator);
+
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    const int fx = frameExtra.width();
+    const int fy = frameExtra.height();
+    const QSize client(available.width() - fx, available.height() - fy);
+    const QSize size = WindowSizeFor(g_pSettings->m_sWindowSize, client);
+    setFixedSize(size);
+    setGeometry(fx / 2, fy - fx / 2, size.width(), size.height());
+    const QRect desktop = screen ? screen->virtualGeometry() : available;
+    move((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2);
+
+    if (g_pSettings->m_bWindowed)
+    {
+        g_usWindowWidth = static_cast<uint16_t>(size.width());
+        g_usWindowHeight = static_cast<uint16_t>(size.height());
+    }
+    else
+    {
+        setWindowState(Qt::WindowFullScreen);
+        g_usWindowWidth = static_cast<uint16_t>(width());
+        g_usWindowHeight = static_cast<uint16_t>(height());
+    }
+
+    g_pHelper = new CHelper();
+
+    static const char* const fonts[] = {"./data/fonts/LCDBOLD.TTF",   "./data/fonts/LCDLIGHT.TTF",
+                                        "./data/fonts/LCDNORMAL.TTF", "./data/fonts/LCDULTRA.TTF",
+                                        "./data/fonts/UBUNTU.TTF",    "./data/fonts/UBUNTU TESK-BOLD.TTF",
+                                        "./data/fonts/Rimeholt-HEADLINE.TTF"};
+    for (const char* font : fonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+
+    setCentralWidget(new StartPage(this));
+
+    g_pSim = new CSim();
+    LogLine(QStringLiteral("Startup - Start finished, load Startscreen!"));
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (!g_bQuitConfirmed)
+    {
+        event->ignore();
+        emit CloseGame();
+        return;
+    }
+    FreeGlobalObjects();
+    event->accept();
+}
+
+void Main::confirmQuitSlot()
+{
+    const auto answer = QMessageBox::question(this, tr("Quit Game"), tr("Do you really want to quit the game?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    g_bQuitConfirmed = true;
+    QApplication::closeAllWindows();
+}
+
+void Main::FreeGlobalObjects()
+{
+    if (g_pDatabase)
+    {
+        g_pDatabase->CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+    }
+    delete g_pHelper;
+    g_pHelper = nullptr;
+    delete g_pSettings;
+    g_pSettings = nullptr;
+    delete g_pSim;
+    g_pSim = nullptr;
+    delete g_pSavedGames;
+    g_pSavedGames = nullptr;
+}

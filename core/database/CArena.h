@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CArena
+{
+public:
+    int m_iId = -1;
+};

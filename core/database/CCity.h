@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CCity
+{
+public:
+    int m_iId = -1;
+};

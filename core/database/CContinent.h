@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CContinent
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CInjuryType
+{
+public:
+    int m_iId = -1;
+};

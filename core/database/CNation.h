@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CNation
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CPlayerTemplate
+{
+public:
+    int m_iId = -1;
+};

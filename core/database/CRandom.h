@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+// The one random generator of the game: MT19937 with the reference tempering and
+// two real-valued draws built on it. Every random decision of the world draws here.
+//
+// Tests can script draws: queued values are returned before the generator is
+// consulted, and the draw counter tells how many draws a rule consumed.
+class CRandom
+{
+public:
+    CRandom();
+
+    void InitGenrand(uint32_t seed);
+    void InitByArray(const uint32_t* key, int length);
+    // Seeds from /dev/urandom, or from the time and processor clock when that fails.
+    void Seed();
+
+    uint32_t NextInt32();
+    // A real in [0, 1]; both ends are reachable.
+    double NextReal();
+    // A real in [0, x]; both 0 and x are reachable.
+    double NextRealUpTo(double x);
+
+    // Test seam.
+    void ScriptReals(const std::vector<double>& reals);
+    void ScriptWords(const std::vector<uint32_t>& words);
+    void ClearScript();
+    int ScriptedLeft() const { return static_cast<int>(m_Script.size()); }
+    uint64_t DrawCount() const { return m_uDraws; }
+    void ResetDrawCount() { m_uDraws = 0; }
+
+    static constexpr double kUnit = 1.0 / 4294967295.0;
+
+private:
+    void Regenerate();
+    static uint32_t Temper(uint32_t y);
+
+    struct Scripted
+    {
+        bool bReal;
+        double dReal;
+        uint32_t uWord;
+    };
+
+    static constexpr int N = 624;
+    static constexpr int M = 397;
+    uint32_t m_aState[N];
+    int m_iNext = 0;
+    int m_iLeft = 0;
+    uint64_t m_uDraws = 0;
+    std::deque<Scripted> m_Script;
+};
+
+// The process-wide generator, seeded before main runs.
+extern CRandom g_Random;

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CRegion
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CRules
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/database/CSavedGameEntry.h"
+#include "core/database/RecordList.h"
+
+#include <QString>
+
+// The index of the user's saved games ("saved_games.dat" in the saved-games
+// folder), so the load dialog can list every game with its league and date
+// without opening the games.
+class CSavedGameList
+{
+public:
+    static QString FileName() { return QStringLiteral("saved_games.dat"); }
+
+    void Clear() { m_lEntries.clear(); }
+    // Replaces the list by the file's entries; entries marked missing are dropped.
+    // False for a missing, empty or damaged file (the list is then empty).
+    bool Read(const QString& savesFolder);
+    // Writes the whole list, entries marked missing included.
+    bool Write(const QString& savesFolder) const;
+    // Marks entries whose folder or world file is gone, and adds game folders
+    // that the list does not know yet.
+    bool Scan(const QString& savesFolder);
+
+    CSavedGameEntry* Find(const QString& gameName, bool add);
+    int CountValid() const;
+
+    int size() const { return m_lEntries.size(); }
+    CSavedGameEntry* at(int i) const { return m_lEntries.at(i); }
+
+private:
+    RecordList<CSavedGameEntry> m_lEntries;
+};
+
+extern CSavedGameList* g_pSavedGames;

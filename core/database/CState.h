@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CState
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,165 @@
+#include "core/database/DATABASE.h"
+
+#include "core/database/CArena.h"
+#include "core/database/CCity.h"
+#include "core/database/CContinent.h"
+#include "core/database/CInjuryType.h"
+#include "core/database/CNamePool.h"
+#include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
+#include "core/database/CState.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/tactics/CTacticTemplate.h"
+#include "core/team/CTeam.h"
+#include "core/text/TextEngine.h"
+#include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
+
+DATABASE* g_pDatabase = nullptr;
+int g_iPlayersFileVersion = 0;
+
+DATABASE::DATABASE(const QString& name)
+{
+    static const QString ending = QStringLiteral(".lg");
+    if (name.size() > 3 && name.endsWith(ending))
+        m_sGameName = name.left(name.size() - 3);
+    else
+        m_sGameName = name;
+    m_sFolderName = m_sGameName + ending;
+    g_iPlayersFileVersion = 0;
+}
+
+DATABASE::~DATABASE()
+{
+    m_MessagesFolder.reset();
+    m_GameFolder.reset();
+    m_PlayerPicsFolder.reset();
+    m_StaffPicsFolder.reset();
+    m_TeamLogosFolder.reset();
+    m_lLeagueEvents.clear();
+    m_lMessages.clear();
+    m_lLinks.clear();
+}
+
+CPlayer* DATABASE::GetPlayer(int i) { return g_Players.at(i); }
+CPlayer* DATABASE::GetRetiredPlayer(int i) { return g_RetiredPlayers.at(i); }
+CTeam* DATABASE::GetTeam(int i) { return g_Teams.at(i); }
+CArena* DATABASE::GetArena(int i) { return g_Arenas.at(i); }
+CLeague* DATABASE::GetLeague(int i) { return g_Leagues.at(i); }
+CDraft* DATABASE::GetDraft(int i) { return g_Drafts.at(i); }
+CTournament* DATABASE::GetTournament(int i) { return g_Tournaments.at(i); }
+CPersonnel* DATABASE::GetPersonnel(int i) { return g_Personnel.at(i); }
+CCity* DATABASE::GetCity(int i) { return g_Cities.at(i); }
+CState* DATABASE::GetState(int i) { return g_States.at(i); }
+CNation* DATABASE::GetNation(int i) { return g_Nations.at(i); }
+CRegion* DATABASE::GetRegion(int i) { return g_Regions.at(i); }
+CTacticTemplate* DATABASE::GetTacticTemplate(int i) { return g_TacticTemplates.at(i); }
+CPlayerTemplate* DATABASE::GetPlayerTemplate(int i) { return g_PlayerTemplates.at(i); }
+CContinent* DATABASE::GetContinent(int i) { return g_Continents.at(i); }
+CInjuryType* DATABASE::GetInjuryType(int i) { return g_InjuryTypes.at(i); }
+CRules* DATABASE::GetRules(int i) { return g_Rules.at(i); }
+CTradeOffer* DATABASE::GetTradeOffer(int i) { return g_TradeOffers.at(i); }
+
+void DATABASE::GetPlayerInto(int i, CPlayer*& out)
+{
+    if (CPlayer* p = g_Players.at(i))
+        out = p;
+}
+
+CState* DATABASE::FindStateById(int id)
+{
+    for (CState* s : g_States)
+        if (s && s->m_iId == id)
+            return s;
+    return nullptr;
+}
+
+CNation* DATABASE::FindNationById(int id)
+{
+    if (id < 0 || id >= g_Nations.size())
+        return nullptr;
+    for (CNation* n : g_Nations)
+        if (n && n->m_iId == id)
+            return n;
+    return nullptr;
+}
+
+CRegion* DATABASE::FindRegionById(int id)
+{
+    if (id < 0)
+        return nullptr;
+    for (CRegion* r : g_Regions)
+        if (r && r->m_iId == id)
+            return r;
+    return nullptr;
+}
+
+CGame* DATABASE::GetGame(int league, int tournament, int i)
+{
+    if (tournament == -1)
+    {
+        CLeague* l = GetLeague(league);
+        if (!l || i < 0 || i >= l->GetGameCount())
+            return nullptr;
+        return l->GetGame(i);
+    }
+    CTournament* t = GetTournament(tournament);
+    if (!t || i < 0 || i >= t->GetGameCount())
+        return nullptr;
+    return t->GetGame(static_cast<uint16_t>(i));
+}
+
+CTradeOffer* DATABASE::NewTradeOffer()
+{
+    for (CTradeOffer* offer : g_TradeOffers)
+    {
+        if (offer && offer->GetState() == CTradeOffer::StateVoid)
+        {
+            offer->Reset();
+            return offer;
+        }
+    }
+    auto* offer = new CTradeOffer();
+    offer->m_iIndex = g_TradeOffers.append(offer);
+    return offer;
+}
+
+void DATABASE::CloseGame()
+{
+    g_usCurrentManagerId = 0;
+    g_InjuryTypes.clear();
+    delete g_pTextEngine;
+    g_pTextEngine = nullptr;
+    g_Continents.clear();
+    g_Cities.clear();
+    g_States.clear();
+    g_Nations.clear();
+    g_Regions.clear();
+    g_Players.clear();
+    g_PlayerTemplates.clear();
+    g_Teams.clear();
+    g_Leagues.clear();
+    g_Personnel.clear();
+    g_RetiredPlayers.clear();
+    g_Rules.clear();
+    g_Tournaments.clear();
+    g_Arenas.clear();
+    g_Drafts.clear();
+    g_TradeOffers.clear();
+    g_TacticTemplates.clear();
+    g_HumanManagers.clear();
+    g_NamePool.Clear();
+    if (g_pSim)
+        g_pSim->ResetWorld();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/database/RecordList.h"
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class CArena;
+class CCity;
+class CContinent;
+class CDraft;
+class CGame;
+class CInjuryType;
+class CLeague;
+class CLeagueEvent;
+class CMessage;
+class CMessageLink;
+class CNation;
+class CPersonnel;
+class CPlayer;
+class CPlayerTemplate;
+class CRegion;
+class CRules;
+class CState;
+class CTacticTemplate;
+class CTeam;
+class CTournament;
+class CTradeOffer;
+
+// The open game: lookups into the world's record lists, the message store, the
+// event calendar and the folders of the saved game. One instance while a game is
+// open; the record lists themselves outlive it (RecordLists.h).
+class DATABASE : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DATABASE(const QString& name);
+    ~DATABASE() override;
+
+    QString& GetGameName() { return m_sGameName; }
+    const QString& GetFolderName() const { return m_sFolderName; }
+    void SetFolderName(const QString& folder) { m_sFolderName = folder; }
+    bool IsNamedGame() const { return m_bNamedGame; }
+    void SetNamedGame(bool named) { m_bNamedGame = named; }
+
+    // Lookups by index: null for an index out of range. They never log; the caller
+    // writes the line that names itself and what was missing.
+    static CPlayer* GetPlayer(int i);
+    static void GetPlayerInto(int i, CPlayer*& out);
+    static CPlayer* GetRetiredPlayer(int i);
+    static CTeam* GetTeam(int i);
+    static CArena* GetArena(int i);
+    static CLeague* GetLeague(int i);
+    static CDraft* GetDraft(int i);
+    static CTournament* GetTournament(int i);
+    static CPersonnel* GetPersonnel(int i);
+    static CCity* GetCity(int i);
+    static CState* GetState(int i);
+    static CNation* GetNation(int i);
+    static CRegion* GetRegion(int i);
+    static CTacticTemplate* GetTacticTemplate(int i);
+    static CPlayerTemplate* GetPlayerTemplate(int i);
+    static CContinent* GetContinent(int i);
+    static CInjuryType* GetInjuryType(int i);
+    static CRules* GetRules(int i);
+    static CTradeOffer* GetTradeOffer(int i);
+
+    // Lookups by record id, first match in list order.
+    static CState* FindStateById(int id);
+    static CNation* FindNationById(int id);
+    static CRegion* FindRegionById(int id);
+
+    // Game i of a league's schedule (tournament -1) or of a competition.
+    static CGame* GetGame(int league, int tournament, int i);
+
+    // A trade offer ready to be filled: a void offer recycled in place, or a new one.
+    static CTradeOffer* NewTradeOffer();
+
+    RecordList<CMessage>& Messages() { return m_lMessages; }
+    RecordList<CMessageLink>& Links() { return m_lLinks; }
+    RecordList<CLeagueEvent>& LeagueEvents() { return m_lLeagueEvents; }
+
+    const std::optional<QDir>& GameFolder() const { return m_GameFolder; }
+    const std::optional<QDir>& MessagesFolder() const { return m_MessagesFolder; }
+    const std::optional<QDir>& PlayerPicturesFolder() const { return m_PlayerPicsFolder; }
+    const std::optional<QDir>& StaffPicturesFolder() const { return m_StaffPicsFolder; }
+    const std::optional<QDir>& TeamLogosFolder() const { return m_TeamLogosFolder; }
+
+public slots:
+    // Frees the open game's records, in order; harmless when nothing is open.
+    void CloseGame();
+
+signals:
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void UpdateProgressBar(int step, QString desc);
+
+private:
+    QString m_sGameName;
+    QString m_sFolderName;
+    bool m_bNamedGame = false;
+    int m_iMicroblogId = -1;
+    int m_iDefaultFirstName = -1;
+    int m_iDefaultLastName = -1;
+
+    RecordList<CMessage> m_lMessages;
+    RecordList<CMessageLink> m_lLinks;
+    RecordList<CLeagueEvent> m_lLeagueEvents;
+
+    std::optional<QDir> m_MessagesFolder;
+    std::optional<QDir> m_GameFolder;
+    std::optional<QDir> m_PlayerPicsFolder;
+    std::optional<QDir> m_StaffPicsFolder;
+    std::optional<QDir> m_TeamLogosFolder;
+};
+
+// The open game; null while none is open.
+extern DATABASE* g_pDatabase;
+
+// The format version of "players.dat" while a game is being loaded.
+extern int g_iPlayersFileVersion;

@@ -1,0 +1,53 @@
+#include "core/database/FileNames.h"
+
+#include <QStringList>
+
+QString SanitizeFileName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+    {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            continue;
+        switch (u)
+        {
+        case '/':
+        case '\\':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+            out += QLatin1Char('_');
+            break;
+        default:
+            out += c;
+        }
+    }
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("."));
+    // Leading dots would hide the file; trailing dots and blanks are dropped by
+    // some file systems, so two names could meet on disk.
+    while (!out.isEmpty() && (out.front() == QLatin1Char('.') || out.front().isSpace()))
+        out.remove(0, 1);
+    while (!out.isEmpty() && (out.back() == QLatin1Char('.') || out.back().isSpace()))
+        out.chop(1);
+
+    static const QStringList reserved = {
+        QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),  QStringLiteral("NUL"),
+        QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
+        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
+        QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"),
+        QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
+        QStringLiteral("LPT8"), QStringLiteral("LPT9")};
+    const QString stem = out.section(QLatin1Char('.'), 0, 0).trimmed();
+    if (reserved.contains(stem, Qt::CaseInsensitive))
+        out.prepend(QLatin1Char('_'));
+    if (out.isEmpty())
+        out = QStringLiteral("_");
+    return out;
+}

@@ -1,0 +1,70 @@
+#include "core/database/GameStream.h"
+
+#include "core/database/Log.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void PrepareGameStream(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+
+void WriteDate(QDataStream& stream, const QDate& date)
+{
+    const qint64 jd = date.isValid() ? date.toJulianDay() : 0;
+    stream << static_cast<quint32>(jd);
+}
+
+QDate ReadDate(QDataStream& stream)
+{
+    quint32 jd = 0;
+    stream >> jd;
+    if (jd == 0 || stream.status() != QDataStream::Ok)
+        return QDate();
+    return QDate::fromJulianDay(jd);
+}
+
+qint64 BytesLeft(const QDataStream& stream)
+{
+    const QIODevice* device = stream.device();
+    if (!device || device->isSequential())
+        return 0;
+    return device->size() - device->pos();
+}
+
+bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        LogLine(QStringLiteral("SaveGameFile - cannot write %1 -> %2 ").arg(path, file.errorString()));
+        return false;
+    }
+    QDataStream stream(&file);
+    PrepareGameStream(stream);
+    if (!writer(stream) || stream.status() != QDataStream::Ok)
+    {
+        file.cancelWriting();
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(path));
+        return false;
+    }
+    if (!file.commit())
+    {
+        LogLine(QStringLiteral("SaveGameFile - cannot replace %1 -> %2 ").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    PrepareGameStream(stream);
+    return reader(stream);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDataStream>
+#include <QDate>
+#include <QString>
+#include <functional>
+
+// Every game file (saved games, quick-start sets, team files, settings.dat, the
+// list of saved games) is a data stream with one fixed layout: big-endian, the
+// Qt 4.8 stream version and doubles for reals. Open every such stream through
+// PrepareGameStream so that the byte layout never drifts with the Qt version.
+void PrepareGameStream(QDataStream& stream);
+
+// Dates: the 32-bit Julian day; a null date is written as day 0 and read back as null.
+void WriteDate(QDataStream& stream, const QDate& date);
+QDate ReadDate(QDataStream& stream);
+
+// True when the stream has read everything it was asked for so far.
+inline bool StreamOk(const QDataStream& stream)
+{
+    return stream.status() == QDataStream::Ok;
+}
+
+// Bytes that remain to be read (0 for a sequential device). Loaders compare
+// counts with this before they allocate.
+qint64 BytesLeft(const QDataStream& stream);
+
+// Writes a game file under a temporary name and puts it in place only when the
+// writer succeeded and every byte reached the disk: the last good copy survives
+// a failed save. Returns false (and logs, naming the file) on any failure.
+bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer);
+
+// Opens a game file for reading and hands the prepared stream to the reader.
+// False when the file cannot be opened or the reader refuses it.
+bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// A process-wide list of records that owns its elements. A record's index in its
+// list is how the rest of the world refers to it, so elements are only appended
+// (or recycled in place) while a game is open, and the list is emptied when the
+// game closes.
+template <class T> class RecordList
+{
+public:
+    int size() const { return static_cast<int>(m_v.size()); }
+    bool empty() const { return m_v.empty(); }
+
+    // Null for an index out of range; lookups never log, their callers do.
+    T* at(int i) const
+    {
+        if (i < 0 || i >= size())
+            return nullptr;
+        return m_v[static_cast<size_t>(i)].get();
+    }
+
+    // Takes ownership; returns the new record's index.
+    int append(T* record)
+    {
+        m_v.emplace_back(record);
+        return size() - 1;
+    }
+    int append(std::unique_ptr<T> record)
+    {
+        m_v.push_back(std::move(record));
+        return size() - 1;
+    }
+
+    void clear() { m_v.clear(); }
+    void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
+
+    // Replaces the whole list in one step (a loader builds the new list aside and
+    // swaps it in only when the whole file was read).
+    void swap(RecordList& other) { m_v.swap(other.m_v); }
+
+    class iterator
+    {
+    public:
+        explicit iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : m_it(it) {}
+        T* operator*() const { return m_it->get(); }
+        iterator& operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return m_it != o.m_it; }
+        bool operator==(const iterator& o) const { return m_it == o.m_it; }
+
+    private:
+        typename std::vector<std::unique_ptr<T>>::const_iterator m_it;
+    };
+    iterator begin() const { return iterator(m_v.begin()); }
+    iterator end() const { return iterator(m_v.end()); }
+
+private:
+    std::vector<std::unique_ptr<T>> m_v;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/database/RecordList.h"
+
+#include <QList>
+
+class CTacticTemplate;
+class CTeam;
+class CLeague;
+class CPlayer;
+class CPersonnel;
+class CArena;
+class CCity;
+class CRules;
+class CNation;
+class CContinent;
+class CState;
+class CTradeOffer;
+class CInjuryType;
+class CTournament;
+class CDraft;
+class CRegion;
+class CPlayerTemplate;
+
+// The open game's record lists, one per record kind. They outlive the store
+// (DATABASE) and are empty while no game is open.
+extern RecordList<CTacticTemplate> g_TacticTemplates;
+extern RecordList<CTeam> g_Teams;
+extern RecordList<CLeague> g_Leagues;
+extern RecordList<CPlayer> g_Players;
+extern RecordList<CPlayer> g_RetiredPlayers;
+extern RecordList<CPersonnel> g_Personnel;
+extern RecordList<CArena> g_Arenas;
+extern RecordList<CCity> g_Cities;
+extern RecordList<CRules> g_Rules;
+extern RecordList<CNation> g_Nations;
+extern RecordList<CContinent> g_Continents;
+extern RecordList<CState> g_States;
+extern RecordList<CTradeOffer> g_TradeOffers;
+extern RecordList<CInjuryType> g_InjuryTypes;
+extern RecordList<CTournament> g_Tournaments;
+extern RecordList<CDraft> g_Drafts;
+extern RecordList<CRegion> g_Regions;
+extern RecordList<CPlayerTemplate> g_PlayerTemplates;
+
+// The staff members who are human managers, in staff-list order; not owned.
+extern QList<CPersonnel*> g_HumanManagers;

@@ -1,0 +1,3 @@
+#include "core/helper/CHelper.h"
+
+CHelper* g_pHelper = nullptr;

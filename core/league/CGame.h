@@ -1,0 +1,9 @@
+#pragma once
+
+
+class CGame
+{
+public:
+    int m_iHomeTeam = -1;
+    int m_iAwayTeam = -1;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CPlayer
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// The state of the world: today's date, the season and the game-wide options.
+// Held by the one simulation controller.
+class CWorld
+{
+public:
+    QDate m_dToday = QDate(2013, 8, 15);
+    bool m_bNewGame = false;
+    double m_dInjuryFrequency = 1.25;
+    double m_dTrainingInjuryFrequency = 1.25;
+    bool m_bInjuriesEnabled = true;
+    uint16_t m_iPlayerPeakAge = 25;
+    uint16_t m_iAgingSpeed = 40;
+    uint16_t m_iPhysicalPeakAge = 24;
+    uint16_t m_iAutosave = 1;
+    bool m_bDevelopmentEnabled = true;
+    int m_iSeasonYear = 2013;
+    uint16_t m_iWorldKind = 0;
+    bool m_bDraftRookies = true;
+    bool m_bBlindMode = false;
+    bool m_bSeveralHumanManagers = false;
+    uint16_t m_iQueueBatch = 0;
+    QList<int> m_lQueue;
+
+    const QDate& GetDate() const { return m_dToday; }
+    int GetCurrentYear() const { return m_iSeasonYear; }
+    void SetCurrentDate(const QDate& date) { m_dToday = date; }
+};

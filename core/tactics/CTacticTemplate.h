@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CTacticTemplate
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CTeam
+{
+public:
+    int m_iId = -1;
+};

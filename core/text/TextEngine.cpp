@@ -1,0 +1,3 @@
+#include "core/text/TextEngine.h"
+
+TextEngine* g_pTextEngine = nullptr;

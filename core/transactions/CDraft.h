@@ -1,0 +1,8 @@
+#pragma once
+
+
+class CDraft
+{
+public:
+    int m_iId = -1;
+};

@@ -1,0 +1,91 @@
+#include "core/database/CRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+TEST(CRandom, SingleSeedMatchesReferenceGenerator)
+{
+    // The standard library's mt19937 uses the same single-seed initialisation.
+    CRandom r;
+    for (uint32_t seed : {5489u, 1u, 4357u, 0xdeadbeefu})
+    {
+        r.InitGenrand(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(r.NextInt32(), reference()) << "seed " << seed << " draw " << i;
+    }
+}
+
+TEST(CRandom, TenThousandthDrawOfDefaultSeed)
+{
+    CRandom r;
+    r.InitGenrand(5489u);
+    uint32_t v = 0;
+    for (int i = 0; i < 10000; ++i)
+        v = r.NextInt32();
+    EXPECT_EQ(v, 4123659995u);
+}
+
+TEST(CRandom, KeyArrayMatchesPublishedVectors)
+{
+    // The reference output of the array initialisation with key {0x123, 0x234, 0x345, 0x456}.
+    const uint32_t key[] = {0x123, 0x234, 0x345, 0x456};
+    const uint32_t expected[] = {1067595299u, 955945823u,  477289528u,  4107218783u, 4228976476u,
+                                 3344332714u, 3355579695u, 227628506u,  810200273u,  2591290167u};
+    CRandom r;
+    r.InitByArray(key, 4);
+    for (uint32_t e : expected)
+        EXPECT_EQ(r.NextInt32(), e);
+}
+
+TEST(CRandom, RealDrawReachesBothEnds)
+{
+    CRandom r;
+    r.ScriptWords({0u, 4294967295u, 0u, 4294967295u, 2147483648u});
+    EXPECT_EQ(r.NextReal(), 0.0);
+    EXPECT_EQ(r.NextReal(), 1.0);
+    EXPECT_EQ(r.NextRealUpTo(7.5), 0.0);
+    EXPECT_EQ(r.NextRealUpTo(7.5), 7.5);
+    const double mid = r.NextReal();
+    EXPECT_GT(mid, 0.5);
+    EXPECT_LT(mid, 0.5000001);
+}
+
+TEST(CRandom, UpToZeroIsAlwaysZero)
+{
+    CRandom r;
+    r.InitGenrand(42);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(r.NextRealUpTo(0.0), 0.0);
+}
+
+TEST(CRandom, ScriptedDrawsComeFirstAndAreCounted)
+{
+    CRandom r;
+    r.InitGenrand(5489u);
+    r.ResetDrawCount();
+    r.ScriptReals({0.25, 0.75});
+    r.ScriptWords({17u});
+    EXPECT_EQ(r.ScriptedLeft(), 3);
+    EXPECT_DOUBLE_EQ(r.NextReal(), 0.25);
+    EXPECT_DOUBLE_EQ(r.NextRealUpTo(4.0), 3.0);
+    EXPECT_EQ(r.NextInt32(), 17u);
+    EXPECT_EQ(r.ScriptedLeft(), 0);
+    EXPECT_EQ(r.DrawCount(), 3u);
+    // The generator goes on from its own state once the script is used up.
+    EXPECT_EQ(r.NextInt32(), 3499211612u);
+    EXPECT_EQ(r.DrawCount(), 4u);
+}
+
+TEST(CRandom, GlobalGeneratorIsSeededUnpredictably)
+{
+    // Two programs must not play the same world: the seeded generator does not
+    // start where the default seed would.
+    std::mt19937 reference(5489u);
+    CRandom copy = g_Random;
+    int same = 0;
+    for (int i = 0; i < 8; ++i)
+        same += copy.NextInt32() == reference() ? 1 : 0;
+    EXPECT_LT(same, 8);
+}

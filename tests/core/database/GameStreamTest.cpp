@@ -1,0 +1,92 @@
+#include "core/database/FileNames.h"
+#include "core/database/GameStream.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+TEST(GameStream, UsesTheFixedLayout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    PrepareGameStream(out);
+    out << 1.5 << QString(QStringLiteral("A"));
+    WriteDate(out, QDate(2013, 8, 15));
+    // 8-byte double, text as byte count and UTF-16, date as 32-bit Julian day.
+    EXPECT_EQ(bytes.toHex(), QByteArray("3ff8000000000000") + "0000000200" "41" + "00257bc8");
+}
+
+TEST(GameStream, NullDateRoundTripsAsDayZero)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        WriteDate(out, QDate());
+        WriteDate(out, QDate(2000, 2, 29));
+    }
+    EXPECT_EQ(bytes.left(4), QByteArray(4, '\0'));
+    QDataStream in(bytes);
+    PrepareGameStream(in);
+    EXPECT_TRUE(ReadDate(in).isNull());
+    EXPECT_EQ(ReadDate(in), QDate(2000, 2, 29));
+    // Past the end: a null date and a failed stream, never garbage.
+    EXPECT_TRUE(ReadDate(in).isNull());
+    EXPECT_FALSE(StreamOk(in));
+}
+
+TEST(GameStream, FailedSaveKeepsTheLastGoodFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("teams.dat"));
+    ASSERT_TRUE(SaveGameFile(path, [](QDataStream& out) {
+        out << int32_t(7);
+        return true;
+    }));
+    EXPECT_FALSE(SaveGameFile(path, [](QDataStream& out) {
+        out << int32_t(99);
+        return false;
+    }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toHex(), QByteArray("00000007"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(GameStream, SaveIntoMissingFolderReportsFailure)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(SaveGameFile(dir.filePath(QStringLiteral("gone/file.dat")), [](QDataStream&) { return true; }));
+}
+
+TEST(FileNames, NamesCannotLeaveTheirFolder)
+{
+    const struct
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Rimeholt Rockets", "Rimeholt Rockets"},
+        {"../../etc/passwd", "_._etc_passwd"},
+        {"..", "_"},
+        {"a/b\\c:d", "a_b_c_d"},
+        {"CON", "_CON"},
+        {"lpt1.html", "_lpt1.html"},
+        {"Tab\tName\n", "TabName"},
+        {"  .hidden. ", "hidden"},
+        {"", "_"},
+        {"Åsa Ström", "Åsa Ström"},
+    };
+    for (const auto& c : cases)
+    {
+        const QString got = SanitizeFileName(QString::fromUtf8(c.in));
+        EXPECT_EQ(got, QString::fromUtf8(c.out)) << c.in;
+        EXPECT_FALSE(got.contains(QLatin1Char('/')));
+        EXPECT_FALSE(got.contains(QLatin1String("..")));
+    }
+}
