@@ -78,6 +78,8 @@ std::unique_ptr<CSettings> Main::ReadOrCreateSettings(const QString& configFolde
     }
 
     LogLine(QStringLiteral("Startup - settings.dat not found, try to create it!"));
+    // A fresh profile may not have its application-data folder yet.
+    QDir().mkpath(PlatformFolders::AppDataFolder());
     QDir dir(PlatformFolders::AppDataFolder());
     const struct
     {
