@@ -1,8 +1,19 @@
 #pragma once
 
+#include <cstdint>
 
 class CTeam
 {
 public:
     int m_iId = -1;
+
+    // --- World-record links (league and home city) ---
+    bool m_bActive = true;
+    int32_t m_iLeagueId = -1;
+    int32_t m_iCityId = -1; // home city, -1 none
+
+    int GetId() const { return m_iId; }
+    bool IsActive() const { return m_bActive; }
+    int GetLeagueId() const { return m_iLeagueId; }
+    // --- end of world-record links ---
 };
