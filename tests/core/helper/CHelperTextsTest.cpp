@@ -1,0 +1,84 @@
+#include "core/helper/HelperTestSupport.h"
+
+TEST_F(HelperTest, WordsByCode)
+{
+    EXPECT_EQ(m_Helper.GetMarketSizeText(0), "Very Small");
+    EXPECT_EQ(m_Helper.GetMarketSizeText(5), "Huge");
+    EXPECT_EQ(m_Helper.GetMarketSizeText(6), "");
+    EXPECT_EQ(m_Helper.GetLoyaltyText(4), "Fanatic");
+    EXPECT_EQ(m_Helper.GetLoyaltyText(-1), "");
+    EXPECT_EQ(m_Helper.GetPlayerRoleText(7), "No Team");
+    EXPECT_EQ(m_Helper.GetPlayerRoleText(8), "");
+    EXPECT_EQ(m_Helper.GetTrainingFocusText(-1), "None");
+    EXPECT_EQ(m_Helper.GetTrainingFocusText(0), "Off. Skill");
+    EXPECT_EQ(m_Helper.GetTrainingFocusText(12), "New Pos. RW");
+    EXPECT_EQ(m_Helper.GetTrainingFocusText(13), "");
+    EXPECT_EQ(m_Helper.GetTrainingFocusText(-2), "");
+    EXPECT_EQ(m_Helper.GetPositionText(0), "G");
+    EXPECT_EQ(m_Helper.GetPositionText(5), "RW");
+    EXPECT_EQ(m_Helper.GetPositionText(6), "");
+}
+
+TEST_F(HelperTest, WordsByRange)
+{
+    EXPECT_EQ(m_Helper.GetExperienceText(0), "Greenhorn");
+    EXPECT_EQ(m_Helper.GetExperienceText(1), "Very Inexperienced");
+    EXPECT_EQ(m_Helper.GetExperienceText(9), "Very Inexperienced");
+    EXPECT_EQ(m_Helper.GetExperienceText(50), "Solid");
+    EXPECT_EQ(m_Helper.GetExperienceText(89), "Great");
+    EXPECT_EQ(m_Helper.GetExperienceText(90), "Living Legend");
+    EXPECT_EQ(m_Helper.GetExperienceText(100), "Living Legend");
+
+    EXPECT_EQ(m_Helper.GetRatingWord(0), "Very Poor");
+    EXPECT_EQ(m_Helper.GetRatingWord(3), "Poor");
+    EXPECT_EQ(m_Helper.GetRatingWord(10), "Average");
+    EXPECT_EQ(m_Helper.GetRatingWord(20), "Excellent");
+    EXPECT_EQ(m_Helper.GetRatingWord(21), "-");
+
+    const std::pair<uint16_t, uint16_t> buckets[] = {{0, 0},   {200, 0},  {201, 1},  {300, 1},
+                                                     {301, 2}, {550, 6},  {650, 7},  {651, 8},
+                                                     {800, 9}, {801, 10}, {1000, 10}};
+    for (const auto& [rating, bucket] : buckets)
+        EXPECT_EQ(m_Helper.GetRatingBucket(rating), bucket) << rating;
+
+    const std::pair<int, const char*> colours[] = {
+        {-1, "#A20000"}, {4, "#A20000"},  {5, "#FF9933"},  {8, "#FF9933"},  {9, ""},
+        {11, ""},        {12, "#003EAF"}, {15, "#003EAF"}, {16, "#00870A"}, {20, "#00870A"}};
+    for (const auto& [rating, colour] : colours)
+        EXPECT_EQ(m_Helper.GetRatingColor(rating), colour) << rating;
+}
+
+TEST_F(HelperTest, NumberForms)
+{
+    EXPECT_EQ(m_Helper.GetRatingBarImageName(7), "rating_bar_07");
+    EXPECT_EQ(m_Helper.GetRatingBarImageName(20), "rating_bar_20");
+    EXPECT_EQ(m_Helper.GetRatingBarImageName(25), "rating_bar_20");
+    EXPECT_EQ(m_Helper.CapRatingValue(21), 21);
+    EXPECT_EQ(m_Helper.CapRatingValue(22), 21);
+    EXPECT_EQ(m_Helper.CapRatingValue(3), 3);
+    EXPECT_EQ(m_Helper.GetDecimalText(2.345, 1), "2.3");
+    EXPECT_EQ(m_Helper.GetDecimalText(2, 2), "2.00");
+    EXPECT_EQ(m_Helper.GetPairText(3, -1), "3--1");
+    EXPECT_EQ(m_Helper.GetScoreboardNumberText(9), "09");
+    EXPECT_EQ(m_Helper.GetScoreboardNumberText(10), "10");
+    EXPECT_EQ(m_Helper.GetNationFromFileValue(1042), 42);
+    EXPECT_EQ(m_Helper.GetNationFromFileValue(3), -997);
+}
+
+TEST_F(HelperTest, SavePercentages)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, ".000"},   {1.0, "1.000"},    {0.5, ".500"},    {0.915, ".915"}, {0.05, ".050"},
+        {0.004, ".004"}, {0.9996, "1.000"}, {0.0996, ".100"}, {-0.2, ".000"},  {std::nan(""), ".000"},
+    };
+    for (const auto& [fraction, text] : cases)
+        EXPECT_EQ(m_Helper.GetSavePercentageText(fraction), text) << fraction;
+}
+
+TEST_F(HelperTest, CapitalizeWordsKeepsTheBlanks)
+{
+    EXPECT_EQ(m_Helper.CapitalizeWords(""), "");
+    EXPECT_EQ(m_Helper.CapitalizeWords("new  york rangers"), "New  York Rangers");
+    EXPECT_EQ(m_Helper.CapitalizeWords(" mcDavid"), " McDavid");
+    EXPECT_EQ(m_Helper.CapitalizeWords("\xc3\xa9mile"), QString::fromUtf8("\xc3\x89mile"));
+}
