@@ -1,8 +1,52 @@
 #pragma once
 
+#include <QDataStream>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <cstdint>
 
+class CCity;
+
+// A nation of the game world. Besides its data it says how strong its hockey is
+// (the strength table) and picks birthplaces among its cities by population.
 class CNation
 {
 public:
-    int m_iId = -1;
+    static constexpr int kStrengthCount = 16;
+
+    QList<int32_t> m_lValues;
+    int32_t m_iValue = 0;
+    int32_t m_iCityWeightTotal = 0; // sum of the populations of m_lCities
+    QList<CCity*> m_lCities;        // not owned; every city whose state belongs to the nation
+    int32_t m_iId = -1;
+    uint16_t m_iContinentId = 0;
+    QString m_sName;
+    QString m_sAbbreviation; // names the flag picture as well
+    QString m_sText3;
+    QImage m_pFlag;
+    int32_t m_iPopulation = 0; // weight of the nation in a region's pick
+    // T0..T15. T1..T9 give the strength level, T5 is the nation's factor in a
+    // region's weighted pick and T9 the bar of a strong nation.
+    double m_dStrength[kStrengthCount] = {};
+
+    QString GetAbbreviation() const { return m_sAbbreviation; }
+    const QString& GetName() const { return m_sName; }
+    QImage GetFlag() const { return m_pFlag; }
+    int GetPopulation() const { return m_iPopulation; }
+    uint16_t GetContinentId() const { return m_iContinentId; }
+
+    // Loads "database/nation_flags/<abbreviation>.png" below the user's data folder.
+    bool LoadFlag(const QString& userDataFolder);
+    // Some active, fully managed league plays in this nation.
+    bool HasManagedLeague() const;
+    // 1 (weakest) .. 10: how far the fraction x reaches into the strength table.
+    int GetStrengthLevel(double x) const;
+    // A city id weighted by population; -1 when the nation has no city.
+    int PickRandomCity() const;
+    // Index of the first nation of the list with this id; -1 when none.
+    int GetListIndex() const;
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
 };

@@ -1,8 +1,223 @@
 #pragma once
 
+#include <QDataStream>
+#include <QDate>
+#include <QVector>
+#include <cstdint>
 
+class CTeam;
+
+// The rules of a league: game rules, roster and lineup limits, foreigners,
+// contracts and the salary cap, waivers, deadlines, ages, relegation, playoffs and
+// the game engine's scoring averages. A league refers to its rules by index.
 class CRules
 {
 public:
-    int m_iId = -1;
+    // Format version that Save writes into "rules.dat".
+    static constexpr int kFileVersion = 3;
+    static constexpr int kContractSettingCount = 9;
+    static constexpr int kTable60Count = 16;
+    static constexpr int kEngineAverageCount = 7;
+
+    CRules();
+
+    bool m_bOvertimeDraw = true;
+    bool m_bOvertimeDrawPlayoffs = false;
+    uint16_t m_iMaxForeignPlayersRoster = 99;
+    uint16_t m_iMaxForeignPlayers = 99;       // dressed, team of the league's nation
+    uint16_t m_iMaxForeignPlayersAbroad = 99; // dressed, team from another nation
+    bool m_bWaiverSetting = false;
+    uint16_t m_iContractAgeSetting = 0;
+    uint16_t m_iSetting0C = 99;
+    bool m_bSetting0E = false;
+    int32_t m_iMinimumSalary = 0;
+    uint16_t m_iMaxSalaryPercent = 20; // of the salary cap
+    int32_t m_iBuryAllowance = -1;
+    bool m_bTrading = true;
+    bool m_bTransferPlayers = false;
+    bool m_bBuyPlayers = false;
+    bool m_bMinorOption = false;
+    uint16_t m_iMinorOptionMaxAge = 0;
+    bool m_bSetting22 = false;
+    bool m_bSetting23 = true;
+    uint16_t m_iMinProspects = 0;
+    uint16_t m_iProspectsAge = 0;
+    bool m_bBuyoutRegSeason = true;
+    bool m_bUnconditionalWaivers = false;
+    bool m_bSetting2A = false;
+    bool m_bSetting2B = false;
+    QDate m_dDate2C;
+    bool m_bSetting30 = true;
+    // The fourth is an age up to which a new contract lasts at most 2 years when
+    // the ninth is 1.
+    uint16_t m_iContractSettings[kContractSettingCount] = {0, 99, 0, 0, 0, 0, 99, 99, 0};
+    uint16_t m_iContractSetting10 = 1;
+    int32_t m_iSeasonEndOffset = -12; // months when negative, days when positive
+    QDate m_dOfferSheetsDate;
+    QDate m_dOfferSheetsDate2;
+    bool m_bRosterLimitRule = false;
+    int32_t m_iMoney1 = 212500;
+    int32_t m_iMoney2 = 850000;
+    // [12] longest contract with another team or as a free agent, [13] longest
+    // contract when re-signing with one's own team (years).
+    uint16_t m_iTable60[kTable60Count] = {6, 3, 20, 35, 60, 4, 3, 10, 25, 40, 1800, 20, 7, 8, 0, 0};
+    int32_t m_iSetting80 = -1;
+    bool m_bSetting84 = false;
+    bool m_bSetting85 = true;
+    bool m_bSetting86 = false;
+    double m_dGoalsPerGame = 5.32;
+    double m_dPenaltiesPerGame = 7.09;
+    double m_dAssistsPerGoal = 1.72;
+    double m_dEngineAverages[kEngineAverageCount] = {59.5, 23.14, 28.29, 45.5, 13.74, 15.5, 21.7};
+    double m_dEngineFactor = 0.24;
+    int32_t m_iPlayoffs = -1; // -1: no playoffs
+    bool m_bTransferDeadline = false;
+    QDate m_dTransferDeadline;
+    int32_t m_iSettingEC = 0;
+    int32_t m_iId = -1; // index in the rules list, set when appended
+    uint16_t m_iRegularSeasonGames = 0;
+    uint16_t m_iSkaterOvertime = 0;
+    uint16_t m_iLengthOvertime = 0;
+    uint16_t m_iPenaltyShots = 0;
+    bool m_bSuddenDeath = false;
+    uint16_t m_iPeriodLength = 20;
+    int32_t m_iPointsWin = 0;
+    int32_t m_iPointsWinOvertime = 0;
+    int32_t m_iPointsWinPenaltys = 0;
+    int32_t m_iPointsLossOvertime = 0;
+    int32_t m_iPointsLossPenaltys = 0;
+    int32_t m_iPointsDraw = 0;
+    uint16_t m_iSkaterOvertimePlayoffs = 0;
+    uint16_t m_iLengthOvertimePlayoffs = 0;
+    uint16_t m_iPenaltyShotsPlayoffs = 0;
+    bool m_bSuddenDeathPlayoffs = false;
+    uint16_t m_iPeriodLengthPlayoffs = 5;
+    int32_t m_iSalaryCap = -1;   // 0 or less: no cap
+    int32_t m_iSalaryFloor = -1; // 0 or less: no floor
+    bool m_bEntryLevelContracts = false;
+    int32_t m_iEntryLevelMax = -1;
+    QVector<uint16_t> m_vEntryLevelLength; // (age, years) pairs
+    uint16_t m_iEntryLevelLengthCount = 0;
+    bool m_bFreeAgents = false;
+    bool m_bRestrictedFreeAgents = false;
+    uint16_t m_iEligibleSkaters = 0;
+    uint16_t m_iEligibleGoalies = 0;
+    uint16_t m_iPlayersDressed = 0;
+    uint16_t m_iActiveRoster = 0;
+    uint16_t m_iContractMaximum = 0; // 0 or 99: no limit
+    uint16_t m_iRosterSetting1 = 0;
+    uint16_t m_iRosterSetting2 = 0;
+    uint16_t m_iPlayerProtectedList = 0; // 99: no limit
+    bool m_bAllstarGame = false;
+    uint16_t m_iSetting156 = 0;
+    uint16_t m_iSetting158 = 0;
+    int32_t m_iInjuryCounter = 0; // days on the injury reserve list
+    bool m_bLeagueRights = false;
+    bool m_bWaivers = false;
+    QVector<uint16_t> m_vWaiverYears; // (age, years skaters, years goalies) triples
+    uint16_t m_iWaiverYearsCount = 0;
+    bool m_bWaiverYears = false;
+    QVector<uint16_t> m_vWaiverGames; // (age, games skaters, games goalies) triples
+    uint16_t m_iWaiverGamesCount = 0;
+    bool m_bWaiverGames = false;
+    uint16_t m_iWaiverCounter = 0; // waiver period in days
+    bool m_bPlaydowns = false;
+    int32_t m_iRelegationLeague = -1;
+    uint16_t m_iRelegationTeams = 0;
+    bool m_bTradingDeadline = false;
+    QDate m_dTradingDeadline;
+    int32_t m_iMaximumAge = 99;
+    int32_t m_iMinimumAge = 0;
+
+    int GetId() const { return m_iId; }
+    void SetId(int id) { m_iId = id; }
+    uint16_t GetRegularSeasonGames() const { return m_iRegularSeasonGames; }
+    void SetRegularSeasonGames(uint16_t v) { m_iRegularSeasonGames = v; }
+    void SetOvertimeSkaters(uint16_t v) { m_iSkaterOvertime = v; }
+    uint16_t GetOvertimeLength() const { return m_iLengthOvertime; }
+    void SetOvertimeLength(uint16_t v) { m_iLengthOvertime = v; }
+    void SetPenaltyShots(uint16_t v) { m_iPenaltyShots = v; }
+    bool IsSuddenDeath() const { return m_bSuddenDeath; }
+    void SetSuddenDeath(bool v) { m_bSuddenDeath = v; }
+    uint16_t GetPeriodLength() const { return m_iPeriodLength; }
+    void SetPeriodLength(uint16_t v) { m_iPeriodLength = v; }
+    int GetPointsWin() const { return m_iPointsWin; }
+    void SetPointsWin(int v) { m_iPointsWin = v; }
+    void SetPointsWinOvertime(int v) { m_iPointsWinOvertime = v; }
+    void SetPointsWinPenalties(int v) { m_iPointsWinPenaltys = v; }
+    int GetPointsLossOvertime() const { return m_iPointsLossOvertime; }
+    void SetPointsLossOvertime(int v) { m_iPointsLossOvertime = v; }
+    int GetPointsLossPenalties() const { return m_iPointsLossPenaltys; }
+    void SetPointsLossPenalties(int v) { m_iPointsLossPenaltys = v; }
+    int GetPointsDraw() const { return m_iPointsDraw; }
+    void SetPointsDraw(int v) { m_iPointsDraw = v; }
+    void SetOvertimeSkatersPlayoffs(uint16_t v) { m_iSkaterOvertimePlayoffs = v; }
+    void SetOvertimeLengthPlayoffs(uint16_t v) { m_iLengthOvertimePlayoffs = v; }
+    void SetPenaltyShotsPlayoffs(uint16_t v) { m_iPenaltyShotsPlayoffs = v; }
+    bool IsSuddenDeathPlayoffs() const { return m_bSuddenDeathPlayoffs; }
+    void SetSuddenDeathPlayoffs(bool v) { m_bSuddenDeathPlayoffs = v; }
+    void SetPeriodLengthPlayoffs(uint16_t v) { m_iPeriodLengthPlayoffs = v; }
+    int GetSalaryCap() const { return m_iSalaryCap; }
+    void SetSalaryCap(int v) { m_iSalaryCap = v; }
+    int GetSalaryFloor() const { return m_iSalaryFloor; }
+    void SetSalaryFloor(int v) { m_iSalaryFloor = v; }
+    bool HasEntryLevelContracts() const { return m_bEntryLevelContracts; }
+    void SetEntryLevelContracts(bool v) { m_bEntryLevelContracts = v; }
+    int GetEntryLevelMax() const { return m_iEntryLevelMax; }
+    void SetEntryLevelMax(int v) { m_iEntryLevelMax = v; }
+    bool HasFreeAgency() const { return m_bFreeAgents; }
+    void SetFreeAgency(bool v) { m_bFreeAgents = v; }
+    bool HasRestrictedFreeAgents() const { return m_bRestrictedFreeAgents; }
+    void SetRestrictedFreeAgents(bool v) { m_bRestrictedFreeAgents = v; }
+    uint16_t GetEligibleSkaters() const { return m_iEligibleSkaters; }
+    void SetEligibleSkaters(uint16_t v) { m_iEligibleSkaters = v; }
+    void SetEligibleGoalies(uint16_t v) { m_iEligibleGoalies = v; }
+    void SetPlayersDressed(uint16_t v) { m_iPlayersDressed = v; }
+    uint16_t GetActiveRosterSize() const { return m_iActiveRoster; }
+    void SetActiveRosterSize(uint16_t v) { m_iActiveRoster = v; }
+    uint16_t GetContractMaximum() const { return m_iContractMaximum; }
+    void SetContractMaximum(uint16_t v) { m_iContractMaximum = v; }
+    void SetRosterSetting1(uint16_t v) { m_iRosterSetting1 = v; }
+    void SetRosterSetting2(uint16_t v) { m_iRosterSetting2 = v; }
+    uint16_t GetProtectedListSize() const { return m_iPlayerProtectedList; }
+    void SetProtectedListSize(uint16_t v) { m_iPlayerProtectedList = v; }
+    void SetAllstarGame(bool v) { m_bAllstarGame = v; }
+    int GetInjuryCounter() const { return m_iInjuryCounter; }
+    void SetInjuryCounter(int v) { m_iInjuryCounter = v; }
+    bool HasLeagueRights() const { return m_bLeagueRights; }
+    void SetLeagueRights(bool v) { m_bLeagueRights = v; }
+    bool HasWaivers() const { return m_bWaivers; }
+    void SetWaivers(bool v) { m_bWaivers = v; }
+    void SetWaiverYears(bool v) { m_bWaiverYears = v; }
+    void SetWaiverGames(bool v) { m_bWaiverGames = v; }
+    uint16_t GetWaiverCounter() const { return m_iWaiverCounter; }
+    void SetWaiverCounter(uint16_t v) { m_iWaiverCounter = v; }
+    void SetPlaydowns(bool v) { m_bPlaydowns = v; }
+    void SetRelegationLeague(int v) { m_iRelegationLeague = v; }
+    void SetRelegationTeams(uint16_t v) { m_iRelegationTeams = v; }
+    bool HasTradingDeadline() const { return m_bTradingDeadline; }
+    void SetHasTradingDeadline(bool v) { m_bTradingDeadline = v; }
+    QDate GetTradingDeadlineDate() const { return m_dTradingDeadline; }
+    void SetTradingDeadlineDate(const QDate& d) { m_dTradingDeadline = d; }
+    int GetMinAge() const { return m_iMinimumAge; }
+    void SetMinAge(int v) { m_iMinimumAge = v; }
+    int GetMaxAge() const { return m_iMaximumAge; }
+    void SetMaxAge(int v) { m_iMaximumAge = v; }
+
+    bool HasPlayoffs() const { return m_iPlayoffs >= 0; }
+    // Foreign players the team may dress in a game of this league.
+    uint16_t GetMaxForeignDressed(const CTeam* team) const;
+    void AddEntryLevelLength(uint16_t age, uint16_t years);
+    void AddWaiverYears(uint16_t age, uint16_t skaters, uint16_t goalies);
+    void AddWaiverGames(uint16_t age, uint16_t skaters, uint16_t goalies);
+    // The tables every new game gives a league with waivers or entry-level
+    // contracts, and its deadlines moved into the coming season.
+    void ApplyNewGameTables(int seasonYear);
+    // Moves a stored deadline outside the seasons [year, year + 2] into year + 1.
+    static QDate RepairDeadline(const QDate& date, int seasonYear);
+
+    bool Save(QDataStream& out) const;
+    // Reads an entry of the given "rules.dat" format version; the deadlines are
+    // then moved into reach of the season year.
+    bool Load(QDataStream& in, int version, int seasonYear);
 };

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDataStream>
+#include <cstdint>
+
+// The counters of one club's games in one competition and season: goals and
+// special teams, results by kind, points, the same results at home, and the place
+// in the standings. A club keeps one for its league season, one as a scratch total
+// and one per competition game it played. Stored inside the club's entry.
+class CStandingRecord
+{
+public:
+    // The eighteen game counters, by position (counter n of the match engine is
+    // m_iCount[n - 1]).
+    enum Counter
+    {
+        GoalsFor = 0,
+        GoalsAgainst,
+        PenaltyMinutes, // counter 3
+        PowerPlayGoalsFor,
+        PowerPlayGoalsAgainst,
+        ShorthandedGoalsFor,
+        ShorthandedGoalsAgainst,
+        PowerPlayChances,
+        ShorthandedChances,
+        Shots, // counter 10
+        MissedShots,
+        Hits,
+        FaceoffsTaken,
+        BlockedShots,
+        Takeaways,
+        Giveaways,
+        Penalties,
+        Assists, // counter 18
+        CounterCount
+    };
+    // The first nine counters travel with a club's archived season.
+    static constexpr int kArchivedCounters = 9;
+
+    uint16_t m_iKind = 0;       // 8 interleague competition game, 9 other competition game, 0 league season
+    int32_t m_iCompetition = 0; // index of the competition counted
+    uint16_t m_iCount[CounterCount] = {};
+    uint16_t m_iRegulationWins = 0;
+    uint16_t m_iRegulationLosses = 0;
+    uint16_t m_iOvertimeWins = 0;
+    uint16_t m_iOvertimeLosses = 0;
+    uint16_t m_iShootoutWins = 0;
+    uint16_t m_iShootoutLosses = 0;
+    uint16_t m_iTies = 0;
+    uint16_t m_iPoints = 0;
+    uint16_t m_iHomeRegulationWins = 0;
+    uint16_t m_iHomeRegulationLosses = 0;
+    uint16_t m_iHomeOvertimeWins = 0;
+    uint16_t m_iHomeOvertimeLosses = 0;
+    uint16_t m_iHomeShootoutWins = 0;
+    uint16_t m_iHomeShootoutLosses = 0;
+    uint16_t m_iHomeTies = 0;
+    uint16_t m_iHomeValue8 = 0;
+    uint16_t m_iStandingPosition = 0;
+
+    uint16_t GetGamesPlayed() const
+    {
+        return static_cast<uint16_t>(m_iRegulationWins + m_iRegulationLosses + m_iOvertimeWins +
+                                     m_iOvertimeLosses + m_iShootoutWins + m_iShootoutLosses + m_iTies);
+    }
+    // Zeroes every counter; kind and competition stay.
+    void ClearCounters();
+    // Adds the other record's counters, results and points into this one. Ties and
+    // the standings position are a season's own and are not added.
+    CStandingRecord& Accumulate(const CStandingRecord& other);
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+};
+
+// The club's season record under the name the team file uses for it.
+using CTeamSeason = CStandingRecord;
