@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/people/CPerson.h"
 
-class CPersonnel
+class CPersonnel : public CPerson
 {
 public:
-    int m_iId = -1;
-    int m_iTeamId = -1;
     bool m_bHumanManager = false;
 };
