@@ -71,6 +71,9 @@ public:
     uint16_t CapRatingValue(uint16_t rating) const;
     QString GetDecimalText(double value, int decimals) const;
     QString GetSavePercentageText(double fraction) const;
+    // "12.5b": the rating to the nearest half and the accuracy letter of the
+    // human manager's scout report on the player (e none, d to a).
+    QString GetScoutedRatingText(double rating, const CPlayer* player) const;
     // The record "W-L-X" with the third column holding the results that earn
     // a point under the league's rules.
     QString ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses, uint16_t otLosses,
@@ -79,6 +82,22 @@ public:
     QString GetScoreboardNumberText(uint16_t number) const;
     int GetNationFromFileValue(uint16_t value) const;
     QString CapitalizeWords(const QString& text) const;
+
+    // --- Player lists and the player filter (CHelper_Players.cpp) -------
+    // True when the player passes the shared filter of the world state, as the
+    // human manager's club sees him. The int is not read.
+    bool PassesPlayerFilter(CPlayer* player, int unused) const;
+    // Fills the browse list (useFilter set, filtered) or the work list (no
+    // filter) with the players of a list code of the team.
+    void BuildPlayerList(int code, int team, int unused, bool useFilter) const;
+    // The same for a league's lists (-12, -8, -5, -3); the filter applies always.
+    void BuildLeaguePlayerList(int code, int league, int unused, bool useFilter) const;
+    // The team list codes -1 to -13 as player ids, without the filter and
+    // without touching the two lists.
+    std::vector<int> GetTeamPlayerIndexList(int code, int team) const;
+    // Players whose full name contains the text, any case: active players
+    // first (search mark 0), then, when asked, the retired (mark 1).
+    QList<CPlayer*> FindPlayersByName(const QString& text, bool includeRetired) const;
 
     // --- Column headings (CHelper_Tooltips.cpp) --------------------------
     // The long name of a list column's heading; empty when the heading has
@@ -96,6 +115,28 @@ public:
     bool IsInjuryStopForManager(int playerId) const;
     bool IsDayToDayStopForManager(int playerId) const;
     bool IsDraftDayForManager() const;
+
+    // --- World queries, random picks and upkeep (CHelper_World.cpp) -----
+    uint16_t CountPlayableTeams() const;
+    uint16_t CountPlayersInPlayableLeagues() const;
+    uint16_t CountPlayableLeagues() const;
+    uint16_t CountOtherLeagues() const;
+    bool HasLeagueInNation(int nation, bool playableOnly) const;
+    // The league with the smallest strength sum below 9,999; the first of equals.
+    CLeague* GetWeakestLeague() const;
+    // Great-circle distance in kilometres between two places given in degrees.
+    double GetDistance(double lat1, double lon1, double lat2, double lon2) const;
+    int FindNationByName(const QString& name) const;
+    // The first template whose name contains the text; 0 when none does.
+    int FindPlayerTemplateByName(const QString& text) const;
+    // A city of the state, drawn by population; -1 when the state has no people.
+    int PickRandomCityOfState(int state) const;
+    int PickRandomStateOfNation(int nation) const;
+    QString PickRandomNickName() const;
+    // Voids every pending trade offer that names the player on either side.
+    void VoidTradeOffersWithPlayer(const CPlayer* player) const;
+    // Teams files before version 11 lack the clubs' offered-salary totals.
+    void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
     // every entry has an equal share of the draws.

@@ -1,4 +1,13 @@
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -183,6 +192,57 @@ QString CHelper::GetSavePercentageText(double fraction) const
     if (rounded >= 10)
         return QStringLiteral(".0%1").arg(rounded);
     return QStringLiteral(".00%1").arg(rounded);
+}
+
+QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) const
+{
+    const QString value = QString::number(std::floor(rating * 2.0 + 0.5) / 2.0, 'f', 1);
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    if (!team || !player)
+        return value;
+    // The letter tells how well the manager's scouts know the player.
+    const CScoutReport* report = nullptr;
+    for (const CScoutReport* r : player->m_lScoutReports)
+    {
+        if (r && r->m_iTeamId == team->GetId())
+        {
+            report = r;
+            break;
+        }
+    }
+    if (!report)
+        return value + QLatin1Char('e');
+    static const char letters[] = {'d', 'd', 'c', 'b', 'a'};
+    if (report->m_usLevel < std::size(letters))
+        return value + QLatin1Char(letters[report->m_usLevel]);
+    return value;
+}
+
+QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses,
+                                               uint16_t otLosses, uint16_t ties) const
+{
+    if (!league)
+    {
+        LogLine(QStringLiteral("ConvertHomeAwayRecordToString League -> NULL"));
+        return QString();
+    }
+    const CRules* rules = DATABASE::GetRules(league->GetRulesId());
+    if (!rules)
+        return QString();
+    // The third column holds the results that earn a point; pointless results
+    // count as losses.
+    const bool lossPoints = rules->GetPointsLossOvertime() > 0 || rules->GetPointsLossPenalties() > 0;
+    const bool noLossPoints = rules->GetPointsLossOvertime() == 0 && rules->GetPointsLossPenalties() == 0;
+    const int draw = rules->GetPointsDraw();
+    auto record = [](int w, int l, int x) { return QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(x); };
+    if (lossPoints && draw > 0)
+        return record(wins, losses, otLosses + ties);
+    if (lossPoints && draw == 0)
+        return record(wins, losses + ties, otLosses);
+    if (noLossPoints && draw > 0)
+        return record(wins, losses + otLosses, ties);
+    return QString();
 }
 
 QString CHelper::GetPairText(int a, int b) const

@@ -235,6 +235,9 @@ public:
     int m_iWaiverTeamId = 0;
     uint16_t m_iOverall = 0;
     uint16_t m_iPotentialOverall = 0;
+    // --- Written by the display helper's name search ---
+    int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
+    // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
 
     // --- Record accessors ---

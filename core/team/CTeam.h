@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QList>
+
+class CPlayer;
+
 
 class CTeam
 {
 public:
     int m_iId = -1;
+
+    // --- Read by the display helper's world queries and player lists ---
+    bool m_bActive = true;
+    int m_iLeagueId = -1;
+    int m_iOfferedSalaryTotal = 0;   // first-year salaries of the club's open offers
+    QList<CPlayer*> m_lProtectedList; // not owned
+
+    int GetId() const { return m_iId; }
+    bool IsActive() const { return m_bActive; }
+    int GetLeagueId() const { return m_iLeagueId; }
+    bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
+    // --- end of the display helper's block ---
 };
