@@ -1,6 +1,9 @@
 #include "support/TestWorld.h"
 
+#include "core/database/CCity.h"
+#include "core/database/CInjuryType.h"
 #include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
 #include "core/database/CRegion.h"
 #include "core/database/CState.h"
 #include "core/database/DATABASE.h"
@@ -95,4 +98,31 @@ CTradeOffer* TestWorld::AddTradeOffer(unsigned short state)
     o->m_iIndex = g_TradeOffers.append(o);
     o->SetState(state);
     return o;
+}
+
+CCity* TestWorld::AddCity(int state, int population)
+{
+    auto* c = new CCity();
+    c->m_iId = g_Cities.append(c);
+    c->m_iStateId = state;
+    c->m_iPopulation = population;
+    return c;
+}
+
+CInjuryType* TestWorld::AddInjuryType(int minDays, int maxDays, int weight)
+{
+    auto* t = new CInjuryType();
+    t->m_iId = g_InjuryTypes.append(t);
+    t->m_iMinDays = static_cast<uint16_t>(minDays);
+    t->m_iMaxDays = static_cast<uint16_t>(maxDays);
+    t->m_iWeight = static_cast<uint16_t>(weight);
+    return t;
+}
+
+CPlayerTemplate* TestWorld::AddPlayerTemplate(const char* name)
+{
+    auto* t = new CPlayerTemplate();
+    t->m_iId = g_PlayerTemplates.append(t);
+    t->m_sName = QString::fromUtf8(name);
+    return t;
 }

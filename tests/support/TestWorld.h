@@ -1,6 +1,9 @@
 #pragma once
 
+class CCity;
+class CInjuryType;
 class CLeague;
+class CPlayerTemplate;
 class CNation;
 class CPersonnel;
 class CPlayer;
@@ -28,6 +31,11 @@ public:
     CPlayer* AddPlayer();
     CPersonnel* AddPersonnel();
     CTradeOffer* AddTradeOffer(unsigned short state);
+    CCity* AddCity(int state, int population);
+    // A type for lengths min..max days with its draw weight; no flag set but
+    // the two property flags, as most lines of the injury list have them.
+    CInjuryType* AddInjuryType(int minDays, int maxDays, int weight);
+    CPlayerTemplate* AddPlayerTemplate(const char* name);
 
     // Empties every list, as closing the game does.
     static void Clear();
