@@ -132,10 +132,10 @@ TEST_F(WorldQueryTest, FindByName)
 
 TEST_F(WorldQueryTest, CityIsDrawnByPopulation)
 {
-    m_World.AddCity(7, 1);
-    m_World.AddCity(8, 1000); // another state
-    m_World.AddCity(7, 3);
-    m_World.AddCity(9, 0);
+    m_World.AddCity(7, "", 1);
+    m_World.AddCity(8, "", 1000); // another state
+    m_World.AddCity(7, "", 3);
+    m_World.AddCity(9, "", 0);
     // Total 4: b = 0 takes the first city, 1 to 3 the third.
     g_Random.ScriptReals({0.0, 0.249, 0.25, 0.99});
     g_Random.ScriptWords({kLargestWord});
