@@ -88,7 +88,7 @@ CLeague* CHelper::GetWeakestLeague() const
         if (!league)
             continue;
         uint16_t sum = 0;
-        for (uint16_t strength : league->m_aiStrength)
+        for (uint16_t strength : league->m_aiLevelGaps)
             sum = static_cast<uint16_t>(sum + strength);
         if (sum < lowest)
         {

@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -18,13 +19,10 @@ public:
 
     // --- Read by the display helper's world queries and player lists ---
     bool m_bOtherLeague = false; // offered under "Other Leagues" in the league menu
-    double m_dLeagueValue = 1.0;
-    uint16_t m_aiStrength[5] = {0, 0, 0, 0, 0}; // mental, physical, offense, defense, goalie
     int m_iDraftOneId = -1;
     int m_iDraftTwoId = -1;
     QList<CPlayer*> m_lTradingBlock; // not owned
 
-    double GetLeagueValue() const { return m_dLeagueValue; }
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     // --- end of the display helper's block ---
@@ -55,4 +53,26 @@ public:
             return nullptr;
         return &m_vSchedule[i];
     }
+
+    // --- Read by the person records (contracts, scouting views) ---
+    enum LevelGap
+    {
+        GapMental,
+        GapPhysical,
+        GapOffence,
+        GapDefence,
+        GapGoalie,
+        GapCount
+    };
+    QString m_sAbbreviation;
+    double m_dLeagueValue = 0;
+    // How far the league's ability levels lie below those of the league it is measured against.
+    uint16_t m_aiLevelGaps[GapCount] = {};
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    double GetLeagueValue() const { return m_dLeagueValue; }
+    // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
+    QDate GetFirstGameDate() const;
+    QDate GetLastGameDate() const;
+    // --- end of the person records' block ---
 };

@@ -92,16 +92,16 @@ TEST_F(WorldQueryTest, WeakestLeague)
 {
     EXPECT_EQ(m_Helper.GetWeakestLeague(), nullptr);
     CLeague* strong = League(true, true);
-    for (uint16_t& s : strong->m_aiStrength)
+    for (uint16_t& s : strong->m_aiLevelGaps)
         s = 2000; // 10,000
     EXPECT_EQ(m_Helper.GetWeakestLeague(), nullptr);
     CLeague* first = League(false, false);
     CLeague* second = League(true, true);
-    first->m_aiStrength[0] = 100;
-    first->m_aiStrength[4] = 50;
-    second->m_aiStrength[2] = 150;
+    first->m_aiLevelGaps[0] = 100;
+    first->m_aiLevelGaps[4] = 50;
+    second->m_aiLevelGaps[2] = 150;
     EXPECT_EQ(m_Helper.GetWeakestLeague(), first);
-    second->m_aiStrength[2] = 149;
+    second->m_aiLevelGaps[2] = 149;
     EXPECT_EQ(m_Helper.GetWeakestLeague(), second);
 }
 
