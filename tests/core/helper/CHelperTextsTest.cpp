@@ -1,4 +1,13 @@
+#include "core/database/CRules.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
 #include "core/helper/HelperTestSupport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
 
 TEST_F(HelperTest, WordsByCode)
 {
@@ -81,4 +90,78 @@ TEST_F(HelperTest, CapitalizeWordsKeepsTheBlanks)
     EXPECT_EQ(m_Helper.CapitalizeWords("new  york rangers"), "New  York Rangers");
     EXPECT_EQ(m_Helper.CapitalizeWords(" mcDavid"), " McDavid");
     EXPECT_EQ(m_Helper.CapitalizeWords("\xc3\xa9mile"), QString::fromUtf8("\xc3\x89mile"));
+}
+
+namespace
+{
+class RecordTextTest : public HelperTest
+{
+protected:
+    void SetUp() override
+    {
+        HelperTest::SetUp();
+        m_pRules = new CRules();
+        m_pRules->SetId(g_Rules.append(m_pRules));
+        m_pLeague = m_World.AddLeague();
+        m_pLeague->m_iRulesId = static_cast<uint16_t>(m_pRules->GetId());
+    }
+    void Points(int overtimeLoss, int shootoutLoss, int draw)
+    {
+        m_pRules->SetPointsLossOvertime(overtimeLoss);
+        m_pRules->SetPointsLossPenalties(shootoutLoss);
+        m_pRules->SetPointsDraw(draw);
+    }
+
+    TestWorld m_World;
+    CRules* m_pRules = nullptr;
+    CLeague* m_pLeague = nullptr;
+};
+} // namespace
+
+TEST_F(RecordTextTest, RecordFollowsThePointsOfTheRules)
+{
+    struct Case
+    {
+        int iOvertime, iShootout, iDraw;
+        const char* pRecord;
+    };
+    // 40 wins, 30 losses, 12 overtime and shootout losses, 2 ties.
+    const Case cases[] = {{1, 1, 0, "40-32-12"}, {1, 0, 0, "40-32-12"}, {0, 1, 0, "40-32-12"},
+                          {1, 1, 1, "40-30-14"}, {0, 0, 1, "40-42-2"},  {0, 0, 0, ""},
+                          {-1, 0, 0, ""},        {0, 0, -1, ""},        {1, 1, -1, ""}};
+    for (const Case& c : cases)
+    {
+        Points(c.iOvertime, c.iShootout, c.iDraw);
+        EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(m_pLeague, 40, 30, 12, 2), c.pRecord)
+            << c.iOvertime << " " << c.iShootout << " " << c.iDraw;
+    }
+    Points(1, 1, 0);
+    EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(m_pLeague, 40, 30, 12, 0), "40-30-12");
+    EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(nullptr, 1, 2, 3, 4), "");
+}
+
+TEST_F(RecordTextTest, ScoutedRatingCarriesTheAccuracyLetter)
+{
+    CPlayer* player = m_World.AddPlayer();
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5") << "no human manager's club";
+
+    CTeam* team = m_World.AddTeam();
+    CPersonnel* manager = m_World.AddPersonnel();
+    manager->m_iTeamId = team->m_iId;
+    g_usCurrentManagerId = static_cast<uint16_t>(manager->m_iId);
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5e");
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.24, player), "12.0e");
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(7.75, player), "8.0e");
+
+    CScoutReport report;
+    report.m_iTeamId = team->m_iId;
+    player->m_lScoutReports.append(&report);
+    const std::pair<uint16_t, const char*> levels[] = {{0, "12.5d"}, {1, "12.5d"}, {2, "12.5c"},
+                                                       {3, "12.5b"}, {4, "12.5a"}, {5, "12.5"}};
+    for (const auto& [level, text] : levels)
+    {
+        report.m_usLevel = level;
+        EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), text) << level;
+    }
+    player->m_lScoutReports.clear();
 }
