@@ -146,6 +146,9 @@ void DATABASE::CloseGame()
     g_States.clear();
     g_Nations.clear();
     g_Regions.clear();
+    // The player lists point into the record lists that close now.
+    g_BrowsePlayers.clear();
+    g_WorkPlayers.clear();
     g_Players.clear();
     g_PlayerTemplates.clear();
     g_Teams.clear();

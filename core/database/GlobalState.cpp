@@ -3,3 +3,7 @@
 bool g_bDebugMode = false;
 QString g_strStartupLog;
 uint16_t g_usCurrentManagerId = 0;
+
+QList<CPlayer*> g_BrowsePlayers;
+QList<CPlayer*> g_WorkPlayers;
+QStringList g_FolderList;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Process-wide selection, history and run values, each declared once here.
@@ -16,3 +18,16 @@ extern QString g_strStartupLog;
 // (a game with several human managers right after loading).
 constexpr uint16_t kNoManager = 65535;
 extern uint16_t g_usCurrentManagerId;
+
+// --- Player lists and folders read by the display helper ---
+class CPlayer;
+// The players of the list that was shown last, in display order; the player
+// screens page through it. Filled by the list builders of the display helper.
+extern QList<CPlayer*> g_BrowsePlayers;
+// The same kind of list for callers that must not disturb the browse list
+// (the computer managers' roster work, checks).
+extern QList<CPlayer*> g_WorkPlayers;
+// The folder table built at start-up, one absolute path per folder id
+// (1 the installation's data folder, 4 the user data folder).
+extern QStringList g_FolderList;
+// --- end of the display helper's block ---

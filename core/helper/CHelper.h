@@ -1,11 +1,150 @@
 #pragma once
 
-// The display helper: texts of money, dates and ratings, and the small game rules
-// that both the core and the interface call. One instance for the program's run.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CInjuryType;
+class CLeague;
+class CPlayer;
+
+// The display helper: texts of money, dates and ratings, the player lists of the
+// roster-like screens, and the small game rules that both the core and the
+// interface call (injury draw, chance test, world queries, random picks). One
+// instance for the program's run, reached through g_pHelper.
+//
+// The helper keeps no game state: every operation works from its arguments and
+// the process-wide records (settings, open game, world state, generator, folder
+// table). Its only member is the per-language cache of the column tooltips.
+//
+// Other subsystems add their own operations here; group them by topic, one
+// source per topic (CHelper_<Topic>.cpp).
 class CHelper
 {
 public:
     CHelper() = default;
+
+    // --- Money (CHelper_Money.cpp) ---------------------------------------
+    // The prefix of entry fields: "US$ ", "C$ " or the euro sign and a blank.
+    QString GetCurrencyPrefix() const;
+    // The next multiple of the money step in the chosen direction; a multiple
+    // comes back unchanged. The step: 100 below 10,000 (and for negative
+    // amounts), 1,000 below 100,000, 5,000 below 1,000,000, else 10,000.
+    int RoundMoney(int amount, bool up) const;
+    // Digit groups of three with ","; ten or more digits stay ungrouped.
+    QString GetGroupedNumberText(int number) const;
+    // The amount (US dollars) in the currency of the settings: "$1,234",
+    // or "1.234" and the euro sign.
+    QString GetMoneyText(int amount) const;
+
+    // --- Dates, times and durations (CHelper_Dates.cpp) ------------------
+    QString GetDateTextLong(const QDate& date) const;
+    QString GetDateTextShort(const QDate& date) const;
+    QString GetDateTextNumeric(const QDate& date) const;
+    QString GetDayMonthText(const QDate& date) const;
+    QString GetDateTextWithWeekday(const QDate& date) const;
+    QString GetMonthName(int month) const;
+    QString GetShortMonthName(int month) const;
+    QString GetOrdinalText(int number) const;
+    QString GetSeasonText(int year) const;
+    // Game clock "12:34", or the minutes alone; a negative time gives "00:00".
+    QString GetTimeText(int seconds, bool minutesOnly) const;
+    QString GetIceTimeText(int seconds) const;
+    QString GetDaysText(uint16_t days) const;
+    // Days up to 13, weeks up to 64 days, months beyond.
+    QString GetDurationText(uint16_t days) const;
+
+    // --- Rating, word and number texts (CHelper_Texts.cpp) ---------------
+    QString GetMarketSizeText(int code) const;
+    QString GetLoyaltyText(int code) const;
+    QString GetPlayerRoleText(int code) const;
+    QString GetTrainingFocusText(int code) const;
+    QString GetPositionText(int position) const;
+    QString GetExperienceText(uint16_t experience) const;
+    QString GetRatingWord(uint16_t rating) const;
+    uint16_t GetRatingBucket(uint16_t rating) const;
+    QString GetRatingColor(int rating) const;
+    QString GetRatingBarImageName(uint16_t rating) const;
+    uint16_t CapRatingValue(uint16_t rating) const;
+    QString GetDecimalText(double value, int decimals) const;
+    QString GetSavePercentageText(double fraction) const;
+    // "12.5b": the rating to the nearest half and the accuracy letter of the
+    // human manager's scout report on the player (e none, d to a).
+    QString GetScoutedRatingText(double rating, const CPlayer* player) const;
+    // The record "W-L-X" with the third column holding the results that earn
+    // a point under the league's rules.
+    QString ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses, uint16_t otLosses,
+                                          uint16_t ties) const;
+    QString GetPairText(int a, int b) const;
+    QString GetScoreboardNumberText(uint16_t number) const;
+    int GetNationFromFileValue(uint16_t value) const;
+    QString CapitalizeWords(const QString& text) const;
+
+    // --- Player lists and the player filter (CHelper_Players.cpp) -------
+    // True when the player passes the shared filter of the world state, as the
+    // human manager's club sees him. The int is not read.
+    bool PassesPlayerFilter(CPlayer* player, int unused) const;
+    // Fills the browse list (useFilter set, filtered) or the work list (no
+    // filter) with the players of a list code of the team.
+    void BuildPlayerList(int code, int team, int unused, bool useFilter) const;
+    // The same for a league's lists (-12, -8, -5, -3); the filter applies always.
+    void BuildLeaguePlayerList(int code, int league, int unused, bool useFilter) const;
+    // The team list codes -1 to -13 as player ids, without the filter and
+    // without touching the two lists.
+    std::vector<int> GetTeamPlayerIndexList(int code, int team) const;
+    // Players whose full name contains the text, any case: active players
+    // first (search mark 0), then, when asked, the retired (mark 1).
+    QList<CPlayer*> FindPlayersByName(const QString& text, bool includeRetired) const;
+
+    // --- Column headings (CHelper_Tooltips.cpp) --------------------------
+    // The long name of a list column's heading; empty when the heading has
+    // none. Exact, case-sensitive comparison with the translated headings.
+    QString GetColumnTooltip(const QString& heading) const;
+
+    // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp) --
+    // A weighted draw among the injury types that fit; null (and no draw)
+    // when none fits.
+    CInjuryType* PickInjuryType(bool k1, bool k2, bool k3, bool p1, bool p2, int severity, bool severe,
+                                bool daily) const;
+    // True when round(weight x percent / 100) >= u x scale; no draw for a
+    // weight of 0 or less.
+    bool RollChance(int scale, int weight, int percent) const;
+    bool IsInjuryStopForManager(int playerId) const;
+    bool IsDayToDayStopForManager(int playerId) const;
+    bool IsDraftDayForManager() const;
+
+    // --- World queries, random picks and upkeep (CHelper_World.cpp) -----
+    uint16_t CountPlayableTeams() const;
+    uint16_t CountPlayersInPlayableLeagues() const;
+    uint16_t CountPlayableLeagues() const;
+    uint16_t CountOtherLeagues() const;
+    bool HasLeagueInNation(int nation, bool playableOnly) const;
+    // The league with the smallest strength sum below 9,999; the first of equals.
+    CLeague* GetWeakestLeague() const;
+    // Great-circle distance in kilometres between two places given in degrees.
+    double GetDistance(double lat1, double lon1, double lat2, double lon2) const;
+    int FindNationByName(const QString& name) const;
+    // The first template whose name contains the text; 0 when none does.
+    int FindPlayerTemplateByName(const QString& text) const;
+    // A city of the state, drawn by population; -1 when the state has no people.
+    int PickRandomCityOfState(int state) const;
+    int PickRandomStateOfNation(int nation) const;
+    QString PickRandomNickName() const;
+    // Voids every pending trade offer that names the player on either side.
+    void VoidTradeOffersWithPlayer(const CPlayer* player) const;
+    // Teams files before version 11 lack the clubs' offered-salary totals.
+    void RebuildOfferedSalaryTotals() const;
+
+    // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
+    // every entry has an equal share of the draws.
+    static int PickIndex(double u, int n);
+
+private:
+    mutable QHash<QString, QString> m_hTooltips;
+    mutable int m_iTooltipLanguage = -1;
 };
 
 extern CHelper* g_pHelper;

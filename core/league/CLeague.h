@@ -3,9 +3,12 @@
 #include "core/league/CGame.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <cstdint>
+
+class CPlayer;
 
 class CLeague
 {
@@ -13,6 +16,16 @@ public:
     int m_iId = -1;
     QString m_sName;
     QVector<CGame> m_vSchedule;
+
+    // --- Read by the display helper's world queries and player lists ---
+    bool m_bOtherLeague = false; // offered under "Other Leagues" in the league menu
+    int m_iDraftOneId = -1;
+    int m_iDraftTwoId = -1;
+    QList<CPlayer*> m_lTradingBlock; // not owned
+
+    int GetDraftOneId() const { return m_iDraftOneId; }
+    int GetDraftTwoId() const { return m_iDraftTwoId; }
+    // --- end of the display helper's block ---
 
     // --- World-record links (geography and rules) ---
     bool m_bActive = true;
@@ -58,4 +71,24 @@ public:
             return nullptr;
         return &m_vSchedule[i];
     }
+
+    // --- Read by the person records (contracts, scouting views) ---
+    enum LevelGap
+    {
+        GapMental,
+        GapPhysical,
+        GapOffence,
+        GapDefence,
+        GapGoalie,
+        GapCount
+    };
+    // How far the league's ability levels lie below those of the league it is measured against.
+    uint16_t m_aiLevelGaps[GapCount] = {};
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    double GetLeagueValue() const { return m_dLeagueValue; }
+    // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
+    QDate GetFirstGameDate() const;
+    QDate GetLastGameDate() const;
+    // --- end of the person records' block ---
 };

@@ -1,8 +1,330 @@
 #pragma once
 
+#include "core/people/CContract.h"
+#include "core/people/CPerson.h"
 
-class CPlayer
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+class CLeague;
+class CPlayerTemplate;
+class CScoutReport;
+class CTeam;
+class CSkaterGameEntry;
+class CSkaterSeasonLine;
+class CGoalieGameEntry;
+class CGoalieSeasonLine;
+
+// One player of the world, active (player list) or retired (retired list).
+// Methods are spread over sources by topic: CPlayer_Ratings (ability and
+// potential), CPlayer_Scouting (ratings as a team sees them), CPlayer_Positions.
+class CPlayer : public CPerson
 {
 public:
-    int m_iId = -1;
+    // The fifty attributes on the 0..20 scale, in the order of the record.
+    enum Attribute : int
+    {
+        // Offensive
+        AttrScreening,
+        AttrGettingOpen,
+        AttrPassing,
+        AttrPuckhandling,
+        AttrShootingAccuracy,
+        AttrShootingRange,
+        AttrOffensiveRead,
+        // Defensive
+        AttrChecking,
+        AttrFaceoffs,
+        AttrHitting,
+        AttrPositioning,
+        AttrShotBlocking,
+        AttrPokechecking,
+        AttrDefensiveRead,
+        // Goalie
+        AttrGPositioning,
+        AttrGPassing,
+        AttrGPokecheck,
+        AttrBlocker,
+        AttrGlove,
+        AttrRebound,
+        AttrRecovery,
+        AttrGPuckhandling,
+        AttrLowShots,
+        AttrGSkating,
+        AttrReflexes,
+        // Physical
+        AttrAcceleration,
+        AttrAgility,
+        AttrBalance,
+        AttrSpeed,
+        AttrStamina,
+        AttrStrength,
+        AttrFighting,
+        // Mental (a skater counts the first seven, a goalie swaps Bravery and
+        // Temperament for Goalie Stamina and Mental Toughness)
+        AttrAggression,
+        AttrBravery,
+        AttrDetermination,
+        AttrTeamplayer,
+        AttrLeadership,
+        AttrTemperament,
+        AttrCoachability,
+        AttrGoalieStamina,
+        AttrMentalToughness,
+        // Personality (hidden)
+        AttrBigGames,
+        AttrConsistency,
+        AttrGreed,
+        AttrAdaptability,
+        AttrLoyalty,
+        AttrAmbition,
+        AttrAging,
+        AttrSportmanship,
+        AttrPassShootTendency,
+        AttrCount
+    };
+
+    enum Position : int
+    {
+        PosNone = -1,
+        PosGoalie = 0,
+        PosLeftDefence = 1,
+        PosRightDefence = 2,
+        PosLeftWing = 3,
+        PosCentre = 4,
+        PosRightWing = 5
+    };
+    static constexpr int kPositions = 6;
+    static constexpr int kDraftRecordSize = 7;
+    static constexpr int kInjuryHistorySize = 5;
+
+    CPlayer();
+    ~CPlayer();
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+
+    // Identity, roster and injury
+    uint16_t m_iPreferredNumber = 0;
+    uint16_t m_iBestAbility = 0;
+    QDate m_dInjuryDate;
+    bool m_bDayToDay = false;
+    uint16_t m_iInjuryValue = 0;
+    bool m_bSevereInjury = false;
+    uint16_t m_iInjuryProneness = 50;
+    uint16_t m_iLegProneness = 50;
+    uint16_t m_iTorsoProneness = 50;
+    uint16_t m_iArmProneness = 50;
+    uint16_t m_iHeadProneness = 50;
+    bool m_bUnrestrictedFreeAgent = true;
+    int m_iRightsLeagueId = -1;
+    bool m_bSkillDecline = false;
+    bool m_bPhysicalDecline = false;
+    bool m_bPhysicalDeclineDue = false;
+    QDate m_dRetiredDate;
+    QVector<CContract> m_vContracts;
+    uint16_t m_iTeamFileValueA = 0;
+    int m_iTeamFileValueB = 0;
+    int m_iTerminationLeagueId = -1;
+    bool m_bPrefersStrongLeague = true;
+    bool m_bWantsMinorSalary = false;
+    uint16_t m_iRoleState = 2;
+    // Scratch of the career sums and the draft log; not saved.
+    int m_iCareerFirstSeason = -1;
+    int m_iCareerLastSeason = 0;
+    int m_iHomeTeamHold = -1;
+    uint16_t m_iJuniorPath = 0;
+
+    // In-game scratch, valid while the player takes part in a game; never saved.
+    CSkaterGameEntry* m_pGameSkaterEntry = nullptr;
+    CSkaterSeasonLine* m_pGameSkaterLine = nullptr;
+    CGoalieGameEntry* m_pGameGoalieEntry = nullptr;
+    CGoalieSeasonLine* m_pGameGoalieLine = nullptr;
+    uint16_t m_aGameAttributes[AttrCount] = {};
+    int m_iGameRef = -1;
+    bool m_bGameHome = false;
+    uint16_t m_iGameTimeBudget = 0;
+    int m_iShiftEnergy = 0;
+    bool m_abGameFlags[4] = {};
+    int m_aiGameValues[2] = {-1, -1};
+
+    // Attributes (PassShootTendency starts at 10, the rest at 0)
+    uint16_t m_aAttributes[AttrCount] = {};
+
+    // Potentials, career curve, template
+    int m_iDefensivePotential = 0;
+    int m_iOffensivePotential = 0;
+    int m_iGoaliePotential = 0;
+    uint16_t m_aCareerYears[5] = {};
+    uint16_t m_iPeakOffensive = 0;
+    uint16_t m_iPeakDefensive = 0;
+    uint16_t m_iPeakGoalie = 0;
+    int m_iPeakPhysical = 0;
+    int m_iPeakMental = 0;
+    int m_iTemplateId = -1;
+    // Target group ratings: mental, physical, offensive, defensive, goalie.
+    uint16_t m_aTemplateLevels[5] = {};
+    int m_iPosition = PosNone;
+
+    // Waivers, rights, transfers
+    bool m_bWaiverClaimed = false;
+    QList<int> m_lWaiverClaims;
+    bool m_bWaiverCleared = false;
+    bool m_bQualifyingOfferMade = false;
+    QList<int> m_lLeagueDemands;
+    int m_iTransferFeeAsked = 0;
+    QDate m_dTransferTalkDate;
+    uint16_t m_iReputation = 100;
+    double m_dOffensiveGrowth = 0;
+    double m_dDefensiveGrowth = 0;
+    double m_dGoalieGrowth = 0;
+    int m_iTrainingFocus = -1;
+    int m_iTrainingValue = 0;
+    int m_iEmergencyLink = -1;
+    bool m_bInjuryListFlag = false;
+    int m_iCapRelief = 0;
+
+    // Ability scale values
+    double m_dAbility = 0;
+    double m_dPotential = 0;
+    // Signed percentage; every team's view of the player passes through it.
+    int m_iScoutingError = 0;
+    double m_dDraftValue = 0; // not saved
+    bool m_bTraded = false;
+    // Owned; at most one per team.
+    QList<CScoutReport*> m_lScoutReports;
+    uint16_t m_iContinentMove = 99;
+    uint16_t m_aDevelopmentPoints[10] = {};
+    bool m_bTeamFileChanged = false;
+    bool m_bTeamFileContractsChanged = false;
+    uint16_t m_iEnergy = 100;
+    QString m_sTextId;
+    QString m_asExtraTexts[5];
+    uint16_t m_iShoots = 0; // 1 right, 2 left
+
+    // Positions: index 2p the rating of position p, 2p + 1 its training points.
+    QVector<int16_t> m_vPositionTable;
+    uint16_t m_iPositionCount = kPositions;
+    uint16_t m_iJerseyNumber = 0;
+    bool m_bActiveInDatabase = false;
+    QImage m_pPicture; // loaded once on demand; not saved
+    int m_iFranchiseTeamId = -1;
+    // 0 active roster, 1 injured reserve, 2 on waivers, 3 reserve list.
+    int m_iRosterStatus = 0;
+    bool m_bDressed = false;
+    // Seven ints a row: league, year, round, pick, drafting team, overall pick,
+    // organisation before the pick (-1 none).
+    QList<int> m_lDraftRecords;
+    uint16_t m_iDraftRecordCount = 0;
+    uint16_t m_iFitness = 100;
+    int m_iInjuryId = -1;
+    uint16_t m_iInjuryDays = 0;
+    // Five ints an entry: injury id, length in days, year, month, day.
+    QVector<int> m_vInjuryHistory;
+    uint16_t m_iInjuryHistoryCount = 0;
+    uint16_t m_iReservedB = 0;
+    uint16_t m_iTeamRole = 7;
+    uint16_t m_iReservedC = 1;
+    uint16_t m_iIrlDaysLeft = 0;
+    // Per league, the team holding his rights there; -1 none.
+    QVector<int> m_vLeagueRights;
+    QDate m_dWaiverDate;
+    int m_iWaiverTeamId = 0;
+    uint16_t m_iOverall = 0;
+    uint16_t m_iPotentialOverall = 0;
+    // --- Written by the display helper's name search ---
+    int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
+    // --- end of the display helper's block ---
+    uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
+
+    // --- Record accessors ---
+    uint16_t GetAttribute(int a) const { return m_aAttributes[a]; }
+    void SetAttribute(int a, uint16_t value) { m_aAttributes[a] = value; }
+    int16_t GetPositionValue(int position, int kind) const
+    {
+        return m_vPositionTable.value(2 * position + kind);
+    }
+    void SetPositionValue(int position, int kind, int16_t value);
+    void SetPositionTableEntry(int index, int16_t value);
+    uint16_t GetPositionCount() const { return m_iPositionCount; }
+    uint16_t GetJerseyNumber() const { return m_iJerseyNumber; }
+    void SetJerseyNumber(uint16_t number) { m_iJerseyNumber = number; }
+    int GetFranchiseTeamId() const { return m_iFranchiseTeamId; }
+    int GetRosterStatus() const { return m_iRosterStatus; }
+    int SumOffensiveAttributes() const;
+    int SumDefensiveAttributes() const;
+    int SumGoalieAttributes() const;
+    int SumPhysicalAttributes() const;
+    int SumMentalAttributes() const;
+    int SumGoalieMentalAttributes() const;
+    void AppendDraftRecordValue(int value) { m_lDraftRecords.append(value); }
+    void AppendLeagueRight(int team) { m_vLeagueRights.append(team); }
+    void AddDraftRecord();
+    void RemoveDraftRecord(int row);
+    void ClearDraftRecords();
+    // One -1 per league of the open game.
+    void ClearLeagueRights();
+
+    // Body texts in the unit of the settings.
+    QString GetWeightText() const;
+    QString GetHeightText() const;
+    QString GetHappinessText() const;
+    QImage GetHappinessIcon() const;
+    static QString GetHappinessIconName(int happiness);
+
+    // --- Positions (CPlayer_Positions.cpp) ---
+    bool IsSkater() const { return m_iPosition != PosGoalie; }
+    bool IsDefenceman() const { return m_iPosition == PosLeftDefence || m_iPosition == PosRightDefence; }
+    bool IsForward() const { return m_iPosition > PosRightDefence; }
+    QString GetPositionShort() const;
+    static QString GetPositionShort(int position);
+    QString GetPositionName() const;
+    QString GetPositionNameLower() const;
+    QString GetPositionWord() const;
+    int GetBestPosition(int unused = 1) const;
+    QString GetPlayablePositionsText() const;
+    void SetPositionPlayable(int16_t position, bool playable);
+
+    // --- Ability and potential (CPlayer_Ratings.cpp) ---
+    uint16_t GetMentalRating() const;
+    uint16_t GetPhysicalRating() const;
+    uint16_t GetDefensiveRating() const;
+    uint16_t GetOffensiveRating() const;
+    uint16_t GetGoalieRating() const;
+    void CalcOverallRating(bool withPotential);
+    void CalcAbilityOrPotential(bool potential, bool draft);
+    void SetDefensivePotentialLevel(int level);
+    void SetOffensivePotentialLevel(int level);
+    void SetGoaliePotentialLevel(int level);
+    void UpdateReputation();
+    // The ladders that map a weighted rating composite onto the ability scale.
+    enum Ladder
+    {
+        LadderGoalie,
+        LadderForwardTop,
+        LadderForwardLow,
+        LadderOtherTop,
+        LadderOtherLow
+    };
+    static double LadderValue(double composite, Ladder ladder);
+    // The rating template, or null when the index finds none.
+    const CPlayerTemplate* GetTemplate() const;
+
+    // --- Ratings as a team sees them (CPlayer_Scouting.cpp) ---
+    void InitScoutingError();
+    void ReduceScoutingError();
+    void AgeScoutReports();
+    double GetScoutingErrorFor(const CTeam* team) const;
+    int GetScoutedRating(const CTeam* team, double value) const;
+    double GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) const;
+    double GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const;
+    double GetAbilityInLeague(const CLeague* league) const;
+    double GetPotentialInLeague(const CLeague* league) const;
+    // The first report of the team on the player, or null.
+    CScoutReport* FindScoutReport(int team) const;
+    // The age step by which scouting errors shrink each year.
+    static int ScoutingAgeStep(int age);
 };

@@ -28,6 +28,18 @@ public:
     uint16_t m_iQueueBatch = 0;
     QList<int> m_lQueue;
 
+    // --- The shared filter of the player lists (not saved with the game) ---
+    int m_iFilterMinAge = 13;
+    int m_iFilterMaxAge = 99;
+    bool m_abFilterPositions[6] = {true, true, true, true, true, true};
+    double m_dFilterMinAbility = 1.0;
+    double m_dFilterMaxAbility = 99.0;
+    double m_dFilterMinPotential = 1.0;
+    double m_dFilterMaxPotential = 99.0;
+    bool m_bFilterSignableOnly = false;
+    int m_iFilterNation = -1;
+    // --- end of the player filter ---
+
     const QDate& GetDate() const { return m_dToday; }
     int GetCurrentYear() const { return m_iSeasonYear; }
     void SetCurrentDate(const QDate& date) { m_dToday = date; }

@@ -2,7 +2,9 @@
 
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
+#include "core/database/CInjuryType.h"
 #include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
 #include "core/database/CRegion.h"
 #include "core/database/CState.h"
 #include "core/database/DATABASE.h"
@@ -211,3 +213,21 @@ void TestWorld::BuildStandardWorld()
 }
 
 // --- end of geography ---
+
+CInjuryType* TestWorld::AddInjuryType(int minDays, int maxDays, int weight)
+{
+    auto* t = new CInjuryType();
+    t->m_iId = g_InjuryTypes.append(t);
+    t->m_iMinDays = static_cast<uint16_t>(minDays);
+    t->m_iMaxDays = static_cast<uint16_t>(maxDays);
+    t->m_iWeight = static_cast<uint16_t>(weight);
+    return t;
+}
+
+CPlayerTemplate* TestWorld::AddPlayerTemplate(const char* name)
+{
+    auto* t = new CPlayerTemplate();
+    t->m_iId = g_PlayerTemplates.append(t);
+    t->m_sName = QString::fromUtf8(name);
+    return t;
+}

@@ -4,7 +4,9 @@
 
 class CCity;
 class CContinent;
+class CInjuryType;
 class CLeague;
+class CPlayerTemplate;
 class CNation;
 class CPersonnel;
 class CPlayer;
@@ -32,6 +34,10 @@ public:
     CPlayer* AddPlayer();
     CPersonnel* AddPersonnel();
     CTradeOffer* AddTradeOffer(unsigned short state);
+    // A type for lengths min..max days with its draw weight; no flag set but
+    // the two property flags, as most lines of the injury list have them.
+    CInjuryType* AddInjuryType(int minDays, int maxDays, int weight);
+    CPlayerTemplate* AddPlayerTemplate(const char* name);
 
     // --- Geography ---
     CContinent* AddContinent(const QString& name);

@@ -1,0 +1,198 @@
+#include "core/database/CSettings.h"
+#include "core/helper/CHelper.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+
+namespace
+{
+// The dates of the North American order name their months in the game's own
+// words (translated with the interface); the European order takes the
+// system's month names.
+const char* const kMonthNames[12] = {
+    QT_TRANSLATE_NOOP("CHelper", "January"),   QT_TRANSLATE_NOOP("CHelper", "February"),
+    QT_TRANSLATE_NOOP("CHelper", "March"),     QT_TRANSLATE_NOOP("CHelper", "April"),
+    QT_TRANSLATE_NOOP("CHelper", "May"),       QT_TRANSLATE_NOOP("CHelper", "June"),
+    QT_TRANSLATE_NOOP("CHelper", "July"),      QT_TRANSLATE_NOOP("CHelper", "August"),
+    QT_TRANSLATE_NOOP("CHelper", "September"), QT_TRANSLATE_NOOP("CHelper", "October"),
+    QT_TRANSLATE_NOOP("CHelper", "November"),  QT_TRANSLATE_NOOP("CHelper", "December")};
+
+const char* const kShortMonthNames[12] = {
+    QT_TRANSLATE_NOOP("CHelper", "Jan."), QT_TRANSLATE_NOOP("CHelper", "Feb."),
+    QT_TRANSLATE_NOOP("CHelper", "Mar."), QT_TRANSLATE_NOOP("CHelper", "Apr."),
+    QT_TRANSLATE_NOOP("CHelper", "May"),  QT_TRANSLATE_NOOP("CHelper", "Jun."),
+    QT_TRANSLATE_NOOP("CHelper", "Jul."), QT_TRANSLATE_NOOP("CHelper", "Aug."),
+    QT_TRANSLATE_NOOP("CHelper", "Sep."), QT_TRANSLATE_NOOP("CHelper", "Oct."),
+    QT_TRANSLATE_NOOP("CHelper", "Nov."), QT_TRANSLATE_NOOP("CHelper", "Dec.")};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CHelper", text);
+}
+
+enum class DateOrder
+{
+    MonthDayYear,
+    DayMonthYear,
+    Unknown
+};
+
+DateOrder Order()
+{
+    const int format = g_pSettings ? g_pSettings->m_iDateFormat : 0;
+    if (format == 0)
+        return DateOrder::MonthDayYear;
+    if (format == 1)
+        return DateOrder::DayMonthYear;
+    return DateOrder::Unknown;
+}
+
+QString LocaleMonthName(const QDate& date, QLocale::FormatType form)
+{
+    return QLocale::system().monthName(date.month(), form);
+}
+// "August 15th, 2013" or "15. August, 2013", with long or short month names.
+QString DateText(const CHelper& helper, const QDate& date, QLocale::FormatType form)
+{
+    switch (Order())
+    {
+    case DateOrder::MonthDayYear:
+    {
+        const QString month = form == QLocale::LongFormat ? helper.GetMonthName(date.month())
+                                                          : helper.GetShortMonthName(date.month());
+        return QStringLiteral("%1 %2, %3")
+            .arg(month, helper.GetOrdinalText(date.day()), QString::number(date.year()));
+    }
+    case DateOrder::DayMonthYear:
+        return QStringLiteral("%1. %2, %3")
+            .arg(QString::number(date.day()), LocaleMonthName(date, form), QString::number(date.year()));
+    default:
+        return QString();
+    }
+}
+} // namespace
+
+QString CHelper::GetMonthName(int month) const
+{
+    if (month < 1 || month > 12)
+        return QString();
+    return Tr(kMonthNames[month - 1]);
+}
+
+QString CHelper::GetShortMonthName(int month) const
+{
+    if (month < 1 || month > 12)
+        return QString();
+    return Tr(kShortMonthNames[month - 1]);
+}
+
+QString CHelper::GetDateTextLong(const QDate& date) const
+{
+    return DateText(*this, date, QLocale::LongFormat);
+}
+
+QString CHelper::GetDateTextShort(const QDate& date) const
+{
+    return DateText(*this, date, QLocale::ShortFormat);
+}
+
+QString CHelper::GetDateTextNumeric(const QDate& date) const
+{
+    switch (Order())
+    {
+    case DateOrder::MonthDayYear:
+        return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    case DateOrder::DayMonthYear:
+        return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
+    default:
+        return QString();
+    }
+}
+
+QString CHelper::GetDayMonthText(const QDate& date) const
+{
+    switch (Order())
+    {
+    case DateOrder::MonthDayYear:
+        return QStringLiteral("%1 %2").arg(GetShortMonthName(date.month()), GetOrdinalText(date.day()));
+    case DateOrder::DayMonthYear:
+        return QStringLiteral("%1. %2").arg(QString::number(date.day()),
+                                            LocaleMonthName(date, QLocale::ShortFormat));
+    default:
+        return QString();
+    }
+}
+
+QString CHelper::GetDateTextWithWeekday(const QDate& date) const
+{
+    if (Order() == DateOrder::Unknown)
+        return QString();
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("%1. %2. %3 %4")
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat),
+             locale.monthName(date.month(), QLocale::ShortFormat), QString::number(date.day()),
+             QString::number(date.year()));
+}
+
+QString CHelper::GetOrdinalText(int number) const
+{
+    const QString digits = QString::number(number);
+    if (number < 1 || number > 3)
+    {
+        // 11th, 12th, 13th (and 111th, 212th ...) despite their last digit.
+        const int lastTwo = number % 100;
+        if (number < 21 || (lastTwo >= 11 && lastTwo <= 13))
+            return digits + QLatin1String("th");
+    }
+    switch (number % 10)
+    {
+    case 1:
+        return digits + QLatin1String("st");
+    case 2:
+        return digits + QLatin1String("nd");
+    case 3:
+        return digits + QLatin1String("rd");
+    default:
+        return digits + QLatin1String("th");
+    }
+}
+
+QString CHelper::GetSeasonText(int year) const
+{
+    return QStringLiteral("%1/%2").arg(year).arg(year + 1);
+}
+
+QString CHelper::GetTimeText(int seconds, bool minutesOnly) const
+{
+    // The clock of a game that has not started shows -1; no time is negative.
+    if (seconds < 0)
+        return QStringLiteral("00:00");
+    const int minutes = seconds / 60;
+    if (minutesOnly)
+        return QString::number(minutes);
+    return QStringLiteral("%1:%2").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CHelper::GetIceTimeText(int seconds) const
+{
+    if (seconds <= 0)
+        return QStringLiteral("0:00");
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CHelper::GetDaysText(uint16_t days) const
+{
+    if (days == 1)
+        return Tr("%1 day").arg(days);
+    return Tr("%1 days").arg(days);
+}
+
+QString CHelper::GetDurationText(uint16_t days) const
+{
+    if (days < 14)
+        return GetDaysText(days);
+    if (days < 65)
+        return Tr("%1 weeks").arg(static_cast<int>(std::floor(days / 7.0 + 0.5)));
+    return Tr("%1 months").arg(static_cast<int>(std::floor(days / 30.0 + 0.5)));
+}

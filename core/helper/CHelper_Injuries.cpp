@@ -1,0 +1,121 @@
+#include "core/database/CInjuryType.h"
+#include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+#include <cmath>
+#include <iterator>
+
+CInjuryType* CHelper::PickInjuryType(bool k1, bool k2, bool k3, bool p1, bool p2, int severity, bool severe,
+                                     bool daily) const
+{
+    // Each fitting type stands in the pool as often as its weight says; the
+    // pool is walked by running weight rather than spelled out entry by entry.
+    std::vector<CInjuryType*> candidates;
+    int poolSize = 0;
+    const bool anyKind = k1 || k2 || k3;
+    for (CInjuryType* type : g_InjuryTypes)
+    {
+        if (!type || severity < type->m_iMinDays || severity > type->m_iMaxDays ||
+            type->m_bCondition3 != severe)
+            continue;
+        if (anyKind && (type->m_bCondition8 != k1 || type->m_bCondition6 != k2 || type->m_bCondition7 != k3 ||
+                        type->m_bCondition9 != daily))
+            continue;
+        if (type->m_bCondition4 != p1 && type->m_bCondition5 != p2)
+            continue;
+        if (type->m_iWeight == 0)
+            continue;
+        candidates.push_back(type);
+        poolSize += type->m_iWeight;
+    }
+    if (poolSize == 0)
+        return nullptr;
+    int entry = PickIndex(g_Random.NextReal(), poolSize);
+    for (CInjuryType* type : candidates)
+    {
+        if (entry < type->m_iWeight)
+            return type;
+        entry -= type->m_iWeight;
+    }
+    return candidates.back();
+}
+
+bool CHelper::RollChance(int scale, int weight, int percent) const
+{
+    if (weight <= 0)
+        return false;
+    const double chance =
+        std::floor(static_cast<double>(static_cast<int64_t>(weight) * percent) / 100.0 + 0.5);
+    return chance >= g_Random.NextReal() * scale;
+}
+
+namespace
+{
+CPersonnel* HumanManager()
+{
+    return DATABASE::GetPersonnel(g_usCurrentManagerId);
+}
+
+const CPlayer* InjuredPlayer(int playerId)
+{
+    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    return player && player->m_iInjuryId >= 0 ? player : nullptr;
+}
+} // namespace
+
+bool CHelper::IsInjuryStopForManager(int playerId) const
+{
+    const CPersonnel* manager = HumanManager();
+    const CPlayer* player = InjuredPlayer(playerId);
+    if (!manager || !player)
+        return false;
+    static const uint16_t minimumDays[] = {0, 3, 5, 7, 14, 21, 30, 60};
+    const int option = manager->m_iInjuryBreakLimit;
+    if (option < 0 || option >= static_cast<int>(std::size(minimumDays)))
+        return false;
+    return player->m_iInjuryDays >= minimumDays[option];
+}
+
+bool CHelper::IsDayToDayStopForManager(int playerId) const
+{
+    const CPersonnel* manager = HumanManager();
+    const CPlayer* player = InjuredPlayer(playerId);
+    if (!manager || !player)
+        return false;
+    const int option = manager->m_iDtdBreakLimit;
+    if (option == 0)
+        return player->m_bDayToDay;
+    // "Min. 5% performance drop" and its kin include the named drop.
+    if (option >= 1 && option <= 6)
+        return player->m_iInjuryValue >= option * 5;
+    return false;
+}
+
+bool CHelper::IsDraftDayForManager() const
+{
+    const CPersonnel* manager = HumanManager();
+    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    if (!league || !g_pSim)
+        return false;
+    const CWorld& world = g_pSim->World();
+    const QDate today = world.GetDate();
+    const CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());
+    if (first && first->GetDate() == today && !first->m_bFinished)
+        return true;
+    const CDraft* second = DATABASE::GetDraft(league->GetDraftTwoId());
+    if (!second || second->m_bFinished)
+        return false;
+    // A historical game keeps the second draft's date a year ahead.
+    const QDate secondDate = world.m_iWorldKind == 2 ? second->GetDate().addYears(-1) : second->GetDate();
+    return secondDate == today;
+}

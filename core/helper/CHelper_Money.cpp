@@ -1,0 +1,95 @@
+#include "core/database/CSettings.h"
+#include "core/helper/CHelper.h"
+
+#include <QChar>
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+const QChar kEuroSign(0x20AC);
+
+// Groups the digits of a number by three from the right, the minus sign (if
+// any) staying in front of the first group.
+QString GroupDigits(int64_t number, QChar separator)
+{
+    const bool negative = number < 0;
+    const QString digits = QString::number(negative ? -number : number);
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3 + 1);
+    const int lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    grouped += QStringView(digits).left(lead);
+    for (int i = lead; i < digits.size(); i += 3)
+    {
+        grouped += separator;
+        grouped += QStringView(digits).mid(i, 3);
+    }
+    return negative ? QLatin1Char('-') + grouped : grouped;
+}
+
+int Currency()
+{
+    return g_pSettings ? g_pSettings->m_iCurrency : 0;
+}
+} // namespace
+
+QString CHelper::GetCurrencyPrefix() const
+{
+    switch (Currency())
+    {
+    case 0:
+        return QStringLiteral("US$ ");
+    case 1:
+        return QStringLiteral("C$ ");
+    case 2:
+        return QString(kEuroSign) + QLatin1Char(' ');
+    default:
+        return QString();
+    }
+}
+
+int CHelper::RoundMoney(int amount, bool up) const
+{
+    int64_t step = 100;
+    if (amount >= 1000000)
+        step = 10000;
+    else if (amount >= 100000)
+        step = 5000;
+    else if (amount >= 10000)
+        step = 1000;
+
+    const int64_t value = amount;
+    int64_t below = value - ((value % step) + step) % step;
+    int64_t above = below == value ? value : below + step;
+    // At the ends of the int range the next multiple may not exist; the
+    // amount then moves to the one on the other side.
+    if (above > std::numeric_limits<int>::max())
+        above = below;
+    if (below < std::numeric_limits<int>::min())
+        below = above;
+    return static_cast<int>(up ? above : below);
+}
+
+QString CHelper::GetGroupedNumberText(int number) const
+{
+    // Counts of ten digits and more are shown as they are.
+    const int64_t magnitude = number < 0 ? -static_cast<int64_t>(number) : number;
+    if (magnitude >= 1000000000)
+        return QString::number(number);
+    return GroupDigits(number, QLatin1Char(','));
+}
+
+QString CHelper::GetMoneyText(int amount) const
+{
+    switch (Currency())
+    {
+    case 0:
+        return QStringLiteral("$%1").arg(GroupDigits(amount, QLatin1Char(',')));
+    case 1:
+        return QStringLiteral("$%1").arg(GroupDigits(static_cast<int64_t>(amount * 0.94), QLatin1Char(',')));
+    case 2:
+        return GroupDigits(static_cast<int64_t>(amount * 0.69), QLatin1Char('.')) + kEuroSign;
+    default:
+        return QString();
+    }
+}

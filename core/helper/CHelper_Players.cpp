@@ -1,0 +1,373 @@
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <functional>
+
+namespace
+{
+enum RosterStatus
+{
+    RosterActive = 0,
+    RosterInjuredReserve = 1,
+    RosterReserve = 3
+};
+
+struct HumanView
+{
+    CPersonnel* pManager = nullptr;
+    CTeam* pTeam = nullptr;
+    CLeague* pLeague = nullptr;
+};
+
+HumanView Human()
+{
+    HumanView view;
+    view.pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (view.pManager)
+        view.pTeam = DATABASE::GetTeam(view.pManager->GetTeamId());
+    if (view.pTeam)
+        view.pLeague = DATABASE::GetLeague(view.pTeam->GetLeagueId());
+    return view;
+}
+
+bool InGame(const CPlayer* p)
+{
+    return !p->m_bRetired && !p->m_bInactive;
+}
+
+const CContract* FindContract(const CPlayer* p, uint16_t status)
+{
+    for (const CContract& c : p->m_vContracts)
+    {
+        if (c.GetStatus() == status)
+            return &c;
+    }
+    return nullptr;
+}
+
+bool HasNextContract(const CPlayer* p)
+{
+    return FindContract(p, CContract::StatusNext) != nullptr;
+}
+
+CRules* RulesOfLeague(int league)
+{
+    const CLeague* l = DATABASE::GetLeague(league);
+    return l ? DATABASE::GetRules(l->GetRulesId()) : nullptr;
+}
+
+CRules* RulesOfTeamLeague(int team)
+{
+    const CTeam* t = DATABASE::GetTeam(team);
+    return t ? RulesOfLeague(t->GetLeagueId()) : nullptr;
+}
+
+// The first contract of his list ends after this season and nothing follows it.
+bool ContractEndsThisSeason(const CPlayer* p)
+{
+    return !p->m_vContracts.isEmpty() && p->m_vContracts.first().GetRemainingYears() == 1 &&
+           !HasNextContract(p);
+}
+
+bool HoldsRights(const CPlayer* p, const CTeam* team)
+{
+    return team && p->m_vLeagueRights.value(team->GetLeagueId(), -1) == team->GetId();
+}
+
+// Which team lists the index variant of the trade screen knows, and how it
+// differs: only the retired flag is tested, and the trading block is read by
+// current team.
+struct ListRequest
+{
+    int iCode;
+    int iTeam;
+    bool bIndexVariant;
+    std::function<bool(CPlayer*)> fnFilter; // empty: no filter
+};
+
+bool Passes(const ListRequest& r, CPlayer* p)
+{
+    return !r.fnFilter || r.fnFilter(p);
+}
+
+bool Present(const ListRequest& r, const CPlayer* p)
+{
+    return r.bIndexVariant ? !p->m_bRetired : InGame(p);
+}
+
+// The pending restricted free agents: on the day before the first offer-sheet
+// day of his organisation's league, the players whose contract runs out.
+bool IsPendingRestrictedFreeAgent(const CPlayer* p, const HumanView& human)
+{
+    if (p->m_bRetired || p->GetFranchiseTeamId() < 0 || p->m_vContracts.isEmpty())
+        return false;
+    const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+    if (!franchise || !human.pTeam || human.pTeam->GetLeagueId() != franchise->GetLeagueId())
+        return false;
+    const CRules* rules = RulesOfLeague(franchise->GetLeagueId());
+    if (!rules || !rules->m_dOfferSheetsDate.isValid())
+        return false;
+    // The day before the first offer-sheet date, by month and day (the last
+    // day of the month before when that date is the 1st).
+    const QDate eve = rules->m_dOfferSheetsDate.addDays(-1);
+    const QDate today = CPerson::Today();
+    if (today.month() != eve.month() || today.day() != eve.day())
+        return false;
+    return ContractEndsThisSeason(p);
+}
+
+void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& add)
+{
+    CTeam* team = DATABASE::GetTeam(r.iTeam);
+    const int T = r.iTeam;
+    auto walk = [&](const std::function<bool(const CPlayer*)>& test)
+    {
+        for (CPlayer* p : g_Players)
+        {
+            if (p && Present(r, p) && test(p) && Passes(r, p))
+                add(p);
+        }
+    };
+    auto onRoster = [T](int status) {
+        return [T, status](const CPlayer* p)
+        { return p->GetTeamId() == T && p->GetRosterStatus() == status; };
+    };
+    switch (r.iCode)
+    {
+    case -1:
+        walk(onRoster(RosterActive));
+        break;
+    case -2:
+        walk([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T; });
+        break;
+    case -3:
+        walk(onRoster(RosterInjuredReserve));
+        break;
+    case -5:
+        // Free agents. The trade screen's variant asks whether T may sign
+        // them, which is for the signing rules to answer; it lists none.
+        if (!r.bIndexVariant)
+            walk([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
+        break;
+    case -6:
+        walk([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T && p->GetTeamId() < 0; });
+        break;
+    case -7:
+        walk([team, T](const CPlayer* p) { return HoldsRights(p, team) && p->GetFranchiseTeamId() != T; });
+        break;
+    case -8:
+        if (const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr)
+        {
+            for (CPlayer* p : league->m_lTradingBlock)
+            {
+                if (!p || (r.bIndexVariant ? p->GetTeamId() : p->GetFranchiseTeamId()) != T)
+                    continue;
+                if (r.bIndexVariant && p->m_bRetired)
+                    continue;
+                if (Passes(r, p))
+                    add(p);
+            }
+        }
+        break;
+    case -9:
+        walk(onRoster(RosterReserve));
+        break;
+    case -10:
+        walk([T](const CPlayer* p)
+             { return p->GetTeamId() == T && p->GetRosterStatus() == RosterActive && p->m_bDressed; });
+        break;
+    case -11:
+        walk([team, T](const CPlayer* p) { return HoldsRights(p, team) || p->GetFranchiseTeamId() == T; });
+        break;
+    case -12:
+    {
+        const CRules* rules = RulesOfTeamLeague(T);
+        if (T < 0 || !rules || !rules->HasRestrictedFreeAgents())
+            break;
+        const HumanView human = Human();
+        for (CPlayer* p : g_Players)
+        {
+            if (p && Passes(r, p) && IsPendingRestrictedFreeAgent(p, human))
+                add(p);
+        }
+        break;
+    }
+    case -13:
+        walk(
+            [T](const CPlayer* p)
+            {
+                const CContract* current = FindContract(p, CContract::StatusCurrent);
+                return p->GetFranchiseTeamId() == T && current && current->GetRemainingYears() == 1 &&
+                       !HasNextContract(p);
+            });
+        break;
+    default:
+        if (r.bIndexVariant || !team)
+            break;
+        if (r.iCode == -14)
+        {
+            for (CPlayer* p : team->m_lProtectedList)
+            {
+                if (p)
+                    add(p);
+            }
+        }
+        else if (r.iCode == -15)
+        {
+            if (const CPersonnel* manager = Human().pManager)
+            {
+                for (CPlayer* p : manager->m_lShortlist)
+                {
+                    if (p)
+                        add(p);
+                }
+            }
+        }
+        else if (r.iCode == -17)
+        {
+            walk([team, T](const CPlayer* p)
+                 { return p->GetFranchiseTeamId() == T && !team->IsPlayerProtected(p); });
+        }
+        // -16 (foreigners not on loan) and -18 (signable now) are answered by
+        // the roster and signing rules of their own subsystems.
+        break;
+    }
+}
+
+QList<CPlayer*>& ChosenList(bool useFilter)
+{
+    return useFilter ? g_BrowsePlayers : g_WorkPlayers;
+}
+} // namespace
+
+bool CHelper::PassesPlayerFilter(CPlayer* player, int) const
+{
+    if (!player || !g_pSim)
+        return false;
+    const CWorld& world = g_pSim->World();
+    const HumanView human = Human();
+    if (world.m_bFilterSignableOnly && !human.pTeam)
+        return false;
+    const int age = player->GetAge();
+    if (age < world.m_iFilterMinAge || age > world.m_iFilterMaxAge)
+        return false;
+    const double ability = player->GetAbilityAsSeenBy(human.pTeam, nullptr);
+    if (ability < world.m_dFilterMinAbility || ability > world.m_dFilterMaxAbility)
+        return false;
+    const double potential = player->GetPotentialAsSeenBy(human.pTeam, nullptr);
+    if (potential < world.m_dFilterMinPotential || potential > world.m_dFilterMaxPotential)
+        return false;
+    const int position = player->m_iPosition;
+    if (position < 0 || position > 5 || !world.m_abFilterPositions[position])
+        return false;
+    // A weak league's club cannot interest a player far above its level.
+    if (world.m_bFilterSignableOnly && human.pLeague && human.pLeague->GetLeagueValue() < 1.0 &&
+        player->m_dAbility > human.pLeague->GetLeagueValue() * 10.0 + 1.0)
+        return false;
+    if (world.m_iFilterNation != -1 && player->GetNationId() != world.m_iFilterNation &&
+        player->m_iSecondNationId != world.m_iFilterNation)
+        return false;
+    return true;
+}
+
+void CHelper::BuildPlayerList(int code, int team, int, bool useFilter) const
+{
+    QList<CPlayer*>& list = ChosenList(useFilter);
+    list.clear();
+    ListRequest request{code, team, false, {}};
+    // The protected list, the shortlist and the signable players are shown unfiltered.
+    if (useFilter && code != -14 && code != -15 && code != -18)
+        request.fnFilter = [this](CPlayer* p) { return PassesPlayerFilter(p, 0); };
+    CollectTeamList(request, [&list](CPlayer* p) { list.append(p); });
+}
+
+std::vector<int> CHelper::GetTeamPlayerIndexList(int code, int team) const
+{
+    std::vector<int> ids;
+    CollectTeamList({code, team, true, {}}, [&ids](CPlayer* p) { ids.push_back(p->GetId()); });
+    return ids;
+}
+
+void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) const
+{
+    QList<CPlayer*>& list = ChosenList(useFilter);
+    list.clear();
+    const CLeague* l = DATABASE::GetLeague(league);
+    if (!l)
+        return;
+    auto consider = [&](CPlayer* p, bool take)
+    {
+        if (p && take && PassesPlayerFilter(p, 0))
+            list.append(p);
+    };
+    switch (code)
+    {
+    case -12:
+    {
+        const CRules* rules = DATABASE::GetRules(l->GetRulesId());
+        if (!rules || !rules->HasRestrictedFreeAgents())
+            break;
+        const QDate today = CPerson::Today();
+        for (CPlayer* p : g_Players)
+        {
+            if (!p || p->m_bRetired || !p->m_bQualifyingOfferMade)
+                continue;
+            const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+            if (!franchise || franchise->GetLeagueId() != league)
+                continue;
+            const CRules* own = RulesOfLeague(franchise->GetLeagueId());
+            const bool inWindow = own && today >= own->m_dOfferSheetsDate && today < own->m_dOfferSheetsDate2;
+            consider(p, inWindow && ContractEndsThisSeason(p));
+        }
+        break;
+    }
+    case -8:
+        for (CPlayer* p : l->m_lTradingBlock)
+            consider(p, true);
+        break;
+    case -5:
+        for (CPlayer* p : g_Players)
+            consider(p, p && !p->m_bRetired && p->GetFranchiseTeamId() < 0);
+        break;
+    case -3:
+        for (CPlayer* p : g_Players)
+        {
+            const CTeam* current = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+            consider(p, current && !p->m_bRetired && current->GetLeagueId() == league &&
+                            p->GetRosterStatus() == RosterInjuredReserve);
+        }
+        break;
+    default:
+        // -99 (free agents available in the league) is answered by the
+        // signing rules of the contracts subsystem.
+        break;
+    }
+}
+
+QList<CPlayer*> CHelper::FindPlayersByName(const QString& text, bool includeRetired) const
+{
+    QList<CPlayer*> found;
+    auto search = [&](const RecordList<CPlayer>& players, bool retiredList)
+    {
+        for (CPlayer* p : players)
+        {
+            if (!p || (!retiredList && !InGame(p)) || !p->GetFullName().contains(text, Qt::CaseInsensitive))
+                continue;
+            p->m_iSearchMark = retiredList ? 1 : 0;
+            found.append(p);
+        }
+    };
+    search(g_Players, false);
+    if (includeRetired)
+        search(g_RetiredPlayers, true);
+    return found;
+}

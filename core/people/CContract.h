@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+class CPlayer;
+class QDataStream;
+
+// One contract entry of a player: the current contract, the next one, an ended
+// one or an offer, held by value in the player's contract list. Year slot y of
+// the salary table holds the main-roster salary at 2y and the minor-league
+// salary at 2y + 1; -1 marks a slot that is not part of the contract.
+class CContract
+{
+public:
+    static constexpr int kYearSlots = 14;
+
+    enum Status : uint16_t
+    {
+        StatusCurrent = 0,
+        StatusNext = 1,
+        StatusEnded = 2,
+        StatusOffer = 3,
+        StatusWithdrawn = 4,
+        StatusClosed = 5
+    };
+    enum Kind : uint16_t
+    {
+        KindStandard = 0,
+        KindEntryLevel = 1,
+        KindJunior = 2,
+        KindTryout = 4
+    };
+
+    QDate m_dEndDate;
+    // The team may assign the player to its minor-league affiliates.
+    bool m_bMinorOption = false;
+    // Team role the player asks for in this offer; -1 none.
+    int m_iAskedRole = -1;
+    bool m_bAskNoTrade = false;
+    bool m_bAskNoMovement = false;
+    bool m_bNoTradeClause = false;
+    bool m_bNoMovementClause = false;
+    // Above 0: counted against the cap instead of the average of the years.
+    int m_iFixedCapHit = 0;
+    // Team indexes covered by the no-trade clause.
+    QList<int> m_lNoTradeTeams;
+    // Retiring under this contract charges the remaining years to his team.
+    bool m_bRetirementCharge = false;
+    // Average main salary of the offer when the last negotiation answer was made.
+    int m_iOfferAmount = 0;
+    uint16_t m_usClaimValue = 0;
+    int m_iClaimTeamId = -1;
+    bool m_bAnswerReady = false;
+    // The offering manager ended the talks himself (stored from version 12 on).
+    bool m_bEndedByTeam = false;
+    // The entry's index in the player's contract list.
+    int m_iNumber = -1;
+    int m_iContractTeamId = -1;
+    bool m_bOwnTeamOffer = false;
+    uint16_t m_iStatus = StatusCurrent;
+    uint16_t m_iKind = KindStandard;
+    int m_iTerminationLeagueId = -1;
+    QDate m_dDate;
+    QVector<int> m_vSalaries;
+    uint16_t m_iSlotCount = kYearSlots;
+    uint16_t m_iCurrentYear = 0;
+    // Team role offered with the contract (2 Normal Player).
+    uint16_t m_iTeamRole = 2;
+    // Days until the player decides among his offers; -1 none.
+    int m_iDecisionDays = -1;
+    // Rounds the player still negotiates on this offer.
+    uint16_t m_iRoundsLeft = 0;
+    // The offer the player prefers among his open offers.
+    bool m_bFinalOffer = false;
+    int m_iSalaryLimit = 0;
+    int m_iAskedSalary = 0;
+    uint16_t m_usAskedYears = 0;
+    bool m_bAskedForResponse = false;
+    bool m_bAgreed = true;
+    int m_iLastAnswer = -1;
+    int m_iPreviousAnswer = -1;
+    int m_iLengthVerdict = 0;
+    int m_iSalaryVerdict = 0;
+    bool m_bMinorsSalaryOk = true;
+    bool m_bOfferSheet = false;
+
+    CContract();
+
+    // The entry inside the player's record; the players-file version being read
+    // (g_iPlayersFileVersion) decides which fields an old file holds.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    uint16_t GetStatus() const { return m_iStatus; }
+    uint16_t GetKind() const { return m_iKind; }
+    const QDate& GetSignDate() const { return m_dDate; }
+    void SetSignDate(const QDate& date) { m_dDate = date; }
+    int GetYearSalary(int slot, int column) const;
+    void SetYearSalary(int slot, int column, int value);
+    void SetSalaryValue(int index, int value);
+    uint16_t GetYearSlotCount() const { return m_iSlotCount; }
+
+    uint16_t GetRemainingYears() const;
+    QString GetLengthText() const;
+    uint16_t GetTotalYears() const;
+    qint64 GetTotalSalary() const;
+    int GetAverageSalary(bool minors) const;
+    // What the contract counts against the cap of the player's team.
+    double GetCapHit(const CPlayer* player, bool useSalaries = true, bool prorate = false,
+                     bool perDay = false, bool countFull = false) const;
+    bool IsTwoWay() const;
+    bool IsFrontLoaded() const;
+    QString GetTypeText() const;
+    static QString GetKindWord(int kind);
+    QString GetTerminationClauseText() const;
+    void PickNoTradeTeams(const CPlayer* player);
+    bool IsNoTradeTeam(int team) const { return m_lNoTradeTeams.contains(team); }
+    void SetJuniorContract(int team, int years);
+    void PushAnswer(int answer);
+    void LowerPatience(int severity);
+};

@@ -1,0 +1,109 @@
+#include "core/people/CContract.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+
+#include <QDataStream>
+
+// The contract entry inside a player's record of players.dat and retired.dat.
+// Its date is three ints while the end date is a Julian day: both layouts stay
+// as they are because saved games depend on them.
+
+bool CContract::Save(QDataStream& out) const
+{
+    out << qint32(m_iNumber) << qint32(m_iContractTeamId);
+    out << quint16(m_iStatus) << quint16(m_iKind);
+    out << qint32(m_iTerminationLeagueId);
+    out << qint32(m_dDate.year()) << qint32(m_dDate.month()) << qint32(m_dDate.day());
+    out << m_dEndDate;
+    out << qint32(m_vSalaries.size());
+    for (int value : m_vSalaries)
+        out << qint32(value);
+    out << quint16(m_iSlotCount) << quint16(m_iCurrentYear) << quint16(m_iTeamRole) << qint32(m_iDecisionDays)
+        << quint16(m_iRoundsLeft) << m_bFinalOffer << qint32(m_iSalaryLimit) << qint32(m_iAskedSalary)
+        << quint16(m_usAskedYears) << m_bAskedForResponse << m_bAgreed << qint32(m_iLastAnswer)
+        << qint32(m_iPreviousAnswer) << qint32(m_iLengthVerdict) << qint32(m_iSalaryVerdict)
+        << m_bMinorsSalaryOk << m_bOwnTeamOffer << m_bOfferSheet << m_bMinorOption << qint32(m_iAskedRole);
+    out << m_bNoTradeClause << m_bNoMovementClause << qint32(m_iFixedCapHit) << m_bAskNoTrade
+        << m_bAskNoMovement;
+    out << qint32(m_lNoTradeTeams.size());
+    for (int team : m_lNoTradeTeams)
+        out << qint32(team);
+    out << m_bRetirementCharge << qint32(m_iClaimTeamId) << quint16(m_usClaimValue) << qint32(m_iOfferAmount)
+        << m_bAnswerReady << m_bEndedByTeam;
+    return true;
+}
+
+namespace
+{
+template <class T> T ReadValue(QDataStream& in)
+{
+    T value{};
+    in >> value;
+    return value;
+}
+} // namespace
+
+bool CContract::Load(QDataStream& in)
+{
+    m_iNumber = ReadValue<qint32>(in);
+    m_iContractTeamId = ReadValue<qint32>(in);
+    m_iStatus = ReadValue<quint16>(in);
+    m_iKind = ReadValue<quint16>(in);
+    m_iTerminationLeagueId = ReadValue<qint32>(in);
+    const int year = ReadValue<qint32>(in);
+    const int month = ReadValue<qint32>(in);
+    const int day = ReadValue<qint32>(in);
+    m_dDate = QDate(year, month, day);
+    in >> m_dEndDate;
+    const qint32 count = ReadValue<qint32>(in);
+    // The table keeps its 28 values; a damaged count cannot make it grow.
+    if (count < 0 || count > m_vSalaries.size())
+    {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        m_vSalaries[i] = ReadValue<qint32>(in);
+    m_iSlotCount = ReadValue<quint16>(in);
+    m_iCurrentYear = ReadValue<quint16>(in);
+    m_iTeamRole = ReadValue<quint16>(in);
+    m_iDecisionDays = ReadValue<qint32>(in);
+    m_iRoundsLeft = ReadValue<quint16>(in);
+    in >> m_bFinalOffer;
+    m_iSalaryLimit = ReadValue<qint32>(in);
+    m_iAskedSalary = ReadValue<qint32>(in);
+    m_usAskedYears = ReadValue<quint16>(in);
+    in >> m_bAskedForResponse >> m_bAgreed;
+    m_iLastAnswer = ReadValue<qint32>(in);
+    m_iPreviousAnswer = ReadValue<qint32>(in);
+    m_iLengthVerdict = ReadValue<qint32>(in);
+    m_iSalaryVerdict = ReadValue<qint32>(in);
+    in >> m_bMinorsSalaryOk >> m_bOwnTeamOffer >> m_bOfferSheet >> m_bMinorOption;
+    m_iAskedRole = ReadValue<qint32>(in);
+    in >> m_bNoTradeClause >> m_bNoMovementClause;
+    m_iFixedCapHit = ReadValue<qint32>(in);
+    in >> m_bAskNoTrade >> m_bAskNoMovement;
+    const qint32 teams = ReadValue<qint32>(in);
+    if (teams < 0 || teams > BytesLeft(in) / 4)
+    {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    m_lNoTradeTeams.clear();
+    for (int i = 0; i < teams; ++i)
+    {
+        const int team = ReadValue<qint32>(in);
+        // A team that no longer exists leaves the clause.
+        if (DATABASE::GetTeam(team))
+            m_lNoTradeTeams.append(team);
+    }
+    in >> m_bRetirementCharge;
+    m_iClaimTeamId = ReadValue<qint32>(in);
+    m_usClaimValue = ReadValue<quint16>(in);
+    m_iOfferAmount = ReadValue<qint32>(in);
+    in >> m_bAnswerReady;
+    if (g_iPlayersFileVersion > 11)
+        in >> m_bEndedByTeam;
+    return in.status() == QDataStream::Ok;
+}

@@ -1,0 +1,280 @@
+#include "core/people/CPerson.h"
+
+#include "core/people/TextRing.h"
+
+#include "core/database/CNamePool.h"
+#include "core/database/CRandom.h"
+#include "core/database/CSettings.h"
+#include "core/sim/CSim.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <array>
+
+namespace
+{
+const QString& EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
+const QString& NameOf(const CNamePoolEntry* entry)
+{
+    if (!entry || entry->m_sName.isEmpty())
+        return EmptyText();
+    return entry->m_sName;
+}
+
+QString OrdinalDay(int day)
+{
+    int last = day % 10;
+    if (day >= 4 && day <= 20)
+        last = 0;
+    switch (last)
+    {
+    case 1:
+        return QStringLiteral("%1st").arg(day);
+    case 2:
+        return QStringLiteral("%1nd").arg(day);
+    case 3:
+        return QStringLiteral("%1rd").arg(day);
+    default:
+        return QStringLiteral("%1th").arg(day);
+    }
+}
+
+QString EnglishMonth(int month)
+{
+    static const char* const names[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+    if (month < 1 || month > 12)
+        return QString();
+    return QString::fromLatin1(names[month - 1]);
+}
+
+// The installation's data folder lies somewhere above the program, or below the
+// working folder.
+QDir InstallationDataFolder()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    while (!dir.exists(QStringLiteral("data")))
+    {
+        if (!dir.cdUp())
+            return QDir(QDir::current().filePath(QStringLiteral("data")));
+    }
+    return QDir(dir.filePath(QStringLiteral("data")));
+}
+} // namespace
+
+const QString& CPerson::GetFirstName() const
+{
+    return NameOf(m_pFirstName);
+}
+
+const QString& CPerson::GetLastName() const
+{
+    return NameOf(m_pLastName);
+}
+
+const QString& CPerson::GetNickName() const
+{
+    return NameOf(m_pNickName);
+}
+
+QString CPerson::GetFullName() const
+{
+    return QStringLiteral("%1 %2").arg(GetFirstName(), GetLastName());
+}
+
+QString CPerson::GetShortName() const
+{
+    const QString& first = GetFirstName();
+    return (first.isEmpty() ? QString() : first.left(1)) + QStringLiteral(". ") + GetLastName();
+}
+
+const QString& CPerson::MakeLink(const QString& text, bool retired) const
+{
+    static TextRing ring;
+    QString& slot = ring.Next();
+    QString kind = m_iRole == -1 ? QStringLiteral("player") : QStringLiteral("personal");
+    if (retired)
+        kind += QStringLiteral("_retired");
+    slot = QStringLiteral("<a href=") + kind + QLatin1Char('#') + QString::number(m_iId) +
+           QStringLiteral(" style=\"color: #0066cc;text-decoration:none\">") + text.toHtmlEscaped() +
+           QStringLiteral("</a>");
+    return slot;
+}
+
+const QString& CPerson::GetLink(bool fullName, bool retired) const
+{
+    return MakeLink(fullName ? GetFullName() : GetShortName(), retired);
+}
+
+const QString& CPerson::GetLastNameLink(bool retired) const
+{
+    return MakeLink(GetLastName(), retired);
+}
+
+const QString& CPerson::GetFirstNameLink(bool retired) const
+{
+    return MakeLink(GetFirstName(), retired);
+}
+
+QString CPerson::GetRoleText(int role)
+{
+    switch (role)
+    {
+    case -1:
+        return QCoreApplication::translate("CPerson", "Player");
+    case 0:
+        return QCoreApplication::translate("CPerson", "GM / Head Coach");
+    case 1:
+        return QCoreApplication::translate("CPerson", "General Manager");
+    case 2:
+        return QCoreApplication::translate("CPerson", "Head Coach");
+    case 3:
+        return QCoreApplication::translate("CPerson", "Team Owner");
+    case 4:
+        return QCoreApplication::translate("CPerson", "Scout");
+    case 5:
+        return QCoreApplication::translate("CPerson", "Assistant Coach");
+    case 6:
+        return QCoreApplication::translate("CPerson", "Commissioner");
+    default:
+        return QString();
+    }
+}
+
+QString CPerson::GetRoleText() const
+{
+    return GetRoleText(m_iRole);
+}
+
+QString CPerson::GetBirthDateText() const
+{
+    const int style = g_pSettings ? g_pSettings->m_iDateFormat : 0;
+    if (style == 0)
+        return QStringLiteral("%1 %2, %3")
+            .arg(EnglishMonth(m_dBirthDate.month()), OrdinalDay(m_dBirthDate.day()))
+            .arg(m_dBirthDate.year());
+    if (style == 1)
+        return QStringLiteral("%1. %2, %3")
+            .arg(m_dBirthDate.day())
+            .arg(QLocale().monthName(m_dBirthDate.month(), QLocale::LongFormat))
+            .arg(m_dBirthDate.year());
+    return QString();
+}
+
+QString CPerson::GetAgeText() const
+{
+    return QCoreApplication::translate("CPerson", "Age %1").arg(GetAge());
+}
+
+QDate CPerson::Today()
+{
+    if (g_pSim)
+        return g_pSim->World().GetDate();
+    return QDate::currentDate();
+}
+
+int CPerson::CurrentYear()
+{
+    return Today().year();
+}
+
+uint16_t CPerson::GetAgeAt(const QDate& date) const
+{
+    int age = date.year() - m_dBirthDate.year();
+    // The month decides before the day: someone born on 29 February is a year
+    // older on 1 March of a common year.
+    if (date.month() < m_dBirthDate.month() ||
+        (date.month() == m_dBirthDate.month() && date.day() < m_dBirthDate.day()))
+        --age;
+    return static_cast<uint16_t>(age);
+}
+
+uint16_t CPerson::GetAge() const
+{
+    return GetAgeAt(Today());
+}
+
+uint16_t CPerson::GetAgeThisYear() const
+{
+    return static_cast<uint16_t>(CurrentYear() - m_dBirthDate.year());
+}
+
+uint16_t CPerson::GetAgeAtSeasonCutoff(int year, int month) const
+{
+    int age = year - m_dBirthDate.year();
+    if (m_dBirthDate.month() < month)
+        ++age;
+    return static_cast<uint16_t>(age);
+}
+
+void CPerson::SetRandomBirthDate(int age)
+{
+    const int year = CurrentYear() - age;
+    const int month = static_cast<int>(g_Random.NextReal() * 12) + 1;
+    const int safeMonth = std::min(month, 12);
+    const int days = QDate(year, safeMonth, 1).daysInMonth();
+    const int day = std::min(days, static_cast<int>(g_Random.NextReal() * days) + 1);
+    m_dBirthDate = QDate(year, safeMonth, day);
+}
+
+QString CPerson::GetMoodText(int value)
+{
+    if (value >= 85)
+        return QCoreApplication::translate("CPerson", "Very Happy");
+    if (value >= 65)
+        return QCoreApplication::translate("CPerson", "Happy");
+    if (value >= 35)
+        return QCoreApplication::translate("CPerson", "Okay");
+    if (value < 15)
+        return QCoreApplication::translate("CPerson", "Angry");
+    return QCoreApplication::translate("CPerson", "Unhappy");
+}
+
+QString CPerson::GetContentmentText() const
+{
+    return GetMoodText(m_iContentment);
+}
+
+void CPerson::ChangeContentment(int amount)
+{
+    const int value = std::clamp(static_cast<int>(m_iContentment) + amount, 0, 100);
+    m_iContentment = static_cast<uint16_t>(value);
+}
+
+QString CPerson::PickMoodIconName(int value, const std::array<int, 6>& bounds)
+{
+    // bounds: great, very good, good, undecided, unhappy, and the value below which he is angry.
+    static const char* const names[] = {"player_mood_great", "player_mood_very_good", "player_mood_good",
+                                        "player_mood_undecided", "player_mood_unhappy"};
+    for (int i = 0; i < 5; ++i)
+        if (value >= bounds[i])
+            return QString::fromLatin1(names[i]);
+    if (value < bounds[5])
+        return QStringLiteral("player_mood_angry");
+    return QStringLiteral("player_mood_very_unhappy");
+}
+
+QString CPerson::GetMoodIconName(int value)
+{
+    return PickMoodIconName(value, {17, 13, 10, 7, 5, 3});
+}
+
+QImage CPerson::LoadSkinIcon(const QString& name)
+{
+    const QString skin = g_pSettings ? g_pSettings->m_sSkinName : QStringLiteral("default");
+    const QDir data = InstallationDataFolder();
+    return QImage(data.filePath(QStringLiteral("skins/") + skin + QStringLiteral("/icons/") + name +
+                                QStringLiteral(".png")));
+}
+
+QImage CPerson::GetMoodIcon(int value)
+{
+    return LoadSkinIcon(GetMoodIconName(value));
+}

@@ -1,0 +1,139 @@
+#include "core/people/CPlayer.h"
+
+#include "core/database/CSettings.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+CPlayer::CPlayer()
+{
+    m_aAttributes[AttrPassShootTendency] = 10;
+    m_vPositionTable.fill(0, 2 * kPositions);
+    m_iContentment = 55;
+    m_iHappiness = 50;
+    ClearLeagueRights();
+}
+
+CPlayer::~CPlayer()
+{
+    qDeleteAll(m_lScoutReports);
+    m_lScoutReports.clear();
+}
+
+void CPlayer::SetPositionValue(int position, int kind, int16_t value)
+{
+    SetPositionTableEntry(2 * position + kind, value);
+}
+
+void CPlayer::SetPositionTableEntry(int index, int16_t value)
+{
+    if (index >= 0 && index < m_vPositionTable.size())
+        m_vPositionTable[index] = value;
+}
+
+namespace
+{
+int SumOf(const uint16_t* attributes, std::initializer_list<int> which)
+{
+    int sum = 0;
+    for (int a : which)
+        sum += attributes[a];
+    return sum;
+}
+} // namespace
+
+int CPlayer::SumOffensiveAttributes() const
+{
+    return SumOf(m_aAttributes, {AttrScreening, AttrGettingOpen, AttrPassing, AttrPuckhandling,
+                                 AttrShootingAccuracy, AttrShootingRange, AttrOffensiveRead});
+}
+
+int CPlayer::SumDefensiveAttributes() const
+{
+    return SumOf(m_aAttributes, {AttrChecking, AttrFaceoffs, AttrHitting, AttrPositioning, AttrShotBlocking,
+                                 AttrPokechecking, AttrDefensiveRead});
+}
+
+int CPlayer::SumGoalieAttributes() const
+{
+    return SumOf(m_aAttributes,
+                 {AttrGPositioning, AttrGPassing, AttrGPokecheck, AttrBlocker, AttrGlove, AttrRebound,
+                  AttrRecovery, AttrGPuckhandling, AttrLowShots, AttrGSkating, AttrReflexes});
+}
+
+int CPlayer::SumPhysicalAttributes() const
+{
+    return SumOf(m_aAttributes, {AttrAcceleration, AttrAgility, AttrBalance, AttrSpeed, AttrStamina,
+                                 AttrStrength, AttrFighting});
+}
+
+int CPlayer::SumMentalAttributes() const
+{
+    return SumOf(m_aAttributes, {AttrAggression, AttrBravery, AttrDetermination, AttrTeamplayer,
+                                 AttrLeadership, AttrTemperament, AttrCoachability});
+}
+
+int CPlayer::SumGoalieMentalAttributes() const
+{
+    return SumOf(m_aAttributes, {AttrAggression, AttrMentalToughness, AttrDetermination, AttrTeamplayer,
+                                 AttrLeadership, AttrGoalieStamina, AttrCoachability});
+}
+
+void CPlayer::AddDraftRecord()
+{
+    for (int i = 0; i < kDraftRecordSize; ++i)
+        m_lDraftRecords.append(0);
+    ++m_iDraftRecordCount;
+}
+
+void CPlayer::RemoveDraftRecord(int row)
+{
+    const int first = row * kDraftRecordSize;
+    if (row < 0 || first + kDraftRecordSize > m_lDraftRecords.size())
+        return;
+    m_lDraftRecords.remove(first, kDraftRecordSize);
+    if (m_iDraftRecordCount > 0)
+        --m_iDraftRecordCount;
+}
+
+void CPlayer::ClearDraftRecords()
+{
+    m_lDraftRecords.clear();
+    m_iDraftRecordCount = 0;
+}
+
+void CPlayer::ClearLeagueRights()
+{
+    m_vLeagueRights.fill(-1, g_Leagues.size());
+}
+
+QString CPlayer::GetWeightText() const
+{
+    if (g_pSettings && g_pSettings->m_bMetricSystem)
+        return QCoreApplication::translate("CPlayer", "%1 kg").arg(std::lround(m_iWeight / 2.2));
+    return QCoreApplication::translate("CPlayer", "%1 lbs").arg(m_iWeight);
+}
+
+QString CPlayer::GetHeightText() const
+{
+    if (g_pSettings && g_pSettings->m_bMetricSystem)
+        return QStringLiteral("%1 cm").arg(std::lround(m_iHeight * 2.54));
+    return QStringLiteral("%1'%2''").arg(m_iHeight / 12).arg(m_iHeight % 12);
+}
+
+QString CPlayer::GetHappinessText() const
+{
+    return GetMoodText(m_iHappiness);
+}
+
+QString CPlayer::GetHappinessIconName(int happiness)
+{
+    return PickMoodIconName(happiness, {95, 85, 65, 35, 15, 5});
+}
+
+QImage CPlayer::GetHappinessIcon() const
+{
+    return LoadSkinIcon(GetHappinessIconName(m_iHappiness));
+}

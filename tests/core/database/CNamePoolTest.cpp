@@ -1,0 +1,267 @@
+#include "core/database/CNamePool.h"
+#include "core/database/CRandom.h"
+#include "core/database/GameStream.h"
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+void WriteFile(const QDir& dir, const char* name, const QByteArray& content)
+{
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+class NamePoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_NamePool.Clear();
+        g_Random.ClearScript();
+    }
+    void TearDown() override
+    {
+        g_NamePool.Clear();
+        g_Random.ClearScript();
+    }
+    bool Load(const QByteArray& first, const QByteArray& last, const QByteArray& nick = QByteArray())
+    {
+        const QDir dir(m_Dir.path());
+        WriteFile(dir, "first_names.txt", first);
+        WriteFile(dir, "names.txt", last);
+        if (!nick.isNull())
+            WriteFile(dir, "nick_names.txt", nick);
+        return g_NamePool.LoadNameFiles(m_Dir.path());
+    }
+    QTemporaryDir m_Dir;
+    TestWorld m_World;
+};
+} // namespace
+
+TEST_F(NamePoolTest, FirstNameLinesGiveNameFrequencyAndList)
+{
+    ASSERT_TRUE(Load("Tomas,120,12\nTomas\n,Tomas,5\n12345,3,4\n,\n\nPetr,,7\nJan,2,70\nOla,2,-1\nAnn,\n",
+                     "Smith\n"));
+    const struct
+    {
+        const char* name;
+        int frequency;
+        int list;
+    } expected[] = {{"Tomas", 120, 12}, {"Tomas", 1, 0}, {"Tomas", 5, 0}, {"Jim", 3, 4},
+                    {"Petr", 0, 7},     {"Jan", 2, 70},  {"Ola", 2, -1},  {"Ann", 1, 0}};
+    ASSERT_EQ(g_NamePool.size(), 9); // eight first names and one last name
+    for (int i = 0; i < 8; ++i)
+    {
+        const CNamePoolEntry* e = g_NamePool.GetNameEntry(i);
+        EXPECT_EQ(e->m_sName, QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(e->m_iFrequency, expected[i].frequency) << i;
+        EXPECT_EQ(e->m_iNameList, expected[i].list) << i;
+        EXPECT_TRUE(e->m_bFirstName);
+        EXPECT_EQ(e->m_iIndex, i);
+    }
+    // Codes outside 0..69 keep the entry out of every list.
+    EXPECT_EQ(g_NamePool.m_alTables[CNamePool::kFirstNames][12], QList<int>({0}));
+    EXPECT_EQ(g_NamePool.m_alTables[CNamePool::kFirstNames][0], QList<int>({1, 2, 7}));
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kFirstNames][0], 7);
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kFirstNames][12], 120);
+    EXPECT_TRUE(g_NamePool.GetNameEntry(8)->IsLastName());
+}
+
+TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesStayWhole)
+{
+    const QString longName = QString(300, QChar(0x0160)); // 600 bytes of UTF-8
+    ASSERT_TRUE(Load(QStringLiteral("Jiří,4,3\n%1,1,3\n").arg(longName).toUtf8(),
+                     QStringLiteral("Šťastný,2,3\nX\nÅberg\n").toUtf8(),
+                     QStringLiteral("The Wall, Jr.\n").toUtf8()));
+    EXPECT_EQ(g_NamePool.GetNameEntry(0)->m_sName, QStringLiteral("Jiří"));
+    EXPECT_EQ(g_NamePool.GetNameEntry(1)->m_sName, longName);
+    EXPECT_EQ(g_NamePool.GetNameEntry(2)->m_sName, QStringLiteral("Šťastný"));
+    // A one-letter last-name line is skipped.
+    EXPECT_EQ(g_NamePool.GetNameEntry(3)->m_sName, QStringLiteral("Åberg"));
+    const CNamePoolEntry* nick = g_NamePool.GetNameEntry(4);
+    EXPECT_EQ(nick->m_sName, QStringLiteral("The Wall, Jr."));
+    EXPECT_TRUE(nick->m_bNickName);
+}
+
+TEST_F(NamePoolTest, MissingFilesFail)
+{
+    EXPECT_FALSE(g_NamePool.LoadNameFiles(m_Dir.path()));
+    WriteFile(QDir(m_Dir.path()), "first_names.txt", "Ann,1,1\n");
+    EXPECT_FALSE(g_NamePool.LoadNameFiles(m_Dir.path()));
+    EXPECT_EQ(g_NamePool.size(), 1); // the first names stay loaded
+    WriteFile(QDir(m_Dir.path()), "names.txt", "Berg,1,1\n");
+    EXPECT_TRUE(g_NamePool.LoadNameFiles(m_Dir.path())); // no nickname file is fine
+}
+
+TEST_F(NamePoolTest, WeightedDrawFollowsRunningSum)
+{
+    ASSERT_TRUE(Load("Zed,9,1\nA,3,5\nB,1,5\n", "Berg,1,5\n"));
+    CPlayer player;
+    // Total 4: the target is the whole part of u x 4.
+    const struct
+    {
+        double u;
+        const char* name;
+    } cases[] = {{0.0, "A"}, {0.5, "A"}, {0.99, "A"}, {1.0, "B"}};
+    for (const auto& c : cases)
+    {
+        g_Random.ScriptReals({c.u, 0.0});
+        g_NamePool.AssignRandomName(&player, 5, 5, false);
+        EXPECT_EQ(player.GetFirstName(), QString::fromLatin1(c.name)) << c.u;
+        EXPECT_EQ(player.GetLastName(), QStringLiteral("Berg"));
+    }
+}
+
+TEST_F(NamePoolTest, UniformDrawOverAllDrawableNames)
+{
+    ASSERT_TRUE(Load("Ann,5,1\nBo,5,2\nCy,5,3\n", "Berg,1,5\n", "Ace\n"));
+    g_NamePool.GetNameEntry(1)->m_bNoDraw = true;
+    CPlayer player;
+    for (int list : {69, -1, 40})
+    {
+        g_Random.ScriptReals({1.0, 0.0});
+        g_Random.ResetDrawCount();
+        g_NamePool.AssignRandomName(&player, list, 5, false);
+        EXPECT_EQ(player.GetFirstName(), QStringLiteral("Cy")) << list; // the top draw gives the last
+        EXPECT_EQ(g_Random.DrawCount(), 2u);
+        g_Random.ScriptReals({0.49, 0.0});
+        g_NamePool.AssignRandomName(&player, list, 5, false);
+        EXPECT_EQ(player.GetFirstName(), QStringLiteral("Ann")) << list;
+    }
+}
+
+// Drawing the pool's very first name is a normal pick, and a draw that finds
+// nothing reuses the one default entry instead of adding a new name each time.
+TEST_F(NamePoolTest, RepeatedDrawsDoNotGrowThePool)
+{
+    ASSERT_TRUE(Load("Ann,1,1\n", "Berg,1,1\n"));
+    CPlayer player;
+    g_Random.ScriptReals({0.0, 0.0});
+    g_NamePool.AssignRandomName(&player, 1, 1, false);
+    EXPECT_EQ(player.m_iFirstNameId, 0);
+    EXPECT_EQ(player.GetFirstName(), QStringLiteral("Ann"));
+    EXPECT_EQ(g_NamePool.size(), 2);
+
+    g_NamePool.RepairNullNames();
+    const int recorded = g_NamePool.size();
+    for (int i = 0; i < 50; ++i)
+    {
+        g_NamePool.AssignRandomName(&player, 1, 1, true);
+        g_NamePool.AssignRandomName(&player, 30, -1, false);
+    }
+    EXPECT_EQ(g_NamePool.size(), recorded);
+
+    // A pool without last names falls back on one "Unknown", added once.
+    g_NamePool.Clear();
+    g_NamePool.AddFirstName(QStringLiteral("Ann"));
+    for (int i = 0; i < 20; ++i)
+        g_NamePool.AssignRandomName(&player, 1, 1, false);
+    EXPECT_EQ(g_NamePool.size(), 2);
+    EXPECT_EQ(player.GetLastName(), QStringLiteral("Unknown"));
+}
+
+TEST_F(NamePoolTest, LookupsFindOlderFromFrontAndNewerFromEnd)
+{
+    CNamePoolEntry* older = g_NamePool.AddFirstName(QStringLiteral("Lev"));
+    g_NamePool.AddLastName(QStringLiteral("Lev"));
+    CNamePoolEntry* newer = g_NamePool.AddFirstName(QStringLiteral("Lev"));
+    EXPECT_NE(older, newer);
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Lev"), false), older);
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Lev"), true), newer);
+    EXPECT_EQ(g_NamePool.FindNameIndex(QStringLiteral("Lev")), 2);
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Lev"), false, 5), nullptr);
+    EXPECT_EQ(g_NamePool.FindNameEntry(QString(), false), nullptr);
+    EXPECT_EQ(g_NamePool.FindNameIndex(QStringLiteral("lev")), -1);
+    EXPECT_EQ(newer->m_iNameList, CNamePool::kPlayList);
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kFirstNames][CNamePool::kPlayList], 2);
+
+    // The index agrees with a walk over the pool after renames.
+    g_NamePool.RenameEntry(older, QStringLiteral("Ivo"));
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Lev"), false), g_NamePool.GetNameEntry(1));
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Ivo"), true), older);
+}
+
+TEST_F(NamePoolTest, RepairGivesDefaultsAndClearsNullNicknames)
+{
+    g_NamePool.AddNickName(QStringLiteral("NULL"));
+    g_NamePool.AddLastName(QString(QLatin1String("")));
+    CPlayer* player = m_World.AddPlayer();
+    player->m_iFirstNameId = 99;
+    player->m_iLastNameId = 1;
+    player->m_iNickNameId = 0;
+    g_NamePool.RepairNullNames();
+    EXPECT_EQ(player->GetFirstName(), QStringLiteral("Jim"));
+    EXPECT_EQ(player->m_iFirstNameId, 99); // only the pointer is repaired
+    EXPECT_EQ(player->GetLastName(), QStringLiteral("Smith"));
+    EXPECT_EQ(player->m_pNickName, nullptr);
+    EXPECT_EQ(player->m_iNickNameId, 0);
+    EXPECT_EQ(g_NamePool.GetNameEntry(g_NamePool.m_iDefaultFirstName)->m_sName, QStringLiteral("Jim"));
+    EXPECT_EQ(g_NamePool.GetNameEntry(g_NamePool.m_iDefaultLastName)->m_sName, QStringLiteral("Unknown"));
+}
+
+TEST_F(NamePoolTest, NamesFileRoundTripAndDamagedFile)
+{
+    ASSERT_TRUE(Load("Ann,3,1\nBo,2,68\n", "Berg,4,1\n", "Ace\n"));
+    g_NamePool.GetNameEntry(1)->m_bNoDraw = true;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        ASSERT_TRUE(g_NamePool.Save(out));
+    }
+    g_NamePool.Clear();
+    {
+        QDataStream in(bytes);
+        PrepareGameStream(in);
+        ASSERT_TRUE(g_NamePool.Load(in));
+    }
+    ASSERT_EQ(g_NamePool.size(), 4);
+    EXPECT_TRUE(g_NamePool.GetNameEntry(1)->m_bNoDraw);
+    EXPECT_TRUE(g_NamePool.GetNameEntry(3)->m_bNickName);
+    EXPECT_EQ(g_NamePool.m_alTables[CNamePool::kFirstNames][68], QList<int>({1}));
+    EXPECT_EQ(g_NamePool.m_alTables[CNamePool::kLastNames][1], QList<int>({2}));
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kLastNames][1], 4);
+    EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Berg")), g_NamePool.GetNameEntry(2));
+
+    // A cut file, or one whose list names an entry that does not exist, changes nothing.
+    for (int cut : {6, 40, static_cast<int>(bytes.size()) - 3})
+    {
+        QDataStream in(bytes.left(cut));
+        PrepareGameStream(in);
+        EXPECT_FALSE(g_NamePool.Load(in)) << cut;
+        EXPECT_EQ(g_NamePool.size(), 4);
+    }
+    QByteArray bad = bytes;
+    // The first last-name list (code 0) is empty; make it claim one entry, index 7.
+    QByteArray lists;
+    {
+        QDataStream probe(&lists, QIODevice::WriteOnly);
+        PrepareGameStream(probe);
+        probe << qint32(1) << qint32(7);
+    }
+    int listsAt = 0;
+    {
+        QByteArray entries;
+        QDataStream out(&entries, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << qint32(0) << qint32(4);
+        for (int i = 0; i < 4; ++i)
+            g_NamePool.GetNameEntry(i)->Save(out);
+        listsAt = static_cast<int>(entries.size());
+    }
+    bad.replace(listsAt, 4, lists);
+    QDataStream in(bad);
+    PrepareGameStream(in);
+    EXPECT_FALSE(g_NamePool.Load(in));
+    EXPECT_EQ(g_NamePool.size(), 4);
+}

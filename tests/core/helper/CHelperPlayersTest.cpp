@@ -1,0 +1,361 @@
+#include "core/database/CNamePoolEntry.h"
+#include "core/database/CRules.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::vector<int> Ids(const QList<CPlayer*>& players)
+{
+    std::vector<int> ids;
+    for (const CPlayer* p : players)
+        ids.push_back(p->m_iId);
+    return ids;
+}
+
+// A human manager's club T in league L, a second club U in the same league,
+// and players that a test places.
+class PlayerListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_pSim = &m_Sim;
+        m_Sim.World().SetCurrentDate(QDate(2013, 8, 15));
+        m_pRules = new CRules();
+        m_pRules->SetId(g_Rules.append(m_pRules));
+        m_pLeague = m_World.AddLeague();
+        m_pLeague->m_dLeagueValue = 1.0;
+        m_pTeam = m_World.AddTeam();
+        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pOther = m_World.AddTeam();
+        m_pOther->m_iLeagueId = m_pLeague->m_iId;
+        m_pManager = m_World.AddPersonnel();
+        m_pManager->m_iTeamId = m_pTeam->m_iId;
+        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        g_BrowsePlayers.clear();
+        g_WorkPlayers.clear();
+    }
+    void TearDown() override
+    {
+        g_pSim = nullptr;
+        g_BrowsePlayers.clear();
+        g_WorkPlayers.clear();
+    }
+
+    // A 25-year-old left wing of ability 50 who passes the default filter.
+    CPlayer* Player(int team, int franchise, int status = 0)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_iTeamId = team;
+        p->m_iFranchiseTeamId = franchise;
+        p->m_iRosterStatus = status;
+        p->m_iPosition = 3;
+        p->m_dAbility = 50;
+        p->m_dPotential = 60;
+        p->m_iNationId = 1;
+        p->SetBirthDate(1988, 1, 1);
+        p->m_vLeagueRights.fill(-1, 2);
+        p->SetAttribute(CPlayer::AttrAging, 30); // still developing at 25
+        return p;
+    }
+
+    static CContract Contract(uint16_t status, int years)
+    {
+        CContract c;
+        c.m_iStatus = status;
+        for (int y = 0; y < years; ++y)
+            c.SetYearSalary(y, 0, 500000);
+        return c;
+    }
+
+    std::vector<int> Browse(int code)
+    {
+        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true);
+        return Ids(g_BrowsePlayers);
+    }
+    std::vector<int> Work(int code)
+    {
+        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false);
+        return Ids(g_WorkPlayers);
+    }
+
+    TestWorld m_World;
+    CSim m_Sim;
+    CHelper m_Helper;
+    CRules* m_pRules = nullptr;
+    CLeague* m_pLeague = nullptr;
+    CTeam* m_pTeam = nullptr;
+    CTeam* m_pOther = nullptr;
+    CPersonnel* m_pManager = nullptr;
+};
+} // namespace
+
+TEST_F(PlayerListTest, FilterFlagChoosesBrowseOrWorkList)
+{
+    const int T = m_pTeam->m_iId;
+    CPlayer* young = Player(T, T);
+    CPlayer* old = Player(T, T);
+    old->SetBirthDate(1970, 1, 1); // 43
+    m_Sim.World().m_iFilterMaxAge = 40;
+
+    EXPECT_EQ(Browse(-1), (std::vector<int>{young->m_iId}));
+    EXPECT_TRUE(g_WorkPlayers.isEmpty());
+
+    EXPECT_EQ(Work(-1), (std::vector<int>{young->m_iId, old->m_iId})) << "no filter on the work list";
+    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{young->m_iId})) << "the browse list stays";
+
+    EXPECT_EQ(Work(-4), std::vector<int>{});
+    EXPECT_EQ(Work(0), std::vector<int>{});
+    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{young->m_iId}));
+}
+
+TEST_F(PlayerListTest, TeamListCodes)
+{
+    const int T = m_pTeam->m_iId;
+    const int U = m_pOther->m_iId;
+    CPlayer* active = Player(T, T, 0);
+    CPlayer* injured = Player(T, T, 1);
+    CPlayer* reserve = Player(T, T, 3);
+    CPlayer* dressed = Player(T, T, 0);
+    dressed->m_bDressed = true;
+    CPlayer* freeAgent = Player(-1, -1);
+    CPlayer* unassigned = Player(-1, T);
+    CPlayer* loanedOut = Player(U, T);
+    CPlayer* rightsOnly = Player(U, U);
+    rightsOnly->m_vLeagueRights[m_pLeague->m_iId] = T;
+    CPlayer* expiring = Player(T, T);
+    expiring->m_vContracts = {Contract(CContract::StatusCurrent, 1)};
+    CPlayer* extended = Player(T, T);
+    extended->m_vContracts = {Contract(CContract::StatusCurrent, 1), Contract(CContract::StatusNext, 3)};
+    CPlayer* retired = Player(T, T);
+    retired->m_bRetired = true;
+    CPlayer* removed = Player(T, T);
+    removed->m_bInactive = true;
+
+    const int a = active->m_iId, i = injured->m_iId, r = reserve->m_iId, d = dressed->m_iId;
+    const int e = expiring->m_iId, x = extended->m_iId;
+    EXPECT_EQ(Work(-1), (std::vector<int>{a, d, e, x}));
+    EXPECT_EQ(Work(-2), (std::vector<int>{a, i, r, d, unassigned->m_iId, loanedOut->m_iId, e, x}));
+    EXPECT_EQ(Work(-3), (std::vector<int>{i}));
+    EXPECT_EQ(Work(-5), (std::vector<int>{freeAgent->m_iId}));
+    EXPECT_EQ(Work(-6), (std::vector<int>{unassigned->m_iId}));
+    EXPECT_EQ(Work(-7), (std::vector<int>{rightsOnly->m_iId}));
+    EXPECT_EQ(Work(-9), (std::vector<int>{r}));
+    EXPECT_EQ(Work(-10), (std::vector<int>{d}));
+    EXPECT_EQ(Work(-11),
+              (std::vector<int>{a, i, r, d, unassigned->m_iId, loanedOut->m_iId, rightsOnly->m_iId, e, x}));
+    EXPECT_EQ(Work(-13), (std::vector<int>{e}));
+
+    m_pTeam->m_lProtectedList = {reserve, nullptr, retired};
+    EXPECT_EQ(Browse(-14), (std::vector<int>{r, retired->m_iId})) << "the protected list as it stands";
+    EXPECT_EQ(Work(-17), (std::vector<int>{a, i, d, unassigned->m_iId, loanedOut->m_iId, e, x}));
+
+    m_pManager->m_lShortlist = {nullptr, freeAgent, retired};
+    EXPECT_EQ(Browse(-15), (std::vector<int>{freeAgent->m_iId, retired->m_iId}));
+    g_usCurrentManagerId = kNoManager;
+    EXPECT_EQ(Browse(-15), std::vector<int>{});
+}
+
+TEST_F(PlayerListTest, TradingBlockEntriesOfTheTeam)
+{
+    const int T = m_pTeam->m_iId;
+    const int U = m_pOther->m_iId;
+    CPlayer* ours = Player(T, T);
+    CPlayer* theirs = Player(U, U);
+    CPlayer* ourLoan = Player(U, T);
+    CPlayer* retired = Player(T, T);
+    retired->m_bRetired = true;
+    m_pLeague->m_lTradingBlock = {ourLoan, theirs, retired, ours};
+
+    EXPECT_EQ(Work(-8), (std::vector<int>{ourLoan->m_iId, retired->m_iId, ours->m_iId}))
+        << "by organisation, in block order, without the in-game test";
+    EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-8, T), (std::vector<int>{ours->m_iId})) << "by current team";
+
+    m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, true);
+    EXPECT_EQ(Ids(g_BrowsePlayers),
+              (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
+}
+
+TEST_F(PlayerListTest, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
+{
+    const int T = m_pTeam->m_iId;
+    CPlayer* removed = Player(T, T);
+    removed->m_bInactive = true;
+    CPlayer* old = Player(T, T);
+    old->SetBirthDate(1950, 1, 1);
+    m_Sim.World().m_iFilterMaxAge = 30;
+    CPlayer* retired = Player(T, T);
+    retired->m_bRetired = true;
+    g_BrowsePlayers = {retired};
+
+    EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-1, T), (std::vector<int>{removed->m_iId, old->m_iId}));
+    EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-14, T), std::vector<int>{});
+    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{retired->m_iId})) << "neither list is touched";
+    EXPECT_TRUE(g_WorkPlayers.isEmpty());
+}
+
+TEST_F(PlayerListTest, FilterTestsInOrder)
+{
+    CWorld& world = m_Sim.World();
+    CPlayer* p = Player(-1, -1);
+    auto passes = [&] { return m_Helper.PassesPlayerFilter(p, 0); };
+    EXPECT_TRUE(passes());
+
+    world.m_iFilterMinAge = 25;
+    world.m_iFilterMaxAge = 25;
+    EXPECT_TRUE(passes()) << "ages are inclusive";
+    world.m_iFilterMaxAge = 24;
+    EXPECT_FALSE(passes());
+    world.m_iFilterMaxAge = 99;
+
+    world.m_dFilterMinAbility = 50.0;
+    EXPECT_TRUE(passes());
+    world.m_dFilterMinAbility = 50.5;
+    EXPECT_FALSE(passes());
+    world.m_dFilterMinAbility = 1.0;
+    world.m_dFilterMaxPotential = 59.0;
+    EXPECT_FALSE(passes());
+    world.m_dFilterMaxPotential = 99.0;
+
+    world.m_abFilterPositions[3] = false;
+    EXPECT_FALSE(passes());
+    world.m_abFilterPositions[3] = true;
+    p->m_iPosition = -1;
+    EXPECT_FALSE(passes()) << "a player without a position has no box";
+    p->m_iPosition = 3;
+
+    world.m_iFilterNation = 7;
+    EXPECT_FALSE(passes());
+    p->m_iSecondNationId = 7;
+    EXPECT_TRUE(passes()) << "the second nationality counts";
+    world.m_iFilterNation = -1;
+
+    world.m_bFilterSignableOnly = true;
+    m_pLeague->m_dLeagueValue = 0.5;
+    EXPECT_TRUE(p->m_dAbility > 6.0);
+    EXPECT_FALSE(passes()) << "too good for a weak league";
+    p->m_dAbility = 6.0;
+    p->m_dPotential = 6.0;
+    world.m_dFilterMinPotential = 0.0;
+    world.m_dFilterMinAbility = 0.0;
+    EXPECT_TRUE(passes());
+    m_pManager->m_iTeamId = -1;
+    EXPECT_FALSE(passes()) << "a manager without a club signs nobody";
+    world.m_bFilterSignableOnly = false;
+    EXPECT_TRUE(passes());
+}
+
+TEST_F(PlayerListTest, PendingRestrictedFreeAgentsOnTheEveOfOfferSheets)
+{
+    const int T = m_pTeam->m_iId;
+    CPlayer* pending = Player(T, T);
+    pending->m_vContracts = {Contract(CContract::StatusCurrent, 1)};
+    CPlayer* longer = Player(T, T);
+    longer->m_vContracts = {Contract(CContract::StatusCurrent, 2)};
+    CPlayer* none = Player(T, T);
+    CPlayer* elsewhere = Player(-1, m_pOther->m_iId);
+    elsewhere->m_vContracts = {Contract(CContract::StatusCurrent, 1)};
+
+    m_pRules->m_dOfferSheetsDate = QDate(2014, 8, 16);
+    EXPECT_EQ(Work(-12), std::vector<int>{}) << "the rules have no restricted free agents";
+    m_pRules->SetRestrictedFreeAgents(true);
+    EXPECT_EQ(Work(-12), (std::vector<int>{pending->m_iId, elsewhere->m_iId})) << "15 August, the day before";
+    m_pRules->m_dOfferSheetsDate = QDate(2014, 8, 15);
+    EXPECT_EQ(Work(-12), std::vector<int>{});
+
+    // Offer sheets from 1 September: the eve is 31 August.
+    m_pRules->m_dOfferSheetsDate = QDate(2014, 9, 1);
+    EXPECT_EQ(Work(-12), std::vector<int>{});
+    m_Sim.World().SetCurrentDate(QDate(2013, 8, 31));
+    EXPECT_EQ(Work(-12), (std::vector<int>{pending->m_iId, elsewhere->m_iId}));
+
+    m_pManager->m_iTeamId = -1;
+    EXPECT_EQ(Work(-12), std::vector<int>{}) << "only for a manager of the same league";
+    (void)longer;
+    (void)none;
+}
+
+TEST_F(PlayerListTest, LeagueLists)
+{
+    const int T = m_pTeam->m_iId;
+    const int L = m_pLeague->m_iId;
+    CPlayer* freeAgent = Player(-1, -1);
+    CPlayer* retiredFreeAgent = Player(-1, -1);
+    retiredFreeAgent->m_bRetired = true;
+    CPlayer* injured = Player(T, T, 1);
+    CPlayer* healthy = Player(T, T, 0);
+    CPlayer* oldFreeAgent = Player(-1, -1);
+    oldFreeAgent->SetBirthDate(1960, 1, 1);
+    m_Sim.World().m_iFilterMaxAge = 40;
+
+    m_Helper.BuildLeaguePlayerList(-5, L, 0, false);
+    EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
+    m_Helper.BuildLeaguePlayerList(-3, L, 0, true);
+    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{injured->m_iId}));
+    m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, true);
+    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
+    m_Helper.BuildLeaguePlayerList(-7, L, 0, true);
+    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
+    (void)healthy;
+}
+
+TEST_F(PlayerListTest, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
+{
+    const int T = m_pTeam->m_iId;
+    CPlayer* tendered = Player(T, T);
+    tendered->m_bQualifyingOfferMade = true;
+    tendered->m_vContracts = {Contract(CContract::StatusCurrent, 1)};
+    CPlayer* untendered = Player(T, T);
+    untendered->m_vContracts = {Contract(CContract::StatusCurrent, 1)};
+    m_pRules->SetRestrictedFreeAgents(true);
+    m_pRules->m_dOfferSheetsDate = QDate(2013, 8, 15);
+    m_pRules->m_dOfferSheetsDate2 = QDate(2013, 8, 16);
+
+    auto build = [&]
+    {
+        m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, true);
+        return Ids(g_BrowsePlayers);
+    };
+    EXPECT_EQ(build(), (std::vector<int>{tendered->m_iId})) << "the first day is in the window";
+    m_Sim.World().SetCurrentDate(QDate(2013, 8, 16));
+    EXPECT_EQ(build(), std::vector<int>{}) << "the second date is not";
+    m_Sim.World().SetCurrentDate(QDate(2013, 8, 14));
+    EXPECT_EQ(build(), std::vector<int>{});
+}
+
+TEST_F(PlayerListTest, NameSearch)
+{
+    CNamePoolEntry john{"John"}, jane{"Jane"}, smith{"Smith"}, jones{"Jones"};
+    auto name = [](CPlayer* p, CNamePoolEntry* first, CNamePoolEntry* last)
+    {
+        p->m_pFirstName = first;
+        p->m_pLastName = last;
+        p->m_iSearchMark = 7;
+        return p;
+    };
+    CPlayer* active = name(Player(-1, -1), &john, &smith);
+    CPlayer* other = name(Player(-1, -1), &jane, &jones);
+    CPlayer* removed = name(Player(-1, -1), &jane, &smith);
+    removed->m_bInactive = true;
+    CPlayer* retired = name(new CPlayer(), &john, &smith);
+    retired->m_iId = g_RetiredPlayers.append(retired);
+
+    EXPECT_EQ(m_Helper.FindPlayersByName("smi", false), (QList<CPlayer*>{active}));
+    EXPECT_EQ(active->m_iSearchMark, 0);
+    EXPECT_EQ(retired->m_iSearchMark, 7);
+    EXPECT_EQ(m_Helper.FindPlayersByName("N SMITH", true), (QList<CPlayer*>{active, retired}));
+    EXPECT_EQ(retired->m_iSearchMark, 1);
+    EXPECT_EQ(m_Helper.FindPlayersByName("ja", true), (QList<CPlayer*>{other}));
+    EXPECT_TRUE(m_Helper.FindPlayersByName("Smyth", true).isEmpty());
+}
