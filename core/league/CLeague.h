@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
-#include <QVector>
 
 class CLeague
 {
@@ -17,10 +17,10 @@ public:
     QVector<CGame> m_vSchedule;
 
     // --- Read by the display helper's world queries and player lists ---
-    bool m_bActive = false;       // the league exists in the world now
+    bool m_bActive = true;        // the league exists in the world now
     bool m_bFullyManaged = false; // staff, owners, training; processed daily
     bool m_bOtherLeague = false;  // offered under "Other Leagues" in the league menu
-    uint16_t m_iNationId = 0;
+    uint16_t m_iNationId = 9999;  // nation index, 9999 none
     uint16_t m_iRulesId = 0;
     double m_dLeagueValue = 1.0;
     uint16_t m_aiStrength[5] = {0, 0, 0, 0, 0}; // mental, physical, offense, defense, goalie
@@ -36,6 +36,14 @@ public:
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     // --- end of the display helper's block ---
+
+    // --- World-record links (geography) ---
+    int32_t m_iRegionId = -1;
+    void SetNationId(uint16_t nation) { m_iNationId = nation; }
+    void SetRegionId(int region) { m_iRegionId = region; }
+    // The id stored in the league's nation record; 9999 without a nation.
+    uint16_t GetNationRecordId() const;
+    // --- end of world-record links ---
 
     const QString& GetName() const { return m_sName; }
     int GetGameCount() const { return m_vSchedule.size(); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <cstdint>
 
 class CPlayer;
-
 
 class CTeam
 {
@@ -21,4 +21,8 @@ public:
     int GetLeagueId() const { return m_iLeagueId; }
     bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
     // --- end of the display helper's block ---
+
+    // --- World-record links (home city) ---
+    int32_t m_iCityId = -1; // home city, -1 none
+    // --- end of world-record links ---
 };
