@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -44,6 +45,21 @@ public:
     // The id stored in the league's nation record; 9999 without a nation.
     uint16_t GetNationRecordId() const;
     // --- end of world-record links ---
+
+    // --- Read by the staff rules (salary demands, board, scouting) ---
+    int m_iStaffSalaryRef = 0;  // 0 or less: not set
+    int m_iStaffSalaryBase = 0; // base of the lower bound of a salary demand
+    uint16_t m_iSeasonPhase = 0; // 0 regular season, 1 playoffs, 2 off-season, 3 preseason
+    bool m_bNationRestriction = false;
+
+    // 65 for a league value of exactly 1.0, then 55, 40, 20 or 0.
+    int GetPrestigeLevel() const;
+    // Mean budget of the active teams of the league with a positive budget.
+    int GetAverageTeamBudget() const;
+    uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    // Earliest scheduled game; 2999-01-01 without games.
+    QDate GetFirstGameDate() const;
+    // --- end of the staff rules' block ---
 
     const QString& GetName() const { return m_sName; }
     int GetGameCount() const { return m_vSchedule.size(); }
