@@ -37,7 +37,7 @@ public:
     void ClearFlagsAndCounters();
 
     // The line as it stands inside a personal.dat entry. Files before version 7
-    // counted every game twice, so their counters are halved on reading.
+    // (before version 6) counted every game twice, so their counters are halved on reading.
     void Save(QDataStream& out) const;
     void Load(QDataStream& in, int version);
 };

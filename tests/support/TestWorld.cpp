@@ -211,3 +211,13 @@ void TestWorld::BuildStandardWorld()
 }
 
 // --- end of geography ---
+
+// --- Staff builders ---
+CPersonnel* TestWorld::AddStaff(int role, int team)
+{
+    CPersonnel* s = AddPersonnel();
+    s->m_iRole = role;
+    s->SetTeamId(team);
+    return s;
+}
+// --- end of the staff builders ---
