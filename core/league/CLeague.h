@@ -47,7 +47,7 @@ public:
     uint16_t m_iDetailLevel = 0; // 0 low, 1 medium, 2 full detail
     QString m_sAbbreviation;
     QString m_sCupName;
-    double m_dLeagueValue = 0.0;
+    double m_dLeagueValue = 1.0;
     QDate m_dFreeAgentsFileDate;
     uint16_t m_iWaiverEntryCount = 0; // freed entries included
 
@@ -61,6 +61,19 @@ public:
     void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }
     uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
     // --- end of world-record links ---
+
+    // --- Read by the staff rules (salary demands, board, scouting) ---
+    int m_iStaffSalaryRef = 0;  // 0 or less: not set
+    int m_iStaffSalaryBase = 0; // base of the lower bound of a salary demand
+    uint16_t m_iSeasonPhase = 0; // 0 regular season, 1 playoffs, 2 off-season, 3 preseason
+    bool m_bNationRestriction = false;
+
+    // 65 for a league value of exactly 1.0, then 55, 40, 20 or 0.
+    int GetPrestigeLevel() const;
+    // Mean budget of the active teams of the league with a positive budget.
+    int GetAverageTeamBudget() const;
+    uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    // --- end of the staff rules' block ---
 
     const QString& GetName() const { return m_sName; }
     int GetGameCount() const { return m_vSchedule.size(); }

@@ -1,19 +1,301 @@
 #pragma once
 
 #include "core/people/CPerson.h"
+#include "core/people/CStaffSeasonLine.h"
+#include "core/people/CTrainingSchedule.h"
 
+#include <QDate>
+#include <QImage>
 #include <QList>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+class CGame;
+class CLeague;
 class CPlayer;
+class CRegion;
+class CTeam;
+class QDataStream;
 
+// A copy of one league transaction kept for the human manager's transaction list.
+struct CStaffTransaction
+{
+    QDate m_dDate;
+    uint8_t m_iKind = 0;
+    int32_t m_iPlayer = -1;
+    int32_t m_iTeam1 = -1;
+    int32_t m_iTeam2 = -1;
+    QString m_sText;
+    uint8_t m_iSecondSide = 0; // 1 when the copy was made for the second team
+};
+
+// Every person of the world who is not a player: general managers, coaches,
+// scouts, owners, the commissioner and the human managers themselves. Methods are
+// spread by topic: CPersonnel_File (personal.dat), CPersonnel_Generation,
+// CPersonnel_Jobs (negotiation, taking over and leaving teams, season lines),
+// CPersonnel_Board (owner's evaluation and upkeep), CPersonnel_Salary (demands,
+// texts, picture), CPersonnel_Scouting (assignments).
 class CPersonnel : public CPerson
 {
 public:
-    bool m_bHumanManager = false;
+    // Role codes of the head's m_iRole.
+    enum Role : int
+    {
+        RoleManagerCoach = 0,
+        RoleGeneralManager = 1,
+        RoleHeadCoach = 2,
+        RoleOwner = 3,
+        RoleScout = 4,
+        RoleAssistantCoach = 5,
+        RoleCommissioner = 6
+    };
 
-    // --- Read by the display helper's stop tests and shortlist list ---
+    // Indexes of the 19 values of a scouting assignment (m_lScoutJob). Flags are
+    // stored inverted: 0 yes, 1 no.
+    enum ScoutJob : int
+    {
+        JobRegion = 0,
+        JobLeague,
+        JobTeam,
+        JobDraft,
+        JobMinBirthYear,
+        JobMaxBirthYear,
+        JobPosition,
+        JobRightsOnly,
+        JobFocus,
+        JobMinAbility,
+        JobMaxAbility,
+        JobMinPotential,
+        JobMaxPotential,
+        JobDaysLeft,
+        JobOrderMode,
+        JobNoForeigners,
+        JobShortlist,
+        JobInterval,
+        JobFreeAgents,
+        JobValueCount
+    };
+
+    static constexpr int kFileVersion = 7;
+    static constexpr int kAttributeCount = 16;
+    static constexpr int kNewsFlagCount = 12;
+    static constexpr int kDelegationCount = 8;
+    static constexpr int kNoDemand = 10000001;
+
+    CPersonnel();
+    ~CPersonnel();
+    CPersonnel(const CPersonnel&) = delete;
+    CPersonnel& operator=(const CPersonnel&) = delete;
+
+    // Scouting assignment
+    QList<double> m_lScoutJob;
+    uint16_t m_iScoutJobActive = 0;
+    uint16_t m_iScoutCursor = 0;
+    QDate m_dScoutJobStart;
+    QList<CPlayer*> m_lScoutTargets; // not owned
+
+    // Season lines
+    CStaffSeasonLine m_totals;               // scratch sum of the screens; never saved
+    QList<CStaffSeasonLine*> m_lSeasonLines; // owned, newest last
+
+    QList<CPlayer*> m_lShortlist; // not owned
+
+    // Auto-play stops
+    bool m_bBreakDtdInjury = true;
+    bool m_bBreakInjury = true;
+    bool m_bBreakMessage = true;
+    bool m_bBreakTradeProposal = true;
+    bool m_bBreakDraftDay = true;
+    bool m_bBreakDisabledList = true;
     int m_iInjuryBreakLimit = 0; // 0 any injury, 1-7: out for at least 3, 5, 7, 14, 21, 30, 60 days
     int m_iDtdBreakLimit = 0;    // 0 any day-to-day injury, 1-6: a drop of at least 5, 10 ... 30 percent
-    QList<CPlayer*> m_lShortlist; // not owned; may hold empty entries
-    // --- end of the display helper's block ---
+
+    // What the human does himself (clear: the assistant does it)
+    bool m_bOwnLineups = true;
+    bool m_bOwnRosterMoves = true;
+    bool m_bOwnTransactions = true;
+    bool m_bOwnTrades = true;
+    bool m_bOwnTactics = true;
+    bool m_bOwnDraft = true;
+    bool m_bOwnScouting = true;
+    bool m_bOwnTraining = true;
+
+    uint16_t m_iReputation = 0;
+    uint16_t m_iConfidence = 0; // an owner's confidence in his team's manager, 0..100
+    uint16_t m_iContractYears = 0;
+
+    // Job negotiation
+    int32_t m_iOfferSalary = 0;
+    uint16_t m_iOfferYears = 0;
+    uint16_t m_iNegotiationRounds = 0;
+    bool m_bDealAgreed = false;
+    int32_t m_iLastDemandSalary = 0;
+    uint16_t m_iLastDemandYears = 0;
+
+    QList<CStaffTransaction*> m_lTransactions; // owned; never saved
+
+    // Job history: eight values an entry (team, salary, start y/m/d, end y/m/d).
+    uint16_t m_iHistoryCount = 0;
+    QList<int32_t> m_lHistory;
+
+    int32_t m_iScoutRegionId = -1; // home area
+    int32_t m_iScoutStateId = -1;
+    uint16_t m_iFinancialPatience = 5;
+    bool m_bStaffRetired = false;
+    int32_t m_iEarnings = 0;
+    int32_t m_iCandidateValue = 0; // scratch of the hiring search; never saved
+
+    bool m_bUsePassword = false;
+    // The password in its salted hash form (see SetPassword); never shown or logged.
+    QString m_sPasswordHash;
+
+    QString m_sReservedText;
+    int32_t m_iReservedA = -1;
+    bool m_bInStaffPool = true;
+    uint16_t m_iReservedB = 0;
+    bool m_bHumanManager = false;
+    bool m_bCommissionerMode = false;
+    QImage m_pPicture;           // cached; never saved
+    uint8_t m_iPictureState = 0; // 0 not tried, 1 found, 2 none
+
+    // News subscriptions (the file's block of twelve bytes)
+    int32_t m_iNewsLevel = 3;
+    bool m_bNewsShortlisted = true;
+    bool m_bNewsGeneral = true;
+    bool m_bNewsTrades = true;
+    bool m_bNewsContracts = true;
+    bool m_bNewsStories = true;
+    bool m_bNewsGamePerformances = true;
+    bool m_bNewsAccomplishments = true;
+    bool m_bNewsMajorAwards = true;
+    bool m_bNewsMinorAwards = true;
+    bool m_bNewsInjuries = true;
+    bool m_bMuteNews = false;
+    bool m_bReservedFlag = true;
+
+    // The sixteen attributes (the file's block, in this order)
+    uint16_t m_iPatience = 5;
+    uint16_t m_iNegotiating = 5;
+    uint16_t m_iTacticAdjustment = 0;
+    uint16_t m_iTrainingAdjustment = 0;
+    uint16_t m_iPlayerManagement = 5;
+    uint16_t m_iPlayerPreference = 0;
+    uint16_t m_iCoachDefense = 0;
+    uint16_t m_iCoachForwards = 0;
+    uint16_t m_iCoachGoalies = 0;
+    uint16_t m_iCoachProspects = 0;
+    uint16_t m_iCoachFifth = 0;
+    uint16_t m_iScoutAbilities = 0;
+    uint16_t m_iScoutPotential = 0;
+    uint16_t m_iScoutThird = 0;
+    uint16_t m_iScoutFourth = 0;
+    uint16_t m_iReservedC = 0;
+
+    uint16_t m_iReservedD = 1000;
+    int32_t m_iSalary = 0;
+    int32_t m_iHistorySalary = 0;
+    std::vector<std::unique_ptr<CTrainingSchedule>> m_vTrainingSchedules;
+    bool m_bCanBeFired = true;
+
+    // --- Record (CPersonnel.cpp) ---
+    int GetRole() const { return m_iRole; }
+    void SetCanBeFired(bool v) { m_bCanBeFired = v; }
+    int GetSalary() const { return m_iSalary; }
+    void SetSalary(int salary) { m_iSalary = salary; }
+    // Moves the staff member to another team (-1 none) and keeps the clubs'
+    // staff indexes in step. Every change of a staff member's team goes here.
+    void SetTeamId(int team);
+    bool IsOnShortlist(int playerId) const;
+    void AddToShortlist(int playerId);
+    void RemoveFromShortlist(int playerId);
+    void AddHistoryEntry(int team, int salary, int year, int month, int day);
+    void SetLastHistorySalary(int salary);
+    void CloseHistoryEntry();
+    QDate GetLatestHistoryStart() const;
+    int GetHistoryCell(int row, int column) const;
+    void SetHistoryCell(int row, int column, int value);
+    void AddTrainingSchedule(const QString& name, uint16_t first, uint16_t second, uint16_t third,
+                             uint16_t fourth, uint16_t fifth, uint16_t sixth);
+    CTrainingSchedule* GetTrainingSchedule(int index) const;
+
+    // The password: stored as a salted PBKDF2 hash; an empty text clears it.
+    void SetPassword(const QString& password);
+    bool CheckPassword(const QString& typed) const;
+    // True when the stored value already has the hash form (a value read from an
+    // older file may still be the typed text itself).
+    static bool IsPasswordHash(const QString& stored);
+    static QString HashPassword(const QString& password);
+
+    // The staff ids of a club in staff-list order, from the club's staff index.
+    static const QVector<int>& StaffOfTeam(int team);
+    // Rebuilds every club's staff index from the staff list (after a load or a
+    // new game).
+    static void RebuildStaffIndex();
+    // The same list by walking the whole staff list; the index must agree with it.
+    static QVector<int> CollectStaffOfTeam(int team);
+
+    // --- File (CPersonnel_File.cpp) ---
+    bool Save(QDataStream& out) const;
+    // Reads one entry of the given personal.dat version (7 the current one).
+    bool Load(QDataStream& in, int version = kFileVersion);
+
+    // --- Generation (CPersonnel_Generation.cpp) ---
+    void Generate(int role, int teamId);
+    void GenerateRatings(bool withReputation);
+    void CalcReputation(const CLeague* league);
+
+    // --- Jobs and season lines (CPersonnel_Jobs.cpp) ---
+    QString GetJobNegotiationAnswer(int salary, uint16_t years, bool opening, bool repeat);
+    void TakeOverTeam(CTeam* team);
+    void TakeOverRunningTeam(CTeam* team);
+    int LeaveTeam();
+    CStaffSeasonLine* FindSeasonLine(int league, int competition, int team, int kind, int season) const;
+    int GetNextSeasonLineNumber(int league, int season, int kind) const;
+    void AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CGame& game);
+    void CollectSeasonLines(QList<CStaffSeasonLine*>& list, int season, int league, int team, int kind,
+                            int competition) const;
+    void ClearSeasonTotals() { m_totals.ClearFlagsAndCounters(); }
+
+    // --- Board and upkeep (CPersonnel_Board.cpp) ---
+    void UpdateOwnerConfidence(bool seasonEnd);
+    bool CheckRetirement();
+    void GrowReputation();
+    void PayDailySalary();
+    void AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,
+                            bool secondSide);
+
+    // --- Salary, texts and picture (CPersonnel_Salary.cpp) ---
+    int GetSalaryDemand(const CLeague* league) const;
+    bool WouldJoinTeam(const CTeam* team) const;
+    QString GetConfidenceText() const;
+    QString GetPatienceText(bool financial) const;
+    QString GetTacticAdjustmentText() const;
+    QString GetTrainingAdjustmentText() const;
+    QString GetPlayerPreferenceText() const;
+    const QString& GetProfileHeaderLine() const;
+    const QString& GetNameHeader() const;
+    QImage GetPicture();
+
+    // --- Scouting (CPersonnel_Scouting.cpp) ---
+    void AssignScoutJob(int region, int league, int team, int draft, int minBirthYear, int maxBirthYear,
+                        int position, bool rightsOnly, bool focusAbility, double minAbility,
+                        double maxAbility, double minPotential, double maxPotential, int days,
+                        bool rescanWeekly, bool noForeigners, bool shortlist, int interval, bool freeAgents);
+    void ScoutPlayerAndTeamMates(CPlayer* player);
+    void ClearScoutJob();
+    bool IsInScoutHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
+    int GetWeeklyScoutCount(const CRegion* region, const CLeague* league, const CTeam* team) const;
+    bool MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skipReported) const;
+    void DoScoutWeek();
+    QString GetScoutJobDurationText() const;
+    QString GetScoutJobText() const;
+    // The value at an index of the assignment; -1 when the assignment lacks it.
+    double ScoutJobValue(int index) const;
+
+private:
+    void FreeOwned();
+    void OrderScoutTargets();
 };

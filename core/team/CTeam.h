@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/team/CTeamSeason.h"
+
 #include <QList>
 #include <QString>
 #include <QVector>
 #include <cstdint>
 
+class CLeague;
 class CPlayer;
+class CRegion;
 class CScoutReport;
 
 class CTeam
@@ -82,4 +86,34 @@ public:
     // The first report of this team in the player's report list, or null.
     CScoutReport* GetScoutReport(const CPlayer* player) const;
     // --- end of the person records' block ---
+
+    // --- Staff, board and scouting (read and written by the staff rules) ---
+    QString m_sName;
+    int m_iHeadCoachId = -1;      // personnel index, -1 empty
+    int m_iGeneralManagerId = -1; // personnel index, -1 empty
+    int m_iConferenceId = -1;
+    int m_iRegionId = -1;
+    uint16_t m_iNationRef = 9999;
+    bool m_bPendingManager = false;
+    bool m_bScoutFlag = false; // cleared when a human takes the team over
+    uint16_t m_iBoardGoal = 2; // 0 the most demanding .. 4 the least
+    int m_iOtherStaffExpenses = 0;
+    int m_iScoutingBudget = 0;
+    double m_dStaffSalariesPaid = 0;
+    CTeamSeason m_currentSeason;
+    // The club's staff index: staff ids in staff-list order, kept by
+    // CPersonnel::SetTeamId; never saved (rebuilt after a load).
+    QVector<int> m_vStaffIds;
+
+    // CTeam_Staff.cpp
+    int GetManagerIndex() const;
+    int GetOwnerIndex() const;
+    int GetStaffBudgetLeft() const;
+    CLeague* GetLeague() const;
+    bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
+    void RemoveScoutReports();
+    // Standings points of the last playoff place minus the team's own (positive:
+    // behind the line); 0 without playoffs.
+    int GetPlayoffGap() const;
+    // --- end of the staff block ---
 };

@@ -231,3 +231,12 @@ CPlayerTemplate* TestWorld::AddPlayerTemplate(const char* name)
     t->m_sName = QString::fromUtf8(name);
     return t;
 }
+// --- Staff builders ---
+CPersonnel* TestWorld::AddStaff(int role, int team)
+{
+    CPersonnel* s = AddPersonnel();
+    s->m_iRole = role;
+    s->SetTeamId(team);
+    return s;
+}
+// --- end of the staff builders ---

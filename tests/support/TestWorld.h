@@ -56,6 +56,12 @@ public:
     void BuildStandardWorld();
     // --- end of geography ---
 
+    // --- Staff builders ---
+    // A staff member of the role on the team (-1 none), entered in the club's
+    // staff index.
+    CPersonnel* AddStaff(int role, int team);
+    // --- end of the staff builders ---
+
     // Empties every list, as closing the game does.
     static void Clear();
 };

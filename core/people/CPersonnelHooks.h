@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class CLeague;
+class CPersonnel;
+class CPlayer;
+class CScoutReport;
+class CTeam;
+
+// The work of other parts of the game that the staff rules set off: news items,
+// the computer manager's hiring, roster and scouting work, the playoff queries
+// and the writing of scout reports. Those parts install their functions here at
+// start-up; until then each entry does the neutral thing (no news, no hire, no
+// playoffs), so the staff rules run headless and in tests.
+struct CPersonnelHooks
+{
+    // News
+    std::function<void(CTeam*, CPersonnel*, CLeague*)> postNewJobNews;
+    std::function<void(CTeam*, CPersonnel*, CLeague*)> postLeagueRulesNews;
+    std::function<void(CTeam*, CPersonnel*)> postManagerLeftNews;
+    std::function<void(CTeam*, CPersonnel*, int tier, int formTier, const QString& record, bool goalMet)>
+        postBoardConfidenceNews;
+    std::function<void(CPersonnel* scout, CPlayer* single)> postScoutingReportNews;
+
+    // Computer manager: each hire returns the team that lost its staff member to
+    // the hire (and needs one itself), or null.
+    std::function<CTeam*(CTeam*)> hireGeneralManager;
+    std::function<CTeam*(CTeam*)> hireHeadCoach;
+    std::function<void(CTeam*)> assignScouts;
+    std::function<void(CTeam*)> checkRoster;
+    std::function<int(CTeam*)> autoLineup;
+    std::function<int(CTeam*)> countRosterPlayers;
+
+    // Playoffs: whether the league has active playoffs, and the best knockout
+    // round a team reached in them (0 champion, 1 final ...; -1 not in them).
+    std::function<bool(const CLeague*)> hasPlayoffs;
+    std::function<int(const CLeague*, const CTeam*)> bestPlayoffRound;
+    // Standings points of the last playoff place minus the team's own.
+    std::function<int(const CTeam*)> playoffGap;
+
+    // The scout writes (or updates) his team's report on a player.
+    std::function<void(CScoutReport*, CPlayer*, CTeam*, CPersonnel*, bool isNew)> writeScoutReport;
+    // The player counts as a foreigner for the team in the league.
+    std::function<bool(const CLeague*, const CPlayer*, const CTeam*)> isForeigner;
+    // Ratings as the team sees the player (true values until the scouting
+    // views are installed) and his best position.
+    std::function<double(const CPlayer*, const CTeam*, const CLeague*)> seenAbility;
+    std::function<double(const CPlayer*, const CTeam*, const CLeague*)> seenPotential;
+    std::function<int(const CPlayer*)> bestPosition;
+    // The player may be picked in the draft (rights, organisation, restriction, ages).
+    std::function<bool(int draftId, const CPlayer*)> isDraftEligible;
+};
+
+// The one set of hooks of the program.
+CPersonnelHooks& PersonnelHooks();
+// Back to the neutral entries (tests).
+void ResetPersonnelHooks();

@@ -1,0 +1,41 @@
+#pragma once
+
+// Small shared pieces of the staff rules' sources.
+
+#include "core/helper/CHelper.h"
+#include "core/people/CPerson.h"
+#include "core/sim/CSim.h"
+
+#include <QCoreApplication>
+
+namespace PersonnelSupport
+{
+// The display helper, or a local one while none is installed (headless tests):
+// its money rules keep no state.
+inline const CHelper& Helper()
+{
+    static const CHelper local;
+    return g_pHelper ? *g_pHelper : local;
+}
+
+inline QString Money(int amount)
+{
+    return Helper().GetMoneyText(amount);
+}
+
+inline int RoundMoneyUp(int amount)
+{
+    return Helper().RoundMoney(amount, true);
+}
+
+// The year of the running season (the calendar year while no world runs).
+inline int SeasonYear()
+{
+    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+}
+
+inline QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPersonnel", text);
+}
+} // namespace PersonnelSupport

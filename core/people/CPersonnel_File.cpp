@@ -1,0 +1,281 @@
+// The staff member's entry of "personal.dat" and the readers of its older versions.
+#include "core/people/CPersonnel.h"
+
+#include "core/database/CNamePool.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/Log.h"
+#include "core/people/CPlayer.h"
+
+#include <QDataStream>
+
+namespace
+{
+uint16_t* AttributeBlock(CPersonnel& s, int i)
+{
+    uint16_t* block[CPersonnel::kAttributeCount] = {
+        &s.m_iPatience,         &s.m_iNegotiating,      &s.m_iTacticAdjustment, &s.m_iTrainingAdjustment,
+        &s.m_iPlayerManagement, &s.m_iPlayerPreference, &s.m_iCoachDefense,     &s.m_iCoachForwards,
+        &s.m_iCoachGoalies,     &s.m_iCoachProspects,   &s.m_iCoachFifth,       &s.m_iScoutAbilities,
+        &s.m_iScoutPotential,   &s.m_iScoutThird,       &s.m_iScoutFourth,      &s.m_iReservedC};
+    return block[i];
+}
+
+bool* NewsBlock(CPersonnel& s, int i)
+{
+    bool* block[CPersonnel::kNewsFlagCount] = {
+        &s.m_bNewsShortlisted,     &s.m_bNewsGeneral,     &s.m_bNewsTrades,
+        &s.m_bNewsContracts,       &s.m_bNewsStories,     &s.m_bNewsGamePerformances,
+        &s.m_bNewsAccomplishments, &s.m_bNewsMajorAwards, &s.m_bNewsMinorAwards,
+        &s.m_bNewsInjuries,        &s.m_bMuteNews,        &s.m_bReservedFlag};
+    return block[i];
+}
+
+bool* DelegationBlock(CPersonnel& s, int i)
+{
+    bool* block[CPersonnel::kDelegationCount] = {
+        &s.m_bOwnLineups, &s.m_bOwnRosterMoves, &s.m_bOwnTransactions, &s.m_bOwnTrades,
+        &s.m_bOwnTactics, &s.m_bOwnDraft,       &s.m_bOwnScouting,     &s.m_bOwnTraining};
+    return block[i];
+}
+
+// The six stop flags in file order: the disabled-list flag comes before the
+// draft-day flag there.
+bool* BreakBlock(CPersonnel& s, int i)
+{
+    bool* block[6] = {&s.m_bBreakDtdInjury,     &s.m_bBreakInjury,       &s.m_bBreakMessage,
+                      &s.m_bBreakTradeProposal, &s.m_bBreakDisabledList, &s.m_bBreakDraftDay};
+    return block[i];
+}
+
+// A count read from the file must fit into what is left of it.
+bool CountFits(const QDataStream& in, int32_t count, int bytesEach, const char* what)
+{
+    if (StreamOk(in) && count >= 0 && static_cast<qint64>(count) * bytesEach <= BytesLeft(in))
+        return true;
+    LogLine(QStringLiteral("CPersonnel::Load - %1 count %2 does not fit the file")
+                .arg(QLatin1String(what))
+                .arg(count));
+    return false;
+}
+
+CNamePoolEntry* PoolName(int id)
+{
+    return id >= 0 && id < g_NamePool.size() ? g_NamePool.GetNameEntry(id) : nullptr;
+}
+
+void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
+{
+    int32_t count = 0;
+    for (const CPlayer* p : players)
+        count += p ? 1 : 0;
+    out << count;
+    for (const CPlayer* p : players)
+        if (p)
+            out << static_cast<int32_t>(p->m_iId);
+}
+
+bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const char* what)
+{
+    int32_t count = 0;
+    in >> count;
+    if (!CountFits(in, count, 4, what))
+        return false;
+    players.clear();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t id = -1;
+        in >> id;
+        if (CPlayer* p = DATABASE::GetPlayer(id))
+            players.append(p);
+    }
+    return true;
+}
+} // namespace
+
+bool CPersonnel::Save(QDataStream& out) const
+{
+    auto& self = const_cast<CPersonnel&>(*this);
+    out << static_cast<int32_t>(m_iFirstNameId) << static_cast<int32_t>(m_iLastNameId)
+        << static_cast<int32_t>(m_iNickNameId);
+    out << static_cast<int32_t>(m_dBirthDate.year()) << static_cast<int32_t>(m_dBirthDate.month())
+        << static_cast<int32_t>(m_dBirthDate.day());
+    out << m_iNationId << m_iSecondNationId;
+    out << static_cast<int32_t>(m_iBirthCityId) << static_cast<int32_t>(m_iFavouriteTeamId)
+        << static_cast<int32_t>(m_iDislikedTeamId) << static_cast<int32_t>(m_iTeamId)
+        << static_cast<int32_t>(m_iReserved);
+    out << m_iContentment << static_cast<int32_t>(m_iId) << m_sReservedText << m_iReservedA << m_bInStaffPool
+        << m_iReservedB << static_cast<int32_t>(m_iRole) << m_bHumanManager << m_bCommissionerMode;
+    WritePlayerIds(out, m_lShortlist);
+    out << m_iNewsLevel;
+    for (int i = 0; i < kNewsFlagCount; ++i)
+        out << *NewsBlock(self, i);
+    for (int i = 0; i < kAttributeCount; ++i)
+        out << *AttributeBlock(self, i);
+    out << m_iScoutCursor;
+    WriteDate(out, m_dScoutJobStart);
+    out << m_iReputation << m_iReservedD << m_iSalary << m_iHistorySalary;
+    out << static_cast<int32_t>(m_vTrainingSchedules.size());
+    for (const auto& schedule : m_vTrainingSchedules)
+        schedule->Save(out);
+    out << m_bCanBeFired;
+    for (int i = 0; i < 6; ++i)
+        out << *BreakBlock(self, i);
+    out << static_cast<int32_t>(m_iInjuryBreakLimit) << static_cast<int32_t>(m_iDtdBreakLimit);
+    for (int i = 0; i < kDelegationCount; ++i)
+        out << *DelegationBlock(self, i);
+    out << m_iConfidence << m_iContractYears << m_iOfferSalary << m_iOfferYears << m_iNegotiationRounds
+        << m_iLastDemandYears << m_iLastDemandSalary << m_bDealAgreed << m_iHistoryCount;
+    out << static_cast<int32_t>(m_lHistory.size());
+    for (int32_t v : m_lHistory)
+        out << v;
+    out << m_iScoutRegionId << m_iScoutStateId << m_iScoutJobActive;
+    out << static_cast<int32_t>(m_lScoutJob.size());
+    for (double v : m_lScoutJob)
+        out << v;
+    WritePlayerIds(out, m_lScoutTargets);
+    out << m_bStaffRetired << m_iFinancialPatience << m_iEarnings;
+    out << static_cast<int32_t>(m_lSeasonLines.size());
+    for (const CStaffSeasonLine* line : m_lSeasonLines)
+        line->Save(out);
+    // A value read from an old file in its typed form is hashed on load, so only
+    // the hash form ever reaches the disk again.
+    out << m_bUsePassword
+        << (m_sPasswordHash.isEmpty() || IsPasswordHash(m_sPasswordHash) ? m_sPasswordHash
+                                                                         : HashPassword(m_sPasswordHash));
+    return out.status() == QDataStream::Ok;
+}
+
+bool CPersonnel::Load(QDataStream& in, int version)
+{
+    int32_t first = -1, last = -1, nick = -1, year = 1970, month = 1, day = 1;
+    in >> first >> last >> nick >> year >> month >> day;
+    m_iFirstNameId = first;
+    m_iLastNameId = last;
+    m_iNickNameId = nick;
+    m_pFirstName = PoolName(first);
+    m_pLastName = PoolName(last);
+    m_pNickName = PoolName(nick);
+    m_dBirthDate = QDate(year, month, day);
+    in >> m_iNationId >> m_iSecondNationId;
+    int32_t city = -1, favourite = -1, disliked = -1, team = -1, reserved = 0, id = -1, role = -1;
+    in >> city >> favourite >> disliked >> team >> reserved;
+    m_iBirthCityId = city;
+    m_iFavouriteTeamId = favourite;
+    m_iDislikedTeamId = disliked;
+    m_iTeamId = team; // the caller rebuilds the clubs' staff index after the whole file
+    m_iReserved = reserved;
+    in >> m_iContentment >> id >> m_sReservedText >> m_iReservedA >> m_bInStaffPool >> m_iReservedB >> role >>
+        m_bHumanManager >> m_bCommissionerMode;
+    m_iId = id;
+    m_iRole = role;
+    if (!ReadPlayerIds(in, m_lShortlist, "Shortlist"))
+        return false;
+    in >> m_iNewsLevel;
+    for (int i = 0; i < kNewsFlagCount; ++i)
+        in >> *NewsBlock(*this, i);
+    for (int i = 0; i < kAttributeCount; ++i)
+        in >> *AttributeBlock(*this, i);
+    in >> m_iScoutCursor;
+    if (version >= 2)
+        m_dScoutJobStart = ReadDate(in);
+    in >> m_iReputation >> m_iReservedD;
+    if (version == 0)
+    {
+        int32_t count = 0;
+        in >> count;
+        if (!CountFits(in, count, 4, "Old block"))
+            return false;
+        in.skipRawData(count * 4 + 2);
+    }
+    in >> m_iSalary >> m_iHistorySalary;
+    int32_t schedules = 0;
+    in >> schedules;
+    // index, second, name length, 8 + 6 values and the closing int at the least
+    if (!CountFits(in, schedules, 44, "Training schedule"))
+        return false;
+    m_vTrainingSchedules.clear();
+    for (int32_t i = 0; i < schedules; ++i)
+    {
+        auto schedule = std::make_unique<CTrainingSchedule>();
+        schedule->Load(in);
+        m_vTrainingSchedules.push_back(std::move(schedule));
+    }
+    in >> m_bCanBeFired;
+    for (int i = 0; i < 6; ++i)
+        in >> *BreakBlock(*this, i);
+    int32_t injuryLimit = 0, dtdLimit = 0;
+    in >> injuryLimit >> dtdLimit;
+    m_iInjuryBreakLimit = injuryLimit;
+    m_iDtdBreakLimit = dtdLimit;
+    for (int i = 0; i < kDelegationCount; ++i)
+        in >> *DelegationBlock(*this, i);
+    in >> m_iConfidence >> m_iContractYears >> m_iOfferSalary >> m_iOfferYears >> m_iNegotiationRounds >>
+        m_iLastDemandYears >> m_iLastDemandSalary >> m_bDealAgreed >> m_iHistoryCount;
+    int32_t history = 0;
+    in >> history;
+    if (!CountFits(in, history, 4, "History"))
+        return false;
+    m_lHistory.clear();
+    for (int32_t i = 0; i < history; ++i)
+    {
+        int32_t v = 0;
+        in >> v;
+        m_lHistory.append(v);
+    }
+    in >> m_iScoutRegionId >> m_iScoutStateId >> m_iScoutJobActive;
+    int32_t jobValues = 0;
+    in >> jobValues;
+    // Older files held the assignment in a form the weekly step no longer reads.
+    const int valueBytes = version >= 3 ? 8 : 4;
+    if (!CountFits(in, jobValues, valueBytes, "Assignment"))
+        return false;
+    m_lScoutJob.clear();
+    if (version >= 5)
+    {
+        for (int32_t i = 0; i < jobValues; ++i)
+        {
+            double v = 0;
+            in >> v;
+            m_lScoutJob.append(v);
+        }
+    }
+    else
+    {
+        in.skipRawData(jobValues * valueBytes);
+        m_iScoutJobActive = 0;
+    }
+    if (version >= 2 && !ReadPlayerIds(in, m_lScoutTargets, "Scout target"))
+        return false;
+    in >> m_bStaffRetired >> m_iFinancialPatience;
+    if (version >= 1)
+    {
+        in >> m_iEarnings;
+        int32_t lines = 0;
+        in >> lines;
+        if (!CountFits(in, lines, 29, "Season line"))
+            return false;
+        qDeleteAll(m_lSeasonLines);
+        m_lSeasonLines.clear();
+        for (int32_t i = 0; i < lines; ++i)
+        {
+            auto* line = new CStaffSeasonLine();
+            line->Load(in, version);
+            m_lSeasonLines.append(line);
+        }
+    }
+    if (version >= 6)
+    {
+        in >> m_bUsePassword >> m_sPasswordHash;
+        // Older saves kept the typed password itself; it is hashed at once so the
+        // next save keeps only the hash, and it still logs in as before.
+        if (!m_sPasswordHash.isEmpty() && !IsPasswordHash(m_sPasswordHash))
+            m_sPasswordHash = HashPassword(m_sPasswordHash);
+    }
+    if (!StreamOk(in))
+    {
+        LogLine(QStringLiteral("CPersonnel::Load - Entry %1 is cut short").arg(m_iId));
+        return false;
+    }
+    return true;
+}

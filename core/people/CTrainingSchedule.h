@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QDataStream;
+
+// One of a staff member's training schedules: six focus values, a name and the
+// values the training screen sets.
+class CTrainingSchedule
+{
+public:
+    static constexpr int kFocusCount = 6;
+    static constexpr int kValueCount = 8;
+
+    uint16_t m_aFocus[kFocusCount] = {};
+    int32_t m_iIndex = -1; // position in the owner's schedule vector
+    int32_t m_iSecond = -1;
+    QString m_sName;
+    uint16_t m_aValues[kValueCount] = {};
+    int32_t m_iClosing = -1;
+
+    // The file keeps index, second, name, the eight values, the six focus values
+    // and the closing int, in that order.
+    void Save(QDataStream& out) const;
+    void Load(QDataStream& in);
+};

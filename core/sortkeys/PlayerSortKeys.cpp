@@ -1,0 +1,48 @@
+#include "core/sortkeys/PlayerSortKeys.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/development/CScoutReport.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+
+namespace
+{
+bool CompareValueThenName(double va, double vb, const CPlayer* a, const CPlayer* b)
+{
+    if (va != vb)
+        return va > vb;
+    const QString na = a ? a->GetLastName() : QString();
+    const QString nb = b ? b->GetLastName() : QString();
+    return na < nb;
+}
+
+int ManagerReportLevel(const CPlayer* player)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (!player || !manager || manager->m_iTeamId < 0)
+        return 0;
+    for (const CScoutReport* report : player->m_lScoutReports)
+        if (report && report->m_iTeamId == manager->m_iTeamId)
+            return report->m_usLevel;
+    return 0;
+}
+} // namespace
+
+bool ComparePlayerAbility(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dAbility : 0, b ? b->m_dAbility : 0, a, b);
+}
+
+bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dPotential : 0, b ? b->m_dPotential : 0, a, b);
+}
+
+bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
+{
+    const int la = ManagerReportLevel(a), lb = ManagerReportLevel(b);
+    if (la != lb)
+        return la < lb;
+    return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
+}

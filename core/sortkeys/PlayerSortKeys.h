@@ -1,0 +1,12 @@
+#pragma once
+
+class CPlayer;
+
+// Higher true ability first, then last names in ascending order; a missing
+// player counts as ability 0 with an empty name.
+bool ComparePlayerAbility(const CPlayer* a, const CPlayer* b);
+// The same with the true potential.
+bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
+// Lower level of the current manager's team's report first (none counts as 0),
+// then higher true ability.
+bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);

@@ -1,0 +1,104 @@
+// The club's staff lookups (served from its staff index), home area and scout
+// reports.
+#include "core/team/CTeam.h"
+
+#include "core/database/CCity.h"
+#include "core/database/CRegion.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPersonnelHooks.h"
+#include "core/people/CPlayer.h"
+
+int CTeam::GetManagerIndex() const
+{
+    if (m_iGeneralManagerId >= 0)
+        return m_iGeneralManagerId;
+    if (m_iHeadCoachId >= 0)
+        return m_iHeadCoachId;
+    int scout = -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff || staff->m_bStaffRetired || staff->m_bInactive)
+            continue;
+        const int role = staff->GetRole();
+        if (!m_bPendingManager &&
+            (role == CPersonnel::RoleManagerCoach || role == CPersonnel::RoleGeneralManager ||
+             role == CPersonnel::RoleCommissioner))
+            return id;
+        if (m_bPendingManager && role == CPersonnel::RoleAssistantCoach)
+            return id;
+        if (role == CPersonnel::RoleScout)
+            scout = id;
+    }
+    return scout;
+}
+
+int CTeam::GetOwnerIndex() const
+{
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleOwner)
+            return id;
+    }
+    return -1;
+}
+
+int CTeam::GetStaffBudgetLeft() const
+{
+    return m_iStaffBudget - static_cast<int>(m_dStaffSalariesPaid) - m_iOtherStaffExpenses;
+}
+
+CLeague* CTeam::GetLeague() const
+{
+    return DATABASE::GetLeague(m_iLeagueId);
+}
+
+bool CTeam::IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const
+{
+    const CRegion* ownRegion = DATABASE::FindRegionById(m_iRegionId);
+    const bool hasNation = m_iNationRef != 9999;
+    if (region)
+    {
+        if (region->GetName() == QStringLiteral("Rest of World"))
+            return false;
+        if (hasNation && region->ContainsNationIndex(m_iNationRef))
+            return true;
+        return ownRegion && region->Overlaps(ownRegion);
+    }
+    if (league)
+    {
+        if (hasNation)
+            return league->GetNationId() == m_iNationRef;
+        return ownRegion && ownRegion->ContainsNationIndex(league->GetNationId());
+    }
+    if (team)
+    {
+        const CCity* city = DATABASE::GetCity(team->m_iCityId);
+        if (!city)
+            return false;
+        if (hasNation)
+            return city->GetNationId() == m_iNationRef;
+        return ownRegion && ownRegion->ContainsCity(city);
+    }
+    return false;
+}
+
+void CTeam::RemoveScoutReports()
+{
+    for (CPlayer* player : g_Players)
+    {
+        for (int i = player->m_lScoutReports.size() - 1; i >= 0; --i)
+            if (player->m_lScoutReports.at(i)->m_iTeamId == m_iId)
+                delete player->m_lScoutReports.takeAt(i);
+    }
+}
+
+int CTeam::GetPlayoffGap() const
+{
+    return PersonnelHooks().playoffGap(this);
+}

@@ -1,0 +1,281 @@
+#include "StaffTestSupport.h"
+
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CRegion.h"
+#include "core/database/CState.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+namespace
+{
+class ScoutingTest : public StaffTest
+{
+protected:
+    ScoutingTest()
+    {
+        m_league = m_world.AddLeague();
+        m_team = m_world.AddTeam();
+        m_team->m_iLeagueId = m_league->m_iId;
+        m_team->m_iScoutingBudget = 25000000;
+        m_other = m_world.AddTeam();
+        m_other->m_iLeagueId = m_league->m_iId;
+        m_scout = m_world.AddStaff(CPersonnel::RoleScout, m_team->m_iId);
+    }
+    CPlayer* AddPlayer(double ability, int team)
+    {
+        CPlayer* p = m_world.AddPlayer();
+        p->m_dAbility = ability;
+        p->m_dPotential = ability;
+        p->m_iTeamId = team;
+        p->m_iPosition = CPlayer::PosCentre;
+        p->m_dBirthDate = QDate(1994, 3, 3);
+        return p;
+    }
+    // A league assignment over every player of the other team.
+    void AssignLeague(int days, bool rescanWeekly)
+    {
+        m_scout->AssignScoutJob(-1, m_league->m_iId, m_other->m_iId, -1, -1, -1, 0, false, true, 0, 99, 0, 99,
+                                days, rescanWeekly, false, false, 3, false);
+    }
+
+    CLeague* m_league = nullptr;
+    CTeam* m_team = nullptr;
+    CTeam* m_other = nullptr;
+    CPersonnel* m_scout = nullptr;
+};
+} // namespace
+
+TEST_F(ScoutingTest, WeeklyCountFromBudgetAndHomeAreas)
+{
+    auto* nation = m_world.AddNation(0);
+    CState* state = m_world.AddState(5);
+    state->m_iNationId = 0;
+    auto* city = new CCity();
+    city->m_iId = 0;
+    city->m_iStateId = 0;
+    g_Cities.append(city);
+    (void)nation;
+    m_other->m_iCityId = 0;
+    EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 3); // ceil(2.5)
+    m_scout->m_iScoutStateId = 5;
+    EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 6);
+    m_team->m_iNationRef = 0;
+    EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 12);
+    m_team->m_iScoutingBudget = 0;
+    EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 3);
+    m_team->m_iScoutingBudget = 90000000;
+    EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 20);
+}
+
+TEST_F(ScoutingTest, MatchFilters)
+{
+    AssignLeague(28, false);
+    CPlayer* p = AddPlayer(5, m_other->m_iId);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(p, false, false));
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(CPlayer*)> change;
+    };
+    const Case cases[] = {
+        {"injured", [](CPlayer* q) { q->m_iInjuryId = 1; }},
+        {"retired", [](CPlayer* q) { q->m_bRetired = true; }},
+        {"other team", [this](CPlayer* q) { q->m_iTeamId = m_team->m_iId; }},
+        {"free agent", [](CPlayer* q) { q->m_iTeamId = -1; }},
+        {"ability above", [](CPlayer* q) { q->m_dAbility = 99.5; }},
+        {"born too early", [this](CPlayer*) { m_scout->m_lScoutJob[CPersonnel::JobMinBirthYear] = 1995; }},
+        {"goalies only", [this](CPlayer*) { m_scout->m_lScoutJob[CPersonnel::JobPosition] = 1; }},
+        {"defence only", [this](CPlayer*) { m_scout->m_lScoutJob[CPersonnel::JobPosition] = 3; }},
+        {"rights elsewhere",
+         [this](CPlayer* q)
+         {
+             m_scout->m_lScoutJob[CPersonnel::JobRightsOnly] = 0;
+             q->m_vLeagueRights = {m_other->m_iId};
+         }},
+        {"fully reported",
+         [this](CPlayer* q)
+         {
+             auto* r = new CScoutReport();
+             r->m_iTeamId = m_team->m_iId;
+             r->m_usLevel = 4;
+             q->m_lScoutReports.append(r);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AssignLeague(28, false);
+        CPlayer* q = AddPlayer(5, m_other->m_iId);
+        EXPECT_TRUE(m_scout->MatchesScoutJob(q, false, false));
+        c.change(q);
+        EXPECT_FALSE(m_scout->MatchesScoutJob(q, false, false));
+    }
+
+    // Free agents are matched by their own flag.
+    m_scout->AssignScoutJob(-1, -1, -1, -1, -1, -1, 0, false, true, 0, 99, 0, 99, 28, false, false, false, 3,
+                            true);
+    CPlayer* free = AddPlayer(5, -1);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(free, false, false));
+    EXPECT_FALSE(m_scout->MatchesScoutJob(p, false, false));
+}
+
+TEST_F(ScoutingTest, AssignmentInJulyStartsOnFirstSeptember)
+{
+    SetToday(QDate(2013, 7, 15));
+    AssignLeague(28, false);
+    EXPECT_EQ(m_scout->m_dScoutJobStart, QDate(2013, 9, 1));
+    AddPlayer(5, m_other->m_iId);
+    SetToday(QDate(2013, 9, 4)); // fewer than 5 days in
+    m_scout->DoScoutWeek();
+    EXPECT_TRUE(m_scout->m_lScoutTargets.isEmpty());
+    SetToday(QDate(2013, 9, 8));
+    m_scout->DoScoutWeek();
+    EXPECT_EQ(m_scout->m_lScoutTargets.size(), 1);
+}
+
+TEST_F(ScoutingTest, WeeklyStepWorksThroughTheTargets)
+{
+    SetToday(QDate(2013, 10, 1));
+    for (int i = 0; i < 5; ++i)
+        AddPlayer(i + 1, m_other->m_iId);
+    AssignLeague(13, false);
+    int reports = 0;
+    CPlayer* single = reinterpret_cast<CPlayer*>(1);
+    PersonnelHooks().postScoutingReportNews = [&](CPersonnel*, CPlayer* s)
+    {
+        ++reports;
+        single = s;
+    };
+    SetToday(QDate(2013, 10, 8));
+    m_scout->DoScoutWeek();
+    // 3 a week, highest ability first; the cursor stays for the next week.
+    ASSERT_EQ(m_scout->m_lScoutTargets.size(), 5);
+    EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_dAbility, 5);
+    EXPECT_EQ(m_scout->m_iScoutCursor, 3);
+    EXPECT_EQ(m_scout->ScoutJobValue(CPersonnel::JobDaysLeft), 6);
+    EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.size(), 1);
+    EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.first()->m_usLevel, 1);
+    EXPECT_EQ(reports, 0); // report interval 3: only the final report
+
+    SetToday(QDate(2013, 10, 15));
+    m_scout->DoScoutWeek();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(single, nullptr);
+    EXPECT_EQ(m_scout->m_iScoutJobActive, 0);
+    EXPECT_TRUE(m_scout->m_lScoutJob.isEmpty());
+    EXPECT_EQ(m_scout->m_iScoutCursor, 0);
+    EXPECT_EQ(m_scout->GetScoutJobText(), QStringLiteral("No Assignment"));
+}
+
+TEST_F(ScoutingTest, RestartingScanScoutsTheSameTopPlayers)
+{
+    SetToday(QDate(2013, 10, 1));
+    for (int i = 0; i < 5; ++i)
+        AddPlayer(i + 1, m_other->m_iId);
+    AssignLeague(70, true);
+    SetToday(QDate(2013, 10, 8));
+    m_scout->DoScoutWeek();
+    EXPECT_EQ(m_scout->m_iScoutCursor, 0);
+    SetToday(QDate(2013, 10, 15));
+    m_scout->DoScoutWeek();
+    EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.first()->m_usLevel, 2);
+    EXPECT_TRUE(m_scout->m_lScoutTargets.last()->m_lScoutReports.isEmpty());
+    EXPECT_EQ(m_scout->GetScoutJobDurationText(), QStringLiteral("8 Weeks"));
+}
+
+TEST_F(StaffTest, SalaryDemandBands)
+{
+    CLeague* league = m_world.AddLeague();
+    league->m_iStaffSalaryRef = 900000;
+    league->m_iStaffSalaryBase = 10000;
+    struct Case
+    {
+        int role;
+        int reputation;
+        std::vector<double> draws;
+        int demand;
+    };
+    const Case cases[] = {
+        {CPersonnel::RoleScout, 45, {0.0, 0.5}, 25000},          // 100 x 250
+        {CPersonnel::RoleScout, 9, {0.0, 0.0}, 4500},            // 90 x 50
+        {CPersonnel::RoleScout, 95, {0.0, 1.0}, 110000},         // 110 x 1000
+        {CPersonnel::RoleAssistantCoach, 45, {0.0, 0.5}, 50000}, // 100 x 500
+        {CPersonnel::RoleGeneralManager, 45, {0.0}, 450000},     // 45 / 90 x 900,000
+        {CPersonnel::RoleGeneralManager, 1, {1.0}, 11000},       // low: 10,000 x 1.1
+        {CPersonnel::RoleOwner, 45, {0.0}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reputation);
+        CPersonnel s;
+        s.m_iRole = c.role;
+        s.m_iReputation = static_cast<uint16_t>(c.reputation);
+        g_Random.ScriptReals(c.draws);
+        EXPECT_EQ(s.GetSalaryDemand(league), c.demand);
+        g_Random.ClearScript();
+    }
+}
+
+TEST_F(StaffTest, WordTables)
+{
+    CPersonnel s;
+    s.m_iConfidence = 24;
+    EXPECT_EQ(s.GetConfidenceText(), QStringLiteral("Low"));
+    s.m_iConfidence = 25;
+    EXPECT_EQ(s.GetConfidenceText(), QStringLiteral("Below Average"));
+    s.m_iPatience = 17;
+    EXPECT_EQ(s.GetPatienceText(false), QStringLiteral("Desperate"));
+    s.m_iPatience = 40;
+    EXPECT_EQ(s.GetPatienceText(false), QStringLiteral("Excessively"));
+    s.m_iFinancialPatience = 1;
+    EXPECT_EQ(s.GetPatienceText(true), QStringLiteral("Not At All"));
+    s.m_iTacticAdjustment = 5;
+    EXPECT_EQ(s.GetTacticAdjustmentText(), QString());
+    s.m_iPlayerPreference = 7;
+    EXPECT_EQ(s.GetPlayerPreferenceText(), QStringLiteral("Mental-Defensive"));
+}
+
+TEST_F(StaffTest, GeneratedStaffAgeRoleAndJob)
+{
+    CTeam* team = m_world.AddTeam();
+    // No team: 21..41; all draws 0 except the age draw at its top: four
+    // preferences, the age, month and day of birth, nine ratings, reputation.
+    CPersonnel* free = m_world.AddPersonnel();
+    g_Random.ScriptReals({0, 0, 0, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    free->Generate(-1, -1);
+    g_Random.ClearScript();
+    EXPECT_EQ(free->GetAgeThisYear(), 41);
+    EXPECT_EQ(free->m_iNationId, CPerson::kNoNation);
+    EXPECT_EQ(free->m_iRole, CPersonnel::RoleScout); // equal sums make a scout
+    EXPECT_TRUE(free->m_lHistory.isEmpty());
+
+    CPersonnel* coach = m_world.AddPersonnel();
+    g_Random.ScriptReals({0, 0, 0, 0, 0});
+    coach->Generate(CPersonnel::RoleHeadCoach, team->m_iId);
+    g_Random.ClearScript();
+    EXPECT_GE(coach->GetAgeThisYear(), 31);
+    EXPECT_EQ(team->m_iHeadCoachId, coach->m_iId);
+    EXPECT_EQ(coach->m_iHistoryCount, 1);
+    EXPECT_EQ(CPersonnel::StaffOfTeam(team->m_iId), QVector<int>{coach->m_iId});
+}
+
+TEST_F(StaffTest, ScoutReputationFromItsRatings)
+{
+    CPersonnel s;
+    s.m_iRole = CPersonnel::RoleScout;
+    s.m_iScoutAbilities = 7;
+    s.m_iScoutPotential = 8;
+    s.m_iScoutThird = 9;
+    s.m_iScoutFourth = 9;
+    CLeague league;
+    league.m_dLeagueValue = 1.0;
+    g_Random.ScriptReals({0.0});
+    s.CalcReputation(&league);
+    EXPECT_EQ(s.m_iReputation, 8 + 65);
+}

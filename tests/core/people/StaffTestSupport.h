@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/database/CRandom.h"
+#include "core/database/GlobalState.h"
+#include "core/people/CPersonnelHooks.h"
+#include "core/sim/CSim.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+// A small world with a running date for the staff rules.
+class StaffTest : public ::testing::Test
+{
+protected:
+    StaffTest()
+    {
+        g_pSim = &m_sim;
+        m_sim.World().SetCurrentDate(QDate(2013, 11, 1));
+        m_sim.World().m_iSeasonYear = 2013;
+        g_usCurrentManagerId = kNoManager;
+        ResetPersonnelHooks();
+        g_Random.ClearScript();
+    }
+    ~StaffTest() override
+    {
+        g_Random.ClearScript();
+        ResetPersonnelHooks();
+        g_usCurrentManagerId = kNoManager;
+        g_pSim = nullptr;
+    }
+    void SetToday(const QDate& d) { m_sim.World().SetCurrentDate(d); }
+
+    CSim m_sim;
+    TestWorld m_world;
+};
