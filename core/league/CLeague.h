@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class CPlayer;
@@ -36,6 +37,18 @@ public:
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     // --- end of the display helper's block ---
+
+    // --- Read by the text engine's tokens and conditions ---
+    QString m_sAbbreviation;
+    QStringList m_lDivisionNames;
+    uint16_t m_iSeasonPhase = 2; // 0 regular season, 1 playoffs, 2 offseason, 3 preseason
+    int m_iNationalTvMoney = 0;
+    uint16_t m_iNationalTvYears = 0;
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    QString GetDivisionName(int i) const { return m_lDivisionNames.value(i); }
+    // --- end of the text engine's block ---
 
     const QString& GetName() const { return m_sName; }
     int GetGameCount() const { return m_vSchedule.size(); }
