@@ -202,15 +202,7 @@ QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) cons
     if (!team || !player)
         return value;
     // The letter tells how well the manager's scouts know the player.
-    const CScoutReport* report = nullptr;
-    for (const CScoutReport* r : player->m_lScoutReports)
-    {
-        if (r && r->m_iTeamId == team->GetId())
-        {
-            report = r;
-            break;
-        }
-    }
+    const CScoutReport* report = team->GetScoutReport(player);
     if (!report)
         return value + QLatin1Char('e');
     static const char letters[] = {'d', 'd', 'c', 'b', 'a'};

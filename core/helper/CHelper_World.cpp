@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -87,7 +88,7 @@ CLeague* CHelper::GetWeakestLeague() const
         if (!league)
             continue;
         uint16_t sum = 0;
-        for (uint16_t strength : league->m_aiStrength)
+        for (uint16_t strength : league->m_aiLevelGaps)
             sum = static_cast<uint16_t>(sum + strength);
         if (sum < lowest)
         {
@@ -137,7 +138,9 @@ int CHelper::PickRandomCityOfState(int state) const
         if (city && city->GetStateId() == state)
             total += city->GetPopulation();
     }
-    const int64_t target = static_cast<int64_t>(g_Random.NextReal() * static_cast<double>(total));
+    // The generator's largest word would aim one past the last inhabitant.
+    const int64_t target = std::min(static_cast<int64_t>(g_Random.NextReal() * static_cast<double>(total)),
+                                    std::max<int64_t>(total - 1, 0));
     int64_t running = 0;
     for (int i = 0; i < g_Cities.size(); ++i)
     {

@@ -10,8 +10,9 @@ public:
     int m_iHomeTeam = -1;
     int m_iAwayTeam = -1;
 
-    // --- Read by the text engine's tokens ---
     QDate m_dDate;
+
+    // --- Read by the text engine's tokens ---
     uint16_t m_iHomeGoals = 0;
     uint16_t m_iAwayGoals = 0;
     int m_iArenaId = -1;

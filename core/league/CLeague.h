@@ -2,13 +2,14 @@
 
 #include "core/league/CGame.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
-#include <QVector>
 
 class CLeague
 {
@@ -18,37 +19,40 @@ public:
     QVector<CGame> m_vSchedule;
 
     // --- Read by the display helper's world queries and player lists ---
-    bool m_bActive = false;       // the league exists in the world now
-    bool m_bFullyManaged = false; // staff, owners, training; processed daily
-    bool m_bOtherLeague = false;  // offered under "Other Leagues" in the league menu
-    uint16_t m_iNationId = 0;
-    uint16_t m_iRulesId = 0;
-    double m_dLeagueValue = 1.0;
-    uint16_t m_aiStrength[5] = {0, 0, 0, 0, 0}; // mental, physical, offense, defense, goalie
+    bool m_bOtherLeague = false; // offered under "Other Leagues" in the league menu
     int m_iDraftOneId = -1;
     int m_iDraftTwoId = -1;
     QList<CPlayer*> m_lTradingBlock; // not owned
 
-    bool IsActive() const { return m_bActive; }
-    bool IsFullyManaged() const { return m_bFullyManaged; }
-    uint16_t GetNationId() const { return m_iNationId; }
-    uint16_t GetRulesId() const { return m_iRulesId; }
-    double GetLeagueValue() const { return m_dLeagueValue; }
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     // --- end of the display helper's block ---
 
     // --- Read by the text engine's tokens and conditions ---
-    QString m_sAbbreviation;
     QStringList m_lDivisionNames;
     uint16_t m_iSeasonPhase = 2; // 0 regular season, 1 playoffs, 2 offseason, 3 preseason
     int m_iNationalTvMoney = 0;
     uint16_t m_iNationalTvYears = 0;
 
-    const QString& GetAbbreviation() const { return m_sAbbreviation; }
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
     QString GetDivisionName(int i) const { return m_lDivisionNames.value(i); }
     // --- end of the text engine's block ---
+    // --- World-record links (geography and rules) ---
+    bool m_bActive = true;
+    bool m_bFullyManaged = false;
+    uint16_t m_iRulesId = 0;
+    uint16_t m_iNationId = 9999; // nation index, 9999 none
+    int32_t m_iRegionId = -1;
+
+    bool IsActive() const { return m_bActive; }
+    bool IsFullyManaged() const { return m_bFullyManaged; }
+    uint16_t GetRulesId() const { return m_iRulesId; }
+    uint16_t GetNationId() const { return m_iNationId; }
+    void SetNationId(uint16_t nation) { m_iNationId = nation; }
+    void SetRegionId(int region) { m_iRegionId = region; }
+    // The id stored in the league's nation record; 9999 without a nation.
+    uint16_t GetNationRecordId() const;
+    // --- end of world-record links ---
 
     const QString& GetName() const { return m_sName; }
     int GetGameCount() const { return m_vSchedule.size(); }
@@ -59,4 +63,26 @@ public:
             return nullptr;
         return &m_vSchedule[i];
     }
+
+    // --- Read by the person records (contracts, scouting views) ---
+    enum LevelGap
+    {
+        GapMental,
+        GapPhysical,
+        GapOffence,
+        GapDefence,
+        GapGoalie,
+        GapCount
+    };
+    QString m_sAbbreviation;
+    double m_dLeagueValue = 0;
+    // How far the league's ability levels lie below those of the league it is measured against.
+    uint16_t m_aiLevelGaps[GapCount] = {};
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    double GetLeagueValue() const { return m_dLeagueValue; }
+    // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
+    QDate GetFirstGameDate() const;
+    QDate GetLastGameDate() const;
+    // --- end of the person records' block ---
 };

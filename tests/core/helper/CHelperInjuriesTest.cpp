@@ -1,0 +1,262 @@
+#include "core/database/CInjuryType.h"
+#include "core/database/CRandom.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
+
+class InjuryDrawTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_Random.ClearScript();
+        g_Random.ResetDrawCount();
+    }
+    void TearDown() override { g_Random.ClearScript(); }
+
+    // The common call of the daily team draw: kind (false, true, false), a
+    // skater (property flags true, false), not severe, daily.
+    CInjuryType* DailyDraw(int days)
+    {
+        return m_Helper.PickInjuryType(false, true, false, true, false, days, false, true);
+    }
+
+    CInjuryType* DailyType(int minDays, int maxDays, int weight)
+    {
+        CInjuryType* t = m_World.AddInjuryType(minDays, maxDays, weight);
+        t->m_bCondition6 = true;
+        t->m_bCondition9 = true;
+        return t;
+    }
+
+    TestWorld m_World;
+    CHelper m_Helper;
+};
+} // namespace
+
+TEST_F(InjuryDrawTest, OnlyCandidateOfWeightThreeIsAlwaysDrawn)
+{
+    CInjuryType* only = DailyType(1, 10, 3);
+    for (double u : {0.0, 0.5, 1.0})
+    {
+        g_Random.ScriptReals({u});
+        EXPECT_EQ(DailyDraw(5), only) << u;
+    }
+    EXPECT_EQ(g_Random.DrawCount(), 3u);
+}
+
+TEST_F(InjuryDrawTest, EveryEntryOfThePoolHasAnEqualShare)
+{
+    CInjuryType* first = DailyType(1, 10, 1);
+    CInjuryType* second = DailyType(1, 10, 1);
+    g_Random.ScriptReals({0.0, 0.49, 0.5, 0.99});
+    EXPECT_EQ(DailyDraw(5), first);
+    EXPECT_EQ(DailyDraw(5), first);
+    EXPECT_EQ(DailyDraw(5), second);
+    EXPECT_EQ(DailyDraw(5), second);
+    // The generator's largest word stays inside the pool.
+    g_Random.ScriptWords({kLargestWord});
+    EXPECT_EQ(DailyDraw(5), second);
+}
+
+TEST_F(InjuryDrawTest, WeightsSplitThePool)
+{
+    CInjuryType* light = DailyType(1, 10, 1);
+    CInjuryType* heavy = DailyType(1, 10, 3);
+    // Pool: light, heavy, heavy, heavy.
+    g_Random.ScriptReals({0.24, 0.25, 0.99});
+    EXPECT_EQ(DailyDraw(3), light);
+    EXPECT_EQ(DailyDraw(3), heavy);
+    EXPECT_EQ(DailyDraw(3), heavy);
+}
+
+TEST_F(InjuryDrawTest, NoCandidateMakesNoDraw)
+{
+    DailyType(1, 10, 0);                       // weight 0
+    DailyType(20, 30, 5);                      // too long
+    DailyType(1, 10, 5)->m_bCondition3 = true; // severe
+    CInjuryType* goalieOnly = DailyType(1, 10, 5);
+    goalieOnly->m_bCondition4 = false;
+    EXPECT_EQ(DailyDraw(5), nullptr);
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+
+    TestWorld::Clear();
+    EXPECT_EQ(DailyDraw(5), nullptr);
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+}
+
+TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
+{
+    // A game injury type: no kind flag, not daily.
+    CInjuryType* gameType = m_World.AddInjuryType(1, 10, 1);
+    g_Random.ScriptReals({0.0, 0.0});
+    EXPECT_EQ(DailyDraw(5), nullptr) << "its kind-6 flag is clear";
+    EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 5, false, true), gameType)
+        << "without kind flags, kind and daily flags are not looked at";
+    EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 11, false, false), nullptr);
+}
+
+TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
+{
+    CInjuryType* type = DailyType(1, 10, 1);
+    type->m_bCondition4 = false; // not for skaters
+    type->m_bCondition5 = false; // not for goalies either
+    // A skater (true, false): column 4 differs, column 5 equals false.
+    g_Random.ScriptReals({0.0});
+    EXPECT_EQ(DailyDraw(5), type);
+    // A goalie (false, true): column 4 equals false.
+    g_Random.ScriptReals({0.0});
+    EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), type);
+    type->m_bCondition4 = true;
+    type->m_bCondition5 = false;
+    EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), nullptr);
+}
+
+TEST_F(InjuryDrawTest, ChanceTest)
+{
+    // round(50 x 3 / 100) = 2 >= u x 1 for every u.
+    g_Random.ScriptWords({kLargestWord});
+    EXPECT_TRUE(m_Helper.RollChance(1, 50, 3));
+    // round(10 x 4 / 100) = 0: only u = 0 passes.
+    g_Random.ScriptReals({0.0, 0.001});
+    EXPECT_TRUE(m_Helper.RollChance(100, 10, 4));
+    EXPECT_FALSE(m_Helper.RollChance(100, 10, 4));
+    // round(30 x 5 / 100) = round(1.5) = 2 against u x 100.
+    g_Random.ScriptReals({0.02, 0.021});
+    EXPECT_TRUE(m_Helper.RollChance(100, 30, 5));
+    EXPECT_FALSE(m_Helper.RollChance(100, 30, 5));
+    EXPECT_EQ(g_Random.DrawCount(), 5u);
+
+    EXPECT_FALSE(m_Helper.RollChance(1, 0, 100));
+    EXPECT_FALSE(m_Helper.RollChance(1, -5, 100));
+    EXPECT_EQ(g_Random.DrawCount(), 5u);
+}
+
+namespace
+{
+class StopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_pSim = &m_Sim;
+        m_pManager = m_World.AddPersonnel();
+        m_pTeam = m_World.AddTeam();
+        m_pLeague = m_World.AddLeague();
+        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pManager->m_iTeamId = m_pTeam->m_iId;
+        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        m_pPlayer = m_World.AddPlayer();
+    }
+    void TearDown() override { g_pSim = nullptr; }
+
+    void Injure(int days, bool dayToDay, int value)
+    {
+        m_pPlayer->m_iInjuryId = 0;
+        m_pPlayer->m_iInjuryDays = static_cast<uint16_t>(days);
+        m_pPlayer->m_bDayToDay = dayToDay;
+        m_pPlayer->m_iInjuryValue = static_cast<uint16_t>(value);
+    }
+
+    CDraft* AddDraft(const QDate& date)
+    {
+        auto* d = new CDraft();
+        d->m_iId = g_Drafts.append(d);
+        d->m_dateDraft = date;
+        return d;
+    }
+
+    TestWorld m_World;
+    CSim m_Sim;
+    CHelper m_Helper;
+    CPersonnel* m_pManager = nullptr;
+    CTeam* m_pTeam = nullptr;
+    CLeague* m_pLeague = nullptr;
+    CPlayer* m_pPlayer = nullptr;
+};
+} // namespace
+
+TEST_F(StopTest, InjuryStopThresholds)
+{
+    struct Case
+    {
+        int iOption;
+        int iDays;
+        bool bStop;
+    };
+    const Case cases[] = {{0, 0, true},   {1, 2, false}, {1, 3, true},    {2, 5, true},    {3, 6, false},
+                          {4, 13, false}, {4, 14, true}, {5, 21, true},   {6, 29, false},  {6, 30, true},
+                          {7, 59, false}, {7, 60, true}, {8, 100, false}, {-1, 100, false}};
+    for (const Case& c : cases)
+    {
+        m_pManager->m_iInjuryBreakLimit = c.iOption;
+        Injure(c.iDays, false, 0);
+        EXPECT_EQ(m_Helper.IsInjuryStopForManager(m_pPlayer->m_iId), c.bStop) << c.iOption << " " << c.iDays;
+    }
+    m_pPlayer->m_iInjuryId = -1;
+    m_pManager->m_iInjuryBreakLimit = 0;
+    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(m_pPlayer->m_iId));
+    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(-1));
+}
+
+TEST_F(StopTest, DayToDayStopIncludesTheNamedDrop)
+{
+    struct Case
+    {
+        int iOption;
+        bool bDayToDay;
+        int iValue;
+        bool bStop;
+    };
+    const Case cases[] = {{0, true, 0, true},   {0, false, 50, false}, {1, false, 4, false},
+                          {1, false, 5, true},  {1, true, 6, true},    {2, true, 9, false},
+                          {2, true, 10, true},  {5, true, 24, false},  {5, true, 25, true},
+                          {6, true, 29, false}, {6, true, 30, true},   {7, true, 100, false}};
+    for (const Case& c : cases)
+    {
+        m_pManager->m_iDtdBreakLimit = c.iOption;
+        Injure(3, c.bDayToDay, c.iValue);
+        EXPECT_EQ(m_Helper.IsDayToDayStopForManager(m_pPlayer->m_iId), c.bStop)
+            << c.iOption << " " << c.bDayToDay << " " << c.iValue;
+    }
+    m_pPlayer->m_iInjuryId = -1;
+    m_pManager->m_iDtdBreakLimit = 0;
+    EXPECT_FALSE(m_Helper.IsDayToDayStopForManager(m_pPlayer->m_iId));
+}
+
+TEST_F(StopTest, DraftDay)
+{
+    const QDate today = m_Sim.World().GetDate();
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+
+    CDraft* first = AddDraft(today);
+    m_pLeague->m_iDraftOneId = first->m_iId;
+    EXPECT_TRUE(m_Helper.IsDraftDayForManager());
+    first->m_bFinished = true;
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+
+    CDraft* second = AddDraft(today.addYears(1));
+    m_pLeague->m_iDraftTwoId = second->m_iId;
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    m_Sim.World().m_iWorldKind = 2; // a historical game
+    EXPECT_TRUE(m_Helper.IsDraftDayForManager());
+    second->m_bFinished = true;
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+
+    second->m_bFinished = false;
+    m_pManager->m_iTeamId = -1;
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+}

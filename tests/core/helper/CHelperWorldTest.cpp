@@ -1,0 +1,248 @@
+#include "core/database/CNation.h"
+#include "core/database/CRandom.h"
+#include "core/database/CState.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+#include "support/TestFolders.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
+
+class WorldQueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_Random.ClearScript(); }
+    void TearDown() override { g_Random.ClearScript(); }
+
+    CLeague* League(bool active, bool playable, int nation = 0)
+    {
+        CLeague* l = m_World.AddLeague();
+        l->m_bActive = active;
+        l->m_bFullyManaged = playable;
+        l->m_iNationId = static_cast<uint16_t>(nation);
+        return l;
+    }
+    CTeam* Team(const CLeague* league, bool active = true)
+    {
+        CTeam* t = m_World.AddTeam();
+        t->m_iLeagueId = league ? league->m_iId : -1;
+        t->m_bActive = active;
+        return t;
+    }
+    CState* State(int nation)
+    {
+        CState* s = m_World.AddState(g_States.size());
+        s->m_iNationId = nation;
+        return s;
+    }
+
+    TestWorld m_World;
+    CHelper m_Helper;
+};
+} // namespace
+
+TEST_F(WorldQueryTest, CountsOfPlayableTeamsLeaguesAndPlayers)
+{
+    CLeague* playable = League(true, true);
+    CLeague* background = League(true, false);
+    CLeague* gone = League(false, true);
+    gone->m_bOtherLeague = true;
+    background->m_bOtherLeague = true;
+    CTeam* a = Team(playable);
+    Team(playable, false);
+    Team(background);
+    Team(gone);
+    Team(nullptr);
+
+    EXPECT_EQ(m_Helper.CountPlayableLeagues(), 1);
+    EXPECT_EQ(m_Helper.CountOtherLeagues(), 2);
+    EXPECT_EQ(m_Helper.CountPlayableTeams(), 1);
+
+    for (int team : {a->m_iId, a->m_iId, 1, 2, -1})
+        m_World.AddPlayer()->m_iTeamId = team;
+    EXPECT_EQ(m_Helper.CountPlayersInPlayableLeagues(), 2);
+}
+
+TEST_F(WorldQueryTest, LeagueInNation)
+{
+    League(false, true, 5);
+    League(true, false, 5);
+    EXPECT_TRUE(m_Helper.HasLeagueInNation(5, false));
+    EXPECT_FALSE(m_Helper.HasLeagueInNation(5, true));
+    League(true, true, 5);
+    EXPECT_TRUE(m_Helper.HasLeagueInNation(5, true));
+    EXPECT_FALSE(m_Helper.HasLeagueInNation(6, false));
+}
+
+TEST_F(WorldQueryTest, WeakestLeague)
+{
+    EXPECT_EQ(m_Helper.GetWeakestLeague(), nullptr);
+    CLeague* strong = League(true, true);
+    for (uint16_t& s : strong->m_aiLevelGaps)
+        s = 2000; // 10,000
+    EXPECT_EQ(m_Helper.GetWeakestLeague(), nullptr);
+    CLeague* first = League(false, false);
+    CLeague* second = League(true, true);
+    first->m_aiLevelGaps[0] = 100;
+    first->m_aiLevelGaps[4] = 50;
+    second->m_aiLevelGaps[2] = 150;
+    EXPECT_EQ(m_Helper.GetWeakestLeague(), first);
+    second->m_aiLevelGaps[2] = 149;
+    EXPECT_EQ(m_Helper.GetWeakestLeague(), second);
+}
+
+TEST_F(WorldQueryTest, Distance)
+{
+    EXPECT_DOUBLE_EQ(m_Helper.GetDistance(45.5, -73.6, 45.5, -73.6), 0.0);
+    EXPECT_NEAR(m_Helper.GetDistance(0, 0, 0, 1), 111.2, 0.05);
+    // Montreal to Toronto, about 504 km.
+    EXPECT_NEAR(m_Helper.GetDistance(45.5017, -73.5673, 43.6532, -79.3832), 504, 3);
+}
+
+TEST_F(WorldQueryTest, FindByName)
+{
+    m_World.AddNation(0)->m_sName = "Canada";
+    m_World.AddNation(1)->m_sName = "Sweden";
+    EXPECT_EQ(m_Helper.FindNationByName("Sweden"), 1);
+    EXPECT_EQ(m_Helper.FindNationByName("sweden"), -1);
+    EXPECT_EQ(m_Helper.FindNationByName("Swe"), -1);
+
+    m_World.AddPlayerTemplate("Sniper Winger");
+    m_World.AddPlayerTemplate("Stay-At-Home Defenceman");
+    m_World.AddPlayerTemplate("Butterfly Goaltender");
+    EXPECT_EQ(m_Helper.FindPlayerTemplateByName("Defenceman"), 1);
+    EXPECT_EQ(m_Helper.FindPlayerTemplateByName("Goal"), 2);
+    EXPECT_EQ(m_Helper.FindPlayerTemplateByName("goal"), 0);
+    EXPECT_EQ(m_Helper.FindPlayerTemplateByName("Enforcer"), 0);
+}
+
+TEST_F(WorldQueryTest, CityIsDrawnByPopulation)
+{
+    m_World.AddCity(7, "", 1);
+    m_World.AddCity(8, "", 1000); // another state
+    m_World.AddCity(7, "", 3);
+    m_World.AddCity(9, "", 0);
+    // Total 4: b = 0 takes the first city, 1 to 3 the third.
+    g_Random.ScriptReals({0.0, 0.249, 0.25, 0.99});
+    g_Random.ScriptWords({kLargestWord});
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 0);
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 0);
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 2);
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 2);
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 2) << "u = 1 stays with the last inhabitant";
+
+    g_Random.ScriptReals({0.5, 0.5});
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(9), -1);
+    EXPECT_EQ(m_Helper.PickRandomCityOfState(42), -1);
+}
+
+TEST_F(WorldQueryTest, StateOfANation)
+{
+    State(3);
+    State(4);
+    State(3);
+    // Two states of nation 3: each takes half of the draws.
+    g_Random.ScriptReals({0.0, 0.49, 0.5});
+    g_Random.ScriptWords({kLargestWord});
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 0);
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 0);
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 2);
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 2);
+
+    g_Random.ScriptReals({0.7});
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(4), 1) << "a single state is always drawn";
+
+    g_Random.ResetDrawCount();
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(9999), -1);
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(55), -1) << "no states here nor in the fallback nation";
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+
+    State(174);
+    g_Random.ScriptReals({0.3});
+    EXPECT_EQ(m_Helper.PickRandomStateOfNation(55), 3);
+}
+
+TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("database"));
+    const QStringList saved = g_FolderList;
+    g_FolderList = QStringList{"app", "data", "config", "user", folder.path()};
+
+    g_Random.ScriptReals({0.3});
+    EXPECT_EQ(m_Helper.PickRandomNickName(), "") << "no file";
+
+    QFile file(folder.path() + "/database/nick_names.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Bears,north\nKnights\nRavens,x,y\n");
+    file.close();
+    g_Random.ScriptReals({0.0, 0.34, 0.67});
+    g_Random.ScriptWords({kLargestWord});
+    EXPECT_EQ(m_Helper.PickRandomNickName(), "Bears");
+    EXPECT_EQ(m_Helper.PickRandomNickName(), "Knights");
+    EXPECT_EQ(m_Helper.PickRandomNickName(), "Ravens");
+    EXPECT_EQ(m_Helper.PickRandomNickName(), "Ravens");
+    g_FolderList = saved;
+}
+
+TEST_F(WorldQueryTest, VoidTradeOffersWithPlayer)
+{
+    CPlayer* player = m_World.AddPlayer();
+    CTradeOffer* given = m_World.AddTradeOffer(CTradeOffer::StateFresh);
+    CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateClosed);
+    CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateFresh);
+    CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateVoid);
+    given->m_lPlayers1 = {5, player->m_iId};
+    received->m_lPlayers2 = {player->m_iId};
+    other->m_lPlayers1 = {player->m_iId + 1};
+    closedBefore->m_lPlayers1 = {player->m_iId};
+
+    m_Helper.VoidTradeOffersWithPlayer(player);
+    EXPECT_EQ(given->GetState(), CTradeOffer::StateVoid);
+    EXPECT_EQ(received->GetState(), CTradeOffer::StateVoid);
+    EXPECT_EQ(other->GetState(), CTradeOffer::StateFresh);
+    EXPECT_EQ(closedBefore->GetState(), CTradeOffer::StateVoid);
+    m_Helper.VoidTradeOffersWithPlayer(nullptr);
+}
+
+TEST_F(WorldQueryTest, RebuildOfferedSalaryTotals)
+{
+    CTeam* team = Team(nullptr);
+    team->m_iOfferedSalaryTotal = 100;
+    auto offer = [team](uint16_t status, int salary)
+    {
+        CContract c;
+        c.m_iStatus = status;
+        c.m_iContractTeamId = team->m_iId;
+        c.SetYearSalary(0, 0, salary);
+        c.SetYearSalary(1, 0, salary);
+        return c;
+    };
+    CPlayer* p = m_World.AddPlayer();
+    p->m_vContracts = {offer(CContract::StatusOffer, 500000), offer(CContract::StatusCurrent, 900000),
+                       offer(CContract::StatusOffer, 0)};
+    CPlayer* retired = m_World.AddPlayer();
+    retired->m_bRetired = true;
+    retired->m_vContracts = {offer(CContract::StatusOffer, 700000)};
+    CPlayer* lost = m_World.AddPlayer();
+    lost->m_vContracts = {offer(CContract::StatusOffer, 300000)};
+    lost->m_vContracts[0].m_iContractTeamId = 99;
+
+    m_Helper.RebuildOfferedSalaryTotals();
+    EXPECT_EQ(team->m_iOfferedSalaryTotal, 500100);
+}
