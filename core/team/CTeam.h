@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
@@ -10,10 +12,50 @@ class CTeam
 public:
     int m_iId = -1;
 
+    // --- World-record links (league and home city) ---
+    bool m_bActive = true;
+    int32_t m_iLeagueId = -1;
+    int32_t m_iCityId = -1; // home city, -1 none
+
+    int GetId() const { return m_iId; }
+    bool IsActive() const { return m_bActive; }
+    int GetLeagueId() const { return m_iLeagueId; }
+
+    // Plain fields the world set-ups fill.
+    QString m_sAbbreviation;
+    uint16_t m_iMarketSize = 0;
+    uint16_t m_iFanLoyalty = 0;
+    int32_t m_iBudget = 0;
+    int32_t m_iStaffBudget = 0;
+    uint16_t m_iStrategy = 0;
+    int32_t m_iAlternateCaptain1 = -1;
+    int32_t m_iAlternateCaptain2 = -1;
+    QVector<int32_t> m_vOffenceLines = QVector<int32_t>(12, -1); // three a line, four lines
+    QVector<int32_t> m_vDefenceLines = QVector<int32_t>(8, -1);  // two a pair, four pairs
+
+    void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    void SetMarketSize(uint16_t size) { m_iMarketSize = size; }
+    void SetFanLoyalty(uint16_t loyalty) { m_iFanLoyalty = loyalty; }
+    void SetBudget(int budget) { m_iBudget = budget; }
+    void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
+    void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    int GetFirstAlternateCaptain() const { return m_iAlternateCaptain1; }
+    int GetSecondAlternateCaptain() const { return m_iAlternateCaptain2; }
+    // -1 for an empty slot or one past the lines.
+    int GetOffenceLineSlot(uint16_t i) const
+    {
+        return i < m_vOffenceLines.size() ? m_vOffenceLines.at(i) : -1;
+    }
+    int GetOffenceLineSlotCount() const { return m_vOffenceLines.size(); }
+    int GetDefenceLineSlot(uint16_t i) const
+    {
+        return i < m_vDefenceLines.size() ? m_vDefenceLines.at(i) : -1;
+    }
+    int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
+    // --- end of world-record links ---
+
     // --- Read by the person records (contracts, scouting views) ---
     static constexpr int kAffiliateSlots = 8;
-    bool m_bActive = true;
-    int m_iLeagueId = -1;
     // Team indexes, -1 empty; the first names the parent or main affiliate.
     int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
     bool m_bAffiliation = false;
@@ -21,11 +63,7 @@ public:
     // The manager's plus the best scout's evaluation rating, 0..40.
     uint16_t m_iAbilityScouting = 0;
     uint16_t m_iPotentialScouting = 0;
-    uint16_t m_iMarketSize = 0; // 0..5
-    uint16_t m_iFanLoyalty = 0; // 0..5
 
-    bool IsActive() const { return m_bActive; }
-    int GetLeagueId() const { return m_iLeagueId; }
     bool IsAffiliate(int team) const;
     bool HasAffiliates() const;
     // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
