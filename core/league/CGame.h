@@ -30,4 +30,6 @@ public:
         return QString();
     }
     // --- end of the text engine's block ---
+    void SetHomeTeamId(uint16_t team) { m_iHomeTeam = team; }
+    void SetAwayTeamId(uint16_t team) { m_iAwayTeam = team; }
 };

@@ -52,6 +52,24 @@ public:
     void SetRegionId(int region) { m_iRegionId = region; }
     // The id stored in the league's nation record; 9999 without a nation.
     uint16_t GetNationRecordId() const;
+
+    // Plain fields the world set-ups fill.
+    uint16_t m_iDetailLevel = 0; // 0 low, 1 medium, 2 full detail
+    QString m_sAbbreviation;
+    QString m_sCupName;
+    double m_dLeagueValue = 0.0;
+    QDate m_dFreeAgentsFileDate;
+    uint16_t m_iWaiverEntryCount = 0; // freed entries included
+
+    int GetId() const { return m_iId; }
+    void SetId(int id) { m_iId = id; }
+    void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
+    void SetName(const QString& name) { m_sName = name; }
+    void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    void SetCupName(const QString& name) { m_sCupName = name; }
+    void SetLeagueValue(double value) { m_dLeagueValue = value; }
+    void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }
+    uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
     // --- end of world-record links ---
 
     const QString& GetName() const { return m_sName; }

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QString>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
@@ -20,6 +22,38 @@ public:
     int GetId() const { return m_iId; }
     bool IsActive() const { return m_bActive; }
     int GetLeagueId() const { return m_iLeagueId; }
+
+    // Plain fields the world set-ups fill.
+    QString m_sAbbreviation;
+    uint16_t m_iMarketSize = 0;
+    uint16_t m_iFanLoyalty = 0;
+    int32_t m_iBudget = 0;
+    int32_t m_iStaffBudget = 0;
+    uint16_t m_iStrategy = 0;
+    int32_t m_iAlternateCaptain1 = -1;
+    int32_t m_iAlternateCaptain2 = -1;
+    QVector<int32_t> m_vOffenceLines = QVector<int32_t>(12, -1); // three a line, four lines
+    QVector<int32_t> m_vDefenceLines = QVector<int32_t>(8, -1);  // two a pair, four pairs
+
+    void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    void SetMarketSize(uint16_t size) { m_iMarketSize = size; }
+    void SetFanLoyalty(uint16_t loyalty) { m_iFanLoyalty = loyalty; }
+    void SetBudget(int budget) { m_iBudget = budget; }
+    void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
+    void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    int GetFirstAlternateCaptain() const { return m_iAlternateCaptain1; }
+    int GetSecondAlternateCaptain() const { return m_iAlternateCaptain2; }
+    // -1 for an empty slot or one past the lines.
+    int GetOffenceLineSlot(uint16_t i) const
+    {
+        return i < m_vOffenceLines.size() ? m_vOffenceLines.at(i) : -1;
+    }
+    int GetOffenceLineSlotCount() const { return m_vOffenceLines.size(); }
+    int GetDefenceLineSlot(uint16_t i) const
+    {
+        return i < m_vDefenceLines.size() ? m_vDefenceLines.at(i) : -1;
+    }
+    int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
     // --- end of world-record links ---
 
     // --- Read by the display helper's player lists and salary upkeep ---
@@ -37,7 +71,6 @@ public:
     QString m_sNickname;
     bool m_bAlwaysNickname = false; // the club is known by its nickname
     int m_iDivisionId = -1;
-    int m_iBudget = 0;
     int m_iArenaId = -1;
     // Regulation wins, regulation losses, two pairs of extra-time wins and losses, ties.
     uint16_t m_aiResults[7] = {};
@@ -69,8 +102,6 @@ public:
     // The manager's plus the best scout's evaluation rating, 0..40.
     uint16_t m_iAbilityScouting = 0;
     uint16_t m_iPotentialScouting = 0;
-    uint16_t m_iMarketSize = 0; // 0..5
-    uint16_t m_iFanLoyalty = 0; // 0..5
 
     bool IsAffiliate(int team) const;
     bool HasAffiliates() const;
