@@ -37,6 +37,7 @@ public:
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
     QString GetDivisionName(int i) const { return m_lDivisionNames.value(i); }
     // --- end of the text engine's block ---
+
     // --- World-record links (geography and rules) ---
     bool m_bActive = true;
     bool m_bFullyManaged = false;
@@ -92,8 +93,6 @@ public:
         GapGoalie,
         GapCount
     };
-    QString m_sAbbreviation;
-    double m_dLeagueValue = 0;
     // How far the league's ability levels lie below those of the league it is measured against.
     uint16_t m_aiLevelGaps[GapCount] = {};
 

@@ -3,7 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/text/TEXT_CATEGORY.h"
-#include "text/TextTestSupport.h"
+#include "core/text/TextTestSupport.h"
 
 #include <QFile>
 #include <functional>
@@ -82,7 +82,8 @@ TEST_F(PbpPhrasesTest, NoPlayerPassesNoTeamAndTheHomeTeamAsOpponent)
     LoadProbe({504, 254});
     EXPECT_EQ(PbpPenaltyCallPhrase(&m_Game, nullptr), QStringLiteral(" | | |Ravens"));
     m_pAwayPlayer->m_iTeamId = 99;
-    EXPECT_EQ(PbpOffsidePhrase(&m_Game, m_pAwayPlayer), QStringLiteral("Aho| | |Ravens"));
+    // A missing second person falls back to the first.
+    EXPECT_EQ(PbpOffsidePhrase(&m_Game, m_pAwayPlayer), QStringLiteral("Aho|Aho| |Ravens"));
 }
 
 TEST_F(PbpPhrasesTest, SwappedPatternNamesTheSecondPlayerFirst)

@@ -1,7 +1,7 @@
 #include "core/people/CPlayer.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TEXT_OBJECT.h"
-#include "text/TextTestSupport.h"
+#include "core/text/TextTestSupport.h"
 
 namespace
 {
@@ -73,16 +73,16 @@ TEST_F(TextChoiceTest, OncePerGameIsRelaxedWhenNothingElseFits)
 TEST_F(TextChoiceTest, DisabledByChanceEvenAfterRelaxing)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="rare" usage_chance_for_game="50"/>
-        <OBJ id="2" text="common"/></CAT>)")),
+        <OBJ id="2" text="common"/><OBJ id="3" text="usual"/></CAT>)")),
          false);
     g_Random.ScriptReals({0.9});
     m_Engine.ResetForGame();
-    EXPECT_EQ(Ask(4, 3), QStringList({"common", "common", "common"}));
+    EXPECT_EQ(Ask(4, 4).join(QLatin1Char(',')).toStdString(), "common,usual,common,usual");
 
     // Enabled in the next game: a chance rule makes it once per game.
     g_Random.ScriptReals({0.1});
     m_Engine.ResetForGame();
-    EXPECT_EQ(Ask(4, 3), QStringList({"rare", "common", "common"}));
+    EXPECT_EQ(Ask(4, 5).join(QLatin1Char(',')).toStdString(), "rare,common,usual,common,usual");
 }
 
 TEST_F(TextChoiceTest, NothingEnabledGivesTheErrorText)

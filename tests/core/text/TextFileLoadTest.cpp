@@ -2,8 +2,8 @@
 #include "core/database/Log.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TEXT_OBJECT.h"
+#include "core/text/TextTestSupport.h"
 #include "support/TestFolders.h"
-#include "text/TextTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,10 +85,10 @@ TEST_F(TextEngineTest, ChanceDrawComparesPercentWithTheDraw)
     Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x" usage_chance_for_game="25"/></CAT>)")),
          false);
     const TEXT_OBJECT& object = *m_Engine.Categories()[0]->m_lObjects[0];
-    g_Random.ScriptReals({0.25});
+    g_Random.ScriptWords({1073741823u}); // just below a quarter of the range
     m_Engine.ResetForGame();
     EXPECT_TRUE(object.m_bEnabledThisGame);
-    g_Random.ScriptReals({0.26});
+    g_Random.ScriptWords({1073741823u + 5000u});
     m_Engine.ResetForGame();
     EXPECT_FALSE(object.m_bEnabledThisGame);
 }

@@ -6,7 +6,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "text/TextTestSupport.h"
+#include "core/text/TextTestSupport.h"
 
 namespace
 {
@@ -21,7 +21,7 @@ protected:
         Load(File(Category(1, {sentence})));
         return m_Engine.GetText(1, o1, k1, o2, k2, o3, k3, o4, k4);
     }
-    CTeam* Team(const QString& name)
+    CTeam* AddTeam(const QString& name)
     {
         CTeam* team = m_World.AddTeam();
         team->m_sName = name;
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
 {
-    const CTeam* a = Team(QStringLiteral("Ravens"));
-    const CTeam* b = Team(QStringLiteral("Wolves"));
+    const CTeam* a = AddTeam(QStringLiteral("Ravens"));
+    const CTeam* b = AddTeam(QStringLiteral("Wolves"));
     using namespace TextKind;
     EXPECT_EQ(Fill(QStringLiteral("[%TeamName#2] beat [%teamname#1]"), a, Team, b, Team),
               QStringLiteral("Wolves beat Ravens"));
@@ -41,7 +41,7 @@ TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
 
 TEST_F(TextTokensTest, UnknownNamesByGroup)
 {
-    const CTeam* a = Team(QStringLiteral("Ravens"));
+    const CTeam* a = AddTeam(QStringLiteral("Ravens"));
     CGame game;
     EXPECT_EQ(Fill(QStringLiteral("[%Foo]!")), QStringLiteral("foo!"));
     EXPECT_EQ(Fill(QStringLiteral("[%game foo]!"), &game, TextKind::Game), QStringLiteral(" !"));
@@ -54,7 +54,7 @@ TEST_F(TextTokensTest, UnknownNamesByGroup)
 
 TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
 {
-    const CTeam* a = Team(QStringLiteral("[%teamname]"));
+    const CTeam* a = AddTeam(QStringLiteral("[%teamname]"));
     const QString s = QStringLiteral("[%string2]");
     EXPECT_EQ(Fill(QStringLiteral("[%teamname] win, [%teamname]!"), a, TextKind::Team),
               QStringLiteral("[%teamname] win, [%teamname]!"));
@@ -64,7 +64,7 @@ TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
 
 TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
 {
-    CTeam* a = Team(QStringLiteral("Cats & <Dogs>"));
+    CTeam* a = AddTeam(QStringLiteral("Cats & <Dogs>"));
     a->m_sNickname = QStringLiteral("%1");
     CPlayer* player = m_World.AddPlayer();
     Name(player, QStringLiteral("%2"), QStringLiteral("O'Neil & Sons"));
@@ -110,7 +110,7 @@ TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
-    CTeam* team = Team(QStringLiteral("Ravens"));
+    CTeam* team = AddTeam(QStringLiteral("Ravens"));
     team->m_iLeagueId = league->m_iId;
     EXPECT_EQ(Fill(QStringLiteral("[%leaguename]"), team, TextKind::Team), QStringLiteral("Northern League"));
 }
@@ -120,7 +120,7 @@ TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
     league->m_lDivisionNames = {QStringLiteral("East")};
-    CTeam* team = Team(QStringLiteral("Ravens"));
+    CTeam* team = AddTeam(QStringLiteral("Ravens"));
     team->m_iLeagueId = league->m_iId;
     const struct
     {
@@ -153,8 +153,8 @@ TEST_F(TextTokensTest, GameScoreHigherFirst)
 TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
 {
     CGame game;
-    game.m_iHomeTeam = Team(QStringLiteral("Ravens"))->m_iId;
-    game.m_iAwayTeam = Team(QStringLiteral("Wolves"))->m_iId;
+    game.m_iHomeTeam = AddTeam(QStringLiteral("Ravens"))->m_iId;
+    game.m_iAwayTeam = AddTeam(QStringLiteral("Wolves"))->m_iId;
     EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral(" "));
     m_Engine.SetLiveGame(&m_LiveGame);
     m_LiveGame.bHomeWon = true;
