@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
@@ -26,6 +27,14 @@ public:
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     // --- end of the display helper's block ---
+
+    // --- Read by the text engine's tokens and conditions ---
+    QStringList m_lDivisionNames;
+    int m_iNationalTvMoney = 0;
+    uint16_t m_iNationalTvYears = 0;
+
+    QString GetDivisionName(int i) const { return m_lDivisionNames.value(i); }
+    // --- end of the text engine's block ---
 
     // --- World-record links (geography and rules) ---
     bool m_bActive = true;

@@ -240,6 +240,27 @@ public:
     // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
 
+    // --- Career totals as last summed, read by the text engine's tokens ---
+    struct SkaterTotals
+    {
+        uint16_t games = 0, goals = 0, assists = 0, points = 0, penaltyMinutes = 0;
+        uint16_t powerPlayGoals = 0, powerPlayAssists = 0, shortHandedGoals = 0, shortHandedAssists = 0;
+        uint16_t gameWinningGoals = 0, firstGoals = 0;
+        int16_t plusMinus = 0;
+        double shootingPercentage = 0;
+    };
+    struct GoalieTotals
+    {
+        uint16_t games = 0, wins = 0, losses = 0, tiesAndOvertimeLosses = 0, shutouts = 0;
+        uint16_t goalsAgainst = 0, penaltyMinutes = 0, goals = 0, assists = 0, saves = 0, points = 0;
+        int secondsPlayed = 0;
+        double goalsAgainstAverage = 0;
+        double savePercentage = 0;
+    };
+    SkaterTotals m_SkaterTotals;
+    GoalieTotals m_GoalieTotals;
+    // --- end of the text engine's block ---
+
     // --- Record accessors ---
     uint16_t GetAttribute(int a) const { return m_aAttributes[a]; }
     void SetAttribute(int a, uint16_t value) { m_aAttributes[a] = value; }

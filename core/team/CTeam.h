@@ -69,6 +69,33 @@ public:
     }
     // --- end of the display helper's block ---
 
+    // --- Read by the text engine's tokens ---
+    QString m_sName;
+    QString m_sNickname;
+    bool m_bAlwaysNickname = false; // the club is known by its nickname
+    int m_iDivisionId = -1;
+    int m_iArenaId = -1;
+    // Regulation wins, regulation losses, two pairs of extra-time wins and losses, ties.
+    uint16_t m_aiResults[7] = {};
+    int m_iLocalTvMoney = 0;
+    uint16_t m_iLocalTvYears = 0;
+
+    const QString& GetNickname() const { return m_sNickname; }
+    QString GetDisplayName(bool override = false) const
+    {
+        return m_bAlwaysNickname && !override && !m_sNickname.isEmpty() ? m_sNickname : m_sName;
+    }
+    // A link to the club's page for rich text; the shown name is escaped.
+    QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const
+    {
+        Q_UNUSED(unused);
+        QString shown = nicknameOnly ? m_sNickname
+                        : withNickname && !m_sNickname.isEmpty() ? m_sName + QLatin1Char(' ') + m_sNickname
+                                                                 : m_sName;
+        return QStringLiteral("<a href=team#%1 style=\"color: #0066cc;text-decoration:none\">%2</a>")
+            .arg(QString::number(m_iId), shown.toHtmlEscaped());
+    }
+    // --- end of the text engine's block ---
     // --- Read by the person records (contracts, scouting views) ---
     static constexpr int kAffiliateSlots = 8;
     // Team indexes, -1 empty; the first names the parent or main affiliate.
@@ -88,7 +115,6 @@ public:
     // --- end of the person records' block ---
 
     // --- Staff, board and scouting (read and written by the staff rules) ---
-    QString m_sName;
     int m_iHeadCoachId = -1;      // personnel index, -1 empty
     int m_iGeneralManagerId = -1; // personnel index, -1 empty
     int m_iConferenceId = -1;

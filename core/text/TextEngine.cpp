@@ -1,3 +1,79 @@
 #include "core/text/TextEngine.h"
 
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/text/TEXT_CATEGORY.h"
+#include "core/text/TextFileReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 TextEngine* g_pTextEngine = nullptr;
+
+TextEngine::TextEngine() = default;
+
+TextEngine::~TextEngine()
+{
+    FreeCategories();
+}
+
+bool TextEngine::LoadTextFile(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QDir folder(g_FolderList.value(4) + QStringLiteral("/text"));
+    if (g_FolderList.value(4).isEmpty() || !folder.exists())
+        return false;
+
+    // Only a plain file name is looked up, never a path out of the text folder.
+    const QString path = folder.filePath(QFileInfo(fileName).fileName());
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    else
+        LogLine(QStringLiteral("TextEngine LoadTextFile - cannot open %1").arg(path));
+    ReadTextData(data, path);
+    return true;
+}
+
+void TextEngine::ReadTextData(const QByteArray& data, const QString& sourceName)
+{
+    m_sVersion.clear();
+    FreeCategories();
+    if (data.isEmpty())
+        return;
+    TextFileReader reader(*this);
+    reader.Read(data, sourceName);
+}
+
+void TextEngine::FreeCategories()
+{
+    qDeleteAll(m_lCategories);
+    m_lCategories.clear();
+}
+
+void TextEngine::ResetForGame()
+{
+    for (TEXT_CATEGORY* category : m_lCategories)
+        category->ResetForGame();
+}
+
+const QString& TextEngine::GetText(int category, TextArg o1, int k1, TextArg o2, int k2, TextArg o3, int k3,
+                                   TextArg o4, int k4, TextArg o5, int k5, int selector)
+{
+    m_aSlots = {TextSlot{o1, k1}, TextSlot{o2, k2}, TextSlot{o3, k3}, TextSlot{o4, k4}, TextSlot{o5, k5}};
+    QString& result = m_aRing[m_iRingNext];
+    m_iRingNext = (m_iRingNext + 1) % kRingSize;
+    for (TEXT_CATEGORY* cat : m_lCategories)
+    {
+        if (cat->m_iId == category)
+        {
+            cat->get_text(*this, result, selector);
+            return result;
+        }
+    }
+    result = QStringLiteral("#Error: category not found");
+    return result;
+}

@@ -1,0 +1,215 @@
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/text/TEXT_CATEGORY.h"
+#include "core/text/TEXT_OBJECT.h"
+#include "core/text/TextTestSupport.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+struct SentenceCase
+{
+    const char* label;
+    const char* obj; // the OBJ element
+    std::optional<QString> sentence;
+};
+
+class SentenceTest : public TextEngineTest, public ::testing::WithParamInterface<SentenceCase>
+{
+};
+
+TEST_P(SentenceTest, StoresTheSentence)
+{
+    Load(File(QStringLiteral("<CAT id=\"3\">%1</CAT>").arg(QLatin1String(GetParam().obj))));
+    ASSERT_EQ(m_Engine.Categories().size(), 1);
+    ASSERT_EQ(m_Engine.Categories()[0]->m_lObjects.size(), 1);
+    EXPECT_EQ(m_Engine.Categories()[0]->m_lObjects[0]->m_sText, GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, SentenceTest,
+    ::testing::Values(
+        SentenceCase{"TxtReplacesAttribute",
+                     R"(<OBJ id="1" text="from attribute"><TXT>from element</TXT></OBJ>)",
+                     QStringLiteral("from element")},
+        SentenceCase{"EmptyTxtKeepsAttribute", R"(<OBJ id="1" text="from attribute"><TXT></TXT></OBJ>)",
+                     QStringLiteral("from attribute")},
+        SentenceCase{"NoTextAtAll", R"(<OBJ id="1"/>)", std::nullopt},
+        SentenceCase{"TxtKeepsWhitespaceAndEntities", R"(<OBJ id="1"><TXT>  a &amp; b </TXT></OBJ>)",
+                     QStringLiteral("  a & b ")},
+        SentenceCase{"CleanUp", R"(<OBJ id="1" text="He said \&quot;go\&quot;, it\'s on(nl)(nl)next"/>)",
+                     QStringLiteral("He said \"go\", it's on<br><br>next")}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct ChanceCase
+{
+    const char* value;
+    double chance;
+};
+
+class UsageChanceTest : public TextEngineTest, public ::testing::WithParamInterface<ChanceCase>
+{
+};
+
+TEST_P(UsageChanceTest, ReadsTheChance)
+{
+    Load(File(QStringLiteral("<CAT id=\"1\"><OBJ id=\"1\" text=\"x\" usage_chance_for_game=\"%1\"/></CAT>")
+                  .arg(QLatin1String(GetParam().value))),
+         false);
+    EXPECT_DOUBLE_EQ(m_Engine.Categories()[0]->m_lObjects[0]->m_dUsageChance, GetParam().chance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, UsageChanceTest,
+                         ::testing::Values(ChanceCase{"0", -1}, ChanceCase{"-5", -1}, ChanceCase{"abc", -1},
+                                           ChanceCase{"25", 25}, ChanceCase{"12.5", 12.5},
+                                           ChanceCase{"150", 150}));
+
+TEST_F(TextEngineTest, ChanceAboveHundredEnablesInEveryGameAndLimitsToOnce)
+{
+    Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x" usage_chance_for_game="150"/></CAT>)")),
+         false);
+    g_Random.ScriptWords({4294967295u});
+    m_Engine.ResetForGame();
+    const TEXT_OBJECT& object = *m_Engine.Categories()[0]->m_lObjects[0];
+    EXPECT_TRUE(object.m_bEnabledThisGame);
+    EXPECT_TRUE(object.m_bOncePerX1);
+    EXPECT_TRUE(object.m_bOncePerX2);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(TextEngineTest, ChanceDrawComparesPercentWithTheDraw)
+{
+    Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x" usage_chance_for_game="25"/></CAT>)")),
+         false);
+    const TEXT_OBJECT& object = *m_Engine.Categories()[0]->m_lObjects[0];
+    g_Random.ScriptWords({1073741823u}); // just below a quarter of the range
+    m_Engine.ResetForGame();
+    EXPECT_TRUE(object.m_bEnabledThisGame);
+    g_Random.ScriptWords({1073741823u + 5000u});
+    m_Engine.ResetForGame();
+    EXPECT_FALSE(object.m_bEnabledThisGame);
+}
+
+TEST_F(TextEngineTest, ObjectsReadFreshAreEnabledButCategoriesWaitForTheFirstGame)
+{
+    Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x"><COND id="5" value="30"/></OBJ></CAT>)")),
+         false);
+    EXPECT_TRUE(m_Engine.Categories()[0]->m_lObjects[0]->m_bEnabledThisGame);
+    EXPECT_FALSE(m_Engine.Categories()[0]->m_bHasSpecialObjects);
+    m_Engine.ResetForGame();
+    EXPECT_TRUE(m_Engine.Categories()[0]->m_bHasSpecialObjects);
+}
+
+TEST_F(TextEngineTest, MutexFindsEarlierObjectsOnly)
+{
+    Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="10" text="a"/></CAT>
+        <CAT id="2"><OBJ id="20" text="b"><MUTEX1 dont_use_id="10" value="3"/><MUTEX2 dont_use_id="30"/></OBJ>
+        <OBJ id="30" text="c"/></CAT>)")));
+    const TEXT_OBJECT& b = *m_Engine.Categories()[1]->m_lObjects[0];
+    ASSERT_EQ(b.m_lExclusions1.size(), 1);
+    EXPECT_EQ(b.m_lExclusions1[0], m_Engine.Categories()[0]->m_lObjects[0]);
+    EXPECT_TRUE(b.m_lExclusions2.isEmpty());
+}
+
+TEST_F(TextEngineTest, ConditionsAndAttributesAreRead)
+{
+    Load(File(QStringLiteral(R"(<TEXT_FILE fileversion="2.1"/>)")), false);
+    EXPECT_EQ(m_Engine.GetVersion(), QStringLiteral("2.1"));
+    Load(QStringLiteral(
+        R"(<TEXT_FILE><CAT id="7"><OBJ id="4" only_once_per_x1="1" only_once_per_x2="0" text="x">
+        <COND id="13" value="2.5"/><COND/></OBJ></CAT></TEXT_FILE>)"));
+    const TEXT_OBJECT& o = *m_Engine.Categories()[0]->m_lObjects[0];
+    EXPECT_EQ(o.m_iCategoryId, 7);
+    EXPECT_TRUE(o.m_bOncePerX1);
+    EXPECT_FALSE(o.m_bOncePerX2);
+    ASSERT_EQ(o.GetConditionCount(), 2);
+    EXPECT_EQ(o.m_lConditions[0].m_iId, 13);
+    EXPECT_DOUBLE_EQ(o.m_lConditions[0].m_dValue, 2.5);
+    EXPECT_EQ(o.m_lConditions[1].m_iId, 0);
+}
+
+TEST_F(TextEngineTest, ObjectsOutsideACategoryAreSkipped)
+{
+    Load(QStringLiteral(R"(<TEXT_FILE><OBJ id="1" text="lost"><COND id="5" value="1"/></OBJ>
+        <CAT id="1"><OBJ id="2" text="kept"/></CAT></TEXT_FILE>)"));
+    ASSERT_EQ(m_Engine.Categories().size(), 1);
+    EXPECT_EQ(m_Engine.Categories()[0]->m_lObjects.size(), 1);
+}
+
+TEST_F(TextEngineTest, MalformedXmlKeepsWhatWasReadAndLogs)
+{
+    TestFolders folders;
+    const QString logPath = folders.Root() + QStringLiteral("/log.txt");
+    ASSERT_TRUE(OpenLogFile(logPath));
+    Load(QStringLiteral(R"(<TEXT_FILE><CAT id="1"><OBJ id="1" text="kept"/></CAT>
+        <CAT id="2"><OBJ id="2" text="also kept"></CAT></TEXT_FILE>)"));
+    CloseLogFiles();
+    ASSERT_EQ(m_Engine.Categories().size(), 2);
+    EXPECT_EQ(m_Engine.Categories()[1]->m_lObjects.size(), 1);
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("kept"));
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("TextEngine LoadTextFile - test"));
+}
+
+TEST_F(TextEngineTest, FileWithoutCategoriesLoadsEmpty)
+{
+    Load(File(QStringLiteral("<OTHER><TXT>x</TXT></OTHER>")));
+    EXPECT_TRUE(m_Engine.Categories().isEmpty());
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("#Error: category not found"));
+}
+
+class TextFileFolderTest : public TextEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        TextEngineTest::SetUp();
+        m_SavedFolders = g_FolderList;
+        g_FolderList = QStringList{QString(), QString(), QString(), QString(), m_Folders.AppData()};
+    }
+    void TearDown() override
+    {
+        g_FolderList = m_SavedFolders;
+        TextEngineTest::TearDown();
+    }
+    void WriteFile(const QByteArray& data)
+    {
+        QDir(m_Folders.AppData()).mkpath(QStringLiteral("text"));
+        QFile file(m_Folders.AppData() + QStringLiteral("/text/english.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    TestFolders m_Folders;
+    QStringList m_SavedFolders;
+};
+
+TEST_F(TextFileFolderTest, MissingFolderKeepsTheCategoriesHeld)
+{
+    Load(File(Category(1, {QStringLiteral("old")})));
+    EXPECT_FALSE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
+    EXPECT_FALSE(m_Engine.LoadTextFile(QString()));
+    EXPECT_EQ(m_Engine.Categories().size(), 1);
+}
+
+TEST_F(TextFileFolderTest, ReadsUtf8FromTheTextFolder)
+{
+    WriteFile(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEXT_FILE><CAT id=\"1\">"
+                             "<OBJ id=\"1\"><TXT>Jääskeläinen stops Šťastný</TXT></OBJ></CAT></TEXT_FILE>")
+                  .toUtf8());
+    EXPECT_TRUE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("Jääskeläinen stops Šťastný"));
+}
+
+TEST_F(TextFileFolderTest, MissingFileLoadsNoCategories)
+{
+    Load(File(Category(1, {QStringLiteral("old")})));
+    QDir(m_Folders.AppData()).mkpath(QStringLiteral("text"));
+    EXPECT_TRUE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
+    EXPECT_TRUE(m_Engine.Categories().isEmpty());
+}
+} // namespace

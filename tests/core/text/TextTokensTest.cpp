@@ -1,0 +1,226 @@
+#include "core/database/CInjuryType.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/text/TextTestSupport.h"
+
+namespace
+{
+// Each test asks category 1, whose one sentence is the text under test.
+class TextTokensTest : public TextEngineTest
+{
+protected:
+    QString Fill(const QString& sentence, TextArg o1 = {}, int k1 = TextKind::None, TextArg o2 = {},
+                 int k2 = TextKind::None, TextArg o3 = {}, int k3 = TextKind::None, TextArg o4 = {},
+                 int k4 = TextKind::None)
+    {
+        Load(File(Category(1, {sentence})));
+        return m_Engine.GetText(1, o1, k1, o2, k2, o3, k3, o4, k4);
+    }
+    CTeam* AddTeam(const QString& name)
+    {
+        CTeam* team = m_World.AddTeam();
+        team->m_sName = name;
+        return team;
+    }
+};
+
+TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
+{
+    const CTeam* a = AddTeam(QStringLiteral("Ravens"));
+    const CTeam* b = AddTeam(QStringLiteral("Wolves"));
+    using namespace TextKind;
+    EXPECT_EQ(Fill(QStringLiteral("[%TeamName#2] beat [%teamname#1]"), a, Team, b, Team),
+              QStringLiteral("Wolves beat Ravens"));
+    EXPECT_EQ(Fill(QStringLiteral("[%teamname#3] again"), a, Team, b, Team), QStringLiteral("Ravens again"));
+}
+
+TEST_F(TextTokensTest, UnknownNamesByGroup)
+{
+    const CTeam* a = AddTeam(QStringLiteral("Ravens"));
+    CGame game;
+    EXPECT_EQ(Fill(QStringLiteral("[%Foo]!")), QStringLiteral("foo!"));
+    EXPECT_EQ(Fill(QStringLiteral("[%game foo]!"), &game, TextKind::Game), QStringLiteral(" !"));
+    EXPECT_EQ(Fill(QStringLiteral("[%team foo]"), a, TextKind::Team), QStringLiteral("team foo"));
+    EXPECT_EQ(Fill(QStringLiteral("[%string]|"), a, TextKind::Team), QStringLiteral(" |"));
+    EXPECT_EQ(Fill(QStringLiteral("no tokens at all")), QStringLiteral("no tokens at all"));
+    EXPECT_EQ(Fill(QStringLiteral("[%foo] and [%teamname"), a, TextKind::Team),
+              QStringLiteral("foo and [%teamname"));
+}
+
+TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
+{
+    const CTeam* a = AddTeam(QStringLiteral("[%teamname]"));
+    const QString s = QStringLiteral("[%string2]");
+    EXPECT_EQ(Fill(QStringLiteral("[%teamname] win, [%teamname]!"), a, TextKind::Team),
+              QStringLiteral("[%teamname] win, [%teamname]!"));
+    EXPECT_EQ(Fill(QStringLiteral("[%string1]"), &s, TextKind::String, &s, TextKind::String),
+              QStringLiteral("[%string2]"));
+}
+
+TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
+{
+    CTeam* a = AddTeam(QStringLiteral("Cats & <Dogs>"));
+    a->m_sNickname = QStringLiteral("%1");
+    CPlayer* player = m_World.AddPlayer();
+    Name(player, QStringLiteral("%2"), QStringLiteral("O'Neil & Sons"));
+    using namespace TextKind;
+    EXPECT_EQ(Fill(QStringLiteral("[%teamname nick]"), a, Team),
+              QStringLiteral("Cats &amp; &lt;Dogs&gt; %1"));
+    EXPECT_EQ(Fill(QStringLiteral("[%personname f l]"), player, Player),
+              QStringLiteral("%2 O'Neil &amp; Sons"));
+    EXPECT_EQ(Fill(QStringLiteral("[%personname l, f]"), player, Player),
+              QStringLiteral("O'Neil &amp; Sons, %2"));
+    EXPECT_TRUE(Fill(QStringLiteral("[%teamlink]"), a, Team)
+                    .contains(QStringLiteral(">Cats &amp; &lt;Dogs&gt;</a>")));
+}
+
+TEST_F(TextTokensTest, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
+{
+    CPersonnel* coach = m_World.AddPersonnel();
+    Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
+    coach->m_iContractYears = 3;
+    using namespace TextKind;
+    EXPECT_EQ(Fill(QStringLiteral("[%personname f l]"), coach, Person), QStringLiteral("Ada Berg"));
+    EXPECT_EQ(Fill(QStringLiteral("[%person gm contract years]"), coach, Person), QStringLiteral("3"));
+    EXPECT_EQ(
+        Fill(QStringLiteral("[%playerposition]|[%person height]|[%skater_goals]|[%injury]"), coach, Person),
+        QStringLiteral(" | | | "));
+}
+
+TEST_F(TextTokensTest, PersonFindsPersonsBeforePlayers)
+{
+    CPersonnel* coach = m_World.AddPersonnel();
+    Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
+    CPlayer* player = m_World.AddPlayer();
+    Name(player, QStringLiteral("Max"), QStringLiteral("Lind"));
+    using namespace TextKind;
+    EXPECT_EQ(Fill(QStringLiteral("[%personname l#1]/[%personname l#2]"), coach, Person, player, Player),
+              QStringLiteral("Berg/Berg"));
+    EXPECT_EQ(Fill(QStringLiteral("[%personname l]"), nullptr, Person, player, Player), QStringLiteral(" "));
+    EXPECT_EQ(Fill(QStringLiteral("[%personname l#2]"), player, Player, player, Player),
+              QStringLiteral("Lind"));
+}
+
+TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
+{
+    CLeague* league = m_World.AddLeague();
+    league->m_sName = QStringLiteral("Northern League");
+    CTeam* team = AddTeam(QStringLiteral("Ravens"));
+    team->m_iLeagueId = league->m_iId;
+    EXPECT_EQ(Fill(QStringLiteral("[%leaguename]"), team, TextKind::Team), QStringLiteral("Northern League"));
+}
+
+TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
+{
+    CLeague* league = m_World.AddLeague();
+    league->m_sName = QStringLiteral("Northern League");
+    league->m_lDivisionNames = {QStringLiteral("East")};
+    CTeam* team = AddTeam(QStringLiteral("Ravens"));
+    team->m_iLeagueId = league->m_iId;
+    const struct
+    {
+        int division;
+        const char* text;
+    } cases[] = {{-1, "Northern League"}, {0, "East"}, {1, " "}};
+    for (const auto& c : cases)
+    {
+        team->m_iDivisionId = c.division;
+        EXPECT_EQ(Fill(QStringLiteral("[%team division]"), team, TextKind::Team), QLatin1String(c.text));
+    }
+}
+
+TEST_F(TextTokensTest, GameScoreHigherFirst)
+{
+    const struct
+    {
+        uint16_t home, away;
+        const char* text;
+    } cases[] = {{2, 3, "3 - 2"}, {4, 1, "4 - 1"}, {2, 2, "2 - 2"}};
+    for (const auto& c : cases)
+    {
+        CGame game;
+        game.m_iHomeGoals = c.home;
+        game.m_iAwayGoals = c.away;
+        EXPECT_EQ(Fill(QStringLiteral("[%game score]"), &game, TextKind::Game), QLatin1String(c.text));
+    }
+}
+
+TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
+{
+    CGame game;
+    game.m_iHomeTeam = AddTeam(QStringLiteral("Ravens"))->m_iId;
+    game.m_iAwayTeam = AddTeam(QStringLiteral("Wolves"))->m_iId;
+    EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral(" "));
+    m_Engine.SetLiveGame(&m_LiveGame);
+    m_LiveGame.bHomeWon = true;
+    EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral("Ravens"));
+    m_LiveGame.bHomeWon = false;
+    EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral("Wolves"));
+}
+
+TEST_F(TextTokensTest, GoalieAverageOfLessThanAMinute)
+{
+    CPlayer* goalie = m_World.AddPlayer();
+    m_Engine.SetLiveGame(&m_LiveGame);
+    const struct
+    {
+        int seconds;
+        uint16_t goals;
+        const char* text;
+    } cases[] = {{30, 1, "120.00"}, {0, 0, "0.00"}, {3600, 3, "3.00"}, {3630, 2, "1.98"}};
+    for (const auto& c : cases)
+    {
+        m_LiveGame.goalieLine = LiveGameContext::GoalieLine{10, 4, 1, c.goals, c.seconds};
+        EXPECT_EQ(Fill(QStringLiteral("[%game goalie gaa]"), goalie, TextKind::Player),
+                  QLatin1String(c.text));
+    }
+    EXPECT_EQ(Fill(QStringLiteral("[%game goalie wins]-[%game goalie losses]-[%game goalie ties]"), goalie,
+                   TextKind::Player),
+              QStringLiteral("10-4-1"));
+}
+
+TEST_F(TextTokensTest, ContractYearsWord)
+{
+    CContract contract;
+    contract.m_vSalaries.fill(-1, 2 * CContract::kYearSlots);
+    contract.SetYearSalary(0, 0, 500000);
+    EXPECT_EQ(Fill(QStringLiteral("[%contract years word]"), &contract, TextKind::Contract),
+              QStringLiteral("1 year"));
+    contract.SetYearSalary(1, 0, 500000);
+    contract.SetYearSalary(2, 0, 500000);
+    EXPECT_EQ(Fill(QStringLiteral("[%contract years word]"), &contract, TextKind::Contract),
+              QStringLiteral("3 years"));
+}
+
+TEST_F(TextTokensTest, InjuryTokensNeedAnInjuredPlayer)
+{
+    CPlayer* player = m_World.AddPlayer();
+    EXPECT_EQ(Fill(QStringLiteral("[%injury]"), player, TextKind::Player), QStringLiteral(" "));
+    auto* type = new CInjuryType();
+    type->m_sName = QStringLiteral("Broken Wrist");
+    g_InjuryTypes.append(type);
+    player->m_iInjuryId = 0;
+    EXPECT_EQ(Fill(QStringLiteral("[%injury] / [%injury capital]"), player, TextKind::Player),
+              QStringLiteral("broken wrist / Broken Wrist"));
+    CGame game;
+    g_Random.ScriptReals({0.5});
+    EXPECT_EQ(Fill(QStringLiteral("[%injuryevent], [%injuryevent]"), &game, TextKind::Game, player,
+                   TextKind::Player),
+              QStringLiteral("colliding with the board, colliding with the board"));
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(TextTokensTest, StringsBySelector)
+{
+    const QString one = QStringLiteral("first"), two = QStringLiteral("second");
+    using namespace TextKind;
+    EXPECT_EQ(
+        Fill(QStringLiteral("[%string]/[%string#2]/[%string2]/[%string#1]"), &one, String, &two, String),
+        QStringLiteral("first/second/second/first"));
+}
+} // namespace
