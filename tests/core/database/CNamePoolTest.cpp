@@ -324,3 +324,38 @@ TEST_F(NamePoolTest, ShippedNameFiles)
     }
     EXPECT_EQ(g_NamePool.size(), size);
 }
+
+// The name index answers as a walk over the whole pool would.
+TEST_F(NamePoolTest, IndexAgreesWithAWalkOverThePool)
+{
+    const QString names[] = {QStringLiteral("Ek"), QStringLiteral("Berg"), QStringLiteral("Aho"),
+                             QStringLiteral("Roy")};
+    for (int i = 0; i < 40; ++i)
+    {
+        const QString& name = names[(i * 7) % 4];
+        CNamePoolEntry* e = (i % 3 == 0) ? g_NamePool.AddFirstName(name) : g_NamePool.AddLastName(name);
+        e->m_iNameList = i % 5;
+        if (i % 11 == 0)
+            g_NamePool.RenameEntry(g_NamePool.GetNameEntry(i / 2), names[i % 4]);
+    }
+    for (const QString& name : names)
+    {
+        for (int list = -1; list < 5; ++list)
+        {
+            CNamePoolEntry* front = nullptr;
+            CNamePoolEntry* back = nullptr;
+            for (CNamePoolEntry* e : g_NamePool.m_lEntries)
+            {
+                if (e->m_sName != name || (list != -1 && e->m_iNameList != list))
+                    continue;
+                if (!front)
+                    front = e;
+                back = e;
+            }
+            EXPECT_EQ(g_NamePool.FindNameEntry(name, false, list), front);
+            EXPECT_EQ(g_NamePool.FindNameEntry(name, true, list), back);
+            if (list == -1)
+                EXPECT_EQ(g_NamePool.FindNameIndex(name), back ? back->m_iIndex : -1);
+        }
+    }
+}
