@@ -363,6 +363,18 @@ TEST(CContractFile, RoundTripForEveryVersion)
     }
 }
 
+TEST(CContractFile, UnsetEndDateStaysUnset)
+{
+    FileVersion v(13);
+    CContract k = ThreeYears(0, 1, 2, 3);
+    QDataStream in(Saved(k));
+    PrepareGameStream(in);
+    CContract back;
+    ASSERT_TRUE(back.Load(in));
+    EXPECT_TRUE(back.m_dEndDate.isNull());
+    EXPECT_EQ(back.m_dDate, k.m_dDate);
+}
+
 TEST(CContractFile, DamagedEntriesAreRefused)
 {
     FileVersion v(13);
