@@ -16,4 +16,8 @@ public:
     int m_iDtdBreakLimit = 0;    // 0 any day-to-day injury, 1-6: a drop of at least 5, 10 ... 30 percent
     QList<CPlayer*> m_lShortlist; // not owned; may hold empty entries
     // --- end of the display helper's block ---
+
+    // --- Read by the player's happiness ---
+    uint16_t m_iPlayerManagement = 5;
+    // --- end of the happiness block ---
 };

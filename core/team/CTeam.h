@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/database/RecordLists.h"
+#include "core/team/CTeamSeason.h"
+
 #include <QList>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
@@ -42,4 +46,33 @@ public:
     // The first report of this team in the player's report list, or null.
     CScoutReport* GetScoutReport(const CPlayer* player) const;
     // --- end of the person records' block ---
+
+    // --- Read by the player's day-to-day rules (roster, manager, region) ---
+    int32_t m_iCityId = -1;    // home city, -1 none
+    int m_iRegionId = -1;      // region id whose cities give birth places, -1 none
+    int m_iHeadCoachSlot = -1; // personnel index, -1 empty
+    int m_iManagerSlot = -1;   // general manager, personnel index, -1 empty
+    CTeamSeason m_currentSeason;
+    // The players of the organisation; not owned.
+    QList<CPlayer*> m_lPlayers;
+    // The active roster by group; their sizes are the club's counts of the groups.
+    QList<CPlayer*> m_lGoalieRoster;
+    QList<CPlayer*> m_lDefenceRoster;
+    QList<CPlayer*> m_lForwardRoster;
+    // Index of the players whose current team is this club, in player-list order;
+    // kept by CPlayer::SetTeamId, rebuilt by CPlayer::RebuildTeamIndexes; not saved.
+    QVector<int> m_vPlayingIds;
+
+    // The teams of the affiliate slots in slot order, empty slots left out.
+    void GetAffiliateList(QList<CTeam*>& out) const
+    {
+        out.clear();
+        for (int t : m_aiAffiliates)
+            if (CTeam* team = g_Teams.at(t))
+                out.append(team);
+    }
+    int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
+    // The general manager, else the head coach; -1 when both slots are empty.
+    int GetManagerIndex() const { return m_iManagerSlot >= 0 ? m_iManagerSlot : m_iHeadCoachSlot; }
+    // --- end of the day-to-day rules' block ---
 };
