@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/league/CGame.h"
+#include "core/league/Rounding.h"
 
 #include <QDate>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 class CPlayer;
+class CTeam;
 
 class CLeague
 {
@@ -113,4 +115,30 @@ public:
     QDate GetFirstGameDate() const;
     QDate GetLastGameDate() const;
     // --- end of the person records' block ---
+
+    // --- Read by the player's day-to-day rules ---
+    // 0 Major Junior, 1 European Junior, 2 College, 3 Junior A; other values none of these.
+    int m_iJuniorType = -1;
+    // Fewest goalies, defencemen and forwards on an active roster.
+    uint16_t m_aiMinRoster[3] = {2, 7, 13};
+    // Contract basis salaries: maximum, good, average, minimum.
+    int m_aiContractBasis[4] = {0, 0, 0, 0};
+    // Average yearly salaries above which an offer sheet costs picks, ascending.
+    int m_aiOfferSheetThresholds[6] = {0, 0, 0, 0, 0, 0};
+    double m_dEngineFactor = 0.4; // fourth game-engine average
+    // Average ability levels on the 0..1000 scale.
+    uint16_t m_iOffenseLevel = 650;
+    uint16_t m_iDefenseLevel = 650;
+    uint16_t m_iPhysicalLevel = 650;
+
+    int GetJuniorType() const { return m_iJuniorType; }
+    void SetEngineFactor(double f) { m_dEngineFactor = f; }
+    // The levels on the 1..20 scale.
+    int GetOffenseAverage() const { return RoundHalfUp(m_iOffenseLevel / 50.0); }
+    int GetDefenseAverage() const { return RoundHalfUp(m_iDefenseLevel / 50.0); }
+    int GetPhysicalAverage() const { return RoundHalfUp(m_iPhysicalLevel / 50.0); }
+    // Neither of the player's nationalities is the nation of the team's home city
+    // (CLeague_Foreigners.cpp); false without a player or a home nation.
+    bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // --- end of the day-to-day rules' block ---
 };

@@ -106,4 +106,10 @@ public:
 
 private:
     const QString& MakeLink(const QString& text, bool retired) const;
+
+public:
+    // --- Read by the player's roster queries (CPerson_Season.cpp) ---
+    // The season year (-1 the current one) minus the birth year.
+    int GetAgeInSeason(int year) const;
+    // --- end of the roster queries' block ---
 };

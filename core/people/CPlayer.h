@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/people/CContract.h"
+#include "core/people/CGameDayCopy.h"
 #include "core/people/CPerson.h"
 
 #include <QDate>
@@ -143,13 +144,8 @@ public:
     CSkaterSeasonLine* m_pGameSkaterLine = nullptr;
     CGoalieGameEntry* m_pGameGoalieEntry = nullptr;
     CGoalieSeasonLine* m_pGameGoalieLine = nullptr;
-    uint16_t m_aGameAttributes[AttrCount] = {};
-    int m_iGameRef = -1;
-    bool m_bGameHome = false;
-    uint16_t m_iGameTimeBudget = 0;
-    int m_iShiftEnergy = 0;
-    bool m_abGameFlags[4] = {};
-    int m_aiGameValues[2] = {-1, -1};
+    // Game copies of the attributes and the fatigue meters (CPlayer_GameDay.cpp).
+    CGameDayCopy m_Game;
 
     // Attributes (PassShootTendency starts at 10, the rest at 0)
     uint16_t m_aAttributes[AttrCount] = {};
@@ -348,4 +344,112 @@ public:
     CScoutReport* FindScoutReport(int team) const;
     // The age step by which scouting errors shrink each year.
     static int ScoutingAgeStep(int age);
+
+    // --- Day-to-day rules: eligibility, happiness, condition, game day, values ---
+    static_assert(AttrCount == CGameDayCopy::kAttributes);
+
+    enum HappinessReason : uint16_t
+    {
+        ReasonNone = 0,
+        ReasonRoleRaised = 1,
+        ReasonRoleLowered = 2,
+        ReasonContract = 3,
+        ReasonPromotion = 4,
+        ReasonSentDown = 5,
+        ReasonPlayingTime = 6,
+        ReasonTooLittlePlayingTime = 7,
+        ReasonTeamPerformance = 8,
+        ReasonBadTeamPerformance = 9,
+        ReasonInjured = 10,
+        ReasonHealthy = 11
+    };
+    enum TeamRole : uint16_t
+    {
+        RoleKeyPlayer = 0,
+        RoleCorePlayer = 1,
+        RoleNormalPlayer = 2,
+        RoleBackupPlayer = 3,
+        RoleTopProspect = 4,
+        RoleDecentYoungPlayer = 5,
+        RoleNotNeeded = 6,
+        RoleNone = 7
+    };
+
+    // Eligibility and roster queries (CPlayer_Eligibility.cpp)
+    bool IsEligibleForLeague(const CLeague* league) const;
+    void AssignJerseyNumber(bool renumber);
+    bool IsEmergencyCallupPossible(bool countLive) const;
+    bool HasMinorOption(bool nextSeason) const;
+    bool IsOnLoan() const;
+    // Moves the player to another current team and keeps the clubs' indexes of
+    // who plays for them (CTeam::m_vPlayingIds) in step; -1 for none.
+    void SetTeamId(int team);
+    // Rebuilds every club's index from the player list (after a load or a new game).
+    static void RebuildTeamIndexes();
+
+    // Contract entries (CPlayer_ContractQueries.cpp)
+    CContract* GetContract(bool next = false, bool tryoutFirst = false);
+    const CContract* GetContract(bool next = false, bool tryoutFirst = false) const;
+    CContract* GetTryoutContract();
+    const CContract* GetTryoutContract() const;
+    CContract* AppendContract();
+
+    // Happiness, team role and injury status (CPlayer_Happiness.cpp)
+    void ChangeHappiness(uint16_t reason, uint16_t amount);
+    QString GetHappinessReasonText() const;
+    static QString GetHappinessReasonText(int reason);
+    int GetTeamRoleValue(int role) const;
+    void SetTeamRole(int role);
+    // The happiness the manager of the player's organisation adds to every change.
+    int GetCoachHappinessEffect() const;
+    // What his role asks for: minutes on ice per game for a skater, the share of
+    // games started for a goalie; -1 when the role asks nothing.
+    double GetRequiredPlayingTime() const;
+    // The monthly check given his time on ice per game in minutes (skater) or his
+    // share of games started (goalie).
+    void ApplyPlayingTimeCheck(double value);
+    bool IsWillingToRenew() const;
+    bool IsFitToPlay() const;
+    QString GetInjuryStatusText() const;
+
+    // Injury upkeep and condition (CPlayer_Condition.cpp)
+    void AdvanceInjuryDay();
+    void CountDownInjuryDays();
+    void CountDownIrlDays();
+    void AddInjuryRecord(int injuryType, int days, const QDate& date);
+    void RecoverEnergy();
+    void ApplyGameFatigue();
+    // The proneness an injury of this base length leaves behind when it heals.
+    static int ProneIncreaseForLength(int baseDays);
+
+    // Game-day copies and fatigue (CPlayer_GameDay.cpp)
+    void PrepareForGame(int game, const CLeague* league, bool home);
+    int GetShiftEnergyMax() const;
+    void InitShiftEnergy();
+    void ChangeShiftEnergy(int change, bool reset);
+    void ApplyShiftFatigue();
+    void LowerGameSpirit();
+    void LowerGameIntensity();
+    uint16_t GetGameAttribute(int a) const { return m_Game.m_aAttributes[a]; }
+
+    // Goalie fitness and position learning (CPlayer_Fitness.cpp)
+    void LowerGoalieFitness(int seconds);
+    void RecoverGoalieFitness();
+    void ApplyGoalieFatigue();
+    void LearnPosition();
+
+    // Values for trades, projections and transactions (CPlayer_Values.cpp)
+    double GetTradeValue(const CTeam* asking, const CTeam* viewing) const;
+    uint16_t GetPeakAge() const;
+    double GetProjectedAbility(bool strong, int purpose) const;
+    void CalcWeeklyGrowthRates();
+    QString GetOfferSheetCompensationText(const CTeam* signingTeam) const;
+    bool CountsAgainstRosterLimit(const CTeam* team) const;
+    bool AreFranchiseAffiliates(const CTeam* a, const CTeam* b) const;
+    bool HasTryoutContract() const;
+    void AddTryoutOffer(const CTeam* team);
+    void PruneContractsForNewSeason();
+    void PruneFinishedContracts();
+
+    // --- end of the day-to-day rules ---
 };

@@ -43,4 +43,10 @@ public:
     const QDate& GetDate() const { return m_dToday; }
     int GetCurrentYear() const { return m_iSeasonYear; }
     void SetCurrentDate(const QDate& date) { m_dToday = date; }
+
+    // --- Preferred jersey numbers of a new game: goalies, defencemen, forwards ---
+    QList<uint16_t> m_lGoalieNumbers;
+    QList<uint16_t> m_lDefenceNumbers;
+    QList<uint16_t> m_lForwardNumbers;
+    // --- end of the jersey numbers ---
 };

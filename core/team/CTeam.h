@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/RecordLists.h"
 #include "core/team/CTeamSeason.h"
 
 #include <QList>
@@ -142,4 +143,26 @@ public:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;
     // --- end of the staff block ---
+
+    // --- Read by the player's day-to-day rules (roster) ---
+    // The players of the organisation; not owned.
+    QList<CPlayer*> m_lPlayers;
+    // The active roster by group; their sizes are the club's counts of the groups.
+    QList<CPlayer*> m_lGoalieRoster;
+    QList<CPlayer*> m_lDefenceRoster;
+    QList<CPlayer*> m_lForwardRoster;
+    // Index of the players whose current team is this club, in player-list order;
+    // kept by CPlayer::SetTeamId, rebuilt by CPlayer::RebuildTeamIndexes; not saved.
+    QVector<int> m_vPlayingIds;
+
+    // The teams of the affiliate slots in slot order, empty slots left out.
+    void GetAffiliateList(QList<CTeam*>& out) const
+    {
+        out.clear();
+        for (int t : m_aiAffiliates)
+            if (CTeam* team = g_Teams.at(t))
+                out.append(team);
+    }
+    int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
+    // --- end of the day-to-day rules' block ---
 };

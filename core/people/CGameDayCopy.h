@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+// What the match engine works on while a player takes part in a game: the game
+// copies of his fifty attributes, worn down by fatigue during the game, and the
+// two fatigue meters. Plain and flat so the engine can copy it and walk it
+// without touching the rest of the player record; never saved.
+struct CGameDayCopy
+{
+    static constexpr int kAttributes = 50;
+
+    // In the order of the player's attributes (CPlayer::Attribute).
+    uint16_t m_aAttributes[kAttributes] = {};
+    int m_iGameRef = -1;
+    // Seconds he can still play today; 0 once the budget is used up.
+    uint16_t m_iGameTimeBudget = 0;
+    bool m_bGameHome = false;
+    bool m_abGameFlags[4] = {};
+    // Falls while he is on the ice and recovers on the bench; may go below 0.
+    int m_iShiftEnergy = 0;
+    int m_aiGameValues[2] = {-1, -1};
+
+    uint16_t Get(int attribute) const { return m_aAttributes[attribute]; }
+    // Lowers one copy by the given amount, never below 1 (a copy already at 1
+    // or below stays as it is).
+    void Lower(int attribute, int amount)
+    {
+        const int v = m_aAttributes[attribute] - amount;
+        if (m_aAttributes[attribute] > 1)
+            m_aAttributes[attribute] = static_cast<uint16_t>(v < 1 ? 1 : v);
+    }
+    // Lowers a copy by one when it is above 1.
+    void LowerByOne(int attribute)
+    {
+        if (m_aAttributes[attribute] > 1)
+            --m_aAttributes[attribute];
+    }
+};
+
+static_assert(std::is_trivially_copyable_v<CGameDayCopy>, "the engine copies game-day state by value");

@@ -1,0 +1,208 @@
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace
+{
+const CLeague* LeagueOf(const CTeam* team)
+{
+    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+}
+
+const CRules* RulesOf(const CLeague* league)
+{
+    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+}
+
+// Goalies 0, defencemen 1 (a player without a best position too), forwards 2.
+int PositionGroup(int bestPosition)
+{
+    if (bestPosition == CPlayer::PosGoalie)
+        return 0;
+    return bestPosition >= CPlayer::PosLeftWing ? 2 : 1;
+}
+} // namespace
+
+bool CPlayer::IsEligibleForLeague(const CLeague* league) const
+{
+    const int type = league ? league->GetJuniorType() : -1;
+    switch (m_iJuniorPath)
+    {
+    case 1: // college route: everything but major junior
+        return type != 0;
+    case 2: // major junior route: everything but college
+        return type != 2;
+    case 3: // European junior route
+        return type == 1;
+    default:
+        return true;
+    }
+}
+
+void CPlayer::AssignJerseyNumber(bool renumber)
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!team)
+        return;
+
+    QList<CTeam*> lists;
+    team->GetAffiliateList(lists);
+    lists.prepend(const_cast<CTeam*>(team));
+    QSet<int> used;
+    for (const CTeam* owner : std::as_const(lists))
+        for (const CPlayer* other : owner->m_lPlayers)
+            if (other && other != this && !other->m_bInactive && !other->m_bRetired &&
+                other->m_iTeamId == m_iTeamId)
+                used.insert(other->m_iJerseyNumber);
+    const auto isFree = [&used](int number) { return number != 0 && !used.contains(number); };
+
+    if (isFree(m_iPreferredNumber))
+    {
+        m_iJerseyNumber = m_iPreferredNumber;
+        return;
+    }
+    if (!renumber && isFree(m_iJerseyNumber))
+        return;
+
+    // A skater turns his number around (19 becomes 91) or doubles a single digit
+    // (7 becomes 77); a goalie has no second wish.
+    const int p = m_iPreferredNumber;
+    int wish = p;
+    if (m_iPosition != PosGoalie)
+    {
+        if (p >= 10)
+        {
+            QString digits = QString::number(p);
+            std::reverse(digits.begin(), digits.end());
+            wish = digits.toInt();
+        }
+        else
+            wish = p * 11;
+    }
+    if (isFree(wish))
+    {
+        m_iJerseyNumber = static_cast<uint16_t>(wish);
+        return;
+    }
+
+    const CWorld* world = g_pSim ? &g_pSim->World() : nullptr;
+    if (!world)
+        return;
+    const int group = PositionGroup(GetBestPosition());
+    const QList<uint16_t>& numbers = group == 0
+                                         ? world->m_lGoalieNumbers
+                                         : (group == 1 ? world->m_lDefenceNumbers : world->m_lForwardNumbers);
+    for (uint16_t number : numbers)
+    {
+        if (!used.contains(number))
+        {
+            m_iJerseyNumber = number;
+            return;
+        }
+    }
+}
+
+bool CPlayer::IsEmergencyCallupPossible(bool countLive) const
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    const CLeague* league = LeagueOf(team);
+    const CRules* rules = RulesOf(league);
+    if (!team || !league || !rules || !rules->m_bWaivers || !rules->m_bWaiverSetting)
+        return false;
+
+    int counts[3] = {0, 0, 0};
+    if (countLive)
+    {
+        // The club's index of who plays for it stands in for a walk over the world.
+        for (int id : team->m_vPlayingIds)
+        {
+            const CPlayer* p = DATABASE::GetPlayer(id);
+            if (p && !p->m_bInactive && !p->m_bRetired && p->m_iTeamId == m_iTeamId &&
+                p->m_iRosterStatus == 0)
+                ++counts[PositionGroup(p->GetBestPosition())];
+        }
+    }
+    else
+    {
+        counts[0] = team->m_lGoalieRoster.size();
+        counts[1] = team->m_lDefenceRoster.size();
+        counts[2] = team->m_lForwardRoster.size();
+    }
+    --counts[PositionGroup(GetBestPosition())];
+    for (int g = 0; g < 3; ++g)
+        if (counts[g] < league->m_aiMinRoster[g])
+            return true;
+    return false;
+}
+
+bool CPlayer::HasMinorOption(bool nextSeason) const
+{
+    const CContract* contract = GetContract();
+    if (!contract)
+        return false;
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    const CLeague* league = LeagueOf(franchise);
+    const CRules* rules = RulesOf(league);
+    if (rules && rules->m_bMinorOption)
+    {
+        if (GetAge() >= rules->m_iMinorOptionMaxAge)
+            return false;
+        return rules->m_bSetting23 || !league->IsPlayerForeigner(this, franchise);
+    }
+    // Without league rules the contract itself may shelter a young player from
+    // the minors unless both clubs play in one league.
+    const int shelterTeam = contract->m_iClaimTeamId;
+    const int shelterAge = contract->m_usClaimValue;
+    if (shelterTeam != -1 && shelterAge != 0)
+    {
+        const int year = g_pSim ? g_pSim->World().GetCurrentYear() : CurrentYear();
+        if (GetAgeInSeason(nextSeason ? year + 1 : -1) < shelterAge)
+        {
+            const CTeam* other = DATABASE::GetTeam(shelterTeam);
+            return other && franchise && other->GetLeagueId() == franchise->GetLeagueId();
+        }
+    }
+    return true;
+}
+
+bool CPlayer::IsOnLoan() const
+{
+    const CTeam* current = DATABASE::GetTeam(m_iTeamId);
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    if (!current || !franchise || current == franchise)
+        return false;
+    return !current->IsAffiliate(m_iFranchiseTeamId);
+}
+
+void CPlayer::SetTeamId(int team)
+{
+    if (team == m_iTeamId)
+        return;
+    // The index holds list positions, which are the players' ids.
+    if (CTeam* old = DATABASE::GetTeam(m_iTeamId))
+        old->m_vPlayingIds.removeOne(m_iId);
+    m_iTeamId = team;
+    if (CTeam* now = DATABASE::GetTeam(team))
+    {
+        QVector<int>& ids = now->m_vPlayingIds;
+        ids.insert(std::lower_bound(ids.begin(), ids.end(), m_iId), m_iId);
+    }
+}
+
+void CPlayer::RebuildTeamIndexes()
+{
+    for (CTeam* team : g_Teams)
+        if (team)
+            team->m_vPlayingIds.clear();
+    for (int i = 0; i < g_Players.size(); ++i)
+        if (const CPlayer* player = g_Players.at(i))
+            if (CTeam* team = DATABASE::GetTeam(player->m_iTeamId))
+                team->m_vPlayingIds.append(i);
+}

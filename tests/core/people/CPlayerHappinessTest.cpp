@@ -1,0 +1,177 @@
+#include "core/database/CRandom.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+#include "tests/core/people/PlayerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class HappinessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pTeam = m_World.AddTeam();
+        m_pPlayer = m_World.AddPlayer();
+        MakePlayer(*m_pPlayer, CPlayer::PosCentre, 25, 10);
+        m_pPlayer->m_iFranchiseTeamId = m_pTeam->m_iId;
+    }
+    void TearDown() override { g_Random.ClearScript(); }
+    // A manager with this player management; -1 leaves the club without one.
+    void SetManager(int skill)
+    {
+        if (skill < 0)
+            return;
+        CPersonnel* m = m_World.AddPersonnel();
+        m->m_iPlayerManagement = static_cast<uint16_t>(skill);
+        m_pTeam->m_iGeneralManagerId = m->m_iId;
+    }
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CTeam* m_pTeam = nullptr;
+    CPlayer* m_pPlayer = nullptr;
+};
+
+struct ChangeCase
+{
+    int happiness;
+    int previousReason;
+    int reason;
+    int amount;
+    int managerSkill; // -1 none
+    int expected;
+    int expectedReason;
+};
+
+class ChangeHappinessTest : public HappinessTest, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+} // namespace
+
+TEST_P(ChangeHappinessTest, ReasonPreviousReasonAndCoach)
+{
+    const ChangeCase c = GetParam();
+    SetManager(c.managerSkill);
+    m_pPlayer->m_iHappiness = static_cast<uint16_t>(c.happiness);
+    m_pPlayer->m_iHappinessReason = static_cast<uint16_t>(c.previousReason);
+    m_pPlayer->ChangeHappiness(static_cast<uint16_t>(c.reason), static_cast<uint16_t>(c.amount));
+    EXPECT_EQ(m_pPlayer->m_iHappiness, c.expected);
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, c.expectedReason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChangeHappinessTest,
+                         ::testing::Values(ChangeCase{30, 5, 1, 20, -1, 34, 5}, // sulking after a demotion
+                                           ChangeCase{30, 0, 1, 2, -1, 35, 1}, // a raise lifts him to content
+                                           ChangeCase{50, 0, 4, 10, 9, 67, 4}, // promotion and a good coach
+                                           ChangeCase{3, 0, 2, 10, 1, 0, 2},   // never below 0
+                                           ChangeCase{98, 0, 4, 5, 9, 100, 4}, // never above 100
+                                           ChangeCase{40, 0, 3, 5, 5, 60, 3},  // a contract contents him
+                                           ChangeCase{30, 5, 3, 8, 7, 65, 3},  // even after a demotion
+                                           ChangeCase{50, 0, 6, 10, 3, 55, 6}, // poor coach takes 5
+                                           ChangeCase{30, 0, 6, 10, -1, 40, 0},   // reason kept below 36
+                                           ChangeCase{30, 5, 8, 10, -1, 32, 5},   // sulking: a quarter
+                                           ChangeCase{60, 0, 5, 10, -1, 25, 5},   // sent down
+                                           ChangeCase{60, 5, 7, 5, -1, 30, 5},    // demotion stays the reason
+                                           ChangeCase{60, 0, 10, 5, -1, 30, 10},  // injured
+                                           ChangeCase{20, 0, 11, 5, -1, 35, 11},  // healthy again
+                                           ChangeCase{20, 5, 11, 5, -1, 25, 5},   // healthy but still sulking
+                                           ChangeCase{50, 2, 0, 0, 7, 55, 2},     // only the coach
+                                           ChangeCase{50, 2, 99, 5, -1, 50, 2})); // unknown reason
+
+TEST_F(HappinessTest, TeamRoleChangeBooksTheDifference)
+{
+    m_pPlayer->m_iTeamRole = CPlayer::RoleKeyPlayer;
+    m_pPlayer->m_iHappiness = 50;
+    m_pPlayer->SetTeamRole(CPlayer::RoleTopProspect); // 30 -> 5 at 25 years
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 25);
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonRoleLowered);
+    m_pPlayer->SetTeamRole(CPlayer::RoleKeyPlayer);
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 50);
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonRoleRaised);
+    EXPECT_EQ(m_pPlayer->m_iTeamRole, CPlayer::RoleKeyPlayer);
+
+    CPlayer young;
+    MakePlayer(young, CPlayer::PosCentre, 20, 10);
+    EXPECT_EQ(young.GetTeamRoleValue(CPlayer::RoleTopProspect), 25);
+    EXPECT_EQ(young.GetTeamRoleValue(CPlayer::RoleDecentYoungPlayer), 15);
+    EXPECT_EQ(m_pPlayer->GetTeamRoleValue(CPlayer::RoleDecentYoungPlayer), -5);
+}
+
+TEST_F(HappinessTest, ReasonTextOnlyOutsideTheNeutralBand)
+{
+    m_pPlayer->m_iHappinessReason = CPlayer::ReasonTooLittlePlayingTime;
+    m_pPlayer->m_iHappiness = 50;
+    EXPECT_EQ(m_pPlayer->GetHappinessReasonText(), QStringLiteral("No Info"));
+    m_pPlayer->m_iHappiness = 20;
+    EXPECT_EQ(m_pPlayer->GetHappinessReasonText(), QStringLiteral("Insufficient Playing Time"));
+}
+
+TEST_F(HappinessTest, PlayingTimeCheckComparesMinutesPerGame)
+{
+    struct Case
+    {
+        int position;
+        int role;
+        double value; // minutes per game, or share of games started
+        int previousReason;
+        int expectedReason;
+        int expectedHappiness;
+    };
+    const Case cases[] = {
+        {CPlayer::PosCentre, CPlayer::RoleNormalPlayer, 11.5, 0, 7, 30},
+        {CPlayer::PosCentre, CPlayer::RoleNormalPlayer, 11.5, 7, 6, 60}, // within the margin
+        {CPlayer::PosCentre, CPlayer::RoleTopProspect, 12.5, 0, 6, 60},  // twelve minutes, not 112
+        {CPlayer::PosCentre, CPlayer::RoleTopProspect, 11.0, 0, 7, 30},
+        {CPlayer::PosLeftDefence, CPlayer::RoleKeyPlayer, 21.5, 0, 7, 30},
+        {CPlayer::PosCentre, CPlayer::RoleKeyPlayer, 21.0, 7, 7, 50}, // satisfied: coach only
+        {CPlayer::PosCentre, CPlayer::RoleNotNeeded, 1.0, 0, 0, 50},
+        {CPlayer::PosGoalie, CPlayer::RoleNormalPlayer, 0.45, 0, 7, 30},
+        {CPlayer::PosGoalie, CPlayer::RoleBackupPlayer, 0.25, 0, 6, 60},
+    };
+    for (const Case& c : cases)
+    {
+        m_pPlayer->m_iPosition = c.position;
+        m_pPlayer->m_iTeamRole = static_cast<uint16_t>(c.role);
+        m_pPlayer->m_iHappiness = 50;
+        m_pPlayer->m_iHappinessReason = static_cast<uint16_t>(c.previousReason);
+        m_pPlayer->SetAttribute(CPlayer::AttrCoachability, 10);
+        m_pPlayer->ApplyPlayingTimeCheck(c.value);
+        EXPECT_EQ(m_pPlayer->m_iHappinessReason, c.expectedReason)
+            << c.position << "/" << c.role << " " << c.value;
+        EXPECT_EQ(m_pPlayer->m_iHappiness, c.expectedHappiness)
+            << c.position << "/" << c.role << " " << c.value;
+    }
+}
+
+TEST_F(HappinessTest, RenewalWillingnessAndFitness)
+{
+    for (auto [happiness, draw, willing] : {std::tuple{51, -1.0, true}, std::tuple{15, -1.0, false},
+                                            std::tuple{30, 0.5, true}, std::tuple{30, 0.49, false}})
+    {
+        m_pPlayer->m_iHappiness = static_cast<uint16_t>(happiness);
+        g_Random.ResetDrawCount();
+        if (draw >= 0)
+            g_Random.ScriptReals({draw});
+        EXPECT_EQ(m_pPlayer->IsWillingToRenew(), willing) << happiness;
+        EXPECT_EQ(g_Random.DrawCount(), draw >= 0 ? 1u : 0u);
+    }
+
+    EXPECT_TRUE(m_pPlayer->IsFitToPlay());
+    EXPECT_EQ(m_pPlayer->GetInjuryStatusText(), QString());
+    m_pPlayer->m_iInjuryId = 2;
+    m_pPlayer->m_bDayToDay = true;
+    m_pPlayer->m_iInjuryValue = 20;
+    EXPECT_TRUE(m_pPlayer->IsFitToPlay());
+    EXPECT_EQ(m_pPlayer->GetInjuryStatusText(), QStringLiteral("DtD, 20"));
+    m_pPlayer->m_iInjuryValue = 21;
+    EXPECT_FALSE(m_pPlayer->IsFitToPlay());
+    m_pPlayer->m_bDayToDay = false;
+    m_pPlayer->m_iInjuryDays = 12;
+    EXPECT_EQ(m_pPlayer->GetInjuryStatusText(), QStringLiteral("Out, 12 days"));
+    m_pPlayer->m_iRosterStatus = 1;
+    m_pPlayer->m_iIrlDaysLeft = 4;
+    EXPECT_EQ(m_pPlayer->GetInjuryStatusText(), QStringLiteral("Out, 12 days; IRL 4 days left"));
+}

@@ -1,0 +1,157 @@
+#include "core/database/CRules.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+#include "tests/core/people/PlayerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class RosterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pLeague = m_World.AddLeague();
+        m_pTeam = m_World.AddTeam();
+        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+    }
+    CPlayer* AddPlayer(int position, CTeam* team)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        MakePlayer(*p, position, 25, 10);
+        p->SetTeamId(team->m_iId);
+        team->m_lPlayers.append(p);
+        (position == 0 ? team->m_lGoalieRoster
+                       : (position < 3 ? team->m_lDefenceRoster : team->m_lForwardRoster))
+            .append(p);
+        return p;
+    }
+    // The full walk the club's index stands in for.
+    static QVector<int> PlayingFor(const CTeam* team)
+    {
+        QVector<int> ids;
+        for (int i = 0; i < g_Players.size(); ++i)
+            if (g_Players.at(i)->m_iTeamId == team->m_iId)
+                ids.append(i);
+        return ids;
+    }
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CLeague* m_pLeague = nullptr;
+    CTeam* m_pTeam = nullptr;
+};
+} // namespace
+
+TEST_F(RosterTest, JuniorPathDecidesTheLeagues)
+{
+    const bool expected[4][5] = {
+        // league type -1, 0, 1, 2, 3
+        {true, true, true, true, true},
+        {true, false, true, true, true},
+        {true, true, true, false, true},
+        {false, false, true, false, false},
+    };
+    CPlayer p;
+    for (int path = 0; path < 4; ++path)
+        for (int type = -1; type <= 3; ++type)
+        {
+            p.m_iJuniorPath = static_cast<uint16_t>(path);
+            m_pLeague->m_iJuniorType = type;
+            EXPECT_EQ(p.IsEligibleForLeague(m_pLeague), expected[path][type + 1]) << path << "/" << type;
+        }
+}
+
+TEST_F(RosterTest, JerseyNumberOrder)
+{
+    g_pSim->World().m_lGoalieNumbers = {1, 30, 31};
+    g_pSim->World().m_lForwardNumbers = {9, 10, 11};
+    CTeam* farm = m_World.AddTeam();
+    m_pTeam->m_aiAffiliates[0] = farm->m_iId;
+    CPlayer* taken19 = AddPlayer(CPlayer::PosCentre, m_pTeam);
+    taken19->m_iJerseyNumber = 19;
+    // Loaned from the farm club, still wearing a number here.
+    CPlayer* taken7 = AddPlayer(CPlayer::PosCentre, farm);
+    taken7->SetTeamId(m_pTeam->m_iId);
+    taken7->m_iJerseyNumber = 7;
+    CPlayer* taken30 = AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    taken30->m_iJerseyNumber = 30;
+    CPlayer* retired = AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    retired->m_iJerseyNumber = 1;
+    retired->m_bRetired = true;
+
+    CPlayer* p = AddPlayer(CPlayer::PosLeftWing, m_pTeam);
+    p->m_iPreferredNumber = 19;
+    p->AssignJerseyNumber(true);
+    EXPECT_EQ(p->m_iJerseyNumber, 91);
+    p->m_iPreferredNumber = 7;
+    p->AssignJerseyNumber(true);
+    EXPECT_EQ(p->m_iJerseyNumber, 77);
+    p->m_iPreferredNumber = 12;
+    p->AssignJerseyNumber(false);
+    EXPECT_EQ(p->m_iJerseyNumber, 12);
+    p->m_iPreferredNumber = 19;
+    p->AssignJerseyNumber(false);
+    EXPECT_EQ(p->m_iJerseyNumber, 12) << "without renumbering his free number comes before the turned wish";
+    p->m_iJerseyNumber = 44;
+    p->m_iPreferredNumber = 19;
+    taken19->m_iJerseyNumber = 19;
+    p->AssignJerseyNumber(false);
+    EXPECT_EQ(p->m_iJerseyNumber, 44) << "keeps his free number";
+
+    CPlayer* g = AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    g->m_iPreferredNumber = 30;
+    g->AssignJerseyNumber(true);
+    EXPECT_EQ(g->m_iJerseyNumber, 1) << "no turned wish for a goalie; the retired player's 1 is free";
+}
+
+TEST_F(RosterTest, ClubIndexMatchesTheFullWalk)
+{
+    CTeam* other = m_World.AddTeam();
+    QList<CPlayer*> players;
+    for (int i = 0; i < 6; ++i)
+        players.append(AddPlayer(CPlayer::PosCentre, i % 2 ? other : m_pTeam));
+    players[4]->SetTeamId(other->m_iId);
+    players[1]->SetTeamId(m_pTeam->m_iId);
+    players[0]->SetTeamId(-1);
+    players[0]->SetTeamId(m_pTeam->m_iId);
+    EXPECT_EQ(m_pTeam->m_vPlayingIds, PlayingFor(m_pTeam));
+    EXPECT_EQ(other->m_vPlayingIds, PlayingFor(other));
+
+    // A load sets the field without the index; the rebuild restores it.
+    players[2]->m_iTeamId = other->m_iId;
+    CPlayer::RebuildTeamIndexes();
+    EXPECT_EQ(m_pTeam->m_vPlayingIds, PlayingFor(m_pTeam));
+    EXPECT_EQ(other->m_vPlayingIds, PlayingFor(other));
+}
+
+TEST_F(RosterTest, LoansAndMinorOptions)
+{
+    CTeam* farm = m_World.AddTeam();
+    CTeam* stranger = m_World.AddTeam();
+    farm->m_aiAffiliates[0] = m_pTeam->m_iId;
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, m_pTeam);
+    p->m_iFranchiseTeamId = m_pTeam->m_iId;
+    EXPECT_FALSE(p->IsOnLoan());
+    p->SetTeamId(farm->m_iId);
+    EXPECT_FALSE(p->IsOnLoan()) << "playing for an affiliate";
+    p->SetTeamId(stranger->m_iId);
+    EXPECT_TRUE(p->IsOnLoan());
+
+    EXPECT_FALSE(p->HasMinorOption(false)) << "no contract";
+    p->AppendContract();
+    EXPECT_TRUE(p->HasMinorOption(false));
+    CContract* c = p->GetContract();
+    c->m_iClaimTeamId = stranger->m_iId;
+    c->m_usClaimValue = 26; // sheltered up to this age unless both clubs share a league
+    EXPECT_FALSE(p->HasMinorOption(false));
+    EXPECT_TRUE(p->HasMinorOption(true)) << "next season he reaches the age";
+    stranger->m_iLeagueId = m_pLeague->m_iId;
+    EXPECT_TRUE(p->HasMinorOption(false));
+    c->m_usClaimValue = 25;
+    stranger->m_iLeagueId = -1;
+    EXPECT_TRUE(p->HasMinorOption(false));
+}
