@@ -2,12 +2,13 @@
 
 #include "core/league/CGame.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
-#include <QVector>
 
 class CLeague
 {
@@ -17,7 +18,7 @@ public:
     QVector<CGame> m_vSchedule;
 
     // --- Read by the display helper's world queries and player lists ---
-    bool m_bActive = false;       // the league exists in the world now
+    bool m_bActive = true;        // the league exists in the world now
     bool m_bFullyManaged = false; // staff, owners, training; processed daily
     bool m_bOtherLeague = false;  // offered under "Other Leagues" in the league menu
     uint16_t m_iNationId = 0;
@@ -46,4 +47,24 @@ public:
             return nullptr;
         return &m_vSchedule[i];
     }
+
+    // --- Read by the person records (contracts, scouting views) ---
+    enum LevelGap
+    {
+        GapMental,
+        GapPhysical,
+        GapOffence,
+        GapDefence,
+        GapGoalie,
+        GapCount
+    };
+    QString m_sAbbreviation;
+    // How far the league's ability levels lie below those of the league it is measured against.
+    uint16_t m_aiLevelGaps[GapCount] = {};
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
+    QDate GetFirstGameDate() const;
+    QDate GetLastGameDate() const;
+    // --- end of the person records' block ---
 };

@@ -1,5 +1,7 @@
 #include "core/people/CPerson.h"
 
+#include "core/people/TextRing.h"
+
 #include "core/database/CNamePool.h"
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
@@ -24,23 +26,6 @@ const QString& NameOf(const CNamePoolEntry* entry)
         return EmptyText();
     return entry->m_sName;
 }
-
-// A small ring of texts handed out by reference: a result stays valid until the
-// same operation has been called five more times.
-class TextRing
-{
-public:
-    QString& Next()
-    {
-        QString& slot = m_aTexts[m_iNext];
-        m_iNext = (m_iNext + 1) % static_cast<int>(m_aTexts.size());
-        return slot;
-    }
-
-private:
-    std::array<QString, 5> m_aTexts;
-    int m_iNext = 0;
-};
 
 QString OrdinalDay(int day)
 {

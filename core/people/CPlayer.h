@@ -300,6 +300,16 @@ public:
     void SetOffensivePotentialLevel(int level);
     void SetGoaliePotentialLevel(int level);
     void UpdateReputation();
+    // The ladders that map a weighted rating composite onto the ability scale.
+    enum Ladder
+    {
+        LadderGoalie,
+        LadderForwardTop,
+        LadderForwardLow,
+        LadderOtherTop,
+        LadderOtherLow
+    };
+    static double LadderValue(double composite, Ladder ladder);
     // The rating template, or null when the index finds none.
     const CPlayerTemplate* GetTemplate() const;
 

@@ -1,24 +1,45 @@
 #pragma once
 
 #include <QList>
+#include <cstdint>
 
 class CPlayer;
-
+class CScoutReport;
 
 class CTeam
 {
 public:
     int m_iId = -1;
 
-    // --- Read by the display helper's world queries and player lists ---
+    // --- Read by the person records (contracts, scouting views) ---
+    static constexpr int kAffiliateSlots = 8;
     bool m_bActive = true;
     int m_iLeagueId = -1;
+    // Team indexes, -1 empty; the first names the parent or main affiliate.
+    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    bool m_bAffiliation = false;
+    bool m_bHumanManaged = false;
+    // The manager's plus the best scout's evaluation rating, 0..40.
+    uint16_t m_iAbilityScouting = 0;
+    uint16_t m_iPotentialScouting = 0;
+    uint16_t m_iMarketSize = 0; // 0..5
+    uint16_t m_iFanLoyalty = 0; // 0..5
+
+    bool IsActive() const { return m_bActive; }
+    int GetLeagueId() const { return m_iLeagueId; }
+    bool IsAffiliate(int team) const;
+    bool HasAffiliates() const;
+    // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
+    int GetAffiliate(int n) const;
+    // The first report of this team in the player's report list, or null.
+    CScoutReport* GetScoutReport(const CPlayer* player) const;
+    // --- end of the person records' block ---
+
+    // --- Read by the display helper's world queries and player lists ---
     int m_iOfferedSalaryTotal = 0;   // first-year salaries of the club's open offers
     QList<CPlayer*> m_lProtectedList; // not owned
 
     int GetId() const { return m_iId; }
-    bool IsActive() const { return m_bActive; }
-    int GetLeagueId() const { return m_iLeagueId; }
     bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
     // --- end of the display helper's block ---
 };

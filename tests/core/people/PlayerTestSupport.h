@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+
+#include <QDate>
+
+// A world clock for the person tests: ages are counted from the game date.
+class GameDate
+{
+public:
+    explicit GameDate(const QDate& today)
+    {
+        m_pOld = g_pSim;
+        g_pSim = &m_Sim;
+        m_Sim.World().SetCurrentDate(today);
+    }
+    ~GameDate() { g_pSim = m_pOld; }
+
+private:
+    CSim m_Sim;
+    CSim* m_pOld = nullptr;
+};
+
+// A player of the given age (on 15 August 2013, the test game date) and position,
+// his position rating set so that his best position is his own.
+inline void MakePlayer(CPlayer& p, int position, int age, int aging)
+{
+    p.m_iPosition = position;
+    p.SetPositionValue(position, 0, 20);
+    p.SetBirthDate(2013 - age, 1, 10);
+    p.SetAttribute(CPlayer::AttrAging, static_cast<uint16_t>(aging));
+}
