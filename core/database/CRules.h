@@ -215,6 +215,7 @@ public:
     void ApplyNewGameTables(int seasonYear);
     // Moves a stored deadline outside the seasons [year, year + 2] into year + 1.
     static QDate RepairDeadline(const QDate& date, int seasonYear);
+    static QDate SameDayInYear(const QDate& date, int year);
 
     bool Save(QDataStream& out) const;
     // Reads an entry of the given "rules.dat" format version; the deadlines are

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <cstdint>
 
 class CGame
 {
@@ -8,4 +9,7 @@ public:
     int m_iHomeTeam = -1;
     int m_iAwayTeam = -1;
     QDate m_dDate;
+
+    void SetHomeTeamId(uint16_t team) { m_iHomeTeam = team; }
+    void SetAwayTeamId(uint16_t team) { m_iAwayTeam = team; }
 };

@@ -21,7 +21,6 @@ public:
     bool m_bActive = true;        // the league exists in the world now
     bool m_bFullyManaged = false; // staff, owners, training; processed daily
     bool m_bOtherLeague = false;  // offered under "Other Leagues" in the league menu
-    uint16_t m_iNationId = 0;
     uint16_t m_iRulesId = 0;
     double m_dLeagueValue = 1.0;
     uint16_t m_aiStrength[5] = {0, 0, 0, 0, 0}; // mental, physical, offense, defense, goalie
@@ -67,4 +66,30 @@ public:
     QDate GetFirstGameDate() const;
     QDate GetLastGameDate() const;
     // --- end of the person records' block ---
+
+    // --- World-record links (geography and rules) ---
+    uint16_t m_iNationId = 9999; // nation index, 9999 none
+    int32_t m_iRegionId = -1;
+
+    void SetNationId(uint16_t nation) { m_iNationId = nation; }
+    void SetRegionId(int region) { m_iRegionId = region; }
+    // The id stored in the league's nation record; 9999 without a nation.
+    uint16_t GetNationRecordId() const;
+
+    // Plain fields the world set-ups fill.
+    uint16_t m_iDetailLevel = 0; // 0 low, 1 medium, 2 full detail
+    QString m_sCupName;
+    QDate m_dFreeAgentsFileDate;
+    uint16_t m_iWaiverEntryCount = 0; // freed entries included
+
+    int GetId() const { return m_iId; }
+    void SetId(int id) { m_iId = id; }
+    void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
+    void SetName(const QString& name) { m_sName = name; }
+    void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    void SetCupName(const QString& name) { m_sCupName = name; }
+    void SetLeagueValue(double value) { m_dLeagueValue = value; }
+    void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }
+    uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
+    // --- end of world-record links ---
 };

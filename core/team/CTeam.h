@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QVector>
 #include <cstdint>
 
 class CPlayer;
@@ -42,4 +44,38 @@ public:
     int GetId() const { return m_iId; }
     bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
     // --- end of the display helper's block ---
+
+    // --- World-record links (league and home city) ---
+    int32_t m_iCityId = -1; // home city, -1 none
+
+    // Plain fields the world set-ups fill.
+    QString m_sAbbreviation;
+    int32_t m_iBudget = 0;
+    int32_t m_iStaffBudget = 0;
+    uint16_t m_iStrategy = 0;
+    int32_t m_iAlternateCaptain1 = -1;
+    int32_t m_iAlternateCaptain2 = -1;
+    QVector<int32_t> m_vOffenceLines = QVector<int32_t>(12, -1); // three a line, four lines
+    QVector<int32_t> m_vDefenceLines = QVector<int32_t>(8, -1);  // two a pair, four pairs
+
+    void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    void SetMarketSize(uint16_t size) { m_iMarketSize = size; }
+    void SetFanLoyalty(uint16_t loyalty) { m_iFanLoyalty = loyalty; }
+    void SetBudget(int budget) { m_iBudget = budget; }
+    void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
+    void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    int GetFirstAlternateCaptain() const { return m_iAlternateCaptain1; }
+    int GetSecondAlternateCaptain() const { return m_iAlternateCaptain2; }
+    // -1 for an empty slot or one past the lines.
+    int GetOffenceLineSlot(uint16_t i) const
+    {
+        return i < m_vOffenceLines.size() ? m_vOffenceLines.at(i) : -1;
+    }
+    int GetOffenceLineSlotCount() const { return m_vOffenceLines.size(); }
+    int GetDefenceLineSlot(uint16_t i) const
+    {
+        return i < m_vDefenceLines.size() ? m_vDefenceLines.at(i) : -1;
+    }
+    int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
+    // --- end of world-record links ---
 };

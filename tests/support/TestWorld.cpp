@@ -1,5 +1,7 @@
 #include "support/TestWorld.h"
 
+#include "core/database/CCity.h"
+#include "core/database/CContinent.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CState.h"
@@ -96,3 +98,116 @@ CTradeOffer* TestWorld::AddTradeOffer(unsigned short state)
     o->SetState(state);
     return o;
 }
+
+// --- Geography ---
+
+CContinent* TestWorld::AddContinent(const QString& name)
+{
+    auto* c = new CContinent();
+    c->m_sName = name;
+    c->m_iId = static_cast<uint16_t>(g_Continents.append(c));
+    return c;
+}
+
+CNation* TestWorld::AddNation(const QString& name, const QString& abbreviation, int continent, int population,
+                              double top)
+{
+    auto* n = new CNation();
+    n->m_sName = name;
+    n->m_sAbbreviation = abbreviation;
+    n->m_iContinentId = static_cast<uint16_t>(continent);
+    n->m_iPopulation = population;
+    for (int t = 1; t <= 9; ++t)
+        n->m_dStrength[t] = top * (10 - t) / 9.0;
+    n->m_iId = g_Nations.append(n);
+    return n;
+}
+
+CState* TestWorld::AddState(int nation, const QString& name, const QString& abbreviation)
+{
+    auto* s = new CState();
+    s->m_iNationId = nation;
+    s->m_sName = name;
+    s->m_sAbbreviation = abbreviation;
+    s->m_iId = g_States.append(s);
+    return s;
+}
+
+CCity* TestWorld::AddCity(int state, const QString& name, int population)
+{
+    auto* c = new CCity();
+    c->m_iStateId = state;
+    c->m_sName = name;
+    c->m_iPopulation = population;
+    c->m_iId = g_Cities.append(c);
+    if (CState* s = g_States.at(state))
+    {
+        if (CNation* n = g_Nations.at(s->m_iNationId))
+        {
+            n->m_lCities.append(c);
+            n->m_iCityWeightTotal += population;
+        }
+    }
+    return c;
+}
+
+CRegion* TestWorld::AddRegion(const QString& name, bool primary)
+{
+    auto* r = new CRegion();
+    r->m_sName = name;
+    r->m_bPrimary = primary;
+    r->m_iId = g_Regions.append(r);
+    return r;
+}
+
+void TestWorld::BuildStandardWorld()
+{
+    AddContinent(QStringLiteral("Europe"));
+    AddContinent(QStringLiteral("North America"));
+    AddContinent(QStringLiteral("Asia"));
+
+    CNation* can = AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 1, 38000000, 0.004);
+    CNation* usa = AddNation(QStringLiteral("United States"), QStringLiteral("USA"), 1, 330000000, 0.0006);
+    CNation* swe = AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 10400000, 0.003);
+    CNation* fin = AddNation(QStringLiteral("Finland"), QStringLiteral("FIN"), 0, 5500000, 0.004);
+    CNation* cze = AddNation(QStringLiteral("Czech Republic"), QStringLiteral("CZE"), 0, 10500000, 0.002);
+    CNation* jpn = AddNation(QStringLiteral("Japan"), QStringLiteral("JPN"), 2, 125000000, 0.00001);
+
+    const int on = AddState(can->m_iId, QStringLiteral("Ontario"), QStringLiteral("ON"))->m_iId;
+    const int qc = AddState(can->m_iId, QStringLiteral("Quebec"), QStringLiteral("QC"))->m_iId;
+    const int ab = AddState(can->m_iId, QStringLiteral("Alberta"), QStringLiteral("AB"))->m_iId;
+    const int mn = AddState(usa->m_iId, QStringLiteral("Minnesota"), QStringLiteral("MN"))->m_iId;
+    const int ma = AddState(usa->m_iId, QStringLiteral("Massachusetts"), QStringLiteral("MA"))->m_iId;
+    const int mi = AddState(usa->m_iId, QStringLiteral("Michigan"), QStringLiteral("MI"))->m_iId;
+    const int se = AddState(swe->m_iId, QStringLiteral("Sweden"), QStringLiteral("SE"))->m_iId;
+    const int fi = AddState(fin->m_iId, QStringLiteral("Finland"), QStringLiteral("FI"))->m_iId;
+    const int cz = AddState(cze->m_iId, QStringLiteral("Czech Republic"), QStringLiteral("CZ"))->m_iId;
+    const int jp = AddState(jpn->m_iId, QStringLiteral("Japan"), QStringLiteral("JP"))->m_iId;
+
+    AddCity(on, QStringLiteral("Toronto"), 2800000);
+    AddCity(on, QStringLiteral("Ottawa"), 1000000);
+    AddCity(qc, QStringLiteral("Montreal"), 1780000);
+    AddCity(ab, QStringLiteral("Edmonton"), 980000);
+    AddCity(ab, QStringLiteral("Calgary"), 1300000);
+    AddCity(mn, QStringLiteral("Saint Paul"), 310000);
+    AddCity(ma, QStringLiteral("Boston"), 690000);
+    AddCity(mi, QStringLiteral("Detroit"), 640000);
+    AddCity(se, QStringLiteral("Stockholm"), 980000);
+    AddCity(se, QStringLiteral("Gothenburg"), 590000);
+    AddCity(fi, QStringLiteral("Helsinki"), 660000);
+    AddCity(fi, QStringLiteral("Tampere"), 240000);
+    AddCity(cz, QStringLiteral("Prague"), 1300000);
+    AddCity(jp, QStringLiteral("Sapporo"), 1970000);
+
+    CRegion* iihf = AddRegion(QStringLiteral("IIHF Members"), false);
+    for (CNation* n : {can, usa, swe, fin, cze, jpn})
+        iihf->AddNation(n);
+    AddRegion(QStringLiteral("Canada"), true)->AddNation(can);
+    AddRegion(QStringLiteral("The United States"), true)->AddNation(usa);
+    CRegion* europe = AddRegion(QStringLiteral("Europe"), true);
+    for (CNation* n : {swe, fin, cze})
+        europe->AddNation(n);
+    AddRegion(QStringLiteral("Rest of World"), true)->AddNation(jpn);
+}
+
+// --- end of geography ---

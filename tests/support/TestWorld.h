@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class CCity;
+class CContinent;
 class CLeague;
 class CNation;
 class CPersonnel;
@@ -28,6 +32,23 @@ public:
     CPlayer* AddPlayer();
     CPersonnel* AddPersonnel();
     CTradeOffer* AddTradeOffer(unsigned short state);
+
+    // --- Geography ---
+    CContinent* AddContinent(const QString& name);
+    // A nation with its index as id, a population and a strength table that
+    // falls evenly from strength[1] = top to strength[9] = top / 9.
+    CNation* AddNation(const QString& name, const QString& abbreviation, int continent, int population,
+                       double top = 0.0);
+    CState* AddState(int nation, const QString& name, const QString& abbreviation);
+    // A city with its index as id, linked into its nation's city list and weight.
+    CCity* AddCity(int state, const QString& name, int population);
+    CRegion* AddRegion(const QString& name, bool primary);
+    // A small world: continents Europe, North America and Asia; Canada, the United
+    // States, Sweden, Finland, Czech Republic and Japan with states and cities; and
+    // the regions "IIHF Members", "Canada", "The United States", "Europe" and
+    // "Rest of World" (the last four primary).
+    void BuildStandardWorld();
+    // --- end of geography ---
 
     // Empties every list, as closing the game does.
     static void Clear();

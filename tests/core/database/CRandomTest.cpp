@@ -31,8 +31,8 @@ TEST(CRandom, KeyArrayMatchesPublishedVectors)
 {
     // The reference output of the array initialisation with key {0x123, 0x234, 0x345, 0x456}.
     const uint32_t key[] = {0x123, 0x234, 0x345, 0x456};
-    const uint32_t expected[] = {1067595299u, 955945823u,  477289528u,  4107218783u, 4228976476u,
-                                 3344332714u, 3355579695u, 227628506u,  810200273u,  2591290167u};
+    const uint32_t expected[] = {1067595299u, 955945823u,  477289528u, 4107218783u, 4228976476u,
+                                 3344332714u, 3355579695u, 227628506u, 810200273u,  2591290167u};
     CRandom r;
     r.InitByArray(key, 4);
     for (uint32_t e : expected)

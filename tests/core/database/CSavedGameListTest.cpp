@@ -88,10 +88,12 @@ TEST(CSavedGameList, MissingEmptyOrTruncatedFileGivesEmptyList)
 TEST(CSavedGameList, HugeCountIsRefusedBeforeAllocating)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(SaveGameFile(dir.filePath(CSavedGameList::FileName()), [](QDataStream& out) {
-        out << int32_t(0x7fffffff);
-        return true;
-    }));
+    ASSERT_TRUE(SaveGameFile(dir.filePath(CSavedGameList::FileName()),
+                             [](QDataStream& out)
+                             {
+                                 out << int32_t(0x7fffffff);
+                                 return true;
+                             }));
     CSavedGameList list;
     EXPECT_FALSE(list.Read(dir.path()));
     EXPECT_EQ(list.size(), 0);

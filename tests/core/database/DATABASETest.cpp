@@ -1,8 +1,8 @@
+#include "core/database/DATABASE.h"
 #include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CState.h"
-#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -27,8 +27,11 @@ TEST(DATABASE, GameAndFolderNames)
         const char* game;
         const char* folder;
     } cases[] = {
-        {"Spring.lg", "Spring", "Spring.lg"}, {"Spring", "Spring", "Spring.lg"}, {".lg", ".lg", ".lg.lg"},
-        {"a.lg", "a", "a.lg"},                {"", "", ".lg"},
+        {"Spring.lg", "Spring", "Spring.lg"},
+        {"Spring", "Spring", "Spring.lg"},
+        {".lg", ".lg", ".lg.lg"},
+        {"a.lg", "a", "a.lg"},
+        {"", "", ".lg"},
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,5 @@
-#include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
+#include "core/database/FileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ TEST(GameStream, UsesTheFixedLayout)
     out << 1.5 << QString(QStringLiteral("A"));
     WriteDate(out, QDate(2013, 8, 15));
     // 8-byte double, text as byte count and UTF-16, date as 32-bit Julian day.
-    EXPECT_EQ(bytes.toHex(), QByteArray("3ff8000000000000") + "0000000200" "41" + "00257bc8");
+    EXPECT_EQ(bytes.toHex(), QByteArray("3ff8000000000000") +
+                                 "0000000200"
+                                 "41" +
+                                 "00257bc8");
 }
 
 TEST(GameStream, NullDateRoundTripsAsDayZero)
@@ -44,14 +47,18 @@ TEST(GameStream, FailedSaveKeepsTheLastGoodFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("teams.dat"));
-    ASSERT_TRUE(SaveGameFile(path, [](QDataStream& out) {
-        out << int32_t(7);
-        return true;
-    }));
-    EXPECT_FALSE(SaveGameFile(path, [](QDataStream& out) {
-        out << int32_t(99);
-        return false;
-    }));
+    ASSERT_TRUE(SaveGameFile(path,
+                             [](QDataStream& out)
+                             {
+                                 out << int32_t(7);
+                                 return true;
+                             }));
+    EXPECT_FALSE(SaveGameFile(path,
+                              [](QDataStream& out)
+                              {
+                                  out << int32_t(99);
+                                  return false;
+                              }));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toHex(), QByteArray("00000007"));
@@ -61,7 +68,8 @@ TEST(GameStream, FailedSaveKeepsTheLastGoodFile)
 TEST(GameStream, SaveIntoMissingFolderReportsFailure)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(SaveGameFile(dir.filePath(QStringLiteral("gone/file.dat")), [](QDataStream&) { return true; }));
+    EXPECT_FALSE(
+        SaveGameFile(dir.filePath(QStringLiteral("gone/file.dat")), [](QDataStream&) { return true; }));
 }
 
 TEST(FileNames, NamesCannotLeaveTheirFolder)

@@ -1,0 +1,61 @@
+#include "core/database/CNation.h"
+
+#include "core/database/CCity.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/database/StreamCounts.h"
+
+bool CNation::Save(QDataStream& out) const
+{
+    out << m_iId << m_iContinentId << m_sName << m_sAbbreviation << m_sText3 << m_iPopulation;
+    for (double t : m_dStrength)
+        out << t;
+    out << m_iValue;
+    WriteCountedList(out, m_lValues);
+    out << m_iCityWeightTotal;
+    out << static_cast<int32_t>(m_lCities.size());
+    for (const CCity* city : m_lCities)
+        out << static_cast<int32_t>(city ? city->m_iId : -1);
+    return StreamOk(out);
+}
+
+// The cities are loaded before the nations, and a nation names its cities by
+// their index in the city list.
+bool CNation::Load(QDataStream& in)
+{
+    in >> m_iId >> m_iContinentId >> m_sName >> m_sAbbreviation >> m_sText3 >> m_iPopulation;
+    for (double& t : m_dStrength)
+        in >> t;
+    in >> m_iValue;
+    if (!StreamOk(in) || !ReadCountedList(in, m_lValues))
+        return false;
+    in >> m_iCityWeightTotal;
+    int32_t count = 0;
+    if (!ReadCount(in, sizeof(int32_t), count))
+        return false;
+    m_lCities.clear();
+    bool skipped = false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t cityId = -1;
+        in >> cityId;
+        if (!StreamOk(in))
+            return false;
+        if (CCity* city = g_Cities.at(cityId))
+        {
+            m_lCities.append(city);
+            continue;
+        }
+        LogLine(QStringLiteral("CNation::Load - City %1 of %2 -> NULL ").arg(cityId).arg(m_sName));
+        skipped = true;
+    }
+    // A stored total that counts a missing city would make the last part of every
+    // draw fall on nothing.
+    if (skipped)
+    {
+        m_iCityWeightTotal = 0;
+        for (const CCity* city : m_lCities)
+            m_iCityWeightTotal += city->m_iPopulation;
+    }
+    return true;
+}
