@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CPlayer;
+class CTeam;
 
 class CLeague
 {
@@ -92,4 +93,11 @@ public:
     void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }
     uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
     // --- end of world-record links ---
+
+    // --- Read by the player texts ---
+    // Foreigners are judged by the region instead of the team's nation.
+    bool m_bRegionForeigners = false;
+    // A foreigner counts against the league's foreign-player limits for the team.
+    bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // --- end of the player texts' block ---
 };

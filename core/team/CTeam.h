@@ -78,4 +78,23 @@ public:
     }
     int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
     // --- end of world-record links ---
+
+    // --- Names and captains, read by the player texts ---
+    QString m_sName;
+    QString m_sNickname;
+    bool m_bNicknameFirst = false;
+    bool m_bAlwaysNickname = false; // "Use Nickname instead of Name"
+    int m_iCaptain = -1;            // player index, -1 none
+
+    QString GetNickname() const { return m_sNickname; }
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    // Name and nickname ("%1 %2", nickname first when so set); the name alone
+    // without a nickname. Seasons without a history entry use today's names.
+    QString GetFullName(int season = -1) const;
+    // The name; the nickname only when the override is off and the team always
+    // goes by its nickname.
+    QString GetDisplayName(bool override) const;
+    // Younger, on the first game day of the league, than the prospect age of its rules.
+    bool IsProspect(const CPlayer* player) const;
+    // --- end of names and captains ---
 };
