@@ -1,6 +1,7 @@
 #include "core/database/CNamePool.h"
 
 #include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -479,4 +480,46 @@ bool CNamePool::Load(QDataStream& in)
     m_iDefaultFirstName = -1;
     m_iDefaultLastName = -1;
     return true;
+}
+
+// The store's name operations are the pool's.
+bool DATABASE::LoadNameFiles(const QString& databaseFolder)
+{
+    return g_NamePool.LoadNameFiles(databaseFolder);
+}
+void DATABASE::ClearNamePool()
+{
+    g_NamePool.Clear();
+}
+CNamePoolEntry* DATABASE::GetNameEntry(int i)
+{
+    return g_NamePool.GetNameEntry(i);
+}
+CNamePoolEntry* DATABASE::FindNameEntry(const QString& name, bool searchBackwards, int nameList)
+{
+    return g_NamePool.FindNameEntry(name, searchBackwards, nameList);
+}
+int DATABASE::FindNameIndex(const QString& name)
+{
+    return g_NamePool.FindNameIndex(name);
+}
+CNamePoolEntry* DATABASE::AddFirstName(const QString& name)
+{
+    return g_NamePool.AddFirstName(name);
+}
+CNamePoolEntry* DATABASE::AddLastName(const QString& name)
+{
+    return g_NamePool.AddLastName(name);
+}
+CNamePoolEntry* DATABASE::AddNickName(const QString& name)
+{
+    return g_NamePool.AddNickName(name);
+}
+void DATABASE::AssignRandomName(CPerson* person, int firstList, int lastList, bool withNick)
+{
+    g_NamePool.AssignRandomName(person, firstList, lastList, withNick);
+}
+void DATABASE::RepairNullNames()
+{
+    g_NamePool.RepairNullNames();
 }

@@ -24,6 +24,39 @@ public:
     static constexpr int kLastNames = 0;
     static constexpr int kFirstNames = 1;
 
+    // The name lists of the shipped name files; nations and states weight them
+    // by these codes.
+    enum NameList
+    {
+        ListEnglish = 0, // North American English
+        ListFrenchCanadian = 1,
+        ListSwedish = 2,
+        ListFinnish = 3,
+        ListRussian = 4,
+        ListCzech = 5,
+        ListSlovak = 6,
+        ListGerman = 7,
+        ListSwiss = 8,
+        ListNorwegian = 9,
+        ListDanish = 10,
+        ListLatvian = 11,
+        ListAustrian = 12,
+        ListFrench = 13,
+        ListBelarusian = 14,
+        ListUkrainian = 15,
+        ListKazakh = 16,
+        ListSlovenian = 17,
+        ListItalian = 18,
+        ListPolish = 19,
+        ListHungarian = 20,
+        ListLithuanian = 21,
+        ListEstonian = 22,
+        ListBritish = 23,
+        ListJapanese = 24,
+        ListDutch = 25,
+        ShippedLists = 26
+    };
+
     RecordList<CNamePoolEntry> m_lEntries;
     // Pool indexes of the names of each list, in list order.
     QList<int> m_alTables[2][kTableSlots];

@@ -17,6 +17,8 @@ class CLeague;
 class CLeagueEvent;
 class CMessage;
 class CMessageLink;
+class CNamePoolEntry;
+class CPerson;
 class CNation;
 class CPersonnel;
 class CPlayer;
@@ -77,6 +79,19 @@ public:
 
     // A trade offer ready to be filled: a void offer recycled in place, or a new one.
     static CTradeOffer* NewTradeOffer();
+
+    // --- Name pool: the process-wide pool of names (CNamePool, g_NamePool) ---
+    static bool LoadNameFiles(const QString& databaseFolder);
+    static void ClearNamePool();
+    static CNamePoolEntry* GetNameEntry(int i);
+    static CNamePoolEntry* FindNameEntry(const QString& name, bool searchBackwards, int nameList);
+    static int FindNameIndex(const QString& name);
+    static CNamePoolEntry* AddFirstName(const QString& name);
+    static CNamePoolEntry* AddLastName(const QString& name);
+    static CNamePoolEntry* AddNickName(const QString& name);
+    static void AssignRandomName(CPerson* person, int firstList, int lastList, bool withNick);
+    static void RepairNullNames();
+    // --- end of the name pool ---
 
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }

@@ -15,7 +15,7 @@ bool CContract::Save(QDataStream& out) const
     out << quint16(m_iStatus) << quint16(m_iKind);
     out << qint32(m_iTerminationLeagueId);
     out << qint32(m_dDate.year()) << qint32(m_dDate.month()) << qint32(m_dDate.day());
-    out << m_dEndDate;
+    WriteDate(out, m_dEndDate);
     out << qint32(m_vSalaries.size());
     for (int value : m_vSalaries)
         out << qint32(value);
@@ -55,7 +55,7 @@ bool CContract::Load(QDataStream& in)
     const int month = ReadValue<qint32>(in);
     const int day = ReadValue<qint32>(in);
     m_dDate = QDate(year, month, day);
-    in >> m_dEndDate;
+    m_dEndDate = ReadDate(in);
     const qint32 count = ReadValue<qint32>(in);
     // The table keeps its 28 values; a damaged count cannot make it grow.
     if (count < 0 || count > m_vSalaries.size())

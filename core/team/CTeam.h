@@ -13,43 +13,19 @@ class CTeam
 public:
     int m_iId = -1;
 
-    // --- Read by the person records (contracts, scouting views) ---
-    static constexpr int kAffiliateSlots = 8;
+    // --- World-record links (league and home city) ---
     bool m_bActive = true;
-    int m_iLeagueId = -1;
-    // Team indexes, -1 empty; the first names the parent or main affiliate.
-    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    bool m_bAffiliation = false;
-    bool m_bHumanManaged = false;
-    // The manager's plus the best scout's evaluation rating, 0..40.
-    uint16_t m_iAbilityScouting = 0;
-    uint16_t m_iPotentialScouting = 0;
-    uint16_t m_iMarketSize = 0; // 0..5
-    uint16_t m_iFanLoyalty = 0; // 0..5
-
-    bool IsActive() const { return m_bActive; }
-    int GetLeagueId() const { return m_iLeagueId; }
-    bool IsAffiliate(int team) const;
-    bool HasAffiliates() const;
-    // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
-    int GetAffiliate(int n) const;
-    // The first report of this team in the player's report list, or null.
-    CScoutReport* GetScoutReport(const CPlayer* player) const;
-    // --- end of the person records' block ---
-
-    // --- Read by the display helper's world queries and player lists ---
-    int m_iOfferedSalaryTotal = 0;   // first-year salaries of the club's open offers
-    QList<CPlayer*> m_lProtectedList; // not owned
+    int32_t m_iLeagueId = -1;
+    int32_t m_iCityId = -1; // home city, -1 none
 
     int GetId() const { return m_iId; }
-    bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
-    // --- end of the display helper's block ---
-
-    // --- World-record links (league and home city) ---
-    int32_t m_iCityId = -1; // home city, -1 none
+    bool IsActive() const { return m_bActive; }
+    int GetLeagueId() const { return m_iLeagueId; }
 
     // Plain fields the world set-ups fill.
     QString m_sAbbreviation;
+    uint16_t m_iMarketSize = 0;
+    uint16_t m_iFanLoyalty = 0;
     int32_t m_iBudget = 0;
     int32_t m_iStaffBudget = 0;
     uint16_t m_iStrategy = 0;
@@ -78,6 +54,30 @@ public:
     }
     int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
     // --- end of world-record links ---
+
+    // --- Read by the person records (contracts, scouting views) ---
+    static constexpr int kAffiliateSlots = 8;
+    // Team indexes, -1 empty; the first names the parent or main affiliate.
+    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    bool m_bAffiliation = false;
+    bool m_bHumanManaged = false;
+    // The manager's plus the best scout's evaluation rating, 0..40.
+    uint16_t m_iAbilityScouting = 0;
+    uint16_t m_iPotentialScouting = 0;
+
+    bool IsAffiliate(int team) const;
+    bool HasAffiliates() const;
+    // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
+    int GetAffiliate(int n) const;
+    // The first report of this team in the player's report list, or null.
+    CScoutReport* GetScoutReport(const CPlayer* player) const;
+    // --- end of the person records' block ---
+
+    // --- Read by the display helper's world queries and player lists ---
+    int m_iOfferedSalaryTotal = 0;   // first-year salaries of the club's open offers
+    QList<CPlayer*> m_lProtectedList; // not owned
+    bool IsPlayerProtected(const CPlayer* player) const { return player && m_lProtectedList.contains(player); }
+    // --- end of the display helper's block ---
 
     // --- Names and captains, read by the player texts ---
     QString m_sName;

@@ -10,7 +10,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace
 {
@@ -264,4 +266,96 @@ TEST_F(NamePoolTest, NamesFileRoundTripAndDamagedFile)
     PrepareGameStream(in);
     EXPECT_FALSE(g_NamePool.Load(in));
     EXPECT_EQ(g_NamePool.size(), 4);
+}
+
+// The shipped name files: every line is a name, a frequency and a list, each
+// list big enough that generated players rarely share a full name.
+TEST_F(NamePoolTest, ShippedNameFiles)
+{
+    const QString folder = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database");
+    ASSERT_TRUE(g_NamePool.LoadNameFiles(folder));
+    for (const char* file : {"first_names.txt", "names.txt"})
+    {
+        QFile f(QDir(folder).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        int line = 0;
+        while (!f.atEnd())
+        {
+            const QString text = QString::fromUtf8(f.readLine()).trimmed();
+            ++line;
+            const QStringList fields = text.split(QLatin1Char(','));
+            ASSERT_EQ(fields.size(), 3) << file << ":" << line;
+            EXPECT_FALSE(fields.at(0).isEmpty()) << file << ":" << line;
+            EXPECT_GE(fields.at(1).toInt(), 2) << file << ":" << line; // every name can be drawn
+            const int list = fields.at(2).toInt();
+            EXPECT_TRUE(list >= 0 && list < CNamePool::ShippedLists) << file << ":" << line;
+        }
+    }
+    const int major[] = {CNamePool::ListEnglish,   CNamePool::ListFrenchCanadian, CNamePool::ListSwedish,
+                         CNamePool::ListFinnish,   CNamePool::ListRussian,        CNamePool::ListCzech,
+                         CNamePool::ListSlovak,    CNamePool::ListGerman,         CNamePool::ListSwiss,
+                         CNamePool::ListNorwegian, CNamePool::ListDanish,         CNamePool::ListLatvian,
+                         CNamePool::ListAustrian,  CNamePool::ListFrench};
+    for (int list = 0; list < CNamePool::ShippedLists; ++list)
+    {
+        const qsizetype firsts = g_NamePool.m_alTables[CNamePool::kFirstNames][list].size();
+        const qsizetype lasts = g_NamePool.m_alTables[CNamePool::kLastNames][list].size();
+        const bool isMajor = std::find(std::begin(major), std::end(major), list) != std::end(major);
+        EXPECT_GE(firsts, isMajor ? 50 : 25) << "list " << list;
+        EXPECT_GE(lasts, isMajor ? 80 : 30) << "list " << list;
+        // Names are unique within a list.
+        for (int table : {CNamePool::kFirstNames, CNamePool::kLastNames})
+        {
+            QSet<QString> seen;
+            for (int index : g_NamePool.m_alTables[table][list])
+                seen.insert(g_NamePool.GetNameEntry(index)->m_sName);
+            EXPECT_EQ(seen.size(), g_NamePool.m_alTables[table][list].size()) << "list " << list;
+        }
+    }
+    // A draw by list gives a name of that list, and the pool does not grow.
+    const int size = g_NamePool.size();
+    CPlayer player;
+    for (double u : {0.0, 0.3, 0.77, 1.0})
+    {
+        g_Random.ScriptReals({u, u});
+        g_NamePool.AssignRandomName(&player, CNamePool::ListFinnish, CNamePool::ListFinnish, false);
+        EXPECT_EQ(player.m_pFirstName->m_iNameList, CNamePool::ListFinnish);
+        EXPECT_EQ(player.m_pLastName->m_iNameList, CNamePool::ListFinnish);
+    }
+    EXPECT_EQ(g_NamePool.size(), size);
+}
+
+// The name index answers as a walk over the whole pool would.
+TEST_F(NamePoolTest, IndexAgreesWithAWalkOverThePool)
+{
+    const QString names[] = {QStringLiteral("Ek"), QStringLiteral("Berg"), QStringLiteral("Aho"),
+                             QStringLiteral("Roy")};
+    for (int i = 0; i < 40; ++i)
+    {
+        const QString& name = names[(i * 7) % 4];
+        CNamePoolEntry* e = (i % 3 == 0) ? g_NamePool.AddFirstName(name) : g_NamePool.AddLastName(name);
+        e->m_iNameList = i % 5;
+        if (i % 11 == 0)
+            g_NamePool.RenameEntry(g_NamePool.GetNameEntry(i / 2), names[i % 4]);
+    }
+    for (const QString& name : names)
+    {
+        for (int list = -1; list < 5; ++list)
+        {
+            CNamePoolEntry* front = nullptr;
+            CNamePoolEntry* back = nullptr;
+            for (CNamePoolEntry* e : g_NamePool.m_lEntries)
+            {
+                if (e->m_sName != name || (list != -1 && e->m_iNameList != list))
+                    continue;
+                if (!front)
+                    front = e;
+                back = e;
+            }
+            EXPECT_EQ(g_NamePool.FindNameEntry(name, false, list), front);
+            EXPECT_EQ(g_NamePool.FindNameEntry(name, true, list), back);
+            if (list == -1)
+                EXPECT_EQ(g_NamePool.FindNameIndex(name), back ? back->m_iIndex : -1);
+        }
+    }
 }

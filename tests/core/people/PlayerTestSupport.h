@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 
@@ -31,3 +32,10 @@ inline void MakePlayer(CPlayer& p, int position, int age, int aging)
     p.SetBirthDate(2013 - age, 1, 10);
     p.SetAttribute(CPlayer::AttrAging, static_cast<uint16_t>(aging));
 }
+
+// The players-file version that the record loaders read while a test runs.
+struct FileVersion
+{
+    explicit FileVersion(int v) { g_iPlayersFileVersion = v; }
+    ~FileVersion() { g_iPlayersFileVersion = 0; }
+};

@@ -1,0 +1,402 @@
+#include "core/people/CContract.h"
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+#include "tests/core/people/PlayerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CContract ThreeYears(int team, int a, int b, int c)
+{
+    CContract k;
+    k.m_iContractTeamId = team;
+    k.SetYearSalary(0, 0, a);
+    k.SetYearSalary(1, 0, b);
+    k.SetYearSalary(2, 0, c);
+    for (int y = 0; y < 3; ++y)
+        k.SetYearSalary(y, 1, k.GetYearSalary(y, 0));
+    return k;
+}
+
+// A league of the contract team (minimum 500,000, bury allowance 1,000,000),
+// another team of that league, and an affiliate in a minor league (minimum 100,000).
+class ContractCapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* major = new CRules();
+        major->m_iMinimumSalary = 500000;
+        major->m_iBuryAllowance = 1000000;
+        g_Rules.append(major);
+        auto* minor = new CRules();
+        minor->m_iMinimumSalary = 100000;
+        g_Rules.append(minor);
+        m_pMajor = m_World.AddLeague();
+        m_pMajor->m_iRulesId = 0;
+        m_pMajor->m_bFullyManaged = true;
+        m_pMajor->m_vSchedule.resize(2);
+        m_pMajor->m_vSchedule[0].m_dDate = QDate(2013, 10, 1);
+        m_pMajor->m_vSchedule[1].m_dDate = QDate(2014, 4, 10);
+        m_pMinor = m_World.AddLeague();
+        m_pMinor->m_iRulesId = 1;
+        m_pOwn = m_World.AddTeam();
+        m_pOwn->m_iLeagueId = m_pMajor->m_iId;
+        m_pRival = m_World.AddTeam();
+        m_pRival->m_iLeagueId = m_pMajor->m_iId;
+        m_pFarm = m_World.AddTeam();
+        m_pFarm->m_iLeagueId = m_pMinor->m_iId;
+        m_pFarm->m_aiAffiliates[3] = m_pOwn->m_iId;
+        m_Player.m_iFranchiseTeamId = m_pOwn->m_iId;
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CLeague* m_pMajor = nullptr;
+    CLeague* m_pMinor = nullptr;
+    CTeam* m_pOwn = nullptr;
+    CTeam* m_pRival = nullptr;
+    CTeam* m_pFarm = nullptr;
+    CPlayer m_Player;
+};
+} // namespace
+
+TEST(CContract, NewContractIsEmpty)
+{
+    TestWorld world;
+    CPlayer player;
+    CContract k;
+    EXPECT_EQ(k.m_vSalaries, QVector<int>(28, -1));
+    EXPECT_EQ(k.GetRemainingYears(), 0);
+    EXPECT_EQ(k.GetTotalYears(), 0);
+    EXPECT_EQ(k.GetTotalSalary(), 0);
+    EXPECT_EQ(k.GetAverageSalary(false), 0);
+    EXPECT_EQ(k.GetCapHit(&player), 0);
+    EXPECT_FALSE(k.IsTwoWay());
+    EXPECT_EQ(k.GetTypeText(), QStringLiteral("Standard"));
+    EXPECT_EQ(k.GetTerminationClauseText(), QStringLiteral("None"));
+}
+
+TEST(CContract, YearsSalariesAndTwoWay)
+{
+    CContract k = ThreeYears(0, 1000000, 1000000, 1300000);
+    k.m_iCurrentYear = 1;
+    EXPECT_EQ(k.GetRemainingYears(), 2);
+    EXPECT_EQ(k.GetTotalYears(), 3);
+    EXPECT_EQ(k.GetAverageSalary(false), 1150000);
+    EXPECT_EQ(k.GetTotalSalary(), 3300000);
+    EXPECT_FALSE(k.IsTwoWay());
+    k.SetYearSalary(2, 1, 0);
+    EXPECT_FALSE(k.IsTwoWay()); // a minors salary of 0 is no two-way term
+    k.SetYearSalary(2, 1, 50000);
+    EXPECT_TRUE(k.IsTwoWay());
+    EXPECT_EQ(k.GetAverageSalary(true), (1000000 + 50000) / 2);
+
+    // Slots 11 to 14 count for the remaining years and the total salary, not the total years.
+    CContract late;
+    late.SetYearSalary(10, 0, 100);
+    late.SetYearSalary(13, 0, 200);
+    EXPECT_EQ(late.GetRemainingYears(), 2);
+    EXPECT_EQ(late.GetTotalYears(), 0);
+    EXPECT_EQ(late.GetTotalSalary(), 300);
+
+    // Front-loaded: slots 1..h-1 against their mirror slots, slot 0 and the last apart.
+    CContract front;
+    for (int y = 0; y < 6; ++y)
+        front.SetYearSalary(y, 0, 1000000);
+    front.SetYearSalary(1, 0, 1200000); // 2.2M against 2.0M x 1.05
+    EXPECT_TRUE(front.IsFrontLoaded());
+    front.SetYearSalary(1, 0, 1050000);
+    EXPECT_FALSE(front.IsFrontLoaded());
+    front.SetYearSalary(0, 0, 9000000);
+    EXPECT_FALSE(front.IsFrontLoaded());
+
+    CContract patience;
+    patience.m_iRoundsLeft = 1;
+    patience.LowerPatience(3);
+    EXPECT_EQ(patience.m_iRoundsLeft, 0);
+    patience.LowerPatience(1);
+    EXPECT_EQ(patience.m_iRoundsLeft, 0);
+    patience.m_iRoundsLeft = 5;
+    patience.LowerPatience(2);
+    EXPECT_EQ(patience.m_iRoundsLeft, 4);
+    patience.PushAnswer(3);
+    patience.PushAnswer(1);
+    EXPECT_EQ(patience.m_iLastAnswer, 1);
+    EXPECT_EQ(patience.m_iPreviousAnswer, 3);
+}
+
+TEST_F(ContractCapTest, CapHitTable)
+{
+    enum Where
+    {
+        Own,
+        Farm,
+        Rival,
+        FarmOnWaivers
+    };
+    const struct
+    {
+        const char* what;
+        Where where;
+        int rosterStatus;
+        int fixed;
+        int a, b, c; // three year slots, -1 none
+        bool useSalaries;
+        bool countFull;
+        int expected;
+    } cases[] = {
+        {"fixed hit", Own, 0, 2000000, 1, 1, 1, true, false, 2000000},
+        {"fixed hit on the reserve list", Own, 3, 2000000, 1, 1, 1, true, false, 0},
+        {"fixed hit buried with the affiliate", Farm, 0, 2000000, 1, 1, 1, true, false, 500000},
+        {"fixed hit within the bury allowance", Farm, 0, 1500000, 1, 1, 1, true, false, 0},
+        {"fixed hit on loan", Rival, 0, 2000000, 1, 1, 1, true, false, 500000},
+        {"fixed hit on loan, counted in full", Rival, 0, 2000000, 1, 1, 1, true, true, 2000000},
+        {"fixed hit ignored without salaries", Own, 0, 2000000, 1, 1, 1, false, false, 500000},
+        {"average of all years", Own, 0, 0, 1000000, 1000000, 1300000, true, false, 1100000},
+        {"years on the reserve list", Own, 3, 0, 1000000, 1000000, 1300000, true, false, 0},
+        {"buried years above the allowance", Farm, 0, 0, 2000000, 1000000, 3000000, true, false, 1000000},
+        {"buried years within the allowance", Farm, 0, 0, 1000000, 1200000, 1500000, true, false, 0},
+        {"years on loan", Rival, 0, 0, 1000000, 1000000, 1300000, true, false, 500000},
+        {"years on loan, counted in full", Rival, 0, 0, 1000000, 1000000, 1300000, true, true, 1100000},
+        {"waivers count with the claiming team", FarmOnWaivers, 2, 0, 2000000, 2000000, 2000000, true, false,
+         500000},
+        {"rounded to the dollar", Own, 0, 0, 1000000, 1000000, 1000001, true, false, 1000000},
+        {"no years", Own, 0, 0, -1, -1, -1, true, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CContract k = ThreeYears(m_pOwn->m_iId, c.a, c.b, c.c);
+        k.m_iFixedCapHit = c.fixed;
+        m_Player.m_iRosterStatus = c.rosterStatus;
+        m_Player.m_iWaiverTeamId = 0;
+        switch (c.where)
+        {
+        case Own:
+            m_Player.m_iTeamId = m_pOwn->m_iId;
+            break;
+        case Farm:
+            m_Player.m_iTeamId = m_pFarm->m_iId;
+            break;
+        case Rival:
+            m_Player.m_iTeamId = m_pRival->m_iId;
+            break;
+        case FarmOnWaivers:
+            m_Player.m_iTeamId = m_pOwn->m_iId;
+            m_Player.m_iWaiverTeamId = m_pFarm->m_iId;
+            break;
+        }
+        EXPECT_EQ(k.GetCapHit(&m_Player, c.useSalaries, false, false, c.countFull), c.expected) << c.what;
+    }
+}
+
+TEST_F(ContractCapTest, OnlyThirteenSlotsAreWalked)
+{
+    CContract k;
+    k.m_iContractTeamId = m_pOwn->m_iId;
+    m_Player.m_iTeamId = m_pOwn->m_iId;
+    k.SetYearSalary(13, 0, 900000);
+    EXPECT_EQ(k.GetRemainingYears(), 1);
+    EXPECT_EQ(k.GetCapHit(&m_Player), 0);
+    k.SetYearSalary(12, 0, 700000);
+    EXPECT_EQ(k.GetCapHit(&m_Player), 700000);
+}
+
+TEST_F(ContractCapTest, Proration)
+{
+    CContract k = ThreeYears(m_pOwn->m_iId, 1910000, 1910000, 1910000);
+    m_Player.m_iTeamId = m_pOwn->m_iId;
+    const double seasonDays = QDate(2013, 10, 1).daysTo(QDate(2014, 4, 10)); // 191
+    const struct
+    {
+        QDate today;
+        bool perDay;
+        double expected;
+    } cases[] = {
+        {QDate(2013, 8, 15), false, 1910000},                    // before the season: all of it
+        {QDate(2013, 12, 1), false, 130 * 1910000 / seasonDays}, // 130 days left
+        {QDate(2013, 12, 1), true, 1910000 / seasonDays},
+        {QDate(2014, 4, 10), false, 0}, // nothing left
+    };
+    for (const auto& c : cases)
+    {
+        GameDate date(c.today);
+        EXPECT_NEAR(k.GetCapHit(&m_Player, true, true, c.perDay), c.expected, 1e-6)
+            << c.today.toString().toStdString();
+    }
+    m_pMajor->m_bFullyManaged = false;
+    GameDate date(QDate(2013, 12, 1));
+    EXPECT_EQ(k.GetCapHit(&m_Player, true, true, false), 1910000);
+}
+
+TEST_F(ContractCapTest, KindTexts)
+{
+    m_pMajor->m_sAbbreviation = QStringLiteral("PHL");
+    m_pMinor->m_sAbbreviation = QStringLiteral("FHL");
+    CContract k = ThreeYears(m_pOwn->m_iId, 900000, 900000, 900000);
+    k.m_iKind = CContract::KindEntryLevel;
+    EXPECT_EQ(k.GetTypeText(), QStringLiteral("Entry Level (PHL)"));
+    k.SetYearSalary(0, 1, 70000);
+    EXPECT_EQ(k.GetTypeText(), QStringLiteral("Entry Level (PHL/FHL)"));
+    CLeague* third = m_World.AddLeague();
+    third->m_sAbbreviation = QStringLiteral("ECL");
+    CTeam* second = m_World.AddTeam();
+    second->m_iLeagueId = third->m_iId;
+    second->m_aiAffiliates[5] = m_pOwn->m_iId;
+    EXPECT_EQ(k.GetTypeText(), QStringLiteral("Entry Level (PHL/FHL/ECL)"));
+    k.m_iKind = 3;
+    EXPECT_EQ(k.GetTypeText(), QStringLiteral(" (PHL/FHL/ECL)"));
+    k.m_iTerminationLeagueId = third->m_iId;
+    third->m_sName = QStringLiteral("Eastern Circuit");
+    EXPECT_EQ(k.GetTerminationClauseText(), QStringLiteral("Eastern Circuit"));
+}
+
+TEST_F(ContractCapTest, NoTradeTeams)
+{
+    CTeam* disliked = m_World.AddTeam();
+    CTeam* favourite = m_World.AddTeam();
+    CTeam* bigMarket = m_World.AddTeam();
+    CTeam* inactive = m_World.AddTeam();
+    for (CTeam* t : {disliked, favourite, bigMarket, inactive})
+        t->m_iLeagueId = m_pMajor->m_iId;
+    inactive->m_bActive = false;
+    bigMarket->m_iMarketSize = 5;
+    bigMarket->m_iFanLoyalty = 5; // threshold 0.9
+    m_pRival->m_iMarketSize = 1;  // threshold 0.35
+    m_Player.m_iDislikedTeamId = disliked->m_iId;
+    m_Player.m_iFavouriteTeamId = favourite->m_iId;
+    CContract k = ThreeYears(m_pOwn->m_iId, 1, 1, 1);
+    k.m_lNoTradeTeams = {m_pFarm->m_iId};
+    // Draws for the rival and the big market only.
+    g_Random.ScriptReals({0.4, 0.89});
+    g_Random.ResetDrawCount();
+    k.PickNoTradeTeams(&m_Player);
+    EXPECT_EQ(g_Random.DrawCount(), 2u);
+    EXPECT_EQ(k.m_lNoTradeTeams, QList<int>({m_pRival->m_iId, disliked->m_iId}));
+    EXPECT_TRUE(k.IsNoTradeTeam(disliked->m_iId));
+    EXPECT_FALSE(k.IsNoTradeTeam(favourite->m_iId));
+    g_Random.ClearScript();
+}
+
+namespace
+{
+QByteArray Saved(const CContract& k)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PrepareGameStream(out);
+    k.Save(out);
+    return bytes;
+}
+
+} // namespace
+
+TEST(CContractFile, RoundTripForEveryVersion)
+{
+    TestWorld world;
+    for (int i = 0; i < 3; ++i)
+        world.AddTeam();
+    CContract k = ThreeYears(1, 700000, 800000, 900000);
+    k.SetYearSalary(2, 1, 60000);
+    k.m_iNumber = 2;
+    k.m_iStatus = CContract::StatusOffer;
+    k.m_iKind = CContract::KindJunior;
+    k.m_iTerminationLeagueId = 4;
+    k.m_dDate = QDate(2012, 2, 29);
+    k.m_dEndDate = QDate(2014, 6, 30);
+    k.m_iCurrentYear = 1;
+    k.m_iTeamRole = 4;
+    k.m_iDecisionDays = 3;
+    k.m_iRoundsLeft = 5;
+    k.m_bFinalOffer = true;
+    k.m_iSalaryLimit = 950000;
+    k.m_iAskedSalary = 850000;
+    k.m_usAskedYears = 3;
+    k.m_bAskedForResponse = true;
+    k.m_bAgreed = false;
+    k.m_iLastAnswer = 2;
+    k.m_iPreviousAnswer = 1;
+    k.m_iLengthVerdict = -2;
+    k.m_iSalaryVerdict = 1;
+    k.m_bMinorsSalaryOk = false;
+    k.m_bOwnTeamOffer = true;
+    k.m_bOfferSheet = true;
+    k.m_bMinorOption = true;
+    k.m_iAskedRole = 1;
+    k.m_bNoTradeClause = true;
+    k.m_bNoMovementClause = true;
+    k.m_iFixedCapHit = 777777;
+    k.m_bAskNoTrade = true;
+    k.m_bAskNoMovement = true;
+    k.m_lNoTradeTeams = {0, 2, 7}; // team 7 no longer exists
+    k.m_bRetirementCharge = true;
+    k.m_iClaimTeamId = 2;
+    k.m_usClaimValue = 9;
+    k.m_iOfferAmount = 810000;
+    k.m_bAnswerReady = true;
+    k.m_bEndedByTeam = true;
+
+    for (int version : {13, 12, 11, 1})
+    {
+        FileVersion v(version);
+        QByteArray bytes = Saved(k);
+        if (version <= 11)
+            bytes.chop(1); // files before version 12 end the entry without the last flag
+        QDataStream in(bytes);
+        PrepareGameStream(in);
+        CContract back;
+        ASSERT_TRUE(back.Load(in)) << version;
+        EXPECT_TRUE(in.atEnd()) << version;
+        EXPECT_EQ(back.m_lNoTradeTeams, QList<int>({0, 2})) << version;
+        EXPECT_EQ(back.m_bEndedByTeam, version > 11) << version;
+        back.m_lNoTradeTeams = k.m_lNoTradeTeams;
+        back.m_bEndedByTeam = true;
+        EXPECT_EQ(Saved(back), Saved(k)) << version;
+    }
+}
+
+TEST(CContractFile, UnsetEndDateStaysUnset)
+{
+    FileVersion v(13);
+    CContract k = ThreeYears(0, 1, 2, 3);
+    QDataStream in(Saved(k));
+    PrepareGameStream(in);
+    CContract back;
+    ASSERT_TRUE(back.Load(in));
+    EXPECT_TRUE(back.m_dEndDate.isNull());
+    EXPECT_EQ(back.m_dDate, k.m_dDate);
+}
+
+TEST(CContractFile, DamagedEntriesAreRefused)
+{
+    FileVersion v(13);
+    CContract k = ThreeYears(0, 1, 2, 3);
+    const QByteArray bytes = Saved(k);
+    for (int cut : {3, 30, static_cast<int>(bytes.size()) - 1})
+    {
+        QDataStream in(bytes.left(cut));
+        PrepareGameStream(in);
+        CContract back;
+        EXPECT_FALSE(back.Load(in)) << cut;
+    }
+    // A year table longer than 28 values cannot overrun the table.
+    QByteArray bad = bytes;
+    const int countAt = 4 + 4 + 2 + 2 + 4 + 12 + 4;
+    QByteArray count;
+    QDataStream c(&count, QIODevice::WriteOnly);
+    c << qint32(1000);
+    bad.replace(countAt, 4, count);
+    QDataStream in(bad);
+    PrepareGameStream(in);
+    CContract back;
+    EXPECT_FALSE(back.Load(in));
+    EXPECT_EQ(back.m_vSalaries.size(), 28);
+}
