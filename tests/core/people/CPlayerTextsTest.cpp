@@ -245,3 +245,16 @@ TEST_F(PlayerTextsTest, HtmlProfileOfAFreeAgent)
         page.contains(QStringLiteral("<TITLE>North &amp; South League Rimeholt Online League</TITLE>")));
     EXPECT_TRUE(page.contains(QStringLiteral("charset=utf-8")));
 }
+
+TEST_F(PlayerTextsTest, PictureFallsBackToTheDefaultsAndIsLookedUpOnce)
+{
+    helper.m_DefaultSkaterPicture = QImage(4, 4, QImage::Format_RGB32);
+    helper.m_DefaultGoaliePicture = QImage(6, 6, QImage::Format_RGB32);
+    player->m_iPosition = CPlayer::PosGoalie;
+    // Without an open game there is no picture folder to look in.
+    EXPECT_EQ(player->GetPicture().width(), 6);
+    EXPECT_EQ(player->m_iPictureState, 2);
+    player->m_iPosition = CPlayer::PosCentre;
+    EXPECT_EQ(player->GetPicture().width(), 4);
+    EXPECT_EQ(player->m_iPictureState, 2);
+}
