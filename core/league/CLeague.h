@@ -140,5 +140,7 @@ public:
     // Neither of the player's nationalities is the nation of the team's home city
     // (CLeague_Foreigners.cpp); false without a player or a home nation.
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // Foreigners are judged by the region instead of the team's nation.
+    bool m_bRegionForeigners = false;
     // --- end of the day-to-day rules' block ---
 };

@@ -165,4 +165,17 @@ public:
     }
     int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
     // --- end of the day-to-day rules' block ---
+
+
+    // --- Names and captains, read by the player texts ---
+    bool m_bNicknameFirst = false;
+    int m_iCaptain = -1;            // player index, -1 none
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    // Name and nickname ("%1 %2", nickname first when so set); the name alone
+    // without a nickname. Seasons without a history entry use today's names.
+    QString GetFullName(int season = -1) const;
+    // Younger, on the first game day of the league, than the prospect age of its rules.
+    bool IsProspect(const CPlayer* player) const;
+    // --- end of names and captains ---
 };
