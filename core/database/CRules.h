@@ -221,4 +221,10 @@ public:
     // Reads an entry of the given "rules.dat" format version; the deadlines are
     // then moved into reach of the season year.
     bool Load(QDataStream& in, int version, int seasonYear);
+
+    // --- Read by the signing rules (age limits) ---
+    // Above 0: that many players may be at the maximum age; the regular limit
+    // is one year below it.
+    uint16_t m_iOverAgeSlots = 0;
+    // --- end of the signing rules' block ---
 };

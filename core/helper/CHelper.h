@@ -9,6 +9,7 @@
 #include <vector>
 
 class CInjuryType;
+class QDir;
 class CLeague;
 class CPlayer;
 
@@ -19,7 +20,8 @@ class CPlayer;
 //
 // The helper keeps no game state: every operation works from its arguments and
 // the process-wide records (settings, open game, world state, generator, folder
-// table). Its only member is the per-language cache of the column tooltips.
+// table). Its members are the per-language cache of the column tooltips and
+// the default pictures of the open game.
 //
 // Other subsystems add their own operations here; group them by topic, one
 // source per topic (CHelper_<Topic>.cpp).
@@ -143,15 +145,21 @@ public:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
 
-    // --- Default pictures (replaced when a game is loaded) ---
-    // Shown for players and staff members without a picture of their own;
-    // null until a game brings them.
-    QImage m_DefaultSkaterPicture;
-    QImage m_DefaultGoaliePicture;
-    QImage m_DefaultStaffPicture;
-    // --- end of default pictures ---
+    // --- Default pictures (CHelper_Pictures.cpp) ---------------------------
+    // Shown for a player or staff member without a picture of his own; null
+    // until a game with its own picture folders is opened.
+    const QImage& GetDefaultSkaterPicture() const { return m_DefaultSkater; }
+    const QImage& GetDefaultGoaliePicture() const { return m_DefaultGoalie; }
+    const QImage& GetDefaultStaffPicture() const { return m_DefaultStaff; }
+    // Loads "default_player_skater.png" and "default_player_goalie.png" from the
+    // player pictures folder and "default_personnel.png" from the staff pictures
+    // folder; a missing folder leaves its pictures as they were.
+    void LoadDefaultPictures(const QDir* playerFolder, const QDir* staffFolder);
 
 private:
+    QImage m_DefaultSkater;
+    QImage m_DefaultGoalie;
+    QImage m_DefaultStaff;
     mutable QHash<QString, QString> m_hTooltips;
     mutable int m_iTooltipLanguage = -1;
 };

@@ -129,7 +129,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
 {
     CTeam* team = DATABASE::GetTeam(r.iTeam);
     const int T = r.iTeam;
-    auto walk = [&](const std::function<bool(const CPlayer*)>& test)
+    auto walk = [&](const std::function<bool(CPlayer*)>& test)
     {
         for (CPlayer* p : g_Players)
         {
@@ -153,9 +153,11 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         walk(onRoster(RosterInjuredReserve));
         break;
     case -5:
-        // Free agents. The trade screen's variant asks whether T may sign
-        // them, which is for the signing rules to answer; it lists none.
-        if (!r.bIndexVariant)
+        // Free agents; the trade screen lists only those T's club may sign.
+        if (r.bIndexVariant)
+            walk([T](const CPlayer* p)
+                 { return p->GetFranchiseTeamId() < 0 && p->IsAvailableFreeAgent(T, -1); });
+        else
             walk([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
         break;
     case -6:
@@ -237,8 +239,19 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
             walk([team, T](const CPlayer* p)
                  { return p->GetFranchiseTeamId() == T && !team->IsPlayerProtected(p); });
         }
-        // -16 (foreigners not on loan) and -18 (signable now) are answered by
-        // the roster and signing rules of their own subsystems.
+        else if (r.iCode == -16)
+        {
+            const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+            walk(
+                [team, league, T](const CPlayer* p) {
+                    return p->GetFranchiseTeamId() == T && !p->IsOnLoan() && league &&
+                           league->IsPlayerForeigner(p, team);
+                });
+        }
+        else if (r.iCode == -18)
+        {
+            walk([team](CPlayer* p) { return team->is_signing_possible(p, true); });
+        }
         break;
     }
 }
@@ -272,6 +285,8 @@ bool CHelper::PassesPlayerFilter(CPlayer* player, int) const
     // A weak league's club cannot interest a player far above its level.
     if (world.m_bFilterSignableOnly && human.pLeague && human.pLeague->GetLeagueValue() < 1.0 &&
         player->m_dAbility > human.pLeague->GetLeagueValue() * 10.0 + 1.0)
+        return false;
+    if (world.m_bFilterSignableOnly && !human.pTeam->is_signing_possible(player, true))
         return false;
     if (world.m_iFilterNation != -1 && player->GetNationId() != world.m_iFilterNation &&
         player->m_iSecondNationId != world.m_iFilterNation)
@@ -346,9 +361,17 @@ void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) c
                             p->GetRosterStatus() == RosterInjuredReserve);
         }
         break;
+    case -99:
+        // The free agents a club of the league could sign; a short list is enough.
+        for (CPlayer* p : g_Players)
+        {
+            if (list.size() > 30)
+                break;
+            consider(p, p && !p->m_bRetired && p->GetFranchiseTeamId() < 0 &&
+                            p->IsAvailableFreeAgent(-1, league));
+        }
+        break;
     default:
-        // -99 (free agents available in the league) is answered by the
-        // signing rules of the contracts subsystem.
         break;
     }
 }

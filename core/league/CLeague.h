@@ -143,4 +143,13 @@ public:
     // Foreigners are judged by the region instead of the team's nation.
     bool m_bRegionForeigners = false;
     // --- end of the day-to-day rules' block ---
+
+    // --- Read by the signing rules ---
+    // How a club of this league may sign a player under contract in league i:
+    // -1 at any time, -2 between 23 June and 31 August, above 0 a fee in the same
+    // window, 0 or -3 not at all (-3 also keeps that league's clubs from this
+    // league's free agents); one entry per league, a missing one reads 0.
+    QVector<int> m_viTransferRules;
+    int GetTransferRule(int league) const { return m_viTransferRules.value(league, 0); }
+    // --- end of the signing rules' block ---
 };

@@ -3,6 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -14,22 +15,28 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
         LogLine(QStringLiteral("IsPlayerForeigner - Player -> NULL "));
         return false;
     }
-    const CRules* rules = DATABASE::GetRules(m_iRulesId);
-    if (!rules || !team || rules->GetMaxForeignDressed(team) >= 99)
+    if (!team)
         return false;
+    // Without a foreigner limit nobody counts as one. A league without a rules
+    // record has no such limit to lift, so its clubs still tell foreigners apart.
+    const CRules* rules = DATABASE::GetRules(m_iRulesId);
+    if (rules && rules->GetMaxForeignDressed(team) >= 99)
+        return false;
+    const auto known = [](uint16_t nation) { return nation < g_Nations.size() ? int(nation) : -1; };
+    const int first = known(player->m_iNationId);
+    const int second = known(player->m_iSecondNationId);
     if (m_bRegionForeigners)
     {
-        // The club record carries no region of its own yet: the league's region decides.
-        const CRegion* region = DATABASE::FindRegionById(m_iRegionId);
+        const int regionId = team->m_iRegionId >= 0 ? team->m_iRegionId : m_iRegionId;
+        const CRegion* region = regionId >= 0 ? DATABASE::FindRegionById(regionId) : nullptr;
         if (!region)
             return false;
-        return !region->ContainsNationIndex(player->m_iNationId) &&
-               !region->ContainsNationIndex(player->m_iSecondNationId);
+        return !(first >= 0 && region->ContainsNationIndex(first)) &&
+               !(second >= 0 && region->ContainsNationIndex(second));
     }
     const CCity* city = DATABASE::GetCity(team->m_iCityId);
     const int nation = city ? city->GetNationId() : -1;
     if (nation < 0)
         return false;
-    const auto isNation = [nation](uint16_t n) { return n != CPerson::kNoNation && n == nation; };
-    return !isNation(player->m_iNationId) && !isNation(player->m_iSecondNationId);
+    return first != nation && second != nation;
 }

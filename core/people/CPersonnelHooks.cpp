@@ -24,13 +24,6 @@ void WriteBasicScoutReport(CScoutReport* report, CPlayer* player, CTeam* team, C
         ++report->m_usLevel;
 }
 
-bool IsForeignForTeam(const CLeague*, const CPlayer* player, const CTeam* team)
-{
-    if (!player || !team || team->m_iNationRef == CPerson::kNoNation)
-        return false;
-    return player->m_iNationId != team->m_iNationRef && player->m_iSecondNationId != team->m_iNationRef;
-}
-
 CPersonnelHooks MakeNeutralHooks()
 {
     CPersonnelHooks h;
@@ -49,11 +42,6 @@ CPersonnelHooks MakeNeutralHooks()
     h.bestPlayoffRound = [](const CLeague*, const CTeam*) { return -1; };
     h.playoffGap = [](const CTeam*) { return 0; };
     h.writeScoutReport = WriteBasicScoutReport;
-    h.isForeigner = IsForeignForTeam;
-    h.seenAbility = [](const CPlayer* p, const CTeam*, const CLeague*) { return p ? p->m_dAbility : 0.0; };
-    h.seenPotential = [](const CPlayer* p, const CTeam*, const CLeague*)
-    { return p ? p->m_dPotential : 0.0; };
-    h.bestPosition = [](const CPlayer* p) { return p ? p->m_iPosition : -1; };
     h.isDraftEligible = [](int, const CPlayer*) { return true; };
     return h;
 }

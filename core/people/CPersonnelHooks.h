@@ -13,7 +13,9 @@ class CTeam;
 // the computer manager's hiring, roster and scouting work, the playoff queries
 // and the writing of scout reports. Those parts install their functions here at
 // start-up; until then each entry does the neutral thing (no news, no hire, no
-// playoffs), so the staff rules run headless and in tests.
+// playoffs), so the staff rules run headless and in tests. What the player and
+// league records answer themselves (seen ratings, best position, foreigners)
+// is asked of them directly.
 struct CPersonnelHooks
 {
     // News
@@ -42,13 +44,6 @@ struct CPersonnelHooks
 
     // The scout writes (or updates) his team's report on a player.
     std::function<void(CScoutReport*, CPlayer*, CTeam*, CPersonnel*, bool isNew)> writeScoutReport;
-    // The player counts as a foreigner for the team in the league.
-    std::function<bool(const CLeague*, const CPlayer*, const CTeam*)> isForeigner;
-    // Ratings as the team sees the player (true values until the scouting
-    // views are installed) and his best position.
-    std::function<double(const CPlayer*, const CTeam*, const CLeague*)> seenAbility;
-    std::function<double(const CPlayer*, const CTeam*, const CLeague*)> seenPotential;
-    std::function<int(const CPlayer*)> bestPosition;
     // The player may be picked in the draft (rights, organisation, restriction, ages).
     std::function<bool(int draftId, const CPlayer*)> isDraftEligible;
 };

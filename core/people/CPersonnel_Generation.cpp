@@ -3,7 +3,6 @@
 #include "core/people/CPersonnel.h"
 
 #include "core/database/CCity.h"
-#include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
@@ -111,7 +110,8 @@ void CPersonnel::Generate(int role, int teamId)
         m_iRole = scout >= best + second ? RoleScout : RoleAssistantCoach;
     }
 
-    g_NamePool.AssignRandomName(this, -1, -1, false);
+    // Named after his birth place, like every other person of the world.
+    GenerateName();
 
     if (teamId >= 0)
     {

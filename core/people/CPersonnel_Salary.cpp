@@ -5,6 +5,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/team/CTeam.h"
@@ -213,6 +214,6 @@ QImage CPersonnel::GetPicture()
             }
         }
     }
-    // The interface shows its own placeholder for a staff member without a picture.
-    return QImage();
+    // Everyone without a picture of his own shares the game's staff placeholder.
+    return g_pHelper ? g_pHelper->GetDefaultStaffPicture() : QImage();
 }

@@ -65,7 +65,7 @@ bool PositionMatches(const CPlayer* player, int filter)
     case 7:
     case 8:
     case 9:
-        return PersonnelHooks().bestPosition(player) == filter - 4;
+        return player->GetBestPosition() == filter - 4;
     default:
         return true;
     }
@@ -210,9 +210,9 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
     if (areaOnly)
         return true;
 
-    const CPersonnelHooks& hooks = PersonnelHooks();
-    const double ability = hooks.seenAbility(player, own, league);
-    const double potential = hooks.seenPotential(player, own, league);
+    // The scout can only go by what his club knows of the player.
+    const double ability = player->GetAbilityAsSeenBy(own, league);
+    const double potential = player->GetPotentialAsSeenBy(own, league);
     if (ability < ScoutJobValue(JobMinAbility) || ability > ScoutJobValue(JobMaxAbility) ||
         potential < ScoutJobValue(JobMinPotential) || potential > ScoutJobValue(JobMaxPotential))
         return false;
@@ -228,7 +228,7 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
         if (holder >= 0 && holder != own->m_iId)
             return false;
     }
-    if (ScoutJobValue(JobNoForeigners) == 0 && hooks.isForeigner(league, player, own))
+    if (ScoutJobValue(JobNoForeigners) == 0 && league && league->IsPlayerForeigner(player, own))
         return false;
     if (IsSet(ScoutJobValue(JobDraft)) && !DraftMatches(static_cast<int>(ScoutJobValue(JobDraft)), player))
         return false;

@@ -562,4 +562,14 @@ public:
     // Writes "<text id>_profile.html" into the folder; false when it could not be written.
     bool WriteHtmlProfile(const QDir& folder, const CLeague* league) const;
     // --- end of HTML profile page ---
+
+    // --- Signing rules (CPlayer_Signing.cpp) ---
+    // May the club (or, with team -1, a club of the league) sign him as a free agent now.
+    bool IsAvailableFreeAgent(int team, int league) const;
+    // Another club of the team's league holds the rights of this unsigned
+    // restricted free agent of that league.
+    bool IsRightsHeldElsewhere(const CTeam* team) const;
+    // Today lies between 23 June and 31 August, both days included.
+    static bool IsInSigningWindow();
+    // --- end of the signing rules ---
 };

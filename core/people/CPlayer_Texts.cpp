@@ -93,7 +93,7 @@ const QImage& CPlayer::GetPicture()
         return m_pPicture;
     if (!g_pHelper)
         return EmptyPicture();
-    return IsSkater() ? g_pHelper->m_DefaultSkaterPicture : g_pHelper->m_DefaultGoaliePicture;
+    return IsSkater() ? g_pHelper->GetDefaultSkaterPicture() : g_pHelper->GetDefaultGoaliePicture();
 }
 
 bool CPlayer::LoadPicture()

@@ -178,4 +178,25 @@ public:
     // Younger, on the first game day of the league, than the prospect age of its rules.
     bool IsProspect(const CPlayer* player) const;
     // --- end of names and captains ---
+
+    // --- Signing rules (CTeam_Signing.cpp) ---
+    // A transfer agreed with the player's club; it stands while days are left.
+    struct TransferAgreement
+    {
+        int iPlayerId = -1;
+        int iFee = 0;
+        int iDaysLeft = 0;
+    };
+    QList<TransferAgreement> m_lTransferAgreements;
+    // A computer club ready to make offer sheets to other clubs' restricted free agents.
+    bool m_bOfferSheetReady = false;
+
+    bool HasTransferAgreement(const CPlayer* player) const;
+    // The player's age this season fits the league's age range; the last year
+    // below the maximum is open only to the over-age slots.
+    bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) const;
+    // May the club sign the player now; allowOfferSheet opens the offer-sheet
+    // path to another club's restricted free agent.
+    bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+    // --- end of the signing rules' block ---
 };

@@ -1,5 +1,8 @@
+#include "core/database/CCity.h"
 #include "core/database/CNamePoolEntry.h"
+#include "core/database/CNation.h"
 #include "core/database/CRules.h"
+#include "core/database/CState.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
@@ -358,4 +361,136 @@ TEST_F(PlayerListTest, NameSearch)
     EXPECT_EQ(retired->m_iSearchMark, 1);
     EXPECT_EQ(m_Helper.FindPlayersByName("ja", true), (QList<CPlayer*>{other}));
     EXPECT_TRUE(m_Helper.FindPlayersByName("Smyth", true).isEmpty());
+}
+
+TEST_F(PlayerListTest, LeagueFreeAgentsStopAtThirtyOne)
+{
+    const int L = m_pLeague->m_iId;
+    CPlayer* drafted = Player(-1, -1);
+    drafted->m_iHomeTeamHold = m_pOther->m_iId; // an unsigned draft pick is not free
+    Player(m_pTeam->m_iId, m_pTeam->m_iId);
+    QList<CPlayer*> freeAgents;
+    for (int i = 0; i < 40; ++i)
+    {
+        CPlayer* p = Player(-1, -1);
+        p->m_bRetired = i == 3;
+        if (!p->m_bRetired)
+            freeAgents.append(p);
+    }
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, true);
+    EXPECT_EQ(Ids(g_BrowsePlayers), Ids(freeAgents.mid(0, 31))) << "the first 31 in player-list order";
+
+    // Under league rights only those whose rights are open to the whole league.
+    m_pRules->SetLeagueRights(true);
+    freeAgents[5]->m_vLeagueRights[L] = -2;
+    freeAgents[7]->m_vLeagueRights[L] = m_pTeam->m_iId;
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, false);
+    EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgents[5]->m_iId}));
+
+    // Ages are judged by the league's limits.
+    m_pRules->SetLeagueRights(false);
+    m_pRules->SetMaxAge(24);
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, true);
+    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
+}
+
+TEST_F(PlayerListTest, ForeignersOfTheOrganisationNotOnLoan)
+{
+    const int T = m_pTeam->m_iId;
+    const int U = m_pOther->m_iId;
+    CNation* home = m_World.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
+    CNation* abroad = m_World.AddNation(QStringLiteral("Finland"), QStringLiteral("FIN"), 0, 1000);
+    CState* state = m_World.AddState(home->m_iId, QStringLiteral("Dalarna"), QStringLiteral("DA"));
+    m_pTeam->m_iCityId = m_World.AddCity(state->m_iId, QStringLiteral("Mora"), 100)->m_iId;
+    // Foreigners only count where the rules limit them.
+    m_pRules->m_iMaxForeignPlayers = 4;
+    m_pRules->m_iMaxForeignPlayersAbroad = 4;
+    m_pRules->m_iMaxForeignPlayersRoster = 6;
+    auto make = [&](int team, int franchise, int nation, int second = CPerson::kNoNation)
+    {
+        CPlayer* p = Player(team, franchise);
+        p->m_iNationId = static_cast<uint16_t>(nation);
+        p->m_iSecondNationId = static_cast<uint16_t>(second);
+        return p;
+    };
+    make(T, T, home->m_iId);
+    CPlayer* foreigner = make(T, T, abroad->m_iId);
+    make(U, T, abroad->m_iId);              // lent to another club
+    make(T, T, abroad->m_iId, home->m_iId); // a second passport makes him domestic
+    make(U, U, abroad->m_iId);              // another organisation's
+    CPlayer* unplaced = make(-1, T, abroad->m_iId);
+
+    EXPECT_EQ(Work(-16), (std::vector<int>{foreigner->m_iId, unplaced->m_iId}));
+    unplaced->SetBirthDate(1960, 1, 1);
+    m_Sim.World().m_iFilterMaxAge = 40;
+    EXPECT_EQ(Browse(-16), (std::vector<int>{foreigner->m_iId})) << "the filter applies";
+}
+
+TEST_F(PlayerListTest, PlayersTheClubCanSignNow)
+{
+    const int T = m_pTeam->m_iId;
+    const int U = m_pOther->m_iId;
+    CLeague* abroad = m_World.AddLeague();
+    CTeam* foreignClub = m_World.AddTeam();
+    foreignClub->m_iLeagueId = abroad->m_iId;
+    m_pLeague->m_viTransferRules = {0, -1}; // players of the other league move freely
+
+    CPlayer* freeAgent = Player(-1, -1);
+    CPlayer* oldFreeAgent = Player(-1, -1);
+    oldFreeAgent->SetBirthDate(1960, 1, 1);
+    m_Sim.World().m_iFilterMaxAge = 30;
+    Player(U, U); // under contract with a rival of the league
+    Player(T, T); // already ours
+    CPlayer* retired = Player(-1, -1);
+    retired->m_bRetired = true;
+    CPlayer* fromAbroad = Player(foreignClub->m_iId, foreignClub->m_iId);
+    fromAbroad->m_vContracts = {Contract(CContract::StatusCurrent, 2)};
+    CPlayer* agreed = Player(U, U);
+    m_pTeam->m_lTransferAgreements = {{agreed->m_iId, 250000, 3}};
+
+    const std::vector<int> expected{freeAgent->m_iId, oldFreeAgent->m_iId, fromAbroad->m_iId, agreed->m_iId};
+    EXPECT_EQ(Browse(-18), expected) << "never filtered";
+    EXPECT_EQ(Work(-18), expected);
+
+    m_pTeam->m_lTransferAgreements[0].iDaysLeft = 0;
+    EXPECT_EQ(Work(-18), (std::vector<int>{freeAgent->m_iId, oldFreeAgent->m_iId, fromAbroad->m_iId}))
+        << "a lapsed agreement allows nothing";
+}
+
+TEST_F(PlayerListTest, TradeScreenFreeAgentsAreThoseTheClubMaySign)
+{
+    const int T = m_pTeam->m_iId;
+    const int U = m_pOther->m_iId;
+    const int L = m_pLeague->m_iId;
+    CPlayer* open = Player(-1, -1);
+    CPlayer* drafted = Player(-1, -1);
+    drafted->m_iHomeTeamHold = U;
+    CPlayer* rightsElsewhere = Player(-1, -1);
+    rightsElsewhere->m_vLeagueRights[L] = U;
+    CPlayer* ownRights = Player(-1, -1);
+    ownRights->m_vLeagueRights[L] = T;
+    CPlayer* removed = Player(-1, -1);
+    removed->m_bInactive = true;
+    Player(T, T);
+
+    EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-5, T),
+              (std::vector<int>{open->m_iId, rightsElsewhere->m_iId, ownRights->m_iId}));
+    m_pRules->SetLeagueRights(true);
+    open->m_vLeagueRights[L] = -2;
+    EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-5, T), (std::vector<int>{open->m_iId, ownRights->m_iId}));
+}
+
+TEST_F(PlayerListTest, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
+{
+    CWorld& world = m_Sim.World();
+    CPlayer* freeAgent = Player(-1, -1);
+    CPlayer* rival = Player(m_pOther->m_iId, m_pOther->m_iId);
+    world.m_bFilterSignableOnly = true;
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(freeAgent, 0));
+    EXPECT_FALSE(m_Helper.PassesPlayerFilter(rival, 0));
+    m_pTeam->m_lTransferAgreements = {{rival->m_iId, 100000, 5}};
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0));
+    m_pTeam->m_lTransferAgreements.clear();
+    world.m_bFilterSignableOnly = false;
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0));
 }

@@ -263,3 +263,16 @@ TEST_F(StaffTest, ManagerLookupFromTheIndex)
     EXPECT_EQ(team->GetManagerIndex(), scout->m_iId);
     EXPECT_EQ(team->GetOwnerIndex(), 0);
 }
+
+TEST_F(BoardTest, ManagerWithoutARecordedStartIsJudged)
+{
+    Build(10, 1);
+    m_manager->m_lHistory.clear();
+    m_manager->m_iHistoryCount = 0;
+    ASSERT_FALSE(m_manager->GetLatestHistoryStart().isValid());
+    g_Random.ResetDrawCount();
+    g_Random.ScriptReals({0.0, 0.0});
+    m_owner->UpdateOwnerConfidence(false);
+    EXPECT_GT(g_Random.DrawCount(), 0u) << "he has been in the job long enough";
+    EXPECT_NE(m_owner->m_iConfidence, 50) << "first place moves the owner";
+}

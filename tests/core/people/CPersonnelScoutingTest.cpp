@@ -1,15 +1,23 @@
 #include "StaffTestSupport.h"
 
 #include "core/database/CCity.h"
+#include "core/database/CNamePool.h"
+#include "core/database/CNamePoolEntry.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
+#include "core/database/CRules.h"
 #include "core/database/CState.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -278,4 +286,107 @@ TEST_F(StaffTest, ScoutReputationFromItsRatings)
     g_Random.ScriptReals({0.0});
     s.CalcReputation(&league);
     EXPECT_EQ(s.m_iReputation, 8 + 65);
+}
+
+TEST_F(ScoutingTest, FiltersGoByWhatTheClubKnows)
+{
+    AssignLeague(28, false);
+    m_team->m_bHumanManaged = true;
+    m_scout->m_lScoutJob[CPersonnel::JobMaxAbility] = 6;
+    CPlayer* p = AddPlayer(5, m_other->m_iId);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(p, false, false));
+    auto* report = new CScoutReport();
+    report->m_iTeamId = m_team->m_iId;
+    report->m_usLevel = 1;
+    report->m_dSeenAbility = 7; // the club rates him higher than he is
+    report->m_dSeenPotential = 7;
+    p->m_lScoutReports.append(report);
+    EXPECT_FALSE(m_scout->MatchesScoutJob(p, false, false));
+
+    // The position boxes of the best position ask the position ratings.
+    AssignLeague(28, false);
+    m_scout->m_lScoutJob[CPersonnel::JobPosition] = 4 + CPlayer::PosCentre;
+    CPlayer* centre = AddPlayer(5, m_other->m_iId);
+    EXPECT_FALSE(m_scout->MatchesScoutJob(centre, false, false)) << "no position rating at all";
+    centre->SetPositionValue(CPlayer::PosCentre, 0, 12);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(centre, false, false));
+    centre->SetPositionValue(CPlayer::PosLeftWing, 0, 15);
+    EXPECT_FALSE(m_scout->MatchesScoutJob(centre, false, false)) << "he is a wing first";
+}
+
+TEST_F(ScoutingTest, NoForeignersByTheClubsHomeNation)
+{
+    auto* rules = new CRules();
+    rules->m_iMaxForeignPlayers = 2;
+    rules->m_iMaxForeignPlayersAbroad = 2;
+    m_league->m_iRulesId = static_cast<uint16_t>(g_Rules.append(rules));
+    CNation* sweden = m_world.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
+    CNation* finland = m_world.AddNation(QStringLiteral("Finland"), QStringLiteral("FIN"), 0, 1000);
+    CState* state = m_world.AddState(sweden->m_iId, QStringLiteral("Dalarna"), QStringLiteral("DA"));
+    m_team->m_iCityId = m_world.AddCity(state->m_iId, QStringLiteral("Mora"), 100)->m_iId;
+
+    AssignLeague(28, false);
+    m_scout->m_lScoutJob[CPersonnel::JobNoForeigners] = 0;
+    CPlayer* swede = AddPlayer(5, m_other->m_iId);
+    swede->m_iNationId = static_cast<uint16_t>(sweden->m_iId);
+    CPlayer* finn = AddPlayer(5, m_other->m_iId);
+    finn->m_iNationId = static_cast<uint16_t>(finland->m_iId);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(swede, false, false));
+    EXPECT_FALSE(m_scout->MatchesScoutJob(finn, false, false));
+    finn->m_iSecondNationId = static_cast<uint16_t>(sweden->m_iId);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(finn, false, false));
+}
+
+TEST_F(StaffTest, GeneratedStaffAreNamedAfterTheirNation)
+{
+    // List 3 holds one Swedish name, list 4 twenty others.
+    g_NamePool.Clear();
+    auto addName = [](const QString& first, const QString& last, int list)
+    {
+        CNamePoolEntry* f = g_NamePool.AddFirstName(first);
+        CNamePoolEntry* l = g_NamePool.AddLastName(last);
+        f->m_iNameList = l->m_iNameList = list;
+        g_NamePool.m_alTables[CNamePool::kFirstNames][list].append(f->m_iIndex);
+        g_NamePool.m_alTables[CNamePool::kLastNames][list].append(l->m_iIndex);
+        ++g_NamePool.m_aiNumbers[CNamePool::kFirstNames][list];
+        ++g_NamePool.m_aiNumbers[CNamePool::kLastNames][list];
+    };
+    addName(QStringLiteral("Sven"), QStringLiteral("Lind"), 3);
+    for (int i = 0; i < 20; ++i)
+        addName(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i), 4);
+    CNation* sweden = m_world.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
+    sweden->m_lValues = {3, 10};
+    sweden->m_iValue = 1;
+    CState* state = m_world.AddState(sweden->m_iId, QStringLiteral("Dalarna"), QStringLiteral("DA"));
+    CLeague* league = m_world.AddLeague();
+    CTeam* team = m_world.AddTeam();
+    team->m_iLeagueId = league->m_iId;
+    team->m_iCityId = m_world.AddCity(state->m_iId, QStringLiteral("Mora"), 100)->m_iId;
+
+    for (int i = 0; i < 5; ++i)
+    {
+        CPersonnel* s = m_world.AddPersonnel();
+        s->Generate(CPersonnel::RoleScout, team->m_iId);
+        EXPECT_EQ(s->GetFullName(), QStringLiteral("Sven Lind"));
+    }
+    g_NamePool.Clear();
+}
+
+TEST_F(StaffTest, WithoutAPictureTheGamesPlaceholderIsShown)
+{
+    CHelper helper;
+    CHelper* saved = g_pHelper;
+    g_pHelper = &helper;
+    CPersonnel s;
+    EXPECT_TRUE(s.GetPicture().isNull()) << "no game pictures loaded yet";
+
+    QTemporaryDir dir;
+    QImage placeholder(4, 3, QImage::Format_RGB32);
+    placeholder.fill(Qt::green);
+    ASSERT_TRUE(placeholder.save(dir.filePath(QStringLiteral("default_personnel.png"))));
+    const QDir staffFolder(dir.path());
+    helper.LoadDefaultPictures(nullptr, &staffFolder);
+    EXPECT_EQ(s.GetPicture().size(), QSize(4, 3));
+    EXPECT_EQ(s.m_iPictureState, 2) << "his own picture is looked for once";
+    g_pHelper = saved;
 }

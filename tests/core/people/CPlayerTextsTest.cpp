@@ -248,8 +248,11 @@ TEST_F(PlayerTextsTest, HtmlProfileOfAFreeAgent)
 
 TEST_F(PlayerTextsTest, PictureFallsBackToTheDefaultsAndIsLookedUpOnce)
 {
-    helper.m_DefaultSkaterPicture = QImage(4, 4, QImage::Format_RGB32);
-    helper.m_DefaultGoaliePicture = QImage(6, 6, QImage::Format_RGB32);
+    QTemporaryDir pictures;
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(pictures.filePath(QStringLiteral("default_player_skater.png"))));
+    ASSERT_TRUE(QImage(6, 6, QImage::Format_RGB32).save(pictures.filePath(QStringLiteral("default_player_goalie.png"))));
+    const QDir folder(pictures.path());
+    helper.LoadDefaultPictures(&folder, nullptr);
     player->m_iPosition = CPlayer::PosGoalie;
     // Without an open game there is no picture folder to look in.
     EXPECT_EQ(player->GetPicture().width(), 6);

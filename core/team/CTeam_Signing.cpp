@@ -1,0 +1,139 @@
+// Whether a club may sign a player now: free agency, contracts under the
+// leagues' transfer rules, offer sheets, and the player's own reluctance.
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+namespace
+{
+const CRules* RulesOf(const CLeague* league)
+{
+    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+}
+
+// A free agent whose rights a club of an equal or stronger league holds, where
+// that league closes its players to ours (-3), will not come.
+bool IsBarredFreeAgent(const CPlayer* player, const CLeague* myLeague)
+{
+    for (int i = 0; i < player->m_vLeagueRights.size(); ++i)
+    {
+        const CLeague* holder = player->m_vLeagueRights.at(i) >= 0 ? DATABASE::GetLeague(i) : nullptr;
+        if (holder && myLeague && holder->GetLeagueValue() >= myLeague->GetLeagueValue() &&
+            holder->GetTransferRule(myLeague->GetId()) == -3)
+            return true;
+    }
+    return false;
+}
+
+bool IsOffseason(const CLeague* league)
+{
+    return league->GetSeasonPhase() == 2;
+}
+
+// The contract path: a player under contract with another club.
+bool MaySignFromContract(const CTeam& team, const CPlayer* player, const CLeague* myLeague)
+{
+    const CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
+    const CLeague* orgLeague = org ? DATABASE::GetLeague(org->GetLeagueId()) : nullptr;
+    if (!org || !orgLeague || !myLeague || org == &team)
+        return false;
+    const CRules* rules = RulesOf(myLeague);
+    const int rights = player->m_vLeagueRights.value(myLeague->GetId(), -1);
+    if (rules && rules->HasLeagueRights() && rights != -2 && rights != team.GetId())
+        return false;
+    if (team.HasTransferAgreement(player))
+        return true;
+    if (orgLeague == myLeague)
+        return false;
+    const CContract* current = player->GetContract();
+    if (IsOffseason(orgLeague) && IsOffseason(myLeague) && !player->GetContract(true) && current &&
+        current->m_iTerminationLeagueId == myLeague->GetId())
+        return true;
+    const int code = myLeague->GetTransferRule(orgLeague->GetId());
+    return code == -1 || ((code > 0 || code == -2) && CPlayer::IsInSigningWindow());
+}
+
+// The player's nationalities are all on another continent than the club's.
+bool IsFromAnotherContinent(const CTeam& team, const CPlayer* player)
+{
+    const CCity* city = DATABASE::GetCity(team.m_iCityId);
+    const CNation* home = city ? DATABASE::GetNation(city->GetNationId()) : nullptr;
+    const CNation* first = DATABASE::GetNation(player->m_iNationId);
+    const CNation* second = DATABASE::GetNation(player->m_iSecondNationId);
+    return home && first && first->GetContinentId() != home->GetContinentId() &&
+           (!second || second->GetContinentId() != home->GetContinentId());
+}
+} // namespace
+
+bool CTeam::HasTransferAgreement(const CPlayer* player) const
+{
+    for (const TransferAgreement& a : m_lTransferAgreements)
+        if (player && a.iPlayerId == player->m_iId && a.iDaysLeft > 0)
+            return true;
+    return false;
+}
+
+bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) const
+{
+    if (!player)
+    {
+        LogLine(QStringLiteral("KiCheckPlayerMinMaxAge - Player -> NULL "));
+        return true;
+    }
+    const CRules* rules = RulesOf(DATABASE::GetLeague(m_iLeagueId));
+    if (!rules)
+        return true;
+    int upper = rules->GetMaxAge();
+    if (rules->m_iOverAgeSlots > 0 && !allowOverAge)
+        --upper;
+    const int age = player->GetAgeInSeason(-1);
+    return rules->GetMinAge() <= age && age <= upper;
+}
+
+bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
+{
+    if (!player)
+        return false;
+    if (!m_bHumanManaged && !m_bOfferSheetReady)
+        allowOfferSheet = false;
+    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
+    bool possible = false;
+    if (player->IsAvailableFreeAgent(m_iId, m_iLeagueId))
+    {
+        if (IsBarredFreeAgent(player, myLeague))
+            return false;
+        possible = true;
+    }
+    else
+    {
+        possible = MaySignFromContract(*this, player, myLeague);
+        const CRules* rules = RulesOf(myLeague);
+        if (!possible && allowOfferSheet && rules && rules->HasRestrictedFreeAgents() &&
+            player->IsRightsHeldElsewhere(this))
+            possible = true;
+    }
+    if (!possible)
+        return false;
+
+    if (m_bHumanManaged)
+    {
+        const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+        if (!manager || manager->m_bOwnTransactions)
+            return true;
+    }
+    if (!DATABASE::GetCity(m_iCityId))
+        LogLine(QStringLiteral("is_signing_possible - Team -> No City "));
+    else if (IsFromAnotherContinent(*this, player) && player->m_iContinentMove == 0)
+        // An undecided player (99) decides when he is first asked in person; until
+        // then nothing keeps him from talking.
+        return false;
+    if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
+        return false;
+    return true;
+}

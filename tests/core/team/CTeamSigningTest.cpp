@@ -1,0 +1,222 @@
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
+#include "core/database/CState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Our club T in league A, a rival R of A, and club K of league B abroad.
+class SigningTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_pSim = &m_Sim;
+        SetToday(QDate(2013, 8, 15));
+        for (CLeague** league : {&m_pA, &m_pB})
+        {
+            auto* rules = new CRules();
+            rules->SetId(g_Rules.append(rules));
+            *league = m_World.AddLeague();
+            (*league)->m_iRulesId = static_cast<uint16_t>(rules->GetId());
+            (*league)->m_viTransferRules = {0, 0};
+        }
+        m_pT = Team(m_pA);
+        m_pR = Team(m_pA);
+        m_pK = Team(m_pB);
+    }
+    void TearDown() override { g_pSim = nullptr; }
+
+    void SetToday(const QDate& d) { m_Sim.World().SetCurrentDate(d); }
+    CTeam* Team(CLeague* league)
+    {
+        CTeam* t = m_World.AddTeam();
+        t->m_iLeagueId = league->m_iId;
+        return t;
+    }
+    CRules* RulesOf(const CLeague* league) { return g_Rules.at(league->GetRulesId()); }
+    // A 25-year-old with a two-year contract at the club (a free agent for -1).
+    CPlayer* Player(const CTeam* club)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->SetBirthDate(1988, 1, 1);
+        p->m_vLeagueRights.fill(-1, 2);
+        if (club)
+        {
+            p->m_iTeamId = p->m_iFranchiseTeamId = club->m_iId;
+            CContract c;
+            c.m_iStatus = CContract::StatusCurrent;
+            c.SetYearSalary(0, 0, 500000);
+            c.SetYearSalary(1, 0, 500000);
+            p->m_vContracts = {c};
+        }
+        return p;
+    }
+
+    TestWorld m_World;
+    CSim m_Sim;
+    CLeague* m_pA = nullptr;
+    CLeague* m_pB = nullptr;
+    CTeam* m_pT = nullptr;
+    CTeam* m_pR = nullptr;
+    CTeam* m_pK = nullptr;
+};
+} // namespace
+
+TEST_F(SigningTest, TransferWindowOfAnotherLeaguesPlayers)
+{
+    CPlayer* p = Player(m_pK);
+    struct Case
+    {
+        int rule;
+        QDate today;
+        bool possible;
+    };
+    const Case cases[] = {
+        {-2, QDate(2013, 6, 22), false},    {-2, QDate(2013, 6, 23), true},
+        {-2, QDate(2013, 8, 31), true},     {-2, QDate(2013, 9, 1), false},
+        {750000, QDate(2013, 6, 23), true}, {750000, QDate(2013, 9, 1), false},
+        {-1, QDate(2013, 12, 1), true},     {0, QDate(2013, 7, 1), false},
+        {-3, QDate(2013, 7, 1), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.rule);
+        SCOPED_TRACE(c.today.toString().toStdString());
+        m_pA->m_viTransferRules[m_pB->m_iId] = c.rule;
+        SetToday(c.today);
+        EXPECT_EQ(m_pT->is_signing_possible(p, false), c.possible);
+    }
+}
+
+TEST_F(SigningTest, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
+{
+    CPlayer* p = Player(m_pR);
+    EXPECT_FALSE(m_pT->is_signing_possible(p, true));
+    m_pT->m_lTransferAgreements = {{p->m_iId, 100000, 2}};
+    SetToday(QDate(2013, 12, 1));
+    EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "an agreement needs no window";
+    EXPECT_FALSE(m_pR->is_signing_possible(p, true)) << "nobody signs his own player";
+
+    RulesOf(m_pA)->SetLeagueRights(true);
+    p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
+    EXPECT_FALSE(m_pT->is_signing_possible(p, true)) << "the agreement does not override the rights";
+    p->m_vLeagueRights[m_pA->m_iId] = -2;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "open rights count as the club's own";
+}
+
+TEST_F(SigningTest, TerminationClauseFreesHimForThatLeague)
+{
+    CPlayer* p = Player(m_pK);
+    SetToday(QDate(2013, 9, 1));
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+    p->m_vContracts[0].m_iTerminationLeagueId = m_pA->m_iId;
+    EXPECT_TRUE(p->IsAvailableFreeAgent(m_pT->m_iId, -1)) << "the clause names our league";
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false));
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pK->m_iId, -1)) << "it frees him for that league only";
+}
+
+TEST_F(SigningTest, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
+{
+    CPlayer* p = Player(nullptr);
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false));
+
+    // A club of league B holds his rights, and B closes its players to A.
+    p->m_vLeagueRights[m_pB->m_iId] = m_pK->m_iId;
+    m_pB->m_viTransferRules[m_pA->m_iId] = -3;
+    m_pA->m_dLeagueValue = 0.8;
+    m_pB->m_dLeagueValue = 0.8;
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false)) << "an equal league keeps him";
+    m_pA->m_dLeagueValue = 0.9;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false)) << "a stronger league may take him";
+
+    p->m_iHomeTeamHold = m_pR->m_iId;
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1)) << "an unsigned draft pick";
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+    p->m_iHomeTeamHold = -1;
+
+    // Rights held by one of the club's affiliates keep the club away.
+    m_pT->m_aiAffiliates[0] = m_pK->m_iId;
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));
+}
+
+TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
+{
+    CPlayer* p = Player(nullptr); // 25 this season
+    CRules* rules = RulesOf(m_pA);
+    rules->SetMaxAge(25);
+    EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, false));
+    rules->m_iOverAgeSlots = 2;
+    EXPECT_FALSE(m_pT->KiCheckPlayerMinMaxAge(p, false));
+    EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, true));
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));
+    EXPECT_TRUE(p->IsAvailableFreeAgent(-1, m_pA->m_iId)) << "a league alone judges by its plain limits";
+    rules->SetMinAge(26);
+    EXPECT_FALSE(p->IsAvailableFreeAgent(-1, m_pA->m_iId));
+    EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(nullptr, false));
+}
+
+TEST_F(SigningTest, OfferSheetsOnlyForHumansAndReadyClubs)
+{
+    CPlayer* p = Player(nullptr);
+    RulesOf(m_pA)->SetLeagueRights(true);
+    RulesOf(m_pA)->SetRestrictedFreeAgents(true);
+    p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
+    p->m_iRightsLeagueId = m_pA->m_iId;
+    EXPECT_TRUE(p->IsRightsHeldElsewhere(m_pT));
+    EXPECT_FALSE(p->IsRightsHeldElsewhere(m_pR));
+
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+    EXPECT_FALSE(m_pT->is_signing_possible(p, true)) << "a computer club not ready for offer sheets";
+    m_pT->m_bOfferSheetReady = true;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, true));
+    m_pT->m_bOfferSheetReady = false;
+    m_pT->m_bHumanManaged = true;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, true));
+}
+
+TEST_F(SigningTest, ReluctanceAbroadAndJuniorPathsStopComputerClubsOnly)
+{
+    m_World.AddContinent(QStringLiteral("Europe"));
+    m_World.AddContinent(QStringLiteral("North America"));
+    CNation* canada = m_World.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 1, 1000);
+    CNation* sweden = m_World.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
+    CState* state = m_World.AddState(sweden->m_iId, QStringLiteral("Dalarna"), QStringLiteral("DA"));
+    m_pT->m_iCityId = m_World.AddCity(state->m_iId, QStringLiteral("Mora"), 100)->m_iId;
+    CPlayer* p = Player(nullptr);
+    p->m_iNationId = static_cast<uint16_t>(canada->m_iId);
+
+    p->m_iContinentMove = 0;
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false)) << "he will not cross the ocean";
+    p->m_iSecondNationId = static_cast<uint16_t>(sweden->m_iId);
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false)) << "a Swedish passport brings him home";
+    p->m_iSecondNationId = CPerson::kNoNation;
+    p->m_iContinentMove = 1;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false));
+
+    m_pA->m_iJuniorType = 2; // a college league
+    p->m_iJuniorPath = 2;    // on the major junior route
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+
+    // A human manager who makes his own transactions is not stopped by either.
+    p->m_iContinentMove = 0;
+    m_pT->m_bHumanManaged = true;
+    CPersonnel* manager = m_World.AddPersonnel();
+    manager->m_iTeamId = m_pT->m_iId;
+    m_pT->m_iGeneralManagerId = manager->m_iId;
+    EXPECT_TRUE(m_pT->is_signing_possible(p, false));
+    manager->m_bOwnTransactions = false;
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false))
+        << "his assistant's signings follow the player's wishes";
+}
