@@ -137,8 +137,15 @@ public:
     int GetOffenseAverage() const { return RoundHalfUp(m_iOffenseLevel / 50.0); }
     int GetDefenseAverage() const { return RoundHalfUp(m_iDefenseLevel / 50.0); }
     int GetPhysicalAverage() const { return RoundHalfUp(m_iPhysicalLevel / 50.0); }
-    // Neither of the player's nationalities is the nation of the team's home city
-    // (CLeague_Foreigners.cpp); false without a player or a home nation.
+    // Offensive, defensive and goalie levels of players made for the league stay
+    // at most a tenth above the cap when the flag is set.
+    bool m_bLevelCap = false;
+    uint16_t m_iLevelCap = 0;
+    // Foreigners are judged by the team's (else the league's) region instead of
+    // the nation of the team's home city.
+    bool m_bRegionForeigners = false;
+    // Whether the player counts against the team's foreigner limit
+    // (CLeague_Foreigners.cpp); false without a player or without a limit.
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
     // --- end of the day-to-day rules' block ---
 };

@@ -1,5 +1,6 @@
 #include "core/database/CCity.h"
-#include "core/database/CState.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
@@ -13,10 +14,25 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
         LogLine(QStringLiteral("IsPlayerForeigner - Player -> NULL "));
         return false;
     }
-    const CCity* city = team ? DATABASE::GetCity(team->m_iCityId) : nullptr;
-    const CState* state = city ? DATABASE::GetState(city->GetStateId()) : nullptr;
-    const int nation = state ? state->GetNationId() : -1;
-    if (nation < 0)
+    // A club that may dress as many foreigners as it likes has no foreigners to count.
+    const CRules* rules = DATABASE::GetRules(m_iRulesId);
+    if (rules && rules->GetMaxForeignDressed(team) >= 99)
         return false;
-    return player->m_iNationId != nation && player->m_iSecondNationId != nation;
+
+    if (m_bRegionForeigners)
+    {
+        const int regionId = team && team->m_iRegionId >= 0 ? team->m_iRegionId : m_iRegionId;
+        const CRegion* region = regionId >= 0 ? DATABASE::FindRegionById(regionId) : nullptr;
+        if (!region)
+            return false;
+        return !region->ContainsNationIndex(player->m_iNationId) &&
+               !region->ContainsNationIndex(player->m_iSecondNationId);
+    }
+
+    const CCity* city = team ? DATABASE::GetCity(team->m_iCityId) : nullptr;
+    const int nation = city ? city->GetNationId() : -1;
+    if (!DATABASE::GetNation(nation))
+        return false;
+    const auto isHome = [nation](int n) { return DATABASE::GetNation(n) && n == nation; };
+    return !isHome(player->m_iNationId) && !isHome(player->m_iSecondNationId);
 }

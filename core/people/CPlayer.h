@@ -329,6 +329,9 @@ public:
     static double LadderValue(double composite, Ladder ladder);
     // The rating template, or null when the index finds none.
     const CPlayerTemplate* GetTemplate() const;
+    // The template's value of an attribute: its weight in the ratings, its
+    // default for a new player.
+    static uint16_t GetTemplateValue(const CPlayerTemplate& t, int attribute);
 
     // --- Ratings as a team sees them (CPlayer_Scouting.cpp) ---
     void InitScoutingError();
@@ -451,5 +454,29 @@ public:
     void PruneContractsForNewSeason();
     void PruneFinishedContracts();
 
+    // Ties a generated player to a club whose roster a new game fills up: birth
+    // place, organisation, ratings, a one-year junior contract and his derived
+    // values (CPlayer_Filler.cpp); nothing without a club.
+    void SetUpFillerPlayer(CTeam* team);
+
     // --- end of the day-to-day rules ---
+
+    // --- Generation steps (CPlayer_Generation.cpp) ---
+    // Completes what a database player or a new player lacks for the league (may
+    // be null): positions, handedness, age, origin, body, template, rating levels
+    // and potentials; values already set stay. middleBases replaces the random
+    // bases of the levels by fixed middle ones.
+    void FillMissingData(const CLeague* league, bool middleBases);
+    // Fills unset attributes from the rating template and fits each group to its
+    // rating level.
+    void ApplyRatingTemplate();
+    // Aggression, Coachability, Determination and Temperament follow the ratio of
+    // his potential to his mental level.
+    void ScaleMentalByPotential();
+    void PickJuniorPreference();
+    void PickNaturalPosition();
+    void PickHandedness();
+    void PickOriginFromTeam();
+    void PickArchetype();
+    // --- end of the generation steps ---
 };
