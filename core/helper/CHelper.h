@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -141,6 +142,14 @@ public:
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
+
+    // --- Default pictures (replaced when a game is loaded) ---
+    // Shown for players and staff members without a picture of their own;
+    // null until a game brings them.
+    QImage m_DefaultSkaterPicture;
+    QImage m_DefaultGoaliePicture;
+    QImage m_DefaultStaffPicture;
+    // --- end of default pictures ---
 
 private:
     mutable QHash<QString, QString> m_hTooltips;

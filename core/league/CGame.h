@@ -29,13 +29,20 @@ public:
         return QString();
     }
     // --- end of the text engine's block ---
+    // --- Read by the player stat lines ---
+    // 0 regular league game, 2 pre-season; 3 and 5 the two competition kinds.
+    uint16_t m_iType = 0;
+    uint16_t m_iLeagueId = 0;
+    int m_iCompetitionId = -1;
+    // The game's number within its league or competition.
+    int m_iGameNumber = 0;
+    // --- end of the stat lines' block ---
+
     void SetHomeTeamId(uint16_t team) { m_iHomeTeam = team; }
     void SetAwayTeamId(uint16_t team) { m_iAwayTeam = team; }
 
     // --- Read by the staff rules (season lines, the board's monthly message) ---
-    uint16_t m_iType = 0; // 0 regular league game, 2 pre-season; 3 and 5 competition games
-    uint16_t m_iLeague = 0;
-    int m_iCompetition = -1;
+    // (type, league and competition: see the stat lines' block)
     bool m_bPlayed = false;
     uint16_t m_iLastPeriod = 3; // number of the last period played; 4 or more: overtime
     // --- end of the staff rules' block ---

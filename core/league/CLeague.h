@@ -74,8 +74,8 @@ public:
     // --- end of world-record links ---
 
     // --- Read by the staff rules (salary demands, board, scouting) ---
-    int m_iStaffSalaryRef = 0;  // 0 or less: not set
-    int m_iStaffSalaryBase = 0; // base of the lower bound of a salary demand
+    int m_iStaffSalaryRef = 0;   // 0 or less: not set
+    int m_iStaffSalaryBase = 0;  // base of the lower bound of a salary demand
     uint16_t m_iSeasonPhase = 0; // 0 regular season, 1 playoffs, 2 off-season, 3 preseason
     bool m_bNationRestriction = false;
 

@@ -310,15 +310,15 @@ void CPersonnel::AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CG
         return;
     }
     const int season = SeasonYear();
-    CStaffSeasonLine* line = FindSeasonLine(game.m_iLeague, game.m_iCompetition, m_iTeamId, kind, season);
+    CStaffSeasonLine* line = FindSeasonLine(game.m_iLeagueId, game.m_iCompetitionId, m_iTeamId, kind, season);
     if (!line)
     {
         line = new CStaffSeasonLine();
         line->m_iSeason = static_cast<uint16_t>(season);
         line->m_iTeam = static_cast<uint16_t>(m_iTeamId);
         line->m_iKind = static_cast<uint16_t>(kind);
-        line->m_iLeague = kind == 1 ? game.m_iLeague : CStaffSeasonLine::kNoLeague;
-        line->m_iCompetition = kind == 1 ? -1 : game.m_iCompetition;
+        line->m_iLeague = kind == 1 ? game.m_iLeagueId : CStaffSeasonLine::kNoLeague;
+        line->m_iCompetition = kind == 1 ? -1 : game.m_iCompetitionId;
         line->m_iNumber = static_cast<uint16_t>(GetNextSeasonLineNumber(line->m_iLeague, season, kind));
         m_lSeasonLines.append(line);
     }

@@ -2,7 +2,13 @@
 
 #include "core/people/CContract.h"
 #include "core/people/CGameDayCopy.h"
+#include "core/people/CGoalieGameEntry.h"
+#include "core/people/CGoalieSeasonLine.h"
+#include "core/people/CGoalieTotals.h"
 #include "core/people/CPerson.h"
+#include "core/people/CSkaterGameEntry.h"
+#include "core/people/CSkaterSeasonLine.h"
+#include "core/people/CSkaterTotals.h"
 
 #include <QDate>
 #include <QImage>
@@ -10,15 +16,15 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
+class CGame;
 class CLeague;
+class QDataStream;
+class QDir;
 class CPlayerTemplate;
 class CScoutReport;
 class CTeam;
-class CSkaterGameEntry;
-class CSkaterSeasonLine;
-class CGoalieGameEntry;
-class CGoalieSeasonLine;
 
 // One player of the world, active (player list) or retired (retired list).
 // Methods are spread over sources by topic: CPlayer_Ratings (ability and
@@ -236,27 +242,6 @@ public:
     // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
 
-    // --- Career totals as last summed, read by the text engine's tokens ---
-    struct SkaterTotals
-    {
-        uint16_t games = 0, goals = 0, assists = 0, points = 0, penaltyMinutes = 0;
-        uint16_t powerPlayGoals = 0, powerPlayAssists = 0, shortHandedGoals = 0, shortHandedAssists = 0;
-        uint16_t gameWinningGoals = 0, firstGoals = 0;
-        int16_t plusMinus = 0;
-        double shootingPercentage = 0;
-    };
-    struct GoalieTotals
-    {
-        uint16_t games = 0, wins = 0, losses = 0, tiesAndOvertimeLosses = 0, shutouts = 0;
-        uint16_t goalsAgainst = 0, penaltyMinutes = 0, goals = 0, assists = 0, saves = 0, points = 0;
-        int secondsPlayed = 0;
-        double goalsAgainstAverage = 0;
-        double savePercentage = 0;
-    };
-    SkaterTotals m_SkaterTotals;
-    GoalieTotals m_GoalieTotals;
-    // --- end of the text engine's block ---
-
     // --- Record accessors ---
     uint16_t GetAttribute(int a) const { return m_aAttributes[a]; }
     void SetAttribute(int a, uint16_t value) { m_aAttributes[a] = value; }
@@ -380,6 +365,12 @@ public:
 
     // Eligibility and roster queries (CPlayer_Eligibility.cpp)
     bool IsEligibleForLeague(const CLeague* league) const;
+    // Whether he would join the team (may be none) on another continent:
+    // m_iContinentMove 1 willing, 0 not.
+    void DecideContinentMove(const CTeam* team);
+    // Whether one of his past clubs played on a continent other than one of his
+    // nationalities'.
+    bool HasPlayedAbroad() const;
     void AssignJerseyNumber(bool renumber);
     bool IsEmergencyCallupPossible(bool countLive) const;
     bool HasMinorOption(bool nextSeason) const;
@@ -408,8 +399,10 @@ public:
     // What his role asks for: minutes on ice per game for a skater, the share of
     // games started for a goalie; -1 when the role asks nothing.
     double GetRequiredPlayingTime() const;
-    // The monthly check given his time on ice per game in minutes (skater) or his
-    // share of games started (goalie).
+    // The monthly playing-time check over the games of the last month.
+    void CheckPlayingTime();
+    // The check given his time on ice per game in minutes (skater) or his share
+    // of games started (goalie); NaN for a goalie who was never dressed.
     void ApplyPlayingTimeCheck(double value);
     bool IsWillingToRenew() const;
     bool IsFitToPlay() const;
@@ -479,4 +472,128 @@ public:
     void PickOriginFromTeam();
     void PickArchetype();
     // --- end of the generation steps ---
+    // --- Stat lines (CPlayer_Stats.cpp) ---
+    // Results of the last skater and goalie sum; not saved.
+    CSkaterTotals m_SkaterTotals;
+    CGoalieTotals m_GoalieTotals;
+    // Held by value: a career adds one game entry per game, and a save streams
+    // them in one pass. The in-game pointers above point into these vectors; the
+    // appenders below keep them valid.
+    std::vector<CSkaterSeasonLine> m_lSkaterSeasonLines;
+    std::vector<CGoalieSeasonLine> m_lGoalieSeasonLines;
+    std::vector<CSkaterGameEntry> m_lSkaterGameEntries;
+    std::vector<CGoalieGameEntry> m_lGoalieGameEntries;
+
+    void SumSkaterStats(int season, int league, int team, int kind, int competition);
+    void SumGoalieStats(int season, int league, int team, int kind, int competition);
+    void SumSkaterGameStats(int league, int competition, int team, int split);
+    void SumGoalieGameStats(int league, int competition, int team, int split);
+    void SumSkaterGameStatsSince(const QDate& date, int league);
+    void SumGoalieGameStatsSince(const QDate& date, int league);
+    void SumSkaterCareer(int league, int kind, int ageLimit);
+    void SumGoalieCareer(int league, int kind, int ageLimit);
+    void CollectSkaterStatLines(QList<CSkaterSeasonLine*>& list, int season, int league, int team, int kind,
+                                int competition);
+    void CollectGoalieStatLines(QList<CGoalieSeasonLine*>& list, int season, int league, int team, int kind,
+                                int competition);
+    CSkaterSeasonLine* FindSkaterSeasonLine(int league, int competition, int team, int kind);
+    CGoalieSeasonLine* FindGoalieSeasonLine(int league, int competition, int team, int kind);
+    // The oldest entry of the game in the league of his current team.
+    CSkaterGameEntry* FindSkaterGameEntry(int gameId);
+    CGoalieGameEntry* FindGoalieGameEntry(int gameId);
+    // The first entry of that kind and game number, or with game < 0 of that kind and league.
+    CSkaterGameEntry* FindSkaterGameEntry(int league, int game, int kind);
+    CGoalieGameEntry* FindGoalieGameEntry(int league, int game, int kind);
+    uint16_t NextLineSequence(int league, int season, int kind, bool goalie) const;
+    void StartGameSkaterStats(const CGame* game);
+    void StartGameGoalieStats(const CGame* game, bool started);
+    void AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game);
+    void AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game);
+    void AddSkaterGameEntry(int gameId);
+    void AddGoalieGameEntry(int gameId);
+    bool HasPlayedInLeague(int league, int season) const;
+    bool HasPlayedForTeam(int team, int season) const;
+    bool HasPlayedForTeamRecord(const CTeam* team, int season) const;
+    bool HasEverPlayedForTeam(int team) const;
+    bool IsRookie(int league);
+    QString GetSeasonStatSummaryText();
+    // The stat kind of a game type: 1 league game (type 0), 5 (type 3), 8 (type 5), else 0.
+    static uint16_t StatKindOfGameType(int type);
+    // The season year of the world.
+    static int CurrentSeason();
+    // --- end of stat lines ---
+
+    // --- File entry (CPlayer_File.cpp) ---
+    // Format version of "players.dat" and "retired.dat" written by Save.
+    static constexpr int kFileVersion = 13;
+    bool Save(QDataStream& out) const;
+    // Reads an entry of the players-file version g_iPlayersFileVersion into a
+    // freshly constructed player; false when the stream ran short or a count
+    // does not fit the bytes left.
+    bool Load(QDataStream& in);
+    void WriteTeamFileEntry(int team, QDataStream& out) const;
+    bool ReadTeamFileEntry(int team, QDataStream& in);
+    // --- end of file entry ---
+
+    // --- Contract services read by the texts (CPlayer_Contracts.cpp) ---
+    // (the contract entries themselves: see the day-to-day rules' block)
+    int GetSalary() const;
+    int GetCapHit(int mode) const;
+    QString GetTextId() const { return m_sTextId; }
+    // --- end of contract services ---
+
+    // --- Status texts and marks (CPlayer_Status.cpp) ---
+    QImage GetInjuryIcon() const;
+    QImage GetDressedIcon() const;
+    static QString GetInjuryIconName(bool injured, bool dayToDay, int injuryValue);
+    QString GetHealthText() const;
+    QString GetFitnessText() const;
+    QString GetInjuredFitnessText() const;
+    QString GetShootsText() const;
+    QString GetNumberedName() const;
+    const QString& GetNumberedNameLink() const;
+    QString GetInfoLine() const;
+    const QString& GetInfoLineLink() const;
+    QString GetShortNameWithMarks(bool withTeam) const;
+    bool IsOnTradingBlock() const;
+    bool IsInOpenTradeOffer() const;
+    uint16_t GetTeamRole() const { return m_iTeamRole; }
+    // --- end of status texts ---
+
+    // --- Rating composites (CPlayer_Composites.cpp) ---
+    int GetSkatingComposite() const;
+    int GetShootingComposite() const;
+    int GetPlaymakingComposite() const;
+    int GetDefendingComposite() const;
+    int GetPhysicalityComposite() const;
+    int GetCharacterComposite() const;
+    int GetConditioningComposite() const;
+    int GetHockeySenseComposite() const;
+    int GetTechniqueComposite() const;
+    int GetGoaliePositioningComposite() const;
+    int GetHighShotsComposite() const;
+    int GetGoalieConditioningComposite() const;
+    int GetGoalieCharacterComposite() const;
+    int GetOffensiveSkillValue() const;
+    int GetScoringValue() const;
+    double GetGameDefensiveAwareness() const;
+    double GetGameShootingValue(bool passing) const;
+    double GetGameSaveValue(int16_t side, bool reduced) const;
+    // --- end of rating composites ---
+
+    // --- Picture, text id and display texts (CPlayer_Texts.cpp) ---
+    const QImage& GetPicture();
+    bool LoadPicture();
+    void AssignTextId();
+    const QString& GetNameRef(bool full) const;
+    QString GetGameNameText(bool full, bool withMeters) const;
+    QString GetGroupRatingsHtml() const;
+    // The lower-case base of a text id: five letters of the last name, two of the first.
+    static QString TextIdBase(const QString& firstName, const QString& lastName);
+    // --- end of display texts ---
+
+    // --- HTML profile page (CPlayer_Profile.cpp) ---
+    // Writes "<text id>_profile.html" into the folder; false when it could not be written.
+    bool WriteHtmlProfile(const QDir& folder, const CLeague* league) const;
+    // --- end of HTML profile page ---
 };

@@ -90,7 +90,7 @@ public:
     QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const
     {
         Q_UNUSED(unused);
-        QString shown = nicknameOnly ? m_sNickname
+        QString shown = nicknameOnly                             ? m_sNickname
                         : withNickname && !m_sNickname.isEmpty() ? m_sName + QLatin1Char(' ') + m_sNickname
                                                                  : m_sName;
         return QStringLiteral("<a href=team#%1 style=\"color: #0066cc;text-decoration:none\">%2</a>")
@@ -165,4 +165,16 @@ public:
     }
     int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
     // --- end of the day-to-day rules' block ---
+    // --- Names and captains, read by the player texts ---
+    // (name, nickname and the display name: see the text engine's block)
+    bool m_bNicknameFirst = false;
+    int m_iCaptain = -1; // player index, -1 none
+
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
+    // Name and nickname ("%1 %2", nickname first when so set); the name alone
+    // without a nickname. Seasons without a history entry use today's names.
+    QString GetFullName(int season = -1) const;
+    // Younger, on the first game day of the league, than the prospect age of its rules.
+    bool IsProspect(const CPlayer* player) const;
+    // --- end of names and captains ---
 };

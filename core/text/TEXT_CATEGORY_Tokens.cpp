@@ -328,8 +328,8 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
     const CPlayer* player = FindObject(TextKind::Person, 1).Player();
     if (!player)
         return QStringLiteral(" ");
-    const CPlayer::SkaterTotals& s = player->m_SkaterTotals;
-    const CPlayer::GoalieTotals& g = player->m_GoalieTotals;
+    const CSkaterTotals& s = player->m_SkaterTotals;
+    const CGoalieTotals& g = player->m_GoalieTotals;
     static const QHash<QString, int> kIndex = {
         {QStringLiteral("skater_gamesplayed"), 0}, {QStringLiteral("skater_goals"), 1},
         {QStringLiteral("skater_assists"), 2},     {QStringLiteral("skater_points"), 3},
@@ -343,40 +343,26 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
         {QStringLiteral("goaliesaves"), 17},       {QStringLiteral("goaliega"), 18},
         {QStringLiteral("goalie goals"), 19},      {QStringLiteral("goalie assists"), 20},
         {QStringLiteral("goalie points"), 21},     {QStringLiteral("goalie pim"), 22}};
-    const int counters[] = {s.games,
-                            s.goals,
-                            s.assists,
-                            s.points,
-                            s.penaltyMinutes,
-                            s.plusMinus,
-                            s.gameWinningGoals,
-                            s.firstGoals,
-                            s.shortHandedGoals,
-                            s.powerPlayGoals,
-                            s.powerPlayAssists,
-                            s.shortHandedAssists,
-                            g.games,
-                            g.wins,
-                            g.losses,
-                            g.tiesAndOvertimeLosses,
-                            g.shutouts,
-                            g.saves,
-                            g.goalsAgainst,
-                            g.goals,
-                            g.assists,
-                            g.points,
-                            g.penaltyMinutes};
+    // A goalie's own goals and assists are booked with his skater numbers; the
+    // goalie totals keep only what happens in front of his net.
+    const int counters[] = {
+        s.m_iGamesPlayed,      s.m_iGoals,          s.m_iAssists,          s.m_iPoints,
+        s.m_iPenaltyMinutes,   s.m_iPlusMinus,      s.m_iGameWinningGoals, s.m_iFirstGoals,
+        s.m_iShortHandedGoals, s.m_iPowerPlayGoals, s.m_iPowerPlayAssists, s.m_iShortHandedAssists,
+        g.m_iGamesPlayed,      g.m_iWins,           g.m_iLosses,           g.m_iOvertimeLosses,
+        g.m_iShutouts,         g.m_iSaves,          g.m_iGoalsAgainst,     s.m_iGoals,
+        s.m_iAssists,          s.m_iPoints,         g.m_iPenaltyMinutes};
     const auto it = kIndex.find(name);
     if (it != kIndex.end())
         return Number(counters[*it]);
     if (name == u"skater_shootpercentage")
-        return Helper().GetDecimalText(s.shootingPercentage, 1);
+        return Helper().GetDecimalText(s.m_dShootingPercentage, 1);
     if (name == u"goalieminsplayed")
-        return Helper().GetTimeText(g.secondsPlayed, true);
+        return Helper().GetTimeText(g.m_iTimeOnIce, true);
     if (name == u"goaliegaa")
-        return Helper().GetDecimalText(g.goalsAgainstAverage, 2);
+        return Helper().GetDecimalText(g.m_dGoalsAgainstAverage, 2);
     if (name == u"goaliesvpercent")
-        return Helper().GetSavePercentageText(g.savePercentage);
+        return Helper().GetSavePercentageText(g.m_dSavePercentage);
     return QStringLiteral(" ");
 }
 

@@ -77,7 +77,7 @@ TEST_F(StaffTest, SeasonLinesNumberTeamsOfOneLeague)
         m_world.AddTeam()->m_iLeagueId = league->m_iId;
     CPersonnel* coach = m_world.AddStaff(CPersonnel::RoleHeadCoach, 0);
     CGame game;
-    game.m_iLeague = static_cast<uint16_t>(league->m_iId);
+    game.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
     CStaffSeasonLine win;
     win.m_iGames = 1;
     win.m_iWins = 1;
@@ -96,7 +96,7 @@ TEST_F(StaffTest, SeasonLinesNumberTeamsOfOneLeague)
     // A competition game keeps its own line, also after its first game.
     CGame cup = game;
     cup.m_iType = 3;
-    cup.m_iCompetition = 4;
+    cup.m_iCompetitionId = 4;
     coach->AddGameToSeasonLines(win, cup);
     coach->AddGameToSeasonLines(win, cup);
     const CStaffSeasonLine* line = coach->FindSeasonLine(-5, 4, 1, 5, -1);

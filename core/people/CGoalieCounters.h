@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// The goalie numbers that a game entry, a season line and a totals block all
+// keep; adding one record into another goes through AddCounters.
+class CGoalieCounters
+{
+public:
+    uint16_t m_iGamesPlayed = 0; // games he started
+    uint16_t m_iWins = 0;
+    uint16_t m_iLosses = 0;
+    uint16_t m_iOvertimeLosses = 0; // overtime losses or ties
+    uint16_t m_iEmptyNetGoalsAgainst = 0;
+    uint16_t m_iShutouts = 0;
+    uint16_t m_iGoalsAgainst = 0;
+    uint16_t m_iShotsAgainst = 0;
+    uint16_t m_iPenaltyMinutes = 0;
+    uint16_t m_iShootoutShotsAgainst = 0;
+    uint16_t m_iShootoutGoalsAgainst = 0;
+    int m_iTimeOnIce = 0; // seconds
+
+    void AddCounters(const CGoalieCounters& d)
+    {
+        m_iGamesPlayed += d.m_iGamesPlayed;
+        m_iWins += d.m_iWins;
+        m_iLosses += d.m_iLosses;
+        m_iOvertimeLosses += d.m_iOvertimeLosses;
+        m_iEmptyNetGoalsAgainst += d.m_iEmptyNetGoalsAgainst;
+        m_iShutouts += d.m_iShutouts;
+        m_iGoalsAgainst += d.m_iGoalsAgainst;
+        m_iShotsAgainst += d.m_iShotsAgainst;
+        m_iPenaltyMinutes += d.m_iPenaltyMinutes;
+        m_iShootoutShotsAgainst += d.m_iShootoutShotsAgainst;
+        m_iShootoutGoalsAgainst += d.m_iShootoutGoalsAgainst;
+        m_iTimeOnIce += d.m_iTimeOnIce;
+    }
+};

@@ -1,0 +1,25 @@
+#include "core/people/CGoalieGameEntry.h"
+
+#include <QDataStream>
+
+// The two situation counters of the goals against are not stored.
+void CGoalieGameEntry::Save(QDataStream& out) const
+{
+    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iGameId << m_iKind << qint32(m_iCompetitionId);
+    out << m_iGamesPlayed << m_iGamesDressed << qint32(m_iTimeOnIce);
+    out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts
+        << m_iGoalsAgainst << m_iShotsAgainst << m_iPenaltyMinutes << m_iShootoutShotsAgainst
+        << m_iShootoutGoalsAgainst << m_aiReserved[0] << m_aiReserved[1];
+}
+
+void CGoalieGameEntry::Load(QDataStream& in, int /*version*/)
+{
+    qint32 competition = 0, time = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
+    in >> m_iGamesPlayed >> m_iGamesDressed >> time;
+    in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
+        m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
+        m_iShootoutGoalsAgainst >> m_aiReserved[0] >> m_aiReserved[1];
+    m_iCompetitionId = competition;
+    m_iTimeOnIce = time;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/people/CGoalieCounters.h"
+
+class QDataStream;
+
+// A goalie's numbers for one season with one team in one league or competition
+// and one kind of game.
+class CGoalieSeasonLine : public CGoalieCounters
+{
+public:
+    uint16_t m_iSeason = 0;
+    uint16_t m_iTeamId = 0;
+    uint16_t m_iLeagueId = 0;
+    uint16_t m_iKind = 0;
+    uint16_t m_iSequence = 0;
+    int m_iCompetitionId = 0;
+
+    void Add(const CGoalieCounters& d) { AddCounters(d); }
+
+    void Save(QDataStream& out) const;
+    void Load(QDataStream& in, int version);
+    static constexpr int kMinStoredSize = 40;
+};

@@ -1,0 +1,24 @@
+#include "core/people/CGoalieSeasonLine.h"
+
+#include <QDataStream>
+
+void CGoalieSeasonLine::Save(QDataStream& out) const
+{
+    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
+    out << m_iGamesPlayed << qint32(m_iTimeOnIce);
+    out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts
+        << m_iGoalsAgainst << m_iShotsAgainst << m_iPenaltyMinutes << m_iShootoutShotsAgainst
+        << m_iShootoutGoalsAgainst;
+}
+
+void CGoalieSeasonLine::Load(QDataStream& in, int /*version*/)
+{
+    qint32 competition = 0, time = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
+    in >> m_iGamesPlayed >> time;
+    in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
+        m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
+        m_iShootoutGoalsAgainst;
+    m_iCompetitionId = competition;
+    m_iTimeOnIce = time;
+}

@@ -1,0 +1,33 @@
+#include "core/people/CGoalieTotals.h"
+
+#include "core/people/CGoalieGameEntry.h"
+
+namespace
+{
+// Adds a game entry or another totals block: the identifying fields of the
+// record added last, every counter, then the derived values.
+template <class R> void AddRecord(CGoalieTotals& t, const R& r)
+{
+    t.CopyKey(r);
+    t.AddCounters(r);
+    t.m_iGamesDressed += r.m_iGamesDressed;
+    t.RecalcDerived();
+}
+} // namespace
+
+void CGoalieTotals::AddGameEntry(const CGoalieGameEntry& entry)
+{
+    AddRecord(*this, entry);
+}
+
+void CGoalieTotals::AddTotals(const CGoalieTotals& other)
+{
+    AddRecord(*this, other);
+}
+
+void CGoalieTotals::RecalcDerived()
+{
+    m_iSaves = static_cast<uint16_t>(m_iShotsAgainst - m_iGoalsAgainst);
+    m_dGoalsAgainstAverage = m_iTimeOnIce > 0 ? m_iGoalsAgainst / (m_iTimeOnIce / 60.0) * 60.0 : 0.0;
+    m_dSavePercentage = m_iShotsAgainst > 0 ? static_cast<double>(m_iSaves) / m_iShotsAgainst : 0.0;
+}

@@ -1,0 +1,465 @@
+// The player's entry of "players.dat" and "retired.dat" and his part of an
+// online-league team file. The byte layout is fixed: saved games and team files
+// of every earlier version must still load, so each field an older version lacks
+// is guarded by the players-file version being read.
+
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/Log.h"
+#include "core/database/StreamCounts.h"
+#include "core/development/CScoutReport.h"
+#include "core/people/CPlayer.h"
+
+#include <QDataStream>
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+using A = CPlayer::Attribute;
+
+// Attribute order of the file: personality, the mental group in two parts, the
+// physical group, then the skills. The file's "Ambition" slot of the personality
+// block and its "Coachability" slot after the mental block hold what the record
+// calls Coachability (the seventh mental slot) and Ambition (the hidden one).
+constexpr A kFileAttributes[] = {
+    A::AttrBigGames,          A::AttrConsistency,      A::AttrGreed,         A::AttrAdaptability,
+    A::AttrLoyalty,           A::AttrCoachability,     A::AttrAging,         A::AttrSportmanship,
+    A::AttrPassShootTendency, A::AttrAggression,       A::AttrBravery,       A::AttrDetermination,
+    A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrAmbition,
+    A::AttrAcceleration,      A::AttrAgility,          A::AttrBalance,       A::AttrSpeed,
+    A::AttrStamina,           A::AttrStrength,         A::AttrFighting,      A::AttrReflexes,
+    A::AttrGoalieStamina,     A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing,
+    A::AttrPuckhandling,      A::AttrShootingAccuracy, A::AttrShootingRange, A::AttrOffensiveRead,
+    A::AttrChecking,          A::AttrFaceoffs,         A::AttrHitting,       A::AttrPositioning,
+    A::AttrShotBlocking,      A::AttrPokechecking,     A::AttrDefensiveRead, A::AttrGPositioning,
+    A::AttrGPassing,          A::AttrGPokecheck,       A::AttrBlocker,       A::AttrGlove,
+    A::AttrRebound,           A::AttrRecovery,         A::AttrGPuckhandling, A::AttrLowShots,
+    A::AttrMentalToughness,   A::AttrGSkating};
+static_assert(std::size(kFileAttributes) == CPlayer::AttrCount);
+
+void Skip(QDataStream& in, int bytes)
+{
+    in.skipRawData(bytes);
+}
+
+void WriteYmd(QDataStream& out, const QDate& date)
+{
+    out << qint32(date.year()) << qint32(date.month()) << qint32(date.day());
+}
+
+QDate ReadYmd(QDataStream& in)
+{
+    qint32 y = 0, m = 0, d = 0;
+    in >> y >> m >> d;
+    return QDate(y, m, d);
+}
+
+template <class Record> void WriteRecords(QDataStream& out, const std::vector<Record>& records)
+{
+    out << qint32(records.size());
+    for (const Record& r : records)
+        r.Save(out);
+}
+
+// Records are read in one pass into the vector; the count is checked against
+// the bytes left before anything is allocated.
+template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& records, int version)
+{
+    int32_t count = 0;
+    if (!ReadCount(in, Record::kMinStoredSize, count))
+        return false;
+    records.resize(static_cast<size_t>(count));
+    for (Record& r : records)
+        r.Load(in, version);
+    return StreamOk(in);
+}
+
+void WriteContracts(QDataStream& out, const QVector<CContract>& contracts, int team)
+{
+    qint32 count = 0;
+    for (const CContract& c : contracts)
+        if (team < 0 || c.m_iContractTeamId == team)
+            ++count;
+    out << count;
+    for (const CContract& c : contracts)
+        if (team < 0 || c.m_iContractTeamId == team)
+            c.Save(out);
+}
+
+bool ReadContracts(QDataStream& in, QVector<CContract>& contracts)
+{
+    int32_t count = 0;
+    // A contract entry takes far more than 16 bytes.
+    if (!ReadCount(in, 16, count))
+        return false;
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
+    {
+        contracts.append(CContract());
+        contracts.last().Load(in);
+    }
+    return StreamOk(in);
+}
+
+// Contract entries know their place in the list.
+void RenumberContracts(QVector<CContract>& contracts)
+{
+    for (int i = 0; i < contracts.size(); ++i)
+        contracts[i].m_iNumber = i;
+}
+
+// Draft rows of version 2 files: either already rows of seven, or rows of eight
+// whose extra value and shifted counters are corrected here.
+QList<int> ConvertVersion2DraftRows(const QList<int>& stored)
+{
+    QList<int> converted;
+    if (stored.size() % CPlayer::kDraftRecordSize == 0)
+        return converted;
+    for (int i = 0; i < stored.size(); ++i)
+    {
+        const int r = i / 8;
+        const int c = i % 8;
+        if (c == 6 - r)
+            continue;
+        int value = stored[i];
+        if (r == 1)
+            value += (c == 1 || c == 4) ? 1 : (c == 6 ? -1 : 0);
+        else if (r == 2)
+            value += (c == 0 || c == 1 || c == 7) ? 1 : ((c == 2 || c == 5 || c == 6) ? -1 : 0);
+        else if (r == 3)
+            value += (c == 0 || c == 7) ? 1 : 0;
+        converted.append(value);
+    }
+    return converted;
+}
+} // namespace
+
+bool CPlayer::Save(QDataStream& out) const
+{
+    out << qint32(m_iFirstNameId) << qint32(m_iLastNameId) << qint32(m_iNickNameId);
+    WriteYmd(out, m_dBirthDate);
+    out << m_iNationId << m_iSecondNationId;
+    out << qint32(m_iBirthCityId) << qint32(m_iFavouriteTeamId) << qint32(m_iDislikedTeamId)
+        << qint32(m_iTeamId) << qint32(m_iReserved);
+    out << m_iContentment << m_iHappiness << m_iHappinessReason;
+    out << qint32(m_iId);
+    out << m_sTextId;
+    for (const QString& text : m_asExtraTexts)
+        out << text;
+    out << m_iWeight << m_iHeight << m_iShoots;
+    out << qint32(m_vPositionTable.size());
+    for (int16_t value : m_vPositionTable)
+        out << quint16(value);
+    out << m_iPositionCount << m_iJerseyNumber;
+    out << m_bActiveInDatabase;
+    out << qint32(m_iFranchiseTeamId) << qint32(m_iRosterStatus);
+    out << m_bDressed;
+    WriteCountedList(out, m_lDraftRecords);
+    out << m_iDraftRecordCount << m_iReputation << m_iFitness;
+    out << qint32(m_iInjuryId) << m_iInjuryDays;
+    WriteDate(out, m_dInjuryDate);
+    out << m_bDayToDay << m_iInjuryValue << m_bSevereInjury;
+    out << m_iReservedB << m_iTeamRole;
+    WriteContracts(out, m_vContracts, -1);
+    out << m_iTeamFileValueA << qint32(m_iTeamFileValueB) << qint32(m_iTerminationLeagueId);
+    out << m_bPrefersStrongLeague << m_bWantsMinorSalary << m_iRoleState;
+    for (A a : kFileAttributes)
+        out << m_aAttributes[a];
+    out << qint32(m_iDefensivePotential) << qint32(m_iOffensivePotential) << qint32(m_iGoaliePotential);
+    for (uint16_t points : m_aDevelopmentPoints)
+        out << points;
+    out << m_iInjuryProneness << m_iLegProneness << m_iTorsoProneness << m_iArmProneness << m_iHeadProneness;
+    WriteCountedList(out, m_vInjuryHistory);
+    out << m_iInjuryHistoryCount << m_iReservedC << m_iIrlDaysLeft;
+    WriteCountedList(out, m_vLeagueRights);
+    WriteYmd(out, m_dWaiverDate);
+    out << qint32(m_iWaiverTeamId);
+    WriteRecords(out, m_lSkaterSeasonLines);
+    WriteRecords(out, m_lGoalieSeasonLines);
+    WriteRecords(out, m_lSkaterGameEntries);
+    WriteRecords(out, m_lGoalieGameEntries);
+    out << qint32(m_iHomeTeamHold) << m_iJuniorPath << m_bInactive << m_bRetired << qint32(m_iPosition);
+    for (uint16_t year : m_aCareerYears)
+        out << year;
+    out << m_iPeakOffensive << m_iPeakDefensive << m_iPeakGoalie;
+    out << qint32(m_iPeakPhysical) << qint32(m_iPeakMental) << qint32(m_iTemplateId);
+    for (uint16_t level : m_aTemplateLevels)
+        out << level;
+    WriteCountedList(out, m_lWaiverClaims);
+    out << m_bWaiverClaimed << m_bWaiverCleared << m_bQualifyingOfferMade;
+    WriteCountedList(out, m_lLeagueDemands);
+    out << qint32(m_iTransferFeeAsked);
+    WriteDate(out, m_dTransferTalkDate);
+    out << m_dOffensiveGrowth << m_dDefensiveGrowth << m_dGoalieGrowth;
+    out << qint32(m_iTrainingFocus) << qint32(m_iTrainingValue);
+    WriteDate(out, m_dRetiredDate);
+    out << m_bUnrestrictedFreeAgent << qint32(m_iEmergencyLink) << m_bInjuryListFlag;
+    out << m_iOverall << m_iPotentialOverall << m_iPreferredNumber;
+    out << qint32(m_iCapRelief) << m_dAbility << m_dPotential << qint32(m_iScoutingError) << m_bTraded;
+    out << qint32(m_lScoutReports.size());
+    for (const CScoutReport* report : m_lScoutReports)
+        report->Save(out);
+    out << m_iContinentMove << m_bSkillDecline << m_bPhysicalDecline << m_bPhysicalDeclineDue;
+    out << m_iBestAbility << qint32(m_iRightsLeagueId) << m_iEnergy;
+    return StreamOk(out);
+}
+
+bool CPlayer::Load(QDataStream& in)
+{
+    const int v = g_iPlayersFileVersion;
+    qint32 i1 = 0, i2 = 0, i3 = 0, i4 = 0, i5 = 0;
+
+    in >> i1 >> i2 >> i3;
+    m_iFirstNameId = i1;
+    m_iLastNameId = i2;
+    m_iNickNameId = i3;
+    m_dBirthDate = ReadYmd(in);
+    in >> m_iNationId >> m_iSecondNationId;
+    in >> i1 >> i2 >> i3 >> i4 >> i5;
+    m_iBirthCityId = i1;
+    m_iFavouriteTeamId = i2;
+    m_iDislikedTeamId = i3;
+    m_iTeamId = i4;
+    m_iReserved = i5;
+    in >> m_iContentment >> m_iHappiness >> m_iHappinessReason;
+    in >> i1;
+    m_iId = i1;
+    in >> m_sTextId;
+    for (QString& text : m_asExtraTexts)
+        in >> text;
+    in >> m_iWeight >> m_iHeight >> m_iShoots;
+
+    int32_t count = 0;
+    if (!ReadCount(in, 2, count))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        quint16 value = 0;
+        in >> value;
+        SetPositionTableEntry(i, static_cast<int16_t>(value)); // beyond the table: dropped
+    }
+    in >> m_iPositionCount >> m_iJerseyNumber >> m_bActiveInDatabase;
+    in >> i1 >> i2;
+    m_iFranchiseTeamId = i1;
+    m_iRosterStatus = i2;
+    in >> m_bDressed;
+
+    QList<int> storedDraft;
+    if (!ReadCountedList(in, storedDraft))
+        return false;
+    const QList<int> convertedDraft = v == 2 ? ConvertVersion2DraftRows(storedDraft) : QList<int>();
+    in >> m_iDraftRecordCount >> m_iReputation >> m_iFitness;
+    m_lDraftRecords = storedDraft;
+    if (!convertedDraft.isEmpty())
+    {
+        const int rowValues = kDraftRecordSize * m_iDraftRecordCount;
+        if (rowValues < storedDraft.size())
+        {
+            m_lDraftRecords = storedDraft.mid(0, rowValues);
+            for (int& value : m_lDraftRecords)
+                value = std::max(value, -1);
+        }
+        else
+            m_lDraftRecords = convertedDraft;
+    }
+
+    in >> i1 >> m_iInjuryDays;
+    m_iInjuryId = i1;
+    m_dInjuryDate = ReadDate(in);
+    in >> m_bDayToDay >> m_iInjuryValue >> m_bSevereInjury >> m_iReservedB >> m_iTeamRole;
+    if (!ReadContracts(in, m_vContracts))
+        return false;
+    in >> m_iTeamFileValueA >> i1 >> i2;
+    m_iTeamFileValueB = i1;
+    m_iTerminationLeagueId = i2;
+    in >> m_bPrefersStrongLeague >> m_bWantsMinorSalary >> m_iRoleState;
+    if (v < 8)
+        Skip(in, 2);
+    for (A a : kFileAttributes)
+        in >> m_aAttributes[a];
+    if (v < 1)
+        Skip(in, 33 * 2);
+    in >> i1 >> i2 >> i3;
+    m_iDefensivePotential = i1;
+    m_iOffensivePotential = i2;
+    m_iGoaliePotential = i3;
+    if (v < 5)
+        Skip(in, 4);
+    if (v > 5)
+    {
+        for (uint16_t& points : m_aDevelopmentPoints)
+            in >> points;
+    }
+    else
+        Skip(in, 9 * 2);
+    in >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
+    if (!ReadCountedList(in, m_vInjuryHistory))
+        return false;
+    in >> m_iInjuryHistoryCount >> m_iReservedC >> m_iIrlDaysLeft;
+    if (!ReadCountedList(in, m_vLeagueRights))
+        return false;
+    m_dWaiverDate = ReadYmd(in);
+    in >> i1;
+    m_iWaiverTeamId = i1;
+    if (!ReadRecords(in, m_lSkaterSeasonLines, v) || !ReadRecords(in, m_lGoalieSeasonLines, v) ||
+        !ReadRecords(in, m_lSkaterGameEntries, v) || !ReadRecords(in, m_lGoalieGameEntries, v))
+        return false;
+    in >> i1 >> m_iJuniorPath >> m_bInactive >> m_bRetired >> i2;
+    m_iHomeTeamHold = i1;
+    m_iPosition = i2;
+    for (uint16_t& year : m_aCareerYears)
+        in >> year;
+    in >> m_iPeakOffensive >> m_iPeakDefensive >> m_iPeakGoalie >> i1 >> i2 >> i3;
+    m_iPeakPhysical = i1;
+    m_iPeakMental = i2;
+    m_iTemplateId = i3;
+    for (uint16_t& level : m_aTemplateLevels)
+        in >> level;
+    if (!ReadCountedList(in, m_lWaiverClaims))
+        return false;
+    in >> m_bWaiverClaimed >> m_bWaiverCleared >> m_bQualifyingOfferMade;
+    if (!ReadCountedList(in, m_lLeagueDemands))
+        return false;
+    in >> i1;
+    m_iTransferFeeAsked = i1;
+    m_dTransferTalkDate = ReadDate(in);
+    in >> m_dOffensiveGrowth >> m_dDefensiveGrowth >> m_dGoalieGrowth >> i1 >> i2;
+    m_iTrainingFocus = i1;
+    m_iTrainingValue = i2;
+    m_dRetiredDate = ReadDate(in);
+    in >> m_bUnrestrictedFreeAgent >> i1 >> m_bInjuryListFlag;
+    m_iEmergencyLink = i1;
+    in >> m_iOverall >> m_iPotentialOverall >> m_iPreferredNumber >> i1 >> m_dAbility >> m_dPotential >> i2 >>
+        m_bTraded;
+    m_iCapRelief = i1;
+    m_iScoutingError = i2;
+    if (v >= 2)
+    {
+        // A scout report entry takes far more than 16 bytes.
+        if (!ReadCount(in, 16, count))
+            return false;
+        for (int32_t i = 0; i < count && StreamOk(in); ++i)
+        {
+            auto* report = new CScoutReport;
+            m_lScoutReports.append(report);
+            report->Load(in);
+        }
+    }
+    if (v >= 4)
+        in >> m_iContinentMove;
+    if (v >= 7)
+        in >> m_bSkillDecline >> m_bPhysicalDecline >> m_bPhysicalDeclineDue;
+    if (v >= 9)
+        in >> m_iBestAbility;
+    if (v >= 11)
+    {
+        in >> i1;
+        m_iRightsLeagueId = i1;
+    }
+    if (v < 13)
+    {
+        // Ended, withdrawn and closed entries were once kept; they mean nothing now.
+        m_vContracts.removeIf(
+            [](const CContract& c)
+            {
+                return c.m_iStatus == CContract::StatusEnded || c.m_iStatus == CContract::StatusWithdrawn ||
+                       c.m_iStatus == CContract::StatusClosed;
+            });
+        RenumberContracts(m_vContracts);
+    }
+    in >> m_iEnergy;
+    return StreamOk(in);
+}
+
+void CPlayer::WriteTeamFileEntry(int team, QDataStream& out) const
+{
+    out << m_bTeamFileChanged << m_bTeamFileContractsChanged;
+    if (m_bTeamFileChanged)
+    {
+        out << m_iJerseyNumber;
+        out << qint32(m_iFranchiseTeamId) << qint32(m_iTeamId) << qint32(m_iRosterStatus) << m_bDressed;
+        out << m_iTeamRole << m_iTeamFileValueA << qint32(m_iTeamFileValueB)
+            << qint32(m_iTerminationLeagueId);
+        out << m_iRoleState;
+        WriteCountedList(out, m_vLeagueRights);
+        out << qint32(m_iWaiverTeamId) << qint32(m_iPosition) << m_bQualifyingOfferMade;
+        out << qint32(m_iTrainingFocus) << qint32(m_iTrainingValue) << m_iContinentMove;
+    }
+    if (m_bTeamFileChanged || m_bTeamFileContractsChanged)
+        WriteContracts(out, m_vContracts, team);
+}
+
+bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
+{
+    // Team files are exchanged between running games: their contract entries
+    // have the current layout whatever saved game was loaded last.
+    struct VersionScope
+    {
+        int saved = g_iPlayersFileVersion;
+        VersionScope() { g_iPlayersFileVersion = kFileVersion; }
+        ~VersionScope() { g_iPlayersFileVersion = saved; }
+    } version;
+    bool changed = false, contractsChanged = false;
+    in >> changed >> contractsChanged;
+    if (!StreamOk(in))
+        return false;
+
+    // Everything is read aside first: a damaged team file changes nothing.
+    struct Part
+    {
+        uint16_t jersey = 0, teamRole = 0, valueA = 0, roleState = 0, continentMove = 0;
+        qint32 franchise = 0, teamId = 0, rosterStatus = 0, valueB = 0, termination = 0, waiverTeam = 0,
+               position = 0, trainingFocus = 0, trainingValue = 0;
+        bool dressed = false, qualifyingOffer = false;
+        QList<int> rights;
+    } p;
+    if (changed)
+    {
+        in >> p.jersey >> p.franchise >> p.teamId >> p.rosterStatus >> p.dressed >> p.teamRole >> p.valueA >>
+            p.valueB >> p.termination >> p.roleState;
+        if (!ReadCountedList(in, p.rights))
+            return false;
+        in >> p.waiverTeam >> p.position >> p.qualifyingOffer >> p.trainingFocus >> p.trainingValue >>
+            p.continentMove;
+    }
+    QVector<CContract> stored;
+    if ((changed || contractsChanged) && !ReadContracts(in, stored))
+        return false;
+    if (!StreamOk(in))
+    {
+        LogLine(QStringLiteral("ReadTeamFileEntry - damaged entry of player %1 ").arg(m_iId));
+        return false;
+    }
+
+    if (changed)
+    {
+        m_iJerseyNumber = p.jersey;
+        m_iFranchiseTeamId = p.franchise;
+        m_iTeamId = p.teamId;
+        m_iRosterStatus = p.rosterStatus;
+        m_bDressed = p.dressed;
+        m_iTeamRole = p.teamRole;
+        m_iTeamFileValueA = p.valueA;
+        m_iTeamFileValueB = p.valueB;
+        m_iTerminationLeagueId = p.termination;
+        m_iRoleState = p.roleState;
+        m_vLeagueRights = p.rights;
+        m_iWaiverTeamId = p.waiverTeam;
+        m_iPosition = p.position;
+        m_bQualifyingOfferMade = p.qualifyingOffer;
+        m_iTrainingFocus = p.trainingFocus;
+        m_iTrainingValue = p.trainingValue;
+        m_iContinentMove = p.continentMove;
+    }
+    if (changed || contractsChanged)
+    {
+        // The file holds every contract of the player with its club: that list
+        // replaces all of them, so a second contract with the club is kept too.
+        m_vContracts.removeIf([team](const CContract& c) { return c.m_iContractTeamId == team; });
+        m_vContracts.append(stored);
+        RenumberContracts(m_vContracts);
+    }
+    m_bTeamFileChanged = false;
+    m_bTeamFileContractsChanged = false;
+    return true;
+}

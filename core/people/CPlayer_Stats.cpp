@@ -1,0 +1,569 @@
+// Stat lines and totals: the match engine feeds one season line and one game
+// entry per player and game; screens, awards and exports read them through sums
+// into the two totals blocks.
+
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/league/CStatLine.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+constexpr uint16_t kNoLeague = 9999;
+
+// Appends to a record vector while a game pointer may point into it: the
+// pointer is moved to the element's new place when the vector grows.
+template <class T> T& AppendKeeping(std::vector<T>& v, T*& pointer, const T& value)
+{
+    const std::ptrdiff_t at = pointer ? pointer - v.data() : -1;
+    v.push_back(value);
+    if (at >= 0)
+        pointer = v.data() + at;
+    return v.back();
+}
+
+template <class Line>
+bool LineMatches(const Line& line, int season, int league, int team, int kind, int competition)
+{
+    return (season == 0 || line.m_iSeason == season) && (league == -1 || line.m_iLeagueId == league) &&
+           (team == -1 || line.m_iTeamId == team) &&
+           (competition == -1 || line.m_iCompetitionId == competition) &&
+           (line.m_iKind == kind || line.m_iKind == 0);
+}
+
+template <class Line, class Totals, class Accumulate>
+void SumLines(const std::vector<Line>& lines, Totals& totals, Accumulate accumulate, int season, int league,
+              int team, int kind, int competition)
+{
+    totals.Clear();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (LineMatches(*it, season, league, team, kind, competition))
+            accumulate(totals, *it);
+}
+
+// The game an entry names, found by its league (or competition) and number.
+template <class Entry> const CGame* GameOfEntry(const Entry& e, bool byCompetition)
+{
+    return DATABASE::GetGame(e.m_iLeagueId, byCompetition ? e.m_iCompetitionId : -1, e.m_iGameId);
+}
+
+template <class Entry> bool EntryInSplit(const Entry& e, int split)
+{
+    switch (split)
+    {
+    case 6:
+    case 7:
+    {
+        const CGame* game = GameOfEntry(e, false);
+        if (!game)
+            return false;
+        return (split == 6 ? game->m_iHomeTeam : game->m_iAwayTeam) == e.m_iTeamId;
+    }
+    case 1:
+    case 5:
+    case 8:
+    {
+        const CGame* game = GameOfEntry(e, true);
+        if (!game)
+            return split == 1;
+        return CPlayer::StatKindOfGameType(game->m_iType) == split;
+    }
+    default:
+        return false;
+    }
+}
+
+template <class Entry, class Totals>
+void SumEntries(const std::vector<Entry>& entries, Totals& totals, int league, int competition, int team,
+                int split)
+{
+    totals.Clear();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    {
+        const Entry& e = *it;
+        if ((league == -1 || e.m_iLeagueId == league) &&
+            (competition == -1 || e.m_iCompetitionId == competition) && (team == -1 || e.m_iTeamId == team) &&
+            EntryInSplit(e, split))
+            totals.AddGameEntry(e);
+    }
+}
+
+template <class Entry, class Totals>
+void SumEntriesSince(const std::vector<Entry>& entries, Totals& totals, const QDate& date, int league)
+{
+    totals.Clear();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    {
+        const CGame* game = GameOfEntry(*it, true);
+        if (!game)
+            continue;
+        if (game->m_dDate < date)
+            break;
+        if (league == -1 || it->m_iLeagueId == league)
+            totals.AddGameEntry(*it);
+    }
+}
+
+template <class Line, class Totals, class Accumulate>
+void SumCareer(const CPlayer& player, const std::vector<Line>& lines, Totals& totals, Accumulate accumulate,
+               int league, int kind, int ageLimit, int& firstSeason, int& lastSeason)
+{
+    totals.Clear();
+    firstSeason = 0;
+    lastSeason = 0;
+    bool first = true;
+    for (const Line& line : lines)
+    {
+        if ((league != -1 && line.m_iLeagueId != league) || (line.m_iKind != kind && line.m_iKind != 0))
+            continue;
+        if (ageLimit != 0 && line.m_iSeason - player.GetBirthYear() > ageLimit)
+            continue;
+        if (first)
+            firstSeason = line.m_iSeason;
+        first = false;
+        if (line.m_iSeason > lastSeason)
+            lastSeason = line.m_iSeason;
+        Totals scratch;
+        accumulate(scratch, line);
+        totals.AddTotals(scratch);
+    }
+}
+
+template <class Line>
+void CollectLines(std::vector<Line>& lines, QList<Line*>& list, int season, int league, int team, int kind,
+                  int competition)
+{
+    list.clear();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    {
+        Line& line = *it;
+        const bool leagueOk =
+            league == -1 || line.m_iLeagueId == league || (kind == 5 && line.m_iCompetitionId == competition);
+        if ((season == 0 || line.m_iSeason == season) && leagueOk && (team == -1 || line.m_iTeamId == team) &&
+            line.m_iKind == kind)
+            list.append(&line);
+    }
+}
+
+// A league line answers to its league, a competition line to its competition;
+// the -1 of "no competition" never matches by itself.
+template <class Line> bool LineIsFor(const Line& line, int league, int competition)
+{
+    return (league >= 0 && league != kNoLeague && line.m_iLeagueId == league) ||
+           (competition >= 0 && line.m_iCompetitionId == competition);
+}
+
+template <class Line>
+Line* FindLine(std::vector<Line>& lines, int season, int league, int competition, int team, int kind)
+{
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->m_iSeason == season && LineIsFor(*it, league, competition) && it->m_iTeamId == team &&
+            it->m_iKind == kind)
+            return &*it;
+    return nullptr;
+}
+
+template <class Entry> Entry* FindEntryByGame(std::vector<Entry>& entries, int league, int gameId)
+{
+    for (Entry& e : entries)
+        if (e.m_iGameId == gameId && e.m_iLeagueId == league)
+            return &e;
+    return nullptr;
+}
+
+template <class Entry> Entry* FindEntryByKind(std::vector<Entry>& entries, int league, int game, int kind)
+{
+    for (Entry& e : entries)
+    {
+        if (e.m_iKind != kind)
+            continue;
+        if (game < 0 ? e.m_iLeagueId == league : e.m_iGameId == game)
+            return &e;
+    }
+    return nullptr;
+}
+
+template <class Line> uint16_t NextSequence(const std::vector<Line>& lines, int league, int season, int kind)
+{
+    int next = 0;
+    for (const Line& line : lines)
+        if (line.m_iSeason == season && line.m_iLeagueId == league && line.m_iKind == kind)
+            next = std::max(next, line.m_iSequence + 1);
+    return static_cast<uint16_t>(next);
+}
+
+template <class Line> bool AnyLine(const std::vector<Line>& lines, int season, int league, int team)
+{
+    for (const Line& line : lines)
+        if ((season == -1 || line.m_iSeason == season) && (league == -1 || line.m_iLeagueId == league) &&
+            (team == -1 || line.m_iTeamId == team))
+            return true;
+    return false;
+}
+
+template <class Record> void SetGameKey(Record& r, const CGame& game, int team, uint16_t kind)
+{
+    r.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
+    r.m_iTeamId = static_cast<uint16_t>(team);
+    r.m_iKind = kind;
+    if (kind == 1)
+    {
+        r.m_iLeagueId = game.m_iLeagueId;
+        r.m_iCompetitionId = -1;
+    }
+    else if (kind != 0)
+    {
+        r.m_iLeagueId = kNoLeague;
+        r.m_iCompetitionId = game.m_iCompetitionId;
+    }
+}
+
+// The season line that takes a game's numbers: the game's current line when set,
+// else this season's line of his team for the game's league or competition and
+// kind, else a new one.
+template <class Line>
+Line* LineForGame(CPlayer& player, std::vector<Line>& lines, Line*& current, const CGame& game, uint16_t kind)
+{
+    if (current)
+        return current;
+    const int season = CPlayer::CurrentSeason();
+    const int league = kind == 1 ? game.m_iLeagueId : kNoLeague;
+    const int competition = kind == 1 ? -1 : game.m_iCompetitionId;
+    current = FindLine(lines, season, league, competition, player.m_iTeamId, kind);
+    if (current)
+        return current;
+    Line line;
+    SetGameKey(line, game, player.m_iTeamId, kind);
+    line.m_iSequence = NextSequence(lines, league, season, kind);
+    Line* none = nullptr;
+    current = &AppendKeeping(lines, none, line);
+    return current;
+}
+
+template <class Entry>
+void StartEntry(CPlayer& player, std::vector<Entry>& entries, Entry*& current, const CGame& game,
+                uint16_t kind, bool started)
+{
+    if (current)
+        return;
+    Entry entry;
+    SetGameKey(entry, game, player.m_iTeamId, kind);
+    entry.m_iGameId = static_cast<uint16_t>(game.m_iGameNumber);
+    entry.m_iGamesPlayed = started ? 1 : 0;
+    if constexpr (std::is_same_v<Entry, CGoalieGameEntry>)
+        entry.m_iGamesDressed = 1;
+    current = &AppendKeeping(entries, current, entry);
+}
+
+// A game settled without the match engine: this season's league line of his
+// team (made when missing) and one game entry.
+template <class Line, class Entry>
+void AddSettledGame(CPlayer& player, std::vector<Line>& lines, std::vector<Entry>& entries, Entry*& current,
+                    int gameId, const char* function)
+{
+    const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
+    if (!team)
+    {
+        LogIfNull(team, function, "Team");
+        return;
+    }
+    const int league = team->GetLeagueId();
+    const int season = CPlayer::CurrentSeason();
+    if (!FindLine(lines, season, league, -1, player.m_iTeamId, 1))
+    {
+        Line line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iTeamId = static_cast<uint16_t>(player.m_iTeamId);
+        line.m_iLeagueId = static_cast<uint16_t>(league);
+        line.m_iKind = 1;
+        line.m_iCompetitionId = -1;
+        line.m_iSequence = NextSequence(lines, league, season, 1);
+        lines.push_back(line);
+    }
+    Entry entry;
+    entry.m_iSeason = static_cast<uint16_t>(season);
+    entry.m_iTeamId = static_cast<uint16_t>(player.m_iTeamId);
+    entry.m_iLeagueId = static_cast<uint16_t>(league);
+    entry.m_iGameId = static_cast<uint16_t>(gameId);
+    entry.m_iKind = 1;
+    entry.m_iCompetitionId = -1;
+    entry.m_iGamesPlayed = 1;
+    AppendKeeping(entries, current, entry);
+}
+} // namespace
+
+int CPlayer::CurrentSeason()
+{
+    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+}
+
+uint16_t CPlayer::StatKindOfGameType(int type)
+{
+    switch (type)
+    {
+    case 0:
+        return 1;
+    case 3:
+        return 5;
+    case 5:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+void CPlayer::SumSkaterStats(int season, int league, int team, int kind, int competition)
+{
+    SumLines(m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, season, league, team, kind,
+             competition);
+}
+
+void CPlayer::SumGoalieStats(int season, int league, int team, int kind, int competition)
+{
+    SumLines(m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, season, league, team, kind,
+             competition);
+}
+
+void CPlayer::SumSkaterGameStats(int league, int competition, int team, int split)
+{
+    SumEntries(m_lSkaterGameEntries, m_SkaterTotals, league, competition, team, split);
+}
+
+void CPlayer::SumGoalieGameStats(int league, int competition, int team, int split)
+{
+    SumEntries(m_lGoalieGameEntries, m_GoalieTotals, league, competition, team, split);
+}
+
+void CPlayer::SumSkaterGameStatsSince(const QDate& date, int league)
+{
+    SumEntriesSince(m_lSkaterGameEntries, m_SkaterTotals, date, league);
+}
+
+void CPlayer::SumGoalieGameStatsSince(const QDate& date, int league)
+{
+    SumEntriesSince(m_lGoalieGameEntries, m_GoalieTotals, date, league);
+}
+
+void CPlayer::SumSkaterCareer(int league, int kind, int ageLimit)
+{
+    SumCareer(*this, m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, league, kind,
+              ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
+}
+
+void CPlayer::SumGoalieCareer(int league, int kind, int ageLimit)
+{
+    SumCareer(*this, m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, league, kind,
+              ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
+}
+
+void CPlayer::CollectSkaterStatLines(QList<CSkaterSeasonLine*>& list, int season, int league, int team,
+                                     int kind, int competition)
+{
+    CollectLines(m_lSkaterSeasonLines, list, season, league, team, kind, competition);
+}
+
+void CPlayer::CollectGoalieStatLines(QList<CGoalieSeasonLine*>& list, int season, int league, int team,
+                                     int kind, int competition)
+{
+    CollectLines(m_lGoalieSeasonLines, list, season, league, team, kind, competition);
+}
+
+CSkaterSeasonLine* CPlayer::FindSkaterSeasonLine(int league, int competition, int team, int kind)
+{
+    return FindLine(m_lSkaterSeasonLines, CurrentSeason(), league, competition, team, kind);
+}
+
+CGoalieSeasonLine* CPlayer::FindGoalieSeasonLine(int league, int competition, int team, int kind)
+{
+    return FindLine(m_lGoalieSeasonLines, CurrentSeason(), league, competition, team, kind);
+}
+
+CSkaterGameEntry* CPlayer::FindSkaterGameEntry(int gameId)
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    return team ? FindEntryByGame(m_lSkaterGameEntries, team->GetLeagueId(), gameId) : nullptr;
+}
+
+CGoalieGameEntry* CPlayer::FindGoalieGameEntry(int gameId)
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    return team ? FindEntryByGame(m_lGoalieGameEntries, team->GetLeagueId(), gameId) : nullptr;
+}
+
+CSkaterGameEntry* CPlayer::FindSkaterGameEntry(int league, int game, int kind)
+{
+    return FindEntryByKind(m_lSkaterGameEntries, league, game, kind);
+}
+
+CGoalieGameEntry* CPlayer::FindGoalieGameEntry(int league, int game, int kind)
+{
+    return FindEntryByKind(m_lGoalieGameEntries, league, game, kind);
+}
+
+uint16_t CPlayer::NextLineSequence(int league, int season, int kind, bool goalie) const
+{
+    if (league == -1)
+    {
+        const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+        league = team ? team->GetLeagueId() : -1;
+    }
+    return goalie ? NextSequence(m_lGoalieSeasonLines, league, season, kind)
+                  : NextSequence(m_lSkaterSeasonLines, league, season, kind);
+}
+
+void CPlayer::StartGameSkaterStats(const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "StartGameSkaterStats", "Game");
+        return;
+    }
+    const uint16_t kind = StatKindOfGameType(game->m_iType);
+    if (kind != 0)
+        ++LineForGame(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game, kind)->m_iGamesPlayed;
+    StartEntry(*this, m_lSkaterGameEntries, m_pGameSkaterEntry, *game, kind, true);
+}
+
+void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
+{
+    if (!game)
+    {
+        LogIfNull(game, "StartGameGoalieStats", "Game");
+        return;
+    }
+    const uint16_t kind = StatKindOfGameType(game->m_iType);
+    if (kind != 0)
+    {
+        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game, kind);
+        if (started)
+            ++line->m_iGamesPlayed;
+    }
+    StartEntry(*this, m_lGoalieGameEntries, m_pGameGoalieEntry, *game, kind, started);
+}
+
+void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameToSkaterStats", "Game");
+        return;
+    }
+    const uint16_t kind = StatKindOfGameType(game->m_iType);
+    if (kind != 0)
+    {
+        const bool lineWasSet = m_pGameSkaterLine != nullptr;
+        CSkaterSeasonLine* line = LineForGame(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game, kind);
+        if (!lineWasSet)
+            ++line->m_iGamesPlayed;
+        line->Add(delta);
+    }
+    if (m_pGameSkaterEntry)
+        m_pGameSkaterEntry->Add(delta);
+}
+
+void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameToGoalieStats", "Game");
+        return;
+    }
+    const uint16_t kind = StatKindOfGameType(game->m_iType);
+    if (kind != 0)
+    {
+        const bool lineWasSet = m_pGameGoalieLine != nullptr;
+        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game, kind);
+        if (!lineWasSet)
+            ++line->m_iGamesPlayed;
+        line->Add(delta);
+    }
+    if (m_pGameGoalieEntry)
+        m_pGameGoalieEntry->Add(delta);
+}
+
+void CPlayer::AddSkaterGameEntry(int gameId)
+{
+    AddSettledGame(*this, m_lSkaterSeasonLines, m_lSkaterGameEntries, m_pGameSkaterEntry, gameId,
+                   "AddSkaterGameEntry");
+}
+
+void CPlayer::AddGoalieGameEntry(int gameId)
+{
+    AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, m_pGameGoalieEntry, gameId,
+                   "AddGoalieGameEntry");
+}
+
+bool CPlayer::HasPlayedInLeague(int league, int season) const
+{
+    return AnyLine(m_lSkaterSeasonLines, season, league, -1) ||
+           AnyLine(m_lGoalieSeasonLines, season, league, -1);
+}
+
+bool CPlayer::HasPlayedForTeam(int team, int season) const
+{
+    return AnyLine(m_lSkaterSeasonLines, season, -1, team) || AnyLine(m_lGoalieSeasonLines, season, -1, team);
+}
+
+bool CPlayer::HasPlayedForTeamRecord(const CTeam* team, int season) const
+{
+    return team && HasPlayedForTeam(team->GetId(), season);
+}
+
+bool CPlayer::HasEverPlayedForTeam(int team) const
+{
+    return team >= 0 && HasPlayedForTeam(team, -1);
+}
+
+bool CPlayer::IsRookie(int league)
+{
+    const int season = CurrentSeason();
+    int before = 0;
+    if (IsSkater())
+    {
+        SumSkaterCareer(league, 1, 0);
+        before = m_SkaterTotals.m_iGamesPlayed;
+        SumSkaterStats(season, league, -1, 1, -1);
+        before -= m_SkaterTotals.m_iGamesPlayed;
+    }
+    else
+    {
+        SumGoalieCareer(league, 1, 0);
+        before = m_GoalieTotals.m_iGamesPlayed;
+        SumGoalieStats(season, league, -1, 1, -1);
+        before -= m_GoalieTotals.m_iGamesPlayed;
+    }
+    return before <= 25;
+}
+
+QString CPlayer::GetSeasonStatSummaryText()
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    // Without a team there is no league to sum in: the line stays empty.
+    if (!team)
+        return QString();
+    const int league = team->GetLeagueId();
+    const int season = CurrentSeason();
+    if (GetBestPosition() != PosGoalie)
+    {
+        SumSkaterStats(season, league, -1, 1, -1);
+        const CSkaterTotals& t = m_SkaterTotals;
+        return QCoreApplication::translate("CPlayer", "GP %1, G %2, A %3, P %4")
+            .arg(t.m_iGamesPlayed)
+            .arg(t.m_iGoals)
+            .arg(t.m_iAssists)
+            .arg(t.m_iPoints);
+    }
+    SumGoalieStats(season, league, -1, 1, -1);
+    const CGoalieTotals& t = m_GoalieTotals;
+    return QCoreApplication::translate("CPlayer", "GP %1, W %2, L %3, SO %4")
+        .arg(t.m_iGamesPlayed)
+        .arg(t.m_iWins)
+        .arg(t.m_iLosses)
+        .arg(t.m_iShutouts);
+}

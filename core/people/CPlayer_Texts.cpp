@@ -1,0 +1,169 @@
+// The player's picture (looked up once in the game's picture folder), his text
+// identifier (names his HTML page), his name as a shared text for the live game
+// boxes and the group values line of the tactics screens.
+
+#include "core/database/DATABASE.h"
+#include "core/database/FileNames.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/people/CPlayer.h"
+#include "core/people/TextRing.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+namespace
+{
+// Serials in use per text-id base over the player and the retired list. New
+// players are indexed as the lists grow; a list that shrank or was swapped for
+// another (a game closed or loaded) is indexed anew.
+class TextIdIndex
+{
+public:
+    int TakeSmallestFree(const QString& base)
+    {
+        Refresh(g_Players, 0);
+        Refresh(g_RetiredPlayers, 1);
+        QSet<int>& used = m_Used[base];
+        int serial = 1;
+        while (used.contains(serial))
+            ++serial;
+        used.insert(serial);
+        return serial;
+    }
+
+private:
+    void Refresh(const RecordList<CPlayer>& list, int which)
+    {
+        int& covered = m_Covered[which];
+        const CPlayer* last = covered > 0 ? list.at(covered - 1) : nullptr;
+        if (list.size() < covered || last != m_Last[which] || (last && last->m_sTextId != m_LastId[which]))
+        {
+            m_Used.clear();
+            m_Covered[0] = m_Covered[1] = 0;
+            m_Last[0] = m_Last[1] = nullptr;
+            if (which == 1)
+                Refresh(g_Players, 0);
+        }
+        for (; covered < list.size(); ++covered)
+            if (const CPlayer* p = list.at(covered))
+                Add(p->m_sTextId);
+        m_Last[which] = covered > 0 ? list.at(covered - 1) : nullptr;
+        m_LastId[which] = m_Last[which] ? m_Last[which]->m_sTextId : QString();
+    }
+
+    // An id is a base of letters followed by a decimal serial.
+    void Add(const QString& id)
+    {
+        int digits = 0;
+        while (digits < id.size() && id.at(id.size() - 1 - digits).isDigit())
+            ++digits;
+        if (digits == 0 || digits == id.size())
+            return;
+        m_Used[id.left(id.size() - digits)].insert(id.right(digits).toInt());
+    }
+
+    QHash<QString, QSet<int>> m_Used;
+    int m_Covered[2] = {0, 0};
+    const CPlayer* m_Last[2] = {nullptr, nullptr};
+    QString m_LastId[2];
+};
+
+TextIdIndex& TextIds()
+{
+    static TextIdIndex index;
+    return index;
+}
+
+const QImage& EmptyPicture()
+{
+    static const QImage empty;
+    return empty;
+}
+} // namespace
+
+const QImage& CPlayer::GetPicture()
+{
+    if (!m_pPicture.isNull())
+        return m_pPicture;
+    if (m_iPictureState == 0)
+        m_iPictureState = LoadPicture() ? 1 : 2;
+    if (!m_pPicture.isNull())
+        return m_pPicture;
+    if (!g_pHelper)
+        return EmptyPicture();
+    return IsSkater() ? g_pHelper->m_DefaultSkaterPicture : g_pHelper->m_DefaultGoaliePicture;
+}
+
+bool CPlayer::LoadPicture()
+{
+    if (!g_pDatabase || !g_pDatabase->PlayerPicturesFolder())
+        return false;
+    const QDir& folder = *g_pDatabase->PlayerPicturesFolder();
+    const QString base = QStringLiteral("%1_%2_%3_%4_%5")
+                             .arg(GetFirstName(), GetLastName())
+                             .arg(m_dBirthDate.day())
+                             .arg(m_dBirthDate.month())
+                             .arg(m_dBirthDate.year());
+    m_pPicture = QImage();
+    for (const char* ending : {".jpg", ".png"})
+    {
+        const QString path = folder.filePath(SanitizeFileName(base + QLatin1String(ending)));
+        if (QFileInfo::exists(path) && m_pPicture.load(path))
+            return true;
+        m_pPicture = QImage();
+    }
+    return false;
+}
+
+QString CPlayer::TextIdBase(const QString& firstName, const QString& lastName)
+{
+    return (lastName.left(5) + firstName.left(2)).toLower();
+}
+
+// The smallest serial no other active or retired player uses with the same base:
+// the id names the player's exported page, so two players never share one.
+void CPlayer::AssignTextId()
+{
+    const QString base = TextIdBase(GetFirstName(), GetLastName());
+    const int serial = TextIds().TakeSmallestFree(base);
+    m_sTextId =
+        serial < 10 ? base + QLatin1Char('0') + QString::number(serial) : base + QString::number(serial);
+}
+
+const QString& CPlayer::GetNameRef(bool full) const
+{
+    static TextRing ring;
+    QString& text = ring.Next();
+    text = full ? GetFullName() : GetShortName();
+    return text;
+}
+
+QString CPlayer::GetGameNameText(bool full, bool withMeters) const
+{
+    const QString name = GetNameRef(full);
+    if (!withMeters)
+        return name;
+    const auto iceTime = [](int seconds)
+    { return g_pHelper ? g_pHelper->GetIceTimeText(seconds) : QString::number(seconds); };
+    return QStringLiteral("%1 (GF: %2 / SF: %3)")
+        .arg(name, iceTime(m_Game.m_iGameTimeBudget), iceTime(m_Game.m_iShiftEnergy));
+}
+
+QString CPlayer::GetGroupRatingsHtml() const
+{
+    if (!IsSkater())
+        return QString();
+    const auto value = [](int sum)
+    {
+        const int v = static_cast<int>(std::floor(sum / 7.0 + 0.5));
+        const QString color = g_pHelper ? g_pHelper->GetRatingColor(v) : QString();
+        return QStringLiteral("<FONT COLOR = %1> %2< / FONT>").arg(color).arg(v);
+    };
+    const auto label = [](const char* text)
+    { return QStringLiteral("<FONT COLOR = black> %1< / FONT>").arg(QLatin1String(text)); };
+    return QStringLiteral("%1:%2   %3:%4   %5:%6   %7:%8")
+        .arg(label("OFF"), value(SumOffensiveAttributes()), label("DEF"), value(SumDefensiveAttributes()),
+             label("PHY"), value(SumPhysicalAttributes()), label("MEN"), value(SumMentalAttributes()));
+}

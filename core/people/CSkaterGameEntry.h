@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/people/CSkaterCounters.h"
+#include "core/people/CSkaterIceCounts.h"
+#include "core/people/CStatGameKey.h"
+
+class QDataStream;
+
+// One game of a skater: what he did and the shot counts while he was on and off
+// the ice. The player keeps these by value, one per game he dressed in.
+class CSkaterGameEntry : public CSkaterCounters, public CStatGameKey
+{
+public:
+    uint16_t m_iMissedShots = 0;
+    uint16_t m_iShifts = 0;
+    CSkaterIceCounts m_OnIce;
+    CSkaterIceCounts m_OffIce;
+    // Even-strength time of the game while he sat on the bench.
+    int m_iOffIceTimeEven = 0;
+
+    void Add(const CSkaterGameEntry& d)
+    {
+        AddCounters(d);
+        m_iMissedShots += d.m_iMissedShots;
+        m_iShifts += d.m_iShifts;
+        m_OnIce.Add(d.m_OnIce);
+        m_OffIce.Add(d.m_OffIce);
+        m_iOffIceTimeEven += d.m_iOffIceTimeEven;
+    }
+
+    // The entry inside the players.dat entry; the players-file version being
+    // read decides which fields an old file holds.
+    void Save(QDataStream& out) const;
+    void Load(QDataStream& in, int version);
+    // Bytes of the smallest stored entry, for checking counts against the file.
+    static constexpr int kMinStoredSize = 114;
+};

@@ -1,0 +1,44 @@
+#include "core/people/CSkaterGameEntry.h"
+
+#include <QDataStream>
+
+void CSkaterGameEntry::Save(QDataStream& out) const
+{
+    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iGameId << m_iKind << qint32(m_iCompetitionId);
+    out << m_iGamesPlayed << m_iGoals << m_iAssists << m_iPenaltyMinutes << m_iPowerPlayGoals
+        << m_iPowerPlayAssists << m_iShortHandedGoals << m_iShortHandedAssists << m_iGameWinningGoals
+        << m_iShootoutGoals << m_iShootoutAttempts << m_iFaceoffsTaken << m_iFaceoffsWon << m_iFirstGoals
+        << m_iHits << m_iGiveaways << m_iTakeaways << m_iShotsBlocked;
+    out << qint32(m_iTimeEven) << qint32(m_iTimePowerPlay) << qint32(m_iTimeShortHanded);
+    out << m_iFights << m_iFightsWon << m_iShots << m_iMissedShots << m_iShifts << m_iPlusMinus;
+    out << m_iMinorPenalties << m_iMajorPenalties << m_iMisconducts << m_iGameMisconducts;
+    for (uint16_t count : m_OnIce.m_a)
+        out << count;
+    for (uint16_t count : m_OffIce.m_a)
+        out << count;
+    out << qint32(m_iOffIceTimeEven);
+}
+
+void CSkaterGameEntry::Load(QDataStream& in, int version)
+{
+    qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
+    in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
+        m_iPowerPlayAssists >> m_iShortHandedGoals >> m_iShortHandedAssists >> m_iGameWinningGoals >>
+        m_iShootoutGoals >> m_iShootoutAttempts >> m_iFaceoffsTaken >> m_iFaceoffsWon >> m_iFirstGoals >>
+        m_iHits >> m_iGiveaways >> m_iTakeaways >> m_iShotsBlocked;
+    in >> even >> powerPlay >> shortHanded;
+    in >> m_iFights >> m_iFightsWon >> m_iShots >> m_iMissedShots >> m_iShifts >> m_iPlusMinus;
+    in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
+    for (uint16_t& count : m_OnIce.m_a)
+        in >> count;
+    for (uint16_t& count : m_OffIce.m_a)
+        in >> count;
+    if (version >= 5)
+        in >> offIceEven;
+    m_iCompetitionId = competition;
+    m_iTimeEven = even;
+    m_iTimePowerPlay = powerPlay;
+    m_iTimeShortHanded = shortHanded;
+    m_iOffIceTimeEven = offIceEven;
+}

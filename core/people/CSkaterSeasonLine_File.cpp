@@ -1,0 +1,39 @@
+#include "core/people/CSkaterSeasonLine.h"
+
+#include <QDataStream>
+
+// Stored order: the short-handed goals come before the power-play assists, and
+// the shots (file version 10 on) close the line.
+void CSkaterSeasonLine::Save(QDataStream& out) const
+{
+    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
+    out << m_iGamesPlayed << m_iGoals << m_iAssists << m_iPenaltyMinutes << m_iPowerPlayGoals
+        << m_iShortHandedGoals << m_iPowerPlayAssists << m_iShortHandedAssists << m_iGameWinningGoals
+        << m_iShootoutGoals << m_iShootoutAttempts << m_iFaceoffsTaken << m_iFaceoffsWon << m_iFirstGoals
+        << m_iHits << m_iGiveaways << m_iTakeaways << m_iShotsBlocked;
+    out << qint32(m_iTimeEven) << qint32(m_iTimePowerPlay) << qint32(m_iTimeShortHanded);
+    out << m_iFights << m_iFightsWon << m_iPlusMinus;
+    out << m_iMinorPenalties << m_iMajorPenalties << m_iMisconducts << m_iGameMisconducts;
+    out << m_adReserved[0] << m_adReserved[1] << m_adReserved[2];
+    out << m_iShots;
+}
+
+void CSkaterSeasonLine::Load(QDataStream& in, int version)
+{
+    qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
+    in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
+        m_iShortHandedGoals >> m_iPowerPlayAssists >> m_iShortHandedAssists >> m_iGameWinningGoals >>
+        m_iShootoutGoals >> m_iShootoutAttempts >> m_iFaceoffsTaken >> m_iFaceoffsWon >> m_iFirstGoals >>
+        m_iHits >> m_iGiveaways >> m_iTakeaways >> m_iShotsBlocked;
+    in >> even >> powerPlay >> shortHanded;
+    in >> m_iFights >> m_iFightsWon >> m_iPlusMinus;
+    in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
+    in >> m_adReserved[0] >> m_adReserved[1] >> m_adReserved[2];
+    if (version >= 10)
+        in >> m_iShots;
+    m_iCompetitionId = competition;
+    m_iTimeEven = even;
+    m_iTimePowerPlay = powerPlay;
+    m_iTimeShortHanded = shortHanded;
+}

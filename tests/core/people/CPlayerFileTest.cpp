@@ -1,0 +1,323 @@
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/development/CScoutReport.h"
+#include "core/people/CPlayer.h"
+#include "support/TestWorld.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+constexpr qint32 kPotentials[3] = {0x11223344, 0x22334455, 0x33445566};
+
+// A player whose every saved field differs from the constructor's value.
+std::unique_ptr<CPlayer> MakeFullPlayer()
+{
+    auto p = std::make_unique<CPlayer>();
+    p->m_iFirstNameId = 3;
+    p->m_iLastNameId = 4;
+    p->m_iNickNameId = 5;
+    p->m_dBirthDate = QDate(1990, 2, 28);
+    p->m_iNationId = 7;
+    p->m_iSecondNationId = 8;
+    p->m_iBirthCityId = 9;
+    p->m_iTeamId = 2;
+    p->m_iHappiness = 61;
+    p->m_iId = 12;
+    p->m_sTextId = QStringLiteral("smithjo01");
+    p->m_asExtraTexts[4] = QStringLiteral("x");
+    p->m_iWeight = 200;
+    p->m_iHeight = 73;
+    p->m_iShoots = 2;
+    p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+    p->SetPositionValue(CPlayer::PosLeftWing, 1, -3);
+    p->m_iJerseyNumber = 91;
+    p->AddDraftRecord();
+    p->m_lDraftRecords[5] = 17;
+    p->m_iInjuryId = 4;
+    p->m_dInjuryDate = QDate(2013, 11, 2);
+    p->m_bDayToDay = true;
+    p->m_iInjuryValue = 20;
+    for (int status : {0, 3})
+    {
+        CContract c;
+        c.m_iStatus = static_cast<uint16_t>(status);
+        c.m_iContractTeamId = 2;
+        c.m_iNumber = p->m_vContracts.size();
+        p->m_vContracts.append(c);
+    }
+    p->m_iRoleState = 4;
+    for (int a = 0; a < CPlayer::AttrCount; ++a)
+        p->m_aAttributes[a] = static_cast<uint16_t>(1 + a % 20);
+    p->m_iDefensivePotential = kPotentials[0];
+    p->m_iOffensivePotential = kPotentials[1];
+    p->m_iGoaliePotential = kPotentials[2];
+    for (int i = 0; i < 10; ++i)
+        p->m_aDevelopmentPoints[i] = static_cast<uint16_t>(0xBE00 + i);
+    p->m_iArmProneness = 120;
+    p->m_vInjuryHistory = {4, 10, 2012, 3, 4};
+    p->m_iInjuryHistoryCount = 1;
+    p->m_vLeagueRights = {-1, 2, 5};
+    p->m_dWaiverDate = QDate(2013, 1, 5);
+    CSkaterSeasonLine line;
+    line.m_iSeason = 2013;
+    line.m_iGoals = 30;
+    line.m_iShots = 200;
+    line.m_iPlusMinus = -7;
+    line.m_adReserved[1] = 0.5;
+    p->m_lSkaterSeasonLines.push_back(line);
+    CGoalieSeasonLine gline;
+    gline.m_iWins = 3;
+    p->m_lGoalieSeasonLines.push_back(gline);
+    CSkaterGameEntry entry;
+    entry.m_iShifts = 22;
+    entry.m_OffIce[CSkaterIceCounts::GoalsAgainst] = 2;
+    entry.m_iOffIceTimeEven = 1800;
+    p->m_lSkaterGameEntries.push_back(entry);
+    CGoalieGameEntry gentry;
+    gentry.m_iGamesDressed = 1;
+    gentry.m_aiReserved[1] = 9;
+    p->m_lGoalieGameEntries.push_back(gentry);
+    p->m_iHomeTeamHold = 3;
+    p->m_bRetired = true;
+    p->m_iPosition = CPlayer::PosCentre;
+    p->m_aCareerYears[4] = 2020;
+    p->m_iPeakMental = 800;
+    p->m_aTemplateLevels[2] = 600;
+    p->m_lWaiverClaims = {1, 2};
+    p->m_bQualifyingOfferMade = true;
+    p->m_lLeagueDemands = {500000};
+    p->m_iTransferFeeAsked = 1000;
+    p->m_dTransferTalkDate = QDate(2013, 9, 9);
+    p->m_dGoalieGrowth = 0.25;
+    p->m_iTrainingFocus = 3;
+    p->m_dRetiredDate = QDate(2014, 6, 1);
+    p->m_bUnrestrictedFreeAgent = false;
+    p->m_iEmergencyLink = -2;
+    p->m_iOverall = 650;
+    p->m_iPreferredNumber = 19;
+    p->m_dAbility = 6.5;
+    p->m_iScoutingError = -12;
+    p->m_bTraded = true;
+    auto* report = new CScoutReport;
+    report->m_iTeamId = 2;
+    report->m_dSeenAbility = 5.5;
+    p->m_lScoutReports.append(report);
+    p->m_iContinentMove = 1;
+    p->m_bPhysicalDecline = true;
+    p->m_iBestAbility = 70;
+    p->m_iRightsLeagueId = 1;
+    p->m_iEnergy = 77;
+    return p;
+}
+
+QByteArray SaveBytes(const CPlayer& p)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    PrepareGameStream(out);
+    EXPECT_TRUE(p.Save(out));
+    return bytes;
+}
+
+std::unique_ptr<CPlayer> LoadBytes(QByteArray bytes, int version, bool* ok = nullptr)
+{
+    g_iPlayersFileVersion = version;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    PrepareGameStream(in);
+    auto p = std::make_unique<CPlayer>();
+    const bool loaded = p->Load(in);
+    if (ok)
+        *ok = loaded;
+    g_iPlayersFileVersion = CPlayer::kFileVersion;
+    return p;
+}
+
+QByteArray Be16(quint16 v)
+{
+    const char b[2] = {char(v >> 8), char(v & 0xFF)};
+    return QByteArray(b, 2);
+}
+} // namespace
+
+TEST(PlayerFile, CurrentVersionReadsBackEveryField)
+{
+    const auto original = MakeFullPlayer();
+    const QByteArray bytes = SaveBytes(*original);
+    bool ok = false;
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+    ASSERT_TRUE(ok);
+    // Every saved field is in the bytes: equal bytes mean equal fields.
+    EXPECT_EQ(SaveBytes(*copy), bytes);
+    EXPECT_EQ(copy->m_vContracts.size(), 2);
+    EXPECT_EQ(copy->m_lSkaterSeasonLines[0].m_iShots, 200);
+    EXPECT_EQ(copy->m_lSkaterGameEntries[0].m_iOffIceTimeEven, 1800);
+    EXPECT_EQ(copy->m_lScoutReports.size(), 1);
+    EXPECT_EQ(copy->m_iEnergy, 77);
+    // Scratch and team-file flags are not saved.
+    EXPECT_EQ(copy->m_pGameSkaterEntry, nullptr);
+    EXPECT_EQ(copy->m_iPictureState, 0);
+    EXPECT_FALSE(copy->m_bTeamFileChanged);
+}
+
+TEST(PlayerFile, TruncatedEntryIsRefused)
+{
+    const QByteArray bytes = SaveBytes(*MakeFullPlayer());
+    for (int cut : {1, 2, 40, int(bytes.size() / 2), int(bytes.size() - 1)})
+    {
+        bool ok = true;
+        LoadBytes(bytes.left(bytes.size() - cut), CPlayer::kFileVersion, &ok);
+        EXPECT_FALSE(ok) << "cut " << cut;
+    }
+}
+
+// Older entries are made from a current one by taking out (or putting in) what
+// that version stores differently.
+TEST(PlayerFile, OlderVersionsReadWithDefaultsForMissingFields)
+{
+    const auto original = MakeFullPlayer();
+    // A stat line saved before version 10 has no shots: keep the lines out.
+    original->m_lSkaterSeasonLines.clear();
+    original->m_lSkaterGameEntries.clear();
+    original->m_vContracts[1].m_iStatus = CContract::StatusEnded;
+    CContract withdrawn;
+    withdrawn.m_iStatus = CContract::StatusWithdrawn;
+    original->m_vContracts.append(withdrawn);
+    CContract next;
+    next.m_iStatus = CContract::StatusNext;
+    original->m_vContracts.append(next);
+    const QByteArray v12 = SaveBytes(*original);
+    // Contract and scout report entries have version rules of their own: the
+    // older entries below carry none.
+    original->m_vContracts.clear();
+    qDeleteAll(original->m_lScoutReports);
+    original->m_lScoutReports.clear();
+    const QByteArray current = SaveBytes(*original);
+    const int tail = 13; // continent, decline flags, best ability, rights league, energy
+
+    QByteArray v10 = current;
+    v10.remove(v10.size() - 6, 4); // no rights league
+    QByteArray v8 = current;
+    v8.remove(v8.size() - 8, 6); // no best ability either
+    // Version 3: an extra value after the role state and after the potentials,
+    // an older nine-value development block, and none of the later fields.
+    QByteArray v3 = current;
+    v3.remove(v3.size() - tail, tail - 2);
+    QByteArray potentials;
+    for (qint32 v : kPotentials)
+    {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        potentials += QByteArray(b, 4);
+    }
+    const int at = v3.indexOf(potentials);
+    ASSERT_GT(at, 100);
+    QByteArray oldDevelopment;
+    for (int i = 0; i < 9; ++i)
+        oldDevelopment += Be16(0xAA00);
+    v3.replace(at + 12, 20, QByteArray(4, '\x7F') + oldDevelopment);
+    v3.insert(at - 100, Be16(0x5555));
+
+    struct Case
+    {
+        int version;
+        QByteArray bytes;
+        uint16_t continentMove;
+        uint16_t bestAbility;
+        int rightsLeague;
+        uint16_t devPoint0;
+        int contracts;
+    } cases[] = {{12, v12, 1, 70, 1, 0xBE00, 2},
+                 {10, v10, 1, 70, -1, 0xBE00, 0},
+                 {8, v8, 1, 0, -1, 0xBE00, 0},
+                 {3, v3, 99, 0, -1, 0, 0}};
+    for (const Case& c : cases)
+    {
+        bool ok = false;
+        const auto p = LoadBytes(c.bytes, c.version, &ok);
+        ASSERT_TRUE(ok) << c.version;
+        EXPECT_EQ(p->m_iContinentMove, c.continentMove) << c.version;
+        EXPECT_EQ(p->m_iBestAbility, c.bestAbility) << c.version;
+        EXPECT_EQ(p->m_iRightsLeagueId, c.rightsLeague) << c.version;
+        EXPECT_EQ(p->m_aDevelopmentPoints[0], c.devPoint0) << c.version;
+        EXPECT_EQ(p->m_aAttributes[CPlayer::AttrBigGames], original->m_aAttributes[CPlayer::AttrBigGames]);
+        EXPECT_EQ(p->m_iGoaliePotential, kPotentials[2]) << c.version;
+        EXPECT_EQ(p->m_iEnergy, 77) << c.version;
+        // Ended, withdrawn and closed contracts are dropped before version 13.
+        ASSERT_EQ(p->m_vContracts.size(), c.contracts) << c.version;
+        if (c.contracts == 0)
+            continue;
+        EXPECT_EQ(p->m_vContracts[0].m_iStatus, CContract::StatusCurrent);
+        EXPECT_EQ(p->m_vContracts[1].m_iStatus, CContract::StatusNext);
+        EXPECT_EQ(p->m_vContracts[1].m_iNumber, 1);
+    }
+}
+
+TEST(PlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
+{
+    CPlayer p;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    PrepareGameStream(out);
+    p.WriteTeamFileEntry(2, out);
+    EXPECT_EQ(bytes.size(), 2);
+}
+
+TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
+{
+    // Team files carry contract entries of the current layout, whatever version
+    // of saved game was read last.
+    g_iPlayersFileVersion = 3;
+    auto sender = MakeFullPlayer();
+    sender->m_bTeamFileChanged = true;
+    sender->m_vContracts[0].m_iSalaryLimit = 111;
+    sender->m_vContracts[1].m_iSalaryLimit = 222;
+    CContract other;
+    other.m_iContractTeamId = 5;
+    sender->m_vContracts.append(other);
+    sender->m_iJerseyNumber = 44;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        PrepareGameStream(out);
+        sender->WriteTeamFileEntry(2, out);
+    }
+    CPlayer receiver;
+    CContract old;
+    old.m_iContractTeamId = 2;
+    receiver.m_vContracts.append(old);
+    CContract elsewhere;
+    elsewhere.m_iContractTeamId = 7;
+    receiver.m_vContracts.append(elsewhere);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    PrepareGameStream(in);
+    ASSERT_TRUE(receiver.ReadTeamFileEntry(2, in));
+    EXPECT_EQ(g_iPlayersFileVersion, 3);
+    g_iPlayersFileVersion = CPlayer::kFileVersion;
+    EXPECT_EQ(receiver.m_iJerseyNumber, 44);
+    ASSERT_EQ(receiver.m_vContracts.size(), 3);
+    EXPECT_EQ(receiver.m_vContracts[0].m_iContractTeamId, 7);
+    EXPECT_EQ(receiver.m_vContracts[1].m_iSalaryLimit, 111);
+    EXPECT_EQ(receiver.m_vContracts[2].m_iSalaryLimit, 222);
+
+    // A damaged part changes nothing.
+    CPlayer untouched;
+    QBuffer shortBuffer;
+    shortBuffer.setData(bytes.left(10));
+    shortBuffer.open(QIODevice::ReadOnly);
+    QDataStream shortIn(&shortBuffer);
+    PrepareGameStream(shortIn);
+    EXPECT_FALSE(untouched.ReadTeamFileEntry(2, shortIn));
+    EXPECT_EQ(untouched.m_iJerseyNumber, 0);
+}

@@ -1,0 +1,197 @@
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PlayerStatsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        league = world.AddLeague(4);
+        teamA = world.AddTeam();
+        teamB = world.AddTeam();
+        teamA->m_iLeagueId = league->m_iId;
+        teamB->m_iLeagueId = league->m_iId;
+        for (int i = 0; i < league->GetGameCount(); ++i)
+        {
+            CGame* g = league->GetGame(i);
+            g->m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+            g->m_iGameNumber = i;
+            g->m_iHomeTeam = teamA->m_iId;
+            g->m_iAwayTeam = teamB->m_iId;
+            g->m_dDate = QDate(2013, 10, 1 + i);
+        }
+        player = world.AddPlayer();
+        player->m_iPosition = CPlayer::PosCentre;
+        player->m_iTeamId = teamA->m_iId;
+    }
+
+    // One game from start to finish with a goal and an assist in it.
+    void PlayGame(int number)
+    {
+        const CGame* game = league->GetGame(number);
+        player->m_pGameSkaterEntry = nullptr;
+        player->m_pGameSkaterLine = nullptr;
+        player->StartGameSkaterStats(game);
+        CSkaterGameEntry delta;
+        delta.m_iGoals = 1;
+        delta.m_iShots = 2;
+        player->AddGameToSkaterStats(delta, game);
+        delta = CSkaterGameEntry();
+        delta.m_iAssists = 1;
+        player->AddGameToSkaterStats(delta, game);
+    }
+
+    CSkaterSeasonLine& AddLine(int season, int games, uint16_t kind = 1)
+    {
+        CSkaterSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+        line.m_iTeamId = static_cast<uint16_t>(teamA->m_iId);
+        line.m_iKind = kind;
+        line.m_iCompetitionId = -1;
+        line.m_iGamesPlayed = static_cast<uint16_t>(games);
+        player->m_lSkaterSeasonLines.push_back(line);
+        return player->m_lSkaterSeasonLines.back();
+    }
+
+    TestWorld world;
+    CLeague* league = nullptr;
+    CTeam* teamA = nullptr;
+    CTeam* teamB = nullptr;
+    CPlayer* player = nullptr;
+};
+} // namespace
+
+TEST_F(PlayerStatsTest, GameCycleMakesOneSeasonLineAndOneEntry)
+{
+    PlayGame(0);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
+    ASSERT_EQ(player->m_lSkaterGameEntries.size(), 1u);
+    const CSkaterSeasonLine& line = player->m_lSkaterSeasonLines[0];
+    EXPECT_EQ(line.m_iGamesPlayed, 1);
+    EXPECT_EQ(line.m_iGoals, 1);
+    EXPECT_EQ(line.m_iAssists, 1);
+    EXPECT_EQ(line.m_iKind, 1);
+    EXPECT_EQ(line.m_iSequence, 0);
+    EXPECT_EQ(line.m_iCompetitionId, -1);
+    EXPECT_EQ(line.m_iSeason, CPlayer::CurrentSeason());
+    const CSkaterGameEntry& entry = player->m_lSkaterGameEntries[0];
+    EXPECT_EQ(entry.m_iGamesPlayed, 1);
+    EXPECT_EQ(entry.m_iGoals, 1);
+    EXPECT_EQ(entry.m_iShots, 2);
+    EXPECT_EQ(player->m_pGameSkaterEntry, &player->m_lSkaterGameEntries[0]);
+
+    PlayGame(1);
+    EXPECT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[0].m_iGamesPlayed, 2);
+    EXPECT_EQ(player->m_lSkaterGameEntries.size(), 2u);
+
+    player->SumSkaterStats(0, -1, -1, 1, -1);
+    EXPECT_EQ(player->m_SkaterTotals.m_iPoints, 4);
+    EXPECT_DOUBLE_EQ(player->m_SkaterTotals.m_dShootingPercentage, 50.0);
+}
+
+TEST_F(PlayerStatsTest, SecondStintWithNewClubGetsItsOwnLine)
+{
+    PlayGame(0);
+    player->m_iTeamId = teamB->m_iId;
+    PlayGame(1);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 2u);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[1].m_iTeamId, teamB->m_iId);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[1].m_iSequence, 1);
+    EXPECT_TRUE(player->HasPlayedForTeam(teamA->m_iId, CPlayer::CurrentSeason()));
+    EXPECT_TRUE(player->HasEverPlayedForTeam(teamB->m_iId));
+}
+
+TEST_F(PlayerStatsTest, GameEntriesGrowWithoutLosingTheGamePointer)
+{
+    PlayGame(0);
+    // Many settled games append entries; the pointer of the running game follows.
+    for (int i = 0; i < 100; ++i)
+        player->AddSkaterGameEntry(100 + i);
+    ASSERT_EQ(player->m_lSkaterGameEntries.size(), 101u);
+    EXPECT_EQ(player->m_pGameSkaterEntry, &player->m_lSkaterGameEntries[0]);
+    EXPECT_EQ(player->m_pGameSkaterEntry->m_iGoals, 1);
+}
+
+TEST_F(PlayerStatsTest, KindZeroLineCountsInSumsButNotInCollect)
+{
+    AddLine(2010, 5, 0);
+    player->SumSkaterStats(0, -1, -1, 5, -1);
+    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 5);
+    QList<CSkaterSeasonLine*> lines;
+    player->CollectSkaterStatLines(lines, 0, -1, -1, 1, -1);
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(PlayerStatsTest, RookieCountsGamesBeforeThisSeason)
+{
+    const int season = CPlayer::CurrentSeason();
+    EXPECT_TRUE(player->IsRookie(league->m_iId));
+    struct Case
+    {
+        int before, now;
+        bool rookie;
+    } cases[] = {{20, 10, true}, {25, 10, true}, {26, 10, false}};
+    for (const Case& c : cases)
+    {
+        player->m_lSkaterSeasonLines.clear();
+        AddLine(season - 1, c.before);
+        AddLine(season, c.now);
+        EXPECT_EQ(player->IsRookie(league->m_iId), c.rookie) << c.before;
+    }
+}
+
+TEST_F(PlayerStatsTest, HomeAndAwaySplitsFollowTheGame)
+{
+    PlayGame(0);
+    player->SumSkaterGameStats(-1, -1, -1, 6);
+    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
+    player->SumSkaterGameStats(-1, -1, -1, 7);
+    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 0);
+    player->SumSkaterGameStatsSince(QDate(2013, 10, 2), -1);
+    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 0);
+    player->SumSkaterGameStatsSince(QDate(2013, 10, 1), -1);
+    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
+}
+
+TEST(StatTotals, DerivedValuesWithAndWithoutDivisors)
+{
+    CSkaterTotals skater;
+    skater.RecalcDerived();
+    EXPECT_EQ(skater.m_dShootingPercentage, 0.0);
+    EXPECT_EQ(skater.m_dFaceoffPercentage, 0.0);
+    EXPECT_EQ(skater.m_dAverageTimeOnIce, 0.0);
+    EXPECT_EQ(skater.m_dPdo, 0.0);
+    CSkaterGameEntry e;
+    e.m_iGoals = 5;
+    e.m_iShots = 20;
+    e.m_iGamesPlayed = 1;
+    e.m_iTimeEven = 600;
+    e.m_OnIce[CSkaterIceCounts::ShotsFor] = 10;
+    e.m_OnIce[CSkaterIceCounts::MissedFor] = 2;
+    e.m_OnIce[CSkaterIceCounts::BlockedFor] = 3;
+    e.m_OnIce[CSkaterIceCounts::ShotsAgainst] = 5;
+    skater.AddGameEntry(e);
+    EXPECT_DOUBLE_EQ(skater.m_dShootingPercentage, 25.0);
+    EXPECT_DOUBLE_EQ(skater.m_dCorsiFor, 15.0);
+    EXPECT_DOUBLE_EQ(skater.m_dCorsiRate, 60.0); // (15 - 5) per 10 minutes
+    EXPECT_DOUBLE_EQ(skater.m_dCorsiOffRate, 0.0);
+
+    CGoalieTotals goalie;
+    CGoalieGameEntry g;
+    g.m_iShotsAgainst = 30;
+    g.m_iGoalsAgainst = 2;
+    g.m_iTimeOnIce = 3600;
+    goalie.AddGameEntry(g);
+    EXPECT_EQ(goalie.m_iSaves, 28);
+    EXPECT_DOUBLE_EQ(goalie.m_dGoalsAgainstAverage, 2.0);
+    EXPECT_NEAR(goalie.m_dSavePercentage, 28.0 / 30.0, 1e-12);
+}
