@@ -1,3 +1,4 @@
+#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -302,4 +303,62 @@ TEST_F(RosterRulesTest, RosterLimitCount)
     EXPECT_FALSE(p->CountsAgainstRosterLimit(nullptr));
     p->SetTeamId(-1);
     EXPECT_FALSE(p->CountsAgainstRosterLimit(nullptr));
+}
+
+TEST_F(RosterTest, ContinentMove)
+{
+    m_World.BuildStandardWorld(); // Sweden (2) in Europe; Toronto (city 0) in North America
+    CTeam* toronto = m_World.AddTeam();
+    toronto->m_iCityId = 0;
+    CTeam* stockholm = m_World.AddTeam();
+    stockholm->m_iCityId = 8;
+    m_pTeam->m_iCityId = 0;
+    m_pLeague->m_dLeagueValue = 1.0;
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, stockholm);
+    MakePlayer(*p, CPlayer::PosCentre, 20, 10);
+    p->m_iNationId = 2;
+    const auto decide = [&](int adaptability, const CTeam* team)
+    {
+        p->SetAttribute(CPlayer::AttrAdaptability, static_cast<uint16_t>(adaptability));
+        p->m_iContinentMove = 99;
+        g_Random.ScriptReals({0.5}); // threshold 10 + 5 for a 20-year-old
+        p->DecideContinentMove(team);
+        g_Random.ClearScript();
+        return p->m_iContinentMove;
+    };
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "the draw does not decide and he never played abroad";
+    EXPECT_EQ(decide(15, m_pTeam), 1) << "adaptable enough";
+    EXPECT_EQ(decide(12, nullptr), 1);
+
+    const auto addLine = [&](const CTeam* team, bool goalie)
+    {
+        if (goalie)
+        {
+            CGoalieSeasonLine line;
+            line.m_iTeamId = static_cast<uint16_t>(team->m_iId);
+            p->m_lGoalieSeasonLines.push_back(line);
+            return;
+        }
+        CSkaterSeasonLine line;
+        line.m_iTeamId = static_cast<uint16_t>(team->m_iId);
+        p->m_lSkaterSeasonLines.push_back(line);
+    };
+    addLine(stockholm, false);
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "a club at home";
+    addLine(toronto, true);
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "a skater's goalie lines do not count";
+    addLine(toronto, false);
+    addLine(stockholm, false);
+    EXPECT_EQ(decide(12, m_pTeam), 1) << "once played in North America";
+
+    p->m_lSkaterSeasonLines.clear();
+    p->m_iJuniorPath = 2;
+    g_Random.ResetDrawCount();
+    p->m_iContinentMove = 99;
+    p->DecideContinentMove(m_pTeam);
+    EXPECT_EQ(p->m_iContinentMove, 1);
+    EXPECT_EQ(g_Random.DrawCount(), 0u) << "decided before the draw";
+    p->m_iJuniorPath = 0;
+    g_pSim->World().m_iWorldKind = 2;
+    EXPECT_EQ(decide(1, m_pTeam), 1) << "a historical start";
 }
