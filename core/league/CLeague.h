@@ -74,8 +74,8 @@ public:
     // --- end of world-record links ---
 
     // --- Read by the staff rules (salary demands, board, scouting) ---
-    int m_iStaffSalaryRef = 0;  // 0 or less: not set
-    int m_iStaffSalaryBase = 0; // base of the lower bound of a salary demand
+    int m_iStaffSalaryRef = 0;   // 0 or less: not set
+    int m_iStaffSalaryBase = 0;  // base of the lower bound of a salary demand
     uint16_t m_iSeasonPhase = 0; // 0 regular season, 1 playoffs, 2 off-season, 3 preseason
     bool m_bNationRestriction = false;
 
@@ -137,11 +137,16 @@ public:
     int GetOffenseAverage() const { return RoundHalfUp(m_iOffenseLevel / 50.0); }
     int GetDefenseAverage() const { return RoundHalfUp(m_iDefenseLevel / 50.0); }
     int GetPhysicalAverage() const { return RoundHalfUp(m_iPhysicalLevel / 50.0); }
-    // Neither of the player's nationalities is the nation of the team's home city
-    // (CLeague_Foreigners.cpp); false without a player or a home nation.
-    bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
-    // Foreigners are judged by the region instead of the team's nation.
+    // Offensive, defensive and goalie levels of players made for the league stay
+    // at most a tenth above the cap when the flag is set.
+    bool m_bLevelCap = false;
+    uint16_t m_iLevelCap = 0;
+    // Foreigners are judged by the team's (else the league's) region instead of
+    // the nation of the team's home city.
     bool m_bRegionForeigners = false;
+    // Whether the player counts against the team's foreigner limit
+    // (CLeague_Foreigners.cpp); false without a player or without a limit.
+    bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
     // --- end of the day-to-day rules' block ---
 
     // --- Read by the signing rules ---

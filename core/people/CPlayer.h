@@ -315,6 +315,9 @@ public:
     static double LadderValue(double composite, Ladder ladder);
     // The rating template, or null when the index finds none.
     const CPlayerTemplate* GetTemplate() const;
+    // The template's value of an attribute: its weight in the ratings, its
+    // default for a new player.
+    static uint16_t GetTemplateValue(const CPlayerTemplate& t, int attribute);
 
     // --- Ratings as a team sees them (CPlayer_Scouting.cpp) ---
     void InitScoutingError();
@@ -363,6 +366,12 @@ public:
 
     // Eligibility and roster queries (CPlayer_Eligibility.cpp)
     bool IsEligibleForLeague(const CLeague* league) const;
+    // Whether he would join the team (may be none) on another continent:
+    // m_iContinentMove 1 willing, 0 not.
+    void DecideContinentMove(const CTeam* team);
+    // Whether one of his past clubs played on a continent other than one of his
+    // nationalities'.
+    bool HasPlayedAbroad() const;
     void AssignJerseyNumber(bool renumber);
     bool IsEmergencyCallupPossible(bool countLive) const;
     bool HasMinorOption(bool nextSeason) const;
@@ -391,8 +400,10 @@ public:
     // What his role asks for: minutes on ice per game for a skater, the share of
     // games started for a goalie; -1 when the role asks nothing.
     double GetRequiredPlayingTime() const;
-    // The monthly check given his time on ice per game in minutes (skater) or his
-    // share of games started (goalie).
+    // The monthly playing-time check over the games of the last month.
+    void CheckPlayingTime();
+    // The check given his time on ice per game in minutes (skater) or his share
+    // of games started (goalie); NaN for a goalie who was never dressed.
     void ApplyPlayingTimeCheck(double value);
     bool IsWillingToRenew() const;
     bool IsFitToPlay() const;
@@ -437,8 +448,31 @@ public:
     void PruneContractsForNewSeason();
     void PruneFinishedContracts();
 
+    // Ties a generated player to a club whose roster a new game fills up: birth
+    // place, organisation, ratings, a one-year junior contract and his derived
+    // values (CPlayer_Filler.cpp); nothing without a club.
+    void SetUpFillerPlayer(CTeam* team);
+
     // --- end of the day-to-day rules ---
 
+    // --- Generation steps (CPlayer_Generation.cpp) ---
+    // Completes what a database player or a new player lacks for the league (may
+    // be null): positions, handedness, age, origin, body, template, rating levels
+    // and potentials; values already set stay. middleBases replaces the random
+    // bases of the levels by fixed middle ones.
+    void FillMissingData(const CLeague* league, bool middleBases);
+    // Fills unset attributes from the rating template and fits each group to its
+    // rating level.
+    void ApplyRatingTemplate();
+    // Aggression, Coachability, Determination and Temperament follow the ratio of
+    // his potential to his mental level.
+    void ScaleMentalByPotential();
+    void PickJuniorPreference();
+    void PickNaturalPosition();
+    void PickHandedness();
+    void PickOriginFromTeam();
+    void PickArchetype();
+    // --- end of the generation steps ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
     // Results of the last skater and goalie sum; not saved.
     CSkaterTotals m_SkaterTotals;

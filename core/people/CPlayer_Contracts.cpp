@@ -1,5 +1,5 @@
-// The player's contracts as the texts and pages read them: the current (or
-// next, or tryout) entry, this season's salary and the cap hit.
+// The player's contracts as the texts and pages read them: this season's salary
+// and the cap hit.
 
 #include "core/people/CPlayer.h"
 

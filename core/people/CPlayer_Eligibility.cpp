@@ -1,3 +1,5 @@
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -44,6 +46,57 @@ bool CPlayer::IsEligibleForLeague(const CLeague* league) const
     default:
         return true;
     }
+}
+
+void CPlayer::DecideContinentMove(const CTeam* team)
+{
+    m_iContinentMove = 1;
+    // A historical start keeps its careers as they were; major junior players go
+    // wherever the draft sends them.
+    if ((g_pSim && g_pSim->World().m_iWorldKind == 2) || m_iJuniorPath == 2)
+        return;
+    const double r = g_Random.NextReal();
+    const int age = GetAge();
+    if (!team)
+        return;
+    // The young and the adaptable are less easily put off by a strong league far away.
+    int threshold = static_cast<int>(r * 21);
+    if (age < 25)
+        threshold += 25 - age;
+    const CLeague* league = LeagueOf(team);
+    const double leagueValue = league ? league->GetLeagueValue() : 0.0;
+    const int value = std::max(1, static_cast<int>(GetAttribute(AttrAdaptability) * leagueValue));
+    if (threshold <= value || HasPlayedAbroad())
+        return;
+    m_iContinentMove = 0;
+}
+
+namespace
+{
+template <class Lines> bool HasClubAbroad(const Lines& lines, const CNation* first, const CNation* second)
+{
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    {
+        const CTeam* team = DATABASE::GetTeam(line->m_iTeamId);
+        const CCity* city = team ? DATABASE::GetCity(team->m_iCityId) : nullptr;
+        const CNation* nation = city ? DATABASE::GetNation(city->GetNationId()) : nullptr;
+        if (!nation)
+            continue;
+        const uint16_t continent = nation->GetContinentId();
+        if ((first && continent != first->GetContinentId()) ||
+            (second && continent != second->GetContinentId()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool CPlayer::HasPlayedAbroad() const
+{
+    const CNation* first = DATABASE::GetNation(m_iNationId);
+    const CNation* second = DATABASE::GetNation(m_iSecondNationId);
+    return IsSkater() ? HasClubAbroad(m_lSkaterSeasonLines, first, second)
+                      : HasClubAbroad(m_lGoalieSeasonLines, first, second);
 }
 
 void CPlayer::AssignJerseyNumber(bool renumber)

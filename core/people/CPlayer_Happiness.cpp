@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 int CPlayer::GetCoachHappinessEffect() const
 {
@@ -170,6 +172,30 @@ double CPlayer::GetRequiredPlayingTime() const
     return IsDefenceman() ? kDefence[m_iTeamRole] : kForward[m_iTeamRole];
 }
 
+void CPlayer::CheckPlayingTime()
+{
+    if (GetAttribute(AttrCoachability) < 8)
+        return;
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!team || team->GetGamesPlayed() < 10)
+        return;
+    const QDate since = Today().addMonths(-1);
+    if (m_iPosition == PosGoalie)
+    {
+        SumGoalieGameStatsSince(since, team->GetLeagueId());
+        const CGoalieTotals& g = m_GoalieTotals;
+        ApplyPlayingTimeCheck(g.m_iGamesDressed > 0
+                                  ? static_cast<double>(g.m_iGamesPlayed) / g.m_iGamesDressed
+                                  : std::numeric_limits<double>::quiet_NaN());
+    }
+    else
+    {
+        // The totals keep the average in seconds; the roles ask for minutes.
+        SumSkaterGameStatsSince(since, team->GetLeagueId());
+        ApplyPlayingTimeCheck(m_SkaterTotals.m_dAverageTimeOnIce / 60.0);
+    }
+}
+
 void CPlayer::ApplyPlayingTimeCheck(double value)
 {
     const double required = GetRequiredPlayingTime();
@@ -177,9 +203,12 @@ void CPlayer::ApplyPlayingTimeCheck(double value)
         return;
     const uint16_t coachability = GetAttribute(AttrCoachability);
     const double margin = m_iPosition == PosGoalie ? 0.1 : 1.0;
-    if (required > value && m_iHappinessReason != ReasonTooLittlePlayingTime && m_iTeamRole != RoleNotNeeded)
+    // A goalie who was never dressed has no share to judge.
+    const bool judged = !std::isnan(value);
+    if (judged && required > value && m_iHappinessReason != ReasonTooLittlePlayingTime &&
+        m_iTeamRole != RoleNotNeeded)
         ChangeHappiness(ReasonTooLittlePlayingTime, coachability);
-    else if (value > required - margin && m_iHappinessReason != ReasonPlayingTime &&
+    else if (judged && value > required - margin && m_iHappinessReason != ReasonPlayingTime &&
              m_iTeamRole != RoleKeyPlayer && m_iTeamRole != RoleCorePlayer)
         ChangeHappiness(ReasonPlayingTime, coachability);
     else if (m_iHappinessReason == ReasonPlayingTime || m_iHappinessReason == ReasonTooLittlePlayingTime)

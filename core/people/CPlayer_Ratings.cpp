@@ -33,11 +33,32 @@ constexpr A kGoalie[] = {A::AttrBlocker,      A::AttrGlove,    A::AttrGPassing, 
                          A::AttrLowShots,     A::AttrGSkating, A::AttrReflexes};
 
 // The template's weight of an attribute. The template's "Ambition" weight is
-// the weight of the seventh mental slot, which the player record calls Coachability.
+// the weight of the seventh mental slot, which the player record calls
+// Coachability; the hidden values take the unnamed weights: the first is the
+// injury proneness, then Big Games, Consistency, Greed, Adaptability, Loyalty,
+// Aging, Sportmanship, Pass/Shoot Tendency and, last, Ambition.
 uint16_t TemplateWeight(const CPlayerTemplate& t, A a)
 {
     switch (a)
     {
+    case A::AttrBigGames:
+        return t.m_iWeightX2;
+    case A::AttrConsistency:
+        return t.m_iWeightX3;
+    case A::AttrGreed:
+        return t.m_iWeightX4;
+    case A::AttrAdaptability:
+        return t.m_iWeightX5;
+    case A::AttrLoyalty:
+        return t.m_iWeightX6;
+    case A::AttrAging:
+        return t.m_iWeightX7;
+    case A::AttrSportmanship:
+        return t.m_iWeightX8;
+    case A::AttrPassShootTendency:
+        return t.m_iWeightX9;
+    case A::AttrAmbition:
+        return t.m_iWeightX10;
     case A::AttrAggression:
         return t.m_iWeightAggression;
     case A::AttrBravery:
@@ -419,4 +440,9 @@ void CPlayer::UpdateReputation()
     const int base = m_iPotentialOverall / 10 - 30;
     if (base > m_iReputation)
         m_iReputation = static_cast<uint16_t>(g_Random.NextReal() * 15 + base);
+}
+
+uint16_t CPlayer::GetTemplateValue(const CPlayerTemplate& t, int attribute)
+{
+    return TemplateWeight(t, static_cast<A>(attribute));
 }

@@ -90,7 +90,7 @@ public:
     QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const
     {
         Q_UNUSED(unused);
-        QString shown = nicknameOnly ? m_sNickname
+        QString shown = nicknameOnly                             ? m_sNickname
                         : withNickname && !m_sNickname.isEmpty() ? m_sName + QLatin1Char(' ') + m_sNickname
                                                                  : m_sName;
         return QStringLiteral("<a href=team#%1 style=\"color: #0066cc;text-decoration:none\">%2</a>")

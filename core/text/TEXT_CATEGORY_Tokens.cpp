@@ -328,7 +328,6 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
     const CPlayer* player = FindObject(TextKind::Person, 1).Player();
     if (!player)
         return QStringLiteral(" ");
-    // The totals of the last sum the caller asked the player for.
     const CSkaterTotals& s = player->m_SkaterTotals;
     const CGoalieTotals& g = player->m_GoalieTotals;
     static const QHash<QString, int> kIndex = {
@@ -344,30 +343,15 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
         {QStringLiteral("goaliesaves"), 17},       {QStringLiteral("goaliega"), 18},
         {QStringLiteral("goalie goals"), 19},      {QStringLiteral("goalie assists"), 20},
         {QStringLiteral("goalie points"), 21},     {QStringLiteral("goalie pim"), 22}};
-    // Goalies' own goals and assists are not kept by the goalie lines.
-    const int counters[] = {s.m_iGamesPlayed,
-                            s.m_iGoals,
-                            s.m_iAssists,
-                            s.m_iPoints,
-                            s.m_iPenaltyMinutes,
-                            s.m_iPlusMinus,
-                            s.m_iGameWinningGoals,
-                            s.m_iFirstGoals,
-                            s.m_iShortHandedGoals,
-                            s.m_iPowerPlayGoals,
-                            s.m_iPowerPlayAssists,
-                            s.m_iShortHandedAssists,
-                            g.m_iGamesPlayed,
-                            g.m_iWins,
-                            g.m_iLosses,
-                            g.m_iOvertimeLosses,
-                            g.m_iShutouts,
-                            g.m_iSaves,
-                            g.m_iGoalsAgainst,
-                            0,
-                            0,
-                            0,
-                            g.m_iPenaltyMinutes};
+    // A goalie's own goals and assists are booked with his skater numbers; the
+    // goalie totals keep only what happens in front of his net.
+    const int counters[] = {
+        s.m_iGamesPlayed,      s.m_iGoals,          s.m_iAssists,          s.m_iPoints,
+        s.m_iPenaltyMinutes,   s.m_iPlusMinus,      s.m_iGameWinningGoals, s.m_iFirstGoals,
+        s.m_iShortHandedGoals, s.m_iPowerPlayGoals, s.m_iPowerPlayAssists, s.m_iShortHandedAssists,
+        g.m_iGamesPlayed,      g.m_iWins,           g.m_iLosses,           g.m_iOvertimeLosses,
+        g.m_iShutouts,         g.m_iSaves,          g.m_iGoalsAgainst,     s.m_iGoals,
+        s.m_iAssists,          s.m_iPoints,         g.m_iPenaltyMinutes};
     const auto it = kIndex.find(name);
     if (it != kIndex.end())
         return Number(counters[*it]);

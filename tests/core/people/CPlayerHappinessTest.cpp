@@ -1,4 +1,6 @@
 #include "core/database/CRandom.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -174,4 +176,115 @@ TEST_F(HappinessTest, RenewalWillingnessAndFitness)
     m_pPlayer->m_iRosterStatus = 1;
     m_pPlayer->m_iIrlDaysLeft = 4;
     EXPECT_EQ(m_pPlayer->GetInjuryStatusText(), QStringLiteral("Out, 12 days; IRL 4 days left"));
+}
+
+namespace
+{
+// A club of a league whose last month held four games, and one played long before.
+class MonthlyCheckTest : public HappinessTest
+{
+protected:
+    void SetUp() override
+    {
+        HappinessTest::SetUp();
+        m_pLeague = m_World.AddLeague(5);
+        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pTeam->m_currentSeason.m_iRegulationWins = 10;
+        for (int i = 0; i < m_pLeague->GetGameCount(); ++i)
+        {
+            CGame* g = m_pLeague->GetGame(i);
+            g->m_iLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+            g->m_iGameNumber = i;
+            g->m_iHomeTeam = m_pTeam->m_iId;
+            g->m_dDate = i == 0 ? QDate(2013, 6, 1) : QDate(2013, 8, 1 + i);
+        }
+        m_pPlayer->SetTeamId(m_pTeam->m_iId);
+        m_pPlayer->SetAttribute(CPlayer::AttrCoachability, 10);
+        m_pPlayer->m_iTeamRole = CPlayer::RoleNormalPlayer; // twelve minutes a game
+    }
+    // Every game: the skater plays the seconds given; the goalie dresses and starts
+    // the games marked.
+    void PlaySkater(int secondsRecent, int secondsOld)
+    {
+        for (int i = 0; i < m_pLeague->GetGameCount(); ++i)
+        {
+            const CGame* game = m_pLeague->GetGame(i);
+            m_pPlayer->m_pGameSkaterEntry = nullptr;
+            m_pPlayer->m_pGameSkaterLine = nullptr;
+            m_pPlayer->StartGameSkaterStats(game);
+            CSkaterGameEntry delta;
+            delta.m_iTimeEven = i == 0 ? secondsOld : secondsRecent;
+            m_pPlayer->AddGameToSkaterStats(delta, game);
+        }
+    }
+    void PlayGoalie(int started, int dressed)
+    {
+        for (int i = 1; i <= dressed; ++i)
+        {
+            m_pPlayer->m_pGameGoalieEntry = nullptr;
+            m_pPlayer->m_pGameGoalieLine = nullptr;
+            m_pPlayer->StartGameGoalieStats(m_pLeague->GetGame(i), i <= started);
+        }
+    }
+    void Check(int previousReason = CPlayer::ReasonNone)
+    {
+        m_pPlayer->m_iHappiness = 50;
+        m_pPlayer->m_iHappinessReason = static_cast<uint16_t>(previousReason);
+        m_pPlayer->CheckPlayingTime();
+    }
+    CLeague* m_pLeague = nullptr;
+};
+} // namespace
+
+TEST_F(MonthlyCheckTest, SkaterTimeOnIceOfTheLastMonthInMinutes)
+{
+    // 11 minutes a game this month; the long night in June does not count.
+    PlaySkater(660, 3000);
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonTooLittlePlayingTime);
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 30);
+
+    m_pPlayer->m_lSkaterGameEntries.clear();
+    PlaySkater(13 * 60, 0);
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonPlayingTime);
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 60);
+
+    // A top prospect up front asks for twelve minutes too.
+    m_pPlayer->m_iTeamRole = CPlayer::RoleTopProspect;
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonPlayingTime);
+}
+
+TEST_F(MonthlyCheckTest, NoCheckBeforeTenGamesOrForTheUncoachable)
+{
+    PlaySkater(60, 60);
+    m_pTeam->m_currentSeason.m_iRegulationWins = 9;
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 50);
+    m_pTeam->m_currentSeason.m_iRegulationWins = 10;
+    m_pPlayer->SetAttribute(CPlayer::AttrCoachability, 7);
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 50);
+    m_pPlayer->SetAttribute(CPlayer::AttrCoachability, 8);
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 30);
+}
+
+TEST_F(MonthlyCheckTest, GoalieShareOfGamesStarted)
+{
+    m_pPlayer->m_iPosition = CPlayer::PosGoalie;
+    m_pPlayer->SetPositionValue(CPlayer::PosCentre, 0, 0);
+    m_pPlayer->SetPositionValue(CPlayer::PosGoalie, 0, 20);
+    Check(CPlayer::ReasonTooLittlePlayingTime);
+    EXPECT_EQ(m_pPlayer->m_iHappiness, 50) << "never dressed: no share to judge";
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonTooLittlePlayingTime);
+
+    PlayGoalie(1, 4); // a quarter of the games he dressed for
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonTooLittlePlayingTime);
+    m_pPlayer->m_lGoalieGameEntries.clear();
+    PlayGoalie(2, 4);
+    Check();
+    EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonPlayingTime);
 }

@@ -1,3 +1,4 @@
+#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -154,4 +155,210 @@ TEST_F(RosterTest, LoansAndMinorOptions)
     c->m_usClaimValue = 25;
     stranger->m_iLeagueId = -1;
     EXPECT_TRUE(p->HasMinorOption(false));
+}
+
+namespace
+{
+// The roster fixture with a rules record for its league.
+class RosterRulesTest : public RosterTest
+{
+protected:
+    void SetUp() override
+    {
+        RosterTest::SetUp();
+        m_pRules = new CRules();
+        m_pLeague->m_iRulesId = static_cast<uint16_t>(g_Rules.append(m_pRules));
+    }
+    CRules* m_pRules = nullptr;
+};
+} // namespace
+
+TEST_F(RosterRulesTest, EmergencyCallup)
+{
+    m_pLeague->m_aiMinRoster[0] = 2;
+    m_pLeague->m_aiMinRoster[1] = 2;
+    m_pLeague->m_aiMinRoster[2] = 3;
+    CPlayer* goalie = AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    CPlayer* backup = AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    for (int i = 0; i < 2; ++i)
+        AddPlayer(CPlayer::PosLeftDefence, m_pTeam);
+    QList<CPlayer*> forwards;
+    for (int i = 0; i < 4; ++i)
+        forwards.append(AddPlayer(CPlayer::PosCentre, m_pTeam));
+
+    struct Case
+    {
+        bool waivers, setting;
+        const CPlayer* who;
+        bool expected;
+        const char* what;
+    } const cases[] = {
+        {false, true, goalie, false, "a league without waivers has no emergency call-ups"},
+        {true, false, goalie, false, "nor one with the waiver setting clear"},
+        {true, true, goalie, true, "sending away one of exactly two goalies"},
+        {true, true, forwards[0], false, "a forward of a club with more forwards than the minimum"},
+    };
+    for (const Case& c : cases)
+    {
+        m_pRules->m_bWaivers = c.waivers;
+        m_pRules->m_bWaiverSetting = c.setting;
+        EXPECT_EQ(c.who->IsEmergencyCallupPossible(false), c.expected) << c.what;
+    }
+
+    AddPlayer(CPlayer::PosGoalie, m_pTeam);
+    EXPECT_FALSE(goalie->IsEmergencyCallupPossible(false)) << "one of three goalies";
+
+    // The live count leaves out the injured reserve, inactive players and those
+    // now playing elsewhere; the club's lists still hold them.
+    backup->m_iRosterStatus = 1;
+    EXPECT_FALSE(goalie->IsEmergencyCallupPossible(false));
+    EXPECT_TRUE(goalie->IsEmergencyCallupPossible(true));
+    backup->m_iRosterStatus = 0;
+    EXPECT_FALSE(goalie->IsEmergencyCallupPossible(true));
+    forwards[1]->m_bInactive = true;
+    EXPECT_TRUE(forwards[0]->IsEmergencyCallupPossible(true));
+    EXPECT_FALSE(forwards[0]->IsEmergencyCallupPossible(false));
+}
+
+TEST_F(RosterRulesTest, MinorOptionUnderLeagueRules)
+{
+    m_World.BuildStandardWorld();
+    m_pTeam->m_iCityId = 8; // Stockholm: Swedes are at home
+    m_pRules->m_iMaxForeignPlayers = 4;
+    m_pRules->m_iMaxForeignPlayersAbroad = 4;
+    m_pRules->m_bMinorOption = true;
+    m_pRules->m_iMinorOptionMaxAge = 26;
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, m_pTeam);
+    p->m_iFranchiseTeamId = m_pTeam->m_iId;
+    CContract* contract = p->AppendContract();
+    // A contract shelter that the league's own rule overrides.
+    contract->m_iClaimTeamId = m_pTeam->m_iId;
+    contract->m_usClaimValue = 40;
+
+    struct Case
+    {
+        int age;
+        bool foreignersToo;
+        int nation;
+        bool expected;
+    } const cases[] = {
+        {25, false, 2, true},  {26, false, 2, false}, {27, true, 2, false},
+        {25, false, 3, false}, {25, true, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        p->SetBirthDate(2013 - c.age, 1, 10);
+        m_pRules->m_bSetting23 = c.foreignersToo;
+        p->m_iNationId = static_cast<uint16_t>(c.nation);
+        EXPECT_EQ(p->HasMinorOption(false), c.expected) << c.age << " " << c.foreignersToo << " " << c.nation;
+    }
+
+    p->m_vContracts.clear();
+    EXPECT_FALSE(p->HasMinorOption(false)) << "no contract, no option";
+}
+
+TEST_F(RosterRulesTest, RosterLimitCount)
+{
+    CTeam* farm = m_World.AddTeam();
+    farm->m_iLeagueId = m_pLeague->m_iId;
+    m_pTeam->m_aiAffiliates[0] = farm->m_iId;
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, m_pTeam);
+    p->m_iFranchiseTeamId = m_pTeam->m_iId;
+    CContract* contract = p->AppendContract();
+    contract->SetYearSalary(0, 0, 900000);
+
+    enum Plays
+    {
+        Parent,
+        Farm
+    };
+    struct Case
+    {
+        bool rule;
+        int minors; // -1 one-way
+        Plays plays;
+        bool askFarm;
+        bool expected;
+    } const cases[] = {
+        {false, 70000, Farm, true, true},    // without the rule everybody counts
+        {true, -1, Parent, false, true},     // one-way, with his own club
+        {true, 70000, Parent, false, false}, // a two-way deal never counts
+        {true, 900000, Parent, false, true}, // equal salaries are one-way
+        {true, -1, Farm, true, false},       // sent down to the parent's affiliate
+        {true, -1, Farm, false, true},       // asked about the parent, he counts there
+    };
+    for (const Case& c : cases)
+    {
+        m_pRules->m_bRosterLimitRule = c.rule;
+        contract->SetYearSalary(0, 1, c.minors);
+        p->SetTeamId(c.plays == Farm ? farm->m_iId : m_pTeam->m_iId);
+        EXPECT_EQ(p->CountsAgainstRosterLimit(c.askFarm ? farm : m_pTeam), c.expected)
+            << c.rule << " " << c.minors << " " << c.plays << " " << c.askFarm;
+    }
+
+    // Without a team the player's own team is asked; without one he counts nowhere.
+    m_pRules->m_bRosterLimitRule = true;
+    contract->SetYearSalary(0, 1, -1);
+    p->SetTeamId(farm->m_iId);
+    EXPECT_FALSE(p->CountsAgainstRosterLimit(nullptr));
+    p->SetTeamId(-1);
+    EXPECT_FALSE(p->CountsAgainstRosterLimit(nullptr));
+}
+
+TEST_F(RosterTest, ContinentMove)
+{
+    m_World.BuildStandardWorld(); // Sweden (2) in Europe; Toronto (city 0) in North America
+    CTeam* toronto = m_World.AddTeam();
+    toronto->m_iCityId = 0;
+    CTeam* stockholm = m_World.AddTeam();
+    stockholm->m_iCityId = 8;
+    m_pTeam->m_iCityId = 0;
+    m_pLeague->m_dLeagueValue = 1.0;
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, stockholm);
+    MakePlayer(*p, CPlayer::PosCentre, 20, 10);
+    p->m_iNationId = 2;
+    const auto decide = [&](int adaptability, const CTeam* team)
+    {
+        p->SetAttribute(CPlayer::AttrAdaptability, static_cast<uint16_t>(adaptability));
+        p->m_iContinentMove = 99;
+        g_Random.ScriptReals({0.5}); // threshold 10 + 5 for a 20-year-old
+        p->DecideContinentMove(team);
+        g_Random.ClearScript();
+        return p->m_iContinentMove;
+    };
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "the draw does not decide and he never played abroad";
+    EXPECT_EQ(decide(15, m_pTeam), 1) << "adaptable enough";
+    EXPECT_EQ(decide(12, nullptr), 1);
+
+    const auto addLine = [&](const CTeam* team, bool goalie)
+    {
+        if (goalie)
+        {
+            CGoalieSeasonLine line;
+            line.m_iTeamId = static_cast<uint16_t>(team->m_iId);
+            p->m_lGoalieSeasonLines.push_back(line);
+            return;
+        }
+        CSkaterSeasonLine line;
+        line.m_iTeamId = static_cast<uint16_t>(team->m_iId);
+        p->m_lSkaterSeasonLines.push_back(line);
+    };
+    addLine(stockholm, false);
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "a club at home";
+    addLine(toronto, true);
+    EXPECT_EQ(decide(12, m_pTeam), 0) << "a skater's goalie lines do not count";
+    addLine(toronto, false);
+    addLine(stockholm, false);
+    EXPECT_EQ(decide(12, m_pTeam), 1) << "once played in North America";
+
+    p->m_lSkaterSeasonLines.clear();
+    p->m_iJuniorPath = 2;
+    g_Random.ResetDrawCount();
+    p->m_iContinentMove = 99;
+    p->DecideContinentMove(m_pTeam);
+    EXPECT_EQ(p->m_iContinentMove, 1);
+    EXPECT_EQ(g_Random.DrawCount(), 0u) << "decided before the draw";
+    p->m_iJuniorPath = 0;
+    g_pSim->World().m_iWorldKind = 2;
+    EXPECT_EQ(decide(1, m_pTeam), 1) << "a historical start";
 }
