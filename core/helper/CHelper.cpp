@@ -1,5 +1,7 @@
 #include "core/helper/CHelper.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CHelper* g_pHelper = nullptr;
@@ -12,4 +14,15 @@ int CHelper::PickIndex(double u, int n)
     // generator's largest word) would step past the end, so it joins the last.
     const int index = static_cast<int>(u * n);
     return std::clamp(index, 0, n - 1);
+}
+
+const CHelper& HelperOrDefault()
+{
+    static const CHelper fallback;
+    return g_pHelper ? *g_pHelper : fallback;
+}
+
+QString CHelper::Tr(const char* text)
+{
+    return QCoreApplication::translate("CHelper", text);
 }

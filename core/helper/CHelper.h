@@ -30,6 +30,9 @@ class CHelper
 public:
     CHelper() = default;
 
+    // The helper's words pass through the translation under one context.
+    static QString Tr(const char* text);
+
     // --- Money (CHelper_Money.cpp) ---------------------------------------
     // The prefix of entry fields: "US$ ", "C$ " or the euro sign and a blank.
     QString GetCurrencyPrefix() const;
@@ -165,3 +168,7 @@ private:
 };
 
 extern CHelper* g_pHelper;
+
+// The display helper of the run, or a default one while none is installed
+// (headless tools and tests): its text rules keep no state of their own.
+const CHelper& HelperOrDefault();

@@ -15,18 +15,13 @@
 
 namespace
 {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CHelper", text);
-}
-
 // The translated word at a code of a table, empty outside it.
 template <size_t N> QString WordAt(const char* const (&words)[N], int code, int first = 0)
 {
     const int i = code - first;
     if (i < 0 || i >= static_cast<int>(N))
         return QString();
-    return Tr(words[i]);
+    return CHelper::Tr(words[i]);
 }
 
 // The word of the first range whose upper bound holds the value.
@@ -41,7 +36,7 @@ template <size_t N> QString WordInRange(const RangeWord (&ranges)[N], int value,
     for (const RangeWord& r : ranges)
     {
         if (value <= r.iUpTo)
-            return Tr(r.pWord);
+            return CHelper::Tr(r.pWord);
     }
     return beyond;
 }
@@ -127,7 +122,7 @@ QString CHelper::GetPositionText(int position) const
 
 QString CHelper::GetExperienceText(uint16_t experience) const
 {
-    return WordInRange(kExperience, experience, Tr("Living Legend"));
+    return WordInRange(kExperience, experience, CHelper::Tr("Living Legend"));
 }
 
 QString CHelper::GetRatingWord(uint16_t rating) const

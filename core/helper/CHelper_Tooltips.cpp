@@ -299,10 +299,6 @@ const ColumnHeading kColumnHeadings[] = {
     {QT_TRANSLATE_NOOP("CHelper", "H"), nullptr, QT_TRANSLATE_NOOP("CHelper", "Hits")},
 };
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CHelper", text);
-}
 } // namespace
 
 QString CHelper::GetColumnTooltip(const QString& heading) const
@@ -315,10 +311,10 @@ QString CHelper::GetColumnTooltip(const QString& heading) const
         m_hTooltips.clear();
         for (const ColumnHeading& row : kColumnHeadings)
         {
-            const QString longName = Tr(row.pLongName);
+            const QString longName = CHelper::Tr(row.pLongName);
             for (const char* h : {row.pHeading, row.pOtherHeading})
             {
-                const QString key = h ? Tr(h) : QString();
+                const QString key = h ? CHelper::Tr(h) : QString();
                 if (h && !m_hTooltips.contains(key))
                     m_hTooltips.insert(key, longName);
             }

@@ -10,12 +10,9 @@
 
 namespace PersonnelSupport
 {
-// The display helper, or a local one while none is installed (headless tests):
-// its money rules keep no state.
 inline const CHelper& Helper()
 {
-    static const CHelper local;
-    return g_pHelper ? *g_pHelper : local;
+    return HelperOrDefault();
 }
 
 inline QString Money(int amount)

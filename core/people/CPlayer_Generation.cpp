@@ -18,7 +18,7 @@
 
 namespace
 {
-using A = CPlayer;
+using A = CPlayer::Attribute;
 
 double Draw()
 {

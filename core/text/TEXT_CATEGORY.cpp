@@ -197,12 +197,6 @@ bool EnteredLane(const LiveGameContext* game, int lane)
     return game && LaneOf(game->CurrentZone()) == lane && LaneOf(game->PreviousZone()) != lane;
 }
 
-const CHelper& Helper()
-{
-    static const CHelper fallback;
-    return g_pHelper ? *g_pHelper : fallback;
-}
-
 // Injury days beyond the days left until the last game of the player's league
 // (0 for code 10's regular season, 3 as well for code 11's preseason).
 bool InjuryOutlastsSeason(const CPlayer& player, bool withPreseason, int extraDays)
@@ -274,7 +268,7 @@ bool TEXT_CATEGORY::ConditionsMet(const TEXT_OBJECT& object) const
         switch (code)
         {
         case 1:
-            holds = personPlayer && Helper().GetRatingBucket(personPlayer->m_iOverall) >= v;
+            holds = personPlayer && HelperOrDefault().GetRatingBucket(personPlayer->m_iOverall) >= v;
             break;
         case 2:
             holds = c && c->m_bOwnTeamOffer == (v != 0);
@@ -319,7 +313,7 @@ bool TEXT_CATEGORY::ConditionsMet(const TEXT_OBJECT& object) const
             holds = p && attr(p, CPlayer::AttrAmbition) >= v;
             break;
         case 16:
-            holds = p && Helper().GetRatingBucket(p->m_iOverall) <= v;
+            holds = p && HelperOrDefault().GetRatingBucket(p->m_iOverall) <= v;
             break;
         case 17:
             holds = c && c->GetAverageSalary(false) >= v;

@@ -22,12 +22,6 @@
 
 namespace
 {
-const CHelper& Helper()
-{
-    static const CHelper fallback;
-    return g_pHelper ? *g_pHelper : fallback;
-}
-
 QString Escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -135,7 +129,7 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
     if (name == u"team record num")
     {
         const uint16_t* r = team->m_aiResults;
-        return Helper().ConvertHomeAwayRecordToString(const_cast<CLeague*>(league), r[0] + r[2] + r[4], r[1],
+        return HelperOrDefault().ConvertHomeAwayRecordToString(const_cast<CLeague*>(league), r[0] + r[2] + r[4], r[1],
                                                       r[3] + r[5], r[6]);
     }
     if (name == u"team division")
@@ -152,7 +146,7 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
         return Escaped(league->GetDivisionName(team->m_iDivisionId));
     }
     if (name == u"team budget")
-        return Helper().GetMoneyText(team->m_iBudget);
+        return HelperOrDefault().GetMoneyText(team->m_iBudget);
     if (name == u"teamlink")
         return team->GetLink(false, false, false);
     if (name == u"teamlink nickname" || name == u"teamlink nick")
@@ -220,7 +214,7 @@ QString TEXT_CATEGORY::get_replacement_person(QString name) const
     if (name == u"person weight")
         return player ? player->GetWeightText() : QStringLiteral(" ");
     if (name == u"person gm contract salary")
-        return staff ? Helper().GetMoneyText(staff->m_iSalary) : QStringLiteral(" ");
+        return staff ? HelperOrDefault().GetMoneyText(staff->m_iSalary) : QStringLiteral(" ");
     if (name == u"person gm contract years")
         return staff ? Number(staff->m_iContractYears) : QStringLiteral(" ");
     if (name == u"personhometown")
@@ -287,7 +281,7 @@ QString TEXT_CATEGORY::get_replacement_player(QString name) const
         // Seconds, not whole minutes: a goalie with less than a minute played has an average too.
         if (line->secondsPlayed < 1)
             return QStringLiteral("0.00");
-        return Helper().GetDecimalText(line->goalsAgainst * 3600.0 / line->secondsPlayed, 2);
+        return HelperOrDefault().GetDecimalText(line->goalsAgainst * 3600.0 / line->secondsPlayed, 2);
     }
     return QStringLiteral(" ");
 }
@@ -305,7 +299,7 @@ QString TEXT_CATEGORY::get_replacement_game(const QString& name) const
     if (name == u"game competition")
         return game->GetStageText();
     if (name == u"game attendance")
-        return Helper().GetGroupedNumberText(game->m_iAttendance);
+        return HelperOrDefault().GetGroupedNumberText(game->m_iAttendance);
     if (name == u"game faceoff won")
     {
         const LiveGameContext* live = m_pEngine ? m_pEngine->GetLiveGame() : nullptr;
@@ -356,13 +350,13 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
     if (it != kIndex.end())
         return Number(counters[*it]);
     if (name == u"skater_shootpercentage")
-        return Helper().GetDecimalText(s.m_dShootingPercentage, 1);
+        return HelperOrDefault().GetDecimalText(s.m_dShootingPercentage, 1);
     if (name == u"goalieminsplayed")
-        return Helper().GetTimeText(g.m_iTimeOnIce, true);
+        return HelperOrDefault().GetTimeText(g.m_iTimeOnIce, true);
     if (name == u"goaliegaa")
-        return Helper().GetDecimalText(g.m_dGoalsAgainstAverage, 2);
+        return HelperOrDefault().GetDecimalText(g.m_dGoalsAgainstAverage, 2);
     if (name == u"goaliesvpercent")
-        return Helper().GetSavePercentageText(g.m_dSavePercentage);
+        return HelperOrDefault().GetSavePercentageText(g.m_dSavePercentage);
     return QStringLiteral(" ");
 }
 
@@ -400,10 +394,10 @@ QString TEXT_CATEGORY::get_replacement_misc(const QString& name) const
         if (name == u"contract years word")
             return Number(years) + (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
         if (name == u"contract salary average")
-            return years > 0 ? Helper().GetMoneyText(ClampMoney(contract->GetTotalSalary() / years))
+            return years > 0 ? HelperOrDefault().GetMoneyText(ClampMoney(contract->GetTotalSalary() / years))
                              : QString();
         if (name == u"contract salary total")
-            return Helper().GetMoneyText(ClampMoney(contract->GetTotalSalary()));
+            return HelperOrDefault().GetMoneyText(ClampMoney(contract->GetTotalSalary()));
         return name;
     }
     if (name == u"local tv deal length" || name == u"local tv money")
@@ -411,7 +405,7 @@ QString TEXT_CATEGORY::get_replacement_misc(const QString& name) const
         const CTeam* team = FindObject(TextKind::Team, 1).Team();
         if (!team)
             return QString();
-        return name == u"local tv money" ? Helper().GetMoneyText(team->m_iLocalTvMoney)
+        return name == u"local tv money" ? HelperOrDefault().GetMoneyText(team->m_iLocalTvMoney)
                                          : Number(team->m_iLocalTvYears);
     }
     if (name == u"national tv deal length" || name == u"national tv money")
@@ -419,12 +413,12 @@ QString TEXT_CATEGORY::get_replacement_misc(const QString& name) const
         const CLeague* league = FindObject(TextKind::League, 1).League();
         if (!league)
             return QString();
-        return name == u"national tv money" ? Helper().GetMoneyText(league->m_iNationalTvMoney)
+        return name == u"national tv money" ? HelperOrDefault().GetMoneyText(league->m_iNationalTvMoney)
                                             : Number(league->m_iNationalTvYears);
     }
     if (name == u"month")
-        return Helper().GetMonthName(CPerson::Today().month());
+        return HelperOrDefault().GetMonthName(CPerson::Today().month());
     if (name == u"month previous")
-        return Helper().GetMonthName(CPerson::Today().month() == 1 ? 12 : CPerson::Today().month() - 1);
+        return HelperOrDefault().GetMonthName(CPerson::Today().month() == 1 ? 12 : CPerson::Today().month() - 1);
     return name;
 }

@@ -355,7 +355,9 @@ TEST_F(NamePoolTest, IndexAgreesWithAWalkOverThePool)
             EXPECT_EQ(g_NamePool.FindNameEntry(name, false, list), front);
             EXPECT_EQ(g_NamePool.FindNameEntry(name, true, list), back);
             if (list == -1)
+            {
                 EXPECT_EQ(g_NamePool.FindNameIndex(name), back ? back->m_iIndex : -1);
+            }
         }
     }
 }

@@ -142,7 +142,9 @@ TEST_F(PlayerRatingsTest, OverallRatingWithAndWithoutTemplate)
         p.CalcOverallRating(true);
         EXPECT_EQ(p.m_iOverall, c.overall) << c.what;
         if (c.potentialOverall)
+        {
             EXPECT_EQ(p.m_iPotentialOverall, c.potentialOverall) << c.what;
+        }
     }
     // A goalie's potential overall replaces his goalie value by the potential.
     CPlayer g;
@@ -195,7 +197,9 @@ TEST_F(PlayerRatingsTest, AbilityPotentialAndDraftValue)
         p.CalcAbilityOrPotential(true, false);
         p.CalcAbilityOrPotential(true, true);
         if (c.uniform > 0)
+        {
             EXPECT_NEAR(p.m_dAbility, c.ability, 1e-9) << c.what;
+        }
         EXPECT_NEAR(p.m_dPotential, c.potentialValue, 1e-9) << c.what;
         EXPECT_NEAR(p.m_dDraftValue, c.draftValue, 1e-9) << c.what;
     }
