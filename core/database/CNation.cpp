@@ -55,11 +55,5 @@ int CNation::PickRandomCity() const
 
 int CNation::GetListIndex() const
 {
-    for (int i = 0; i < g_Nations.size(); ++i)
-    {
-        const CNation* nation = g_Nations.at(i);
-        if (nation && nation->m_iId == m_iId)
-            return i;
-    }
-    return -1;
+    return g_Nations.indexOfId(m_iId);
 }

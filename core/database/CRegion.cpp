@@ -19,13 +19,7 @@ bool IsPlaceIndex(int i)
 
 int CRegion::GetListIndex() const
 {
-    for (int i = 0; i < g_Regions.size(); ++i)
-    {
-        const CRegion* region = g_Regions.at(i);
-        if (region && region->m_iId == m_iId)
-            return i;
-    }
-    return -1;
+    return g_Regions.indexOfId(m_iId);
 }
 
 CContinent* CRegion::GetContinent() const

@@ -33,6 +33,18 @@ public:
         return size() - 1;
     }
 
+    // Position of the first record whose id is the given one; -1 when none.
+    int indexOfId(int id) const
+    {
+        for (int i = 0; i < size(); ++i)
+        {
+            const T* record = m_v[static_cast<size_t>(i)].get();
+            if (record && record->m_iId == id)
+                return i;
+        }
+        return -1;
+    }
+
     void clear() { m_v.clear(); }
     void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
 
