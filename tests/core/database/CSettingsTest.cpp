@@ -1,5 +1,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/GameStream.h"
+#include "support/EntryStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,9 @@
 
 namespace
 {
-QByteArray Saved(const CSettings& s)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    EXPECT_TRUE(s.Save(out));
-    return bytes;
-}
-
 bool LoadFrom(const QByteArray& bytes, CSettings& s)
 {
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    return s.Load(in);
+    return LoadEntry(bytes, [&s](QDataStream& in) { return s.Load(in); });
 }
 
 CSettings Changed()
@@ -65,11 +55,11 @@ TEST(CSettings, RoundTripIsByteForByte)
 {
     for (const CSettings& original : {CSettings(), Changed()})
     {
-        const QByteArray bytes = Saved(original);
+        const QByteArray bytes = SaveEntry(original);
         CSettings loaded;
         loaded.m_asSkinStyles[0] = QStringLiteral("kept in memory only");
         ASSERT_TRUE(LoadFrom(bytes, loaded));
-        EXPECT_EQ(Saved(loaded), bytes);
+        EXPECT_EQ(SaveEntry(loaded), bytes);
         EXPECT_EQ(loaded.m_sLastGameName, original.m_sLastGameName);
         EXPECT_EQ(loaded.m_dtInstallTime, original.m_dtInstallTime);
         EXPECT_EQ(loaded.m_asSkinStyles[0], QStringLiteral("kept in memory only"));
@@ -83,7 +73,7 @@ TEST(CSettings, LayoutStartsWithWindowSizeAndShorts)
     s.m_iCurrency = 1;
     s.m_iDateFormat = 2;
     s.m_iLanguage = 3;
-    const QByteArray bytes = Saved(s);
+    const QByteArray bytes = SaveEntry(s);
     EXPECT_EQ(bytes.left(13).toHex(), QByteArray("00000002004100010002000301"));
     // 4+2 text, three shorts, assistant, count, 13 flags, null text, windowed,
     // 8 filters, date-time (4+4+1), 3 ints, two flags, three bytes, one flag.
@@ -93,7 +83,7 @@ TEST(CSettings, LayoutStartsWithWindowSizeAndShorts)
 TEST(CSettings, FileCutAfterLanguageKeepsTheRestAtDefaults)
 {
     const CSettings changed = Changed();
-    const QByteArray full = Saved(changed);
+    const QByteArray full = SaveEntry(changed);
     const int cut = 4 + 2 * changed.m_sWindowSize.size() + 6;
     CSettings s;
     EXPECT_FALSE(LoadFrom(full.left(cut), s));
@@ -108,7 +98,7 @@ TEST(CSettings, FileCutAfterLanguageKeepsTheRestAtDefaults)
 TEST(CSettings, OlderFileEndingAfterFiltersLoadsEmptyTail)
 {
     const CSettings changed = Changed();
-    const QByteArray full = Saved(changed);
+    const QByteArray full = SaveEntry(changed);
     const int tail = 9 + 12 + 2 + 3 + 1;
     CSettings s;
     EXPECT_TRUE(LoadFrom(full.left(full.size() - tail), s));

@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/EntryStreams.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -286,19 +287,6 @@ TEST_F(ContractCapTest, NoTradeTeams)
     g_Random.ClearScript();
 }
 
-namespace
-{
-QByteArray Saved(const CContract& k)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    k.Save(out);
-    return bytes;
-}
-
-} // namespace
-
 TEST(CContractFile, RoundTripForEveryVersion)
 {
     TestWorld world;
@@ -347,7 +335,7 @@ TEST(CContractFile, RoundTripForEveryVersion)
     for (int version : {13, 12, 11, 1})
     {
         FileVersion v(version);
-        QByteArray bytes = Saved(k);
+        QByteArray bytes = SaveEntry(k);
         if (version <= 11)
             bytes.chop(1); // files before version 12 end the entry without the last flag
         QDataStream in(bytes);
@@ -359,7 +347,7 @@ TEST(CContractFile, RoundTripForEveryVersion)
         EXPECT_EQ(back.m_bEndedByTeam, version > 11) << version;
         back.m_lNoTradeTeams = k.m_lNoTradeTeams;
         back.m_bEndedByTeam = true;
-        EXPECT_EQ(Saved(back), Saved(k)) << version;
+        EXPECT_EQ(SaveEntry(back), SaveEntry(k)) << version;
     }
 }
 
@@ -367,7 +355,7 @@ TEST(CContractFile, UnsetEndDateStaysUnset)
 {
     FileVersion v(13);
     CContract k = ThreeYears(0, 1, 2, 3);
-    QDataStream in(Saved(k));
+    QDataStream in(SaveEntry(k));
     PrepareGameStream(in);
     CContract back;
     ASSERT_TRUE(back.Load(in));
@@ -379,7 +367,7 @@ TEST(CContractFile, DamagedEntriesAreRefused)
 {
     FileVersion v(13);
     CContract k = ThreeYears(0, 1, 2, 3);
-    const QByteArray bytes = Saved(k);
+    const QByteArray bytes = SaveEntry(k);
     for (int cut : {3, 30, static_cast<int>(bytes.size()) - 1})
     {
         QDataStream in(bytes.left(cut));

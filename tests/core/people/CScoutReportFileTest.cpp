@@ -1,28 +1,16 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/development/CScoutReport.h"
+#include "support/EntryStreams.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-
-QByteArray Saved(const CScoutReport& r)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    r.Save(out);
-    return bytes;
-}
-} // namespace
 
 TEST(CScoutReportFile, NewReportRoundTrip)
 {
     FileVersion v(13);
     CScoutReport fresh;
-    const QByteArray bytes = Saved(fresh);
+    const QByteArray bytes = SaveEntry(fresh);
     // Six null texts, each written with the null length.
     EXPECT_TRUE(bytes.endsWith(QByteArray(4, char(0xFF))));
     QDataStream in(bytes);
@@ -35,7 +23,7 @@ TEST(CScoutReportFile, NewReportRoundTrip)
     EXPECT_EQ(back.m_iScoutId, -1);
     EXPECT_FALSE(back.m_dateUpdated.isValid());
     EXPECT_TRUE(back.m_sStrength.isNull());
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(SaveEntry(back), bytes);
 }
 
 TEST(CScoutReportFile, OlderVersionsLackLaterFields)
@@ -54,7 +42,7 @@ TEST(CScoutReportFile, OlderVersionsLackLaterFields)
     r.m_dPotentialError = 8;
     r.m_sStrength = "Skating<br>";
     r.m_sRecommendation = "";
-    const QByteArray full = Saved(r);
+    const QByteArray full = SaveEntry(r);
     // Byte length of the parts that older files stop before.
     const int head = 4 * 6 + 1 + 8 + 8;
     const struct
