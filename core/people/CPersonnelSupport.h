@@ -10,19 +10,14 @@
 
 namespace PersonnelSupport
 {
-inline const CHelper& Helper()
-{
-    return HelperOrDefault();
-}
-
 inline QString Money(int amount)
 {
-    return Helper().GetMoneyText(amount);
+    return HelperOrDefault().GetMoneyText(amount);
 }
 
 inline int RoundMoneyUp(int amount)
 {
-    return Helper().RoundMoney(amount, true);
+    return HelperOrDefault().RoundMoney(amount, true);
 }
 
 // The year of the running season (the calendar year while no world runs).

@@ -123,9 +123,11 @@ void CPersonnel::ScoutPlayerAndTeamMates(CPlayer* player)
         return;
     if (player->m_iTeamId >= 0)
     {
-        for (CPlayer* mate : g_Players)
-            if (mate != player && mate->m_iTeamId == player->m_iTeamId)
-                m_lScoutTargets.append(mate);
+        // The club's own index lists who plays there, in player-list order.
+        if (const CTeam* club = DATABASE::GetTeam(player->m_iTeamId))
+            for (int id : club->m_vPlayingIds)
+                if (CPlayer* mate = DATABASE::GetPlayer(id); mate && mate != player)
+                    m_lScoutTargets.append(mate);
         std::stable_sort(m_lScoutTargets.begin(), m_lScoutTargets.end(),
                          ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotential : ComparePlayerAbility);
     }

@@ -536,7 +536,7 @@ public:
     bool ReadTeamFileEntry(int team, QDataStream& in);
     // --- end of file entry ---
 
-    // --- Contract services read by the texts (CPlayer_Contracts.cpp) ---
+    // --- Contract services read by the texts (CPlayer_ContractQueries.cpp) ---
     int GetSalary() const;
     int GetCapHit(int mode) const;
     QString GetTextId() const { return m_sTextId; }

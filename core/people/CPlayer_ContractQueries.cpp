@@ -43,3 +43,23 @@ CContract* CPlayer::AppendContract()
     added.m_iNumber = m_vContracts.size() - 1;
     return &added;
 }
+
+// This season's salary and the cap hit, as the texts and pages read them.
+int CPlayer::GetSalary() const
+{
+    const CContract* contract = GetContract();
+    if (!contract)
+        return 0;
+    // A two-way contract pays the minor-league amount away from the contract's club.
+    const bool minors = contract->IsTwoWay() && m_iTeamId != contract->m_iContractTeamId;
+    return std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, minors ? 1 : 0));
+}
+
+int CPlayer::GetCapHit(int mode) const
+{
+    const CContract* contract = GetContract();
+    if (!contract)
+        return 0;
+    const bool useSalaries = mode == 2 ? m_iFranchiseTeamId == m_iTeamId : mode != 0;
+    return static_cast<int>(contract->GetCapHit(this, useSalaries));
+}

@@ -435,7 +435,7 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
     {
         m_iJerseyNumber = p.jersey;
         m_iFranchiseTeamId = p.franchise;
-        m_iTeamId = p.teamId;
+        SetTeamId(p.teamId); // keeps the clubs' indexes of who plays for them
         m_iRosterStatus = p.rosterStatus;
         m_bDressed = p.dressed;
         m_iTeamRole = p.teamRole;

@@ -323,7 +323,7 @@ void CPlayer::PickArchetype()
         archetype = PickRow(wingers, u);
         break;
     }
-    m_iTemplateId = CHelper().FindPlayerTemplateByName(QLatin1String(archetype));
+    m_iTemplateId = HelperOrDefault().FindPlayerTemplateByName(QLatin1String(archetype));
 }
 
 void CPlayer::FillMissingData(const CLeague* league, bool middleBases)

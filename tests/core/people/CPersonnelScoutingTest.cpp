@@ -390,3 +390,26 @@ TEST_F(StaffTest, WithoutAPictureTheGamesPlaceholderIsShown)
     EXPECT_EQ(s.m_iPictureState, 2) << "his own picture is looked for once";
     g_pHelper = saved;
 }
+
+TEST_F(ScoutingTest, ScoutingAPlayerAddsHisTeamMatesBestFirst)
+{
+    CPlayer* target = AddPlayer(4.0, -1);
+    CPlayer* weak = AddPlayer(2.0, -1);
+    AddPlayer(9.0, -1); // plays elsewhere
+    CPlayer* strong = AddPlayer(7.0, -1);
+    for (CPlayer* p : {target, weak, strong})
+        p->SetTeamId(m_other->m_iId);
+    g_Players.at(2)->SetTeamId(m_team->m_iId);
+
+    m_scout->ScoutPlayerAndTeamMates(target);
+    ASSERT_EQ(m_scout->m_lScoutTargets.size(), 3);
+    EXPECT_EQ(m_scout->m_lScoutTargets.at(0), target);
+    EXPECT_EQ(m_scout->m_lScoutTargets.at(1), strong);
+    EXPECT_EQ(m_scout->m_lScoutTargets.at(2), weak);
+
+    // A free agent brings nobody along.
+    CPlayer* free = AddPlayer(5.0, -1);
+    m_scout->ScoutPlayerAndTeamMates(free);
+    ASSERT_EQ(m_scout->m_lScoutTargets.size(), 1);
+    EXPECT_EQ(m_scout->m_lScoutTargets.at(0), free);
+}

@@ -2,6 +2,7 @@
 #include "core/database/GameStream.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 
 #include <QBuffer>
@@ -320,4 +321,29 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
     PrepareGameStream(shortIn);
     EXPECT_FALSE(untouched.ReadTeamFileEntry(2, shortIn));
     EXPECT_EQ(untouched.m_iJerseyNumber, 0);
+}
+
+TEST(PlayerFile, TeamFileMoveKeepsTheClubsIndexes)
+{
+    TestWorld world;
+    CTeam* before = world.AddTeam();
+    CTeam* after = world.AddTeam();
+    CPlayer* receiver = world.AddPlayer();
+    receiver->SetTeamId(before->m_iId);
+
+    CPlayer sender;
+    sender.m_bTeamFileChanged = true;
+    sender.m_iTeamId = after->m_iId;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        sender.WriteTeamFileEntry(after->m_iId, out);
+    }
+    QDataStream in(bytes);
+    PrepareGameStream(in);
+    ASSERT_TRUE(receiver->ReadTeamFileEntry(after->m_iId, in));
+    EXPECT_EQ(receiver->m_iTeamId, after->m_iId);
+    EXPECT_TRUE(before->m_vPlayingIds.isEmpty());
+    EXPECT_EQ(after->m_vPlayingIds, QVector<int>{receiver->m_iId});
 }
