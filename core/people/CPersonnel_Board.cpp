@@ -9,6 +9,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -275,13 +276,13 @@ void CPersonnel::PayDailySalary()
 void CPersonnel::AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,
                                     bool secondSide)
 {
-    auto* copy = new CStaffTransaction();
+    auto* copy = new CTransaction();
     copy->m_dDate = Today();
     copy->m_iKind = kind;
-    copy->m_iPlayer = player;
-    copy->m_iTeam1 = team1;
-    copy->m_iTeam2 = team2;
+    copy->m_iPlayerId = player;
+    copy->m_iTeamFrom = team1;
+    copy->m_iTeamTo = team2;
     copy->m_sText = text;
-    copy->m_iSecondSide = secondSide ? 1 : 0;
+    copy->m_bManagerSide = secondSide;
     m_lTransactions.append(copy);
 }

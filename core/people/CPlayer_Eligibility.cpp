@@ -18,11 +18,6 @@ const CLeague* LeagueOf(const CTeam* team)
     return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
 }
 
-const CRules* RulesOf(const CLeague* league)
-{
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-
 // Goalies 0, defencemen 1 (a player without a best position too), forwards 2.
 int PositionGroup(int bestPosition)
 {

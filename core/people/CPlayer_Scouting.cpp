@@ -29,9 +29,9 @@ double LeagueGapTerm(const CLeague* league, bool skater)
         return 0;
     const uint16_t* gap = league->m_aiLevelGaps;
     if (skater)
-        return 0.375 * gap[CLeague::GapOffence] + 0.35 * gap[CLeague::GapDefence] +
-               0.2 * gap[CLeague::GapPhysical] + 0.075 * gap[CLeague::GapMental];
-    return 0.8 * gap[CLeague::GapGoalie] + 0.2 * gap[CLeague::GapMental];
+        return 0.375 * gap[CLeague::AreaOffence] + 0.35 * gap[CLeague::AreaDefence] +
+               0.2 * gap[CLeague::AreaPhysical] + 0.075 * gap[CLeague::AreaMental];
+    return 0.8 * gap[CLeague::AreaGoalie] + 0.2 * gap[CLeague::AreaMental];
 }
 
 const CLeague* LeagueOf(const CTeam* team, const CLeague* league)

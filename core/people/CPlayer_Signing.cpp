@@ -5,14 +5,6 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
-namespace
-{
-const CRules* RulesOf(const CLeague* league)
-{
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-} // namespace
-
 bool CPlayer::IsInSigningWindow()
 {
     const QDate today = Today();

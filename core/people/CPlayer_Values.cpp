@@ -16,11 +16,6 @@ const CLeague* LeagueOf(const CTeam* team)
     return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
 }
 
-const CRules* RulesOf(const CLeague* league)
-{
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-
 int SeasonYear()
 {
     return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();

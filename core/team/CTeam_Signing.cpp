@@ -12,11 +12,6 @@
 
 namespace
 {
-const CRules* RulesOf(const CLeague* league)
-{
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-
 // A free agent whose rights a club of an equal or stronger league holds, where
 // that league closes its players to ours (-3), will not come.
 bool IsBarredFreeAgent(const CPlayer* player, const CLeague* myLeague)

@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -9,9 +10,31 @@
 class CTournament
 {
 public:
+    enum Kind : uint16_t
+    {
+        KindPlayoffs = 0,    // a league's playoffs, or its pre-playoffs
+        KindRelegation = 1,  // a league and the league below it play for the upper places
+        KindInterleague = 2, // teams of several leagues
+    };
+
     int m_iId = -1;
     QString m_sName;
     QVector<CGame> m_vGames;
+
+    // --- What the competition is and whom it concerns ---
+    uint16_t m_iKind = KindPlayoffs;
+    int m_iLeagueId = -1; // the league that owns it
+    int m_iOtherLeagueId =
+        -1; // the promotion league of a relegation; the partner of an interleague tournament
+    bool m_bPrePlayoffs = false;
+    bool m_bRemoved = false;          // switched off in the league editor; it never starts
+    bool m_bSecondStage = false;      // an interleague final that follows a first stage
+    QList<int> m_lMemberCompetitions; // competitions whose winners take part
+    QList<int> m_lMemberLeagues;      // leagues whose teams take part when no competition is named
+
+    // Whether one of the member competitions belongs to the league, or the
+    // league is a member; a member id that names no competition is passed over.
+    bool IncludesLeague(int league) const;
 
     // --- Plain fields the world set-ups fill ---
     uint16_t m_iRounds = 0; // knockout rounds

@@ -162,9 +162,11 @@ TEST_F(ConditionTest, PostGameLossFollowsTheSecondsLeft)
 TEST_F(ConditionTest, PrepareForGameAddsLeagueLevelsAndHomeBonus)
 {
     CLeague* league = m_World.AddLeague();
-    league->m_iOffenseLevel = 500; // level 10
-    league->m_iDefenseLevel = 700; // level 14: nothing added
-    league->m_iPhysicalLevel = 600;
+    const auto average = [](CLeague::Area area)
+    { return CLeague::AbilityIndex(area, CLeague::LevelAverage); };
+    league->m_aiAbilityLevels[average(CLeague::AreaOffence)] = 500; // level 10
+    league->m_aiAbilityLevels[average(CLeague::AreaDefence)] = 700; // level 14: nothing added
+    league->m_aiAbilityLevels[average(CLeague::AreaPhysical)] = 600;
     CPlayer p;
     p.SetAttribute(CPlayer::AttrScreening, 12);
     p.SetAttribute(CPlayer::AttrShootingRange, 12);

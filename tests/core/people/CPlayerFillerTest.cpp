@@ -292,7 +292,7 @@ TEST_F(FillerTest, LeagueLevelsAndPotentialCeiling)
     m_pPlayer->m_iNationId = 77; // no nation record: the ceiling is 300
     m_pPlayer->m_iBirthCityId = 0;
     m_pLeague->m_iJuniorType = 0;
-    m_pLeague->m_aiLevelGaps[CLeague::GapOffence] = 100;
+    m_pLeague->m_aiLevelGaps[CLeague::AreaOffence] = 100;
     g_Random.ScriptReals({0.0, 0.0, 0.0});
     m_pPlayer->m_iShoots = 1;
     m_pPlayer->m_iHeight = 70;
