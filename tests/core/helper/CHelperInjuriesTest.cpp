@@ -11,12 +11,12 @@
 #include "core/transactions/CDraft.h"
 #include "support/TestWorld.h"
 
+#include "core/helper/HelperTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
-
 class InjuryDrawTest : public ::testing::Test
 {
 protected:

@@ -12,6 +12,8 @@
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
+#include "core/helper/HelperTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,8 +22,6 @@
 
 namespace
 {
-constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
-
 class WorldQueryTest : public ::testing::Test
 {
 protected:

@@ -188,18 +188,8 @@ protected:
 
 TEST_F(CLeagueFile, CurrentEntryComesBackWholeAndKeepsItsSizes)
 {
-    const CLeague stored = FullLeague({m_pB, m_pA});
-    QByteArray bytes = SaveEntry(stored);
     CLeague loaded;
-    for (int cycle = 0; cycle < 3; ++cycle)
-    {
-        CLeague next;
-        ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return next.Load(in); })) << cycle;
-        const QByteArray again = SaveEntry(next);
-        ASSERT_EQ(again, bytes) << "cycle " << cycle;
-        loaded = next;
-        bytes = again;
-    }
+    ASSERT_TRUE(ReloadsUnchanged(SaveEntry(FullLeague({m_pB, m_pA})), 3, loaded));
     EXPECT_EQ(loaded.m_vConferenceNames.size(), CLeague::kConferenceSlots);
     EXPECT_EQ(loaded.m_vDivisionNames.size(), CLeague::kDivisionSlots);
     EXPECT_EQ(loaded.GetDivisionName(5), QStringLiteral("Pacific"));
