@@ -14,111 +14,21 @@
 
 namespace
 {
-constexpr qint64 kMinTextBytes = 4;
-
-void WriteTexts(QDataStream& out, const QStringList& texts)
-{
-    out << static_cast<int32_t>(texts.size());
-    for (const QString& t : texts)
-        out << t;
-}
-
-bool ReadTexts(QDataStream& in, QStringList& texts)
-{
-    int32_t count = 0;
-    if (!ReadCount(in, kMinTextBytes, count))
-        return false;
-    texts.clear();
-    for (int32_t i = 0; i < count && StreamOk(in); ++i)
-    {
-        QString t;
-        in >> t;
-        texts.append(t);
-    }
-    return StreamOk(in);
-}
-
-// The name slots are stored as they stand; a file that claims more slots than a
-// league has keeps the first ones and says so in the log.
-bool ReadSlots(QDataStream& in, QVector<QString>& fixed, const char* what)
-{
-    QStringList stored;
-    if (!ReadTexts(in, stored))
-        return false;
-    if (stored.size() > fixed.size())
-        LogLine(QStringLiteral("CLeague::Load - %1 %2 names for %3 slots, the rest dropped ")
-                    .arg(QLatin1String(what))
-                    .arg(stored.size())
-                    .arg(fixed.size()));
-    for (qsizetype k = 0; k < std::min(stored.size(), fixed.size()); ++k)
-        fixed[k] = stored.at(k);
-    return true;
-}
-
-template <class T> void WriteValues(QDataStream& out, const QVector<T>& values)
-{
-    out << static_cast<int32_t>(values.size());
-    for (const T& v : values)
-        out << v;
-}
-
-template <class T> bool ReadValues(QDataStream& in, QVector<T>& values)
-{
-    int32_t count = 0;
-    if (!ReadCount(in, sizeof(T), count))
-        return false;
-    values.resize(count);
-    for (T& v : values)
-        in >> v;
-    return StreamOk(in);
-}
-
-// Owned records stored as a count and their entries.
-template <class Record> void WriteRecords(QDataStream& out, const QVector<Record>& records)
-{
-    out << static_cast<int32_t>(records.size());
-    for (const Record& r : records)
-        r.Save(out);
-}
-
-template <class Record> bool ReadRecords(QDataStream& in, QVector<Record>& records)
-{
-    int32_t count = 0;
-    if (!ReadCount(in, Record::kMinStoredBytes, count))
-        return false;
-    records.resize(count);
-    for (Record& r : records)
-        if (!r.Load(in))
-            return false;
-    return true;
-}
-
 void SkipDoubles(QDataStream& in, int n)
 {
     in.skipRawData(n * 8);
 }
 
-// A stored entry count that names more entries than its list holds would send
-// the readers outside the list; it is cut to the list with a log line.
-uint16_t FitCount(uint16_t count, qsizetype available, const char* what)
-{
-    if (count <= available)
-        return count;
-    LogLine(QStringLiteral("CLeague::Load - %1 count %2 beyond its %3 entries ")
-                .arg(QLatin1String(what))
-                .arg(count)
-                .arg(available));
-    return static_cast<uint16_t>(available);
-}
+const QString kOwner = QStringLiteral("CLeague::Load");
 } // namespace
 
 bool CLeague::Save(QDataStream& out) const
 {
     out << static_cast<int32_t>(m_iId) << m_bFullyManaged << m_bActive << m_bOtherLeague;
     out << m_sName << m_sAbbreviation << m_sCupName;
-    WriteTexts(out, QStringList(m_vConferenceNames.begin(), m_vConferenceNames.end()));
-    WriteTexts(out, QStringList(m_vDivisionNames.begin(), m_vDivisionNames.end()));
-    WriteValues(out, m_viStructureHistory);
+    WriteTexts(out, m_vConferenceNames);
+    WriteTexts(out, m_vDivisionNames);
+    WriteCountedList(out, m_viStructureHistory);
     out << m_iArchivedSeasons;
     WriteTexts(out, m_lConferenceNameTable);
     out << m_iConferenceNameEntries;
@@ -135,7 +45,7 @@ bool CLeague::Save(QDataStream& out) const
     out << static_cast<int32_t>(m_dSeasonEnd.year()) << static_cast<int32_t>(m_dSeasonEnd.month())
         << static_cast<int32_t>(m_dSeasonEnd.day());
     WriteRecords(out, m_vSchedule);
-    WriteValues(out, m_viWaivers);
+    WriteCountedList(out, m_viWaivers);
     out << m_iWaiverEntryCount << m_iDraftOneId << m_iDraftTwoId;
     for (uint16_t level : m_aiAbilityLevels)
         out << level;
@@ -152,7 +62,7 @@ bool CLeague::Save(QDataStream& out) const
     for (int i = 3; i >= 0; --i)
         out << static_cast<int32_t>(m_aiContractBasis[i]);
     out << m_iValueTablePairs;
-    WriteValues(out, m_viValueTable);
+    WriteCountedList(out, m_viValueTable);
     for (int threshold : m_aiOfferSheetThresholds)
         out << static_cast<int32_t>(threshold);
     for (const auto& tier : m_aiOfferSheetPicks)
@@ -169,7 +79,7 @@ bool CLeague::Save(QDataStream& out) const
     for (uint16_t gap : m_aiLevelGaps)
         out << gap;
     out << m_dBackgroundMatchdays << m_iBackgroundMatchdaysPlayed << m_iCurrentDraftId;
-    WriteValues(out, m_viTransferRules);
+    WriteCountedList(out, m_viTransferRules);
     out << m_iForwardShootingRange << m_iDefenceShootingRange;
     return StreamOk(out);
 }
@@ -191,8 +101,9 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
     in >> id >> l.m_bFullyManaged >> l.m_bActive >> l.m_bOtherLeague;
     l.m_iId = id;
     in >> l.m_sName >> l.m_sAbbreviation >> l.m_sCupName;
-    if (!ReadSlots(in, l.m_vConferenceNames, "conference") ||
-        !ReadSlots(in, l.m_vDivisionNames, "division") || !ReadValues(in, l.m_viStructureHistory))
+    if (!ReadIntoSlots(in, l.m_vConferenceNames, kOwner, "conference names") ||
+        !ReadIntoSlots(in, l.m_vDivisionNames, kOwner, "division names") ||
+        !ReadCountedList(in, l.m_viStructureHistory))
         return false;
     in >> l.m_iArchivedSeasons;
     if (!ReadTexts(in, l.m_lConferenceNameTable))
@@ -228,7 +139,7 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
     {
         // (league id, value) pairs, then the number of leagues they speak of.
         QVector<int32_t> pairs;
-        if (!ReadValues(in, pairs))
+        if (!ReadCountedList(in, pairs))
             return false;
         uint16_t leagues = 0;
         in >> leagues;
@@ -243,12 +154,13 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
         if (l.m_viTransferRules.size() < worldLeagues)
             l.m_viTransferRules.resize(worldLeagues, 0);
     }
-    if (!StreamOk(in) || !ReadRecords(in, l.m_vSchedule) || !ReadValues(in, l.m_viWaivers))
+    if (!StreamOk(in) || !ReadRecords(in, l.m_vSchedule, CGame::kMinStoredBytes) ||
+        !ReadCountedList(in, l.m_viWaivers))
         return false;
     if (l.m_viWaivers.size() % 2)
         l.m_viWaivers.removeLast();
     in >> l.m_iWaiverEntryCount >> l.m_iDraftOneId >> l.m_iDraftTwoId;
-    l.m_iWaiverEntryCount = FitCount(l.m_iWaiverEntryCount, l.m_viWaivers.size() / 2, "waiver");
+    l.m_iWaiverEntryCount = FitStoredCount(l.m_iWaiverEntryCount, l.m_viWaivers.size() / 2, kOwner, "waiver");
     for (uint16_t& level : l.m_aiAbilityLevels)
         in >> level;
     if (!StreamOk(in) || !ReadPlayerIds(in, l.m_lTradingBlock, QStringLiteral("CLeague::Load trading block")))
@@ -260,10 +172,10 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
         return false;
     for (uint16_t& minimum : l.m_aiMinRoster)
         in >> minimum;
-    if (!StreamOk(in) || !ReadRecords(in, l.m_vTransactions))
+    if (!StreamOk(in) || !ReadRecords(in, l.m_vTransactions, CTransaction::kMinStoredBytes))
         return false;
     in >> l.m_iAverageTicketPrice;
-    if (!StreamOk(in) || !ReadRecords(in, l.m_vPenaltyTypes))
+    if (!StreamOk(in) || !ReadRecords(in, l.m_vPenaltyTypes, CPenaltyType::kMinStoredBytes))
         return false;
     for (int i = 3; i >= 0; --i)
     {
@@ -272,9 +184,10 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
         l.m_aiContractBasis[i] = basis;
     }
     in >> l.m_iValueTablePairs;
-    if (!ReadValues(in, l.m_viValueTable))
+    if (!ReadCountedList(in, l.m_viValueTable))
         return false;
-    l.m_iValueTablePairs = FitCount(l.m_iValueTablePairs, l.m_viValueTable.size() / 2, "value table");
+    l.m_iValueTablePairs =
+        FitStoredCount(l.m_iValueTablePairs, l.m_viValueTable.size() / 2, kOwner, "value table");
     for (int& threshold : l.m_aiOfferSheetThresholds)
     {
         int32_t t = 0;
@@ -284,7 +197,7 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
     for (auto& tier : l.m_aiOfferSheetPicks)
         for (uint16_t& picks : tier)
             in >> picks;
-    if (!StreamOk(in) || !ReadRecords(in, l.m_vAwards))
+    if (!StreamOk(in) || !ReadRecords(in, l.m_vAwards, CAward::kMinStoredBytes))
         return false;
     in >> l.m_iGamesVsDivision >> l.m_iGamesVsConference;
     if (v >= kLeaguesV2GamesPerWeek)
@@ -303,7 +216,7 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
     for (uint16_t& gap : l.m_aiLevelGaps)
         in >> gap;
     in >> l.m_dBackgroundMatchdays >> l.m_iBackgroundMatchdaysPlayed >> l.m_iCurrentDraftId;
-    if (v >= kLeaguesV1RelationsList && !ReadValues(in, l.m_viTransferRules))
+    if (v >= kLeaguesV1RelationsList && !ReadCountedList(in, l.m_viTransferRules))
         return false;
     if (v >= kLeaguesV5ShootingRange)
         in >> l.m_iForwardShootingRange >> l.m_iDefenceShootingRange;

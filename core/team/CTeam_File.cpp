@@ -19,27 +19,6 @@
 
 namespace
 {
-template <class T> void WriteValues(QDataStream& out, const QVector<T>& values)
-{
-    out << static_cast<int32_t>(values.size());
-    for (const T& v : values)
-        out << v;
-}
-
-template <class Record> void WriteRecords(QDataStream& out, const QVector<Record>& records)
-{
-    out << static_cast<int32_t>(records.size());
-    for (const Record& r : records)
-        r.Save(out);
-}
-
-void WriteTexts(QDataStream& out, const QStringList& texts)
-{
-    out << static_cast<int32_t>(texts.size());
-    for (const QString& t : texts)
-        out << t;
-}
-
 // Reads the parts of one club's entry; every part checks the stream and the
 // counts it is given, and logs what it had to leave out.
 class EntryReader
@@ -52,61 +31,18 @@ public:
 
     bool Ok() const { return StreamOk(m_in); }
 
-    template <class T> bool Values(QVector<T>& values)
-    {
-        int32_t count = 0;
-        if (!ReadCount(m_in, sizeof(T), count))
-            return false;
-        values.resize(count);
-        for (T& v : values)
-            m_in >> v;
-        return Ok();
-    }
+    template <class T> bool Values(QList<T>& values) { return ReadCountedList(m_in, values); }
 
-    bool Values(QList<int32_t>& values) { return ReadCountedList(m_in, values); }
-
-    // Stored values go into the slots the club was made with; a file never
-    // carries more, and a damaged one that does loses the excess.
     bool Slots(QVector<int32_t>& fixed, const char* what)
     {
-        QVector<int32_t> stored;
-        if (!Values(stored))
-            return false;
-        if (stored.size() > fixed.size())
-            LogLine(QStringLiteral("%1 - %2 holds %3 values for %4 slots, the rest dropped ")
-                        .arg(m_sOwner, QLatin1String(what))
-                        .arg(stored.size())
-                        .arg(fixed.size()));
-        for (qsizetype k = 0; k < std::min(stored.size(), fixed.size()); ++k)
-            fixed[k] = stored.at(k);
-        return true;
+        return ReadIntoSlots(m_in, fixed, m_sOwner, what);
     }
 
-    bool Texts(QStringList& texts)
-    {
-        int32_t count = 0;
-        if (!ReadCount(m_in, sizeof(quint32), count))
-            return false;
-        texts.clear();
-        for (int32_t i = 0; i < count && Ok(); ++i)
-        {
-            QString t;
-            m_in >> t;
-            texts.append(t);
-        }
-        return Ok();
-    }
+    bool Texts(QStringList& texts) { return ReadTexts(m_in, texts); }
 
-    template <class Record> bool Records(QVector<Record>& records, qint64 minBytes, const Record& made)
+    template <class Record> bool Records(QList<Record>& records, qint64 minBytes, const Record& made)
     {
-        int32_t count = 0;
-        if (!ReadCount(m_in, minBytes, count))
-            return false;
-        records.fill(made, count);
-        for (Record& r : records)
-            if (!r.Load(m_in))
-                return false;
-        return true;
+        return ReadRecords(m_in, records, minBytes, made);
     }
 
     bool Players(QList<CPlayer*>& players) { return ReadPlayerIds(m_in, players, m_sOwner); }
@@ -114,13 +50,7 @@ public:
     // A stored entry count must not name more entries than its list holds.
     uint16_t Fit(uint16_t count, qsizetype available, const char* what)
     {
-        if (count <= available)
-            return count;
-        LogLine(QStringLiteral("%1 - %2 count %3 beyond its %4 entries ")
-                    .arg(m_sOwner, QLatin1String(what))
-                    .arg(count)
-                    .arg(available));
-        return static_cast<uint16_t>(available);
+        return FitStoredCount(count, available, m_sOwner, what);
     }
 
 private:
@@ -143,20 +73,20 @@ bool CTeam::Save(QDataStream& out) const
     WriteRecords(out, m_vHistory);
     m_currentSeason.Save(out);
     WriteRecords(out, m_vCompetitionRecords);
-    WriteValues(out, m_viLastResults);
-    WriteValues(out, m_viReservedVector1);
+    WriteCountedList(out, m_viLastResults);
+    WriteCountedList(out, m_viReservedVector1);
     out << m_iReserved11 << m_iFormerNameCount;
     WriteTexts(out, m_lFormerNames);
     WriteTexts(out, m_lFormerAbbreviations);
     for (const QVector<int32_t>& unit : m_aLines)
-        WriteValues(out, unit);
+        WriteCountedList(out, unit);
     out << m_iCaptain << m_iAlternateCaptain1 << m_iAlternateCaptain2;
-    WriteValues(out, m_viWaiverClaims);
-    WriteValues(out, m_viFirstPicks);
+    WriteCountedList(out, m_viWaiverClaims);
+    WriteCountedList(out, m_viFirstPicks);
     out << m_iFirstPickRows;
-    WriteValues(out, m_viSecondPicks);
+    WriteCountedList(out, m_viSecondPicks);
     out << m_iSecondPickRows;
-    WriteValues(out, m_viReservedVector3);
+    WriteCountedList(out, m_viReservedVector3);
     WriteCountedList(out, m_lResigningList);
     out << m_iStrategy << m_iNextStrategy << m_iBoardValue;
     out << m_bReservedFlag9;
@@ -165,7 +95,7 @@ bool CTeam::Save(QDataStream& out) const
     out << m_iInjuredPlayerToReport << m_iReserved2;
     out << m_bNewsArrived << m_bInboxMessageArrived << m_iScoutingBudget << m_aiReserved4to8[0]
         << m_aiReserved4to8[1] << m_bReservedFlag2 << m_bLineupRebuildPending;
-    WriteValues(out, m_viCompensation);
+    WriteCountedList(out, m_viCompensation);
     out << m_iSalarySpending << m_dSalaryRemainder << m_iStaffSalarySpending << m_dStaffSalariesPaid
         << m_iTicketPrice << m_iPayrollCapHit << m_iProspectsCount << m_iForeignersCount;
     for (uint16_t need : m_aiPositionNeeds)
@@ -198,7 +128,7 @@ bool CTeam::Save(QDataStream& out) const
     for (const DestinationTable& table : m_aDestinations)
     {
         out << table.slotCount;
-        WriteValues(out, table.pairs);
+        WriteCountedList(out, table.pairs);
     }
     out << m_iRunningSalaryCeiling;
     out << m_iAbilityScouting << m_iPotentialScouting;
