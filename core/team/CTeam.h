@@ -120,13 +120,14 @@ public:
     // --- Home ---
     int32_t m_iCityId = -1; // -1 none
     int32_t m_iArenaId = -1;
-    int32_t m_iRegionId = -1; // region of a club without a city: birth places, continent, scouting
-    // The home area of the computer manager's local checks and the scouts' home-area test.
-    int32_t m_iLocalRegionId = -1;
-    uint16_t m_iNationRef = 9999;
-    std::array<uint16_t, 3> m_aiNationSlots = {9999, 9999, 9999};
-    uint16_t m_iMarketSize = 0; // 0 very small .. 5 huge
-    uint16_t m_iFanLoyalty = 0; // 0 disloyal .. 4 fanatic
+    // The club's region: birth places of its fillers, its continent without a
+    // city, and with the nation below the scouts' home-area test.
+    int32_t m_iRegionId = -1;
+    int32_t m_iLocalRegionId = -1; // the region of the computer manager's local checks
+    uint16_t m_iNationRef = 9999;  // the nation of the club's home area, 9999 none
+    std::array<uint16_t, 3> m_aiNationSlots = {9999, 9999, 9999}; // carried in the file; nothing reads them
+    uint16_t m_iMarketSize = 0;                                   // 0 very small .. 5 huge
+    uint16_t m_iFanLoyalty = 0;                                   // 0 disloyal .. 4 fanatic
     int32_t m_iBasisAttendance = 1000;
     // Team indexes, -1 empty; the first names the parent or main affiliate.
     int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
