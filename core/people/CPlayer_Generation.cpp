@@ -25,13 +25,11 @@ double Draw()
     return g_Random.NextReal();
 }
 
-uint16_t TemplateValue(const CPlayerTemplate& t, int attribute)
-{
-    return CPlayer::GetTemplateValue(t, attribute);
-}
-
 // The fitted groups in their fill order, with the rating level that fits each
 // (index into the template levels: mental, physical, offensive, defensive, goalie).
+// The generator fits Coachability with the mental values and fills Ambition
+// with the hidden ones, so a new player's mental rating, which counts Ambition,
+// lands near his mental level rather than on it.
 struct FittedGroup
 {
     int level;
@@ -119,12 +117,12 @@ void CPlayer::ApplyRatingTemplate()
     // Known values stay; Aging and Ambition below 2 only mean "not known yet".
     for (int a : {AttrAdaptability, AttrAging, AttrBigGames, AttrAmbition, AttrConsistency, AttrGreed})
         if (m_aAttributes[a] == 0 || ((a == AttrAging || a == AttrAmbition) && m_aAttributes[a] < 2))
-            m_aAttributes[a] = TemplateValue(*t, a);
+            m_aAttributes[a] = t->GetAttributeWeight(a);
     if (m_iInjuryProneness == 0)
-        m_iInjuryProneness = t->m_iWeightX1;
+        m_iInjuryProneness = t->GetInjuryPronenessWeight();
     for (int a : {AttrLoyalty, AttrPassShootTendency, AttrSportmanship})
         if (m_aAttributes[a] == 0)
-            m_aAttributes[a] = TemplateValue(*t, a);
+            m_aAttributes[a] = t->GetAttributeWeight(a);
 
     const bool skater = IsSkater();
     for (const FittedGroup& group : kFittedGroups)
@@ -136,7 +134,7 @@ void CPlayer::ApplyRatingTemplate()
         {
             const bool free = m_aAttributes[a] == 0;
             if (free)
-                m_aAttributes[a] = TemplateValue(*t, a);
+                m_aAttributes[a] = t->GetAttributeWeight(a);
             if (group.level == 0 && !CountsInGroup(a, skater))
                 continue;
             counted.append(a);

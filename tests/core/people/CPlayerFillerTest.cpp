@@ -151,18 +151,19 @@ protected:
     void SetUp() override
     {
         m_pTemplate = m_World.AddPlayerTemplate("BalTwo Centre");
-        for (uint16_t* v : {&m_pTemplate->m_iWeightAggression, &m_pTemplate->m_iWeightAmbition,
-                            &m_pTemplate->m_iWeightBravery, &m_pTemplate->m_iWeightDetermination,
-                            &m_pTemplate->m_iWeightLeadership, &m_pTemplate->m_iWeightTeamplayer,
-                            &m_pTemplate->m_iWeightTemperament})
-            *v = 8;                             // mental sum 56
+        for (uint16_t* v :
+             {&m_pTemplate->m_iWeightAggression, &m_pTemplate->m_iWeightX10, &m_pTemplate->m_iWeightBravery,
+              &m_pTemplate->m_iWeightDetermination, &m_pTemplate->m_iWeightLeadership,
+              &m_pTemplate->m_iWeightTeamplayer, &m_pTemplate->m_iWeightTemperament})
+            *v = 8;                             // mental sum 56 (X10 is Coachability)
         m_pTemplate->m_iWeightTemperament = 12; // mental sum 60
         m_pTemplate->m_iWeightMentalToughness = 9;
         m_pTemplate->m_iWeightGoalieStamina = 9;
-        m_pTemplate->m_iWeightX1 = 77; // injury proneness
-        m_pTemplate->m_iWeightX2 = 6;  // Big Games
-        m_pTemplate->m_iWeightX7 = 13; // Aging
-        m_pTemplate->m_iWeightX9 = 4;  // Pass/Shoot Tendency
+        m_pTemplate->m_iWeightAmbition = 5; // a hidden value here
+        m_pTemplate->m_iWeightX1 = 77;      // injury proneness
+        m_pTemplate->m_iWeightX2 = 6;       // Big Games
+        m_pTemplate->m_iWeightX7 = 13;      // Aging
+        m_pTemplate->m_iWeightX9 = 4;       // Pass/Shoot Tendency
         m_pTemplate->m_iWeightGlove = 7;
         m_Player.m_iPosition = CPlayer::PosCentre;
         m_Player.SetPositionValue(CPlayer::PosCentre, 0, 20);
@@ -189,6 +190,7 @@ TEST_F(TemplateTest, MentalGroupRisesRoundByRoundToItsLevel)
     EXPECT_EQ(At(CPlayer::AttrTeamplayer), 9);
     EXPECT_EQ(At(CPlayer::AttrTemperament), 13);
     EXPECT_EQ(At(CPlayer::AttrMentalToughness), 9) << "filled but not counted for a skater";
+    EXPECT_EQ(At(CPlayer::AttrAmbition), 5) << "filled with the hidden values, never fitted";
     EXPECT_EQ(At(CPlayer::AttrGlove), 7) << "a group without a level takes the template as it is";
 }
 
@@ -197,6 +199,7 @@ TEST_F(TemplateTest, KnownValuesStay)
     m_Player.SetAttribute(CPlayer::AttrAggression, 3);
     m_Player.SetAttribute(CPlayer::AttrBigGames, 1);
     m_Player.SetAttribute(CPlayer::AttrAging, 1);
+    m_Player.SetAttribute(CPlayer::AttrAmbition, 1);
     m_Player.m_aTemplateLevels[0] = 50; // target 7, out of reach: everything free falls to 1
     m_Player.ApplyRatingTemplate();
     EXPECT_EQ(At(CPlayer::AttrAggression), 3) << "a fixed value never moves";
@@ -205,12 +208,50 @@ TEST_F(TemplateTest, KnownValuesStay)
     EXPECT_EQ(At(CPlayer::AttrPassShootTendency), 10) << "a new record's tendency is known";
     EXPECT_EQ(At(CPlayer::AttrBigGames), 1);
     EXPECT_EQ(At(CPlayer::AttrAging), 13) << "Aging below 2 counts as unknown";
+    EXPECT_EQ(At(CPlayer::AttrAmbition), 5) << "and so does Ambition";
     EXPECT_EQ(m_Player.m_iInjuryProneness, 77);
 
     m_Player.m_iTemplateId = -1;
     m_Player.SetAttribute(CPlayer::AttrGlove, 0);
     m_Player.ApplyRatingTemplate();
     EXPECT_EQ(At(CPlayer::AttrGlove), 0) << "no template, no change";
+}
+
+// The template's first block of values names the hidden ones in this order:
+// injury proneness, Big Games, Consistency, Greed, Adaptability, Loyalty,
+// Ambition, Aging, Sportmanship, Pass/Shoot Tendency; its tenth unnamed value
+// is Coachability's.
+TEST_F(TemplateTest, EveryValueFillsTheAttributeItIsLabelledWith)
+{
+    using A = CPlayer::Attribute;
+    const struct
+    {
+        uint16_t CPlayerTemplate::*value;
+        A attribute;
+    } labels[] = {
+        {&CPlayerTemplate::m_iWeightX2, A::AttrBigGames},
+        {&CPlayerTemplate::m_iWeightX3, A::AttrConsistency},
+        {&CPlayerTemplate::m_iWeightX4, A::AttrGreed},
+        {&CPlayerTemplate::m_iWeightX5, A::AttrAdaptability},
+        {&CPlayerTemplate::m_iWeightX6, A::AttrLoyalty},
+        {&CPlayerTemplate::m_iWeightAmbition, A::AttrAmbition},
+        {&CPlayerTemplate::m_iWeightX7, A::AttrAging},
+        {&CPlayerTemplate::m_iWeightX8, A::AttrSportmanship},
+        {&CPlayerTemplate::m_iWeightX9, A::AttrPassShootTendency},
+        {&CPlayerTemplate::m_iWeightX10, A::AttrCoachability},
+        {&CPlayerTemplate::m_iWeightGoalieStamina, A::AttrGoalieStamina},
+        {&CPlayerTemplate::m_iWeightMentalToughness, A::AttrMentalToughness},
+        {&CPlayerTemplate::m_iWeightReflexes, A::AttrReflexes},
+        {&CPlayerTemplate::m_iWeightGSkating, A::AttrGSkating},
+    };
+    uint16_t next = 2;
+    for (const auto& l : labels)
+        m_pTemplate->*l.value = next++;
+    m_Player.SetAttribute(CPlayer::AttrPassShootTendency, 0);
+    m_Player.ApplyRatingTemplate(); // no levels: every value is taken as it is
+    for (const auto& l : labels)
+        EXPECT_EQ(At(l.attribute), m_pTemplate->*l.value) << "attribute " << l.attribute;
+    EXPECT_EQ(m_Player.m_iInjuryProneness, 77);
 }
 
 TEST_F(TemplateTest, MentalFollowsThePotential)
