@@ -112,9 +112,10 @@ public:
 
     // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp) --
     // A weighted draw among the injury types that fit; null (and no draw)
-    // when none fits.
-    CInjuryType* PickInjuryType(bool k1, bool k2, bool k3, bool p1, bool p2, int severity, bool severe,
-                                bool daily) const;
+    // when none fits. skater and goalie say which kind of player is hurt;
+    // offIce is set by the clubs' daily draw.
+    CInjuryType* PickInjuryType(bool kind1, bool kind2, bool kind3, bool skater, bool goalie, int severity,
+                                bool severe, bool offIce) const;
     // True when round(weight x percent / 100) >= u x scale; no draw for a
     // weight of 0 or less.
     bool RollChance(int scale, int weight, int percent) const;

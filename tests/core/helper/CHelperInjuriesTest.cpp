@@ -37,8 +37,8 @@ protected:
     CInjuryType* DailyType(int minDays, int maxDays, int weight)
     {
         CInjuryType* t = m_World.AddInjuryType(minDays, maxDays, weight);
-        t->m_bCondition6 = true;
-        t->m_bCondition9 = true;
+        t->m_bKind2 = true;
+        t->m_bOffIce = true;
         return t;
     }
 
@@ -85,11 +85,11 @@ TEST_F(InjuryDrawTest, WeightsSplitThePool)
 
 TEST_F(InjuryDrawTest, NoCandidateMakesNoDraw)
 {
-    DailyType(1, 10, 0);                       // weight 0
-    DailyType(20, 30, 5);                      // too long
-    DailyType(1, 10, 5)->m_bCondition3 = true; // severe
+    DailyType(1, 10, 0);                         // weight 0
+    DailyType(20, 30, 5);                        // too long
+    DailyType(1, 10, 5)->m_bCareerEnding = true; // severe
     CInjuryType* goalieOnly = DailyType(1, 10, 5);
-    goalieOnly->m_bCondition4 = false;
+    goalieOnly->m_bForSkaters = false;
     EXPECT_EQ(DailyDraw(5), nullptr);
     EXPECT_EQ(g_Random.DrawCount(), 0u);
 
@@ -103,7 +103,7 @@ TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
     // A game injury type: no kind flag, not daily.
     CInjuryType* gameType = m_World.AddInjuryType(1, 10, 1);
     g_Random.ScriptReals({0.0, 0.0});
-    EXPECT_EQ(DailyDraw(5), nullptr) << "its kind-6 flag is clear";
+    EXPECT_EQ(DailyDraw(5), nullptr) << "it is not of kind 2";
     EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 5, false, true), gameType)
         << "without kind flags, kind and daily flags are not looked at";
     EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 11, false, false), nullptr);
@@ -112,16 +112,16 @@ TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
 TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
 {
     CInjuryType* type = DailyType(1, 10, 1);
-    type->m_bCondition4 = false; // not for skaters
-    type->m_bCondition5 = false; // not for goalies either
-    // A skater (true, false): column 4 differs, column 5 equals false.
+    type->m_bForSkaters = false; // not for skaters
+    type->m_bForGoalies = false; // not for goalies either
+    // A skater (true, false): not for skaters, but not for goalies either.
     g_Random.ScriptReals({0.0});
     EXPECT_EQ(DailyDraw(5), type);
-    // A goalie (false, true): column 4 equals false.
+    // A goalie (false, true): not for skaters.
     g_Random.ScriptReals({0.0});
     EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), type);
-    type->m_bCondition4 = true;
-    type->m_bCondition5 = false;
+    type->m_bForSkaters = true;
+    type->m_bForGoalies = false;
     EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), nullptr);
 }
 
