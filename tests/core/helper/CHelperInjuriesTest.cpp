@@ -125,6 +125,35 @@ TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
     EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), nullptr);
 }
 
+// Every injury the game can draw finds a type in the shipped file: each length
+// from 1 to 366 days, career-ending ones above 200, for skaters and goalies, in
+// games (asking no kind, kind 2 or kind 3) and in the clubs' daily draw.
+TEST_F(InjuryDrawTest, ShippedTypesFitEveryDrawOfTheGame)
+{
+    ASSERT_GT(CInjuryType::LoadInjuryTypes(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database")), 0);
+    struct Draw
+    {
+        const char* name;
+        bool kind2, kind3, offIce;
+    };
+    const Draw draws[] = {{"in game, any kind", false, false, false},
+                          {"in game, kind 2", true, false, false},
+                          {"in game, kind 3", false, true, false},
+                          {"daily", true, false, true}};
+    for (const Draw& d : draws)
+        for (bool skater : {true, false})
+            for (int days = 1; days <= 366; ++days)
+                for (bool severe : {false, true})
+                {
+                    if (severe && days <= 200)
+                        continue;
+                    const CInjuryType* type = m_Helper.PickInjuryType(false, d.kind2, d.kind3, skater,
+                                                                      !skater, days, severe, d.offIce);
+                    EXPECT_NE(type, nullptr) << d.name << (skater ? ", skater, " : ", goalie, ") << days
+                                             << (severe ? " days, career-ending" : " days");
+                }
+}
+
 TEST_F(InjuryDrawTest, ChanceTest)
 {
     // round(50 x 3 / 100) = 2 >= u x 1 for every u.
