@@ -2,7 +2,7 @@
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/text/PbpBuilderTable.h"
+#include "core/text/PbpTestSupport.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TextTestSupport.h"
 
@@ -27,39 +27,9 @@ QString Describe(int kind, const TextArg& object)
     return QStringLiteral("%1:%2").arg(kind).arg(name);
 }
 
-class PbpPhrasesTest : public TextEngineTest
+class PbpPhrasesTest : public PbpGameTest
 {
 protected:
-    void SetUp() override
-    {
-        TextEngineTest::SetUp();
-        m_pSaved = g_pTextEngine;
-        g_pTextEngine = &m_Engine;
-        m_pHome = AddTeam(QStringLiteral("Ravens"));
-        m_pAway = AddTeam(QStringLiteral("Wolves"));
-        m_Game.m_iHomeTeam = m_pHome->m_iId;
-        m_Game.m_iAwayTeam = m_pAway->m_iId;
-        m_pHomePlayer = AddPlayer(QStringLiteral("Holm"), m_pHome->m_iId);
-        m_pAwayPlayer = AddPlayer(QStringLiteral("Aho"), m_pAway->m_iId);
-    }
-    void TearDown() override
-    {
-        g_pTextEngine = m_pSaved;
-        TextEngineTest::TearDown();
-    }
-    CTeam* AddTeam(const QString& name)
-    {
-        CTeam* team = m_World.AddTeam();
-        team->m_sName = name;
-        return team;
-    }
-    CPlayer* AddPlayer(const QString& last, int team)
-    {
-        CPlayer* player = m_World.AddPlayer();
-        Name(player, QStringLiteral("Jon"), last);
-        player->m_iTeamId = team;
-        return player;
-    }
     void LoadProbe(std::initializer_list<int> categories)
     {
         QString xml;
@@ -120,15 +90,6 @@ protected:
             list << Describe(slot.kind, slot.object);
         return list.join(QStringLiteral(" | ")).toStdString();
     }
-
-    CGame m_Game;
-    CTeam* m_pHome = nullptr;
-    CTeam* m_pAway = nullptr;
-    CPlayer* m_pHomePlayer = nullptr;
-    CPlayer* m_pAwayPlayer = nullptr;
-
-private:
-    TextEngine* m_pSaved = nullptr;
 };
 
 TEST_F(PbpPhrasesTest, PlayersAndTheirTeamsInSlotOrder)

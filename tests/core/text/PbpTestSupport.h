@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/league/CGame.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 #include "core/text/PbpPhrases.h"
+#include "core/text/TextTestSupport.h"
 
 #include <functional>
 #include <string>
@@ -261,3 +265,49 @@ inline const std::vector<PbpBuilderRow>& PbpBuilders()
 }
 
 #undef PBP_ROW
+
+// A game between the home Ravens (Holm) and the away Wolves (Aho), with the fixture's
+// engine standing in as the game's text engine.
+class PbpGameTest : public TextEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        TextEngineTest::SetUp();
+        m_pSaved = g_pTextEngine;
+        g_pTextEngine = &m_Engine;
+        m_pHome = AddTeam(QStringLiteral("Ravens"));
+        m_pAway = AddTeam(QStringLiteral("Wolves"));
+        m_Game.m_iHomeTeam = m_pHome->m_iId;
+        m_Game.m_iAwayTeam = m_pAway->m_iId;
+        m_pHomePlayer = AddPlayer(QStringLiteral("Holm"), m_pHome->m_iId);
+        m_pAwayPlayer = AddPlayer(QStringLiteral("Aho"), m_pAway->m_iId);
+    }
+    void TearDown() override
+    {
+        g_pTextEngine = m_pSaved;
+        TextEngineTest::TearDown();
+    }
+    CTeam* AddTeam(const QString& name)
+    {
+        CTeam* team = m_World.AddTeam();
+        team->m_sName = name;
+        return team;
+    }
+    CPlayer* AddPlayer(const QString& last, int team)
+    {
+        CPlayer* player = m_World.AddPlayer();
+        Name(player, QStringLiteral("Jon"), last);
+        player->m_iTeamId = team;
+        return player;
+    }
+
+    CGame m_Game;
+    CTeam* m_pHome = nullptr;
+    CTeam* m_pAway = nullptr;
+    CPlayer* m_pHomePlayer = nullptr;
+    CPlayer* m_pAwayPlayer = nullptr;
+
+private:
+    TextEngine* m_pSaved = nullptr;
+};
