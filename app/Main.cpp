@@ -72,8 +72,10 @@ std::unique_ptr<CSettings> Main::ReadOrCreateSettings(const QString& configFolde
     if (QFile::exists(path))
     {
         LogLine(QStringLiteral("Startup - settings.dat found!"));
-        // A short or damaged file leaves the defaults of the fields it lacks.
-        ReadGameFile(path, [&settings](QDataStream& in) { return settings->Load(in); });
+        // A damaged file is left on disk untouched and the game runs with the
+        // defaults; the next save of the settings replaces it.
+        if (!ReadGameFile(path, [&settings](QDataStream& in) { return settings->Load(in); }))
+            LogLine(QStringLiteral("Startup - settings.dat could not be read, default settings used!"));
         return settings;
     }
 

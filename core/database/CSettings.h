@@ -23,8 +23,10 @@ public:
 
     // settings.dat has no version field; see CSettings_File.cpp for its layout.
     bool Save(QDataStream& out) const;
-    // False when the file ends among its leading fields; those read keep the
-    // file's values, the rest their defaults.
+    // Reads the whole record before it replaces this one. False, with the record
+    // unchanged, when the file ends among its leading fields or inside a field;
+    // an older file that ends between two trailing fields gives those fields
+    // their empty values.
     bool Load(QDataStream& in);
 
     QString m_sSkinName = QStringLiteral("default");

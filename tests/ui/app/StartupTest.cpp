@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -68,17 +69,27 @@ TEST(Startup, SecondStartReadsTheSavedSettings)
     EXPECT_TRUE(ReadAll(QStringLiteral("crash_report.txt")).contains("Startup - settings.dat found!"));
 }
 
-TEST(Startup, TruncatedSettingsFileKeepsDefaults)
+TEST(Startup, DamagedSettingsFileGivesDefaultsAndSaysSo)
 {
     TestFolders folders(true);
+    OpenLogFile(QStringLiteral("crash_report.txt"));
     auto created = Main::ReadOrCreateSettings(PlatformFolders::ConfigFolder());
-    QFile file(PlatformFolders::ConfigFolder() + QStringLiteral("/settings.dat"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("\x00\x00", 2);
+    created->m_sWindowSize = QStringLiteral("1920 * 1080");
+    created->m_bWindowed = false;
+    const QString path = PlatformFolders::ConfigFolder() + QStringLiteral("/settings.dat");
+    ASSERT_TRUE(SaveGameFile(path, [&](QDataStream& out) { return created->Save(out); }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // Cut right after the window size: the file's window size must not be used.
+    file.resize(4 + 2 * created->m_sWindowSize.size());
     file.close();
     auto read = Main::ReadOrCreateSettings(PlatformFolders::ConfigFolder());
+    EXPECT_TRUE(read->m_sWindowSize.isEmpty());
     EXPECT_TRUE(read->m_bWindowed);
     EXPECT_EQ(read->m_abPageHelp.size(), 13);
+    EXPECT_EQ(QFileInfo(path).size(), 4 + 2 * created->m_sWindowSize.size());
+    CloseLogFiles();
+    EXPECT_TRUE(ReadAll(QStringLiteral("crash_report.txt")).contains("settings.dat could not be read"));
 }
 
 TEST(Startup, WindowSizes)
