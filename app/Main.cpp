@@ -54,7 +54,9 @@ QSize Main::WindowSizeFor(const QString& resolution, const QSize& available)
                  {"1360 * 768", 1360, 768},   {"1440 * 900", 1440, 900},   {"1680 * 1050", 1680, 1050},
                  {"1920 * 1200", 1920, 1200}, {"2560 * 1600", 2560, 1600}, {"1920 * 1080", 1920, 1080},
                  {"1600 * 900", 1600, 900}};
-    QSize size(0, 0);
+    // A text the settings dialog never offers (an empty or foreign settings
+    // file) gets the smallest window rather than none at all.
+    QSize size(1024, 768);
     if (resolution == QLatin1String("Maximized"))
         size = available;
     for (const auto& s : sizes)

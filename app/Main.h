@@ -28,7 +28,7 @@ public:
     // always returned.
     static std::unique_ptr<CSettings> ReadOrCreateSettings(const QString& configFolder);
     // Client size for a resolution text of the settings; "Maximized" (and a size
-    // that does not fit) gives the available size.
+    // that does not fit) gives the available size, an unknown text 1024 x 768.
     static QSize WindowSizeFor(const QString& resolution, const QSize& available);
     // True when a command-line argument asks for debug mode.
     static bool IsDebugArgument(const QString& argument);

@@ -101,10 +101,13 @@ TEST(Startup, WindowSizes)
         QSize size;
     } cases[] = {
         {"1024 * 768", {1024, 768}}, {"1440 * 900", {1440, 900}},   {"1920 * 1080", available},
-        {"1600 * 1200", available},  {"Maximized", available},      {"800 * 600", {0, 0}},
+        {"1600 * 1200", available},  {"Maximized", available},      {"800 * 600", {1024, 768}},
+        {"", {1024, 768}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Main::WindowSizeFor(QString::fromLatin1(c.text), available), c.size) << c.text;
+    // On a small screen even the fallback gives way to the available area.
+    EXPECT_EQ(Main::WindowSizeFor(QStringLiteral("800 * 600"), QSize(1000, 700)), QSize(1000, 700));
 }
 
 TEST(Startup, DebugArguments)
