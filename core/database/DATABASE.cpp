@@ -12,6 +12,7 @@
 #include "core/database/CState.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
@@ -137,6 +138,7 @@ CTradeOffer* DATABASE::NewTradeOffer()
 
 void DATABASE::CloseGame()
 {
+    m_bGameOpen = false;
     g_usCurrentManagerId = 0;
     g_InjuryTypes.clear();
     delete g_pTextEngine;
@@ -147,8 +149,7 @@ void DATABASE::CloseGame()
     g_Nations.clear();
     g_Regions.clear();
     // The player lists point into the record lists that close now.
-    g_BrowsePlayers.clear();
-    g_WorkPlayers.clear();
+    ClearBrowsePlayers();
     g_Players.clear();
     g_PlayerTemplates.clear();
     g_Teams.clear();

@@ -24,6 +24,9 @@ class CPlayer;
 // The players of the list that was shown last, in display order; the player
 // screens page through it. Filled by the list builders of the display helper.
 extern QList<CPlayer*> g_BrowsePlayers;
+// Place in g_BrowsePlayers of the player the player screens show; -1 when he
+// is not in the list (the screens then offer no next and previous steps).
+extern int g_iBrowseIndex;
 // The same kind of list for callers that must not disturb the browse list
 // (the computer managers' roster work, checks).
 extern QList<CPlayer*> g_WorkPlayers;
