@@ -70,6 +70,10 @@ CPlayerTemplate* DATABASE::GetPlayerTemplate(int i) { return g_PlayerTemplates.a
 CContinent* DATABASE::GetContinent(int i) { return g_Continents.at(i); }
 CInjuryType* DATABASE::GetInjuryType(int i) { return g_InjuryTypes.at(i); }
 CRules* DATABASE::GetRules(int i) { return g_Rules.at(i); }
+CRules* DATABASE::GetLeagueRules(const CLeague* league)
+{
+    return league ? GetRules(league->GetRulesId()) : nullptr;
+}
 CTradeOffer* DATABASE::GetTradeOffer(int i) { return g_TradeOffers.at(i); }
 
 void DATABASE::GetPlayerInto(int i, CPlayer*& out)

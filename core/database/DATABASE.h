@@ -71,6 +71,8 @@ public:
     static CContinent* GetContinent(int i);
     static CInjuryType* GetInjuryType(int i);
     static CRules* GetRules(int i);
+    // The rules record the league plays under; null for no league.
+    static CRules* GetLeagueRules(const CLeague* league);
     static CTradeOffer* GetTradeOffer(int i);
 
     // Lookups by record id, first match in list order.

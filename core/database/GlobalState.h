@@ -30,7 +30,16 @@ extern int g_iBrowseIndex;
 // The same kind of list for callers that must not disturb the browse list
 // (the computer managers' roster work, checks).
 extern QList<CPlayer*> g_WorkPlayers;
-// The folder table built at start-up, one absolute path per folder id
-// (1 the installation's data folder, 4 the user data folder).
+// The folder table built at start-up, one absolute path per folder id; ids 0 to
+// 5 always exist once the start-up has run.
 extern QStringList g_FolderList;
+enum FolderId
+{
+    DMPT_APP = 0,    // the program's folder; holds the installation's "default_data"
+    DMPT_DATA = 1,   // the working folder's "data": skins; its parent receives "game.txt"
+    DMPT_CONFIG = 2, // the config folder: "settings.dat", "paths.cfg"
+    DMPT_USER = 3,   // the user's data: quick-start sets, default pictures
+    DMPT_CUST = 4,   // the customisable data: "database", "text", "schedules", "debug"
+    DMPT_SAVES = 5,  // the saved games and their list "saved_games.dat"
+};
 // --- end of the display helper's block ---
