@@ -36,8 +36,9 @@ QString DocumentsData(const QString& documents)
 {
     if (!FolderSetup::IsAcceptableFolder(documents))
         return QString();
-    return Join(Join(Join(documents, PlatformFolders::OrganisationName()), PlatformFolders::ApplicationName()),
-                QStringLiteral("data"));
+    return Join(
+        Join(Join(documents, PlatformFolders::OrganisationName()), PlatformFolders::ApplicationName()),
+        QStringLiteral("data"));
 }
 
 // The first candidate that exists or can be made; the first one when none can.
@@ -173,8 +174,9 @@ FolderSetup::Plan FolderSetup::Make(const Input& input)
     // documents folder where an earlier start installed it.
     const QString documentsData = DocumentsData(input.documentsFolder);
     QString dataFolder;
-    for (const QString& candidate : {Join(app, QStringLiteral("data")),
-                                     Join(QFileInfo(app).absolutePath(), QStringLiteral("data")), documentsData})
+    for (const QString& candidate :
+         {Join(app, QStringLiteral("data")), Join(QFileInfo(app).absolutePath(), QStringLiteral("data")),
+          documentsData})
     {
         if (!candidate.isEmpty() && HoldsInstalledData(candidate))
         {
@@ -267,8 +269,8 @@ FolderSetup::Plan FolderSetup::Make(const Input& input)
 
     // The shipped data sits beside the program, or one folder up as the
     // installation's data may.
-    for (const QString& candidate :
-         {Join(app, QStringLiteral("default_data")), Join(QFileInfo(app).absolutePath(), QStringLiteral("default_data"))})
+    for (const QString& candidate : {Join(app, QStringLiteral("default_data")),
+                                     Join(QFileInfo(app).absolutePath(), QStringLiteral("default_data"))})
     {
         if (IsFolder(candidate))
         {
@@ -294,15 +296,18 @@ QList<QPair<QString, QString>> FolderSetup::StoredFolderKeys(const Plan& plan)
 
 void FolderSetup::Install(const Plan& plan, const Progress& progress, QString* startupText)
 {
-    auto step = [&progress](int value) {
+    auto step = [&progress](int value)
+    {
         if (progress.update)
             progress.update(value, Tr("Copy Data..."));
     };
-    auto label = [&plan, startupText](int number) {
+    auto label = [&plan, startupText](int number)
+    {
         if (startupText)
             *startupText += QStringLiteral("\ndefault_data path (%1):\n").arg(number) + plan.defaultData;
     };
-    auto makeOrSay = [&progress](const QString& folder, const char* failure) {
+    auto makeOrSay = [&progress](const QString& folder, const char* failure)
+    {
         if (!MakeFolder(folder) && progress.message)
             progress.message(Tr("Error!"), Tr(failure));
     };
@@ -330,7 +335,8 @@ void FolderSetup::Install(const Plan& plan, const Progress& progress, QString* s
         makeOrSay(Join(graphics, QStringLiteral("logo_teams")), "Could not create logo_teams folder!");
         makeOrSay(Join(graphics, QStringLiteral("logo_leagues")), "Could not create logo_leagues folder!");
         makeOrSay(Join(graphics, QStringLiteral("player_pics")), "Could not create player_pics folder!");
-        makeOrSay(Join(graphics, QStringLiteral("personnel_pics")), "Could not create personnel_pics folder!");
+        makeOrSay(Join(graphics, QStringLiteral("personnel_pics")),
+                  "Could not create personnel_pics folder!");
         if (haveSource)
         {
             const QString fromGraphics = Join(from, QStringLiteral("graphics"));

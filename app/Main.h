@@ -7,12 +7,6 @@
 class CSettings;
 class QTranslator;
 
-// Once set (the quit question was answered with yes), closing the main window
-// shuts the program down instead of asking.
-extern bool g_bQuitConfirmed;
-extern uint16_t g_usWindowWidth;
-extern uint16_t g_usWindowHeight;
-
 // The main window. Init runs the start-up steps once the window is shown.
 class Main : public QMainWindow
 {
@@ -39,10 +33,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
-    void confirmQuitSlot();
-
 private:
+    // Lets a font family name reach the font loaded under another name.
+    static void AddFontFamilyName(const QString& family, int fontId);
     void FreeGlobalObjects();
 
     QTranslator* m_pTranslator = nullptr;

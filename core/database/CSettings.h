@@ -22,15 +22,15 @@ public:
     // [PRIMARY_COLOR] and [TEXTCOLOR]; the screens fill them in a copy.
     enum SkinStyle
     {
-        kStyleNormal,          // a tab button of a game-day screen
-        kStyleActive,          // the current tab button
-        kStyleNormalNoTeam,    // a tab button without club colours
-        kStyleActiveNoTeam,    // the current tab button without club colours
-        kStyleDisabled,        // a disabled tab button
-        kStylePlayByPlay,      // the live game's small play-by-play line
-        kStyleShotMarker,      // a shot on the rink
-        kStyleGoalMarker,      // a goal on the rink
-        kStyleGoalMarkerText,  // the text on a goal marker
+        kStyleNormal,         // a tab button of a game-day screen
+        kStyleActive,         // the current tab button
+        kStyleNormalNoTeam,   // a tab button without club colours
+        kStyleActiveNoTeam,   // the current tab button without club colours
+        kStyleDisabled,       // a disabled tab button
+        kStylePlayByPlay,     // the live game's small play-by-play line
+        kStyleShotMarker,     // a shot on the rink
+        kStyleGoalMarker,     // a goal on the rink
+        kStyleGoalMarkerText, // the text on a goal marker
         kButtonStyleCount
     };
 

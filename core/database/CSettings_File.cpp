@@ -69,7 +69,8 @@ bool CSettings::Load(QDataStream& in)
     // between two of them gives the missing ones their empty values. One that
     // ends inside a field was cut short and is refused.
     bool ended = false;
-    auto readTail = [&in, &ended](auto& field, auto emptyValue) {
+    auto readTail = [&in, &ended](auto& field, auto emptyValue)
+    {
         if (!ended && in.atEnd())
             ended = true;
         if (ended)

@@ -8,9 +8,9 @@
 const char* CSettings::ButtonStyleKey(SkinStyle style)
 {
     static const char* const keys[kButtonStyleCount] = {
-        "style_normal = ",    "style_active = ",      "style_normal_no_team = ",
-        "style_active_no_team = ", "style_disabled = ", "style_pbp = ",
-        "style_shot_marker = ", "style_goal_marker = ", "style_goal_marker_text = ",
+        "style_normal = ",         "style_active = ",      "style_normal_no_team = ",
+        "style_active_no_team = ", "style_disabled = ",    "style_pbp = ",
+        "style_shot_marker = ",    "style_goal_marker = ", "style_goal_marker_text = ",
     };
     return style >= 0 && style < kButtonStyleCount ? keys[style] : "";
 }

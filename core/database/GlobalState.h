@@ -14,6 +14,23 @@ extern bool g_bDebugMode;
 // Start-up text (skin path, arguments, folders) written to the trace log.
 extern QString g_strStartupLog;
 
+// Once set (the quit question was answered with yes), closing the main window
+// shuts the program down instead of asking.
+extern bool g_bQuitConfirmed;
+
+// --- The window and the screen area ---
+// The main window's client size, set at start-up.
+extern uint16_t g_usWindowWidth;
+extern uint16_t g_usWindowHeight;
+// Height kept free for the top bar: 154, or 0 while the live game hides it.
+extern uint16_t g_usUpperAreaHeight;
+// The rectangle every screen takes when it is built.
+extern int g_iScreenLeft;
+extern int g_iScreenTop;
+extern int g_iScreenWidth;
+extern int g_iScreenHeight;
+// --- end of the screen area ---
+
 // The human manager who plays now: an index into the staff list, 65535 for none
 // (a game with several human managers right after loading).
 constexpr uint16_t kNoManager = 65535;

@@ -53,7 +53,8 @@ TEST_F(CSettingsStyles, EachLineSetsTheStylesWhoseKeyItHolds)
          QStringLiteral("  QLabel { background: [BGCOLOR]; }")},
         {"the later line wins, placeholder in small letters", CSettings::kStyleActive,
          QStringLiteral("second %1").arg(path)},
-        {"goal marker", CSettings::kStyleGoalMarker, QStringLiteral("QLabel { background: [PRIMARY_COLOR]; }")},
+        {"goal marker", CSettings::kStyleGoalMarker,
+         QStringLiteral("QLabel { background: [PRIMARY_COLOR]; }")},
         {"the goal marker's text is a style of its own", CSettings::kStyleGoalMarkerText, QString()},
         {"no placeholder replaced in a marker style", CSettings::kStyleShotMarker,
          QStringLiteral("[%SKINPATH]/shot.png")},
@@ -69,8 +70,10 @@ TEST_F(CSettingsStyles, OneLineCanHoldSeveralKeys)
     const QString skin = Skin("style_normal_no_team = A style_disabled = B\n");
     m_Settings.ReadButtonStyles(skin);
     // Each style loses its own key only.
-    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStyleNormalNoTeam], QStringLiteral("A style_disabled = B"));
-    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStyleDisabled], QStringLiteral("style_normal_no_team = A B"));
+    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStyleNormalNoTeam],
+              QStringLiteral("A style_disabled = B"));
+    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStyleDisabled],
+              QStringLiteral("style_normal_no_team = A B"));
     EXPECT_TRUE(m_Settings.m_asSkinStyles[CSettings::kStyleNormal].isEmpty());
 }
 
@@ -80,7 +83,8 @@ TEST_F(CSettingsStyles, NoFileLeavesEveryStyleEmpty)
         m_Settings.m_asSkinStyles[i] = QStringLiteral("old");
     m_Settings.ReadButtonStyles(m_Folders.Root() + QStringLiteral("/no_skin"));
     for (int i = 0; i < CSettings::kButtonStyleCount; ++i)
-        EXPECT_TRUE(m_Settings.m_asSkinStyles[i].isEmpty()) << CSettings::ButtonStyleKey(CSettings::SkinStyle(i));
+        EXPECT_TRUE(m_Settings.m_asSkinStyles[i].isEmpty())
+            << CSettings::ButtonStyleKey(CSettings::SkinStyle(i));
 }
 
 TEST_F(CSettingsStyles, TheShippedSkinFillsEveryStyle)
@@ -93,7 +97,9 @@ TEST_F(CSettingsStyles, TheShippedSkinFillsEveryStyle)
         EXPECT_FALSE(style.contains(QLatin1String(CSettings::ButtonStyleKey(CSettings::SkinStyle(i)))))
             << style.toStdString();
         if (i <= CSettings::kStyleDisabled)
+        {
             EXPECT_FALSE(style.contains(QLatin1String("[%SKINPATH]"), Qt::CaseInsensitive));
+        }
     }
 }
 } // namespace settings_styles_test

@@ -1,6 +1,6 @@
+#include "core/database/ShellServices.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/ShellServices.h"
 #include "core/people/CPlayer.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
@@ -115,10 +115,12 @@ TEST_F(ShellServices, AHintShuffleDrawWidensWhenFifteenBitsCannotReachEveryPlace
         text += QByteArray::number(i) + '\n';
     const QString path = WriteHints(text);
     int draws = 0;
-    LoadHints(path, [&draws] {
-        ++draws;
-        return 1;
-    });
+    LoadHints(path,
+              [&draws]
+              {
+                  ++draws;
+                  return 1;
+              });
     EXPECT_EQ(draws, 32767 + 2 * (39999 - 32767));
     QStringList sorted = g_Hints;
     sorted.sort();

@@ -95,40 +95,42 @@ TEST_F(FolderSetup, CasesOfTheFolderTable)
         const char* installedData; // where "database/names.txt" lies (";" between several), or null
         int defaultMarker;         // 0 none, else days after the kept time
         int customMarker;
-        const char* pathsFile;     // text of "paths.cfg", or null
+        const char* pathsFile; // text of "paths.cfg", or null
         C expectedCase;
-        const char* user;          // DMPT_USER below the root
+        const char* user; // DMPT_USER below the root
         const char* cust;
         bool firstStart;
     } cases[] = {
         {"portable install", "inst", "inst/data", 0, 0, nullptr, C::Regular, "inst/data", "inst/data", false},
-        {"data one level up", "inst/bin", "inst/data", 0, 0, nullptr, C::Regular, "inst/data", "inst/data", false},
-        {"data installed in the documents folder", "inst/bin", "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", 0,
-         0, nullptr, C::Regular, "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data",
-         "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", false},
+        {"data one level up", "inst/bin", "inst/data", 0, 0, nullptr, C::Regular, "inst/data", "inst/data",
+         false},
+        {"data installed in the documents folder", "inst/bin",
+         "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", 0, 0, nullptr, C::Regular,
+         "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data",
+         false},
         {"newer default marker", "inst/bin", "inst/data", 1, 0, nullptr, C::DefaultMarker,
          "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data",
          true},
-        {"older default marker", "inst/bin", "inst/data", -1, 0, nullptr, C::Regular, "inst/data", "inst/data",
-         false},
+        {"older default marker", "inst/bin", "inst/data", -1, 0, nullptr, C::Regular, "inst/data",
+         "inst/data", false},
         {"custom marker ignored beside a default marker", "inst/bin", "inst/data", -1, 1, nullptr, C::Regular,
          "inst/data", "inst/data", false},
-        {"newer custom marker", "inst/bin", "inst/data", 0, 1, nullptr, C::CustomMarker, "work/data", "work/data",
-         true},
-        {"paths.cfg with both keys", "inst/bin", "inst/data", 0, 0, "path_user_data\n  %1/A  \npath_cust_data\n%1/B\n",
-         C::PathsFile, "A", "B", true},
-        {"paths.cfg with the user key only", "inst/bin", "inst/data", 0, 0, "path_user_data\n%1/A\n", C::PathsFile,
-         "A", "inst/data", true},
-        {"paths.cfg with a key on its last line", "inst/bin", "inst/data", 0, 0, "path_user_data\n%1/A\npath_cust_data",
+        {"newer custom marker", "inst/bin", "inst/data", 0, 1, nullptr, C::CustomMarker, "work/data",
+         "work/data", true},
+        {"paths.cfg with both keys", "inst/bin", "inst/data", 0, 0,
+         "path_user_data\n  %1/A  \npath_cust_data\n%1/B\n", C::PathsFile, "A", "B", true},
+        {"paths.cfg with the user key only", "inst/bin", "inst/data", 0, 0, "path_user_data\n%1/A\n",
          C::PathsFile, "A", "inst/data", true},
+        {"paths.cfg with a key on its last line", "inst/bin", "inst/data", 0, 0,
+         "path_user_data\n%1/A\npath_cust_data", C::PathsFile, "A", "inst/data", true},
         {"paths.cfg naming a relative folder", "inst/bin", "inst/data", 0, 0, "path_user_data\nGames/A\n",
          C::PathsFile, "inst/data", "inst/data", false},
-        {"paths.cfg naming an installed folder", "inst/bin", "inst/data;A", 0, 0, "path_user_data\n%1/A\n", C::PathsFile,
-         "A", "inst/data", false},
-        {"paths.cfg beside a newer marker", "inst/bin", "inst/data", 0, 1, "path_user_data\n%1/A\n", C::CustomMarker,
-         "work/data", "work/data", true},
-        {"no installation data", "inst/bin", nullptr, 0, 0, nullptr, C::WorkingFolder, "work/data", "work/data",
-         true},
+        {"paths.cfg naming an installed folder", "inst/bin", "inst/data;A", 0, 0, "path_user_data\n%1/A\n",
+         C::PathsFile, "A", "inst/data", false},
+        {"paths.cfg beside a newer marker", "inst/bin", "inst/data", 0, 1, "path_user_data\n%1/A\n",
+         C::CustomMarker, "work/data", "work/data", true},
+        {"no installation data", "inst/bin", nullptr, 0, 0, nullptr, C::WorkingFolder, "work/data",
+         "work/data", true},
         {"no installation data, default marker naming no folder", "inst/bin", nullptr, 1, 0, nullptr,
          C::NamedFolder, "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data",
          "docs/Tallowmere Dodivozaziru/Rimeholt 2014/data", true},
@@ -221,7 +223,8 @@ TEST_F(FolderSetup, InstallationCopiesKeepsAndReportsItsSteps)
     QStringList messages;
     Setup::Progress progress;
     progress.open = [&opened](int max) { opened = max; };
-    progress.update = [&steps](int step, const QString& text) {
+    progress.update = [&steps](int step, const QString& text)
+    {
         steps.append(step);
         EXPECT_EQ(text, QStringLiteral("Copy Data..."));
     };
@@ -235,7 +238,8 @@ TEST_F(FolderSetup, InstallationCopiesKeepsAndReportsItsSteps)
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(messages.isEmpty());
     for (int label = 1; label <= 7; ++label)
-        EXPECT_TRUE(text.contains(QStringLiteral("default_data path (%1):\n%2").arg(label).arg(plan.defaultData)));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("default_data path (%1):\n%2").arg(label).arg(plan.defaultData)));
 
     const struct Case
     {
@@ -243,8 +247,10 @@ TEST_F(FolderSetup, InstallationCopiesKeepsAndReportsItsSteps)
         QString file;
         QByteArray content;
     } cases[] = {
-        {"a set's own file", user + QStringLiteral("/quickstart_games/Majors.quick/teams.dat"), "shipped teams\n"},
-        {"a logo the player replaced", graphics + QStringLiteral("logo_teams/wolves.png"), "the player's own\n"},
+        {"a set's own file", user + QStringLiteral("/quickstart_games/Majors.quick/teams.dat"),
+         "shipped teams\n"},
+        {"a logo the player replaced", graphics + QStringLiteral("logo_teams/wolves.png"),
+         "the player's own\n"},
         {"a default picture", graphics + QStringLiteral("player_pics/default_player_skater.png"),
          "shipped skater\n"},
         {"a hidden file", graphics + QStringLiteral(".hidden"), QByteArray()},
@@ -270,7 +276,8 @@ TEST_F(FolderSetup, AStartAfterTheInstallationIsNoFirstStart)
     Marker("default_folders.ini", 1);
     Setup::Input input = Input();
     input.workingFolder = Path(QStringLiteral("inst"));
-    QFile::rename(Path(QStringLiteral("work/default_folders.ini")), Path(QStringLiteral("inst/default_folders.ini")));
+    QFile::rename(Path(QStringLiteral("work/default_folders.ini")),
+                  Path(QStringLiteral("inst/default_folders.ini")));
 
     const Setup::Plan first = Setup::Make(input);
     ASSERT_TRUE(first.firstStart);
@@ -289,12 +296,14 @@ TEST_F(FolderSetup, AStartAfterTheInstallationIsNoFirstStart)
 TEST_F(FolderSetup, StoredKeysUseBackslashesAndSkipEmptyFolders)
 {
     Setup::Plan plan;
-    plan.entries = {QStringLiteral("/opt/rimeholt"), QString(), QStringLiteral("/home/p/.config/T/R/config"),
-                    QStringLiteral("/home/p/Documents/data"), QString(), QString()};
+    plan.entries = {
+        QStringLiteral("/opt/rimeholt"),          QString(), QStringLiteral("/home/p/.config/T/R/config"),
+        QStringLiteral("/home/p/Documents/data"), QString(), QString()};
     const auto keys = Setup::StoredFolderKeys(plan);
     ASSERT_EQ(keys.size(), 3);
     EXPECT_EQ(keys.at(0), qMakePair(QStringLiteral("pref_data"), QStringLiteral("\\home\\p\\.config\\T\\R")));
-    EXPECT_EQ(keys.at(1), qMakePair(QStringLiteral("user_data"), QStringLiteral("\\home\\p\\Documents\\data")));
+    EXPECT_EQ(keys.at(1),
+              qMakePair(QStringLiteral("user_data"), QStringLiteral("\\home\\p\\Documents\\data")));
     EXPECT_EQ(keys.at(2), qMakePair(QStringLiteral("app_path"), QStringLiteral("\\opt\\rimeholt")));
 }
 } // namespace folder_setup_test
