@@ -53,6 +53,12 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
     g_bQuitConfirmed = false;
     for (int start = 1; start <= 2; ++start)
     {
+        // The second start runs in debug mode, with a folder for the trace log.
+        if (start == 2)
+        {
+            QDir().mkpath(QStringLiteral("data/debug"));
+            g_bDebugMode = true;
+        }
         Main window;
         window.show();
         window.Init();
@@ -134,6 +140,10 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         {
             EXPECT_TRUE(log.contains("Startup - settings.dat found!"));
             EXPECT_EQ(first, -1) << "the second start installs nothing";
+            const QByteArray trace = ReadAll(QStringLiteral("data/debug/debug.txt"));
+            EXPECT_TRUE(trace.contains("g_FolderList path (1, DMPT_APP):"));
+            EXPECT_TRUE(trace.contains(QStringLiteral("g_FolderList path (12):\n%1").arg(user).toUtf8()));
+            g_bDebugMode = false;
         }
     }
 }
