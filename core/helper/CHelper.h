@@ -10,6 +10,7 @@
 
 class CInjuryType;
 class QDir;
+class QVariant;
 class CLeague;
 class CPlayer;
 
@@ -148,6 +149,11 @@ public:
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
+
+    // --- Platform settings store (CHelper_Settings.cpp) -------------------
+    // Writes the value under the key into the desktop's settings store of the
+    // game; an empty key or a value without text writes nothing.
+    void StoreSetting(const QString& key, const QVariant& value) const;
 
     // --- Default pictures (CHelper_Pictures.cpp) ---------------------------
     // Shown for a player or staff member without a picture of his own; null
