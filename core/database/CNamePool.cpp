@@ -5,6 +5,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/StreamCounts.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 
@@ -409,13 +410,13 @@ bool CNamePool::Load(QDataStream& in)
     qint32 version = 0;
     qint32 count = 0;
     in >> version >> count;
-    if (!StreamOk(in) || count < 0 || count > BytesLeft(in) / kMinEntryBytes)
+    if (!StreamOk(in) || !CountFits(in, count, kMinEntryBytes))
     {
         LogLine(QStringLiteral("Load Names - bad entry count %1 ").arg(count));
         return false;
     }
     CNamePool loaded;
-    loaded.m_lEntries.reserve(count);
+    loaded.m_lEntries.reserve(ReserveFor(in, count));
     for (int i = 0; i < count; ++i)
     {
         auto* entry = new CNamePoolEntry();
@@ -433,17 +434,17 @@ bool CNamePool::Load(QDataStream& in)
         {
             qint32 n = 0;
             in >> n;
-            if (!StreamOk(in) || n < 0 || n > BytesLeft(in) / 4)
+            if (!StreamOk(in) || !CountFits(in, n, 4))
             {
                 LogLine(QStringLiteral("Load Names - bad list length %1 ").arg(n));
                 return false;
             }
-            list.reserve(n);
+            list.reserve(ReserveFor(in, n));
             for (int k = 0; k < n; ++k)
             {
                 qint32 index = 0;
                 in >> index;
-                if (index < 0 || index >= count)
+                if (!StreamOk(in) || index < 0 || index >= count)
                 {
                     LogLine(QStringLiteral("Load Names - list index %1 out of range ").arg(index));
                     return false;

@@ -239,7 +239,10 @@ public:
 
     // --- File (CPersonnel_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads one entry of the given personal.dat version (7 the current one).
+    // Reads one entry of the given personal.dat version (7 the current one). It
+    // takes a freshly constructed staff member: the fields an older file lacks
+    // keep the values of a new one. The lists it reads are replaced, never
+    // appended to.
     bool Load(QDataStream& in, int version = kFileVersion);
 
     // --- Generation (CPersonnel_Generation.cpp) ---

@@ -10,6 +10,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/TestFolders.h"
+#include "core/helper/HelperTestSupport.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
-
 class WorldQueryTest : public ::testing::Test
 {
 protected:

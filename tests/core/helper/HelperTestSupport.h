@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+// The top word of the generator: its draw is the real 1, the end of every range.
+constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
+
 // A helper with its own settings record, so each test chooses the currency and
 // the date format it reads.
 class HelperTest : public ::testing::Test
