@@ -268,6 +268,13 @@ bool CPersonnel::Load(QDataStream& in, int version)
     if (version >= 6)
     {
         in >> m_bUsePassword >> m_sPasswordHash;
+        // A value marked as a hash that is no sound hash (an iteration count the
+        // game never writes, say) is damage: the entry is refused.
+        if (HasPasswordHashTag(m_sPasswordHash) && !IsPasswordHash(m_sPasswordHash))
+        {
+            LogLine(QStringLiteral("CPersonnel::Load - Entry %1 holds a damaged password hash").arg(m_iId));
+            return false;
+        }
         // Older saves kept the typed password itself; it is hashed at once so the
         // next save keeps only the hash, and it still logs in as before.
         if (!m_sPasswordHash.isEmpty() && !IsPasswordHash(m_sPasswordHash))
