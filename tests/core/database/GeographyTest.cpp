@@ -406,8 +406,7 @@ TEST_F(GeographyTest, PopulationsOutOfRangeAreRefusedAndLargeOnesSumSafely)
     CState* state = world.AddState(big->m_iId, QStringLiteral("Big State"), QStringLiteral("BS"));
     for (int i = 0; i < 30; ++i)
         world.AddCity(state->m_iId, QStringLiteral("City %1").arg(i), CCity::kMaxPopulation);
-    EXPECT_EQ(CNation::SumCityPopulations(big->m_lCities), std::numeric_limits<int32_t>::max());
-    big->m_iCityWeightTotal = CNation::SumCityPopulations(big->m_lCities);
+    EXPECT_EQ(big->m_iCityWeightTotal, std::numeric_limits<int32_t>::max());
     g_Random.ScriptReals({1.0});
     EXPECT_EQ(big->PickRandomCity(), big->m_lCities.at(21)->m_iId);
 }
