@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <QCoreApplication>
@@ -186,9 +187,7 @@ QString CContract::GetTypeText() const
                 consider(member);
             }
         }
-        std::stable_sort(family.begin(), family.end(),
-                         [](const CLeague* a, const CLeague* b)
-                         { return a->GetLeagueValue() > b->GetLeagueValue(); });
+        std::stable_sort(family.begin(), family.end(), CompareLeagueValue);
         text += QStringLiteral(" (%1").arg(league->GetAbbreviation());
         for (const CLeague* l : family)
             text += QStringLiteral("/%1").arg(l->GetAbbreviation());

@@ -525,9 +525,10 @@ public:
     // Format version of "players.dat" and "retired.dat" written by Save.
     static constexpr int kFileVersion = 13;
     bool Save(QDataStream& out) const;
-    // Reads an entry of the players-file version g_iPlayersFileVersion into a
-    // freshly constructed player; false when the stream ran short or a count
-    // does not fit the bytes left.
+    // Reads an entry of the players-file version g_iPlayersFileVersion. It takes a
+    // freshly constructed player: the fields an older file lacks keep the values
+    // of a new player. Every list the entry holds is replaced, never appended to.
+    // False when the stream ran short or a count does not fit the bytes left.
     bool Load(QDataStream& in);
     void WriteTeamFileEntry(int team, QDataStream& out) const;
     bool ReadTeamFileEntry(int team, QDataStream& in);

@@ -156,7 +156,7 @@ CCity* TestWorld::AddCity(int state, const QString& name, int population)
         if (CNation* n = g_Nations.at(s->m_iNationId))
         {
             n->m_lCities.append(c);
-            n->m_iCityWeightTotal += population;
+            n->m_iCityWeightTotal = CNation::SumCityPopulations(n->m_lCities);
         }
     }
     return c;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+
 // A helper with its own settings record, so each test chooses the currency and
 // the date format it reads.
 class HelperTest : public ::testing::Test
