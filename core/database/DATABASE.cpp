@@ -42,6 +42,8 @@ DATABASE::DATABASE(const QString& name)
 
 DATABASE::~DATABASE()
 {
+    if (m_MessagesFolder && CMessage::TextFolder() == &*m_MessagesFolder)
+        CMessage::SetTextFolder(nullptr);
     m_MessagesFolder.reset();
     m_GameFolder.reset();
     m_PlayerPicsFolder.reset();
@@ -70,6 +72,11 @@ CContinent* DATABASE::GetContinent(int i) { return g_Continents.at(i); }
 CInjuryType* DATABASE::GetInjuryType(int i) { return g_InjuryTypes.at(i); }
 CRules* DATABASE::GetRules(int i) { return g_Rules.at(i); }
 CTradeOffer* DATABASE::GetTradeOffer(int i) { return g_TradeOffers.at(i); }
+
+CRules* DATABASE::GetRulesOf(const CLeague* league)
+{
+    return league ? GetRules(league->GetRulesId()) : nullptr;
+}
 
 void DATABASE::GetPlayerInto(int i, CPlayer*& out)
 {
@@ -163,6 +170,9 @@ void DATABASE::CloseGame()
     g_TacticTemplates.clear();
     g_HumanManagers.clear();
     g_NamePool.Clear();
+    // The messages find their text files through the open game's folder; the
+    // folder itself stays with the store until it is deleted.
+    CMessage::SetTextFolder(nullptr);
     if (g_pSim)
         g_pSim->ResetWorld();
 }
