@@ -563,6 +563,36 @@ QString TableOutcome(const Review& r, bool leader)
     return Tr(byGrade[std::clamp(r.grade, 1, 5) - 1][g]);
 }
 
+// The names the review needs of the playoffs, and how far the club went.
+Outcome ReadPlayoffs(Review& r, const CTournament& p, int team)
+{
+    r.name = p.GetName().toHtmlEscaped();
+    r.r16 = p.GetRoundName(CTournament::RoundOfSixteen).toHtmlEscaped();
+    r.qf = p.GetRoundName(CTournament::RoundQuarterfinals).toHtmlEscaped();
+    r.sf = p.GetRoundName(CTournament::RoundSemifinals).toHtmlEscaped();
+    r.f = p.GetRoundName(CTournament::RoundFinal).toHtmlEscaped();
+    if (const CTeam* loser = DATABASE::GetTeam(p.GetWinnerId(true)))
+        r.loser = loser->GetFullName().toHtmlEscaped();
+    r.qfFirst = p.m_iStartRound == CTournament::RoundQuarterfinals;
+    r.sfFirst = p.m_iStartRound == CTournament::RoundSemifinals;
+    r.finalOnly = p.m_iStartRound == CTournament::RoundFinal;
+    if (p.GetWinnerId(false) == team)
+        return Outcome::Won;
+    switch (p.GetBestRoundReached(team))
+    {
+    case 1:
+        return Outcome::LostFinal;
+    case 2:
+        return Outcome::LostSemifinal;
+    case 3:
+        return Outcome::LostQuarterfinal;
+    case 4:
+        return Outcome::LostRoundOf16;
+    default:
+        return Outcome::Missed;
+    }
+}
+
 // Place of the club among the active clubs of its league in the standings,
 // from 1; 99 when it is not among them.
 int StandingsPlace(const CTeam& team, int& count)
@@ -686,41 +716,7 @@ void PostSeasonReviewNews(CTeam* team, CPersonnel* manager, int previousGoal)
         QString outcome;
         const QString objective = ObjectiveSentence(r);
         if (!objective.isEmpty() && r.playoffs)
-        {
-            const CTournament& p = *r.playoffs;
-            r.name = p.GetName().toHtmlEscaped();
-            r.r16 = p.GetRoundName(CTournament::RoundOfSixteen).toHtmlEscaped();
-            r.qf = p.GetRoundName(CTournament::RoundQuarterfinals).toHtmlEscaped();
-            r.sf = p.GetRoundName(CTournament::RoundSemifinals).toHtmlEscaped();
-            r.f = p.GetRoundName(CTournament::RoundFinal).toHtmlEscaped();
-            if (const CTeam* loser = DATABASE::GetTeam(p.GetWinnerId(true)))
-                r.loser = loser->GetFullName().toHtmlEscaped();
-            r.qfFirst = p.m_iStartRound == CTournament::RoundQuarterfinals;
-            r.sfFirst = p.m_iStartRound == CTournament::RoundSemifinals;
-            r.finalOnly = p.m_iStartRound == CTournament::RoundFinal;
-            Outcome result = Outcome::Missed;
-            if (p.GetWinnerId(false) == team->m_iId)
-                result = Outcome::Won;
-            else
-                switch (p.GetBestRoundReached(team->m_iId))
-                {
-                case 1:
-                    result = Outcome::LostFinal;
-                    break;
-                case 2:
-                    result = Outcome::LostSemifinal;
-                    break;
-                case 3:
-                    result = Outcome::LostQuarterfinal;
-                    break;
-                case 4:
-                    result = Outcome::LostRoundOf16;
-                    break;
-                default:
-                    break;
-                }
-            outcome = PlayoffOutcome(r, result, q);
-        }
+            outcome = PlayoffOutcome(r, ReadPlayoffs(r, *r.playoffs, team->m_iId), q);
         else if (!objective.isEmpty())
             outcome = TableOutcome(r, place == 1);
         if (!objective.isEmpty())
