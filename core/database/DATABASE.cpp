@@ -43,6 +43,8 @@ DATABASE::DATABASE(const QString& name)
 
 DATABASE::~DATABASE()
 {
+    if (m_MessagesFolder && CMessage::TextFolder() == &*m_MessagesFolder)
+        CMessage::SetTextFolder(nullptr);
     m_MessagesFolder.reset();
     m_GameFolder.reset();
     m_PlayerPicsFolder.reset();
@@ -168,6 +170,9 @@ void DATABASE::CloseGame()
     g_TacticTemplates.clear();
     g_HumanManagers.clear();
     g_NamePool.Clear();
+    // The messages find their text files through the open game's folder; the
+    // folder itself stays with the store until it is deleted.
+    CMessage::SetTextFolder(nullptr);
     if (g_pSim)
         g_pSim->ResetWorld();
 }

@@ -2,6 +2,7 @@
 
 #include "core/database/RecordList.h"
 
+#include <QDate>
 #include <QDir>
 #include <QObject>
 #include <QString>
@@ -102,6 +103,35 @@ public:
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }
     RecordList<CLeagueEvent>& LeagueEvents() { return m_lLeagueEvents; }
+
+    // --- Message store (DATABASE_Messages.cpp) ---
+    // Files a filled message (owned from now on) and links it to the human
+    // managers who are to see it; the links of a personal message wait for an
+    // answer when the flag says so.
+    void AddMessage(CMessage* message, bool awaitsAnswer);
+    // Cleans the texts, appends the message and numbers it. Numbers are never
+    // reused: a deleted message keeps its place, so a number (in a link, an
+    // answer, a trade offer) always names the same message.
+    void InsertMessage(CMessage* message);
+    // Appends the link (owned from now on) and numbers it.
+    void AddMessageLink(CMessageLink* link);
+    // The message with that 1-based number, deleted ones included; null when
+    // there is none.
+    CMessage* GetMessage(int number) const;
+    // Frees every message and every link.
+    void ClearMessages();
+    // The game's "messages" folder, where the messages keep their text files.
+    void SetMessagesFolder(const QDir& folder);
+    // --- end of the message store ---
+
+    // --- Event calendar (DATABASE_Events.cpp) ---
+    // A new event with the label (empty when none is given); it takes the place
+    // of the first disabled event or is appended.
+    void AddEvent(const QDate& date, int type, int owner, const QString& label = QString());
+    // Marks every event of that type and owner (-1 is an owner here, not "any")
+    // disabled.
+    bool DisableEvents(int type, int owner);
+    // --- end of the event calendar ---
 
     const std::optional<QDir>& GameFolder() const { return m_GameFolder; }
     const std::optional<QDir>& MessagesFolder() const { return m_MessagesFolder; }

@@ -12,6 +12,7 @@
 
 class CPlayer;
 class CTeam;
+class CTournament;
 
 class CLeague
 {
@@ -157,4 +158,14 @@ public:
     QVector<int> m_viTransferRules;
     int GetTransferRule(int league) const { return m_viTransferRules.value(league, 0); }
     // --- end of the signing rules' block ---
+
+    // --- Structure and competitions, read by the news ---
+    QStringList m_lConferenceNames; // conference name slots; an empty text marks a free slot
+
+    // Some conference or division name slot is in use.
+    bool HasConferencesOrDivisions() const;
+    // The league's playoffs (or, asked so, its pre-playoffs) that are active and
+    // not removed; null when there are none.
+    CTournament* GetPlayoffs(bool prePlayoffs) const;
+    // --- end of the news' block ---
 };

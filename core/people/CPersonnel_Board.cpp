@@ -9,6 +9,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/BoardNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -228,7 +229,7 @@ void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
         return;
     const int formTier = early ? tier : FormTier(goal, w, l);
     const QString record = QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o);
-    hooks.postBoardConfidenceNews(team, manager, tier, formTier, record, goalMet);
+    PostBoardReportNews({team, manager, tier, formTier, record, goalMet});
 }
 
 bool CPersonnel::CheckRetirement()

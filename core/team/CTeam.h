@@ -199,4 +199,14 @@ public:
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
     // --- end of the signing rules' block ---
+
+    // --- Board goal and payroll, read by the news ---
+    // The words of the board goal ("Championship" .. "Stay In The League"),
+    // chosen by what the league has (playoffs, relegation, conferences).
+    QString GetBoardGoalText() const;
+    // With both flags clear, the salaries of the players who play for the club;
+    // with the organisation flag, the season's salary bill of every player the
+    // club holds the contract of; with the cap-hit flag, cap hits instead.
+    int GetPayroll(bool organisation, bool capHits) const;
+    // --- end of the news' block ---
 };

@@ -4,6 +4,7 @@
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
 #include "core/database/CInjuryType.h"
+#include "core/database/CNamePoolEntry.h"
 #include "core/database/CNation.h"
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRegion.h"
@@ -31,6 +32,16 @@ void TestWorld::Clear()
 {
     DATABASE store(QStringLiteral("test"));
     store.CloseGame();
+}
+
+void TestWorld::SetName(CPerson* person, const QString& first, const QString& last)
+{
+    auto* f = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
+    auto* l = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
+    f->m_sName = first;
+    l->m_sName = last;
+    person->m_pFirstName = f;
+    person->m_pLastName = l;
 }
 
 CNation* TestWorld::AddNation(int id)
