@@ -9,14 +9,13 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
-
 class InjuryDrawTest : public ::testing::Test
 {
 protected:

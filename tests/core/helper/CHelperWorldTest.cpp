@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
-
 class WorldQueryTest : public ::testing::Test
 {
 protected:

@@ -38,14 +38,6 @@ protected:
         p.SetPositionValue(position, 0, 20);
         p.m_iPosition = position;
     }
-    static int TemplateIndex(const char* name)
-    {
-        for (int i = 0; i < g_PlayerTemplates.size(); ++i)
-            if (g_PlayerTemplates.at(i)->GetName() == QLatin1String(name))
-                return i;
-        ADD_FAILURE() << "no template " << name;
-        return -1;
-    }
     // A nation whose ten talent weights are all equal.
     CNation* EvenNation()
     {

@@ -3,7 +3,11 @@
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/ScriptedDraws.h"
+#include "support/TestWorld.h"
 #include "tools/player_templates/PlayerTemplateData.h"
 
 #include <gtest/gtest.h>
@@ -112,9 +116,31 @@ inline CRules* AddRules(int minAge, int maxAge)
     return rules;
 }
 
-// Scripted draws: the values, then n copies of the filler.
-inline std::vector<double> Draws(std::vector<double> values, int n = 0, double filler = 0.5)
+// The index of the template of that name; -1 (and a failure) when there is none.
+inline int TemplateIndex(const char* name)
 {
-    values.insert(values.end(), static_cast<size_t>(n), filler);
-    return values;
+    for (int i = 0; i < g_PlayerTemplates.size(); ++i)
+        if (g_PlayerTemplates.at(i)->GetName() == QLatin1String(name))
+            return i;
+    ADD_FAILURE() << "no template " << name;
+    return -1;
+}
+
+// A league with rules of ages 0..99 and one club in it, at home in the city.
+struct LeagueWithClub
+{
+    CRules* rules = nullptr;
+    CLeague* league = nullptr;
+    CTeam* team = nullptr;
+};
+inline LeagueWithClub AddLeagueWithClub(TestWorld& world, int homeCity)
+{
+    LeagueWithClub made;
+    made.rules = AddRules(0, 99);
+    made.league = world.AddLeague();
+    made.league->m_iRulesId = static_cast<uint16_t>(made.rules->m_iId);
+    made.team = world.AddTeam();
+    made.team->m_iLeagueId = made.league->m_iId;
+    made.team->m_iCityId = homeCity;
+    return made;
 }
