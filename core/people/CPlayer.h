@@ -456,8 +456,8 @@ public:
     // --- end of the day-to-day rules ---
 
     // --- Generation steps (CPlayer_Generation.cpp) ---
-    // Player makers. Each expects the record it fills to be empty (new or Reset):
-    // every step that fills a value treats 0 as unset.
+    // Player makers. Every step that fills a value treats 0 as unset, so a
+    // prospect or a tryout player wants an empty record (new or Reset).
     // A new prospect of the club, born age years before this year, with a junior
     // contract; the caller puts him on a roster.
     void GenerateProspect(int team, uint16_t age);

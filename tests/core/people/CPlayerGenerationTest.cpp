@@ -3,16 +3,20 @@
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/TestFolders.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/GenerationTestSupport.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <map>
 
 using A = CPlayer::Attribute;
@@ -735,4 +739,25 @@ TEST_F(CPlayerGeneration, ProspectsOverManySeeds)
             break;
         }
     }
+}
+
+TEST_F(CPlayerGeneration, DebugModeLogsEveryProspect)
+{
+    CLeague* league = m_World.AddLeague();
+    CTeam* team = m_World.AddTeam();
+    team->m_iLeagueId = league->m_iId;
+    TestFolders folders;
+    const QString logPath = folders.Root() + QStringLiteral("/log.txt");
+    ASSERT_TRUE(OpenLogFile(logPath));
+    m_World.AddPlayer()->GenerateProspect(team->m_iId, 14);
+    g_bDebugMode = true;
+    CPlayer* logged = m_World.AddPlayer();
+    logged->GenerateProspect(team->m_iId, 14);
+    g_bDebugMode = false;
+    CloseLogFiles();
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString expected =
+        QStringLiteral("%1,%2\n").arg(logged->GetFullName()).arg(logged->m_iGoaliePotential);
+    EXPECT_EQ(QString::fromUtf8(log.readAll()), expected) << "one line, for the prospect made in debug mode";
 }
