@@ -142,23 +142,31 @@ bool CNamePool::LoadNameFiles(const QString& folder)
         return false;
     if (!ReadNameFile(dir.filePath(QStringLiteral("names.txt")), false))
         return false;
-    QFile nickFile(dir.filePath(QStringLiteral("nick_names.txt")));
-    if (nickFile.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QString& name : ReadNickNames(dir.filePath(QStringLiteral("nick_names.txt"))))
     {
-        QTextStream stream(&nickFile);
-        stream.setEncoding(QStringConverter::Utf8);
-        while (!stream.atEnd())
-        {
-            const QString line = stream.readLine();
-            if (line.isEmpty())
-                continue;
-            auto* entry = new CNamePoolEntry();
-            entry->m_sName = line;
-            entry->m_bNickName = true;
-            Append(entry);
-        }
+        auto* entry = new CNamePoolEntry();
+        entry->m_sName = name;
+        entry->m_bNickName = true;
+        Append(entry);
     }
     return true;
+}
+
+QStringList CNamePool::ReadNickNames(const QString& path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    while (!stream.atEnd())
+    {
+        const NameLine parsed = SplitNameLine(stream.readLine());
+        if (!parsed.fields.isEmpty() && !parsed.fields.at(0).isEmpty())
+            names.append(parsed.fields.at(0));
+    }
+    return names;
 }
 
 CNamePoolEntry* CNamePool::FindNameEntry(const QString& name, bool searchBackwards, int nameList) const

@@ -45,6 +45,10 @@ public:
     const QString& GetFolderName() const { return m_sFolderName; }
     void SetFolderName(const QString& folder) { m_sFolderName = folder; }
     bool IsNamedGame() const { return m_bNamedGame; }
+    // Set once a game's records are read or created; the top bar shows the
+    // game's name and quitting saves the game only while it is set.
+    void SetGameOpen(bool open) { m_bGameOpen = open; }
+    bool IsGameOpen() const { return m_bGameOpen; }
     void SetNamedGame(bool named) { m_bNamedGame = named; }
 
     // Lookups by index: null for an index out of range. They never log; the caller
@@ -67,6 +71,8 @@ public:
     static CContinent* GetContinent(int i);
     static CInjuryType* GetInjuryType(int i);
     static CRules* GetRules(int i);
+    // The rules record the league plays under; null for no league.
+    static CRules* GetLeagueRules(const CLeague* league);
     static CTradeOffer* GetTradeOffer(int i);
 
     // Lookups by record id, first match in list order.
@@ -116,6 +122,7 @@ private:
     QString m_sGameName;
     QString m_sFolderName;
     bool m_bNamedGame = false;
+    bool m_bGameOpen = false;
     int m_iMicroblogId = -1;
     int m_iDefaultFirstName = -1;
     int m_iDefaultLastName = -1;

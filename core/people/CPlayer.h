@@ -79,7 +79,7 @@ public:
         AttrTeamplayer,
         AttrLeadership,
         AttrTemperament,
-        AttrCoachability,
+        AttrAmbition,
         AttrGoalieStamina,
         AttrMentalToughness,
         // Personality (hidden)
@@ -88,7 +88,7 @@ public:
         AttrGreed,
         AttrAdaptability,
         AttrLoyalty,
-        AttrAmbition,
+        AttrCoachability,
         AttrAging,
         AttrSportmanship,
         AttrPassShootTendency,
@@ -315,9 +315,6 @@ public:
     static double LadderValue(double composite, Ladder ladder);
     // The rating template, or null when the index finds none.
     const CPlayerTemplate* GetTemplate() const;
-    // The template's value of an attribute: its weight in the ratings, its
-    // default for a new player.
-    static uint16_t GetTemplateValue(const CPlayerTemplate& t, int attribute);
 
     // --- Ratings as a team sees them (CPlayer_Scouting.cpp) ---
     void InitScoutingError();
@@ -484,7 +481,7 @@ public:
     // rating level.
     void ApplyRatingTemplate();
     void VaryHiddenAttributes();
-    // Aggression, Ambition, Determination and Temperament follow the ratio of
+    // Aggression, Coachability, Determination and Temperament follow the ratio of
     // his potential to his mental level.
     void ScaleMentalByPotential();
 

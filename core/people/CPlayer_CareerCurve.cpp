@@ -16,11 +16,11 @@ using A = CPlayer::Attribute;
 namespace G = PlayerGroups;
 
 // The mental attributes in the order the curve moves them.
-constexpr A kCurveSkaterMental[] = {A::AttrAggression,    A::AttrAmbition,   A::AttrBravery,
-                                    A::AttrDetermination, A::AttrLeadership, A::AttrTeamplayer,
+constexpr A kCurveSkaterMental[] = {A::AttrAggression,    A::AttrCoachability, A::AttrBravery,
+                                    A::AttrDetermination, A::AttrLeadership,   A::AttrTeamplayer,
                                     A::AttrTemperament};
-constexpr A kCurveGoalieMental[] = {A::AttrAggression,     A::AttrAmbition,   A::AttrDetermination,
-                                    A::AttrLeadership,     A::AttrTeamplayer, A::AttrGoalieStamina,
+constexpr A kCurveGoalieMental[] = {A::AttrAggression,     A::AttrCoachability, A::AttrDetermination,
+                                    A::AttrLeadership,     A::AttrTeamplayer,   A::AttrGoalieStamina,
                                     A::AttrMentalToughness};
 
 // Points per year over a band of the career; a band of no length has no slope.
@@ -130,13 +130,13 @@ void CPlayer::DevelopByAge(bool currentSeason)
         for (A a : group.moved)
         {
             allUnset = allUnset && m_aAttributes[a] == 0;
-            weightSum += GetTemplateValue(*t, a);
+            weightSum += t->GetAttributeWeight(a);
         }
         for (A a : group.filled)
         {
             if (m_aAttributes[a] != 0)
                 continue;
-            const int weight = GetTemplateValue(*t, a);
+            const int weight = t->GetAttributeWeight(a);
             const double filled =
                 allUnset || weightSum == 0 ? weight : weight * scale / (weightSum / perAttribute * 1000);
             m_aAttributes[a] = static_cast<uint16_t>(std::max(0, RoundHalfUp(filled)));

@@ -18,11 +18,6 @@ const CLeague* LeagueOf(const CTeam* team)
     return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
 }
 
-const CRules* RulesOf(const CLeague* league)
-{
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-
 // Goalies 0, defencemen 1 (a player without a best position too), forwards 2.
 int PositionGroup(int bestPosition)
 {
@@ -166,7 +161,7 @@ bool CPlayer::IsEmergencyCallupPossible(bool countLive) const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     const CLeague* league = LeagueOf(team);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!team || !league || !rules || !rules->m_bWaivers || !rules->m_bWaiverSetting)
         return false;
 
@@ -202,7 +197,7 @@ bool CPlayer::HasMinorOption(bool nextSeason) const
         return false;
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const CLeague* league = LeagueOf(franchise);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (rules && rules->m_bMinorOption)
     {
         if (GetAge() >= rules->m_iMinorOptionMaxAge)

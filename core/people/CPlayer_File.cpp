@@ -19,14 +19,14 @@ namespace
 using A = CPlayer::Attribute;
 
 // Attribute order of the file: personality, the mental group in two parts, the
-// physical group, then the skills. The file's "Ambition" slot of the personality
-// block and its "Coachability" slot after the mental block hold what the record
-// calls Coachability (the seventh mental slot) and Ambition (the hidden one).
+// physical group, then the skills. Ambition is stored among the personality
+// values and Coachability after the first six mental ones; each slot holds the
+// attribute it is labelled with.
 constexpr A kFileAttributes[] = {
     A::AttrBigGames,          A::AttrConsistency,      A::AttrGreed,         A::AttrAdaptability,
-    A::AttrLoyalty,           A::AttrCoachability,     A::AttrAging,         A::AttrSportmanship,
+    A::AttrLoyalty,           A::AttrAmbition,         A::AttrAging,         A::AttrSportmanship,
     A::AttrPassShootTendency, A::AttrAggression,       A::AttrBravery,       A::AttrDetermination,
-    A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrAmbition,
+    A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrCoachability,
     A::AttrAcceleration,      A::AttrAgility,          A::AttrBalance,       A::AttrSpeed,
     A::AttrStamina,           A::AttrStrength,         A::AttrFighting,      A::AttrReflexes,
     A::AttrGoalieStamina,     A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing,

@@ -302,7 +302,7 @@ void CPlayer::ApplyRatingTemplate()
             const int a = group.members[i];
             const bool free = m_aAttributes[a] == 0;
             if (free)
-                m_aAttributes[a] = GetTemplateValue(*t, a);
+                m_aAttributes[a] = t->GetAttributeWeight(a);
             if (group.level == G::LevelMental && !G::CountsInMentalSum(a, skater))
                 continue;
             counted.append(a);
@@ -342,7 +342,7 @@ void CPlayer::VaryHiddenAttributes()
     const auto change = [this](int a, int by)
     { m_aAttributes[a] = static_cast<uint16_t>(ClampRating(m_aAttributes[a] + by)); };
     change(AttrPassShootTendency, Whole(GenDraw() * 5 - 2));
-    for (int a : {AttrAdaptability, AttrAging, AttrBigGames, AttrCoachability, AttrConsistency, AttrGreed,
+    for (int a : {AttrAdaptability, AttrAging, AttrBigGames, AttrAmbition, AttrConsistency, AttrGreed,
                   AttrLoyalty, AttrSportmanship})
     {
         int c = Whole(GenDraw() * 11 - 5);
@@ -363,7 +363,7 @@ void CPlayer::ScaleMentalByPotential()
                                                        : m_iGoaliePotential;
     const double f = base / mentalLevel;
     // Never 0 either: 0 would read as "not known yet" to the next fill.
-    for (int a : {AttrAggression, AttrAmbition, AttrDetermination, AttrTemperament})
+    for (int a : {AttrAggression, AttrCoachability, AttrDetermination, AttrTemperament})
         m_aAttributes[a] = static_cast<uint16_t>(ClampRating(Whole(m_aAttributes[a] * f)));
 }
 
@@ -885,13 +885,13 @@ void CPlayer::MakeFictional()
         A::AttrDefensiveRead, A::AttrFaceoffs,         A::AttrHitting,       A::AttrPokechecking,
         A::AttrPositioning,   A::AttrShotBlocking,     A::AttrAcceleration,  A::AttrAgility,
         A::AttrBalance,       A::AttrFighting,         A::AttrSpeed,         A::AttrStamina,
-        A::AttrStrength,      A::AttrAggression,       A::AttrAmbition,      A::AttrBravery,
+        A::AttrStrength,      A::AttrAggression,       A::AttrCoachability,  A::AttrBravery,
         A::AttrDetermination, A::AttrLeadership,       A::AttrTeamplayer,    A::AttrTemperament};
     static constexpr A goalieOrder[] = {A::AttrBlocker,       A::AttrGlove,           A::AttrLowShots,
                                         A::AttrGPassing,      A::AttrGPokecheck,      A::AttrGPositioning,
                                         A::AttrGPuckhandling, A::AttrRebound,         A::AttrRecovery,
                                         A::AttrReflexes,      A::AttrGSkating,        A::AttrAggression,
-                                        A::AttrAmbition,      A::AttrMentalToughness, A::AttrDetermination,
+                                        A::AttrCoachability,  A::AttrMentalToughness, A::AttrDetermination,
                                         A::AttrLeadership,    A::AttrTeamplayer,      A::AttrGoalieStamina};
     const auto varyAttribute = [this](int a)
     {

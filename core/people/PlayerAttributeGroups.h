@@ -21,9 +21,12 @@ enum Level : int
     LevelCount
 };
 
-// All nine mental attributes; a skater counts the first seven, a goalie
-// swaps Bravery and Temperament for Mental Toughness and Goalie Stamina.
-inline constexpr A kMental[] = {A::AttrAggression,    A::AttrAmbition,        A::AttrBravery,
+// All nine mental attributes as the makers fit them; a skater counts the first
+// seven, a goalie swaps Bravery and Temperament for Mental Toughness and Goalie
+// Stamina. The makers fit Coachability with these and fill Ambition with the
+// personality, so a new player's mental rating, which counts Ambition instead of
+// Coachability, lands near his mental level rather than on it.
+inline constexpr A kMental[] = {A::AttrAggression,    A::AttrCoachability,    A::AttrBravery,
                                 A::AttrDetermination, A::AttrLeadership,      A::AttrTeamplayer,
                                 A::AttrTemperament,   A::AttrMentalToughness, A::AttrGoalieStamina};
 inline constexpr A kPhysical[] = {A::AttrAcceleration, A::AttrAgility, A::AttrBalance, A::AttrFighting,
@@ -48,24 +51,23 @@ inline bool CountsInMentalSum(int attribute, bool skater)
 
 // The personality values a template fills, in fill order.
 inline constexpr A kPersonality[] = {
-    A::AttrAdaptability, A::AttrAging,   A::AttrBigGames,          A::AttrCoachability, A::AttrConsistency,
+    A::AttrAdaptability, A::AttrAging,   A::AttrBigGames,          A::AttrAmbition,    A::AttrConsistency,
     A::AttrGreed,        A::AttrLoyalty, A::AttrPassShootTendency, A::AttrSportmanship};
 
 // Fills the unset personality values and the injury proneness from the template.
-// 0 means unset; so does an Aging below 2 (no player ages that early), and a
-// Coachability below 2 when lowCoachabilityUnset is set.
-inline void FillPersonality(CPlayer& p, const CPlayerTemplate& t, bool lowCoachabilityUnset)
+// 0 means unset; so does an Aging below 2 (no player ages that early), and an
+// Ambition below 2 when lowAmbitionUnset is set.
+inline void FillPersonality(CPlayer& p, const CPlayerTemplate& t, bool lowAmbitionUnset)
 {
     for (A a : kPersonality)
     {
         const uint16_t v = p.GetAttribute(a);
         const bool unset =
-            v == 0 || (v < 2 && (a == A::AttrAging || (a == A::AttrCoachability && lowCoachabilityUnset)));
+            v == 0 || (v < 2 && (a == A::AttrAging || (a == A::AttrAmbition && lowAmbitionUnset)));
         if (unset)
-            p.SetAttribute(a, CPlayer::GetTemplateValue(t, a));
+            p.SetAttribute(a, t.GetAttributeWeight(a));
     }
-    // The template keeps the injury proneness in its first unnamed weight.
     if (p.m_iInjuryProneness == 0)
-        p.m_iInjuryProneness = t.m_iWeightX1;
+        p.m_iInjuryProneness = t.GetInjuryPronenessWeight();
 }
 } // namespace PlayerGroups

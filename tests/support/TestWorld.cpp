@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "core/database/CArena.h"
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
 #include "core/database/CInjuryType.h"
@@ -61,6 +62,14 @@ CTeam* TestWorld::AddTeam()
     auto* t = new CTeam();
     t->m_iId = g_Teams.append(t);
     return t;
+}
+
+CArena* TestWorld::AddArena(const QString& name)
+{
+    auto* a = new CArena();
+    a->m_sName = name;
+    a->m_iId = static_cast<uint16_t>(g_Arenas.append(a));
+    return a;
 }
 
 CLeague* TestWorld::AddLeague(int games)

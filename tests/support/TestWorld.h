@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CArena;
 class CCity;
 class CContinent;
 class CInjuryType;
@@ -29,6 +30,8 @@ public:
     CState* AddState(int id);
     CRegion* AddRegion(int id);
     CTeam* AddTeam();
+    // An arena with its index as id.
+    CArena* AddArena(const QString& name);
     CLeague* AddLeague(int games = 0);
     CTournament* AddTournament(int games = 0);
     CPlayer* AddPlayer();

@@ -46,14 +46,14 @@ enum Value
     Stamina,
     Strength,
     Fighting,
-    // mental (MentalAmbition is the seventh member of the mental sum)
+    // mental (the fitting counts Coachability among the seven of either kind)
     Aggression,
     Bravery,
     Determination,
     Teamplayer,
     Leadership,
     Temperament,
-    MentalAmbition,
+    Coachability,
     GoalieStamina,
     MentalToughness,
     // goalie
@@ -78,7 +78,7 @@ enum Value
     Aging,
     Sportmanship,
     PassShootTendency, // high: a passer
-    Coachability,
+    Ambition,
     ValueCount
 };
 
@@ -119,7 +119,7 @@ Profile Skater()
            {Aging, 10},
            {Sportmanship, 10},
            {PassShootTendency, 10},
-           {Coachability, 10}});
+           {Ambition, 10}});
     p.Set({{Acceleration, 11},
            {Agility, 11},
            {Balance, 11},
@@ -133,7 +133,7 @@ Profile Skater()
            {Teamplayer, 11},
            {Leadership, 9},
            {Temperament, 11},
-           {MentalAmbition, 10},
+           {Coachability, 10},
            {GoalieStamina, 5},
            {MentalToughness, 8}});
     return p;
@@ -211,8 +211,8 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
     }
     else if (style == QLatin1String("Bal"))
     {
-        p.Add({Determination, Teamplayer}, 1);
-        p.Set({{Consistency, 12}, {Coachability, 11}});
+        p.Add({Determination, Teamplayer, Coachability}, 1);
+        p.Set({{Consistency, 12}});
     }
     else // an enforcer: there to fight and to protect his team-mates
     {
@@ -270,7 +270,7 @@ void ApplyForwardRole(Profile& p, const QString& role)
             .Add({Screening}, 1)
             .Add({Passing}, -2);
         lessDefence();
-        p.Set({{PassShootTendency, 6}, {Greed, 12}, {BigGames, 11}});
+        p.Set({{PassShootTendency, 6}, {Greed, 12}, {BigGames, 11}, {Ambition, 12}});
     }
     else if (role == QLatin1String("OffBal"))
     {
@@ -283,7 +283,8 @@ void ApplyForwardRole(Profile& p, const QString& role)
             .Add({Hitting, Positioning, ShotBlocking}, 3)
             .Add({Pokechecking, DefensiveRead}, 2);
         p.Add({Stamina}, 2).Add({Passing, Puckhandling, ShootingAccuracy, OffensiveRead}, -2);
-        p.Set({{PassShootTendency, 12}, {Loyalty, 11}, {Coachability, 12}});
+        p.Add({Coachability}, 2);
+        p.Set({{PassShootTendency, 12}, {Loyalty, 11}});
     }
 }
 
@@ -313,7 +314,7 @@ Profile Goaltender(const QString& style, bool playsPuck)
            {Teamplayer, 11},
            {Leadership, 9},
            {Temperament, 11},
-           {MentalAmbition, 10},
+           {Coachability, 10},
            {GoalieStamina, 13},
            {MentalToughness, 14}});
     p.Set({{Blocker, 12},
@@ -336,7 +337,7 @@ Profile Goaltender(const QString& style, bool playsPuck)
            {Aging, 11},
            {Sportmanship, 12},
            {PassShootTendency, 10},
-           {Coachability, 10}});
+           {Ambition, 10}});
     if (style == QLatin1String("Sta"))
     {
         p.Add({GPositioning}, 3).Add({Blocker, Glove}, 2).Add({Rebound}, 1);
@@ -393,8 +394,8 @@ std::unique_ptr<CPlayerTemplate> MakeTemplate(const QString& name, const Profile
     t->m_iWeightTeamplayer = u16(v[Teamplayer]);
     t->m_iWeightLeadership = u16(v[Leadership]);
     t->m_iWeightTemperament = u16(v[Temperament]);
-    // The template's "Ambition" weight is the seventh member of the mental sum.
-    t->m_iWeightAmbition = u16(v[MentalAmbition]);
+    // The "Coachability" weight sits among the mental weights in the file.
+    t->m_iWeightX10 = u16(v[Coachability]);
     t->m_iWeightGoalieStamina = u16(v[GoalieStamina]);
     t->m_iWeightMentalToughness = u16(v[MentalToughness]);
     t->m_iWeightBlocker = u16(v[Blocker]);
@@ -408,17 +409,17 @@ std::unique_ptr<CPlayerTemplate> MakeTemplate(const QString& name, const Profile
     t->m_iWeightRecovery = u16(v[Recovery]);
     t->m_iWeightReflexes = u16(v[Reflexes]);
     t->m_iWeightGSkating = u16(v[GSkating]);
-    // The unnamed weights hold the injury proneness and the personality.
+    // The first block holds the injury proneness and the personality values.
     t->m_iWeightX1 = u16(v[InjuryProneness]);
     t->m_iWeightX2 = u16(v[BigGames]);
     t->m_iWeightX3 = u16(v[Consistency]);
     t->m_iWeightX4 = u16(v[Greed]);
     t->m_iWeightX5 = u16(v[Adaptability]);
     t->m_iWeightX6 = u16(v[Loyalty]);
+    t->m_iWeightAmbition = u16(v[Ambition]);
     t->m_iWeightX7 = u16(v[Aging]);
     t->m_iWeightX8 = u16(v[Sportmanship]);
     t->m_iWeightX9 = u16(v[PassShootTendency]);
-    t->m_iWeightX10 = u16(v[Coachability]);
     return t;
 }
 } // namespace

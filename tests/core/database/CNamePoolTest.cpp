@@ -84,15 +84,31 @@ TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesStayWhole)
     const QString longName = QString(300, QChar(0x0160)); // 600 bytes of UTF-8
     ASSERT_TRUE(Load(QStringLiteral("Jiří,4,3\n%1,1,3\n").arg(longName).toUtf8(),
                      QStringLiteral("Šťastný,2,3\nX\nÅberg\n").toUtf8(),
-                     QStringLiteral("The Wall, Jr.\n").toUtf8()));
+                     QStringLiteral("Le Mur, fils\n").toUtf8()));
     EXPECT_EQ(g_NamePool.GetNameEntry(0)->m_sName, QStringLiteral("Jiří"));
     EXPECT_EQ(g_NamePool.GetNameEntry(1)->m_sName, longName);
     EXPECT_EQ(g_NamePool.GetNameEntry(2)->m_sName, QStringLiteral("Šťastný"));
     // A one-letter last-name line is skipped.
     EXPECT_EQ(g_NamePool.GetNameEntry(3)->m_sName, QStringLiteral("Åberg"));
     const CNamePoolEntry* nick = g_NamePool.GetNameEntry(4);
-    EXPECT_EQ(nick->m_sName, QStringLiteral("The Wall, Jr."));
+    EXPECT_EQ(nick->m_sName, QStringLiteral("Le Mur"));
     EXPECT_TRUE(nick->m_bNickName);
+}
+
+// The pool and the nick-names of new clubs read the file the same way: the first
+// field of each line, lines without a name left out.
+TEST_F(NamePoolTest, NickNamesAreTheFirstFieldOfEachLine)
+{
+    ASSERT_TRUE(Load("Jim\n", "Smith\n", "Bears,north\n\n,Ravens\n,\nIron Mike,3,2\n"));
+    const QStringList expected = {QStringLiteral("Bears"), QStringLiteral("Ravens"),
+                                  QStringLiteral("Iron Mike")};
+    QStringList pooled;
+    for (int i = 0; i < g_NamePool.size(); ++i)
+        if (g_NamePool.GetNameEntry(i)->m_bNickName)
+            pooled << g_NamePool.GetNameEntry(i)->m_sName;
+    EXPECT_EQ(pooled, expected);
+    EXPECT_EQ(CNamePool::ReadNickNames(QDir(m_Dir.path()).filePath("nick_names.txt")), expected);
+    EXPECT_TRUE(CNamePool::ReadNickNames(QDir(m_Dir.path()).filePath("missing.txt")).isEmpty());
 }
 
 TEST_F(NamePoolTest, MissingFilesFail)

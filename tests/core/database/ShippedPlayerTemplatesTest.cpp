@@ -45,10 +45,7 @@ protected:
         const int i = HelperOrDefault().FindPlayerTemplateByName(QLatin1String(name));
         return *g_PlayerTemplates.at(i);
     }
-    static int Value(const char* name, int attribute)
-    {
-        return CPlayer::GetTemplateValue(Named(name), attribute);
-    }
+    static int Value(const char* name, int attribute) { return Named(name).GetAttributeWeight(attribute); }
     TestWorld m_World;
     QByteArray m_Bytes;
 };
@@ -93,12 +90,12 @@ TEST_F(ShippedPlayerTemplates, EveryValueIsARating)
     {
         for (int a = 0; a < CPlayer::AttrCount; ++a)
         {
-            const int v = CPlayer::GetTemplateValue(*t, a);
+            const int v = t->GetAttributeWeight(a);
             EXPECT_GE(v, 1) << t->GetName().toStdString() << " attribute " << a;
             EXPECT_LE(v, 20) << t->GetName().toStdString() << " attribute " << a;
         }
-        EXPECT_GE(t->m_iWeightX1, 1) << t->GetName().toStdString() << ": injury proneness";
-        EXPECT_LE(t->m_iWeightX1, 200) << t->GetName().toStdString() << ": injury proneness";
+        EXPECT_GE(t->GetInjuryPronenessWeight(), 1) << t->GetName().toStdString() << ": injury proneness";
+        EXPECT_LE(t->GetInjuryPronenessWeight(), 200) << t->GetName().toStdString() << ": injury proneness";
     }
 }
 
@@ -109,7 +106,7 @@ TEST_F(ShippedPlayerTemplates, WeightSumsAgreeWithThePlayersGroups)
     {
         CPlayer p;
         for (int a = 0; a < CPlayer::AttrCount; ++a)
-            p.SetAttribute(a, CPlayer::GetTemplateValue(*t, a));
+            p.SetAttribute(a, t->GetAttributeWeight(a));
         const std::string name = t->GetName().toStdString();
         EXPECT_EQ(p.SumMentalAttributes(), t->GetMentalWeightSum(true)) << name;
         EXPECT_EQ(p.SumGoalieMentalAttributes(), t->GetMentalWeightSum(false)) << name;
@@ -152,6 +149,8 @@ TEST_F(ShippedPlayerTemplates, ArchetypesPlayTheirPart)
          A::AttrGoalieStamina},
         {"a skater is no goalie", "HybNon Goaltender", "BalTwo Centre", A::AttrReflexes},
         {"an enforcer is no gentleman", "TecTwo Defenceman", "Enf Defenceman", A::AttrSportmanship},
+        {"a checker listens to his coach", "BalChe Winger", "BalOffBal Winger", A::AttrCoachability},
+        {"a sniper wants more", "PhyOffGoa Centre", "PhyOffPla Centre", A::AttrAmbition},
     };
     for (const Case& c : cases)
         EXPECT_GT(Value(c.more, c.attribute), Value(c.less, c.attribute)) << c.what;

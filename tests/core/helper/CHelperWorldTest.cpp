@@ -188,7 +188,7 @@ TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
 
     QFile file(folder.path() + "/database/nick_names.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bears,north\nKnights\nRavens,x,y\n");
+    file.write("Bears,north\n\nKnights\nRavens,x,y\n"); // a blank line takes no share
     file.close();
     g_Random.ScriptReals({0.0, 0.34, 0.67});
     g_Random.ScriptWords({kLargestWord});

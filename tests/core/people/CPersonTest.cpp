@@ -10,6 +10,8 @@
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(CPerson, AgeCountsTheMonthBeforeTheDay)
@@ -129,6 +131,39 @@ TEST(CPerson, BodyTextsInBothUnits)
     }
     settings.m_iDateFormat = 7;
     EXPECT_EQ(p.GetBirthDateText(), QString());
+    g_pSettings = old;
+}
+
+namespace
+{
+// A translation of one month name, as a translation file of the interface gives.
+class MonthTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "CHelper") == 0 && qstrcmp(source, "March") == 0)
+            return QStringLiteral("Mars");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The birth date speaks in the display helper's words, so a translated game
+// shows its own month names.
+TEST(CPerson, BirthDateTakesTheHelpersMonthNames)
+{
+    CSettings settings;
+    CSettings* old = g_pSettings;
+    g_pSettings = &settings;
+    CPlayer p;
+    p.SetBirthDate(1990, 3, 13);
+    MonthTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("Mars 13th, 1990"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("March 13th, 1990"));
     g_pSettings = old;
 }
 

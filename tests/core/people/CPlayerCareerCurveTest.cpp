@@ -212,14 +212,14 @@ TEST_F(CPlayerCareerCurve, UnsetValuesComeFromTheTemplate)
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 25, 1);
     p.m_iTemplateId = m_pTemplate->m_iId;
-    SetTemplateValue(*m_pTemplate, A::AttrCoachability, 14);
+    SetTemplateValue(*m_pTemplate, A::AttrAmbition, 14);
     SetTemplateValue(*m_pTemplate, A::AttrAging, 13);
-    p.SetAttribute(A::AttrCoachability, 1);
+    p.SetAttribute(A::AttrAmbition, 1);
     p.m_iInjuryProneness = 0;
     p.SetAttribute(A::AttrPassShootTendency, 0);
     p.DevelopByAge(true);
     EXPECT_EQ(p.GetAttribute(A::AttrAging), 13);
-    EXPECT_EQ(p.GetAttribute(A::AttrCoachability), 1);
+    EXPECT_EQ(p.GetAttribute(A::AttrAmbition), 1);
     EXPECT_EQ(p.GetAttribute(A::AttrPassShootTendency), 10);
     EXPECT_EQ(p.m_iInjuryProneness, 50);
 }

@@ -330,8 +330,8 @@ TEST_F(CPlayerCompletion, QualityPlayers)
         const CPlayerTemplate* t = p.GetTemplate();
         ASSERT_NE(t, nullptr) << c.what;
         for (int a : {A::AttrBigGames, A::AttrConsistency, A::AttrGreed, A::AttrAdaptability, A::AttrLoyalty,
-                      A::AttrSportmanship, A::AttrAging, A::AttrCoachability})
-            EXPECT_EQ(p.GetAttribute(a), CPlayer::GetTemplateValue(*t, a)) << c.what << ": attribute " << a;
+                      A::AttrSportmanship, A::AttrAging, A::AttrAmbition})
+            EXPECT_EQ(p.GetAttribute(a), t->GetAttributeWeight(a)) << c.what << ": attribute " << a;
         EXPECT_EQ(p.GetAttribute(A::AttrPassShootTendency), 10) << c.what;
     }
 }

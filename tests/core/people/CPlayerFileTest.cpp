@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -165,6 +166,45 @@ TEST(PlayerFile, CurrentVersionReadsBackEveryField)
     EXPECT_EQ(copy->m_pGameSkaterEntry, nullptr);
     EXPECT_EQ(copy->m_iPictureState, 0);
     EXPECT_FALSE(copy->m_bTeamFileChanged);
+}
+
+// The fifty attributes are stored in their own order, each slot holding the
+// attribute it is labelled with: Ambition among the personality values,
+// Coachability after the first six mental ones.
+TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
+{
+    using A = CPlayer::Attribute;
+    const A stored[] = {
+        A::AttrBigGames,          A::AttrConsistency,      A::AttrGreed,         A::AttrAdaptability,
+        A::AttrLoyalty,           A::AttrAmbition,         A::AttrAging,         A::AttrSportmanship,
+        A::AttrPassShootTendency, A::AttrAggression,       A::AttrBravery,       A::AttrDetermination,
+        A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrCoachability,
+        A::AttrAcceleration,      A::AttrAgility,          A::AttrBalance,       A::AttrSpeed,
+        A::AttrStamina,           A::AttrStrength,         A::AttrFighting,      A::AttrReflexes,
+        A::AttrGoalieStamina,     A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing,
+        A::AttrPuckhandling,      A::AttrShootingAccuracy, A::AttrShootingRange, A::AttrOffensiveRead,
+        A::AttrChecking,          A::AttrFaceoffs,         A::AttrHitting,       A::AttrPositioning,
+        A::AttrShotBlocking,      A::AttrPokechecking,     A::AttrDefensiveRead, A::AttrGPositioning,
+        A::AttrGPassing,          A::AttrGPokecheck,       A::AttrBlocker,       A::AttrGlove,
+        A::AttrRebound,           A::AttrRecovery,         A::AttrGPuckhandling, A::AttrLowShots,
+        A::AttrMentalToughness,   A::AttrGSkating};
+    static_assert(std::size(stored) == CPlayer::AttrCount);
+
+    auto player = MakeFullPlayer();
+    QByteArray block;
+    for (int k = 0; k < CPlayer::AttrCount; ++k)
+    {
+        const auto value = static_cast<quint16>(0x7100 + k);
+        player->SetAttribute(stored[k], value);
+        block += Be16(value);
+    }
+    const QByteArray bytes = SaveBytes(*player);
+    EXPECT_NE(bytes.indexOf(block), -1) << "the block of the attributes in file order";
+
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion);
+    for (int k = 0; k < CPlayer::AttrCount; ++k)
+        EXPECT_EQ(copy->GetAttribute(stored[k]), 0x7100 + k) << "stored slot " << k;
+    EXPECT_EQ(SaveBytes(*copy), bytes) << "a round trip keeps the bytes";
 }
 
 TEST(PlayerFile, TruncatedEntryIsRefused)

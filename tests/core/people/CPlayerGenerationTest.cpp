@@ -63,7 +63,7 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
     // Mental template values: seven 8s but Temperament 12 (skater sum 60),
     // Mental Toughness and Goalie Stamina 9 (goalie sum 58); the rest 10.
     const Values mentalShape = {
-        {A::AttrAggression, 8},    {A::AttrAmbition, 8},        {A::AttrBravery, 8},
+        {A::AttrAggression, 8},    {A::AttrCoachability, 8},    {A::AttrBravery, 8},
         {A::AttrDetermination, 8}, {A::AttrLeadership, 8},      {A::AttrTeamplayer, 8},
         {A::AttrTemperament, 12},  {A::AttrMentalToughness, 9}, {A::AttrGoalieStamina, 9}};
     struct Case
@@ -84,7 +84,7 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
          {},
          {500, 0, 0, 0, 0}, // target 70 from 60
          {{A::AttrAggression, 10},
-          {A::AttrAmbition, 10},
+          {A::AttrCoachability, 10},
           {A::AttrBravery, 10},
           {A::AttrDetermination, 9},
           {A::AttrLeadership, 9},
@@ -107,7 +107,7 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
          CPlayer::PosCentre,
          {{A::AttrAggression, 3}},
          {50, 0, 0, 0, 0}, // target 7: out of reach, the free ones stop at 1
-         {{A::AttrAggression, 3}, {A::AttrAmbition, 1}, {A::AttrBravery, 1}, {A::AttrTemperament, 1}}},
+         {{A::AttrAggression, 3}, {A::AttrCoachability, 1}, {A::AttrBravery, 1}, {A::AttrTemperament, 1}}},
         {"raising stops at 20",
          CPlayer::PosCentre,
          {{A::AttrScreening, 5}},
@@ -118,7 +118,7 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
          {},
          {500, 0, 0, 0, 0}, // target 70 from 58
          {{A::AttrAggression, 10},
-          {A::AttrAmbition, 10},
+          {A::AttrCoachability, 10},
           {A::AttrDetermination, 10},
           {A::AttrLeadership, 10},
           {A::AttrTeamplayer, 10},
@@ -131,13 +131,13 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
          {},
          {0, 0, 0, 0, 600}, // target 132 from 110
          {{A::AttrBlocker, 12}, {A::AttrReflexes, 12}, {A::AttrGSkating, 12}}},
-        {"known personality stays; Aging and Coachability below 2 are not known yet",
+        {"known personality stays; Aging and Ambition below 2 are not known yet",
          CPlayer::PosCentre,
-         {{A::AttrBigGames, 1}, {A::AttrAging, 1}, {A::AttrCoachability, 1}, {A::AttrLoyalty, 15}},
+         {{A::AttrBigGames, 1}, {A::AttrAging, 1}, {A::AttrAmbition, 1}, {A::AttrLoyalty, 15}},
          {0, 0, 0, 0, 0},
          {{A::AttrBigGames, 1},
           {A::AttrAging, 13},
-          {A::AttrCoachability, 14},
+          {A::AttrAmbition, 14},
           {A::AttrLoyalty, 15},
           {A::AttrPassShootTendency, 10},
           {A::AttrGreed, 10}}},
@@ -146,7 +146,7 @@ TEST_F(CPlayerGeneration, TemplateFillsAndFitsEachGroup)
     for (const auto& [a, v] : mentalShape)
         SetTemplateValue(*t, a, static_cast<uint16_t>(v));
     SetTemplateValue(*t, A::AttrAging, 13);
-    SetTemplateValue(*t, A::AttrCoachability, 14);
+    SetTemplateValue(*t, A::AttrAmbition, 14);
     SetTemplateValue(*t, A::AttrPassShootTendency, 4);
     t->m_iWeightX1 = 77;
     for (const Case& c : cases)
@@ -184,6 +184,48 @@ TEST_F(CPlayerGeneration, NoTemplateNoChange)
         EXPECT_EQ(p.GetAttribute(A::AttrAggression), 0) << index;
         EXPECT_EQ(p.GetAttribute(A::AttrPassShootTendency), 10) << index;
     }
+}
+
+// The template's first block of values names the hidden ones in this order:
+// injury proneness, Big Games, Consistency, Greed, Adaptability, Loyalty,
+// Ambition, Aging, Sportmanship, Pass/Shoot Tendency; its tenth unnamed value,
+// stored among the mental ones, is Coachability's.
+TEST_F(CPlayerGeneration, EveryValueFillsTheAttributeItIsLabelledWith)
+{
+    const struct
+    {
+        uint16_t CPlayerTemplate::*value;
+        A attribute;
+    } labels[] = {
+        {&CPlayerTemplate::m_iWeightX2, A::AttrBigGames},
+        {&CPlayerTemplate::m_iWeightX3, A::AttrConsistency},
+        {&CPlayerTemplate::m_iWeightX4, A::AttrGreed},
+        {&CPlayerTemplate::m_iWeightX5, A::AttrAdaptability},
+        {&CPlayerTemplate::m_iWeightX6, A::AttrLoyalty},
+        {&CPlayerTemplate::m_iWeightAmbition, A::AttrAmbition},
+        {&CPlayerTemplate::m_iWeightX7, A::AttrAging},
+        {&CPlayerTemplate::m_iWeightX8, A::AttrSportmanship},
+        {&CPlayerTemplate::m_iWeightX9, A::AttrPassShootTendency},
+        {&CPlayerTemplate::m_iWeightX10, A::AttrCoachability},
+        {&CPlayerTemplate::m_iWeightGoalieStamina, A::AttrGoalieStamina},
+        {&CPlayerTemplate::m_iWeightMentalToughness, A::AttrMentalToughness},
+        {&CPlayerTemplate::m_iWeightReflexes, A::AttrReflexes},
+        {&CPlayerTemplate::m_iWeightGSkating, A::AttrGSkating},
+    };
+    CPlayerTemplate* t = AddEvenTemplate("BalTwo Centre");
+    uint16_t next = 2;
+    for (const auto& l : labels)
+        t->*l.value = next++;
+    t->m_iWeightX1 = 77;
+    CPlayer p;
+    Place(p, CPlayer::PosCentre);
+    p.m_iTemplateId = t->m_iId;
+    p.m_iInjuryProneness = 0;
+    p.SetAttribute(A::AttrPassShootTendency, 0);
+    p.ApplyRatingTemplate(); // no levels: every value is taken as it is
+    for (const auto& l : labels)
+        EXPECT_EQ(p.GetAttribute(l.attribute), t->*l.value) << "attribute " << l.attribute;
+    EXPECT_EQ(p.m_iInjuryProneness, 77);
 }
 
 TEST_F(CPlayerGeneration, ArchetypeByBestPositionAndDraw)
@@ -381,7 +423,7 @@ TEST_F(CPlayerGeneration, HiddenValuesVaryWithinTheirRange)
     }
 
     CPlayer p;
-    for (int a : {A::AttrAdaptability, A::AttrAging, A::AttrBigGames, A::AttrCoachability, A::AttrLoyalty,
+    for (int a : {A::AttrAdaptability, A::AttrAging, A::AttrBigGames, A::AttrAmbition, A::AttrLoyalty,
                   A::AttrSportmanship})
         p.SetAttribute(a, 10);
     p.SetAttribute(A::AttrConsistency, 18);
@@ -390,7 +432,7 @@ TEST_F(CPlayerGeneration, HiddenValuesVaryWithinTheirRange)
                           1.0, 0.5,       // Adaptability +6
                           0.0, 0.5,       // Aging -5
                           0.5, 0.04, 1.0, // Big Games 0, then a second change +6
-                          0.6, 0.06,      // Coachability +1, no second change
+                          0.6, 0.06,      // Ambition +1, no second change
                           1.0, 0.9,       // Consistency +6, held at 20
                           0.0, 0.9,       // Greed -5, held at 1
                           0.0, 0.0, 0.0,  // Loyalty -5, then -5 on top: -10
@@ -398,7 +440,7 @@ TEST_F(CPlayerGeneration, HiddenValuesVaryWithinTheirRange)
     p.VaryHiddenAttributes();
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
     const Values expected = {{A::AttrAdaptability, 16}, {A::AttrAging, 5},        {A::AttrBigGames, 16},
-                             {A::AttrCoachability, 11}, {A::AttrConsistency, 20}, {A::AttrGreed, 1},
+                             {A::AttrAmbition, 11},     {A::AttrConsistency, 20}, {A::AttrGreed, 1},
                              {A::AttrLoyalty, 1},       {A::AttrSportmanship, 10}};
     for (const auto& [a, v] : expected)
         EXPECT_EQ(p.GetAttribute(a), v) << a;
@@ -424,7 +466,7 @@ TEST_F(CPlayerGeneration, MentalFollowsTheCeiling)
     {
         CPlayer p;
         Place(p, c.position);
-        for (int a : {A::AttrAggression, A::AttrAmbition, A::AttrDetermination, A::AttrBravery})
+        for (int a : {A::AttrAggression, A::AttrCoachability, A::AttrDetermination, A::AttrBravery})
             p.SetAttribute(a, 10);
         p.SetAttribute(A::AttrTemperament, 15);
         p.m_iOffensivePotential = c.offence;
@@ -433,7 +475,7 @@ TEST_F(CPlayerGeneration, MentalFollowsTheCeiling)
         p.m_aTemplateLevels[0] = static_cast<uint16_t>(c.mentalLevel);
         p.ScaleMentalByPotential();
         EXPECT_EQ(p.GetAttribute(A::AttrAggression), c.aggression) << c.what;
-        EXPECT_EQ(p.GetAttribute(A::AttrAmbition), c.aggression) << c.what;
+        EXPECT_EQ(p.GetAttribute(A::AttrCoachability), c.aggression) << c.what;
         EXPECT_EQ(p.GetAttribute(A::AttrDetermination), c.aggression) << c.what;
         EXPECT_EQ(p.GetAttribute(A::AttrTemperament), c.temperament) << c.what;
         EXPECT_EQ(p.GetAttribute(A::AttrBravery), 10) << c.what << ": not one of the four";

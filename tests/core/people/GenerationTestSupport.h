@@ -74,7 +74,7 @@ inline void SetTemplateValue(CPlayerTemplate& t, int attribute, uint16_t value)
     {
         const uint16_t old = *w;
         *w = kMarker;
-        const bool read = CPlayer::GetTemplateValue(t, attribute) == kMarker;
+        const bool read = t.GetAttributeWeight(attribute) == kMarker;
         *w = old;
         if (read)
         {
