@@ -16,7 +16,6 @@
 
 namespace
 {
-
 class InjuryDrawTest : public ::testing::Test
 {
 protected:

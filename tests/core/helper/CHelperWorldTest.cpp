@@ -9,8 +9,8 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
-#include "support/TestFolders.h"
 #include "support/ScriptedDraws.h"
+#include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 
 namespace
 {
-
 class WorldQueryTest : public ::testing::Test
 {
 protected:
