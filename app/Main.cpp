@@ -1,35 +1,32 @@
 #include "app/Main.h"
 
+#include "app/BaseScreen.h"
+#include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
-#include "core/database/CSavedGameList.h"
 #include "core/database/GameStream.h"
+#include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/PlatformFolders.h"
+#include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
+#include "core/league/CHallOfFame.h"
 #include "core/sim/CSim.h"
-#include "ui/screens/StartPage.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
-
-bool g_bQuitConfirmed = false;
-uint16_t g_usWindowWidth = 0;
-uint16_t g_usWindowHeight = 0;
 
 Main::Main()
 {
     setGeometry(0, 0, 0, 0);
     setWindowTitle(QStringLiteral("Rimeholt 2014"));
     setWindowIcon(QIcon(QStringLiteral("rimeholt.ico")));
-    connect(this, &Main::CloseGame, this, &Main::confirmQuitSlot);
 }
 
 Main::~Main()
@@ -54,7 +51,9 @@ QSize Main::WindowSizeFor(const QString& resolution, const QSize& available)
                  {"1360 * 768", 1360, 768},   {"1440 * 900", 1440, 900},   {"1680 * 1050", 1680, 1050},
                  {"1920 * 1200", 1920, 1200}, {"2560 * 1600", 2560, 1600}, {"1920 * 1080", 1920, 1080},
                  {"1600 * 900", 1600, 900}};
-    QSize size(0, 0);
+    // A text the settings dialog never offers (an empty or foreign settings
+    // file) gets the smallest window rather than none at all.
+    QSize size(1024, 768);
     if (resolution == QLatin1String("Maximized"))
         size = available;
     for (const auto& s : sizes)
@@ -72,8 +71,10 @@ std::unique_ptr<CSettings> Main::ReadOrCreateSettings(const QString& configFolde
     if (QFile::exists(path))
     {
         LogLine(QStringLiteral("Startup - settings.dat found!"));
-        // A short or damaged file leaves the defaults of the fields it lacks.
-        ReadGameFile(path, [&settings](QDataStream& in) { return settings->Load(in); });
+        // A damaged file is left on disk untouched and the game runs with the
+        // defaults; the next save of the settings replaces it.
+        if (!ReadGameFile(path, [&settings](QDataStream& in) { return settings->Load(in); }))
+            LogLine(QStringLiteral("Startup - settings.dat could not be read, default settings used!"));
         return settings;
     }
 
@@ -96,7 +97,8 @@ std::unique_ptr<CSettings> Main::ReadOrCreateSettings(const QString& configFolde
     };
     // The config folder normally sits below the application-data folder; a test
     // or a moved profile may name another one, which is then created whole.
-    const bool standardPlace = QDir::cleanPath(configFolder) == QDir::cleanPath(PlatformFolders::ConfigFolder());
+    const bool standardPlace =
+        QDir::cleanPath(configFolder) == QDir::cleanPath(PlatformFolders::ConfigFolder());
     if (standardPlace)
     {
         for (const auto& step : steps)
@@ -164,21 +166,42 @@ void Main::Init()
 
     g_pHelper = new CHelper();
 
-    static const char* const fonts[] = {"./data/fonts/LCDBOLD.TTF",   "./data/fonts/LCDLIGHT.TTF",
-                                        "./data/fonts/LCDNORMAL.TTF", "./data/fonts/LCDULTRA.TTF",
-                                        "./data/fonts/UBUNTU.TTF",    "./data/fonts/UBUNTU TESK-BOLD.TTF",
-                                        "./data/fonts/Rimeholt-HEADLINE.TTF"};
+    static const char* const fonts[] = {
+        "./data/fonts/LCDBOLD.TTF",          "./data/fonts/LCDLIGHT.TTF", "./data/fonts/LCDNORMAL.TTF",
+        "./data/fonts/LCDULTRA.TTF",         "./data/fonts/UBUNTU.TTF",   "./data/fonts/UBUNTU TESK-BOLD.TTF",
+        "./data/fonts/Rimeholt-HEADLINE.TTF"};
+    QList<int> fontIds;
     for (const char* font : fonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        fontIds.append(QFontDatabase::addApplicationFont(QString::fromLatin1(font)));
+    // The style sheet and the profile pages ask for the families "Ubuntu" and
+    // "Rimeholt Headline"; the font files may carry other family names.
+    AddFontFamilyName(QStringLiteral("Ubuntu"), fontIds.at(4));
+    AddFontFamilyName(QStringLiteral("Rimeholt Headline"), fontIds.at(6));
 
-    setCentralWidget(new StartPage(this));
+    auto* screens = new BaseScreen(this);
+    connect(this, &Main::CloseGame, screens, &BaseScreen::openCloseGameDialog);
 
     g_pSim = new CSim();
-    LogLine(QStringLiteral("Startup - Start finished, load Startscreen!"));
+    connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
+    connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
+    connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
+    connect(g_pSim, &CSim::UpdateUpperArea, screens, &BaseScreen::ReloadUpperArea);
+
+    setCentralWidget(screens);
+    screens->show();
+    g_pHallOfFame = new CHallOfFame();
+}
+
+void Main::AddFontFamilyName(const QString& family, int fontId)
+{
+    const QStringList loaded = QFontDatabase::applicationFontFamilies(fontId);
+    if (!loaded.isEmpty() && !loaded.contains(family))
+        QFont::insertSubstitution(family, loaded.first());
 }
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    // The first close only asks; the question's yes closes the window again.
     if (!g_bQuitConfirmed)
     {
         event->ignore();
@@ -187,16 +210,6 @@ void Main::closeEvent(QCloseEvent* event)
     }
     FreeGlobalObjects();
     event->accept();
-}
-
-void Main::confirmQuitSlot()
-{
-    const auto answer = QMessageBox::question(this, tr("Quit Game"), tr("Do you really want to quit the game?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    g_bQuitConfirmed = true;
-    QApplication::closeAllWindows();
 }
 
 void Main::FreeGlobalObjects()
@@ -215,4 +228,7 @@ void Main::FreeGlobalObjects()
     g_pSim = nullptr;
     delete g_pSavedGames;
     g_pSavedGames = nullptr;
+    delete g_pHallOfFame;
+    g_pHallOfFame = nullptr;
+    ClearHints();
 }

@@ -7,12 +7,6 @@
 class CSettings;
 class QTranslator;
 
-// Once set (the quit question was answered with yes), closing the main window
-// shuts the program down instead of asking.
-extern bool g_bQuitConfirmed;
-extern uint16_t g_usWindowWidth;
-extern uint16_t g_usWindowHeight;
-
 // The main window. Init runs the start-up steps once the window is shown.
 class Main : public QMainWindow
 {
@@ -28,7 +22,7 @@ public:
     // always returned.
     static std::unique_ptr<CSettings> ReadOrCreateSettings(const QString& configFolder);
     // Client size for a resolution text of the settings; "Maximized" (and a size
-    // that does not fit) gives the available size.
+    // that does not fit) gives the available size, an unknown text 1024 x 768.
     static QSize WindowSizeFor(const QString& resolution, const QSize& available);
     // True when a command-line argument asks for debug mode.
     static bool IsDebugArgument(const QString& argument);
@@ -39,10 +33,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
-    void confirmQuitSlot();
-
 private:
+    // Lets a font family name reach the font loaded under another name.
+    static void AddFontFamilyName(const QString& family, int fontId);
     void FreeGlobalObjects();
 
     QTranslator* m_pTranslator = nullptr;

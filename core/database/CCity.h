@@ -9,6 +9,10 @@
 class CCity
 {
 public:
+    // No city on earth comes near it; a stored population outside 0..this is
+    // damage, and the entry is refused.
+    static constexpr int32_t kMaxPopulation = 100000000;
+
     int32_t m_iId = -1;
     int32_t m_iStateId = -1; // -1 none
     QString m_sName;
@@ -28,5 +32,6 @@ public:
     QString GetFullPlaceName() const;
 
     bool Save(QDataStream& out) const;
+    // Every field is read; false for a short entry or a population out of range.
     bool Load(QDataStream& in);
 };

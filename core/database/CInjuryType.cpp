@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <utility>
 
 QString CInjuryType::GetBodyPartText() const
 {
@@ -30,14 +31,19 @@ void CInjuryType::ReadLine(const QString& line)
         m_iMinDays = number(ColMinDays);
     if (has(ColMaxDays))
         m_iMaxDays = number(ColMaxDays);
-    if (has(ColValue2))
-        m_iValue2 = number(ColValue2);
-    bool* const flags[] = {&m_bCondition3, &m_bCondition4, &m_bCondition5, &m_bCondition6,
-                           &m_bCondition7, &m_bCondition8, &m_bCondition9};
-    for (int col = ColCondition3; col <= ColCondition9; ++col)
+    if (has(ColDayToDayBase))
+        m_iDayToDayBase = number(ColDayToDayBase);
+    const std::pair<int, bool*> flags[] = {{ColCareerEnding, &m_bCareerEnding},
+                                           {ColForSkaters, &m_bForSkaters},
+                                           {ColForGoalies, &m_bForGoalies},
+                                           {ColKind2, &m_bKind2},
+                                           {ColKind3, &m_bKind3},
+                                           {ColKind1, &m_bKind1},
+                                           {ColOffIce, &m_bOffIce}};
+    for (const auto& [col, value] : flags)
     {
         if (has(col))
-            *flags[col - ColCondition3] = flag(col);
+            *value = flag(col);
     }
     if (has(ColBodyPart))
         m_iBodyPart = number(ColBodyPart);

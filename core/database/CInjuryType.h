@@ -15,14 +15,14 @@ public:
     {
         ColMinDays = 0,
         ColMaxDays = 1,
-        ColValue2 = 2,
-        ColCondition3 = 3,
-        ColCondition4 = 4,
-        ColCondition5 = 5,
-        ColCondition6 = 6,
-        ColCondition7 = 7,
-        ColCondition8 = 8,
-        ColCondition9 = 9,
+        ColDayToDayBase = 2,
+        ColCareerEnding = 3,
+        ColForSkaters = 4,
+        ColForGoalies = 5,
+        ColKind2 = 6,
+        ColKind3 = 7,
+        ColKind1 = 8,
+        ColOffIce = 9,
         ColBodyPart = 10,
         ColName = 11,
         ColDescription = 12,
@@ -31,14 +31,21 @@ public:
         ColumnCount = 15
     };
 
-    // The situations the injury draw matches are named by the draw; these flags
-    // keep the column numbers of the file.
-    bool m_bCondition6 = false;
-    bool m_bCondition4 = true;
-    bool m_bCondition5 = true;
-    bool m_bCondition9 = false;
+    // The kinds of injury the draw can ask for. Kind 2 is asked by the clubs'
+    // daily draw (with the off-ice flag) and by one in-game injury in six; kind
+    // 3 by the in-game injury of kind 1; kind 1 by no caller yet. An in-game
+    // injury that asks no kind takes any type, whatever its kinds and off-ice flag.
+    bool m_bKind2 = false;
+    // A type fits a skater when it is for skaters or not for goalies, and a
+    // goalie when it is for goalies or not for skaters.
+    bool m_bForSkaters = true;
+    bool m_bForGoalies = true;
+    // Suffered away from games: the clubs' daily draw takes only such types.
+    bool m_bOffIce = false;
     int32_t m_iId = -1;
-    uint16_t m_iValue2 = 0;
+    // The injury value a day-to-day player gets at least (a performance drop in
+    // percent); 0: the injury never lets a player play day to day.
+    uint16_t m_iDayToDayBase = 0;
     uint16_t m_iWeight = 0; // entries in the draw's candidate list
     QString m_sName;
     QString m_sDescription;        // inside a sentence
@@ -46,9 +53,11 @@ public:
     uint16_t m_iBodyPart = 1;      // 0 undisclosed, 1 arm, 2 leg, 3 torso, 4 head
     uint16_t m_iMinDays = 1;
     uint16_t m_iMaxDays = 1;
-    bool m_bCondition3 = false;
-    bool m_bCondition7 = false;
-    bool m_bCondition8 = false;
+    // Ends the career: drawn only for the rare injuries the draw marks severe,
+    // and always worth a news item.
+    bool m_bCareerEnding = false;
+    bool m_bKind3 = false;
+    bool m_bKind1 = false;
 
     QString GetName() const { return m_sName; }
     QString GetBodyPartText() const;

@@ -5,13 +5,15 @@
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/StreamCounts.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
+#include <algorithm>
+#include <climits>
 
 CNamePool g_NamePool;
 
@@ -48,6 +50,46 @@ struct NameLine
 {
     QStringList fields;
 };
+
+// A name line holds a name, a frequency and a list code; anything longer than
+// this is cut here and the rest of the line is skipped unread into memory.
+constexpr qint64 kMaxNameLineBytes = 259;
+
+// The next line of a name file without its line end, cut to kMaxNameLineBytes
+// (a character split by the cut is dropped). False at the end of the file.
+bool ReadNameLine(QIODevice& file, QString& line)
+{
+    char buffer[kMaxNameLineBytes + 2];
+    const qint64 n = file.readLine(buffer, sizeof buffer);
+    if (n <= 0)
+        return false;
+    QByteArray bytes(buffer, static_cast<int>(n));
+    bool cut = false;
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    else if (bytes.size() > kMaxNameLineBytes)
+    {
+        cut = true;
+        bytes.truncate(kMaxNameLineBytes);
+        char rest[4096];
+        qint64 m = 0;
+        do
+            m = file.readLine(rest, sizeof rest);
+        while (m > 0 && rest[m - 1] != '\n');
+    }
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    line = QString::fromUtf8(bytes);
+    if (cut && line.endsWith(QChar::ReplacementCharacter))
+        line.chop(1);
+    return true;
+}
+
+// A frequency is a draw weight of 16 bits: nothing below 0, nothing above 32767.
+qint16 ReadFrequency(const QString& field)
+{
+    return static_cast<qint16>(std::clamp(LeadingNumber(field), 0, 32767));
+}
 
 NameLine SplitNameLine(const QString& line)
 {
@@ -98,7 +140,10 @@ void CNamePool::AddToTable(int table, const CNamePoolEntry* entry)
     if (entry->m_iNameList < 0 || entry->m_iNameList >= kTableSlots)
         return;
     m_alTables[table][entry->m_iNameList].append(entry->m_iIndex);
-    m_aiNumbers[table][entry->m_iNameList] += entry->m_iFrequency;
+    // The total is stored in 32 bits: a list of very many frequent names is held
+    // at the largest total rather than wrapping round.
+    int& total = m_aiNumbers[table][entry->m_iNameList];
+    total = static_cast<int>(std::clamp<qint64>(qint64(total) + entry->m_iFrequency, 0, INT_MAX));
 }
 
 bool CNamePool::ReadNameFile(const QString& path, bool firstNames)
@@ -106,14 +151,12 @@ bool CNamePool::ReadNameFile(const QString& path, bool firstNames)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    // The name files are UTF-8 text; lines are taken whole.
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
+    // The name files are UTF-8 text.
     const int table = firstNames ? kFirstNames : kLastNames;
     const QString& replacement = firstNames ? kDefaultFirstName : kEmptyLastName;
-    while (!stream.atEnd())
+    QString line;
+    while (ReadNameLine(file, line))
     {
-        const QString line = stream.readLine();
         if (line.isEmpty() || (!firstNames && line.size() < 2))
             continue;
         const NameLine parsed = SplitNameLine(line);
@@ -124,7 +167,7 @@ bool CNamePool::ReadNameFile(const QString& path, bool firstNames)
         if (entry->m_sName.isEmpty() || LeadingNumber(entry->m_sName) != 0)
             entry->m_sName = replacement;
         if (parsed.fields.size() > 1)
-            entry->m_iFrequency = static_cast<qint16>(LeadingNumber(parsed.fields.at(1)));
+            entry->m_iFrequency = ReadFrequency(parsed.fields.at(1));
         if (parsed.fields.size() > 2)
             entry->m_iNameList = LeadingNumber(parsed.fields.at(2));
         entry->m_bFirstName = firstNames;
@@ -142,23 +185,30 @@ bool CNamePool::LoadNameFiles(const QString& folder)
         return false;
     if (!ReadNameFile(dir.filePath(QStringLiteral("names.txt")), false))
         return false;
-    QFile nickFile(dir.filePath(QStringLiteral("nick_names.txt")));
-    if (nickFile.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QString& name : ReadNickNames(dir.filePath(QStringLiteral("nick_names.txt"))))
     {
-        QTextStream stream(&nickFile);
-        stream.setEncoding(QStringConverter::Utf8);
-        while (!stream.atEnd())
-        {
-            const QString line = stream.readLine();
-            if (line.isEmpty())
-                continue;
-            auto* entry = new CNamePoolEntry();
-            entry->m_sName = line;
-            entry->m_bNickName = true;
-            Append(entry);
-        }
+        auto* entry = new CNamePoolEntry();
+        entry->m_sName = name;
+        entry->m_bNickName = true;
+        Append(entry);
     }
     return true;
+}
+
+QStringList CNamePool::ReadNickNames(const QString& path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    QString line;
+    while (ReadNameLine(file, line))
+    {
+        const NameLine parsed = SplitNameLine(line);
+        if (!parsed.fields.isEmpty() && !parsed.fields.at(0).isEmpty())
+            names.append(parsed.fields.at(0));
+    }
+    return names;
 }
 
 CNamePoolEntry* CNamePool::FindNameEntry(const QString& name, bool searchBackwards, int nameList) const
@@ -246,7 +296,7 @@ CNamePoolEntry* CNamePool::DrawFromTable(int table, int nameList) const
 {
     const QList<int>& list = m_alTables[table][nameList];
     const int target = static_cast<int>(g_Random.NextReal() * m_aiNumbers[table][nameList]);
-    int sum = 0;
+    qint64 sum = 0; // the frequencies of a list read from a save may pass any 32-bit total
     for (int index : list)
     {
         CNamePoolEntry* entry = m_lEntries.at(index);
@@ -312,7 +362,7 @@ void CNamePool::AssignRandomName(CPerson* person, int firstList, int lastList, b
     if (!withNick)
         return;
     QList<CNamePoolEntry*> nicks;
-    int total = 0;
+    qint64 total = 0;
     for (CNamePoolEntry* entry : m_lEntries)
     {
         if (entry->m_bNickName && !entry->m_bNoDraw)
@@ -323,8 +373,8 @@ void CNamePool::AssignRandomName(CPerson* person, int firstList, int lastList, b
     }
     if (nicks.isEmpty())
         return;
-    const int target = static_cast<int>(g_Random.NextReal() * total);
-    int sum = 0;
+    const qint64 target = static_cast<qint64>(g_Random.NextReal() * static_cast<double>(total));
+    qint64 sum = 0;
     for (CNamePoolEntry* entry : nicks)
     {
         sum += entry->m_iFrequency;
@@ -409,13 +459,13 @@ bool CNamePool::Load(QDataStream& in)
     qint32 version = 0;
     qint32 count = 0;
     in >> version >> count;
-    if (!StreamOk(in) || count < 0 || count > BytesLeft(in) / kMinEntryBytes)
+    if (!StreamOk(in) || !CountFits(in, count, kMinEntryBytes))
     {
         LogLine(QStringLiteral("Load Names - bad entry count %1 ").arg(count));
         return false;
     }
     CNamePool loaded;
-    loaded.m_lEntries.reserve(count);
+    loaded.m_lEntries.reserve(ReserveFor(in, count));
     for (int i = 0; i < count; ++i)
     {
         auto* entry = new CNamePoolEntry();
@@ -433,17 +483,17 @@ bool CNamePool::Load(QDataStream& in)
         {
             qint32 n = 0;
             in >> n;
-            if (!StreamOk(in) || n < 0 || n > BytesLeft(in) / 4)
+            if (!StreamOk(in) || !CountFits(in, n, 4))
             {
                 LogLine(QStringLiteral("Load Names - bad list length %1 ").arg(n));
                 return false;
             }
-            list.reserve(n);
+            list.reserve(ReserveFor(in, n));
             for (int k = 0; k < n; ++k)
             {
                 qint32 index = 0;
                 in >> index;
-                if (index < 0 || index >= count)
+                if (!StreamOk(in) || index < 0 || index >= count)
                 {
                     LogLine(QStringLiteral("Load Names - list index %1 out of range ").arg(index));
                     return false;

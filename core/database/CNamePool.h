@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CPerson;
 class QDataStream;
@@ -75,6 +76,11 @@ public:
     // into an emptied pool. False when one of the first two cannot be opened
     // (what was read so far is kept); a missing nickname file is no error.
     bool LoadNameFiles(const QString& folder);
+    // The nick-names of a nick-name file, in file order: the first field of each
+    // line, as the other name files read it; lines without a name are left out.
+    // Empty when the file cannot be opened. The name pool and the nick-names of
+    // new clubs both read the file through it.
+    static QStringList ReadNickNames(const QString& path);
 
     CNamePoolEntry* GetNameEntry(int index) const { return m_lEntries.at(index); }
     // First entry with this exact name and list code (-1: any), from the front

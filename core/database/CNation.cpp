@@ -2,10 +2,13 @@
 
 #include "core/database/CCity.h"
 #include "core/database/CRandom.h"
+#include "core/database/FileNames.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 
 #include <QDir>
+#include <algorithm>
+#include <limits>
 
 bool CNation::LoadFlag(const QString& userDataFolder)
 {
@@ -13,10 +16,16 @@ bool CNation::LoadFlag(const QString& userDataFolder)
     if (!folder.cd(QStringLiteral("database")) || !folder.cd(QStringLiteral("nation_flags")))
         return false;
     QImage flag;
-    if (!flag.load(folder.filePath(m_sAbbreviation.toLower() + QStringLiteral(".png"))))
+    if (!flag.load(folder.filePath(FlagFileName())))
         return false;
     m_pFlag = flag;
     return true;
+}
+
+QString CNation::FlagFileName() const
+{
+    // The abbreviation comes from the saved game: it never names a path.
+    return SanitizeFileName(m_sAbbreviation.toLower() + QStringLiteral(".png"));
 }
 
 bool CNation::HasManagedLeague() const
@@ -43,7 +52,7 @@ int CNation::GetStrengthLevel(double x) const
 int CNation::PickRandomCity() const
 {
     const int target = static_cast<int>(g_Random.NextReal() * m_iCityWeightTotal);
-    int sum = 0;
+    int64_t sum = 0; // many large cities pass any 32-bit sum
     for (const CCity* city : m_lCities)
     {
         sum += city->m_iPopulation;
@@ -51,6 +60,15 @@ int CNation::PickRandomCity() const
             return city->m_iId;
     }
     return -1;
+}
+
+int32_t CNation::SumCityPopulations(const QList<CCity*>& cities)
+{
+    int64_t total = 0;
+    for (const CCity* city : cities)
+        if (city)
+            total += city->m_iPopulation;
+    return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 
 int CNation::GetListIndex() const

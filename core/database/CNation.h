@@ -14,6 +14,8 @@ class CNation
 {
 public:
     static constexpr int kStrengthCount = 16;
+    // The strength table holds fractions; a stored value beyond this is damage.
+    static constexpr double kMaxStrength = 1e6;
 
     QList<int32_t> m_lValues;
     int32_t m_iValue = 0;
@@ -38,6 +40,9 @@ public:
 
     // Loads "database/nation_flags/<abbreviation>.png" below the user's data folder.
     bool LoadFlag(const QString& userDataFolder);
+    // The flag's file name inside "nation_flags": the abbreviation in lower case
+    // with ".png", made safe as a file name.
+    QString FlagFileName() const;
     // Some active, fully managed league plays in this nation.
     bool HasManagedLeague() const;
     // 1 (weakest) .. 10: how far the fraction x reaches into the strength table.
@@ -46,7 +51,12 @@ public:
     int PickRandomCity() const;
     // Index of the first nation of the list with this id; -1 when none.
     int GetListIndex() const;
+    // The weight total of a city list: summed in 64 bits and held at the largest
+    // value the 32-bit total can keep.
+    static int32_t SumCityPopulations(const QList<CCity*>& cities);
 
     bool Save(QDataStream& out) const;
+    // Every field is read; false for a short entry, a negative population or
+    // weight total, or a strength value that is no sane number.
     bool Load(QDataStream& in);
 };

@@ -5,6 +5,10 @@
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 bool CNation::Save(QDataStream& out) const
 {
     out << m_iId << m_iContinentId << m_sName << m_sAbbreviation << m_sText3 << m_iPopulation;
@@ -30,6 +34,16 @@ bool CNation::Load(QDataStream& in)
     if (!StreamOk(in) || !ReadCountedList(in, m_lValues))
         return false;
     in >> m_iCityWeightTotal;
+    // Weights must be counts, and the strength table fractions of a sane size:
+    // T5 multiplies the nation's weight in a region's pick.
+    const bool strengthsOk = std::all_of(std::begin(m_dStrength), std::end(m_dStrength), [](double t)
+                                         { return std::isfinite(t) && std::fabs(t) <= kMaxStrength; });
+    if (StreamOk(in) && (m_iPopulation < 0 || m_iCityWeightTotal < 0 || !strengthsOk))
+    {
+        LogLine(QStringLiteral("CNation::Load - %1 holds a damaged population or strength ").arg(m_sName));
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     int32_t count = 0;
     if (!ReadCount(in, sizeof(int32_t), count))
         return false;
@@ -52,10 +66,6 @@ bool CNation::Load(QDataStream& in)
     // A stored total that counts a missing city would make the last part of every
     // draw fall on nothing.
     if (skipped)
-    {
-        m_iCityWeightTotal = 0;
-        for (const CCity* city : m_lCities)
-            m_iCityWeightTotal += city->m_iPopulation;
-    }
+        m_iCityWeightTotal = SumCityPopulations(m_lCities);
     return true;
 }

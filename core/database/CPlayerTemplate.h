@@ -64,6 +64,12 @@ public:
     uint16_t m_iWeightMentalToughness = 0;
     uint16_t m_iWeightGSkating = 0;
 
+    // The template's value of a player attribute (an index of CPlayer::Attribute):
+    // its weight in the overall rating and the default of a newly made player.
+    uint16_t GetAttributeWeight(int attribute) const;
+    // The default injury proneness of a newly made player.
+    uint16_t GetInjuryPronenessWeight() const { return m_iWeightX1; }
+
     QString GetName() const { return m_sName; }
     void SetName(const QString& name) { m_sName = name; }
     int GetId() const { return m_iId; }

@@ -34,6 +34,8 @@ public:
     void ResetDrawCount() { m_uDraws = 0; }
 
     static constexpr double kUnit = 1.0 / 4294967295.0;
+    // The largest word a draw gives; it maps to the top of every range.
+    static constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
 
 private:
     void Regenerate();

@@ -195,6 +195,10 @@ public:
     void SetPlaydowns(bool v) { m_bPlaydowns = v; }
     void SetRelegationLeague(int v) { m_iRelegationLeague = v; }
     void SetRelegationTeams(uint16_t v) { m_iRelegationTeams = v; }
+    bool HasTransferDeadline() const { return m_bTransferDeadline; }
+    QDate GetTransferDeadlineDate() const { return m_dTransferDeadline; }
+    // The league below that relegation plays against; negative for none.
+    int GetRelegationLeagueId() const { return m_iRelegationLeague; }
     bool HasTradingDeadline() const { return m_bTradingDeadline; }
     void SetHasTradingDeadline(bool v) { m_bTradingDeadline = v; }
     QDate GetTradingDeadlineDate() const { return m_dTradingDeadline; }

@@ -107,6 +107,8 @@ bool CRules::Save(QDataStream& out) const
 
 bool CRules::Load(QDataStream& in, int version, int seasonYear)
 {
+    // Starts from new rules: what an older file lacks keeps its defaults.
+    *this = CRules();
     in >> m_iId;
     in >> m_iRegularSeasonGames >> m_iSkaterOvertime >> m_iLengthOvertime >> m_iPenaltyShots >>
         m_bSuddenDeath >> m_iPeriodLength;

@@ -2,6 +2,7 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/StreamCounts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,15 +23,15 @@ bool HasWorldFile(const QDir& saves, const QString& folder)
 
 bool CSavedGameList::Read(const QString& savesFolder)
 {
-    Clear();
     const QString path = QDir(savesFolder).filePath(FileName());
     RecordList<CSavedGameEntry> read;
     const bool ok = ReadGameFile(path, [&read, &path](QDataStream& in) {
         int32_t count = 0;
         in >> count;
+        // An empty file holds no list at all; it replaces nothing.
         if (in.status() != QDataStream::Ok)
             return false;
-        if (count < 0 || count > BytesLeft(in) / kMinEntryBytes)
+        if (!CountFits(in, count, kMinEntryBytes))
         {
             LogLine(QStringLiteral("CSavedGameList::Read - %1 holds a damaged count -> %2 ").arg(path).arg(count));
             return false;

@@ -15,7 +15,8 @@ public:
 
     void Clear() { m_lEntries.clear(); }
     // Replaces the list by the file's entries; entries marked missing are dropped.
-    // False for a missing, empty or damaged file (the list is then empty).
+    // False for a missing, empty or damaged file, which leaves the list as it was:
+    // the games found by a scan stay listed.
     bool Read(const QString& savesFolder);
     // Writes the whole list, entries marked missing included.
     bool Write(const QString& savesFolder) const;

@@ -21,78 +21,76 @@ bool CSettings::Save(QDataStream& out) const
     return out.status() == QDataStream::Ok;
 }
 
+namespace
+{
+// Reads one field; false when the stream could not deliver it whole.
+template <class T> bool ReadField(QDataStream& in, T& field)
+{
+    in >> field;
+    return in.status() == QDataStream::Ok;
+}
+} // namespace
+
 bool CSettings::Load(QDataStream& in)
 {
-    // The leading fields are read one at a time and the load stops where the file
-    // ends; an older file that stops among the trailing fields reads them as the
-    // stream's empty values.
-    QString windowSize;
-    in >> windowSize;
-    if (in.status() != QDataStream::Ok)
+    // The file is read into a copy: a refused file leaves the record as it was,
+    // so a damaged settings.dat never half-replaces the player's preferences.
+    // The skin name and the skin styles are not part of the file and stay.
+    CSettings read(*this);
+
+    // The leading fields must all be there, each followed by more of the file.
+    if (!ReadField(in, read.m_sWindowSize) || in.atEnd())
         return false;
-    m_sWindowSize = windowSize;
-    if (in.atEnd())
-        return false;
-    uint16_t* const shorts[] = {&m_iCurrency, &m_iDateFormat, &m_iLanguage};
-    for (uint16_t* field : shorts)
+    for (uint16_t* field : {&read.m_iCurrency, &read.m_iDateFormat, &read.m_iLanguage})
     {
-        uint16_t v = 0;
-        in >> v;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        *field = v;
-        if (in.atEnd())
+        if (!ReadField(in, *field) || in.atEnd())
             return false;
     }
-    bool assistant = true;
-    in >> assistant;
-    if (in.status() != QDataStream::Ok)
+    if (!ReadField(in, read.m_bAssistantGm) || in.atEnd())
         return false;
-    m_bAssistantGm = assistant;
-    if (in.atEnd())
-        return false;
-
     int32_t count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || in.atEnd())
+    if (!ReadField(in, count) || in.atEnd())
         return false;
     // The record always holds its thirteen pages; a file with more keeps the
-    // first thirteen, one with fewer leaves the rest shown.
+    // first thirteen, one with fewer leaves the rest shown. A count beyond the
+    // file ends the loop at the file's end.
     for (int32_t i = 0; i < count; ++i)
     {
         bool f = true;
-        in >> f;
-        if (in.status() != QDataStream::Ok)
+        if (!ReadField(in, f) || in.atEnd())
             return false;
-        if (i < m_abPageHelp.size())
-            m_abPageHelp[i] = f;
-        if (in.atEnd())
-            return false;
+        if (i < read.m_abPageHelp.size())
+            read.m_abPageHelp[i] = f;
     }
-    QString lastGame;
-    in >> lastGame;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_sLastGameName = lastGame;
-    if (in.atEnd())
+    if (!ReadField(in, read.m_sLastGameName) || in.atEnd())
         return false;
 
-    auto readOr = [&in](auto& field, auto emptyValue) {
-        auto v = emptyValue;
-        in >> v;
-        field = in.status() == QDataStream::Ok ? v : emptyValue;
+    // Older files end somewhere among the trailing fields: a file that ends
+    // between two of them gives the missing ones their empty values. One that
+    // ends inside a field was cut short and is refused.
+    bool ended = false;
+    auto readTail = [&in, &ended](auto& field, auto emptyValue)
+    {
+        if (!ended && in.atEnd())
+            ended = true;
+        if (ended)
+        {
+            field = emptyValue;
+            return true;
+        }
+        return ReadField(in, field);
     };
-    readOr(m_bWindowed, false);
-    for (bool& f : m_abHighlightFilter)
-        readOr(f, false);
-    readOr(m_dtInstallTime, QDateTime());
-    for (int32_t& r : m_aiReserved)
-        readOr(r, int32_t(0));
-    readOr(m_bTeamColors, false);
-    readOr(m_bMetricSystem, false);
-    readOr(m_iClockSpeed, uint8_t(0));
-    readOr(m_iPbpSpeed, uint8_t(0));
-    readOr(m_iWatchMode, uint8_t(0));
-    readOr(m_bTurnBased, false);
+    bool ok = readTail(read.m_bWindowed, false);
+    for (bool& f : read.m_abHighlightFilter)
+        ok = ok && readTail(f, false);
+    ok = ok && readTail(read.m_dtInstallTime, QDateTime());
+    for (int32_t& r : read.m_aiReserved)
+        ok = ok && readTail(r, int32_t(0));
+    ok = ok && readTail(read.m_bTeamColors, false) && readTail(read.m_bMetricSystem, false) &&
+         readTail(read.m_iClockSpeed, uint8_t(0)) && readTail(read.m_iPbpSpeed, uint8_t(0)) &&
+         readTail(read.m_iWatchMode, uint8_t(0)) && readTail(read.m_bTurnBased, false);
+    if (!ok)
+        return false;
+    *this = std::move(read);
     return true;
 }

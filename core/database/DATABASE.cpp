@@ -12,6 +12,7 @@
 #include "core/database/CState.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
@@ -42,6 +43,8 @@ DATABASE::DATABASE(const QString& name)
 
 DATABASE::~DATABASE()
 {
+    if (m_MessagesFolder && CMessage::TextFolder() == &*m_MessagesFolder)
+        CMessage::SetTextFolder(nullptr);
     m_MessagesFolder.reset();
     m_GameFolder.reset();
     m_PlayerPicsFolder.reset();
@@ -69,6 +72,10 @@ CPlayerTemplate* DATABASE::GetPlayerTemplate(int i) { return g_PlayerTemplates.a
 CContinent* DATABASE::GetContinent(int i) { return g_Continents.at(i); }
 CInjuryType* DATABASE::GetInjuryType(int i) { return g_InjuryTypes.at(i); }
 CRules* DATABASE::GetRules(int i) { return g_Rules.at(i); }
+CRules* DATABASE::GetLeagueRules(const CLeague* league)
+{
+    return league ? GetRules(league->GetRulesId()) : nullptr;
+}
 CTradeOffer* DATABASE::GetTradeOffer(int i) { return g_TradeOffers.at(i); }
 
 void DATABASE::GetPlayerInto(int i, CPlayer*& out)
@@ -137,6 +144,7 @@ CTradeOffer* DATABASE::NewTradeOffer()
 
 void DATABASE::CloseGame()
 {
+    m_bGameOpen = false;
     g_usCurrentManagerId = 0;
     g_InjuryTypes.clear();
     delete g_pTextEngine;
@@ -147,8 +155,7 @@ void DATABASE::CloseGame()
     g_Nations.clear();
     g_Regions.clear();
     // The player lists point into the record lists that close now.
-    g_BrowsePlayers.clear();
-    g_WorkPlayers.clear();
+    ClearBrowsePlayers();
     g_Players.clear();
     g_PlayerTemplates.clear();
     g_Teams.clear();
@@ -163,6 +170,9 @@ void DATABASE::CloseGame()
     g_TacticTemplates.clear();
     g_HumanManagers.clear();
     g_NamePool.Clear();
+    // The messages find their text files through the open game's folder; the
+    // folder itself stays with the store until it is deleted.
+    CMessage::SetTextFolder(nullptr);
     if (g_pSim)
         g_pSim->ResetWorld();
 }

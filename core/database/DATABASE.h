@@ -3,6 +3,7 @@
 #include "core/database/RecordList.h"
 
 #include <QDataStream>
+#include <QDate>
 #include <QDir>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,10 @@ public:
     const QString& GetFolderName() const { return m_sFolderName; }
     void SetFolderName(const QString& folder) { m_sFolderName = folder; }
     bool IsNamedGame() const { return m_bNamedGame; }
+    // Set once a game's records are read or created; the top bar shows the
+    // game's name and quitting saves the game only while it is set.
+    void SetGameOpen(bool open) { m_bGameOpen = open; }
+    bool IsGameOpen() const { return m_bGameOpen; }
     void SetNamedGame(bool named) { m_bNamedGame = named; }
 
     // Lookups by index: null for an index out of range. They never log; the caller
@@ -68,6 +73,8 @@ public:
     static CContinent* GetContinent(int i);
     static CInjuryType* GetInjuryType(int i);
     static CRules* GetRules(int i);
+    // The rules record the league plays under; null for no league.
+    static CRules* GetLeagueRules(const CLeague* league);
     static CTradeOffer* GetTradeOffer(int i);
 
     // Lookups by record id, first match in list order.
@@ -115,6 +122,35 @@ public:
     RecordList<CMessageLink>& Links() { return m_lLinks; }
     RecordList<CLeagueEvent>& LeagueEvents() { return m_lLeagueEvents; }
 
+    // --- Message store (DATABASE_Messages.cpp) ---
+    // Files a filled message (owned from now on) and links it to the human
+    // managers who are to see it; the links of a personal message wait for an
+    // answer when the flag says so.
+    void AddMessage(CMessage* message, bool awaitsAnswer);
+    // Cleans the texts, appends the message and numbers it. Numbers are never
+    // reused: a deleted message keeps its place, so a number (in a link, an
+    // answer, a trade offer) always names the same message.
+    void InsertMessage(CMessage* message);
+    // Appends the link (owned from now on) and numbers it.
+    void AddMessageLink(CMessageLink* link);
+    // The message with that 1-based number, deleted ones included; null when
+    // there is none.
+    CMessage* GetMessage(int number) const;
+    // Frees every message and every link.
+    void ClearMessages();
+    // The game's "messages" folder, where the messages keep their text files.
+    void SetMessagesFolder(const QDir& folder);
+    // --- end of the message store ---
+
+    // --- Event calendar (DATABASE_Events.cpp) ---
+    // A new event with the label (empty when none is given); it takes the place
+    // of the first disabled event or is appended.
+    void AddEvent(const QDate& date, int type, int owner, const QString& label = QString());
+    // Marks every event of that type and owner (-1 is an owner here, not "any")
+    // disabled.
+    bool DisableEvents(int type, int owner);
+    // --- end of the event calendar ---
+
     const std::optional<QDir>& GameFolder() const { return m_GameFolder; }
     const std::optional<QDir>& MessagesFolder() const { return m_MessagesFolder; }
     const std::optional<QDir>& PlayerPicturesFolder() const { return m_PlayerPicsFolder; }
@@ -134,6 +170,7 @@ private:
     QString m_sGameName;
     QString m_sFolderName;
     bool m_bNamedGame = false;
+    bool m_bGameOpen = false;
     int m_iMicroblogId = -1;
     int m_iDefaultFirstName = -1;
     int m_iDefaultLastName = -1;

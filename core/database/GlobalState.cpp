@@ -2,8 +2,17 @@
 
 bool g_bDebugMode = false;
 QString g_strStartupLog;
+bool g_bQuitConfirmed = false;
+uint16_t g_usWindowWidth = 0;
+uint16_t g_usWindowHeight = 0;
+uint16_t g_usUpperAreaHeight = 154;
+int g_iScreenLeft = 0;
+int g_iScreenTop = 0;
+int g_iScreenWidth = 0;
+int g_iScreenHeight = 0;
 uint16_t g_usCurrentManagerId = 0;
 
 QList<CPlayer*> g_BrowsePlayers;
+int g_iBrowseIndex = -1;
 QList<CPlayer*> g_WorkPlayers;
 QStringList g_FolderList;

@@ -14,6 +14,23 @@ extern bool g_bDebugMode;
 // Start-up text (skin path, arguments, folders) written to the trace log.
 extern QString g_strStartupLog;
 
+// Once set (the quit question was answered with yes), closing the main window
+// shuts the program down instead of asking.
+extern bool g_bQuitConfirmed;
+
+// --- The window and the screen area ---
+// The main window's client size, set at start-up.
+extern uint16_t g_usWindowWidth;
+extern uint16_t g_usWindowHeight;
+// Height kept free for the top bar: 154, or 0 while the live game hides it.
+extern uint16_t g_usUpperAreaHeight;
+// The rectangle every screen takes when it is built.
+extern int g_iScreenLeft;
+extern int g_iScreenTop;
+extern int g_iScreenWidth;
+extern int g_iScreenHeight;
+// --- end of the screen area ---
+
 // The human manager who plays now: an index into the staff list, 65535 for none
 // (a game with several human managers right after loading).
 constexpr uint16_t kNoManager = 65535;
@@ -24,10 +41,22 @@ class CPlayer;
 // The players of the list that was shown last, in display order; the player
 // screens page through it. Filled by the list builders of the display helper.
 extern QList<CPlayer*> g_BrowsePlayers;
+// Place in g_BrowsePlayers of the player the player screens show; -1 when he
+// is not in the list (the screens then offer no next and previous steps).
+extern int g_iBrowseIndex;
 // The same kind of list for callers that must not disturb the browse list
 // (the computer managers' roster work, checks).
 extern QList<CPlayer*> g_WorkPlayers;
-// The folder table built at start-up, one absolute path per folder id
-// (1 the installation's data folder, 4 the user data folder).
+// The folder table built at start-up, one absolute path per folder id; ids 0 to
+// 5 always exist once the start-up has run.
 extern QStringList g_FolderList;
+enum FolderId
+{
+    DMPT_APP = 0,    // the program's folder; holds the installation's "default_data"
+    DMPT_DATA = 1,   // the working folder's "data": skins; its parent receives "game.txt"
+    DMPT_CONFIG = 2, // the config folder: "settings.dat", "paths.cfg"
+    DMPT_USER = 3,   // the user's data: quick-start sets, default pictures
+    DMPT_CUST = 4,   // the customisable data: "database", "text", "schedules", "debug"
+    DMPT_SAVES = 5,  // the saved games and their list "saved_games.dat"
+};
 // --- end of the display helper's block ---

@@ -45,6 +45,13 @@ public:
         return -1;
     }
 
+    // Frees the record at i and puts another in its place (a recycled slot).
+    void replace(int i, std::unique_ptr<T> record)
+    {
+        if (i >= 0 && i < size())
+            m_v[static_cast<size_t>(i)] = std::move(record);
+    }
+
     void clear() { m_v.clear(); }
     void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
 

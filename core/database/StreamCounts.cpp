@@ -2,6 +2,32 @@
 
 #include "core/database/Log.h"
 
+namespace
+{
+bool IsSized(const QDataStream& in)
+{
+    const QIODevice* device = in.device();
+    return device && !device->isSequential();
+}
+
+// Items set aside up front on a stream whose size is unknown.
+constexpr qint64 kUnsizedReserve = 1024;
+} // namespace
+
+bool CountFits(const QDataStream& in, qint64 count, qint64 minItemBytes)
+{
+    if (count < 0)
+        return false;
+    if (!IsSized(in))
+        return count <= kMaxUnsizedCount;
+    return count * std::max<qint64>(minItemBytes, 1) <= BytesLeft(in);
+}
+
+qint64 ReserveFor(const QDataStream& in, qint64 count)
+{
+    return IsSized(in) ? count : std::min(count, kUnsizedReserve);
+}
+
 bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count)
 {
     count = 0;
@@ -9,9 +35,7 @@ bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count)
     in >> stored;
     if (!StreamOk(in))
         return false;
-    const QIODevice* device = in.device();
-    const bool sized = device && !device->isSequential();
-    if (stored < 0 || (sized && static_cast<qint64>(stored) * minItemBytes > BytesLeft(in)))
+    if (!CountFits(in, stored, minItemBytes))
     {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;

@@ -9,27 +9,45 @@
 #include <cstdint>
 #include <type_traits>
 
-// Reads a stored item count and checks it against what the rest of the stream can
-// hold (items of at least minItemBytes each) before anything is allocated. A
-// negative or impossible count marks the stream as corrupt and gives false, so the
-// caller's status check refuses the entry.
+// The most items a stored count may announce when the stream cannot say how
+// many bytes are left (a pipe or a network socket, as a team file may arrive
+// by). It is far above any list the game writes; above it the count is damage.
+constexpr int32_t kMaxUnsizedCount = 1 << 22;
+
+// Whether a stored count fits what the rest of the stream can hold (items of at
+// least minItemBytes each). On a stream of unknown size the count is bounded by
+// kMaxUnsizedCount instead. A negative count never fits.
+bool CountFits(const QDataStream& in, qint64 count, qint64 minItemBytes);
+
+// Room to set aside before reading count items: all of them when the stream is
+// known to hold them, otherwise a modest start that grows only with items
+// actually read, so a lying count on an unsized stream allocates nothing big.
+qint64 ReserveFor(const QDataStream& in, qint64 count);
+
+// Reads a stored item count and checks it with CountFits before anything is
+// allocated. A count that does not fit marks the stream as corrupt and gives
+// false, so the caller's status check refuses the entry.
 bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count);
 
-// An int 32 count followed by that many items of T.
+// An int 32 count followed by that many items of T. The list is replaced only
+// when every item was read.
 template <class T> bool ReadCountedList(QDataStream& in, QList<T>& list)
 {
     int32_t count = 0;
     if (!ReadCount(in, sizeof(T), count))
         return false;
-    list.clear();
-    list.reserve(count);
-    for (int32_t i = 0; i < count; ++i)
+    QList<T> read;
+    read.reserve(ReserveFor(in, count));
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         T value{};
         in >> value;
-        list.append(value);
+        read.append(value);
     }
-    return StreamOk(in);
+    if (!StreamOk(in))
+        return false;
+    list.swap(read);
+    return true;
 }
 
 template <class T> void WriteCountedList(QDataStream& out, const QList<T>& list)
@@ -53,17 +71,23 @@ template <class Record> void WriteRecords(QDataStream& out, const QList<Record>&
 }
 
 // Reads records made as copies of `made`, each at least minBytes long in the
-// stream; false as soon as one entry fails.
+// stream; false as soon as one entry fails. The list is replaced only when
+// every entry was read.
 template <class Record>
 bool ReadRecords(QDataStream& in, QList<Record>& records, qint64 minBytes, const Record& made = Record())
 {
     int32_t count = 0;
     if (!ReadCount(in, minBytes, count))
         return false;
-    records.fill(made, count);
-    for (Record& r : records)
-        if (!r.Load(in))
+    QList<Record> read;
+    read.reserve(ReserveFor(in, count));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        read.append(made);
+        if (!read.last().Load(in))
             return false;
+    }
+    records.swap(read);
     return true;
 }
 

@@ -24,6 +24,8 @@ bool CScoutReport::Save(QDataStream& out) const
 bool CScoutReport::Load(QDataStream& in)
 {
     const int version = g_iPlayersFileVersion;
+    // Starts from a new report: an old file's missing fields keep their defaults.
+    *this = CScoutReport();
     qint32 index = 0;
     qint32 player = 0;
     qint32 scout = 0;

@@ -10,6 +10,7 @@
 
 class CInjuryType;
 class QDir;
+class QVariant;
 class CLeague;
 class CPlayer;
 
@@ -112,9 +113,10 @@ public:
 
     // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp) --
     // A weighted draw among the injury types that fit; null (and no draw)
-    // when none fits.
-    CInjuryType* PickInjuryType(bool k1, bool k2, bool k3, bool p1, bool p2, int severity, bool severe,
-                                bool daily) const;
+    // when none fits. skater and goalie say which kind of player is hurt;
+    // offIce is set by the clubs' daily draw.
+    CInjuryType* PickInjuryType(bool kind1, bool kind2, bool kind3, bool skater, bool goalie, int severity,
+                                bool severe, bool offIce) const;
     // True when round(weight x percent / 100) >= u x scale; no draw for a
     // weight of 0 or less.
     bool RollChance(int scale, int weight, int percent) const;
@@ -147,6 +149,11 @@ public:
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
+
+    // --- Platform settings store (CHelper_Settings.cpp) -------------------
+    // Writes the value under the key into the desktop's settings store of the
+    // game; an empty key or a value without text writes nothing.
+    void StoreSetting(const QString& key, const QVariant& value) const;
 
     // --- Default pictures (CHelper_Pictures.cpp) ---------------------------
     // Shown for a player or staff member without a picture of his own; null

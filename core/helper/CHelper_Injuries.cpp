@@ -14,23 +14,23 @@
 #include <cmath>
 #include <iterator>
 
-CInjuryType* CHelper::PickInjuryType(bool k1, bool k2, bool k3, bool p1, bool p2, int severity, bool severe,
-                                     bool daily) const
+CInjuryType* CHelper::PickInjuryType(bool kind1, bool kind2, bool kind3, bool skater, bool goalie,
+                                     int severity, bool severe, bool offIce) const
 {
     // Each fitting type stands in the pool as often as its weight says; the
     // pool is walked by running weight rather than spelled out entry by entry.
     std::vector<CInjuryType*> candidates;
     int poolSize = 0;
-    const bool anyKind = k1 || k2 || k3;
+    const bool anyKind = kind1 || kind2 || kind3;
     for (CInjuryType* type : g_InjuryTypes)
     {
         if (!type || severity < type->m_iMinDays || severity > type->m_iMaxDays ||
-            type->m_bCondition3 != severe)
+            type->m_bCareerEnding != severe)
             continue;
-        if (anyKind && (type->m_bCondition8 != k1 || type->m_bCondition6 != k2 || type->m_bCondition7 != k3 ||
-                        type->m_bCondition9 != daily))
+        if (anyKind && (type->m_bKind1 != kind1 || type->m_bKind2 != kind2 || type->m_bKind3 != kind3 ||
+                        type->m_bOffIce != offIce))
             continue;
-        if (type->m_bCondition4 != p1 && type->m_bCondition5 != p2)
+        if (type->m_bForSkaters != skater && type->m_bForGoalies != goalie)
             continue;
         if (type->m_iWeight == 0)
             continue;

@@ -61,8 +61,7 @@ bool HasNextContract(const CPlayer* p)
 
 CRules* RulesOfLeague(int league)
 {
-    const CLeague* l = DATABASE::GetLeague(league);
-    return l ? DATABASE::GetRules(l->GetRulesId()) : nullptr;
+    return DATABASE::GetLeagueRules(DATABASE::GetLeague(league));
 }
 
 CRules* RulesOfTeamLeague(int team)
@@ -137,6 +136,23 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
                 add(p);
         }
     };
+    // The lists of who plays for the club come from its index of players, in
+    // player-list order: the computer managers ask for them per club per day.
+    // Without a club the world is walked, so the result is the same either way.
+    auto walkPlaying = [&](const std::function<bool(CPlayer*)>& test)
+    {
+        if (!team)
+        {
+            walk(test);
+            return;
+        }
+        for (int id : team->m_vPlayingIds)
+        {
+            CPlayer* p = DATABASE::GetPlayer(id);
+            if (p && Present(r, p) && test(p) && Passes(r, p))
+                add(p);
+        }
+    };
     auto onRoster = [T](int status) {
         return [T, status](const CPlayer* p)
         { return p->GetTeamId() == T && p->GetRosterStatus() == status; };
@@ -144,13 +160,13 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
     switch (r.iCode)
     {
     case -1:
-        walk(onRoster(RosterActive));
+        walkPlaying(onRoster(RosterActive));
         break;
     case -2:
         walk([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T; });
         break;
     case -3:
-        walk(onRoster(RosterInjuredReserve));
+        walkPlaying(onRoster(RosterInjuredReserve));
         break;
     case -5:
         // Free agents; the trade screen lists only those T's club may sign.
@@ -181,11 +197,11 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         }
         break;
     case -9:
-        walk(onRoster(RosterReserve));
+        walkPlaying(onRoster(RosterReserve));
         break;
     case -10:
-        walk([T](const CPlayer* p)
-             { return p->GetTeamId() == T && p->GetRosterStatus() == RosterActive && p->m_bDressed; });
+        walkPlaying([T](const CPlayer* p)
+                    { return p->GetTeamId() == T && p->GetRosterStatus() == RosterActive && p->m_bDressed; });
         break;
     case -11:
         walk([team, T](const CPlayer* p) { return HoldsRights(p, team) || p->GetFranchiseTeamId() == T; });
@@ -328,7 +344,7 @@ void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) c
     {
     case -12:
     {
-        const CRules* rules = DATABASE::GetRules(l->GetRulesId());
+        const CRules* rules = DATABASE::GetLeagueRules(l);
         if (!rules || !rules->HasRestrictedFreeAgents())
             break;
         const QDate today = CPerson::Today();

@@ -1,4 +1,5 @@
 #include "core/database/CCity.h"
+#include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRandom.h"
@@ -14,8 +15,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
@@ -181,14 +180,8 @@ int CHelper::PickRandomStateOfNation(int nation) const
 
 QString CHelper::PickRandomNickName() const
 {
-    QStringList names;
-    QFile file(g_FolderList.value(4) + QStringLiteral("/database/nick_names.txt"));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        QTextStream in(&file);
-        while (!in.atEnd())
-            names.append(in.readLine().section(QLatin1Char(','), 0, 0));
-    }
+    const QStringList names =
+        CNamePool::ReadNickNames(g_FolderList.value(4) + QStringLiteral("/database/nick_names.txt"));
     // An empty or missing file still takes its draw and gives no name.
     return names.value(PickIndex(g_Random.NextReal(), names.size()));
 }

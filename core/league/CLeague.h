@@ -14,7 +14,6 @@
 #include <cstdint>
 
 class CPlayer;
-class CRules;
 class CTeam;
 class CTournament;
 class QDataStream;
@@ -269,6 +268,8 @@ public:
     void SetConferenceName(uint16_t i, const QString& name);
     QString GetDivisionName(int i) const { return m_vDivisionNames.value(i); }
     void SetDivisionName(uint16_t i, const QString& name);
+    // Some conference or division name slot is in use (CLeague_Competitions.cpp).
+    bool HasConferencesOrDivisions() const;
     uint16_t GetStructureHistory(int season, int column) const;
     QString GetPastConferenceName(int entry, int column) const
     {
@@ -338,8 +339,6 @@ public:
     CTournament* GetRelegation() const;
 
     // --- CLeague_World.cpp ---
-    // The league's rules record; null when it names none.
-    const CRules* GetRules() const;
     // The id stored in the league's nation record; 9999 without a nation.
     uint16_t GetNationRecordId() const;
 
@@ -362,9 +361,3 @@ public:
     // padded to it). Player references resolve against the loaded player list.
     bool Load(QDataStream& in, int version = kFileVersion, int worldLeagues = 0);
 };
-
-// The rules record of a league; null without a league or rules.
-inline const CRules* RulesOf(const CLeague* league)
-{
-    return league ? league->GetRules() : nullptr;
-}

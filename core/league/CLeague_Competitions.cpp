@@ -1,14 +1,17 @@
-// The league's own competitions: playoffs, pre-playoffs, interleague stages and
-// relegation. Each finder walks the world's competitions in order and gives the
-// first that matches; a competition switched off in the editor never matches.
+// The league's structure and its own competitions: playoffs, pre-playoffs,
+// interleague stages and relegation. Each finder walks the world's competitions
+// in order and gives the first that matches; a competition switched off in the
+// editor never matches.
 #include "core/league/CLeague.h"
 
 #include "core/database/RecordLists.h"
 #include "core/tournament/CTournament.h"
 
+#include <algorithm>
+
 namespace
 {
-template <class Match> CTournament* FindCompetition(Match&& match)
+template <class Match> CTournament* FindLeagueCompetition(Match&& match)
 {
     for (CTournament* t : g_Tournaments)
         if (t && !t->m_bRemoved && match(*t))
@@ -19,7 +22,7 @@ template <class Match> CTournament* FindCompetition(Match&& match)
 
 CTournament* CLeague::GetPlayoffs(bool prePlayoffs) const
 {
-    return FindCompetition(
+    return FindLeagueCompetition(
         [&](const CTournament& t)
         {
             return t.m_iKind == CTournament::KindPlayoffs && t.m_iLeagueId == m_iId && t.m_bActive &&
@@ -29,7 +32,7 @@ CTournament* CLeague::GetPlayoffs(bool prePlayoffs) const
 
 CTournament* CLeague::GetInterleaguePlayoffs() const
 {
-    return FindCompetition(
+    return FindLeagueCompetition(
         [&](const CTournament& t)
         {
             return t.m_iKind == CTournament::KindInterleague && t.m_iLeagueId == m_iId && !t.m_bSecondStage &&
@@ -39,14 +42,21 @@ CTournament* CLeague::GetInterleaguePlayoffs() const
 
 CTournament* CLeague::GetInterleagueFinal() const
 {
-    return FindCompetition(
+    return FindLeagueCompetition(
         [&](const CTournament& t)
         { return t.m_iKind == CTournament::KindInterleague && t.m_iLeagueId == m_iId && t.m_bSecondStage; });
 }
 
 CTournament* CLeague::GetRelegation() const
 {
-    return FindCompetition(
+    return FindLeagueCompetition(
         [&](const CTournament& t)
         { return t.m_iKind == CTournament::KindRelegation && !t.m_bPrePlayoffs && t.IncludesLeague(m_iId); });
+}
+
+bool CLeague::HasConferencesOrDivisions() const
+{
+    const auto used = [](const QVector<QString>& names)
+    { return std::any_of(names.begin(), names.end(), [](const QString& name) { return !name.isEmpty(); }); };
+    return used(m_vConferenceNames) || used(m_vDivisionNames);
 }

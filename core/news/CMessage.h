@@ -1,11 +1,115 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
-// A news or inbox message of the open game.
+class QDataStream;
+class QDir;
+
+// One news item or personal message of the open game. The header (ids, codes,
+// date, flags, number) stays in memory all game and is one element of
+// "messages.dat"; the subject and body live in a text file of their own in the
+// game's "messages" folder and are read only when something asks for them.
+//
+// Both texts are rich text: the generators escape every name they put in.
+// The message list of DATABASE owns the messages; a generator fills a new
+// message and hands it to DATABASE::AddMessage, which numbers and links it.
 class CMessage
 {
 public:
-    int m_iId = -1;
-    QString m_sTitle;
+    // m_iKind: 0 a personal message to m_iRecipientId; any other value is news.
+    static constexpr int32_t KindPersonal = 0;
+    static constexpr int32_t KindNews = 3;
+
+    // m_iRefKind: what m_iRefId names.
+    static constexpr int32_t RefTeam = 0;
+    static constexpr int32_t RefStaff = 1;
+    static constexpr int32_t RefPlayer = 2;
+    static constexpr int32_t RefLeague = 5;
+
+    // m_iAnswerCode: -1 none, 0 or more the trade offer the message carries,
+    // else one of these answer kinds for the manager's inbox.
+    static constexpr int32_t AnswerNone = -1;
+    static constexpr int32_t AnswerOfferSheet = -4;
+    static constexpr int32_t AnswerJobOffer = -5;
+    static constexpr int32_t AnswerContractTalks = -6;
+    static constexpr int32_t AnswerScoutReport = -7;
+    static constexpr int32_t AnswerCompensation = -8;
+
+    static constexpr int kPlayerSlots = 5;
+    static constexpr int kTeamSlots = 5;
+    static constexpr int kLeagueSlots = 2;
+
+    // Bytes of one header element in "messages.dat".
+    static constexpr int kHeaderBytes = 87;
+
+    int32_t m_iPlayerIds[kPlayerSlots] = {-1, -1, -1, -1, -1};
+    int32_t m_iTeamIds[kTeamSlots] = {-1, -1, -1, -1, -1};
+    int32_t m_iLeagueIds[kLeagueSlots] = {-1, -1};
+    int32_t m_iKind = KindPersonal;
+    int32_t m_iCategory = 0; // news category 0..8 (GetNewsCategoryText)
+    uint8_t m_byLevel = 0;   // 1..3, given by the generator; kept for the screens
+    int32_t m_iRefKind = RefTeam;
+    int32_t m_iRefId = 0;
+    int32_t m_iRecipientId = 0; // staff id of the addressee of a personal message
+    int32_t m_iAnswerCode = AnswerNone;
+    QDate m_Date;
+    bool m_bDeleted = false; // removed from the league and club news; keeps its number
+    int32_t m_iReserved = -1;
+    bool m_bChanged = true; // the texts differ from the text file
+    int32_t m_iNumber = 0;  // 1-based place in the message list; 0 until filed
+    // A personal message may stop the run of days; never stored.
+    bool m_bMayInterrupt = true;
+
+    CMessage() = default;
+
+    // The texts, read from the text file first when they are not in memory.
+    QString GetSubject();
+    QString GetBody();
+    void CopySubjectTo(QString& out) { out = GetSubject(); }
+    void CopyBodyTo(QString& out) { out = GetBody(); }
+    // A null text sets the empty text. A subject is one line: its line breaks
+    // become blanks, since the text file keeps the subject on its first line.
+    void SetSubject(const QString& text);
+    void SetBody(const QString& text);
+    // A null text does nothing.
+    void AppendBody(const QString& text);
+
+    // The text file "message<number>.txt" (UTF-8) in the messages folder.
+    // LoadTexts leaves the texts empty when no game is open or the file cannot
+    // be read; SaveTexts keeps m_bChanged set when the file cannot be written,
+    // so the next save tries again. SaveTexts reports whether it wrote.
+    void LoadTexts();
+    bool SaveTexts();
+    // Frees both texts; the next use reads them from the file again.
+    void ReleaseTexts();
+    bool HasTextsInMemory() const { return m_Subject.has_value(); }
+
+    // Put the id into the first free slot; with every slot taken it is dropped.
+    void AddPlayer(int id);
+    void AddTeam(int id);
+    void AddLeague(int id);
+
+    // The header element of "messages.dat". Load refuses (false) a stream that
+    // ran short or is damaged.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    // The folder where messages keep their text files: the open game's
+    // "messages" folder, null while no game is open. Not owned.
+    static void SetTextFolder(const QDir* folder);
+    static const QDir* TextFolder();
+    QString GetTextFilePath() const;
+
+private:
+    void EnsureTexts();
+
+    std::optional<QString> m_Subject;
+    std::optional<QString> m_Body;
 };
+
+// The word of a news category: 0 "General News" .. 8 "Injury News"; any other
+// code gives the empty word.
+QString GetNewsCategoryText(int category);

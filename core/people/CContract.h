@@ -36,10 +36,13 @@ public:
     };
 
     QDate m_dEndDate;
-    // The team may assign the player to its minor-league affiliates.
+    // The team may assign the player to its minor-league affiliates (a contract
+    // made under the league's minor-option rule); a player who refuses two-way
+    // terms refuses an offer that carries it.
     bool m_bMinorOption = false;
     // Team role the player asks for in this offer; -1 none.
     int m_iAskedRole = -1;
+    // The player asks for a no-trade or a no-movement clause.
     bool m_bAskNoTrade = false;
     bool m_bAskNoMovement = false;
     bool m_bNoTradeClause = false;
@@ -48,18 +51,25 @@ public:
     int m_iFixedCapHit = 0;
     // Team indexes covered by the no-trade clause.
     QList<int> m_lNoTradeTeams;
-    // Retiring under this contract charges the remaining years to his team.
+    // Should the player retire under this contract, every remaining year charges
+    // the fixed cap hit to the compensation list of the team he plays for.
     bool m_bRetirementCharge = false;
     // Average main salary of the offer when the last negotiation answer was made.
     int m_iOfferAmount = 0;
+    // A league's claim value and the team it goes with, written when the computer
+    // signs the player.
     uint16_t m_usClaimValue = 0;
     int m_iClaimTeamId = -1;
+    // The result of the negotiation answer of the contract offer screen; cleared
+    // when the player turns the offer down.
     bool m_bAnswerReady = false;
-    // The offering manager ended the talks himself (stored from version 12 on).
+    // The offering manager ended the talks himself (with status 5); such an entry
+    // is removed rather than reopened. Stored from version 12 on.
     bool m_bEndedByTeam = false;
     // The entry's index in the player's contract list.
     int m_iNumber = -1;
     int m_iContractTeamId = -1;
+    // The offer comes from the player's own organisation.
     bool m_bOwnTeamOffer = false;
     uint16_t m_iStatus = StatusCurrent;
     uint16_t m_iKind = KindStandard;
@@ -76,16 +86,23 @@ public:
     uint16_t m_iRoundsLeft = 0;
     // The offer the player prefers among his open offers.
     bool m_bFinalOffer = false;
+    // The most the offering club will pay per year for this offer.
     int m_iSalaryLimit = 0;
+    // The yearly salary and the years the player asks for in this offer.
     int m_iAskedSalary = 0;
     uint16_t m_usAskedYears = 0;
+    // The offering side has asked for an answer and waits for it.
     bool m_bAskedForResponse = false;
+    // The player agrees to the offer as it stands.
     bool m_bAgreed = true;
     int m_iLastAnswer = -1;
     int m_iPreviousAnswer = -1;
+    // How the offered length (-3..3) and salary (-3..1) stand against his asks.
     int m_iLengthVerdict = 0;
     int m_iSalaryVerdict = 0;
+    // The offer's minor-league salary is acceptable to the player.
     bool m_bMinorsSalaryOk = true;
+    // The offer stands as an offer sheet for a restricted free agent.
     bool m_bOfferSheet = false;
 
     CContract();

@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,7 @@ const CLeague* LeagueOfTeam(const CTeam* team)
 
 const CRules* RulesOfTeam(const CTeam* team)
 {
-    const CLeague* league = LeagueOfTeam(team);
-    return league ? DATABASE::GetRules(league->m_iRulesId) : nullptr;
+    return DATABASE::GetLeagueRules(LeagueOfTeam(team));
 }
 
 // Where the player's cap hit lands: with an affiliate of the contract team, on
@@ -186,9 +186,7 @@ QString CContract::GetTypeText() const
                 consider(member);
             }
         }
-        std::stable_sort(family.begin(), family.end(),
-                         [](const CLeague* a, const CLeague* b)
-                         { return a->GetLeagueValue() > b->GetLeagueValue(); });
+        std::stable_sort(family.begin(), family.end(), CompareLeagueValue);
         text += QStringLiteral(" (%1").arg(league->GetAbbreviation());
         for (const CLeague* l : family)
             text += QStringLiteral("/%1").arg(l->GetAbbreviation());

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
+#include "core/database/StreamCounts.h"
 
 #include <QDataStream>
 
@@ -46,6 +47,9 @@ template <class T> T ReadValue(QDataStream& in)
 
 bool CContract::Load(QDataStream& in)
 {
+    // Starts from a new contract, so the fields an older file lacks and the
+    // salary slots past the stored count hold their defaults, not a former entry.
+    *this = CContract();
     m_iNumber = ReadValue<qint32>(in);
     m_iContractTeamId = ReadValue<qint32>(in);
     m_iStatus = ReadValue<quint16>(in);
@@ -85,7 +89,7 @@ bool CContract::Load(QDataStream& in)
     m_iFixedCapHit = ReadValue<qint32>(in);
     in >> m_bAskNoTrade >> m_bAskNoMovement;
     const qint32 teams = ReadValue<qint32>(in);
-    if (teams < 0 || teams > BytesLeft(in) / 4)
+    if (!CountFits(in, teams, 4))
     {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/people/StatSums.h"
+
 #include <cstdint>
 
 // The goalie numbers that a game entry, a season line and a totals block all
@@ -22,17 +24,17 @@ public:
 
     void AddCounters(const CGoalieCounters& d)
     {
-        m_iGamesPlayed += d.m_iGamesPlayed;
-        m_iWins += d.m_iWins;
-        m_iLosses += d.m_iLosses;
-        m_iOvertimeLosses += d.m_iOvertimeLosses;
-        m_iEmptyNetGoalsAgainst += d.m_iEmptyNetGoalsAgainst;
-        m_iShutouts += d.m_iShutouts;
-        m_iGoalsAgainst += d.m_iGoalsAgainst;
-        m_iShotsAgainst += d.m_iShotsAgainst;
-        m_iPenaltyMinutes += d.m_iPenaltyMinutes;
-        m_iShootoutShotsAgainst += d.m_iShootoutShotsAgainst;
-        m_iShootoutGoalsAgainst += d.m_iShootoutGoalsAgainst;
-        m_iTimeOnIce += d.m_iTimeOnIce;
+        AddClamped(m_iGamesPlayed, d.m_iGamesPlayed);
+        AddClamped(m_iWins, d.m_iWins);
+        AddClamped(m_iLosses, d.m_iLosses);
+        AddClamped(m_iOvertimeLosses, d.m_iOvertimeLosses);
+        AddClamped(m_iEmptyNetGoalsAgainst, d.m_iEmptyNetGoalsAgainst);
+        AddClamped(m_iShutouts, d.m_iShutouts);
+        AddClamped(m_iGoalsAgainst, d.m_iGoalsAgainst);
+        AddClamped(m_iShotsAgainst, d.m_iShotsAgainst);
+        AddClamped(m_iPenaltyMinutes, d.m_iPenaltyMinutes);
+        AddClamped(m_iShootoutShotsAgainst, d.m_iShootoutShotsAgainst);
+        AddClamped(m_iShootoutGoalsAgainst, d.m_iShootoutGoalsAgainst);
+        AddClamped(m_iTimeOnIce, d.m_iTimeOnIce);
     }
 };

@@ -19,12 +19,14 @@ public:
     void Add(const CGoalieGameEntry& d)
     {
         AddCounters(d);
-        m_iGamesDressed += d.m_iGamesDressed;
-        m_iGoalsAgainstEven += d.m_iGoalsAgainstEven;
-        m_iGoalsAgainstSpecial += d.m_iGoalsAgainstSpecial;
+        AddClamped(m_iGamesDressed, d.m_iGamesDressed);
+        AddClamped(m_iGoalsAgainstEven, d.m_iGoalsAgainstEven);
+        AddClamped(m_iGoalsAgainstSpecial, d.m_iGoalsAgainstSpecial);
     }
 
     void Save(QDataStream& out) const;
+    // Starts from a new record; a stored ice time outside 0..kMaxStoredStatSeconds
+    // marks the stream as damaged, which refuses the player's entry.
     void Load(QDataStream& in, int version);
     static constexpr int kMinStoredSize = 46;
 };

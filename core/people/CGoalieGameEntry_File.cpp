@@ -1,5 +1,7 @@
 #include "core/people/CGoalieGameEntry.h"
 
+#include "core/people/StatSums.h"
+
 #include <QDataStream>
 
 // The two situation counters of the goals against are not stored.
@@ -14,6 +16,8 @@ void CGoalieGameEntry::Save(QDataStream& out) const
 
 void CGoalieGameEntry::Load(QDataStream& in, int /*version*/)
 {
+    // A field the file version lacks stays 0, whatever the record held before.
+    *this = CGoalieGameEntry();
     qint32 competition = 0, time = 0;
     in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
     in >> m_iGamesPlayed >> m_iGamesDressed >> time;
@@ -22,4 +26,6 @@ void CGoalieGameEntry::Load(QDataStream& in, int /*version*/)
         m_iShootoutGoalsAgainst >> m_aiReserved[0] >> m_aiReserved[1];
     m_iCompetitionId = competition;
     m_iTimeOnIce = time;
+    if (!IsStoredStatTime(time))
+        in.setStatus(QDataStream::ReadCorruptData);
 }

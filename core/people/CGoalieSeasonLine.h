@@ -19,6 +19,8 @@ public:
     void Add(const CGoalieCounters& d) { AddCounters(d); }
 
     void Save(QDataStream& out) const;
+    // Starts from a new record; a stored ice time outside 0..kMaxStoredStatSeconds
+    // marks the stream as damaged, which refuses the player's entry.
     void Load(QDataStream& in, int version);
     static constexpr int kMinStoredSize = 40;
 };

@@ -1,5 +1,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 
+#include "core/people/StatSums.h"
+
 #include <QDataStream>
 
 void CGoalieSeasonLine::Save(QDataStream& out) const
@@ -13,6 +15,8 @@ void CGoalieSeasonLine::Save(QDataStream& out) const
 
 void CGoalieSeasonLine::Load(QDataStream& in, int /*version*/)
 {
+    // A field the file version lacks stays 0, whatever the record held before.
+    *this = CGoalieSeasonLine();
     qint32 competition = 0, time = 0;
     in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
     in >> m_iGamesPlayed >> time;
@@ -21,4 +25,6 @@ void CGoalieSeasonLine::Load(QDataStream& in, int /*version*/)
         m_iShootoutGoalsAgainst;
     m_iCompetitionId = competition;
     m_iTimeOnIce = time;
+    if (!IsStoredStatTime(time))
+        in.setStatus(QDataStream::ReadCorruptData);
 }

@@ -10,7 +10,7 @@ template <class R> void AddRecord(CGoalieTotals& t, const R& r)
 {
     t.CopyKey(r);
     t.AddCounters(r);
-    t.m_iGamesDressed += r.m_iGamesDressed;
+    AddClamped(t.m_iGamesDressed, r.m_iGamesDressed);
     t.RecalcDerived();
 }
 } // namespace
@@ -27,7 +27,9 @@ void CGoalieTotals::AddTotals(const CGoalieTotals& other)
 
 void CGoalieTotals::RecalcDerived()
 {
-    m_iSaves = static_cast<uint16_t>(m_iShotsAgainst - m_iGoalsAgainst);
+    // More goals than shots only comes from damaged lines; it is no save count.
+    m_iSaves = 0;
+    AddClamped(m_iSaves, m_iShotsAgainst - m_iGoalsAgainst);
     m_dGoalsAgainstAverage = m_iTimeOnIce > 0 ? m_iGoalsAgainst / (m_iTimeOnIce / 60.0) * 60.0 : 0.0;
     m_dSavePercentage = m_iShotsAgainst > 0 ? static_cast<double>(m_iSaves) / m_iShotsAgainst : 0.0;
 }

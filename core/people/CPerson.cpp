@@ -5,11 +5,11 @@
 #include "core/database/CNamePool.h"
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
+#include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <array>
 
 namespace
@@ -25,34 +25,6 @@ const QString& NameOf(const CNamePoolEntry* entry)
     if (!entry || entry->m_sName.isEmpty())
         return EmptyText();
     return entry->m_sName;
-}
-
-QString OrdinalDay(int day)
-{
-    int last = day % 10;
-    if (day >= 4 && day <= 20)
-        last = 0;
-    switch (last)
-    {
-    case 1:
-        return QStringLiteral("%1st").arg(day);
-    case 2:
-        return QStringLiteral("%1nd").arg(day);
-    case 3:
-        return QStringLiteral("%1rd").arg(day);
-    default:
-        return QStringLiteral("%1th").arg(day);
-    }
-}
-
-QString EnglishMonth(int month)
-{
-    static const char* const names[] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-    if (month < 1 || month > 12)
-        return QString();
-    return QString::fromLatin1(names[month - 1]);
 }
 
 // The installation's data folder lies somewhere above the program, or below the
@@ -155,17 +127,9 @@ QString CPerson::GetRoleText() const
 
 QString CPerson::GetBirthDateText() const
 {
-    const int style = g_pSettings ? g_pSettings->m_iDateFormat : 0;
-    if (style == 0)
-        return QStringLiteral("%1 %2, %3")
-            .arg(EnglishMonth(m_dBirthDate.month()), OrdinalDay(m_dBirthDate.day()))
-            .arg(m_dBirthDate.year());
-    if (style == 1)
-        return QStringLiteral("%1. %2, %3")
-            .arg(m_dBirthDate.day())
-            .arg(QLocale().monthName(m_dBirthDate.month(), QLocale::LongFormat))
-            .arg(m_dBirthDate.year());
-    return QString();
+    // The long date of the display helper: "March 3rd, 1990" or "3. March, 1990"
+    // by the settings, with the helper's month names and ordinals.
+    return HelperOrDefault().GetDateTextLong(m_dBirthDate);
 }
 
 QString CPerson::GetAgeText() const

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CNamePoolEntry;
+class QDir;
 
 // The head shared by players and staff members: name references into the name
 // pool, index, birth date and place, nationalities, team references and mood.
@@ -85,6 +86,13 @@ public:
     static QString PickMoodIconName(int value, const std::array<int, 6>& bounds);
     // Picture of the skin's icon folder by name (without ".png").
     static QImage LoadSkinIcon(const QString& name);
+    // The person's own picture file, "first_last_day_month_year" with the ending
+    // (".jpg", ".png"), made safe as a file name: names never lead out of the
+    // pictures folder. Players and staff share it (CPerson_Picture.cpp).
+    QString GetPictureFileName(const QString& ending) const;
+    // The person's picture from the folder, ".jpg" before ".png"; a null image
+    // when there is none.
+    QImage FindPicture(const QDir& folder) const;
 
     int GetId() const { return m_iId; }
     void SetId(int id) { m_iId = id; }

@@ -19,6 +19,11 @@ constexpr int kHistoryWidth = 8;
 // The marked form "pbkdf2-sha256$iterations$salt$hash" (salt and hash in base 64).
 const QString kHashTag = QStringLiteral("pbkdf2-sha256");
 constexpr int kHashIterations = 20000;
+// The iteration counts a stored hash may name. The game writes kHashIterations;
+// a count far outside this range is damage, and checking a typed password
+// against it could keep the login busy for hours.
+constexpr int kMinHashIterations = 1000;
+constexpr int kMaxHashIterations = 200000;
 constexpr int kHashBytes = 32;
 
 QByteArray Derive(const QString& password, const QByteArray& salt, int iterations)
@@ -238,7 +243,13 @@ bool CPersonnel::IsPasswordHash(const QString& stored)
         return false;
     bool ok = false;
     const int iterations = parts.at(1).toInt(&ok);
-    return ok && iterations > 0 && !parts.at(2).isEmpty() && !parts.at(3).isEmpty();
+    return ok && iterations >= kMinHashIterations && iterations <= kMaxHashIterations &&
+           !parts.at(2).isEmpty() && !parts.at(3).isEmpty();
+}
+
+bool CPersonnel::HasPasswordHashTag(const QString& stored)
+{
+    return stored.startsWith(kHashTag + QLatin1Char('$'));
 }
 
 void CPersonnel::SetPassword(const QString& password)

@@ -214,8 +214,11 @@ public:
     void SetPassword(const QString& password);
     bool CheckPassword(const QString& typed) const;
     // True when the stored value already has the hash form (a value read from an
-    // older file may still be the typed text itself).
+    // older file may still be the typed text itself), with an iteration count
+    // within the small range the game accepts.
     static bool IsPasswordHash(const QString& stored);
+    // True when the value is marked as a hash, sound or not.
+    static bool HasPasswordHashTag(const QString& stored);
     static QString HashPassword(const QString& password);
 
     // The staff ids of a club in staff-list order, from the club's staff index.
@@ -228,7 +231,10 @@ public:
 
     // --- File (CPersonnel_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads one entry of the given personal.dat version (7 the current one).
+    // Reads one entry of the given personal.dat version (7 the current one). It
+    // takes a freshly constructed staff member: the fields an older file lacks
+    // keep the values of a new one. The lists it reads are replaced, never
+    // appended to.
     bool Load(QDataStream& in, int version = kFileVersion);
 
     // --- Generation (CPersonnel_Generation.cpp) ---

@@ -27,11 +27,6 @@ void WriteBasicScoutReport(CScoutReport* report, CPlayer* player, CTeam* team, C
 CPersonnelHooks MakeNeutralHooks()
 {
     CPersonnelHooks h;
-    h.postNewJobNews = [](CTeam*, CPersonnel*, CLeague*) {};
-    h.postLeagueRulesNews = [](CTeam*, CPersonnel*, CLeague*) {};
-    h.postManagerLeftNews = [](CTeam*, CPersonnel*) {};
-    h.postBoardConfidenceNews = [](CTeam*, CPersonnel*, int, int, const QString&, bool) {};
-    h.postScoutingReportNews = [](CPersonnel*, CPlayer*) {};
     h.hireGeneralManager = [](CTeam*) -> CTeam* { return nullptr; };
     h.hireHeadCoach = [](CTeam*) -> CTeam* { return nullptr; };
     h.assignScouts = [](CTeam*) {};

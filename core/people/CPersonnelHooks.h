@@ -9,23 +9,15 @@ class CPlayer;
 class CScoutReport;
 class CTeam;
 
-// The work of other parts of the game that the staff rules set off: news items,
-// the computer manager's hiring, roster and scouting work, the playoff queries
-// and the writing of scout reports. Those parts install their functions here at
-// start-up; until then each entry does the neutral thing (no news, no hire, no
+// The work of other parts of the game that the staff rules set off: the
+// computer manager's hiring, roster and scouting work, the playoff queries and
+// the writing of scout reports. Those parts install their functions here at
+// start-up; until then each entry does the neutral thing (no hire, no
 // playoffs), so the staff rules run headless and in tests. What the player and
 // league records answer themselves (seen ratings, best position, foreigners)
 // is asked of them directly.
 struct CPersonnelHooks
 {
-    // News
-    std::function<void(CTeam*, CPersonnel*, CLeague*)> postNewJobNews;
-    std::function<void(CTeam*, CPersonnel*, CLeague*)> postLeagueRulesNews;
-    std::function<void(CTeam*, CPersonnel*)> postManagerLeftNews;
-    std::function<void(CTeam*, CPersonnel*, int tier, int formTier, const QString& record, bool goalMet)>
-        postBoardConfidenceNews;
-    std::function<void(CPersonnel* scout, CPlayer* single)> postScoutingReportNews;
-
     // Computer manager: each hire returns the team that lost its staff member to
     // the hire (and needs one itself), or null.
     std::function<CTeam*(CTeam*)> hireGeneralManager;

@@ -10,6 +10,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/league/CTransaction.h"
+#include "core/news/BoardNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -157,7 +158,7 @@ void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
     if (!team || m_iId == g_usCurrentManagerId)
         return;
     CLeague* league = team->GetLeague();
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
     if (!manager)
         return;
@@ -229,7 +230,7 @@ void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
         return;
     const int formTier = early ? tier : FormTier(goal, w, l);
     const QString record = QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o);
-    hooks.postBoardConfidenceNews(team, manager, tier, formTier, record, goalMet);
+    PostBoardReportNews({team, manager, tier, formTier, record, goalMet});
 }
 
 bool CPersonnel::CheckRetirement()

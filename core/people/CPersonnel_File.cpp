@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerIdStream.h"
 
@@ -52,7 +53,7 @@ bool* BreakBlock(CPersonnel& s, int i)
 // A count read from the file must fit into what is left of it.
 bool CountFits(const QDataStream& in, int32_t count, int bytesEach, const char* what)
 {
-    if (StreamOk(in) && count >= 0 && static_cast<qint64>(count) * bytesEach <= BytesLeft(in))
+    if (StreamOk(in) && CountFits(in, count, bytesEach))
         return true;
     LogLine(QStringLiteral("CPersonnel::Load - %1 count %2 does not fit the file")
                 .arg(QLatin1String(what))
@@ -169,7 +170,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
     if (!CountFits(in, schedules, 44, "Training schedule"))
         return false;
     m_vTrainingSchedules.clear();
-    for (int32_t i = 0; i < schedules; ++i)
+    for (int32_t i = 0; i < schedules && StreamOk(in); ++i)
     {
         auto schedule = std::make_unique<CTrainingSchedule>();
         schedule->Load(in);
@@ -191,7 +192,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
     if (!CountFits(in, history, 4, "History"))
         return false;
     m_lHistory.clear();
-    for (int32_t i = 0; i < history; ++i)
+    for (int32_t i = 0; i < history && StreamOk(in); ++i)
     {
         int32_t v = 0;
         in >> v;
@@ -207,7 +208,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
     m_lScoutJob.clear();
     if (version >= 5)
     {
-        for (int32_t i = 0; i < jobValues; ++i)
+        for (int32_t i = 0; i < jobValues && StreamOk(in); ++i)
         {
             double v = 0;
             in >> v;
@@ -231,7 +232,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
             return false;
         qDeleteAll(m_lSeasonLines);
         m_lSeasonLines.clear();
-        for (int32_t i = 0; i < lines; ++i)
+        for (int32_t i = 0; i < lines && StreamOk(in); ++i)
         {
             auto* line = new CStaffSeasonLine();
             line->Load(in, version);
@@ -241,6 +242,13 @@ bool CPersonnel::Load(QDataStream& in, int version)
     if (version >= 6)
     {
         in >> m_bUsePassword >> m_sPasswordHash;
+        // A value marked as a hash that is no sound hash (an iteration count the
+        // game never writes, say) is damage: the entry is refused.
+        if (HasPasswordHashTag(m_sPasswordHash) && !IsPasswordHash(m_sPasswordHash))
+        {
+            LogLine(QStringLiteral("CPersonnel::Load - Entry %1 holds a damaged password hash").arg(m_iId));
+            return false;
+        }
         // Older saves kept the typed password itself; it is hashed at once so the
         // next save keeps only the hash, and it still logs in as before.
         if (!m_sPasswordHash.isEmpty() && !IsPasswordHash(m_sPasswordHash))

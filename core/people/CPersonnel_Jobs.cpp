@@ -8,6 +8,8 @@
 #include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/BoardNews.h"
+#include "core/news/StaffNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/team/CTeam.h"
@@ -165,10 +167,9 @@ void CPersonnel::TakeOverTeam(CTeam* team)
     const QDate today = Today();
     AddHistoryEntry(team->m_iId, m_iSalary, today.year(), today.month(), today.day());
     team->m_bHumanManaged = true;
-    CPersonnelHooks& hooks = PersonnelHooks();
-    hooks.postNewJobNews(team, this, league);
-    if (hooks.countRosterPlayers(team) > 0)
-        hooks.postLeagueRulesNews(team, this, league);
+    PostNewJobNews(team, this, league);
+    if (PersonnelHooks().countRosterPlayers(team) > 0)
+        PostLeagueRulesNews(team, this, league);
 }
 
 void CPersonnel::TakeOverRunningTeam(CTeam* team)
@@ -227,8 +228,8 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
     m_iLastDemandYears = 0;
 
     CLeague* league = team->GetLeague();
-    hooks.postNewJobNews(team, this, league);
-    hooks.postLeagueRulesNews(team, this, league);
+    PostNewJobNews(team, this, league);
+    PostLeagueRulesNews(team, this, league);
     if (team->GetStaffBudgetLeft() < 0)
         team->m_iStaffBudget += team->m_iOtherStaffExpenses + 50000;
     team->m_bHumanManaged = true;
@@ -240,7 +241,7 @@ int CPersonnel::LeaveTeam()
     if (!team)
         return 0;
     CPersonnelHooks& hooks = PersonnelHooks();
-    hooks.postManagerLeftNews(team, this);
+    PostManagerLeftNews(team, this);
     m_iSalary = 0;
     m_iContractYears = 0;
     SetTeamId(-1);

@@ -196,21 +196,11 @@ QImage CPersonnel::GetPicture()
         m_iPictureState = 2;
         if (g_pDatabase && g_pDatabase->StaffPicturesFolder())
         {
-            const QDir& folder = *g_pDatabase->StaffPicturesFolder();
-            const QString base = QStringLiteral("%1_%2_%3_%4_%5")
-                                     .arg(GetFirstName(), GetLastName())
-                                     .arg(m_dBirthDate.day())
-                                     .arg(m_dBirthDate.month())
-                                     .arg(m_dBirthDate.year());
-            for (const char* ending : {".jpg", ".png"})
+            m_pPicture = FindPicture(*g_pDatabase->StaffPicturesFolder());
+            if (!m_pPicture.isNull())
             {
-                QImage picture(folder.filePath(base + QLatin1String(ending)));
-                if (!picture.isNull())
-                {
-                    m_pPicture = picture;
-                    m_iPictureState = 1;
-                    return m_pPicture;
-                }
+                m_iPictureState = 1;
+                return m_pPicture;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
+#include "core/news/ScoutingNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/people/CPlayer.h"
@@ -302,7 +303,7 @@ void CPersonnel::DoScoutWeek()
 
     if (m_lScoutJob[JobDaysLeft] <= 0 || m_lScoutTargets.isEmpty())
     {
-        hooks.postScoutingReportNews(this, single);
+        PostScoutingReportNews(this, single);
         ClearScoutJob();
         const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
         if (team->m_bHumanManaged && manager && !manager->m_bOwnScouting)
@@ -313,7 +314,7 @@ void CPersonnel::DoScoutWeek()
         const int interval = static_cast<int>(ScoutJobValue(JobInterval));
         if (interval == 0 || (interval == 1 && daysSinceStart % 2 == 0) ||
             (interval == 2 && (daysSinceStart == 28 || daysSinceStart == 56 || daysSinceStart == 84)))
-            hooks.postScoutingReportNews(this, single);
+            PostScoutingReportNews(this, single);
     }
     if (m_iScoutJobActive && ScoutJobValue(JobOrderMode) == 0)
         m_iScoutCursor = 0;

@@ -72,13 +72,13 @@ int CPlayer::SumPhysicalAttributes() const
 int CPlayer::SumMentalAttributes() const
 {
     return SumOf(m_aAttributes, {AttrAggression, AttrBravery, AttrDetermination, AttrTeamplayer,
-                                 AttrLeadership, AttrTemperament, AttrCoachability});
+                                 AttrLeadership, AttrTemperament, AttrAmbition});
 }
 
 int CPlayer::SumGoalieMentalAttributes() const
 {
     return SumOf(m_aAttributes, {AttrAggression, AttrMentalToughness, AttrDetermination, AttrTeamplayer,
-                                 AttrLeadership, AttrGoalieStamina, AttrCoachability});
+                                 AttrLeadership, AttrGoalieStamina, AttrAmbition});
 }
 
 void CPlayer::AddDraftRecord()

@@ -79,7 +79,7 @@ public:
         AttrTeamplayer,
         AttrLeadership,
         AttrTemperament,
-        AttrCoachability,
+        AttrAmbition,
         AttrGoalieStamina,
         AttrMentalToughness,
         // Personality (hidden)
@@ -88,7 +88,7 @@ public:
         AttrGreed,
         AttrAdaptability,
         AttrLoyalty,
-        AttrAmbition,
+        AttrCoachability,
         AttrAging,
         AttrSportmanship,
         AttrPassShootTendency,
@@ -315,9 +315,6 @@ public:
     static double LadderValue(double composite, Ladder ladder);
     // The rating template, or null when the index finds none.
     const CPlayerTemplate* GetTemplate() const;
-    // The template's value of an attribute: its weight in the ratings, its
-    // default for a new player.
-    static uint16_t GetTemplateValue(const CPlayerTemplate& t, int attribute);
 
     // --- Ratings as a team sees them (CPlayer_Scouting.cpp) ---
     void InitScoutingError();
@@ -456,22 +453,87 @@ public:
     // --- end of the day-to-day rules ---
 
     // --- Generation steps (CPlayer_Generation.cpp) ---
+    // Player makers. Every step that fills a value treats 0 as unset, so a
+    // prospect or a tryout player wants an empty record (new or Reset).
+    // A new prospect of the club, born age years before this year, with a junior
+    // contract; the caller puts him on a roster.
+    void GenerateProspect(int team, uint16_t age);
+    // A player of the given natural position (0..5) for the club, rated for its
+    // league; nearProspectsAge makes him one year younger than the league's
+    // prospects age. The caller signs him.
+    void GenerateTryoutPlayer(int position, int team, bool nearProspectsAge);
+    // New ratings from a quality 1..10 for a natural position (0..5, -1 drawn).
+    void GenerateByQuality(int quality, int position);
+    // A fictional variant of this player: new name and origin, small changes to
+    // his body, age, potentials and ratings, and no club or history.
+    void MakeFictional();
     // Completes what a database player or a new player lacks for the league (may
     // be null): positions, handedness, age, origin, body, template, rating levels
     // and potentials; values already set stay. middleBases replaces the random
     // bases of the levels by fixed middle ones.
     void FillMissingData(const CLeague* league, bool middleBases);
+
+    // Rating steps: archetype, potentials, levels, template, hidden values.
+    void PickArchetype();
+    void DrawPotentials();
+    void DrawRatingLevels();
     // Fills unset attributes from the rating template and fits each group to its
     // rating level.
     void ApplyRatingTemplate();
+    void VaryHiddenAttributes();
     // Aggression, Coachability, Determination and Temperament follow the ratio of
     // his potential to his mental level.
     void ScaleMentalByPotential();
-    void PickJuniorPreference();
+
+    // Drawing steps on the player's own fields.
     void PickNaturalPosition();
+    void SetSecondaryPositionRatings();
     void PickHandedness();
     void PickOriginFromTeam();
-    void PickArchetype();
+    // Height from the table of young players, weight, injury proneness.
+    void PickBody();
+    void PickInjuryProneness();
+    void PickPreferredNumber();
+    void PickSecondNationality();
+    void PickJuniorPreference();
+    // A prospect's Strength moves with his height around 70 inches, within 1..14.
+    void TieStrengthToHeight();
+    // One junior year with the club: 3,000 in a Canadian junior league, else 1,000.
+    void AddJuniorContract(int team);
+    // Overall rating, potential, ability, scouting error and reputation of a new player.
+    void CalcNewPlayerValues();
+
+    // Historical career curve and growth (CPlayer_CareerCurve.cpp).
+    // Fills unset values from the template and moves the five groups to where his
+    // career years put them this season (or the coming one).
+    void DevelopByAge(bool currentSeason);
+    // One inch more, now and then, for a player of 14 to 20.
+    void GrowHeight();
+
+    // Reuse, league debut and rights (CPlayer_Reset.cpp).
+    // Back to an empty record, marked removed and retired: free for a new prospect.
+    CPlayer& Reset();
+    // Whether he has not yet played more than one game in the league.
+    bool IsLeagueDebut(int league) const;
+    // Where another club keeps his rights next season: the league of the club
+    // holding his rights in this league, when restricted free agency applies and
+    // he has played for that club; -1 otherwise.
+    void SetNextSeasonRightsLeague(const CLeague* league);
+    // Records for a batch of new prospects: the records of the player list that
+    // are both removed and retired, lowest index first, then new records appended
+    // to the list. One walk of the list finds the free records when the batch
+    // starts, so a season's prospects do not search the list again and again.
+    class FreeRecords
+    {
+    public:
+        FreeRecords();
+        // A reused record, emptied, or a new one with its list index as id.
+        CPlayer* Take();
+
+    private:
+        QVector<int> m_vFree;
+        int m_iNext = 0;
+    };
     // --- end of the generation steps ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
     // Results of the last skater and goalie sum; not saved.
@@ -528,9 +590,10 @@ public:
     // Format version of "players.dat" and "retired.dat" written by Save.
     static constexpr int kFileVersion = 13;
     bool Save(QDataStream& out) const;
-    // Reads an entry of the players-file version g_iPlayersFileVersion into a
-    // freshly constructed player; false when the stream ran short or a count
-    // does not fit the bytes left.
+    // Reads an entry of the players-file version g_iPlayersFileVersion. It takes a
+    // freshly constructed player: the fields an older file lacks keep the values
+    // of a new player. Every list the entry holds is replaced, never appended to.
+    // False when the stream ran short or a count does not fit the bytes left.
     bool Load(QDataStream& in);
     void WriteTeamFileEntry(int team, QDataStream& out) const;
     bool ReadTeamFileEntry(int team, QDataStream& in);

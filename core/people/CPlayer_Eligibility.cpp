@@ -161,7 +161,7 @@ bool CPlayer::IsEmergencyCallupPossible(bool countLive) const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     const CLeague* league = LeagueOf(team);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!team || !league || !rules || !rules->m_bWaivers || !rules->m_bWaiverSetting)
         return false;
 
@@ -197,7 +197,7 @@ bool CPlayer::HasMinorOption(bool nextSeason) const
         return false;
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const CLeague* league = LeagueOf(franchise);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (rules && rules->m_bMinorOption)
     {
         if (GetAge() >= rules->m_iMinorOptionMaxAge)

@@ -19,14 +19,14 @@ namespace
 using A = CPlayer::Attribute;
 
 // Attribute order of the file: personality, the mental group in two parts, the
-// physical group, then the skills. The file's "Ambition" slot of the personality
-// block and its "Coachability" slot after the mental block hold what the record
-// calls Coachability (the seventh mental slot) and Ambition (the hidden one).
+// physical group, then the skills. Ambition is stored among the personality
+// values and Coachability after the first six mental ones; each slot holds the
+// attribute it is labelled with.
 constexpr A kFileAttributes[] = {
     A::AttrBigGames,          A::AttrConsistency,      A::AttrGreed,         A::AttrAdaptability,
-    A::AttrLoyalty,           A::AttrCoachability,     A::AttrAging,         A::AttrSportmanship,
+    A::AttrLoyalty,           A::AttrAmbition,         A::AttrAging,         A::AttrSportmanship,
     A::AttrPassShootTendency, A::AttrAggression,       A::AttrBravery,       A::AttrDetermination,
-    A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrAmbition,
+    A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrCoachability,
     A::AttrAcceleration,      A::AttrAgility,          A::AttrBalance,       A::AttrSpeed,
     A::AttrStamina,           A::AttrStrength,         A::AttrFighting,      A::AttrReflexes,
     A::AttrGoalieStamina,     A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing,
@@ -62,17 +62,21 @@ template <class Record> void WriteRecords(QDataStream& out, const std::vector<Re
         r.Save(out);
 }
 
-// Records are read in one pass into the vector; the count is checked against
-// the bytes left before anything is allocated.
+// Records are read in one pass into a fresh vector; the count is checked against
+// the bytes left before anything is allocated, and each record starts new.
 template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& records, int version)
 {
     int32_t count = 0;
     if (!ReadCount(in, Record::kMinStoredSize, count))
         return false;
-    records.resize(static_cast<size_t>(count));
-    for (Record& r : records)
-        r.Load(in, version);
-    return StreamOk(in);
+    std::vector<Record> read;
+    read.reserve(static_cast<size_t>(ReserveFor(in, count)));
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
+        read.emplace_back().Load(in, version);
+    if (!StreamOk(in))
+        return false;
+    records.swap(read);
+    return true;
 }
 
 void WriteContracts(QDataStream& out, const QVector<CContract>& contracts, int team)
@@ -87,18 +91,49 @@ void WriteContracts(QDataStream& out, const QVector<CContract>& contracts, int t
             c.Save(out);
 }
 
+// Replaces the list by the stored contracts when all of them were read.
 bool ReadContracts(QDataStream& in, QVector<CContract>& contracts)
 {
     int32_t count = 0;
     // A contract entry takes far more than 16 bytes.
     if (!ReadCount(in, 16, count))
         return false;
+    QVector<CContract> read;
+    read.reserve(ReserveFor(in, count));
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
-        contracts.append(CContract());
-        contracts.last().Load(in);
+        read.append(CContract());
+        read.last().Load(in);
     }
-    return StreamOk(in);
+    if (!StreamOk(in))
+        return false;
+    contracts.swap(read);
+    return true;
+}
+
+// Replaces the list by the stored scout reports when all of them were read; the
+// reports held before are freed.
+bool ReadScoutReports(QDataStream& in, QList<CScoutReport*>& reports)
+{
+    int32_t count = 0;
+    // A scout report entry takes far more than 16 bytes.
+    if (!ReadCount(in, 16, count))
+        return false;
+    QList<CScoutReport*> read;
+    read.reserve(ReserveFor(in, count));
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
+    {
+        read.append(new CScoutReport);
+        read.last()->Load(in);
+    }
+    if (!StreamOk(in))
+    {
+        qDeleteAll(read);
+        return false;
+    }
+    qDeleteAll(reports);
+    reports.swap(read);
+    return true;
 }
 
 // Contract entries know their place in the list.
@@ -208,6 +243,11 @@ bool CPlayer::Load(QDataStream& in)
 {
     const int v = g_iPlayersFileVersion;
     qint32 i1 = 0, i2 = 0, i3 = 0, i4 = 0, i5 = 0;
+    // The lists an entry fills are emptied first, so a record read twice never
+    // holds the first reading's contracts or reports twice.
+    m_vContracts.clear();
+    qDeleteAll(m_lScoutReports);
+    m_lScoutReports.clear();
 
     in >> i1 >> i2 >> i3;
     m_iFirstNameId = i1;
@@ -232,7 +272,7 @@ bool CPlayer::Load(QDataStream& in)
     int32_t count = 0;
     if (!ReadCount(in, 2, count))
         return false;
-    for (int32_t i = 0; i < count; ++i)
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         quint16 value = 0;
         in >> value;
@@ -333,18 +373,8 @@ bool CPlayer::Load(QDataStream& in)
         m_bTraded;
     m_iCapRelief = i1;
     m_iScoutingError = i2;
-    if (v >= 2)
-    {
-        // A scout report entry takes far more than 16 bytes.
-        if (!ReadCount(in, 16, count))
-            return false;
-        for (int32_t i = 0; i < count && StreamOk(in); ++i)
-        {
-            auto* report = new CScoutReport;
-            m_lScoutReports.append(report);
-            report->Load(in);
-        }
-    }
+    if (v >= 2 && !ReadScoutReports(in, m_lScoutReports))
+        return false;
     if (v >= 4)
         in >> m_iContinentMove;
     if (v >= 7)

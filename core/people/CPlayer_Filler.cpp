@@ -55,32 +55,8 @@ void CPlayer::SetUpFillerPlayer(CTeam* team)
     PickJuniorPreference();
 
     // One junior year with the club, no minor-league salary.
-    AppendContract();
-    if (CContract* contract = GetContract())
-    {
-        contract->m_iKind = CContract::KindJunior;
-        contract->m_iContractTeamId = team->m_iId;
-        contract->SetYearSalary(0, 0, league && league->GetJuniorType() == 0 ? 3000 : 1000);
-    }
-
-    m_iInjuryProneness = static_cast<uint16_t>(g_Random.NextReal() * 200 + 1);
-    switch (static_cast<int>(g_Random.NextReal() * 4 + 1))
-    {
-    case 1:
-        m_iLegProneness = m_iInjuryProneness;
-        break;
-    case 2:
-        m_iTorsoProneness = m_iInjuryProneness;
-        break;
-    case 3:
-        m_iArmProneness = m_iInjuryProneness;
-        break;
-    case 4:
-        m_iHeadProneness = m_iInjuryProneness;
-        break;
-    default:
-        break;
-    }
+    AddJuniorContract(team->m_iId);
+    PickInjuryProneness();
 
     GenerateName();
     CalcWeeklyGrowthRates();

@@ -81,7 +81,9 @@ const RatingCell kRatings[kRatingRows][kRatingColumns] = {
      {"Shooting Range", A::AttrShootingRange},
      {"Pokechecking", A::AttrPokechecking},
      {"Recovery", A::AttrRecovery}},
-    {{"Coachability", A::AttrCoachability},
+    // The page captions the seventh mental value "Coachability"; the value shown
+    // is Ambition, the one that counts in the mental rating.
+    {{"Coachability", A::AttrAmbition},
      {"Fighting", A::AttrFighting},
      {"Offensive Read", A::AttrOffensiveRead},
      {"Defensive Read", A::AttrDefensiveRead},
@@ -116,7 +118,7 @@ bool CPlayer::WriteHtmlProfile(const QDir& folder, const CLeague* league) const
 {
     if (!league)
         return false;
-    const CRules* rules = DATABASE::GetRules(league->GetRulesId());
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     const CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId);
     const CContract* contract = GetContract();

@@ -17,10 +17,10 @@ using A = CPlayer::Attribute;
 
 // Term orders of the group values of the overall rating.
 constexpr A kSkaterMental[] = {A::AttrAggression, A::AttrBravery,     A::AttrDetermination, A::AttrTeamplayer,
-                               A::AttrLeadership, A::AttrTemperament, A::AttrCoachability};
-constexpr A kGoalieMental[] = {A::AttrAggression,  A::AttrMentalToughness, A::AttrDetermination,
-                               A::AttrTeamplayer,  A::AttrLeadership,      A::AttrGoalieStamina,
-                               A::AttrCoachability};
+                               A::AttrLeadership, A::AttrTemperament, A::AttrAmbition};
+constexpr A kGoalieMental[] = {A::AttrAggression, A::AttrMentalToughness, A::AttrDetermination,
+                               A::AttrTeamplayer, A::AttrLeadership,      A::AttrGoalieStamina,
+                               A::AttrAmbition};
 constexpr A kPhysical[] = {A::AttrAcceleration, A::AttrSpeed,   A::AttrStamina, A::AttrStrength,
                            A::AttrAgility,      A::AttrBalance, A::AttrFighting};
 constexpr A kDefensive[] = {A::AttrChecking,     A::AttrHitting,      A::AttrFaceoffs,     A::AttrPositioning,
@@ -31,120 +31,6 @@ constexpr A kOffensive[] = {A::AttrScreening,    A::AttrPassing,          A::Att
 constexpr A kGoalie[] = {A::AttrBlocker,      A::AttrGlove,    A::AttrGPassing, A::AttrGPokecheck,
                          A::AttrGPositioning, A::AttrRebound,  A::AttrRecovery, A::AttrGPuckhandling,
                          A::AttrLowShots,     A::AttrGSkating, A::AttrReflexes};
-
-// The template's weight of an attribute. The template's "Ambition" weight is
-// the weight of the seventh mental slot, which the player record calls
-// Coachability; the hidden values take the unnamed weights: the first is the
-// injury proneness, then Big Games, Consistency, Greed, Adaptability, Loyalty,
-// Aging, Sportmanship, Pass/Shoot Tendency and, last, Ambition.
-uint16_t TemplateWeight(const CPlayerTemplate& t, A a)
-{
-    switch (a)
-    {
-    case A::AttrBigGames:
-        return t.m_iWeightX2;
-    case A::AttrConsistency:
-        return t.m_iWeightX3;
-    case A::AttrGreed:
-        return t.m_iWeightX4;
-    case A::AttrAdaptability:
-        return t.m_iWeightX5;
-    case A::AttrLoyalty:
-        return t.m_iWeightX6;
-    case A::AttrAging:
-        return t.m_iWeightX7;
-    case A::AttrSportmanship:
-        return t.m_iWeightX8;
-    case A::AttrPassShootTendency:
-        return t.m_iWeightX9;
-    case A::AttrAmbition:
-        return t.m_iWeightX10;
-    case A::AttrAggression:
-        return t.m_iWeightAggression;
-    case A::AttrBravery:
-        return t.m_iWeightBravery;
-    case A::AttrDetermination:
-        return t.m_iWeightDetermination;
-    case A::AttrTeamplayer:
-        return t.m_iWeightTeamplayer;
-    case A::AttrLeadership:
-        return t.m_iWeightLeadership;
-    case A::AttrTemperament:
-        return t.m_iWeightTemperament;
-    case A::AttrCoachability:
-        return t.m_iWeightAmbition;
-    case A::AttrGoalieStamina:
-        return t.m_iWeightGoalieStamina;
-    case A::AttrMentalToughness:
-        return t.m_iWeightMentalToughness;
-    case A::AttrAcceleration:
-        return t.m_iWeightAcceleration;
-    case A::AttrAgility:
-        return t.m_iWeightAgility;
-    case A::AttrBalance:
-        return t.m_iWeightBalance;
-    case A::AttrSpeed:
-        return t.m_iWeightSpeed;
-    case A::AttrStamina:
-        return t.m_iWeightStamina;
-    case A::AttrStrength:
-        return t.m_iWeightStrength;
-    case A::AttrFighting:
-        return t.m_iWeightFighting;
-    case A::AttrScreening:
-        return t.m_iWeightScreening;
-    case A::AttrGettingOpen:
-        return t.m_iWeightGettingOpen;
-    case A::AttrPassing:
-        return t.m_iWeightPassing;
-    case A::AttrPuckhandling:
-        return t.m_iWeightPuckhandling;
-    case A::AttrShootingAccuracy:
-        return t.m_iWeightShootingAccuracy;
-    case A::AttrShootingRange:
-        return t.m_iWeightShootingRange;
-    case A::AttrOffensiveRead:
-        return t.m_iWeightOffensiveRead;
-    case A::AttrChecking:
-        return t.m_iWeightChecking;
-    case A::AttrFaceoffs:
-        return t.m_iWeightFaceoffs;
-    case A::AttrHitting:
-        return t.m_iWeightHitting;
-    case A::AttrPositioning:
-        return t.m_iWeightPositioning;
-    case A::AttrShotBlocking:
-        return t.m_iWeightShotBlocking;
-    case A::AttrPokechecking:
-        return t.m_iWeightPokechecking;
-    case A::AttrDefensiveRead:
-        return t.m_iWeightDefensiveRead;
-    case A::AttrGPositioning:
-        return t.m_iWeightGPositioning;
-    case A::AttrGPassing:
-        return t.m_iWeightGPassing;
-    case A::AttrGPokecheck:
-        return t.m_iWeightGPokecheck;
-    case A::AttrBlocker:
-        return t.m_iWeightBlocker;
-    case A::AttrGlove:
-        return t.m_iWeightGlove;
-    case A::AttrRebound:
-        return t.m_iWeightRebound;
-    case A::AttrRecovery:
-        return t.m_iWeightRecovery;
-    case A::AttrGPuckhandling:
-        return t.m_iWeightGPuckhandling;
-    case A::AttrLowShots:
-        return t.m_iWeightLowShots;
-    case A::AttrGSkating:
-        return t.m_iWeightGSkating;
-    case A::AttrReflexes:
-        return t.m_iWeightReflexes;
-    default:
-        return 0;
-    }
-}
 
 template <size_t N> uint16_t GroupRating(const uint16_t* attributes, const A (&group)[N])
 {
@@ -171,13 +57,14 @@ double GroupValue(const uint16_t* attributes, const A (&group)[N], const CPlayer
     }
     double weightSum = 0;
     for (A a : group)
-        weightSum += TemplateWeight(*t, a);
+        weightSum += t->GetAttributeWeight(a);
     if (weightSum == 0)
         return 0;
     for (A a : group)
     {
-        const double factor = goalie ? TemplateWeight(*t, a) / weightSum / 0.09090909090909091 / 220 * 1000
-                                     : TemplateWeight(*t, a) / weightSum / 0.14285714285714285 / 140 * 1000;
+        const double factor = goalie
+                                  ? t->GetAttributeWeight(a) / weightSum / 0.09090909090909091 / 220 * 1000
+                                  : t->GetAttributeWeight(a) / weightSum / 0.14285714285714285 / 140 * 1000;
         value += attributes[a] * factor;
     }
     return value;
@@ -440,9 +327,4 @@ void CPlayer::UpdateReputation()
     const int base = m_iPotentialOverall / 10 - 30;
     if (base > m_iReputation)
         m_iReputation = static_cast<uint16_t>(g_Random.NextReal() * 15 + base);
-}
-
-uint16_t CPlayer::GetTemplateValue(const CPlayerTemplate& t, int attribute)
-{
-    return TemplateWeight(t, static_cast<A>(attribute));
 }

@@ -43,7 +43,7 @@ bool CPlayer::IsAvailableFreeAgent(int team, int league) const
         if (!current || !target || current->m_iTerminationLeagueId != target->GetId())
             return false;
     }
-    const CRules* rules = RulesOf(target);
+    const CRules* rules = DATABASE::GetLeagueRules(target);
     if (club)
     {
         if (!club->KiCheckPlayerMinMaxAge(this, false))
@@ -68,7 +68,7 @@ bool CPlayer::IsRightsHeldElsewhere(const CTeam* team) const
     if (!team || m_iFranchiseTeamId >= 0)
         return false;
     const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!rules || !rules->HasRestrictedFreeAgents() || m_iRightsLeagueId != league->GetId())
         return false;
     const int holder = m_vLeagueRights.value(league->GetId(), -1);

@@ -3,7 +3,6 @@
 // boxes and the group values line of the tactics screens.
 
 #include "core/database/DATABASE.h"
-#include "core/database/FileNames.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
@@ -100,21 +99,8 @@ bool CPlayer::LoadPicture()
 {
     if (!g_pDatabase || !g_pDatabase->PlayerPicturesFolder())
         return false;
-    const QDir& folder = *g_pDatabase->PlayerPicturesFolder();
-    const QString base = QStringLiteral("%1_%2_%3_%4_%5")
-                             .arg(GetFirstName(), GetLastName())
-                             .arg(m_dBirthDate.day())
-                             .arg(m_dBirthDate.month())
-                             .arg(m_dBirthDate.year());
-    m_pPicture = QImage();
-    for (const char* ending : {".jpg", ".png"})
-    {
-        const QString path = folder.filePath(SanitizeFileName(base + QLatin1String(ending)));
-        if (QFileInfo::exists(path) && m_pPicture.load(path))
-            return true;
-        m_pPicture = QImage();
-    }
-    return false;
+    m_pPicture = FindPicture(*g_pDatabase->PlayerPicturesFolder());
+    return !m_pPicture.isNull();
 }
 
 QString CPlayer::TextIdBase(const QString& firstName, const QString& lastName)

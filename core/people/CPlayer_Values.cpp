@@ -45,7 +45,7 @@ double CPlayer::GetTradeValue(const CTeam* asking, const CTeam* viewing) const
     const double p = GetPotentialAsSeenBy(viewing, nullptr);
     double v = a;
     const CLeague* league = LeagueOf(asking);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     const CContract* contract = GetContract();
 
     if (contract && league)
@@ -106,7 +106,7 @@ double CPlayer::GetProjectedAbility(bool strong, int purpose) const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     const CLeague* league = LeagueOf(team);
-    const CRules* rules = RulesOf(league);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
 
     double share = 0;
     if (league)
@@ -216,14 +216,14 @@ QString CPlayer::GetOfferSheetCompensationText(const CTeam* signingTeam) const
 
 bool CPlayer::CountsAgainstRosterLimit(const CTeam* team) const
 {
-    const CRules* rules = RulesOf(LeagueOf(team));
+    const CRules* rules = DATABASE::GetLeagueRules(LeagueOf(team));
     if (!team || !rules)
     {
         team = DATABASE::GetTeam(m_iTeamId);
         const CLeague* league = LeagueOf(team);
         if (!team || !league)
             return false;
-        rules = RulesOf(league);
+        rules = DATABASE::GetLeagueRules(league);
     }
     if (!rules || !rules->m_bRosterLimitRule)
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/people/StatSums.h"
+
 #include <cstdint>
 
 // The skater numbers that a game entry, a season line and a totals block all
@@ -42,34 +44,34 @@ public:
 
     void AddCounters(const CSkaterCounters& d)
     {
-        m_iGamesPlayed += d.m_iGamesPlayed;
-        m_iGoals += d.m_iGoals;
-        m_iAssists += d.m_iAssists;
-        m_iPenaltyMinutes += d.m_iPenaltyMinutes;
-        m_iPowerPlayGoals += d.m_iPowerPlayGoals;
-        m_iPowerPlayAssists += d.m_iPowerPlayAssists;
-        m_iShortHandedGoals += d.m_iShortHandedGoals;
-        m_iShortHandedAssists += d.m_iShortHandedAssists;
-        m_iGameWinningGoals += d.m_iGameWinningGoals;
-        m_iShootoutGoals += d.m_iShootoutGoals;
-        m_iShootoutAttempts += d.m_iShootoutAttempts;
-        m_iFaceoffsTaken += d.m_iFaceoffsTaken;
-        m_iFaceoffsWon += d.m_iFaceoffsWon;
-        m_iFirstGoals += d.m_iFirstGoals;
-        m_iHits += d.m_iHits;
-        m_iGiveaways += d.m_iGiveaways;
-        m_iTakeaways += d.m_iTakeaways;
-        m_iShotsBlocked += d.m_iShotsBlocked;
-        m_iFights += d.m_iFights;
-        m_iFightsWon += d.m_iFightsWon;
-        m_iShots += d.m_iShots;
-        m_iMinorPenalties += d.m_iMinorPenalties;
-        m_iMajorPenalties += d.m_iMajorPenalties;
-        m_iMisconducts += d.m_iMisconducts;
-        m_iGameMisconducts += d.m_iGameMisconducts;
-        m_iPlusMinus += d.m_iPlusMinus;
-        m_iTimeEven += d.m_iTimeEven;
-        m_iTimePowerPlay += d.m_iTimePowerPlay;
-        m_iTimeShortHanded += d.m_iTimeShortHanded;
+        AddClamped(m_iGamesPlayed, d.m_iGamesPlayed);
+        AddClamped(m_iGoals, d.m_iGoals);
+        AddClamped(m_iAssists, d.m_iAssists);
+        AddClamped(m_iPenaltyMinutes, d.m_iPenaltyMinutes);
+        AddClamped(m_iPowerPlayGoals, d.m_iPowerPlayGoals);
+        AddClamped(m_iPowerPlayAssists, d.m_iPowerPlayAssists);
+        AddClamped(m_iShortHandedGoals, d.m_iShortHandedGoals);
+        AddClamped(m_iShortHandedAssists, d.m_iShortHandedAssists);
+        AddClamped(m_iGameWinningGoals, d.m_iGameWinningGoals);
+        AddClamped(m_iShootoutGoals, d.m_iShootoutGoals);
+        AddClamped(m_iShootoutAttempts, d.m_iShootoutAttempts);
+        AddClamped(m_iFaceoffsTaken, d.m_iFaceoffsTaken);
+        AddClamped(m_iFaceoffsWon, d.m_iFaceoffsWon);
+        AddClamped(m_iFirstGoals, d.m_iFirstGoals);
+        AddClamped(m_iHits, d.m_iHits);
+        AddClamped(m_iGiveaways, d.m_iGiveaways);
+        AddClamped(m_iTakeaways, d.m_iTakeaways);
+        AddClamped(m_iShotsBlocked, d.m_iShotsBlocked);
+        AddClamped(m_iFights, d.m_iFights);
+        AddClamped(m_iFightsWon, d.m_iFightsWon);
+        AddClamped(m_iShots, d.m_iShots);
+        AddClamped(m_iMinorPenalties, d.m_iMinorPenalties);
+        AddClamped(m_iMajorPenalties, d.m_iMajorPenalties);
+        AddClamped(m_iMisconducts, d.m_iMisconducts);
+        AddClamped(m_iGameMisconducts, d.m_iGameMisconducts);
+        AddClamped(m_iPlusMinus, d.m_iPlusMinus);
+        AddClamped(m_iTimeEven, d.m_iTimeEven);
+        AddClamped(m_iTimePowerPlay, d.m_iTimePowerPlay);
+        AddClamped(m_iTimeShortHanded, d.m_iTimeShortHanded);
     }
 };

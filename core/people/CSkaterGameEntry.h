@@ -21,16 +21,18 @@ public:
     void Add(const CSkaterGameEntry& d)
     {
         AddCounters(d);
-        m_iMissedShots += d.m_iMissedShots;
-        m_iShifts += d.m_iShifts;
+        AddClamped(m_iMissedShots, d.m_iMissedShots);
+        AddClamped(m_iShifts, d.m_iShifts);
         m_OnIce.Add(d.m_OnIce);
         m_OffIce.Add(d.m_OffIce);
-        m_iOffIceTimeEven += d.m_iOffIceTimeEven;
+        AddClamped(m_iOffIceTimeEven, d.m_iOffIceTimeEven);
     }
 
     // The entry inside the players.dat entry; the players-file version being
     // read decides which fields an old file holds.
     void Save(QDataStream& out) const;
+    // Starts from a new record; a stored ice time outside 0..kMaxStoredStatSeconds
+    // marks the stream as damaged, which refuses the player's entry.
     void Load(QDataStream& in, int version);
     // Bytes of the smallest stored entry, for checking counts against the file.
     static constexpr int kMinStoredSize = 114;

@@ -1,5 +1,7 @@
 #include "core/people/CSkaterGameEntry.h"
 
+#include "core/people/StatSums.h"
+
 #include <QDataStream>
 
 void CSkaterGameEntry::Save(QDataStream& out) const
@@ -21,6 +23,8 @@ void CSkaterGameEntry::Save(QDataStream& out) const
 
 void CSkaterGameEntry::Load(QDataStream& in, int version)
 {
+    // A field the file version lacks stays 0, whatever the record held before.
+    *this = CSkaterGameEntry();
     qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
     in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
     in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
@@ -41,4 +45,7 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
     m_iTimePowerPlay = powerPlay;
     m_iTimeShortHanded = shortHanded;
     m_iOffIceTimeEven = offIceEven;
+    if (!IsStoredStatTime(even) || !IsStoredStatTime(powerPlay) || !IsStoredStatTime(shortHanded) ||
+        !IsStoredStatTime(offIceEven))
+        in.setStatus(QDataStream::ReadCorruptData);
 }

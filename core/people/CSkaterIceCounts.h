@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/people/StatSums.h"
+
 #include <cstdint>
 
 // The shot counts while the player was on (or off) the ice: shots, missed and
@@ -24,7 +26,7 @@ public:
     void Add(const CSkaterIceCounts& d)
     {
         for (int i = 0; i < CountTotal; ++i)
-            m_a[i] += d.m_a[i];
+            AddClamped(m_a[i], d.m_a[i]);
     }
     uint16_t operator[](int i) const { return m_a[i]; }
     uint16_t& operator[](int i) { return m_a[i]; }

@@ -1,5 +1,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 
+#include "core/people/StatSums.h"
+
 #include <QDataStream>
 
 // Stored order: the short-handed goals come before the power-play assists, and
@@ -20,6 +22,8 @@ void CSkaterSeasonLine::Save(QDataStream& out) const
 
 void CSkaterSeasonLine::Load(QDataStream& in, int version)
 {
+    // A field the file version lacks stays 0, whatever the record held before.
+    *this = CSkaterSeasonLine();
     qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0;
     in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
     in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
@@ -36,4 +40,6 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     m_iTimeEven = even;
     m_iTimePowerPlay = powerPlay;
     m_iTimeShortHanded = shortHanded;
+    if (!IsStoredStatTime(even) || !IsStoredStatTime(powerPlay) || !IsStoredStatTime(shortHanded))
+        in.setStatus(QDataStream::ReadCorruptData);
 }

@@ -24,9 +24,9 @@ template <class R> void AddRecord(CSkaterTotals& t, const R& r)
     t.AddCounters(r);
     t.m_OnIce.Add(r.m_OnIce);
     t.m_OffIce.Add(r.m_OffIce);
-    t.m_iOffIceTimeEven += r.m_iOffIceTimeEven;
-    t.m_iMissedShots += r.m_iMissedShots;
-    t.m_iShifts += r.m_iShifts;
+    AddClamped(t.m_iOffIceTimeEven, r.m_iOffIceTimeEven);
+    AddClamped(t.m_iMissedShots, r.m_iMissedShots);
+    AddClamped(t.m_iShifts, r.m_iShifts);
     t.RecalcDerived();
 }
 } // namespace
@@ -44,7 +44,8 @@ void CSkaterTotals::AddTotals(const CSkaterTotals& other)
 void CSkaterTotals::RecalcDerived()
 {
     using C = CSkaterIceCounts;
-    m_iPoints = static_cast<uint16_t>(m_iGoals + m_iAssists);
+    m_iPoints = 0;
+    AddClamped(m_iPoints, m_iGoals + m_iAssists);
 
     const double shotsFor = m_OnIce[C::ShotsFor];
     const double shotsAgainst = m_OnIce[C::ShotsAgainst];

@@ -5,8 +5,6 @@
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 
-#include <algorithm>
-
 void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
 {
     int32_t count = 0;
@@ -24,7 +22,7 @@ bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& own
     if (!ReadCount(in, sizeof(int32_t), count))
         return false;
     QList<CPlayer*> read;
-    read.reserve(std::min<int32_t>(count, 4096)); // a sequential stream cannot tell its size
+    read.reserve(ReserveFor(in, count));
     int unknown = 0;
     for (int32_t i = 0; i < count; ++i)
     {

@@ -356,6 +356,15 @@ public:
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
 
+    // --- Board goal (CTeam_Board.cpp) and payroll (CTeam_Payroll.cpp) ---
+    // The words of the board goal ("Championship" .. "Stay In The League"),
+    // chosen by what the league has (playoffs, relegation, conferences).
+    QString GetBoardGoalText() const;
+    // With both flags clear, the salaries of the players who play for the club;
+    // with the organisation flag, the season's salary bill of every player the
+    // club holds the contract of; with the cap-hit flag, cap hits instead.
+    int GetPayroll(bool organisation, bool capHits) const;
+
     // --- Season and competition records (CTeam_History.cpp) ---
     // The first competition record of the competition (-1 any) and kind (0 any).
     CStandingRecord* FindCompetitionRecord(int competition, uint16_t kind);

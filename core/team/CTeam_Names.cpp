@@ -28,7 +28,7 @@ QString CTeam::GetLink(bool withNickname, bool nicknameOnly, bool unused) const
 bool CTeam::IsProspect(const CPlayer* player) const
 {
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!player || !rules)
         return false;
     QDate day = league->GetFirstGameDate();

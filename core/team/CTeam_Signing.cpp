@@ -38,7 +38,7 @@ bool MaySignFromContract(const CTeam& team, const CPlayer* player, const CLeague
     const CLeague* orgLeague = org ? DATABASE::GetLeague(org->GetLeagueId()) : nullptr;
     if (!org || !orgLeague || !myLeague || org == &team)
         return false;
-    const CRules* rules = RulesOf(myLeague);
+    const CRules* rules = DATABASE::GetLeagueRules(myLeague);
     const int rights = player->m_vLeagueRights.value(myLeague->GetId(), -1);
     if (rules && rules->HasLeagueRights() && rights != -2 && rights != team.GetId())
         return false;
@@ -81,7 +81,7 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) con
         LogLine(QStringLiteral("KiCheckPlayerMinMaxAge - Player -> NULL "));
         return true;
     }
-    const CRules* rules = RulesOf(DATABASE::GetLeague(m_iLeagueId));
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeagueId));
     if (!rules)
         return true;
     int upper = rules->GetMaxAge();
@@ -108,7 +108,7 @@ bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
     else
     {
         possible = MaySignFromContract(*this, player, myLeague);
-        const CRules* rules = RulesOf(myLeague);
+        const CRules* rules = DATABASE::GetLeagueRules(myLeague);
         if (!possible && allowOfferSheet && rules && rules->HasRestrictedFreeAgents() &&
             player->IsRightsHeldElsewhere(this))
             possible = true;

@@ -28,7 +28,8 @@ public:
     virtual bool HomeWonFaceoff() const = 0;
     // Both centres were replaced for the faceoff being taken again.
     virtual bool BothFaceoffCentresReplaced() const = 0;
-    // Zone codes 1 to 24: now and at the end of the preceding step.
+    // Zone codes 1 to 24: now and at the end of the preceding step (0 on a
+    // game's first step).
     virtual int CurrentZone() const = 0;
     virtual int PreviousZone() const = 0;
     // The goalie froze the puck and a faceoff follows.
@@ -37,3 +38,11 @@ public:
     // first game.
     virtual std::optional<GoalieLine> CurrentGoalieLine(const CPlayer& goalie) const = 0;
 };
+
+// The lane of a zone code across the rink: codes 1, 4, ..., 22 lie in lane 0
+// and 3, 6, ..., 24 in lane 2. The middle column and every code outside 1..24
+// (0 before a game's first step, 25 when that is mirrored) lie in lane 1.
+constexpr int ZoneLane(int zone)
+{
+    return zone >= 1 && zone <= 24 ? (zone - 1) % 3 : 1;
+}

@@ -182,19 +182,10 @@ TextArg TEXT_CATEGORY::FindObject(int kind, int n) const
 
 namespace
 {
-int LaneOf(int zone)
-{
-    if (zone % 3 == 1)
-        return 0;
-    if (zone % 3 == 0)
-        return 2;
-    return 1;
-}
-
 // The puck came into a lane from one of the other two.
 bool EnteredLane(const LiveGameContext* game, int lane)
 {
-    return game && LaneOf(game->CurrentZone()) == lane && LaneOf(game->PreviousZone()) != lane;
+    return game && ZoneLane(game->CurrentZone()) == lane && ZoneLane(game->PreviousZone()) != lane;
 }
 
 // Injury days beyond the days left until the last game of the player's league

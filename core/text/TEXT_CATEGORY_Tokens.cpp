@@ -171,12 +171,17 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
     }
     if (name == u"teamnickname")
         return Escaped(team->GetNickname().isEmpty() ? team->GetDisplayName(false) : team->GetNickname());
-    // The organisation's figures (best player and prospect, payroll, cap hits, titles,
-    // place in the division, season objective) are the club's own reckoning; until the
-    // club record offers it these tokens stay blank rather than guess.
-    static const char* const kClubFigures[] = {
-        "team division position", "team best player",     "team best prospect", "team payroll", "team caphit",
-        "team season objective",  "team number champions"};
+    if (name == u"team season objective")
+        return Escaped(team->GetBoardGoalText());
+    if (name == u"team payroll")
+        return HelperOrDefault().GetMoneyText(team->GetPayroll(true, false));
+    if (name == u"team caphit")
+        return HelperOrDefault().GetMoneyText(team->GetPayroll(true, true));
+    // The organisation's other figures (best player and prospect, titles, place
+    // in the division) are the club's own reckoning; until the club record
+    // offers it these tokens stay blank rather than guess.
+    static const char* const kClubFigures[] = {"team division position", "team best player",
+                                               "team best prospect", "team number champions"};
     for (const char* figure : kClubFigures)
         if (name == QLatin1String(figure))
             return QStringLiteral(" ");

@@ -2,6 +2,7 @@
 
 #include "core/database/CRandom.h"
 
+#include <algorithm>
 #include <limits>
 
 TEXT_OBJECT::TEXT_OBJECT()
@@ -26,7 +27,8 @@ void TEXT_OBJECT::ResetForGame()
     if (m_dUsageChance > 0)
     {
         const double u = g_Random.NextInt32() / 4294967295.0;
-        m_bEnabledThisGame = static_cast<int64_t>(m_dUsageChance * 10000) >= u * 1000000;
+        // The loader keeps chances within 0..100; a chance set in code is held there too.
+        m_bEnabledThisGame = static_cast<int64_t>(std::min(m_dUsageChance, 100.0) * 10000) >= u * 1000000;
         // A sentence that only turns up in some games should not repeat in them.
         m_bOncePerX1 = true;
         m_bOncePerX2 = true;

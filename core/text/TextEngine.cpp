@@ -29,23 +29,23 @@ bool TextEngine::LoadTextFile(const QString& fileName)
     // Only a plain file name is looked up, never a path out of the text folder.
     const QString path = folder.filePath(QFileInfo(fileName).fileName());
     QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    else
-        LogLine(QStringLiteral("TextEngine LoadTextFile - cannot open %1").arg(path));
-    ReadTextData(data, path);
-    return true;
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        LogLine(QStringLiteral("TextEngine LoadTextFile - cannot open %1; the texts held stay").arg(path));
+        return false;
+    }
+    return ReadTextData(file.readAll(), path);
 }
 
-void TextEngine::ReadTextData(const QByteArray& data, const QString& sourceName)
+bool TextEngine::ReadTextData(const QByteArray& data, const QString& sourceName)
 {
-    m_sVersion.clear();
+    TextFileReader reader;
+    if (!reader.Read(data, sourceName))
+        return false;
     FreeCategories();
-    if (data.isEmpty())
-        return;
-    TextFileReader reader(*this);
-    reader.Read(data, sourceName);
+    m_lCategories = reader.TakeCategories();
+    m_sVersion = reader.Version();
+    return true;
 }
 
 void TextEngine::FreeCategories()

@@ -25,13 +25,14 @@ public:
     TextEngine& operator=(const TextEngine&) = delete;
 
     // Reads the file of that name from the "text" folder of the user data folder,
-    // replacing the categories held before. False (and nothing changed) when the
-    // name is empty or the folder is missing; a missing or damaged file keeps what
-    // could be read and is logged.
+    // replacing the categories held before. False, with nothing changed, when the
+    // name is empty, the folder or the file is missing, or the file is not
+    // well-formed XML (that is logged): the engine never holds half a file.
     bool LoadTextFile(const QString& fileName);
-    // Reads an XML document from a stream into new categories; the test seam of
-    // the loader, used by LoadTextFile.
-    void ReadTextData(const QByteArray& data, const QString& sourceName);
+    // Reads an XML document into new categories and takes them in place of the
+    // old ones only when the whole document was read; the test seam of the
+    // loader, used by LoadTextFile.
+    bool ReadTextData(const QByteArray& data, const QString& sourceName);
     void FreeCategories();
     // New per-game counters and chance draws for every sentence; the match engine
     // calls it at the start of every game it plays.
@@ -55,8 +56,6 @@ public:
     const LiveGameContext* GetLiveGame() const { return m_pLiveGame; }
 
 private:
-    friend class TextFileReader;
-
     QString m_sVersion;
     QList<TEXT_CATEGORY*> m_lCategories; // owned
     std::array<TextSlot, kSlots> m_aSlots;

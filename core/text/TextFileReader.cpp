@@ -3,10 +3,11 @@
 #include "core/database/Log.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TEXT_OBJECT.h"
-#include "core/text/TextEngine.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -20,9 +21,32 @@ double ReadReal(const QXmlStreamAttributes& attributes, const QString& name)
 {
     return attributes.value(name).toString().trimmed().toDouble();
 }
+
+// A chance is a percentage: nothing, zero or less means no chance rule (-1), and
+// anything above 100 is simply always (100). "inf" and "nan" are no numbers of
+// the file and read as no rule.
+double UsageChance(double percent)
+{
+    if (!std::isfinite(percent) || percent <= 0)
+        return -1;
+    return std::min(percent, 100.0);
+}
 } // namespace
 
-void TextFileReader::Read(const QByteArray& data, const QString& sourceName)
+TextFileReader::~TextFileReader()
+{
+    qDeleteAll(m_lCategories);
+}
+
+QList<TEXT_CATEGORY*> TextFileReader::TakeCategories()
+{
+    QList<TEXT_CATEGORY*> taken;
+    taken.swap(m_lCategories);
+    m_hObjectsById.clear();
+    return taken;
+}
+
+bool TextFileReader::Read(const QByteArray& data, const QString& sourceName)
 {
     QXmlStreamReader xml(data);
     while (!xml.atEnd())
@@ -44,9 +68,11 @@ void TextFileReader::Read(const QByteArray& data, const QString& sourceName)
             break;
         }
     }
-    if (xml.hasError())
-        LogLine(QStringLiteral("TextEngine LoadTextFile - %1: %2 (line %3); the texts before it are kept")
-                    .arg(sourceName, xml.errorString(), QString::number(xml.lineNumber())));
+    if (!xml.hasError())
+        return true;
+    LogLine(QStringLiteral("TextEngine LoadTextFile - %1: %2 (line %3); the file is not used")
+                .arg(sourceName, xml.errorString(), QString::number(xml.lineNumber())));
+    return false;
 }
 
 void TextFileReader::StartElement(const QXmlStreamReader& xml)
@@ -55,12 +81,12 @@ void TextFileReader::StartElement(const QXmlStreamReader& xml)
     const QXmlStreamAttributes attributes = xml.attributes();
     if (name == u"TEXT_FILE")
     {
-        m_Engine.m_sVersion = attributes.value(QStringLiteral("fileversion")).toString();
+        m_sVersion = attributes.value(QStringLiteral("fileversion")).toString();
     }
     else if (name == u"CAT")
     {
         m_pCategory = new TEXT_CATEGORY();
-        m_Engine.m_lCategories.append(m_pCategory);
+        m_lCategories.append(m_pCategory);
         if (attributes.hasAttribute(QStringLiteral("id")))
             m_pCategory->SetId(ReadInt(attributes, QStringLiteral("id")));
     }
@@ -80,12 +106,15 @@ void TextFileReader::StartElement(const QXmlStreamReader& xml)
         m_pObject->m_iCategoryId = m_pCategory->m_iId;
         if (attributes.hasAttribute(QStringLiteral("id")))
             m_pObject->m_iId = ReadInt(attributes, QStringLiteral("id"));
+        // Exclusions find the first object in file order with an id.
+        if (!m_hObjectsById.contains(m_pObject->m_iId))
+            m_hObjectsById.insert(m_pObject->m_iId, m_pObject);
         if (attributes.hasAttribute(QStringLiteral("text")))
             m_pObject->SetText(attributes.value(QStringLiteral("text")).toString());
         if (attributes.hasAttribute(QStringLiteral("usage_chance_for_game")))
         {
-            const double chance = ReadReal(attributes, QStringLiteral("usage_chance_for_game"));
-            m_pObject->m_dUsageChance = chance > 0 ? chance : -1;
+            m_pObject->m_dUsageChance =
+                UsageChance(ReadReal(attributes, QStringLiteral("usage_chance_for_game")));
         }
         if (attributes.hasAttribute(QStringLiteral("only_once_per_x1")))
             m_pObject->m_bOncePerX1 = ReadInt(attributes, QStringLiteral("only_once_per_x1")) != 0;
@@ -108,7 +137,7 @@ void TextFileReader::StartElement(const QXmlStreamReader& xml)
         // The exclusion's "value" has no meaning for the choice and is not read.
         if (!m_pObject || !attributes.hasAttribute(QStringLiteral("dont_use_id")))
             return;
-        TEXT_OBJECT* excluded = FindObjectById(ReadInt(attributes, QStringLiteral("dont_use_id")));
+        TEXT_OBJECT* excluded = m_hObjectsById.value(ReadInt(attributes, QStringLiteral("dont_use_id")));
         if (!excluded)
             return;
         (name == u"MUTEX1" ? m_pObject->m_lExclusions1 : m_pObject->m_lExclusions2).append(excluded);
@@ -128,13 +157,4 @@ void TextFileReader::EndElement(const QStringView name)
     {
         m_pObject = nullptr;
     }
-}
-
-TEXT_OBJECT* TextFileReader::FindObjectById(int id) const
-{
-    for (TEXT_CATEGORY* category : m_Engine.m_lCategories)
-        for (TEXT_OBJECT* object : category->m_lObjects)
-            if (object->m_iId == id)
-                return object;
-    return nullptr;
 }

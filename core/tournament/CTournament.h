@@ -10,12 +10,22 @@
 class CTournament
 {
 public:
+    // Kinds of competition.
     enum Kind : uint16_t
     {
-        KindPlayoffs = 0,    // a league's playoffs, or its pre-playoffs
+        KindPlayoffs = 0,    // a league's playoffs; a pre-playoffs when the flag is set
         KindRelegation = 1,  // a league and the league below it play for the upper places
         KindInterleague = 2, // teams of several leagues
     };
+
+    // Knockout round codes (current and start round); index of the round names
+    // is 3 - code.
+    static constexpr uint16_t RoundFinal = 0;
+    static constexpr uint16_t RoundSemifinals = 1;
+    static constexpr uint16_t RoundQuarterfinals = 2;
+    static constexpr uint16_t RoundOfSixteen = 3;
+
+    CTournament();
 
     int m_iId = -1;
     QString m_sName;
@@ -27,7 +37,7 @@ public:
     int m_iOtherLeagueId =
         -1; // the promotion league of a relegation; the partner of an interleague tournament
     bool m_bPrePlayoffs = false;
-    bool m_bRemoved = false;          // switched off in the league editor; it never starts
+    bool m_bRemoved = false;          // taken out in the league editor (the record stays); it never starts
     bool m_bSecondStage = false;      // an interleague final that follows a first stage
     QList<int> m_lMemberCompetitions; // competitions whose winners take part
     QList<int> m_lMemberLeagues;      // leagues whose teams take part when no competition is named
@@ -37,14 +47,14 @@ public:
     bool IncludesLeague(int league) const;
 
     // --- Plain fields the world set-ups fill ---
-    uint16_t m_iRounds = 0; // knockout rounds
-    uint16_t m_iCurrentRound = 0;
-    bool m_bActive = false;
+    uint16_t m_iCurrentRound = RoundOfSixteen;
+    bool m_bActive = true;
 
     int GetId() const { return m_iId; }
     void SetId(int id) { m_iId = id; }
     void SetName(const QString& name) { m_sName = name; }
-    void SetRounds(uint16_t rounds) { m_iRounds = rounds; }
+    // A competition of n knockout rounds starts with round n - 1.
+    void SetRounds(uint16_t startRound) { m_iStartRound = startRound; }
     void SetCurrentRound(uint16_t round) { m_iCurrentRound = round; }
     void SetActive(bool active) { m_bActive = active; }
     // --- end of plain fields ---
@@ -57,4 +67,29 @@ public:
             return nullptr;
         return &m_vGames[i];
     }
+
+    // --- Knockout rounds, read by the news and the board's reviews ---
+    uint16_t m_iStartRound = RoundOfSixteen;
+    // Round of sixteen, quarterfinals, semifinals, finals.
+    QString m_asRoundNames[4];
+    // Wins that take a series, by round as above.
+    uint16_t m_aiSeriesLength[4] = {3, 3, 3, 3};
+    // Two entries a slot: team id (-1 empty) and its win counter. The round of
+    // sixteen has 16 slots, the quarterfinals 8, the semifinals 4, the final 2.
+    QVector<int> m_vRoundOfSixteen = QVector<int>(32, -1);
+    QVector<int> m_vQuarterfinals = QVector<int>(16, -1);
+    QVector<int> m_vSemifinals = QVector<int>(8, -1);
+    QVector<int> m_vFinal = QVector<int>(4, -1);
+
+    const QString& GetName() const { return m_sName; }
+    int GetLeagueId() const { return m_iLeagueId; }
+    bool IsActive() const { return m_bActive; }
+    // The name of a round by its code (3 round of sixteen .. 0 finals).
+    QString GetRoundName(uint16_t round) const { return round <= 3 ? m_asRoundNames[3 - round] : QString(); }
+    // The winner of the final, or its loser when asked; -1 while undecided.
+    int GetWinnerId(bool loser) const;
+    // The deepest round the team stands in: 1 final, 2 semifinal,
+    // 3 quarterfinal, 4 round of sixteen; -1 when it takes no part.
+    int GetBestRoundReached(int team) const;
+    // --- end of the knockout rounds ---
 };

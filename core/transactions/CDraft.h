@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-
+#include <QString>
 
 class CDraft
 {
@@ -14,4 +14,9 @@ public:
 
     const QDate& GetDate() const { return m_dateDraft; }
     // --- end of the display helper's block ---
+
+    // --- Read by the news ---
+    QString m_sName;
+    const QString& GetName() const { return m_sName; }
+    // --- end of the news' block ---
 };

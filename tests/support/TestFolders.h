@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
-// Points the application-data and documents folders (and, when asked, the working
-// folder) at a fresh temporary folder for the life of the object.
+// Points the application-data and documents folders, the desktop's settings
+// store (and, when asked, the working folder) at a fresh temporary folder for
+// the life of the object.
 class TestFolders
 {
 public:
@@ -19,6 +22,7 @@ public:
         QDir(m_Dir.path()).mkpath(QStringLiteral("documents"));
         qputenv("APPDATA", AppData().toUtf8());
         PlatformFolders::SetDocumentsFolder(Documents());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, AppData());
         if (changeWorkingFolder)
         {
             m_OldWorking = QDir::currentPath();
@@ -30,6 +34,8 @@ public:
         if (!m_OldWorking.isEmpty())
             QDir::setCurrent(m_OldWorking);
         PlatformFolders::SetDocumentsFolder(QString());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         if (m_bHadAppData)
             qputenv("APPDATA", m_OldAppData);
         else

@@ -1,8 +1,10 @@
 #include "support/TestWorld.h"
 
+#include "core/database/CArena.h"
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
 #include "core/database/CInjuryType.h"
+#include "core/database/CNamePoolEntry.h"
 #include "core/database/CNation.h"
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRegion.h"
@@ -30,6 +32,16 @@ void TestWorld::Clear()
 {
     DATABASE store(QStringLiteral("test"));
     store.CloseGame();
+}
+
+void TestWorld::SetName(CPerson* person, const QString& first, const QString& last)
+{
+    auto* f = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
+    auto* l = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
+    f->m_sName = first;
+    l->m_sName = last;
+    person->m_pFirstName = f;
+    person->m_pLastName = l;
 }
 
 CNation* TestWorld::AddNation(int id)
@@ -61,6 +73,14 @@ CTeam* TestWorld::AddTeam()
     auto* t = new CTeam();
     t->m_iId = g_Teams.append(t);
     return t;
+}
+
+CArena* TestWorld::AddArena(const QString& name)
+{
+    auto* a = new CArena();
+    a->m_sName = name;
+    a->m_iId = static_cast<uint16_t>(g_Arenas.append(a));
+    return a;
 }
 
 CLeague* TestWorld::AddLeague(int games)
@@ -147,7 +167,7 @@ CCity* TestWorld::AddCity(int state, const QString& name, int population)
         if (CNation* n = g_Nations.at(s->m_iNationId))
         {
             n->m_lCities.append(c);
-            n->m_iCityWeightTotal += population;
+            n->m_iCityWeightTotal = CNation::SumCityPopulations(n->m_lCities);
         }
     }
     return c;

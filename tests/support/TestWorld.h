@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <vector>
 
+class CArena;
 class CCity;
 class CContinent;
 class CInjuryType;
 class CLeague;
+class CNamePoolEntry;
+class CPerson;
 class CPlayerTemplate;
 class CNation;
 class CPersonnel;
@@ -29,6 +34,8 @@ public:
     CState* AddState(int id);
     CRegion* AddRegion(int id);
     CTeam* AddTeam();
+    // An arena with its index as id.
+    CArena* AddArena(const QString& name);
     CLeague* AddLeague(int games = 0);
     CTournament* AddTournament(int games = 0);
     CPlayer* AddPlayer();
@@ -62,6 +69,12 @@ public:
     CPersonnel* AddStaff(int role, int team);
     // --- end of the staff builders ---
 
+    // Gives the person a first and a last name, held by this world.
+    void SetName(CPerson* person, const QString& first, const QString& last);
+
     // Empties every list, as closing the game does.
     static void Clear();
+
+private:
+    std::vector<std::unique_ptr<CNamePoolEntry>> m_Names;
 };

@@ -35,11 +35,11 @@ TEST_F(CInjuryTypeTest, FullLineFillsEveryColumn)
     EXPECT_EQ(t->m_iId, 0);
     EXPECT_EQ(t->GetMinDays(), 3);
     EXPECT_EQ(t->GetMaxDays(), 10);
-    EXPECT_EQ(t->m_iValue2, 0);
-    EXPECT_TRUE(t->m_bCondition3);
-    EXPECT_FALSE(t->m_bCondition4);
-    EXPECT_TRUE(t->m_bCondition5);
-    EXPECT_FALSE(t->m_bCondition6 || t->m_bCondition7 || t->m_bCondition8 || t->m_bCondition9);
+    EXPECT_EQ(t->m_iDayToDayBase, 0);
+    EXPECT_TRUE(t->m_bCareerEnding);
+    EXPECT_FALSE(t->m_bForSkaters);
+    EXPECT_TRUE(t->m_bForGoalies);
+    EXPECT_FALSE(t->m_bKind2 || t->m_bKind3 || t->m_bKind1 || t->m_bOffIce);
     EXPECT_EQ(t->m_iBodyPart, 2);
     EXPECT_EQ(t->GetBodyPartText(), QStringLiteral("Leg"));
     EXPECT_EQ(t->m_iWeight, 5);
@@ -54,10 +54,10 @@ TEST_F(CInjuryTypeTest, FlagsNeedExactlyOneAndNumbersFallBackToZero)
     t.ReadLine(QStringLiteral("x,4,,2,yes,1,0,1,0,0,7,Cut,a cut,many,A cut"));
     EXPECT_EQ(t.GetMinDays(), 0);
     EXPECT_EQ(t.GetMaxDays(), 4);
-    EXPECT_FALSE(t.m_bCondition3);
-    EXPECT_FALSE(t.m_bCondition4);
-    EXPECT_TRUE(t.m_bCondition5);
-    EXPECT_TRUE(t.m_bCondition7);
+    EXPECT_FALSE(t.m_bCareerEnding);
+    EXPECT_FALSE(t.m_bForSkaters);
+    EXPECT_TRUE(t.m_bForGoalies);
+    EXPECT_TRUE(t.m_bKind3);
     EXPECT_EQ(t.m_iWeight, 0);
     EXPECT_EQ(t.m_iBodyPart, 7);
     EXPECT_EQ(t.GetBodyPartText(), QString());
@@ -78,8 +78,8 @@ TEST_F(CInjuryTypeTest, BlankAndShortLinesKeepTheirIndex)
     const CInjuryType* shortLine = g_InjuryTypes.at(2);
     EXPECT_EQ(shortLine->GetMinDays(), 5);
     EXPECT_EQ(shortLine->GetMaxDays(), 9);
-    EXPECT_EQ(shortLine->m_iValue2, 1);
-    EXPECT_TRUE(shortLine->m_bCondition4); // untouched defaults
+    EXPECT_EQ(shortLine->m_iDayToDayBase, 1);
+    EXPECT_TRUE(shortLine->m_bForSkaters); // untouched defaults
     EXPECT_EQ(shortLine->m_iBodyPart, 1);
     EXPECT_EQ(shortLine->m_iWeight, 0);
     EXPECT_EQ(g_InjuryTypes.at(3)->GetName(), QStringLiteral("Flu"));

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -79,20 +80,66 @@ TEST_F(NamePoolTest, FirstNameLinesGiveNameFrequencyAndList)
     EXPECT_TRUE(g_NamePool.GetNameEntry(8)->IsLastName());
 }
 
-TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesStayWhole)
+TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesAreCut)
 {
     const QString longName = QString(300, QChar(0x0160)); // 600 bytes of UTF-8
-    ASSERT_TRUE(Load(QStringLiteral("Jiří,4,3\n%1,1,3\n").arg(longName).toUtf8(),
+    ASSERT_TRUE(Load(QStringLiteral("Jiří,4,3\n%1,1,3\nAnna,2,3").arg(longName).toUtf8(),
                      QStringLiteral("Šťastný,2,3\nX\nÅberg\n").toUtf8(),
-                     QStringLiteral("The Wall, Jr.\n").toUtf8()));
+                     QStringLiteral("Le Mur, fils\n").toUtf8()));
     EXPECT_EQ(g_NamePool.GetNameEntry(0)->m_sName, QStringLiteral("Jiří"));
-    EXPECT_EQ(g_NamePool.GetNameEntry(1)->m_sName, longName);
-    EXPECT_EQ(g_NamePool.GetNameEntry(2)->m_sName, QStringLiteral("Šťastný"));
+    // A line is cut after 259 bytes; the letter split by the cut is dropped, and
+    // the rest of the line is no line of its own.
+    EXPECT_EQ(g_NamePool.GetNameEntry(1)->m_sName, longName.left(129));
+    EXPECT_EQ(g_NamePool.GetNameEntry(2)->m_sName, QStringLiteral("Anna"));
+    EXPECT_EQ(g_NamePool.GetNameEntry(3)->m_sName, QStringLiteral("Šťastný"));
     // A one-letter last-name line is skipped.
-    EXPECT_EQ(g_NamePool.GetNameEntry(3)->m_sName, QStringLiteral("Åberg"));
-    const CNamePoolEntry* nick = g_NamePool.GetNameEntry(4);
-    EXPECT_EQ(nick->m_sName, QStringLiteral("The Wall, Jr."));
+    EXPECT_EQ(g_NamePool.GetNameEntry(4)->m_sName, QStringLiteral("Åberg"));
+    const CNamePoolEntry* nick = g_NamePool.GetNameEntry(5);
+    EXPECT_EQ(nick->m_sName, QStringLiteral("Le Mur"));
     EXPECT_TRUE(nick->m_bNickName);
+}
+
+// The pool and the nick-names of new clubs read the file the same way: the first
+// field of each line, lines without a name left out.
+TEST_F(NamePoolTest, NickNamesAreTheFirstFieldOfEachLine)
+{
+    ASSERT_TRUE(Load("Jim\n", "Smith\n", "Bears,north\n\n,Ravens\n,\nIron Mike,3,2\n"));
+    const QStringList expected = {QStringLiteral("Bears"), QStringLiteral("Ravens"),
+                                  QStringLiteral("Iron Mike")};
+    QStringList pooled;
+    for (int i = 0; i < g_NamePool.size(); ++i)
+        if (g_NamePool.GetNameEntry(i)->m_bNickName)
+            pooled << g_NamePool.GetNameEntry(i)->m_sName;
+    EXPECT_EQ(pooled, expected);
+    EXPECT_EQ(CNamePool::ReadNickNames(QDir(m_Dir.path()).filePath("nick_names.txt")), expected);
+    EXPECT_TRUE(CNamePool::ReadNickNames(QDir(m_Dir.path()).filePath("missing.txt")).isEmpty());
+}
+
+// Damaged name files are read within bounds: a line of megabytes without a line
+// end, frequencies beyond 16 bits or below 0, and more weight in one list than
+// its 32-bit total can hold.
+TEST_F(NamePoolTest, DamagedNameFilesAreBounded)
+{
+    QByteArray first = "Huge," + QByteArray(8 << 20, '7') + "\nAnn,40000,1\nBo,-5,1\n";
+    constexpr int kHeavyLines = 70000; // 70,000 x 32,767 passes 2^31
+    for (int i = 0; i < kHeavyLines; ++i)
+        first += "N,32767,2\n";
+    ASSERT_TRUE(Load(first, "Berg,1,5\n" + QByteArray(8 << 20, 'x'), QByteArray(8 << 20, 'y')));
+    ASSERT_EQ(g_NamePool.size(), 3 + kHeavyLines + 3); // Huge, Ann, Bo, the heavy list; two last names; one nickname
+    EXPECT_EQ(g_NamePool.GetNameEntry(0)->m_iFrequency, 32767) << "a cut number is still a number";
+    EXPECT_EQ(g_NamePool.GetNameEntry(1)->m_iFrequency, 32767);
+    EXPECT_EQ(g_NamePool.GetNameEntry(2)->m_iFrequency, 0);
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kFirstNames][1], 32767);
+    EXPECT_EQ(g_NamePool.m_aiNumbers[CNamePool::kFirstNames][2], INT_MAX);
+    const CNamePoolEntry* longLast = g_NamePool.GetNameEntry(3 + kHeavyLines + 1);
+    EXPECT_EQ(longLast->m_sName.size(), 259);
+    EXPECT_EQ(g_NamePool.GetNameEntry(3 + kHeavyLines + 2)->m_sName.size(), 259);
+
+    // The top draw of the full list lands on a name of it.
+    CPlayer player;
+    g_Random.ScriptReals({1.0, 0.0});
+    g_NamePool.AssignRandomName(&player, 2, 5, false);
+    EXPECT_EQ(player.GetFirstName(), QStringLiteral("N"));
 }
 
 TEST_F(NamePoolTest, MissingFilesFail)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace
 {
@@ -56,47 +57,54 @@ TEST(CSavedGameList, RoundTripIsByteForByte)
     EXPECT_EQ(first.left(4).toHex(), QByteArray("00000002"));
 }
 
-TEST(CSavedGameList, MissingEmptyOrTruncatedFileGivesEmptyList)
+// A refused file changes nothing in memory: the list written after the failed
+// read has the bytes of the list written before it.
+TEST(CSavedGameList, RefusedFileKeepsTheListInMemory)
 {
-    QTemporaryDir dir;
-    CSavedGameList list;
-    list.Find(QStringLiteral("kept?"), true);
-    EXPECT_FALSE(list.Read(dir.path()));
-    EXPECT_EQ(list.size(), 0);
-
-    QFile empty(dir.filePath(CSavedGameList::FileName()));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    EXPECT_FALSE(list.Read(dir.path()));
-
+    QTemporaryDir source;
     CSavedGameList full;
-    full.Find(QStringLiteral("A"), true);
+    full.Find(QStringLiteral("A"), true)->m_dGameDate = QDate(2014, 1, 2);
     full.Find(QStringLiteral("B"), true);
-    ASSERT_TRUE(full.Write(dir.path()));
-    const QByteArray bytes = ReadAll(dir.filePath(CSavedGameList::FileName()));
-    for (int cut : {3, 10, static_cast<int>(bytes.size()) - 1})
-    {
-        QFile f(dir.filePath(CSavedGameList::FileName()));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes.left(cut));
-        f.close();
-        EXPECT_FALSE(list.Read(dir.path())) << cut;
-        EXPECT_EQ(list.size(), 0) << cut;
-    }
-}
+    ASSERT_TRUE(full.Write(source.path()));
+    const QByteArray good = ReadAll(source.filePath(CSavedGameList::FileName()));
+    QByteArray hugeCount = good;
+    hugeCount.replace(0, 4, QByteArray::fromHex("7fffffff"));
+    QByteArray negativeCount = good;
+    negativeCount.replace(0, 4, QByteArray::fromHex("ffffffff"));
 
-TEST(CSavedGameList, HugeCountIsRefusedBeforeAllocating)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(SaveGameFile(dir.filePath(CSavedGameList::FileName()),
-                             [](QDataStream& out)
-                             {
-                                 out << int32_t(0x7fffffff);
-                                 return true;
-                             }));
-    CSavedGameList list;
-    EXPECT_FALSE(list.Read(dir.path()));
-    EXPECT_EQ(list.size(), 0);
+    struct Case
+    {
+        const char* name;
+        std::optional<QByteArray> file; // none: no file at all
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"cut inside the count", good.left(3)},
+        {"cut inside the first entry", good.left(10)},
+        {"cut before the last byte", good.left(good.size() - 1)},
+        {"huge count", hugeCount},
+        {"negative count", negativeCount},
+    };
+    for (const Case& c : cases)
+    {
+        QTemporaryDir dir;
+        if (c.file)
+        {
+            QFile f(dir.filePath(CSavedGameList::FileName()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.file);
+        }
+        CSavedGameList list;
+        list.Find(QStringLiteral("Scanned game"), true)->m_sFolderName = QStringLiteral("Scanned game.lg");
+        list.Find(QStringLiteral("Second"), true);
+        QTemporaryDir before, after;
+        ASSERT_TRUE(list.Write(before.path()));
+        EXPECT_FALSE(list.Read(dir.path())) << c.name;
+        ASSERT_TRUE(list.Write(after.path()));
+        EXPECT_EQ(ReadAll(after.filePath(CSavedGameList::FileName())),
+                  ReadAll(before.filePath(CSavedGameList::FileName())))
+            << c.name;
+    }
 }
 
 TEST(CSavedGameList, ScanFindsGameFoldersAndMarksMissingOnes)

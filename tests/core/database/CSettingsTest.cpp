@@ -80,19 +80,36 @@ TEST(CSettings, LayoutStartsWithWindowSizeAndShorts)
     EXPECT_EQ(bytes.size(), 6 + 6 + 1 + 4 + 13 + 4 + 1 + 8 + 9 + 12 + 2 + 3 + 1);
 }
 
-TEST(CSettings, FileCutAfterLanguageKeepsTheRestAtDefaults)
+TEST(CSettings, FileCutShortLeavesTheRecordUnchanged)
 {
+    // Every cut of a full file that is not an older layout is refused, and the
+    // record in memory is exactly what it was before the load.
     const CSettings changed = Changed();
     const QByteArray full = SaveEntry(changed);
-    const int cut = 4 + 2 * changed.m_sWindowSize.size() + 6;
-    CSettings s;
-    EXPECT_FALSE(LoadFrom(full.left(cut), s));
-    EXPECT_EQ(s.m_sWindowSize, changed.m_sWindowSize);
-    EXPECT_EQ(s.m_iLanguage, 1);
-    EXPECT_TRUE(s.m_bAssistantGm);
-    EXPECT_FALSE(s.m_abPageHelp.contains(false));
-    EXPECT_TRUE(s.m_bWindowed);
-    EXPECT_TRUE(s.m_sLastGameName.isEmpty());
+    const int tailStart = full.size() - (1 + 8 + 9 + 12 + 2 + 3 + 1);
+    // The trailing fields end at these offsets; a cut there is an older file.
+    QList<int> boundaries;
+    int at = tailStart;
+    for (int width : {1, 1, 1, 1, 1, 1, 1, 1, 1, 9, 4, 4, 4, 1, 1, 1, 1, 1, 1})
+    {
+        at += width;
+        boundaries.append(at);
+    }
+    ASSERT_EQ(at, full.size());
+    CSettings before;
+    before.m_sWindowSize = QStringLiteral("1280 * 800");
+    before.m_iLanguage = 2;
+    before.m_asSkinStyles[3] = QStringLiteral("QPushButton {}");
+    const QByteArray beforeBytes = SaveEntry(before);
+    for (int cut = 0; cut < full.size(); ++cut)
+    {
+        if (boundaries.contains(cut))
+            continue;
+        CSettings s = before;
+        EXPECT_FALSE(LoadFrom(full.left(cut), s)) << "cut at " << cut;
+        EXPECT_EQ(SaveEntry(s), beforeBytes) << "cut at " << cut;
+        EXPECT_EQ(s.m_asSkinStyles[3], before.m_asSkinStyles[3]);
+    }
 }
 
 TEST(CSettings, OlderFileEndingAfterFiltersLoadsEmptyTail)
@@ -115,8 +132,9 @@ TEST(CSettings, OlderFileEndingAfterFiltersLoadsEmptyTail)
 TEST(CSettings, EmptyOrDamagedFileNeverCrashes)
 {
     CSettings s;
+    s.m_sWindowSize = QStringLiteral("Maximized");
     EXPECT_FALSE(LoadFrom(QByteArray(), s));
-    EXPECT_TRUE(s.m_sWindowSize.isEmpty());
+    EXPECT_EQ(s.m_sWindowSize, QStringLiteral("Maximized"));
     // A page-help count far beyond the file.
     QByteArray bytes;
     {

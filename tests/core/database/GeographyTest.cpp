@@ -13,10 +13,20 @@
 
 #include <QDir>
 #include <QImage>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace
 {
+// A 4 x 2 flag at the path below the root, with the flags folder made.
+bool SaveFlag(const QString& root, const QString& path)
+{
+    QDir(root).mkpath(QStringLiteral("database/nation_flags"));
+    QImage flag(4, 2, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    return flag.save(root + path);
+}
+
 class GeographyTest : public ::testing::Test
 {
 protected:
@@ -221,10 +231,7 @@ TEST_F(GeographyTest, FlagFileIsTheLowerCaseAbbreviation)
 {
     TestFolders folders;
     const QString root = folders.AppData();
-    QDir(root).mkpath(QStringLiteral("database/nation_flags"));
-    QImage flag(4, 2, QImage::Format_RGB32);
-    flag.fill(Qt::red);
-    ASSERT_TRUE(flag.save(root + QStringLiteral("/database/nation_flags/can.png")));
+    ASSERT_TRUE(SaveFlag(root, QStringLiteral("/database/nation_flags/can.png")));
 
     CNation* can = Nation("CAN");
     EXPECT_TRUE(can->LoadFlag(root));
@@ -353,5 +360,85 @@ TEST_F(GeographyTest, ImpossibleCountIsRefusedBeforeAllocating)
     CState state;
     EXPECT_FALSE(LoadEntry(bytes, [&](QDataStream& in) { return state.Load(in); }));
     EXPECT_TRUE(state.m_lValues.isEmpty());
+}
+// Populations are weights of the random picks: a stored one out of range
+// refuses the entry, and the many large cities of one nation never overflow
+// its weight total or its pick.
+TEST_F(GeographyTest, PopulationsOutOfRangeAreRefusedAndLargeOnesSumSafely)
+{
+    struct CityCase
+    {
+        int32_t population;
+        bool loads;
+    } cities[] = {{0, true}, {CCity::kMaxPopulation, true}, {CCity::kMaxPopulation + 1, false},
+                  {0x7fffffff, false}, {-1, false}};
+    for (const CityCase& c : cities)
+    {
+        CCity city = *g_Cities.at(0);
+        city.m_iPopulation = c.population;
+        CCity loaded;
+        EXPECT_EQ(LoadEntry(SaveEntry(city), [&](QDataStream& in) { return loaded.Load(in); }), c.loads)
+            << c.population;
+    }
+
+    struct NationCase
+    {
+        const char* name;
+        void (*damage)(CNation&);
+    } nations[] = {
+        {"negative population", [](CNation& n) { n.m_iPopulation = -10; }},
+        {"negative weight total", [](CNation& n) { n.m_iCityWeightTotal = -1; }},
+        {"infinite factor", [](CNation& n) { n.m_dStrength[5] = std::numeric_limits<double>::infinity(); }},
+        {"huge factor", [](CNation& n) { n.m_dStrength[5] = 1e308; }},
+        {"no number", [](CNation& n) { n.m_dStrength[9] = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    for (const NationCase& c : nations)
+    {
+        CNation nation = *Nation("CAN");
+        c.damage(nation);
+        CNation loaded;
+        EXPECT_FALSE(LoadEntry(SaveEntry(nation), [&](QDataStream& in) { return loaded.Load(in); })) << c.name;
+    }
+
+    // Thirty cities at the largest population: the total is held at the 32-bit
+    // limit and the top draw still lands on a city.
+    CNation* big = world.AddNation(QStringLiteral("Bigland"), QStringLiteral("BIG"), 0, 0);
+    CState* state = world.AddState(big->m_iId, QStringLiteral("Big State"), QStringLiteral("BS"));
+    for (int i = 0; i < 30; ++i)
+        world.AddCity(state->m_iId, QStringLiteral("City %1").arg(i), CCity::kMaxPopulation);
+    EXPECT_EQ(big->m_iCityWeightTotal, std::numeric_limits<int32_t>::max());
+    g_Random.ScriptReals({1.0});
+    EXPECT_EQ(big->PickRandomCity(), big->m_lCities.at(21)->m_iId);
+}
+
+// The abbreviation names the flag file: whatever a saved game holds there, the
+// name stays inside the flags folder.
+TEST_F(GeographyTest, FlagNamesStayInsideTheirFolder)
+{
+    const struct
+    {
+        const char* abbreviation;
+        const char* file;
+    } cases[] = {{"CAN", "can.png"}, {"../x", "_x.png"}, {"../../settings", "_._settings.png"},
+                 {"a/b\\c", "a_b_c.png"}, {"..", "png"}};
+    for (const auto& c : cases)
+    {
+        CNation nation;
+        nation.m_sAbbreviation = QString::fromLatin1(c.abbreviation);
+        const QString name = nation.FlagFileName();
+        EXPECT_EQ(name, QString::fromLatin1(c.file)) << c.abbreviation;
+        EXPECT_FALSE(name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                     name.contains(QLatin1String("..")))
+            << c.abbreviation;
+    }
+
+    // A flag outside the folder is never read.
+    TestFolders folders;
+    const QString root = folders.AppData();
+    ASSERT_TRUE(SaveFlag(root, QStringLiteral("/database/x.png")));
+    CNation escaping;
+    escaping.m_sAbbreviation = QStringLiteral("../x");
+    EXPECT_FALSE(escaping.LoadFlag(root));
+    EXPECT_TRUE(escaping.GetFlag().isNull());
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
 
 #include "core/helper/HelperTestSupport.h"
@@ -37,8 +38,8 @@ protected:
     CInjuryType* DailyType(int minDays, int maxDays, int weight)
     {
         CInjuryType* t = m_World.AddInjuryType(minDays, maxDays, weight);
-        t->m_bCondition6 = true;
-        t->m_bCondition9 = true;
+        t->m_bKind2 = true;
+        t->m_bOffIce = true;
         return t;
     }
 
@@ -85,11 +86,11 @@ TEST_F(InjuryDrawTest, WeightsSplitThePool)
 
 TEST_F(InjuryDrawTest, NoCandidateMakesNoDraw)
 {
-    DailyType(1, 10, 0);                       // weight 0
-    DailyType(20, 30, 5);                      // too long
-    DailyType(1, 10, 5)->m_bCondition3 = true; // severe
+    DailyType(1, 10, 0);                         // weight 0
+    DailyType(20, 30, 5);                        // too long
+    DailyType(1, 10, 5)->m_bCareerEnding = true; // severe
     CInjuryType* goalieOnly = DailyType(1, 10, 5);
-    goalieOnly->m_bCondition4 = false;
+    goalieOnly->m_bForSkaters = false;
     EXPECT_EQ(DailyDraw(5), nullptr);
     EXPECT_EQ(g_Random.DrawCount(), 0u);
 
@@ -103,7 +104,7 @@ TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
     // A game injury type: no kind flag, not daily.
     CInjuryType* gameType = m_World.AddInjuryType(1, 10, 1);
     g_Random.ScriptReals({0.0, 0.0});
-    EXPECT_EQ(DailyDraw(5), nullptr) << "its kind-6 flag is clear";
+    EXPECT_EQ(DailyDraw(5), nullptr) << "it is not of kind 2";
     EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 5, false, true), gameType)
         << "without kind flags, kind and daily flags are not looked at";
     EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 11, false, false), nullptr);
@@ -112,17 +113,46 @@ TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
 TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
 {
     CInjuryType* type = DailyType(1, 10, 1);
-    type->m_bCondition4 = false; // not for skaters
-    type->m_bCondition5 = false; // not for goalies either
-    // A skater (true, false): column 4 differs, column 5 equals false.
+    type->m_bForSkaters = false; // not for skaters
+    type->m_bForGoalies = false; // not for goalies either
+    // A skater (true, false): not for skaters, but not for goalies either.
     g_Random.ScriptReals({0.0});
     EXPECT_EQ(DailyDraw(5), type);
-    // A goalie (false, true): column 4 equals false.
+    // A goalie (false, true): not for skaters.
     g_Random.ScriptReals({0.0});
     EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), type);
-    type->m_bCondition4 = true;
-    type->m_bCondition5 = false;
+    type->m_bForSkaters = true;
+    type->m_bForGoalies = false;
     EXPECT_EQ(m_Helper.PickInjuryType(false, true, false, false, true, 5, false, true), nullptr);
+}
+
+// Every injury the game can draw finds a type in the shipped file: each length
+// from 1 to 366 days, career-ending ones above 200, for skaters and goalies, in
+// games (asking no kind, kind 2 or kind 3) and in the clubs' daily draw.
+TEST_F(InjuryDrawTest, ShippedTypesFitEveryDrawOfTheGame)
+{
+    ASSERT_GT(CInjuryType::LoadInjuryTypes(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database")), 0);
+    struct Draw
+    {
+        const char* name;
+        bool kind2, kind3, offIce;
+    };
+    const Draw draws[] = {{"in game, any kind", false, false, false},
+                          {"in game, kind 2", true, false, false},
+                          {"in game, kind 3", false, true, false},
+                          {"daily", true, false, true}};
+    for (const Draw& d : draws)
+        for (bool skater : {true, false})
+            for (int days = 1; days <= 366; ++days)
+                for (bool severe : {false, true})
+                {
+                    if (severe && days <= 200)
+                        continue;
+                    const CInjuryType* type = m_Helper.PickInjuryType(false, d.kind2, d.kind3, skater,
+                                                                      !skater, days, severe, d.offIce);
+                    EXPECT_NE(type, nullptr) << d.name << (skater ? ", skater, " : ", goalie, ") << days
+                                             << (severe ? " days, career-ending" : " days");
+                }
 }
 
 TEST_F(InjuryDrawTest, ChanceTest)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
 std::vector<int> Ids(const QList<CPlayer*>& players)
@@ -60,7 +62,7 @@ protected:
     CPlayer* Player(int team, int franchise, int status = 0)
     {
         CPlayer* p = m_World.AddPlayer();
-        p->m_iTeamId = team;
+        p->SetTeamId(team);
         p->m_iFranchiseTeamId = franchise;
         p->m_iRosterStatus = status;
         p->m_iPosition = 3;
@@ -493,4 +495,74 @@ TEST_F(PlayerListTest, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
     m_pTeam->m_lTransferAgreements.clear();
     world.m_bFilterSignableOnly = false;
     EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0));
+}
+
+// The lists of who plays for a club (-1 active, -3 injured reserve, -9 reserve,
+// -10 dressed) are served from the club's index of its players: after any run
+// of signings and moves they hold exactly what a walk over the world finds, in
+// the same order, with and without the filter and in the trade screen's form.
+TEST_F(PlayerListTest, ClubListsFromTheIndexMatchTheFullWalk)
+{
+    std::vector<int> clubs = {m_pTeam->m_iId, m_pOther->m_iId};
+    for (int i = 0; i < 3; ++i)
+        clubs.push_back(m_World.AddTeam()->m_iId);
+    std::mt19937 draw(2014);
+    auto pick = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    auto anyClub = [&]() { return pick(8) == 0 ? -1 : clubs[static_cast<size_t>(pick(5))]; };
+    for (int i = 0; i < 300; ++i)
+    {
+        CPlayer* p = Player(anyClub(), anyClub(), pick(4));
+        p->m_bDressed = pick(2) == 0;
+        p->m_bRetired = pick(20) == 0;
+        p->m_bInactive = pick(20) == 0;
+        p->SetBirthDate(1975 + pick(20), 1 + pick(12), 1 + pick(28));
+    }
+    for (int move = 0; move < 400; ++move)
+    {
+        CPlayer* p = g_Players.at(pick(g_Players.size()));
+        p->SetTeamId(anyClub());
+        p->m_iRosterStatus = pick(4);
+    }
+    m_Sim.World().m_iFilterMaxAge = 30;
+
+    struct Code
+    {
+        int code;
+        bool (*takes)(const CPlayer*, int);
+    } codes[] = {
+        {-1, [](const CPlayer* p, int t) { return p->GetTeamId() == t && p->GetRosterStatus() == 0; }},
+        {-3, [](const CPlayer* p, int t) { return p->GetTeamId() == t && p->GetRosterStatus() == 1; }},
+        {-9, [](const CPlayer* p, int t) { return p->GetTeamId() == t && p->GetRosterStatus() == 3; }},
+        {-10, [](const CPlayer* p, int t)
+         { return p->GetTeamId() == t && p->GetRosterStatus() == 0 && p->m_bDressed; }},
+    };
+    std::vector<int> teams = clubs;
+    teams.push_back(-1); // no club: the players without one
+    size_t listed = 0;
+    for (const Code& c : codes)
+    {
+        for (int t : teams)
+        {
+            std::vector<int> inGame, filtered, notRetired;
+            for (CPlayer* p : g_Players)
+            {
+                if (!c.takes(p, t))
+                    continue;
+                if (!p->m_bRetired)
+                    notRetired.push_back(p->m_iId);
+                if (p->m_bRetired || p->m_bInactive)
+                    continue;
+                inGame.push_back(p->m_iId);
+                if (m_Helper.PassesPlayerFilter(p, 0))
+                    filtered.push_back(p->m_iId);
+            }
+            m_Helper.BuildPlayerList(c.code, t, 0, false);
+            EXPECT_EQ(Ids(g_WorkPlayers), inGame) << "code " << c.code << " team " << t;
+            m_Helper.BuildPlayerList(c.code, t, 0, true);
+            EXPECT_EQ(Ids(g_BrowsePlayers), filtered) << "code " << c.code << " team " << t;
+            EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(c.code, t), notRetired) << "code " << c.code << " team " << t;
+            listed += inGame.size();
+        }
+    }
+    EXPECT_GT(listed, 100u) << "the world gives every list something to hold";
 }

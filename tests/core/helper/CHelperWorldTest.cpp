@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
@@ -189,7 +190,7 @@ TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
 
     QFile file(folder.path() + "/database/nick_names.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bears,north\nKnights\nRavens,x,y\n");
+    file.write("Bears,north\n\nKnights\nRavens,x,y\n"); // a blank line takes no share
     file.close();
     g_Random.ScriptReals({0.0, 0.34, 0.67});
     g_Random.ScriptWords({kLargestWord});

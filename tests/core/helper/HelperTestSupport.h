@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-// The draw word that the scripted generator turns into a real of exactly 1.
-inline constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
 
 // A helper with its own settings record, so each test chooses the currency and
 // the date format it reads.

@@ -10,7 +10,13 @@
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 TEST(CPerson, AgeCountsTheMonthBeforeTheDay)
 {
@@ -132,6 +138,39 @@ TEST(CPerson, BodyTextsInBothUnits)
     g_pSettings = old;
 }
 
+namespace
+{
+// A translation of one month name, as a translation file of the interface gives.
+class MonthTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "CHelper") == 0 && qstrcmp(source, "March") == 0)
+            return QStringLiteral("Mars");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The birth date speaks in the display helper's words, so a translated game
+// shows its own month names.
+TEST(CPerson, BirthDateTakesTheHelpersMonthNames)
+{
+    CSettings settings;
+    CSettings* old = g_pSettings;
+    g_pSettings = &settings;
+    CPlayer p;
+    p.SetBirthDate(1990, 3, 13);
+    MonthTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("Mars 13th, 1990"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("March 13th, 1990"));
+    g_pSettings = old;
+}
+
 TEST(CPerson, NamesAndLinks)
 {
     g_NamePool.Clear();
@@ -212,4 +251,58 @@ TEST(CPerson, NameFitsTheBirthPlace)
     EXPECT_EQ(p.GetBirthPlaceText(true), QStringLiteral("Unknown"));
     g_Random.ClearScript();
     g_NamePool.Clear();
+}
+
+// Players and staff name their pictures the one way, and whatever their names
+// hold, the picture is looked for inside the pictures folder only.
+TEST(CPerson, PictureNamesStayInsideTheirFolder)
+{
+    CNamePoolEntry first, last;
+    const struct
+    {
+        const char* first;
+        const char* last;
+        const char* file;
+    } cases[] = {
+        {"Jan", "Novak", "Jan_Novak_4_7_1990.png"},
+        {"..", "..", "_._4_7_1990.png"},
+        {"../../x", "y", "_._x_y_4_7_1990.png"},
+        {"a/b", "c\\d", "a_b_c_d_4_7_1990.png"},
+        {"Åke", "Öberg", "Åke_Öberg_4_7_1990.png"},
+    };
+    for (const auto& c : cases)
+    {
+        first.m_sName = QString::fromUtf8(c.first);
+        last.m_sName = QString::fromUtf8(c.last);
+        CPlayer player;
+        CPersonnel staff;
+        for (CPerson* person : {static_cast<CPerson*>(&player), static_cast<CPerson*>(&staff)})
+        {
+            person->m_pFirstName = &first;
+            person->m_pLastName = &last;
+            person->SetBirthDate(1990, 7, 4);
+            const QString name = person->GetPictureFileName(QStringLiteral(".png"));
+            EXPECT_EQ(name, QString::fromUtf8(c.file)) << c.first << " " << c.last;
+            EXPECT_FALSE(name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                         name.contains(QLatin1String("..")))
+                << c.first << " " << c.last;
+        }
+    }
+
+    // A picture planted beside the folder is not reached through the names; the
+    // person's own picture inside it is, the ".jpg" before the ".png".
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("pics")));
+    const QDir pics(root.filePath(QStringLiteral("pics")));
+    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(root.filePath(QStringLiteral("x_y_4_7_1990.png"))));
+    CPersonnel staff;
+    first.m_sName = QStringLiteral("../x");
+    last.m_sName = QStringLiteral("y");
+    staff.m_pFirstName = &first;
+    staff.m_pLastName = &last;
+    staff.SetBirthDate(1990, 7, 4);
+    EXPECT_TRUE(staff.FindPicture(pics).isNull());
+    ASSERT_TRUE(QImage(5, 5, QImage::Format_RGB32).save(pics.filePath(staff.GetPictureFileName(".png"))));
+    ASSERT_TRUE(QImage(7, 7, QImage::Format_RGB32).save(pics.filePath(staff.GetPictureFileName(".jpg"))));
+    EXPECT_EQ(staff.FindPicture(pics).width(), 7);
 }

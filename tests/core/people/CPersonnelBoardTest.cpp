@@ -3,6 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 
@@ -91,15 +92,12 @@ TEST_F(BoardTest, NoEvaluationInTheFirstThirtyDays)
 {
     Build(10, 1);
     m_manager->AddHistoryEntry(0, 0, 2013, 10, 3); // 29 days before 1 November
-    int filed = 0;
-    PersonnelHooks().postBoardConfidenceNews = [&](CTeam*, CPersonnel*, int, int, const QString&, bool)
-    { ++filed; };
     m_team->m_bHumanManaged = true;
     g_Random.ResetDrawCount();
     m_owner->UpdateOwnerConfidence(false);
     EXPECT_EQ(m_owner->m_iConfidence, 50);
     EXPECT_EQ(g_Random.DrawCount(), 0u);
-    EXPECT_EQ(filed, 0);
+    EXPECT_EQ(m_store.Messages().size(), 0);
 }
 
 TEST_F(BoardTest, PlayoffGapMovesTheTier)
@@ -154,13 +152,6 @@ TEST_F(BoardTest, MonthlyMessageNeedsFourGames)
 {
     Build(10, 1);
     m_team->m_bHumanManaged = true;
-    QString record;
-    int filed = 0;
-    PersonnelHooks().postBoardConfidenceNews = [&](CTeam*, CPersonnel*, int, int, const QString& r, bool)
-    {
-        ++filed;
-        record = r;
-    };
     auto addGame = [&](int home, int away, int last)
     {
         CGame g;
@@ -178,12 +169,15 @@ TEST_F(BoardTest, MonthlyMessageNeedsFourGames)
     addGame(1, 2, 4);
     g_Random.ScriptReals({0, 0});
     m_owner->UpdateOwnerConfidence(false);
-    EXPECT_EQ(filed, 0);
+    EXPECT_EQ(m_store.Messages().size(), 0);
     addGame(2, 2, 4);
     g_Random.ScriptReals({0, 0});
     m_owner->UpdateOwnerConfidence(false);
-    EXPECT_EQ(filed, 1);
-    EXPECT_EQ(record, QStringLiteral("1-1-2"));
+    ASSERT_EQ(m_store.Messages().size(), 1);
+    CMessage* report = m_store.GetMessage(1);
+    EXPECT_EQ(report->m_iRecipientId, m_manager->m_iId);
+    EXPECT_EQ(report->GetSubject(), QStringLiteral("Board Confidence Update"));
+    EXPECT_TRUE(report->GetBody().contains(QStringLiteral("1-1-2"))) << report->GetBody().toStdString();
 }
 
 TEST_F(StaffTest, RetirementByAgeAndRole)

@@ -226,3 +226,37 @@ TEST_F(StaffTest, HistoryEntriesCloseAndDateTheLastOnly)
     EXPECT_EQ(s.GetLatestHistoryStart(), QDate(2012, 8, 2));
     EXPECT_EQ(s.m_iHistoryCount, 2);
 }
+
+// A stored hash names its own iteration count: only the small range the game
+// accepts loads, so a damaged count cannot keep the login check busy for hours.
+TEST_F(StaffTest, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
+{
+    CPersonnel s;
+    s.m_bUsePassword = true;
+    s.SetPassword(QStringLiteral("secret"));
+    const QStringList parts = s.m_sPasswordHash.split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 4);
+    // The stored hash is the last field of the entry: the entry without it,
+    // then the hash as a file would hold it.
+    s.m_sPasswordHash.clear();
+    const QByteArray head = SaveEntry(s).chopped(4);
+    struct Case
+    {
+        const char* count;
+        bool loads;
+    } cases[] = {{"2147483647", false}, {"200001", false}, {"999", false}, {"0", false},
+                 {"-5", false},         {"many", false},   {"1000", true}, {"200000", true}};
+    for (const Case& c : cases)
+    {
+        QStringList stored = parts;
+        stored[1] = QLatin1String(c.count);
+        QByteArray bytes = head;
+        QDataStream out(&bytes, QIODevice::Append);
+        PrepareGameStream(out);
+        out << stored.join(QLatin1Char('$'));
+        CPersonnel r;
+        EXPECT_EQ(LoadEntry(bytes, r, CPersonnel::kFileVersion), c.loads) << c.count;
+        if (c.loads)
+            EXPECT_FALSE(r.CheckPassword(QStringLiteral("secret"))) << "another count, another key";
+    }
+}

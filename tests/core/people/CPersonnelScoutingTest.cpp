@@ -11,6 +11,7 @@
 #include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -153,13 +154,6 @@ TEST_F(ScoutingTest, WeeklyStepWorksThroughTheTargets)
     for (int i = 0; i < 5; ++i)
         AddPlayer(i + 1, m_other->m_iId);
     AssignLeague(13, false);
-    int reports = 0;
-    CPlayer* single = reinterpret_cast<CPlayer*>(1);
-    PersonnelHooks().postScoutingReportNews = [&](CPersonnel*, CPlayer* s)
-    {
-        ++reports;
-        single = s;
-    };
     SetToday(QDate(2013, 10, 8));
     m_scout->DoScoutWeek();
     // 3 a week, highest ability first; the cursor stays for the next week.
@@ -169,12 +163,14 @@ TEST_F(ScoutingTest, WeeklyStepWorksThroughTheTargets)
     EXPECT_EQ(m_scout->ScoutJobValue(CPersonnel::JobDaysLeft), 6);
     EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.size(), 1);
     EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.first()->m_usLevel, 1);
-    EXPECT_EQ(reports, 0); // report interval 3: only the final report
+    EXPECT_EQ(m_store.Messages().size(), 0); // report interval 3: only the final report
 
     SetToday(QDate(2013, 10, 15));
     m_scout->DoScoutWeek();
-    EXPECT_EQ(reports, 1);
-    EXPECT_EQ(single, nullptr);
+    // The final report lists the five players the scout has seen so far.
+    ASSERT_EQ(m_store.Messages().size(), 1);
+    const QString body = m_store.GetMessage(1)->GetBody();
+    EXPECT_TRUE(body.contains(QStringLiteral("on a total of 5 players"))) << body.toStdString();
     EXPECT_EQ(m_scout->m_iScoutJobActive, 0);
     EXPECT_TRUE(m_scout->m_lScoutJob.isEmpty());
     EXPECT_EQ(m_scout->m_iScoutCursor, 0);

@@ -3,10 +3,15 @@
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/people/StatSums.h"
+#include "support/EntryStreams.h"
+#include "support/SequentialDevice.h"
 #include "support/TestWorld.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 namespace
@@ -165,6 +170,45 @@ TEST(PlayerFile, CurrentVersionReadsBackEveryField)
     EXPECT_EQ(copy->m_pGameSkaterEntry, nullptr);
     EXPECT_EQ(copy->m_iPictureState, 0);
     EXPECT_FALSE(copy->m_bTeamFileChanged);
+}
+
+// The fifty attributes are stored in their own order, each slot holding the
+// attribute it is labelled with: Ambition among the personality values,
+// Coachability after the first six mental ones.
+TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
+{
+    using A = CPlayer::Attribute;
+    const A stored[] = {
+        A::AttrBigGames,          A::AttrConsistency,      A::AttrGreed,         A::AttrAdaptability,
+        A::AttrLoyalty,           A::AttrAmbition,         A::AttrAging,         A::AttrSportmanship,
+        A::AttrPassShootTendency, A::AttrAggression,       A::AttrBravery,       A::AttrDetermination,
+        A::AttrTeamplayer,        A::AttrLeadership,       A::AttrTemperament,   A::AttrCoachability,
+        A::AttrAcceleration,      A::AttrAgility,          A::AttrBalance,       A::AttrSpeed,
+        A::AttrStamina,           A::AttrStrength,         A::AttrFighting,      A::AttrReflexes,
+        A::AttrGoalieStamina,     A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing,
+        A::AttrPuckhandling,      A::AttrShootingAccuracy, A::AttrShootingRange, A::AttrOffensiveRead,
+        A::AttrChecking,          A::AttrFaceoffs,         A::AttrHitting,       A::AttrPositioning,
+        A::AttrShotBlocking,      A::AttrPokechecking,     A::AttrDefensiveRead, A::AttrGPositioning,
+        A::AttrGPassing,          A::AttrGPokecheck,       A::AttrBlocker,       A::AttrGlove,
+        A::AttrRebound,           A::AttrRecovery,         A::AttrGPuckhandling, A::AttrLowShots,
+        A::AttrMentalToughness,   A::AttrGSkating};
+    static_assert(std::size(stored) == CPlayer::AttrCount);
+
+    auto player = MakeFullPlayer();
+    QByteArray block;
+    for (int k = 0; k < CPlayer::AttrCount; ++k)
+    {
+        const auto value = static_cast<quint16>(0x7100 + k);
+        player->SetAttribute(stored[k], value);
+        block += Be16(value);
+    }
+    const QByteArray bytes = SaveBytes(*player);
+    EXPECT_NE(bytes.indexOf(block), -1) << "the block of the attributes in file order";
+
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion);
+    for (int k = 0; k < CPlayer::AttrCount; ++k)
+        EXPECT_EQ(copy->GetAttribute(stored[k]), 0x7100 + k) << "stored slot " << k;
+    EXPECT_EQ(SaveBytes(*copy), bytes) << "a round trip keeps the bytes";
 }
 
 TEST(PlayerFile, TruncatedEntryIsRefused)
@@ -346,4 +390,95 @@ TEST(PlayerFile, TeamFileMoveKeepsTheClubsIndexes)
     EXPECT_EQ(receiver->m_iTeamId, after->m_iId);
     EXPECT_TRUE(before->m_vPlayingIds.isEmpty());
     EXPECT_EQ(after->m_vPlayingIds, QVector<int>{receiver->m_iId});
+}
+
+namespace
+{
+bool LoadInto(CPlayer& p, const QByteArray& bytes)
+{
+    g_iPlayersFileVersion = CPlayer::kFileVersion;
+    return LoadEntry(bytes, [&p](QDataStream& in) { return p.Load(in); });
+}
+} // namespace
+
+// A record read twice holds what the last entry says and no more: a save taken
+// after each read has the bytes of the entry just read.
+TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
+{
+    const QByteArray first = SaveBytes(*MakeFullPlayer());
+    auto other = MakeFullPlayer();
+    other->m_vContracts.removeLast();
+    other->m_lScoutReports.append(new CScoutReport);
+    other->m_lSkaterSeasonLines.clear();
+    other->m_iEnergy = 5;
+    const QByteArray second = SaveBytes(*other);
+
+    CPlayer p;
+    for (const QByteArray* bytes : {&first, &first, &second, &first})
+    {
+        ASSERT_TRUE(LoadInto(p, *bytes));
+        EXPECT_EQ(SaveBytes(p), *bytes);
+    }
+    EXPECT_EQ(p.m_vContracts.size(), 2);
+    EXPECT_EQ(p.m_lScoutReports.size(), 1);
+}
+
+// An ice time no game can give means the entry is damaged: the player is refused.
+TEST(PlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        void (*damage)(CPlayer&, int32_t);
+        int32_t seconds;
+        bool loads;
+    } cases[] = {
+        {"skater line even strength", [](CPlayer& p, int32_t s) { p.m_lSkaterSeasonLines[0].m_iTimeEven = s; },
+         -1, false},
+        {"skater line power play", [](CPlayer& p, int32_t s) { p.m_lSkaterSeasonLines[0].m_iTimePowerPlay = s; },
+         0x7fffffff, false},
+        {"skater line short-handed",
+         [](CPlayer& p, int32_t s) { p.m_lSkaterSeasonLines[0].m_iTimeShortHanded = s; },
+         kMaxStoredStatSeconds + 1, false},
+        {"skater line at the limit", [](CPlayer& p, int32_t s) { p.m_lSkaterSeasonLines[0].m_iTimeEven = s; },
+         kMaxStoredStatSeconds, true},
+        {"skater game even strength",
+         [](CPlayer& p, int32_t s) { p.m_lSkaterGameEntries[0].m_iTimeEven = s; }, -60, false},
+        {"skater game off ice", [](CPlayer& p, int32_t s) { p.m_lSkaterGameEntries[0].m_iOffIceTimeEven = s; },
+         kMaxStoredStatSeconds + 1, false},
+        {"goalie line", [](CPlayer& p, int32_t s) { p.m_lGoalieSeasonLines[0].m_iTimeOnIce = s; },
+         std::numeric_limits<int32_t>::min(), false},
+        {"goalie game", [](CPlayer& p, int32_t s) { p.m_lGoalieGameEntries[0].m_iTimeOnIce = s; },
+         kMaxStoredStatSeconds + 1, false},
+        {"goalie game at the limit", [](CPlayer& p, int32_t s) { p.m_lGoalieGameEntries[0].m_iTimeOnIce = s; },
+         kMaxStoredStatSeconds, true},
+    };
+    for (const Case& c : cases)
+    {
+        auto player = MakeFullPlayer();
+        c.damage(*player, c.seconds);
+        bool ok = !c.loads;
+        LoadBytes(SaveBytes(*player), CPlayer::kFileVersion, &ok);
+        EXPECT_EQ(ok, c.loads) << c.name;
+    }
+}
+
+// Team files may come through a pipe or a socket, where the bytes left are
+// unknown: the entry still reads whole, no-trade clauses and all.
+TEST(PlayerFile, EntryReadsTheSameFromAnUnsizedStream)
+{
+    TestWorld world;
+    for (int i = 0; i < 4; ++i)
+        world.AddTeam();
+    auto original = MakeFullPlayer();
+    original->m_vContracts[0].m_lNoTradeTeams = {1, 3};
+    const QByteArray bytes = SaveBytes(*original);
+    g_iPlayersFileVersion = CPlayer::kFileVersion;
+    CPlayer p;
+    ASSERT_TRUE(LoadSequential(bytes, [&p](QDataStream& in) { return p.Load(in); }));
+    EXPECT_EQ(SaveBytes(p), bytes);
+    EXPECT_EQ(p.m_vContracts[0].m_lNoTradeTeams, (QList<int>{1, 3}));
+
+    CPlayer cut;
+    EXPECT_FALSE(LoadSequential(bytes.left(bytes.size() / 2), [&cut](QDataStream& in) { return cut.Load(in); }));
 }

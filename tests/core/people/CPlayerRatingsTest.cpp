@@ -6,6 +6,7 @@
 #include "tests/core/people/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace
 {
@@ -95,6 +96,65 @@ TEST_F(PlayerRatingsTest, GroupRatingsRunFromZeroToThousand)
         EXPECT_EQ(r, 1000);
     p.SetAttribute(CPlayer::AttrScreening, 13);
     EXPECT_EQ(p.GetOffensiveRating(), 950); // 133 / 140
+}
+
+// Ambition counts in the mental group of skaters and goalies; Coachability is a
+// personality value and counts nowhere. The template weighs each attribute by
+// the weight of the same name (Coachability's weight sits among the mental ones).
+TEST_F(PlayerRatingsTest, MentalRatingsCountAmbitionNotCoachability)
+{
+    CPlayerTemplate* weights = m_World.AddPlayerTemplate("Test Centre");
+    weights->m_iWeightAmbition = 7;
+    weights->m_iWeightX10 = 7; // Coachability's weight
+    weights->m_iWeightGoalieStamina = 7;
+
+    using A = CPlayer::Attribute;
+    struct Case
+    {
+        const char* name;
+        int position;
+        std::initializer_list<A> atTwenty;
+        int mentalSum; // the kind's own sum of its seven mental values
+        uint16_t mentalRating;
+        uint16_t overall;             // without a template
+        uint16_t overallWithTemplate; // weights on Ambition, Coachability and Goalie Stamina
+    };
+    const Case cases[] = {
+        // 20 / 140: 142; the forward weighs the mental value by 0.7 of 4.
+        {"SkaterAmbitionOnly", CPlayer::PosCentre, {A::AttrAmbition}, 20, 142, 24, 175},
+        {"SkaterCoachabilityOnly", CPlayer::PosCentre, {A::AttrCoachability}, 0, 0, 0, 0},
+        // 40 / 140: 285; a goalie weighs his mental value by 0.75 of 2.
+        {"GoalieStaminaAndAmbition",
+         CPlayer::PosGoalie,
+         {A::AttrGoalieStamina, A::AttrAmbition},
+         40,
+         285,
+         106,
+         375},
+        {"GoalieCoachabilityAndBravery",
+         CPlayer::PosGoalie,
+         {A::AttrCoachability, A::AttrBravery},
+         0,
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer p;
+        MakePlayer(p, c.position, 25, 0);
+        for (A a : c.atTwenty)
+            p.SetAttribute(a, 20);
+        const bool goalie = c.position == CPlayer::PosGoalie;
+        EXPECT_EQ(goalie ? p.SumGoalieMentalAttributes() : p.SumMentalAttributes(), c.mentalSum);
+        EXPECT_EQ(p.GetMentalRating(), c.mentalRating);
+        p.CalcOverallRating(false);
+        EXPECT_EQ(p.m_iOverall, c.overall);
+        p.m_iTemplateId = weights->m_iId;
+        p.CalcOverallRating(false);
+        EXPECT_EQ(p.m_iOverall, c.overallWithTemplate);
+    }
 }
 
 TEST_F(PlayerRatingsTest, OverallRatingWithAndWithoutTemplate)

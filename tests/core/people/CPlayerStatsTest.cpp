@@ -5,6 +5,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -194,4 +195,58 @@ TEST(StatTotals, DerivedValuesWithAndWithoutDivisors)
     EXPECT_EQ(goalie.m_iSaves, 28);
     EXPECT_DOUBLE_EQ(goalie.m_dGoalsAgainstAverage, 2.0);
     EXPECT_NEAR(goalie.m_dSavePercentage, 28.0 / 30.0, 1e-12);
+}
+
+// A career of many long lines is held at the limits of each number instead of
+// wrapping round: every ice time, the counters, plus/minus and the goalie's time.
+TEST_F(PlayerStatsTest, CareerSumsAreHeldAtTheirLimits)
+{
+    for (int season = 1990; season < 2020; ++season)
+    {
+        CSkaterSeasonLine& line = AddLine(season, 60000);
+        line.m_iGoals = 40000;
+        line.m_iPlusMinus = -30000;
+        line.m_iTimeEven = kMaxStoredStatSeconds;
+        line.m_iTimePowerPlay = kMaxStoredStatSeconds;
+        line.m_iTimeShortHanded = kMaxStoredStatSeconds;
+        CGoalieSeasonLine goalie;
+        goalie.m_iSeason = static_cast<uint16_t>(season);
+        goalie.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+        goalie.m_iKind = 1;
+        goalie.m_iShotsAgainst = 10;
+        goalie.m_iGoalsAgainst = 40000;
+        goalie.m_iTimeOnIce = kMaxStoredStatSeconds;
+        player->m_lGoalieSeasonLines.push_back(goalie);
+    }
+    player->SumSkaterCareer(league->m_iId, 1, 0);
+    const CSkaterTotals& s = player->m_SkaterTotals;
+    EXPECT_EQ(s.m_iGamesPlayed, 65535);
+    EXPECT_EQ(s.m_iGoals, 65535);
+    EXPECT_EQ(s.m_iPoints, 65535);
+    EXPECT_EQ(s.m_iPlusMinus, -32768);
+    EXPECT_EQ(s.m_iTimeEven, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.m_iTimePowerPlay, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.m_iTimeShortHanded, std::numeric_limits<int>::max());
+    EXPECT_GT(s.m_dAverageTimeOnIce, 0.0);
+
+    player->SumGoalieCareer(league->m_iId, 1, 0);
+    const CGoalieTotals& g = player->m_GoalieTotals;
+    EXPECT_EQ(g.m_iTimeOnIce, std::numeric_limits<int>::max());
+    EXPECT_EQ(g.m_iGoalsAgainst, 65535);
+    EXPECT_EQ(g.m_iSaves, 0) << "more goals than shots make no saves";
+    EXPECT_GT(g.m_dGoalsAgainstAverage, 0.0);
+}
+
+TEST(StatTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
+{
+    CSkaterTotals totals;
+    CSkaterGameEntry e;
+    e.m_iOffIceTimeEven = kMaxStoredStatSeconds;
+    e.m_iShifts = 50000;
+    e.m_OnIce[CSkaterIceCounts::ShotsFor] = 50000;
+    for (int i = 0; i < 30; ++i)
+        totals.AddGameEntry(e);
+    EXPECT_EQ(totals.m_iOffIceTimeEven, std::numeric_limits<int>::max());
+    EXPECT_EQ(totals.m_iShifts, 65535);
+    EXPECT_EQ(totals.m_OnIce[CSkaterIceCounts::ShotsFor], 65535);
 }

@@ -62,7 +62,7 @@ TEST(CPlayer, GroupSumsCountTheirAttributes)
     EXPECT_EQ(player.SumGoalieAttributes(), goalie);
     EXPECT_EQ(player.SumPhysicalAttributes(), physical);
     int mental = 0;
-    for (int a = CPlayer::AttrAggression; a <= CPlayer::AttrCoachability; ++a)
+    for (int a = CPlayer::AttrAggression; a <= CPlayer::AttrAmbition; ++a)
         mental += player.GetAttribute(a);
     EXPECT_EQ(player.SumMentalAttributes(), mental);
     EXPECT_EQ(player.SumGoalieMentalAttributes(), mental - player.GetAttribute(CPlayer::AttrBravery) -

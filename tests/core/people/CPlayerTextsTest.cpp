@@ -220,8 +220,9 @@ TEST_F(PlayerTextsTest, HtmlProfileOfASkaterOnATeam)
     player->m_iJerseyNumber = 9;
     for (int a = 0; a < CPlayer::AttrCount; ++a)
         player->m_aAttributes[a] = static_cast<uint16_t>(1 + a % 20);
-    player->m_aAttributes[CPlayer::AttrCoachability] = 17;
-    player->m_aAttributes[CPlayer::AttrAmbition] = 3;
+    // The row captioned "Coachability" shows Ambition.
+    player->m_aAttributes[CPlayer::AttrAmbition] = 17;
+    player->m_aAttributes[CPlayer::AttrCoachability] = 3;
     const QString page = WriteProfile(*player, league);
     EXPECT_EQ(page, ReadGolden(QStringLiteral("skater01.html")));
     EXPECT_TRUE(page.contains(QStringLiteral(">Brook &lt;Falls&gt; Otters</A>")));

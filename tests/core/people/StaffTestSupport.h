@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
@@ -15,6 +16,7 @@ protected:
     StaffTest()
     {
         g_pSim = &m_sim;
+        g_pDatabase = &m_store;
         m_sim.World().SetCurrentDate(QDate(2013, 11, 1));
         m_sim.World().m_iSeasonYear = 2013;
         g_usCurrentManagerId = kNoManager;
@@ -27,9 +29,12 @@ protected:
         ResetPersonnelHooks();
         g_usCurrentManagerId = kNoManager;
         g_pSim = nullptr;
+        g_pDatabase = nullptr;
     }
     void SetToday(const QDate& d) { m_sim.World().SetCurrentDate(d); }
 
     CSim m_sim;
+    // The open game's store: the staff rules file their news here.
+    DATABASE m_store{QStringLiteral("test")};
     TestWorld m_world;
 };

@@ -2,6 +2,7 @@
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"
 #include "core/database/CState.h"
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -44,7 +45,6 @@ protected:
         t->m_iLeagueId = league->m_iId;
         return t;
     }
-    CRules* RulesOf(const CLeague* league) { return g_Rules.at(league->GetRulesId()); }
     // A 25-year-old with a two-year contract at the club (a free agent for -1).
     CPlayer* Player(const CTeam* club)
     {
@@ -108,7 +108,7 @@ TEST_F(SigningTest, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
     EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "an agreement needs no window";
     EXPECT_FALSE(m_pR->is_signing_possible(p, true)) << "nobody signs his own player";
 
-    RulesOf(m_pA)->SetLeagueRights(true);
+    DATABASE::GetLeagueRules(m_pA)->SetLeagueRights(true);
     p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
     EXPECT_FALSE(m_pT->is_signing_possible(p, true)) << "the agreement does not override the rights";
     p->m_vLeagueRights[m_pA->m_iId] = -2;
@@ -154,7 +154,7 @@ TEST_F(SigningTest, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
 TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
 {
     CPlayer* p = Player(nullptr); // 25 this season
-    CRules* rules = RulesOf(m_pA);
+    CRules* rules = DATABASE::GetLeagueRules(m_pA);
     rules->SetMaxAge(25);
     EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, false));
     rules->m_iOverAgeSlots = 2;
@@ -170,8 +170,8 @@ TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
 TEST_F(SigningTest, OfferSheetsOnlyForHumansAndReadyClubs)
 {
     CPlayer* p = Player(nullptr);
-    RulesOf(m_pA)->SetLeagueRights(true);
-    RulesOf(m_pA)->SetRestrictedFreeAgents(true);
+    DATABASE::GetLeagueRules(m_pA)->SetLeagueRights(true);
+    DATABASE::GetLeagueRules(m_pA)->SetRestrictedFreeAgents(true);
     p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
     p->m_iRightsLeagueId = m_pA->m_iId;
     EXPECT_TRUE(p->IsRightsHeldElsewhere(m_pT));

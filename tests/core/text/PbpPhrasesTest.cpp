@@ -2,11 +2,11 @@
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/text/PbpTestSupport.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TextTestSupport.h"
 
-#include <QFile>
-#include <functional>
+#include <set>
 
 namespace
 {
@@ -14,39 +14,22 @@ namespace
 // sees which objects went into which slot.
 const QString kProbe = QStringLiteral("[%personname l#1]|[%personname l#2]|[%teamname#1]|[%teamname#2]");
 
-class PbpPhrasesTest : public TextEngineTest
+// A request slot as "kind:object", so that a failing row prints readably.
+QString Describe(int kind, const TextArg& object)
+{
+    QString name = QStringLiteral("-");
+    if (object.Game())
+        name = QStringLiteral("game");
+    else if (const CPerson* person = object.Person())
+        name = person->GetLastName();
+    else if (const CTeam* team = object.Team())
+        name = team->m_sName;
+    return QStringLiteral("%1:%2").arg(kind).arg(name);
+}
+
+class PbpPhrasesTest : public PbpGameTest
 {
 protected:
-    void SetUp() override
-    {
-        TextEngineTest::SetUp();
-        m_pSaved = g_pTextEngine;
-        g_pTextEngine = &m_Engine;
-        m_pHome = AddTeam(QStringLiteral("Ravens"));
-        m_pAway = AddTeam(QStringLiteral("Wolves"));
-        m_Game.m_iHomeTeam = m_pHome->m_iId;
-        m_Game.m_iAwayTeam = m_pAway->m_iId;
-        m_pHomePlayer = AddPlayer(QStringLiteral("Holm"), m_pHome->m_iId);
-        m_pAwayPlayer = AddPlayer(QStringLiteral("Aho"), m_pAway->m_iId);
-    }
-    void TearDown() override
-    {
-        g_pTextEngine = m_pSaved;
-        TextEngineTest::TearDown();
-    }
-    CTeam* AddTeam(const QString& name)
-    {
-        CTeam* team = m_World.AddTeam();
-        team->m_sName = name;
-        return team;
-    }
-    CPlayer* AddPlayer(const QString& last, int team)
-    {
-        CPlayer* player = m_World.AddPlayer();
-        Name(player, QStringLiteral("Jon"), last);
-        player->m_iTeamId = team;
-        return player;
-    }
     void LoadProbe(std::initializer_list<int> categories)
     {
         QString xml;
@@ -55,14 +38,58 @@ protected:
         Load(File(xml));
     }
 
-    CGame m_Game;
-    CTeam* m_pHome = nullptr;
-    CTeam* m_pAway = nullptr;
-    CPlayer* m_pHomePlayer = nullptr;
-    CPlayer* m_pAwayPlayer = nullptr;
+    const CTeam* TeamOf(const CPlayer* p) const
+    {
+        return p == m_pHomePlayer ? m_pHome : p == m_pAwayPlayer ? m_pAway : nullptr;
+    }
+    // The other team of the game; the home team when the player has none.
+    const CTeam* OpposingTeamOf(const CPlayer* p) const { return TeamOf(p) == m_pHome ? m_pAway : m_pHome; }
 
-private:
-    TextEngine* m_pSaved = nullptr;
+    // The five slots a pattern promises for these objects.
+    std::string ExpectedSlots(const std::string& pattern, const PbpArgs& a) const
+    {
+        auto player = [](const CPlayer* p) { return Describe(TextKind::Player, p); };
+        auto team = [](const CTeam* t) { return Describe(TextKind::Team, t); };
+        QStringList list = {Describe(TextKind::Game, a.game)};
+        if (pattern == "P")
+            list << player(a.p1);
+        else if (pattern == "PT")
+            list << player(a.p1) << team(TeamOf(a.p1));
+        else if (pattern == "PTO")
+            list << player(a.p1) << team(TeamOf(a.p1)) << team(OpposingTeamOf(a.p1));
+        else if (pattern == "PP")
+            list << player(a.p1) << player(a.p2);
+        else if (pattern == "PPT")
+            list << player(a.p1) << player(a.p2) << team(TeamOf(a.p1)) << team(TeamOf(a.p2));
+        else if (pattern == "PPT1")
+            list << player(a.p1) << player(a.p2) << team(TeamOf(a.p1));
+        else if (pattern == "PPTO")
+            list << player(a.p1) << player(a.p2) << team(TeamOf(a.p1)) << team(OpposingTeamOf(a.p1));
+        else if (pattern == "PPT-swapped")
+            list << player(a.p2) << player(a.p1) << team(TeamOf(a.p1)) << team(TeamOf(a.p2));
+        else if (pattern == "TT")
+            list << team(a.t1) << team(a.t2);
+        else if (pattern == "RT")
+            list << Describe(TextKind::Person, a.p1) << team(a.t1);
+        else if (pattern == "PT*")
+            list << player(a.p1) << team(a.t1);
+        else if (pattern == "PTT*")
+            list << player(a.p1) << team(a.t1) << team(a.t2);
+        else if (pattern == "nobody")
+            list << player(nullptr) << player(nullptr) << team(nullptr) << team(m_pHome);
+        else if (pattern != "G")
+            ADD_FAILURE() << "unknown pattern " << pattern;
+        while (list.size() < TextEngine::kSlots)
+            list << Describe(TextKind::None, {});
+        return list.join(QStringLiteral(" | ")).toStdString();
+    }
+    std::string ActualSlots() const
+    {
+        QStringList list;
+        for (const TextSlot& slot : m_Engine.Slots())
+            list << Describe(slot.kind, slot.object);
+        return list.join(QStringLiteral(" | ")).toStdString();
+    }
 };
 
 TEST_F(PbpPhrasesTest, PlayersAndTheirTeamsInSlotOrder)
@@ -113,61 +140,43 @@ TEST_F(PbpPhrasesTest, WithoutAnEngineTheErrorTextIsTheLine)
     EXPECT_EQ(PbpGameOpeningPhrase(&m_Game), QStringLiteral("#Error: category not found"));
 }
 
-// The shipped templates answer every builder with a finished sentence.
-TEST_F(PbpPhrasesTest, ShippedTemplatesCoverEveryBuilder)
+TEST_F(PbpPhrasesTest, EveryBuilderOwnsOneCategory)
 {
-    QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/english.xml"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    m_Engine.ReadTextData(file.readAll(), file.fileName());
-    m_Engine.ResetForGame();
-    m_Engine.SetLiveGame(&m_LiveGame);
-    m_LiveGame.goalieLine = LiveGameContext::GoalieLine{5, 3, 1, 20, 9 * 3600};
-
-    const CGame* g = &m_Game;
-    const CPlayer* h = m_pHomePlayer;
-    const CPlayer* a = m_pAwayPlayer;
-    const std::vector<std::function<QString()>> builders = {
-        [&] { return PbpGameOpeningPhrase(g); },
-        [&] { return PbpMatchupPhrase(g, m_pHome, m_pAway); },
-        [&] { return PbpGameSettingPhrase(g); },
-        [&] { return PbpStartingGoaliePhrase(g, h, m_pHome); },
-        [&] { return PbpStartingGoalieNotePhrase(g, h); },
-        [&] { return PbpShootoutAttemptPhrase(g, a, m_pAway); },
-        [&] { return PbpFaceoffWonPhrase(g, h, a); },
-        [&] { return PbpFaceoffRetakenPhrase(g, h, a); },
-        [&] { return PbpLoosePuckWonPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterBlockPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterSavePhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterReboundPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterHitPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterPassPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterDumpInPhrase(g, h, a); },
-        [&] { return PbpLoosePuckAfterClearPhrase(g, h, a); },
-        [&] { return PbpGiveawayPhrase(g, h, a); },
-        [&] { return PbpTakeawayPhrase(g, h, a); },
-        [&] { return PbpHitPhrase(g, h, a); },
-        [&] { return PbpHitAtGoalLinePhrase(g, h, a); },
-        [&] { return PbpHitAlongBoardsPhrase(g, h, a); },
-        [&] { return PbpHitInCornerPhrase(g, h, a); },
-        [&] { return PbpOffsidePhrase(g, h); },
-        [&] { return PbpFrozenPuckPhrase(g, h, a); },
-        [&] { return PbpPuckOverGlassPhrase(g, h, a); },
-        [&] { return PbpIcingPhrase(g, h); },
-        [&] { return PbpPenaltyCallPhrase(g, nullptr); },
-        [&] { return PbpFightStartPhrase(g, h, a); },
-        [&] { return PbpFightWonPhrase(g, h, a); },
-        [&] { return PbpFightEvenPhrase(g, h, a); },
-    };
-    for (size_t i = 0; i < builders.size(); ++i)
+    std::set<int> categories;
+    std::set<std::string> names;
+    for (const PbpBuilderRow& row : PbpBuilders())
     {
-        // Several rounds, so every sentence of a category is seen.
-        for (int round = 0; round < 5; ++round)
+        EXPECT_TRUE(categories.insert(row.category).second) << row.name << " shares " << row.category;
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_TRUE(row.category == 1 || (row.category >= 238 && row.category <= 516)) << row.name;
+    }
+    EXPECT_EQ(PbpBuilders().size(), 179u);
+}
+
+// Each builder asks for its own category, fills the slots of its pattern and puts its
+// prefix before the engine's text, for players of either team and for none.
+TEST_F(PbpPhrasesTest, EveryBuilderAsksItsCategoryWithItsSlots)
+{
+    QString xml;
+    for (const PbpBuilderRow& row : PbpBuilders())
+        xml += Category(row.category, {QStringLiteral("cat %1").arg(row.category)});
+    Load(File(xml));
+
+    const std::vector<PbpArgs> argSets = {
+        {&m_Game, m_pAwayPlayer, m_pHomePlayer, m_pHome, m_pAway},
+        {&m_Game, m_pHomePlayer, m_pAwayPlayer, m_pAway, m_pHome},
+        {&m_Game, nullptr, nullptr, m_pHome, nullptr},
+    };
+    for (const PbpBuilderRow& row : PbpBuilders())
+    {
+        const bool faceoff = row.category == 244 || row.category == 245;
+        const QString expected =
+            (faceoff ? QStringLiteral("Faceoff: ") : QString()) + QStringLiteral("cat %1").arg(row.category);
+        for (size_t i = 0; i < argSets.size(); ++i)
         {
-            const QString phrase = builders[i]();
-            SCOPED_TRACE(phrase.toStdString());
-            EXPECT_FALSE(phrase.contains(QLatin1String("#Error"), Qt::CaseInsensitive)) << "builder " << i;
-            EXPECT_FALSE(phrase.contains(QLatin1String("[%"))) << "builder " << i;
-            EXPECT_FALSE(phrase.trimmed().isEmpty()) << "builder " << i;
+            SCOPED_TRACE(row.name + " with argument set " + std::to_string(i));
+            EXPECT_EQ(row.call(argSets[i]).toStdString(), expected.toStdString());
+            EXPECT_EQ(ActualSlots(), ExpectedSlots(row.pattern, argSets[i]));
         }
     }
 }

@@ -176,7 +176,28 @@ INSTANTIATE_TEST_SUITE_P(Choice, LiveConditionTest,
                                            LiveCase{"IntoLaneZero", 50, 1, 3, false, false, true},
                                            LiveCase{"IntoLaneOne", 51, 5, 4, false, false, true},
                                            LiveCase{"StaysInLaneOne", 51, 5, 8, false, false, false},
+                                           // A game's first step has no previous zone (0), which
+                                           // lies in the middle lane like 25, its mirror image.
+                                           LiveCase{"FirstStepAtCentre", 51, 11, 0, false, false, false},
+                                           LiveCase{"FirstStepMirrored", 50, 25, 0, false, false, false},
+                                           LiveCase{"FirstStepNowhere", 49, 0, 0, false, false, false},
+                                           LiveCase{"BackFromMirrored", 49, 0, 25, false, false, false},
+                                           LiveCase{"FirstStepIntoLaneTwo", 49, 3, 0, false, false, true},
+                                           LiveCase{"FirstStepIntoLaneZero", 50, 22, 0, false, false, true},
                                            LiveCase{"AfterFreeze", 52, 2, 2, false, true, true},
                                            LiveCase{"NoFreeze", 52, 2, 2, false, false, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 } // namespace
+
+TEST(TextChoice, ZoneCodesByLane)
+{
+    struct Case
+    {
+        int zone;
+        int lane;
+    };
+    const Case cases[] = {{0, 1},  {1, 0},  {2, 1},  {3, 2},  {4, 0},  {11, 1}, {12, 2}, {13, 0},
+                          {21, 2}, {22, 0}, {23, 1}, {24, 2}, {25, 1}, {26, 1}, {-1, 1}, {-3, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoneLane(c.zone), c.lane) << "zone " << c.zone;
+}

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cctype>
 
 namespace
 {
@@ -65,7 +66,16 @@ TEST_P(UsageChanceTest, ReadsTheChance)
 INSTANTIATE_TEST_SUITE_P(Loader, UsageChanceTest,
                          ::testing::Values(ChanceCase{"0", -1}, ChanceCase{"-5", -1}, ChanceCase{"abc", -1},
                                            ChanceCase{"25", 25}, ChanceCase{"12.5", 12.5},
-                                           ChanceCase{"150", 150}));
+                                           ChanceCase{"150", 100}, ChanceCase{"1e308", 100},
+                                           ChanceCase{"inf", -1}, ChanceCase{"-inf", -1},
+                                           ChanceCase{"nan", -1}),
+                         [](const auto& info)
+                         {
+                             std::string name;
+                             for (const char ch : std::string(info.param.value))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST_F(TextEngineTest, ChanceAboveHundredEnablesInEveryGameAndLimitsToOnce)
 {
@@ -139,20 +149,86 @@ TEST_F(TextEngineTest, ObjectsOutsideACategoryAreSkipped)
     EXPECT_EQ(m_Engine.Categories()[0]->m_lObjects.size(), 1);
 }
 
-TEST_F(TextEngineTest, MalformedXmlKeepsWhatWasReadAndLogs)
+// Everything the loader keeps of the categories, as one text: equal texts
+// before and after a refused file mean that nothing in memory changed.
+QString DumpTextEngine(const TextEngine& engine)
 {
-    TestFolders folders;
-    const QString logPath = folders.Root() + QStringLiteral("/log.txt");
-    ASSERT_TRUE(OpenLogFile(logPath));
-    Load(QStringLiteral(R"(<TEXT_FILE><CAT id="1"><OBJ id="1" text="kept"/></CAT>
-        <CAT id="2"><OBJ id="2" text="also kept"></CAT></TEXT_FILE>)"));
-    CloseLogFiles();
-    ASSERT_EQ(m_Engine.Categories().size(), 2);
-    EXPECT_EQ(m_Engine.Categories()[1]->m_lObjects.size(), 1);
-    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("kept"));
-    QFile log(logPath);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("TextEngine LoadTextFile - test"));
+    QString dump = engine.GetVersion() + QLatin1Char('\n');
+    for (const TEXT_CATEGORY* category : engine.Categories())
+    {
+        dump += QStringLiteral("CAT %1\n").arg(category->m_iId);
+        for (const TEXT_OBJECT* o : category->m_lObjects)
+        {
+            dump += QStringLiteral(" OBJ %1 %2 %3 %4%5 |%6|").arg(o->m_iId).arg(o->m_iCategoryId)
+                        .arg(o->m_dUsageChance).arg(o->m_bOncePerX1).arg(o->m_bOncePerX2)
+                        .arg(o->m_sText.value_or(QStringLiteral("(none)")));
+            for (const TEXT_CONDITION& c : o->m_lConditions)
+                dump += QStringLiteral(" c%1=%2").arg(c.m_iId).arg(c.m_dValue);
+            for (const TEXT_OBJECT* x : o->m_lExclusions1)
+                dump += QStringLiteral(" x1=%1").arg(x->m_iId);
+            for (const TEXT_OBJECT* x : o->m_lExclusions2)
+                dump += QStringLiteral(" x2=%1").arg(x->m_iId);
+            dump += QLatin1Char('\n');
+        }
+    }
+    return dump;
+}
+
+TEST_F(TextEngineTest, DamagedDocumentKeepsTheTextsHeldAndLogs)
+{
+    const QString good = QStringLiteral(R"(<TEXT_FILE fileversion="3"><CAT id="1"><OBJ id="1" text="kept">)"
+                                        R"(<COND id="5" value="2"/></OBJ><OBJ id="2"><TXT>also kept</TXT>)"
+                                        R"(<MUTEX1 dont_use_id="1"/></OBJ></CAT></TEXT_FILE>)");
+    const QString replacement = QStringLiteral(R"(<TEXT_FILE><CAT id="1"><OBJ id="9" text="new"/></CAT>)"
+                                               R"(<CAT id="2"><OBJ id="2" text="half">)");
+    const struct
+    {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"unclosed elements", replacement.toUtf8()},
+        {"cut inside a tag", replacement.toUtf8().left(40)},
+        {"mismatched end tag", QByteArray("<TEXT_FILE><CAT id=\"1\"></OBJ></TEXT_FILE>")},
+        {"two roots", QByteArray("<TEXT_FILE/><TEXT_FILE/>")},
+        {"no XML at all", QByteArray("\x01\x02 random bytes \xff\xfe")},
+    };
+    for (const auto& c : cases)
+    {
+        TestFolders folders;
+        const QString logPath = folders.Root() + QStringLiteral("/log.txt");
+        ASSERT_TRUE(OpenLogFile(logPath));
+        ASSERT_TRUE(m_Engine.ReadTextData(good.toUtf8(), QStringLiteral("good")));
+        const QString before = DumpTextEngine(m_Engine);
+        EXPECT_FALSE(m_Engine.ReadTextData(c.data, QStringLiteral("damaged"))) << c.name;
+        CloseLogFiles();
+        EXPECT_EQ(DumpTextEngine(m_Engine), before) << c.name;
+        QFile log(logPath);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains("TextEngine LoadTextFile - damaged")) << c.name;
+    }
+}
+
+// Exclusions name objects by id: the first object read with that id, in any
+// category read so far, however many objects the file holds.
+TEST_F(TextEngineTest, ExclusionsFindTheFirstObjectWithTheIdAmongMany)
+{
+    QString body = QStringLiteral(R"(<CAT id="1"><OBJ id="7" text="first seven"/><OBJ id="7" text="second"/>)");
+    constexpr int kObjects = 20000;
+    for (int i = 100; i < 100 + kObjects; ++i)
+        body += QStringLiteral(R"(<OBJ id="%1" text="s"><MUTEX1 dont_use_id="%2"/><MUTEX2 dont_use_id="7"/></OBJ>)")
+                    .arg(i)
+                    .arg(i == 100 ? 7 : i - 1);
+    body += QStringLiteral("</CAT>");
+    Load(File(body), false);
+    const QList<TEXT_OBJECT*>& objects = m_Engine.Categories()[0]->m_lObjects;
+    ASSERT_EQ(objects.size(), kObjects + 2);
+    for (int k = 2; k < objects.size(); ++k)
+    {
+        ASSERT_EQ(objects[k]->m_lExclusions1.size(), 1);
+        ASSERT_EQ(objects[k]->m_lExclusions1[0], objects[k == 2 ? 0 : k - 1]) << k;
+        ASSERT_EQ(objects[k]->m_lExclusions2.value(0), objects[0]) << k;
+    }
 }
 
 TEST_F(TextEngineTest, FileWithoutCategoriesLoadsEmpty)
@@ -205,11 +281,14 @@ TEST_F(TextFileFolderTest, ReadsUtf8FromTheTextFolder)
     EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("Jääskeläinen stops Šťastný"));
 }
 
-TEST_F(TextFileFolderTest, MissingFileLoadsNoCategories)
+TEST_F(TextFileFolderTest, MissingOrDamagedFileKeepsTheCategoriesHeld)
 {
     Load(File(Category(1, {QStringLiteral("old")})));
     QDir(m_Folders.AppData()).mkpath(QStringLiteral("text"));
-    EXPECT_TRUE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
-    EXPECT_TRUE(m_Engine.Categories().isEmpty());
+    EXPECT_FALSE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("old"));
+    WriteFile("<TEXT_FILE><CAT id=\"1\"><OBJ id=\"1\" text=\"new\"/>");
+    EXPECT_FALSE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("old"));
 }
 } // namespace

@@ -74,15 +74,7 @@ protected:
         return QStringLiteral("<TEXT_FILE>") + body + QStringLiteral("</TEXT_FILE>");
     }
 
-    void Name(CPerson* person, const QString& first, const QString& last)
-    {
-        auto* f = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
-        auto* l = m_Names.emplace_back(std::make_unique<CNamePoolEntry>()).get();
-        f->m_sName = first;
-        l->m_sName = last;
-        person->m_pFirstName = f;
-        person->m_pLastName = l;
-    }
+    void Name(CPerson* person, const QString& first, const QString& last) { m_World.SetName(person, first, last); }
 
     TestWorld m_World;
     CSettings m_Settings;
@@ -91,7 +83,6 @@ protected:
     FakeLiveGame m_LiveGame;
 
 private:
-    std::vector<std::unique_ptr<CNamePoolEntry>> m_Names;
     CSettings* m_pSavedSettings = nullptr;
     CHelper* m_pSavedHelper = nullptr;
 };

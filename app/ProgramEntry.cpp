@@ -1,10 +1,11 @@
+#include "app/FolderSetup.h"
 #include "app/Main.h"
+#include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 int main(int argc, char* argv[])
 {
@@ -12,30 +13,21 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Rimeholt 2014"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tallowmere Dodivozaziru"));
 
-    // The installation's data folder lies somewhere above the program.
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!dir.cd(QStringLiteral("data")))
-    {
-        if (!dir.cdUp())
-            break;
-    }
-    dir.cd(QStringLiteral("skins"));
-    dir.cd(QStringLiteral("default"));
-    const QString skinPath = dir.absolutePath();
+    // The installation's skin lies in the data folder somewhere above the program.
+    const QString skinPath = FolderSetup::FindSkinFolder(QCoreApplication::applicationDirPath());
     g_strStartupLog += QStringLiteral("\ndefault skin path (1):\n") + skinPath;
 
-    QFile qss(dir.filePath(QStringLiteral("default.qss")));
+    QFile qss(QDir(skinPath).filePath(QStringLiteral("default.qss")));
     if (qss.open(QIODevice::ReadOnly))
     {
         QString sheet = QString::fromLatin1(qss.readAll());
-        sheet.replace(QRegularExpression(QStringLiteral("\\[%SKINPATH\\]"),
-                                         QRegularExpression::CaseInsensitiveOption),
-                      skinPath);
+        CSettings::FillSkinPath(sheet, skinPath);
         app.setStyleSheet(sheet);
     }
     else
     {
-        g_strStartupLog += QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!\n");
+        g_strStartupLog +=
+            QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!\n");
     }
 
     g_strStartupLog += QStringLiteral("Command line arguments:\n");

@@ -1,0 +1,110 @@
+#include "core/database/ShellServices.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+#include <cstdlib>
+
+QStringList g_Hints;
+QString g_strCurrentHint;
+int g_iHintIndex = 0;
+int64_t g_llHintShownAt = 0;
+
+void SetBrowsePlayer(int playerIndex)
+{
+    CPlayer* player = DATABASE::GetPlayer(playerIndex);
+    g_iBrowseIndex = player ? static_cast<int>(g_BrowsePlayers.indexOf(player)) : -1;
+}
+
+CPlayer* GetNextBrowsePlayer()
+{
+    if (g_BrowsePlayers.isEmpty())
+        return nullptr;
+    const int next = g_iBrowseIndex + 1;
+    return g_BrowsePlayers.at(next >= g_BrowsePlayers.size() ? 0 : next);
+}
+
+CPlayer* GetPreviousBrowsePlayer()
+{
+    if (g_BrowsePlayers.isEmpty())
+        return nullptr;
+    const int previous = g_iBrowseIndex - 1;
+    return g_BrowsePlayers.at(previous < 0 ? g_BrowsePlayers.size() - 1 : previous);
+}
+
+void ClearBrowsePlayers()
+{
+    g_BrowsePlayers.clear();
+    g_WorkPlayers.clear();
+    g_iBrowseIndex = -1;
+}
+
+void LoadHints(const QString& path)
+{
+    LoadHints(path, [] { return std::rand() & 0x7FFF; });
+}
+
+void LoadHints(const QString& path, const std::function<int()>& draw15)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        QTextStream in(&file);
+        while (!in.atEnd())
+        {
+            const QString line = in.readLine();
+            if (!line.isEmpty())
+                g_Hints.append(line);
+        }
+        file.close();
+        // Fisher-Yates: a draw of 15 bits, widened 15 bits at a time while it
+        // cannot reach every place up to k.
+        for (int k = 1; k < g_Hints.size(); ++k)
+        {
+            uint64_t r = static_cast<uint64_t>(draw15() & 0x7FFF);
+            uint64_t range = 0x7FFF;
+            while (range < static_cast<uint64_t>(k))
+            {
+                r = (r << 15) | static_cast<uint64_t>(draw15() & 0x7FFF);
+                range = (range << 15) | 0x7FFF;
+            }
+            g_Hints.swapItemsAt(k, static_cast<int>(r % static_cast<uint64_t>(k + 1)));
+        }
+    }
+    NextHint();
+}
+
+void NextHint()
+{
+    NextHintAt(QDateTime::currentMSecsSinceEpoch());
+}
+
+void NextHintAt(int64_t nowMs)
+{
+    // A hint stays long enough to be read: 90 milliseconds per character.
+    if (nowMs <= g_llHintShownAt + 90 * static_cast<int64_t>(g_strCurrentHint.size()))
+        return;
+    if (g_iHintIndex >= g_Hints.size())
+        g_iHintIndex = 0;
+    if (g_Hints.isEmpty())
+        g_strCurrentHint.clear();
+    else
+        g_strCurrentHint = g_Hints.at(g_iHintIndex++);
+    g_llHintShownAt = nowMs;
+}
+
+void ClearHints()
+{
+    g_Hints.clear();
+    g_strCurrentHint.clear();
+    g_iHintIndex = 0;
+    g_llHintShownAt = 0;
+}
+
+QString GetVersionText()
+{
+    return QStringLiteral("%1.%2 Build %3").arg(1).arg(7).arg(36);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class CPlayer;
+
+// Small process-wide services of the program shell: paging through the last
+// player list, the loading hints of the progress dialog and the version line.
+
+// --- Player browse list (g_BrowsePlayers and g_iBrowseIndex, GlobalState.h) ---
+// Makes the player with that index current: its first place in the browse
+// list, or -1 when the list does not hold him.
+void SetBrowsePlayer(int playerIndex);
+// The player after (before) the current one, wrapping round at the ends; null
+// for an empty list. The current place itself does not move.
+CPlayer* GetNextBrowsePlayer();
+CPlayer* GetPreviousBrowsePlayer();
+// Empties the list; a closed game leaves no player behind.
+void ClearBrowsePlayers();
+
+// --- Loading hints ---
+// The hints in the order they are shown (shuffled once at start-up).
+extern QStringList g_Hints;
+// The hint the progress dialog shows now.
+extern QString g_strCurrentHint;
+// Place in g_Hints of the next hint to show.
+extern int g_iHintIndex;
+// When the current hint was put up, in milliseconds since 1970 (UTC).
+extern int64_t g_llHintShownAt;
+
+// Reads "hints.txt" (one hint per line, blank lines skipped), shuffles them
+// with the runtime library's generator and puts up the first. A missing file
+// leaves no hints.
+void LoadHints(const QString& path = QStringLiteral("./data/misc/hints.txt"));
+// The same with the shuffle's draws (each a 15-bit value) from the given source.
+void LoadHints(const QString& path, const std::function<int()>& draw15);
+// Moves on to the next hint once the current one has stayed 90 milliseconds
+// per character; wraps to the first after the last.
+void NextHint();
+void NextHintAt(int64_t nowMs);
+// Forgets every hint (shut-down).
+void ClearHints();
+
+// --- Version line of the start screen ---
+QString GetVersionText();

@@ -1,0 +1,3 @@
+#include "core/league/CHallOfFame.h"
+
+CHallOfFame* g_pHallOfFame = nullptr;

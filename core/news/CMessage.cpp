@@ -1,0 +1,183 @@
+#include "core/news/CMessage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace
+{
+const QDir* g_pMessageTextFolder = nullptr;
+
+void AddToFirstFreeSlot(int32_t* ids, int count, int id)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (ids[i] == -1)
+        {
+            ids[i] = id;
+            return;
+        }
+    }
+}
+} // namespace
+
+void CMessage::SetTextFolder(const QDir* folder)
+{
+    g_pMessageTextFolder = folder;
+}
+
+const QDir* CMessage::TextFolder()
+{
+    return g_pMessageTextFolder;
+}
+
+QString CMessage::GetTextFilePath() const
+{
+    if (!g_pMessageTextFolder)
+        return QString();
+    return QStringLiteral("%1/message%2.txt").arg(g_pMessageTextFolder->path(), QString::number(m_iNumber));
+}
+
+void CMessage::EnsureTexts()
+{
+    if (!m_Subject || !m_Body)
+        LoadTexts();
+}
+
+QString CMessage::GetSubject()
+{
+    EnsureTexts();
+    return m_Subject.value_or(QString());
+}
+
+QString CMessage::GetBody()
+{
+    EnsureTexts();
+    return m_Body.value_or(QString());
+}
+
+void CMessage::SetSubject(const QString& text)
+{
+    EnsureTexts();
+    // The text file holds the subject on its first line; a line break inside it
+    // would push the rest of the subject into the body.
+    static const QRegularExpression lineBreaks(QStringLiteral("[ \\t]*[\\r\\n\\x{2028}\\x{2029}]+[ \\t]*"));
+    QString flat = text.isNull() ? QString(QLatin1String("")) : text;
+    flat.replace(lineBreaks, QStringLiteral(" "));
+    m_Subject = flat;
+    m_bChanged = true;
+}
+
+void CMessage::SetBody(const QString& text)
+{
+    EnsureTexts();
+    m_Body = text.isNull() ? QString(QLatin1String("")) : text;
+    m_bChanged = true;
+}
+
+void CMessage::AppendBody(const QString& text)
+{
+    if (text.isNull())
+        return;
+    EnsureTexts();
+    m_Body = *m_Body + text;
+    m_bChanged = true;
+}
+
+void CMessage::LoadTexts()
+{
+    if (!m_Subject)
+        m_Subject = QString(QLatin1String(""));
+    if (!m_Body)
+        m_Body = QString(QLatin1String(""));
+    // A message that was never filed has no file yet.
+    if (!g_pMessageTextFolder || m_iNumber <= 0)
+        return;
+    QFile file(GetTextFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QString subject;
+    QString body;
+    bool first = true;
+    QString line;
+    while (in.readLineInto(&line))
+    {
+        if (first)
+        {
+            subject = line;
+            first = false;
+            continue;
+        }
+        body += line;
+        body += QLatin1Char('\n');
+    }
+    m_Subject = subject;
+    m_Body = body;
+    m_bChanged = false;
+}
+
+bool CMessage::SaveTexts()
+{
+    if (!g_pMessageTextFolder)
+        return false;
+    EnsureTexts();
+    // Written aside and put in place whole, so a failed write keeps the old text.
+    QSaveFile file(GetTextFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    {
+        QTextStream out(&file);
+        out.setEncoding(QStringConverter::Utf8);
+        out << *m_Subject << '\n' << *m_Body;
+        out.flush();
+        if (out.status() != QTextStream::Ok)
+        {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit())
+        return false;
+    m_bChanged = false;
+    return true;
+}
+
+void CMessage::ReleaseTexts()
+{
+    m_Subject.reset();
+    m_Body.reset();
+}
+
+void CMessage::AddPlayer(int id)
+{
+    AddToFirstFreeSlot(m_iPlayerIds, kPlayerSlots, id);
+}
+
+void CMessage::AddTeam(int id)
+{
+    AddToFirstFreeSlot(m_iTeamIds, kTeamSlots, id);
+}
+
+void CMessage::AddLeague(int id)
+{
+    AddToFirstFreeSlot(m_iLeagueIds, kLeagueSlots, id);
+}
+
+QString GetNewsCategoryText(int category)
+{
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("News", "General News"),     QT_TRANSLATE_NOOP("News", "Transactions"),
+        QT_TRANSLATE_NOOP("News", "Contracts"),        QT_TRANSLATE_NOOP("News", "ZEV News"),
+        QT_TRANSLATE_NOOP("News", "Game Performance"), QT_TRANSLATE_NOOP("News", "Accomplishment"),
+        QT_TRANSLATE_NOOP("News", "Awards"),           QT_TRANSLATE_NOOP("News", "Minor Awards"),
+        QT_TRANSLATE_NOOP("News", "Injury News")};
+    if (category < 0 || category >= static_cast<int>(std::size(words)))
+        return QString();
+    return QCoreApplication::translate("News", words[category]);
+}

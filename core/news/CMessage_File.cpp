@@ -1,0 +1,45 @@
+// The header element of a message in "messages.dat" (87 bytes).
+#include "core/news/CMessage.h"
+
+#include "core/database/GameStream.h"
+
+bool CMessage::Save(QDataStream& out) const
+{
+    out << m_iNumber;
+    for (int32_t id : m_iPlayerIds)
+        out << id;
+    for (int32_t id : m_iTeamIds)
+        out << id;
+    for (int32_t id : m_iLeagueIds)
+        out << id;
+    out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
+    WriteDate(out, m_Date);
+    out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
+    return StreamOk(out);
+}
+
+bool CMessage::Load(QDataStream& in)
+{
+    // Read into a copy, so a refused element leaves the message as it was.
+    CMessage read;
+    in >> read.m_iNumber;
+    for (int32_t& id : read.m_iPlayerIds)
+        in >> id;
+    for (int32_t& id : read.m_iTeamIds)
+        in >> id;
+    for (int32_t& id : read.m_iLeagueIds)
+        in >> id;
+    in >> read.m_iKind >> read.m_iCategory >> read.m_iRefKind >> read.m_iRefId >> read.m_iRecipientId >>
+        read.m_iAnswerCode;
+    read.m_Date = ReadDate(in);
+    quint8 level = 0;
+    in >> read.m_bDeleted >> read.m_bChanged >> level >> read.m_iReserved;
+    if (!StreamOk(in))
+        return false;
+    read.m_byLevel = level;
+    // The texts stay where they are: the header says nothing about them.
+    read.m_Subject = std::move(m_Subject);
+    read.m_Body = std::move(m_Body);
+    *this = std::move(read);
+    return true;
+}

@@ -1,0 +1,239 @@
+// The scout's report message.
+#include "core/news/ScoutingNews.h"
+
+#include "core/database/CRegion.h"
+#include "core/database/DATABASE.h"
+#include "core/development/CScoutReport.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/news/NewsSupport.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+#include <algorithm>
+
+using namespace NewsSupport;
+
+namespace
+{
+int AsId(double value)
+{
+    return static_cast<int>(value); // toward zero
+}
+
+// Filter numbers as people write them: 1990, 2.5.
+QString FilterNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Who or where the scout was sent: the first of region, club, league, target
+// player, short list and free agents that the assignment names.
+QString TargetText(const CPersonnel& scout, const CPlayer* target)
+{
+    using Job = CPersonnel::ScoutJob;
+    if (const CRegion* region = DATABASE::FindRegionById(AsId(scout.ScoutJobValue(Job::JobRegion))))
+        return region->GetName();
+    if (const CTeam* team = DATABASE::GetTeam(AsId(scout.ScoutJobValue(Job::JobTeam))))
+        return team->GetFullName();
+    if (const CLeague* league = DATABASE::GetLeague(AsId(scout.ScoutJobValue(Job::JobLeague))))
+        return league->GetName();
+    if (target)
+        return target->GetFullName();
+    if (scout.ScoutJobValue(Job::JobShortlist) == 0)
+        return Tr("Short List");
+    if (scout.ScoutJobValue(Job::JobFreeAgents) == 0)
+        return Tr("Free Agents");
+    return QString();
+}
+
+QString PositionLine(double group)
+{
+    if (group <= -1)
+        return Tr("Position: -");
+    static const char* const words[10] = {QT_TRANSLATE_NOOP("News", "Position: All"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Goalies"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Skaters"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Defender"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Forwards"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Left Defender"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Right Defender"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Left Wings"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Center"),
+                                          QT_TRANSLATE_NOOP("News", "Position: Right Wings")};
+    const int code = AsId(group);
+    return code >= 0 && code < 10 && group == code ? Tr(words[code]) : QString();
+}
+
+QString GroupWord(double group)
+{
+    static const char* const words[10] = {nullptr,
+                                          QT_TRANSLATE_NOOP("News", "goalies"),
+                                          QT_TRANSLATE_NOOP("News", "skater"),
+                                          QT_TRANSLATE_NOOP("News", "defender"),
+                                          QT_TRANSLATE_NOOP("News", "forwards"),
+                                          QT_TRANSLATE_NOOP("News", "left defender"),
+                                          QT_TRANSLATE_NOOP("News", "right defender"),
+                                          QT_TRANSLATE_NOOP("News", "left wings"),
+                                          QT_TRANSLATE_NOOP("News", "center"),
+                                          QT_TRANSLATE_NOOP("News", "right wings")};
+    const int code = AsId(group);
+    if (code >= 1 && code < 10 && group == code)
+        return Tr(words[code]);
+    return Tr("players");
+}
+
+// The lines that restate the assignment.
+QString AssignmentLines(const CPersonnel& scout, const QString& target)
+{
+    using Job = CPersonnel::ScoutJob;
+    QString text =
+        (scout.ScoutJobValue(Job::JobFocus) == 0 ? Tr("Assigned To: %1, focusing on current ability.")
+                                                 : Tr("Assigned To: %1, focusing on player potential."))
+            .arg(target) +
+        kLineBreak;
+    const CDraft* draft = scout.ScoutJobValue(Job::JobDraft) > -1
+                              ? DATABASE::GetDraft(AsId(scout.ScoutJobValue(Job::JobDraft)))
+                              : nullptr;
+    text += (scout.ScoutJobValue(Job::JobDraft) > -1
+                 ? Tr("Draft Eligible: %1").arg(draft ? draft->GetName().toHtmlEscaped() : QString())
+                 : Tr("Draft Eligible: -")) +
+            kLineBreak;
+    const double minYear = scout.ScoutJobValue(Job::JobMinBirthYear);
+    text += (minYear > -1 ? Tr("Minimum Birth Year: %1").arg(FilterNumber(minYear))
+                          : Tr("Minimum Birth Year: -")) +
+            kLineBreak;
+    const double maxYear = scout.ScoutJobValue(Job::JobMaxBirthYear);
+    text += (maxYear > -1 ? Tr("Maximum Birth Year: %1").arg(FilterNumber(maxYear))
+                          : Tr("Maximum Birth Year: -")) +
+            kLineBreak;
+    text += PositionLine(scout.ScoutJobValue(Job::JobPosition)) + kLineBreak;
+    text += scout.ScoutJobValue(Job::JobRightsOnly) == 0 ? Tr("Rights Available: Yes")
+                                                         : Tr("Rights Available: -");
+    const double minAbility = scout.ScoutJobValue(Job::JobMinAbility);
+    const double maxAbility = scout.ScoutJobValue(Job::JobMaxAbility);
+    if (minAbility > 0 || maxAbility < 99)
+        text += kLineBreak + Tr("Minimum Ability: %1").arg(FilterNumber(minAbility)) +
+                Tr(" / Maximum Ability: %1").arg(FilterNumber(maxAbility));
+    const double minPotential = scout.ScoutJobValue(Job::JobMinPotential);
+    const double maxPotential = scout.ScoutJobValue(Job::JobMaxPotential);
+    if (minPotential > 0 || maxPotential < 99)
+        text += kLineBreak + Tr("Minimum Potential: %1").arg(FilterNumber(minPotential)) +
+                Tr(" / Maximum Potential: %1").arg(FilterNumber(maxPotential));
+    return text;
+}
+
+// The player as the scout's club sees him, in one of the three forms (club
+// with a league, club without one, free agent); each form holds its own
+// placeholders, and the values fill them in order.
+QString PlayerText(const CPlayer& player, const CTeam* scoutClub, const char* withLeague,
+                   const char* withoutLeague, const char* freeAgent)
+{
+    const CHelper& helper = HelperOrDefault();
+    const QString link = player.GetLink(false, player.m_bRetired);
+    const QString positions = player.GetPlayablePositionsText().toHtmlEscaped();
+    const QString age = QString::number(player.GetAge());
+    const QString ability =
+        helper.GetScoutedRatingText(player.GetAbilityAsSeenBy(scoutClub, nullptr), &player);
+    const QString potential =
+        helper.GetScoutedRatingText(player.GetPotentialAsSeenBy(scoutClub, nullptr), &player);
+    const CTeam* club = DATABASE::GetTeam(player.GetTeamId());
+    if (!club)
+        return Tr(freeAgent).arg(link, positions, age, ability, potential);
+    const QString clubLink = club->GetLink(true, false, false);
+    if (const CLeague* league = DATABASE::GetLeague(club->GetLeagueId()))
+        return Tr(withLeague)
+            .arg(link, positions, clubLink, league->GetAbbreviation().toHtmlEscaped(), age, ability,
+                 potential);
+    return Tr(withoutLeague).arg(link, positions, clubLink, age, ability, potential);
+}
+
+QString ListReport(CPersonnel& scout, const CTeam* scoutClub)
+{
+    using Job = CPersonnel::ScoutJob;
+    // Never more players than the scout's list holds.
+    const int count = std::min<int>(scout.m_iScoutCursor, static_cast<int>(scout.m_lScoutTargets.size()));
+    QString text =
+        kParagraph + Tr("He has updated the scouting reports on a total of %1 players. ").arg(count);
+    QList<CPlayer*> reported;
+    if (scout.ScoutJobValue(Job::JobOrderMode) == 1)
+        for (int i = 0; i < count; ++i)
+            reported.append(scout.m_lScoutTargets.takeFirst());
+    else
+        reported = scout.m_lScoutTargets.mid(0, count);
+    scout.m_iScoutCursor = 0;
+
+    const QString group = GroupWord(scout.ScoutJobValue(Job::JobPosition));
+    if (count > 10)
+        text += (scout.ScoutJobValue(Job::JobFocus) != 0 ? Tr("The most talented %1%2:<br><br>")
+                                                         : Tr("The most impressive %1%2:<br><br>"))
+                    .arg(group, Tr(" are"));
+    else
+        text += Tr("The scouted %1%2:<br><br>").arg(group, Tr(" are"));
+    for (const CPlayer* player : reported)
+        if (player)
+            text += PlayerText(*player, scoutClub,
+                               QT_TRANSLATE_NOOP("News", "%1, %2, %3, %4, Age: %5, %6/%7.<br>"),
+                               QT_TRANSLATE_NOOP("News", "%1, %2, %3, Age: %4, %5/%6.<br>"),
+                               QT_TRANSLATE_NOOP("News", "%1, %2, Free Agent, Age: %3, %5/%6.<br>"));
+    return text;
+}
+
+QString SingleReport(const CPlayer& player, const CTeam* scoutClub)
+{
+    const CScoutReport* report = scoutClub ? scoutClub->GetScoutReport(&player) : nullptr;
+    const bool fresh = report && report->m_usLevel == 1;
+    QString text = kParagraph;
+    if (fresh)
+        return text +
+               PlayerText(player, scoutClub,
+                          QT_TRANSLATE_NOOP("News", "The new report on %1, %2, %3, %4, Age: %5, %6/%7 is "
+                                                    "ready.<br>"),
+                          QT_TRANSLATE_NOOP("News", "The new report on %1, %2, %3, Age: %4, %5/%6 is "
+                                                    "ready.<br>"),
+                          QT_TRANSLATE_NOOP("News", "The new report on %1, %2, Free Agent, Age: %3, %4/%5 is "
+                                                    "ready.<br>"));
+    return text +
+           PlayerText(player, scoutClub,
+                      QT_TRANSLATE_NOOP("News", "The report on %1, %2, %3, %4, Age: %5, %6/%7 has been "
+                                                "updated.<br>"),
+                      QT_TRANSLATE_NOOP("News", "The report on %1, %2, %3, Age: %4, %5/%6 has been "
+                                                "updated.<br>"),
+                      QT_TRANSLATE_NOOP("News", "The report on %1, %2, Free Agent, Age: %3, %4/%5 has been "
+                                                "updated.<br>"));
+}
+} // namespace
+
+void PostScoutingReportNews(CPersonnel* scout, CPlayer* target)
+{
+    if (!scout)
+        return;
+    const CTeam* club = DATABASE::GetTeam(scout->GetTeamId());
+    const QString targetText = TargetText(*scout, target).toHtmlEscaped();
+
+    QString body = Tr("%1 has submitted his scouting report.").arg(scout->GetLink(false, scout->m_bRetired)) +
+                   kParagraph + AssignmentLines(*scout, targetText);
+    const int found = static_cast<int>(scout->m_lScoutTargets.size());
+    if (found >= 1 && !target)
+        body += ListReport(*scout, club);
+    else if (found >= 1 && target)
+        body += SingleReport(*scout->m_lScoutTargets.first(), club);
+    else
+        body += kParagraph + Tr("He has not found any interesting players.");
+
+    // The report goes to the club's manager; a club without one has nobody
+    // to read it, though the scout's work goes on as reported.
+    const CPersonnel* manager = club ? DATABASE::GetPersonnel(club->GetManagerIndex()) : nullptr;
+    if (!manager)
+        return;
+    auto message = NewMessage(CMessage::KindPersonal, 0);
+    message->m_iRecipientId = manager->m_iId;
+    message->m_iRefKind = CMessage::RefStaff;
+    message->m_iRefId = scout->m_iId;
+    message->m_iAnswerCode = CMessage::AnswerScoutReport;
+    message->SetSubject(Tr("Scouting Report: %1").arg(targetText));
+    message->SetBody(body);
+    File(std::move(message), true);
+}

@@ -1,0 +1,140 @@
+// Emptying a player record for reuse, the records new prospects are made in, a
+// player's league debut and where another club keeps his rights next season.
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+
+CPlayer& CPlayer::Reset()
+{
+    // Nothing of the former player may show through in the one the record
+    // becomes next: no statistics, reports, contracts, injuries or pictures.
+    m_pGameSkaterEntry = nullptr;
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieEntry = nullptr;
+    m_pGameGoalieLine = nullptr;
+    m_lSkaterSeasonLines.clear();
+    m_lGoalieSeasonLines.clear();
+    m_lSkaterGameEntries.clear();
+    m_lGoalieGameEntries.clear();
+    ClearDraftRecords();
+    ClearLeagueRights();
+    qDeleteAll(m_lScoutReports);
+    m_lScoutReports.clear();
+    m_vContracts.clear();
+    m_vInjuryHistory.clear();
+    m_iInjuryHistoryCount = 0;
+    m_vPositionTable.fill(0, 2 * kPositions);
+    m_sTextId.clear();
+    for (QString& text : m_asExtraTexts)
+        text.clear();
+    m_pPicture = QImage();
+    m_iPictureState = 0;
+
+    std::fill(std::begin(m_aAttributes), std::end(m_aAttributes), uint16_t(0));
+    m_aAttributes[AttrPassShootTendency] = 10;
+    m_iOffensivePotential = 0;
+    m_iDefensivePotential = 0;
+    m_iGoaliePotential = 0;
+    std::fill(std::begin(m_aCareerYears), std::end(m_aCareerYears), uint16_t(0));
+    m_iPeakOffensive = 0;
+    m_iPeakDefensive = 0;
+    m_iPeakGoalie = 0;
+    m_iPeakPhysical = 0;
+    m_iPeakMental = 0;
+    std::fill(std::begin(m_aTemplateLevels), std::end(m_aTemplateLevels), uint16_t(0));
+    std::fill(std::begin(m_aDevelopmentPoints), std::end(m_aDevelopmentPoints), uint16_t(0));
+    m_bSkillDecline = false;
+    m_bPhysicalDecline = false;
+    m_bPhysicalDeclineDue = false;
+
+    m_iInjuryProneness = 50;
+    m_iLegProneness = 50;
+    m_iTorsoProneness = 50;
+    m_iArmProneness = 50;
+    m_iHeadProneness = 50;
+    m_iHappiness = 50;
+    m_iContentment = 55;
+    m_iFitness = 100;
+    m_iReputation = 100;
+    m_iHeight = 0;
+    m_iWeight = 0;
+    m_iNationId = kNoNation;
+    m_iSecondNationId = kNoNation;
+
+    SetTeamId(-1);
+    m_iFranchiseTeamId = -1;
+    m_iBirthCityId = -1;
+    m_iTemplateId = -1;
+    m_iPosition = PosNone;
+    m_iTrainingFocus = -1;
+    m_iContinentMove = 99;
+    m_iJuniorPath = 0;
+    m_iJerseyNumber = 0;
+    m_iPreferredNumber = 0;
+    m_iInjuryId = -1;
+    m_iInjuryDays = 0;
+    m_iOverall = 0;
+    m_iPotentialOverall = 0;
+    m_iTrainingValue = 0;
+    m_Game = CGameDayCopy();
+    m_dAbility = 0;
+    m_dPotential = 0;
+    m_iScoutingError = 0;
+
+    m_bRetired = true;
+    m_bInactive = true;
+    return *this;
+}
+
+bool CPlayer::IsLeagueDebut(int league) const
+{
+    // Today's game is already counted when the preview asks: one game is still a debut.
+    const auto playedBefore = [league](const auto& lines)
+    {
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->m_iLeagueId == league && it->m_iGamesPlayed > 1)
+                return true;
+        return false;
+    };
+    return IsSkater() ? !playedBefore(m_lSkaterSeasonLines) : !playedBefore(m_lGoalieSeasonLines);
+}
+
+void CPlayer::SetNextSeasonRightsLeague(const CLeague* league)
+{
+    m_iRightsLeagueId = -1;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!rules || !rules->HasRestrictedFreeAgents() || m_iFranchiseTeamId >= 0)
+        return;
+    const int holder = m_vLeagueRights.value(league->GetId(), -1);
+    const CTeam* club = holder >= 0 ? DATABASE::GetTeam(holder) : nullptr;
+    if (club && HasEverPlayedForTeam(holder))
+        m_iRightsLeagueId = club->GetLeagueId();
+}
+
+CPlayer::FreeRecords::FreeRecords()
+{
+    for (int i = 0; i < g_Players.size(); ++i)
+        if (const CPlayer* p = g_Players.at(i); p && p->m_bInactive && p->m_bRetired)
+            m_vFree.append(i);
+}
+
+CPlayer* CPlayer::FreeRecords::Take()
+{
+    while (m_iNext < m_vFree.size())
+    {
+        CPlayer* p = g_Players.at(m_vFree.at(m_iNext++));
+        // Still free: nothing has taken it since the batch began.
+        if (p && p->m_bInactive && p->m_bRetired)
+            return &p->Reset();
+    }
+    auto* p = new CPlayer();
+    p->m_iId = g_Players.append(p);
+    return p;
+}

@@ -1,0 +1,33 @@
+#include "core/league/CLeague.h"
+#include "core/sortkeys/LeagueSortKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <algorithm>
+#include <limits>
+
+// Stronger leagues first; a missing league or one whose value is no number
+// comes last, so the order is a strict weak ordering whatever the values hold.
+TEST(LeagueSortKeys, StrongerLeaguesFirstMissingOnesLast)
+{
+    CLeague strong, middle, weak, broken, tied;
+    strong.SetLeagueValue(3.5);
+    middle.SetLeagueValue(2.0);
+    tied.SetLeagueValue(2.0);
+    weak.SetLeagueValue(0.5);
+    broken.SetLeagueValue(std::numeric_limits<double>::quiet_NaN());
+    QList<const CLeague*> leagues{&weak, nullptr, &middle, &broken, &strong, &tied};
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValue);
+    // Equal values keep their order, as the stable sort promises.
+    EXPECT_EQ(leagues.mid(0, 4), (QList<const CLeague*>{&strong, &middle, &tied, &weak}));
+    for (const CLeague* a : leagues)
+    {
+        EXPECT_FALSE(CompareLeagueValue(a, a));
+        for (const CLeague* b : leagues)
+            EXPECT_FALSE(CompareLeagueValue(a, b) && CompareLeagueValue(b, a));
+    }
+    EXPECT_FALSE(CompareLeagueValue(nullptr, &broken));
+    EXPECT_FALSE(CompareLeagueValue(&broken, nullptr));
+    EXPECT_TRUE(CompareLeagueValue(&weak, &broken));
+}
