@@ -60,6 +60,8 @@ public:
     bool m_bKind1 = false;
 
     QString GetName() const { return m_sName; }
+    // Such injuries are always reported, and at the top of the news.
+    bool IsNewsworthy() const { return m_bCareerEnding; }
     QString GetBodyPartText() const;
     uint16_t GetMinDays() const { return m_iMinDays; }
     uint16_t GetMaxDays() const { return m_iMaxDays; }

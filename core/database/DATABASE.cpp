@@ -138,7 +138,7 @@ CTradeOffer* DATABASE::NewTradeOffer()
         }
     }
     auto* offer = new CTradeOffer();
-    offer->m_iIndex = g_TradeOffers.append(offer);
+    offer->m_iId = g_TradeOffers.append(offer);
     return offer;
 }
 

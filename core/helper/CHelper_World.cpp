@@ -194,7 +194,7 @@ void CHelper::VoidTradeOffersWithPlayer(const CPlayer* player) const
     for (CTradeOffer* offer : g_TradeOffers)
     {
         if (offer && offer->GetState() != CTradeOffer::StateVoid &&
-            (offer->m_lPlayers1.contains(id) || offer->m_lPlayers2.contains(id)))
+            (offer->m_vecProposerPlayers.contains(id) || offer->m_vecPartnerPlayers.contains(id)))
             offer->SetState(CTradeOffer::StateVoid);
     }
 }

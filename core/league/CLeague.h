@@ -229,6 +229,7 @@ public:
     void SetName(const QString& name) { m_sName = name; }
     const QString& GetAbbreviation() const { return m_sAbbreviation; }
     void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    const QString& GetCupName() const { return m_sCupName; }
     void SetCupName(const QString& name) { m_sCupName = name; }
     int GetJuniorType() const { return m_iJuniorType; }
     uint16_t GetNationId() const { return m_iNationId; }
@@ -337,6 +338,8 @@ public:
     CTournament* GetInterleaguePlayoffs() const;
     CTournament* GetInterleagueFinal() const;
     CTournament* GetRelegation() const;
+    // The league's active teams in the conference and division, -1 matching any.
+    uint16_t CountTeams(int conference, int division) const;
 
     // --- CLeague_World.cpp ---
     // The id stored in the league's nation record; 9999 without a nation.
@@ -352,6 +355,10 @@ public:
     // Whether the player counts against the team's foreigner limit; false
     // without a player or without a limit.
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // The league's good ability level (50..1000) of the position's area: goalie
+    // for 0, defence for 1 and 2, offence above; blended, the mean with the good
+    // physical and mental levels, truncated.
+    uint16_t GetGoodLevelForPosition(uint16_t position, bool blend) const;
 
     // --- CLeague_File.cpp ---
     bool Save(QDataStream& out) const;

@@ -36,3 +36,13 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
     const auto isHome = [nation](int n) { return DATABASE::GetNation(n) && n == nation; };
     return !isHome(player->m_iNationId) && !isHome(player->m_iSecondNationId);
 }
+
+uint16_t CLeague::GetGoodLevelForPosition(uint16_t position, bool blend) const
+{
+    const Area area = position == 0 ? AreaGoalie : position <= 2 ? AreaDefence : AreaOffence;
+    const int level = GetAbilityLevel(area, LevelGood);
+    if (!blend)
+        return static_cast<uint16_t>(level);
+    return static_cast<uint16_t>(
+        (level + GetAbilityLevel(AreaPhysical, LevelGood) + GetAbilityLevel(AreaMental, LevelGood)) / 3);
+}

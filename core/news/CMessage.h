@@ -21,7 +21,9 @@ class CMessage
 public:
     // m_iKind: 0 a personal message to m_iRecipientId; any other value is news.
     static constexpr int32_t KindPersonal = 0;
+    static constexpr int32_t KindClubNews = 1; // m_iRecipientId names a club
     static constexpr int32_t KindNews = 3;
+    static constexpr int32_t KindHighlight = 5; // milestones of the world: new leagues, the hall of fame
 
     // m_iRefKind: what m_iRefId names.
     static constexpr int32_t RefTeam = 0;
@@ -37,6 +39,15 @@ public:
     static constexpr int32_t AnswerContractTalks = -6;
     static constexpr int32_t AnswerScoutReport = -7;
     static constexpr int32_t AnswerCompensation = -8;
+
+    // m_iCategory: the news categories of GetNewsCategoryText.
+    static constexpr int32_t CategoryGeneral = 0;
+    static constexpr int32_t CategoryTransactions = 1;
+    static constexpr int32_t CategoryContracts = 2;
+    static constexpr int32_t CategoryZevNews = 3;
+    static constexpr int32_t CategoryAccomplishment = 5;
+    static constexpr int32_t CategoryAwards = 6;
+    static constexpr int32_t CategoryInjuries = 8;
 
     static constexpr int kPlayerSlots = 5;
     static constexpr int kTeamSlots = 5;

@@ -114,6 +114,8 @@ public:
 
     uint16_t GetStatus() const { return m_iStatus; }
     uint16_t GetKind() const { return m_iKind; }
+    // A new contract with the player's own club: a re-signing or an extension.
+    bool IsReSigning() const { return m_bOwnTeamOffer; }
     const QDate& GetSignDate() const { return m_dDate; }
     void SetSignDate(const QDate& date) { m_dDate = date; }
     int GetYearSalary(int slot, int column) const;

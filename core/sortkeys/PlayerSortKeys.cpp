@@ -39,6 +39,12 @@ bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b)
     return CompareValueThenName(a ? a->m_dPotential : 0, b ? b->m_dPotential : 0, a, b);
 }
 
+bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
+                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
+}
+
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
 {
     const int la = ManagerReportLevel(a), lb = ManagerReportLevel(b);

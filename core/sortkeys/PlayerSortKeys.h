@@ -7,6 +7,9 @@ class CPlayer;
 bool ComparePlayerAbility(const CPlayer* a, const CPlayer* b);
 // The same with the true potential.
 bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
+// Higher public ability (as seen with no club and no league) first, then last
+// names in ascending order; a missing player counts as 0 with an empty name.
+bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b);
 // Lower level of the current manager's team's report first (none counts as 0),
 // then higher true ability.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);

@@ -298,6 +298,16 @@ public:
     void AddDraftTwoPick(uint16_t pick) { m_viSecondPicks.append(static_cast<int16_t>(pick)); }
     uint16_t GetDraftTwoPickTableSize() const { return m_iSecondPickRows; }
     void SetDraftTwoPickTableSize(uint16_t rows) { m_iSecondPickRows = rows; }
+    // One cell (column 0 year, 1 round, 2 owner) of a row of the first and of
+    // the second pick table; 0, with a log line, outside the table
+    // (CTeam_DraftPicks.cpp).
+    uint16_t GetDraftPicks(int row, int column) const;
+    uint16_t GetDaftPicks(int row, int column) const;
+    // A pick of the club's table of the first draft (flag set) or the second:
+    // "<draft>  -  <year>  -  <club>  -  Round: <round>" and
+    // "<round> Round Draft Pick (<club>), <year> <draft>". Plain text.
+    QString GetPickDescription(int row, bool firstDraft) const;
+    QString GetPickName(int row, bool firstDraft) const;
     void SetTableEntry1(int row, int i, int value) { SetDestinationEntry(DestinationUp, row, i, value); }
     void SetTableEntry2(int row, int i, int value) { SetDestinationEntry(DestinationDown, row, i, value); }
     void SetTableEntry3(int row, int i, int value) { SetDestinationEntry(DestinationAgeOut, row, i, value); }
@@ -316,6 +326,11 @@ public:
     int GetAffiliate(int n) const;
     // The teams of the affiliate slots in slot order, empty slots left out.
     void GetAffiliateList(QList<CTeam*>& out) const;
+
+    // The organisation's player (with the affiliates' players who play for the
+    // club) with the highest ability as the club sees it, at the position (-1
+    // any); tryout contracts left out; null when none is above 0 (CTeam_Roster.cpp).
+    CPlayer* GetBestPlayer(int position) const;
 
     // Whether the club plays today in its league or one of the league's
     // competitions; with onlyUnplayed a game already played does not count.
@@ -337,6 +352,18 @@ public:
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;
     int GetOwnerIndex() const;
+    // Who coaches the club: its head coach, else its assistant coach, else a
+    // scout; the manager or the best scout when it has none of them; -1 none.
+    int GetCoachIndex() const;
+    // The first assistant coach; -1 none.
+    int GetAssistantCoachIndex() const;
+    // The scout, not retired, with the best ability (or potential) evaluation,
+    // the first of equals; -1 none.
+    int GetBestScoutIndex(bool byAbility) const;
+    // The sum of the abilities, as the club sees them, of the n best players
+    // (by public ability) of its organisation and of the affiliates' players
+    // who play for it; fewer when it has fewer.
+    double GetTopAbilitySum(int n) const;
     int GetStaffBudgetLeft() const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;

@@ -11,6 +11,9 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+
+#include <algorithm>
 
 int CTeam::GetManagerIndex() const
 {
@@ -46,6 +49,88 @@ int CTeam::GetOwnerIndex() const
             return id;
     }
     return -1;
+}
+
+int CTeam::GetCoachIndex() const
+{
+    int coach = -1;
+    int assistant = -1;
+    int scout = -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff)
+            continue;
+        switch (staff->GetRole())
+        {
+        case CPersonnel::RoleManagerCoach:
+        case CPersonnel::RoleHeadCoach:
+            coach = id;
+            break;
+        case CPersonnel::RoleAssistantCoach:
+            assistant = id;
+            break;
+        case CPersonnel::RoleScout:
+            scout = id;
+            break;
+        default:
+            break;
+        }
+    }
+    if (coach < 0 && assistant < 0 && scout < 0)
+        coach = GetManagerIndex();
+    if (coach < 0)
+        coach = GetBestScoutIndex(true);
+    if (coach >= 0)
+        return coach;
+    return assistant >= 0 ? assistant : scout;
+}
+
+int CTeam::GetAssistantCoachIndex() const
+{
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleAssistantCoach)
+            return id;
+    }
+    return -1;
+}
+
+int CTeam::GetBestScoutIndex(bool byAbility) const
+{
+    int best = -1;
+    int bestRating = -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff || staff->GetRole() != CPersonnel::RoleScout || staff->m_bStaffRetired)
+            continue;
+        const int rating = byAbility ? staff->m_iScoutAbilities : staff->m_iScoutPotential;
+        if (rating > bestRating)
+        {
+            best = id;
+            bestRating = rating;
+        }
+    }
+    return best;
+}
+
+double CTeam::GetTopAbilitySum(int n) const
+{
+    QList<const CPlayer*> candidates(m_lPlayers.begin(), m_lPlayers.end());
+    QList<CTeam*> affiliates;
+    GetAffiliateList(affiliates);
+    for (const CTeam* affiliate : affiliates)
+        for (const CPlayer* player : affiliate->m_lPlayers)
+            if (player && player->GetTeamId() == m_iId)
+                candidates.append(player);
+    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+    double sum = 0;
+    for (int i = 0; i < n && i < candidates.size(); ++i)
+        if (candidates.at(i))
+            sum += candidates.at(i)->GetAbilityAsSeenBy(this, nullptr);
+    return sum;
 }
 
 int CTeam::GetStaffBudgetLeft() const

@@ -49,3 +49,51 @@ int CTournament::GetBestRoundReached(int team) const
     }
     return -1;
 }
+
+const QVector<int>* CTournament::GetRoundSlots(uint16_t round) const
+{
+    switch (round)
+    {
+    case RoundFinal:
+        return &m_vFinal;
+    case RoundSemifinals:
+        return &m_vSemifinals;
+    case RoundQuarterfinals:
+        return &m_vQuarterfinals;
+    case RoundOfSixteen:
+        return &m_vRoundOfSixteen;
+    default:
+        return nullptr;
+    }
+}
+
+QVector<int> CTournament::GetBracketSlots(uint16_t round) const
+{
+    const QVector<int>* pairs = GetRoundSlots(round);
+    return pairs ? *pairs : QVector<int>();
+}
+
+bool CTournament::IsParticipant(int team) const
+{
+    if (m_lParticipants.contains(team))
+        return true;
+    const QVector<int>* pairs = GetRoundSlots(m_iStartRound);
+    if (!pairs || team < 0)
+        return false;
+    for (int i = 0; i + 1 < pairs->size(); i += 2)
+        if (pairs->at(i) == team)
+            return true;
+    return false;
+}
+
+QList<int> CTournament::GetRoundTeams() const
+{
+    if (m_iKind == KindInterleague)
+        return m_lParticipants;
+    QList<int> teams;
+    if (const QVector<int>* pairs = GetRoundSlots(m_iCurrentRound))
+        for (int i = 0; i + 1 < pairs->size(); i += 2)
+            if (pairs->at(i) >= 0)
+                teams.append(pairs->at(i));
+    return teams;
+}

@@ -91,5 +91,21 @@ public:
     // The deepest round the team stands in: 1 final, 2 semifinal,
     // 3 quarterfinal, 4 round of sixteen; -1 when it takes no part.
     int GetBestRoundReached(int team) const;
+    // The slot vector of a knockout round by its code; null for another code.
+    const QVector<int>* GetRoundSlots(uint16_t round) const;
+    // The pairings of a knockout round: team id and wins of each slot, two
+    // slots a pairing, in slot order; empty for a round code outside 0..3.
+    QVector<int> GetBracketSlots(uint16_t round) const;
     // --- end of the knockout rounds ---
+
+    // --- Participants, read by the news ---
+    // The teams of a round-robin, a group stage or an interleague tournament.
+    QList<int> m_lParticipants;
+    // Whether the team is listed among the participants or stands in a slot of
+    // the start round.
+    bool IsParticipant(int team) const;
+    // The team ids of the current round in slot order, empty slots left out;
+    // an interleague tournament's participant list.
+    QList<int> GetRoundTeams() const;
+    // --- end of the participants ---
 };

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
+#include <cstdint>
 
 class CDraft
 {
@@ -18,5 +20,11 @@ public:
     // --- Read by the news ---
     QString m_sName;
     const QString& GetName() const { return m_sName; }
+    // The order: the club id of every pick, round after round; pick p of
+    // round r (both from 0) is entry r x picks per round + p.
+    QVector<int> m_vecOrder;
+    uint16_t m_usPicksPerRound = 0;
+    uint16_t GetOrderCount() const { return m_usPicksPerRound; }
+    uint16_t GetDraftOrderSize() const { return static_cast<uint16_t>(m_vecOrder.size()); }
     // --- end of the news' block ---
 };

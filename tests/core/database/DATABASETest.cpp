@@ -122,21 +122,21 @@ TEST(DATABASE, VoidTradeOffersAreRecycledFirst)
     world.AddTradeOffer(CTradeOffer::StateClosed);
     CTradeOffer* firstVoid = world.AddTradeOffer(CTradeOffer::StateVoid);
     world.AddTradeOffer(CTradeOffer::StateVoid);
-    firstVoid->m_iTeam1 = 4;
-    firstVoid->m_lPlayers1 = {1, 2};
+    firstVoid->m_iProposerId = 4;
+    firstVoid->m_vecProposerPlayers = {1, 2};
 
     CTradeOffer* reused = DATABASE::NewTradeOffer();
     EXPECT_EQ(reused, firstVoid);
-    EXPECT_EQ(reused->m_iIndex, 1);
+    EXPECT_EQ(reused->m_iId, 1);
     EXPECT_EQ(reused->GetState(), CTradeOffer::StateFresh);
-    EXPECT_EQ(reused->m_iTeam1, -1);
-    EXPECT_TRUE(reused->m_lPlayers1.isEmpty());
+    EXPECT_EQ(reused->m_iProposerId, -1);
+    EXPECT_TRUE(reused->m_vecProposerPlayers.isEmpty());
     EXPECT_EQ(g_TradeOffers.size(), 3);
 
     DATABASE::NewTradeOffer(); // takes the second void offer
     CTradeOffer* appended = DATABASE::NewTradeOffer();
     EXPECT_EQ(g_TradeOffers.size(), 4);
-    EXPECT_EQ(appended->m_iIndex, 3);
+    EXPECT_EQ(appended->m_iId, 3);
 }
 
 TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)

@@ -208,10 +208,10 @@ TEST_F(WorldQueryTest, VoidTradeOffersWithPlayer)
     CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateClosed);
     CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateFresh);
     CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateVoid);
-    given->m_lPlayers1 = {5, player->m_iId};
-    received->m_lPlayers2 = {player->m_iId};
-    other->m_lPlayers1 = {player->m_iId + 1};
-    closedBefore->m_lPlayers1 = {player->m_iId};
+    given->m_vecProposerPlayers = {5, player->m_iId};
+    received->m_vecPartnerPlayers = {player->m_iId};
+    other->m_vecProposerPlayers = {player->m_iId + 1};
+    closedBefore->m_vecProposerPlayers = {player->m_iId};
 
     m_Helper.VoidTradeOffersWithPlayer(player);
     EXPECT_EQ(given->GetState(), CTradeOffer::StateVoid);

@@ -13,6 +13,7 @@
 #include "core/text/TextEngine.h"
 #include "support/TestWorld.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 // the display helper with default settings and a text engine fed from XML.
 class NewsTest : public ::testing::Test
 {
-protected:
+public:
     NewsTest()
     {
         g_pSim = &m_Sim;
@@ -66,6 +67,56 @@ protected:
     }
 
     void Name(CPerson* person, const QString& first, const QString& last) { m_World.SetName(person, first, last); }
+
+    // Each category answers with one sentence: "C<id>: " and the tokens, so a
+    // test sees which category was asked about which objects.
+    void LoadEcho(std::initializer_list<int> categories, const QString& tokens)
+    {
+        QString xml;
+        for (int id : categories)
+            xml += QStringLiteral("<CAT id=\"%1\"><OBJ id=\"1\"><TXT>C%1: %2</TXT></OBJ></CAT>")
+                       .arg(QString::number(id), tokens.toHtmlEscaped());
+        LoadTexts(xml);
+    }
+
+    // A rich text as a reader sees it: every link shows as its text in brackets.
+    static QString Readable(const QString& text)
+    {
+        static const QRegularExpression link(QStringLiteral("<a href=[^>]*>(.*?)</a>"));
+        return QString(text).replace(link, QStringLiteral("[\\1]"));
+    }
+
+    // A club of the league with a name and a nickname.
+    CTeam* AddClub(const QString& name, const QString& nickname)
+    {
+        CTeam* club = m_World.AddTeam();
+        club->m_sName = name;
+        club->m_sNickname = nickname;
+        if (m_pLeague)
+            club->m_iLeagueId = m_pLeague->m_iId;
+        return club;
+    }
+
+    // A player of the club (none: -1), under its contract, with his true (and
+    // so public) ability.
+    CPlayer* AddNamedPlayer(const QString& first, const QString& last, int position, CTeam* club,
+                            double ability = 50)
+    {
+        CPlayer* player = m_World.AddPlayer();
+        Name(player, first, last);
+        player->m_iPosition = position;
+        player->SetPositionValue(position, 0, 20);
+        player->m_dBirthDate = QDate(1990, 5, 17);
+        player->m_dAbility = ability;
+        player->m_dPotential = ability;
+        if (club)
+        {
+            player->SetTeamId(club->m_iId);
+            player->m_iFranchiseTeamId = club->m_iId;
+            club->m_lPlayers.append(player);
+        }
+        return player;
+    }
 
     // The Nordic Hockey League ("NOHL") and its rules: no deadlines, no cap,
     // no floor.

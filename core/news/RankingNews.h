@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+class CDraft;
+class CLeague;
+class CPersonnel;
+class CPlayer;
+class CTeam;
+
+// Ranked lists of the news. The rankings list every player they are given, in
+// the given order; the callers cut a draft class to its best 25.
+
+// The news network's ranking of a draft class.
+void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const CPlayer*> players);
+// A club's scout ranks a draft class as his club sees it; news of the club.
+void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout, const CDraft* draft,
+                             QList<const CPlayer*> players);
+// The annual newspaper poll of the league's players and coaches.
+void PostPlayerPollNews(const CLeague* league);
