@@ -11,6 +11,7 @@ class CNation;
 class CPersonnel;
 class CPlayer;
 class CRegion;
+class CRules;
 class CState;
 class CTeam;
 class CTournament;
@@ -28,8 +29,13 @@ public:
     CNation* AddNation(int id);
     CState* AddState(int id);
     CRegion* AddRegion(int id);
-    CTeam* AddTeam();
+    // A club, playing in the league when one is given.
+    CTeam* AddTeam(const CLeague* league = nullptr);
     CLeague* AddLeague(int games = 0);
+    // A rules record with the defaults; the given league plays by it.
+    CRules* AddRules(CLeague* league = nullptr);
+    // The human player's manager, at the club and selected as the active manager.
+    CPersonnel* AddActiveManager(const CTeam* team);
     CTournament* AddTournament(int games = 0);
     CPlayer* AddPlayer();
     CPersonnel* AddPersonnel();

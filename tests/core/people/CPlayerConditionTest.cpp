@@ -4,6 +4,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -11,12 +12,8 @@
 
 namespace
 {
-class ConditionTest : public ::testing::Test
+class ConditionTest : public ClubTest
 {
-protected:
-    void TearDown() override { g_Random.ClearScript(); }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
 };
 
 struct HealCase

@@ -4,6 +4,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -11,17 +12,15 @@
 
 namespace
 {
-class HappinessTest : public ::testing::Test
+class HappinessTest : public ClubTest
 {
 protected:
     void SetUp() override
     {
-        m_pTeam = m_World.AddTeam();
         m_pPlayer = m_World.AddPlayer();
         MakePlayer(*m_pPlayer, CPlayer::PosCentre, 25, 10);
         m_pPlayer->m_iFranchiseTeamId = m_pTeam->m_iId;
     }
-    void TearDown() override { g_Random.ClearScript(); }
     // A manager with this player management; -1 leaves the club without one.
     void SetManager(int skill)
     {
@@ -31,9 +30,6 @@ protected:
         m->m_iPlayerManagement = static_cast<uint16_t>(skill);
         m_pTeam->m_iGeneralManagerId = m->m_iId;
     }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CTeam* m_pTeam = nullptr;
     CPlayer* m_pPlayer = nullptr;
 };
 
@@ -194,8 +190,7 @@ protected:
     void SetUp() override
     {
         HappinessTest::SetUp();
-        m_pLeague = m_World.AddLeague(5);
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pLeague->m_vSchedule.resize(5);
         m_pTeam->m_currentSeason.m_iRegulationWins = 10;
         for (int i = 0; i < m_pLeague->GetGameCount(); ++i)
         {
@@ -239,7 +234,6 @@ protected:
         m_pPlayer->m_iHappinessReason = static_cast<uint16_t>(previousReason);
         m_pPlayer->CheckPlayingTime();
     }
-    CLeague* m_pLeague = nullptr;
 };
 } // namespace
 
