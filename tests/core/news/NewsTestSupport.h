@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
