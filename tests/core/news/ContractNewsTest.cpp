@@ -21,10 +21,7 @@ public:
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
         m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_pBearsManager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pBears->m_iId);
-        Name(m_pBearsManager, QStringLiteral("Per"), QStringLiteral("Dahl"));
-        m_pBearsManager->m_bHumanManager = true;
-        m_pBears->m_iGeneralManagerId = m_pBearsManager->m_iId;
+        m_pBearsManager = AddManager(m_pBears, QStringLiteral("Per"), QStringLiteral("Dahl"), true);
         m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
         m_pPlayer->m_vLeagueRights = {m_pClub->m_iId};
         // The Bears' offer: three seasons at 1,000,000.

@@ -98,6 +98,16 @@ public:
         return club;
     }
 
+    // The club's general manager, human or run by the computer.
+    CPersonnel* AddManager(CTeam* club, const QString& first, const QString& last, bool human)
+    {
+        CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, club->m_iId);
+        Name(manager, first, last);
+        manager->m_bHumanManager = human;
+        club->m_iGeneralManagerId = manager->m_iId;
+        return manager;
+    }
+
     // A player of the club (none: -1), under its contract, with his true (and
     // so public) ability.
     CPlayer* AddNamedPlayer(const QString& first, const QString& last, int position, CTeam* club,

@@ -21,10 +21,7 @@ public:
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
         m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
         m_pGulls = AddClub(QStringLiteral("Harstad"), QStringLiteral("Gulls"));
-        m_pGullsManager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pGulls->m_iId);
-        Name(m_pGullsManager, QStringLiteral("Eva"), QStringLiteral("Holm"));
-        m_pGullsManager->m_bHumanManager = true;
-        m_pGulls->m_iGeneralManagerId = m_pGullsManager->m_iId;
+        m_pGullsManager = AddManager(m_pGulls, QStringLiteral("Eva"), QStringLiteral("Holm"), true);
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
         m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
     }

@@ -24,9 +24,7 @@ public:
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
         m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_pBearsManager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pBears->m_iId);
-        Name(m_pBearsManager, QStringLiteral("Per"), QStringLiteral("Dahl"));
-        m_pBears->m_iGeneralManagerId = m_pBearsManager->m_iId;
+        m_pBearsManager = AddManager(m_pBears, QStringLiteral("Per"), QStringLiteral("Dahl"), false);
         m_pLeague->m_iDraftOneId = AddDraft(QStringLiteral("Entry Draft"));
         m_pLeague->m_iDraftTwoId = AddDraft(QStringLiteral("Supplemental Draft"));
         // Rows (year, round, owner): Tromsø's 2015 picks of both rounds, Bergen's 2015 first round.
