@@ -60,11 +60,7 @@ TEST_F(AwardNews, BodyByTheAwardsType)
         const QString objects = QStringLiteral("Ola Nordmann / Tromsø / NOHL / Gold &amp; Glory Trophy");
         EXPECT_EQ(m->GetSubject(), QStringLiteral("C209: ") + objects);
         EXPECT_EQ(m->GetBody(), QStringLiteral("C%1: ").arg(bodies[type]) + objects);
-        EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-        EXPECT_EQ(m->m_iCategory, CMessage::CategoryAwards);
-        EXPECT_EQ(m->m_byLevel, 3);
-        EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
-        EXPECT_EQ(m->m_iRefId, 3);
+        ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryAwards, 3, CMessage::RefLeague, 3});
         EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
         EXPECT_EQ(m->m_iPlayerIds[0], m_pPlayer->m_iId);
         EXPECT_EQ(m->m_iTeamIds[0], m_pClub->m_iId);

@@ -73,11 +73,7 @@ TEST_F(CompetitionNews, DraftOrder)
                                     : QStringLiteral("<br><br>The [Bergen Bears] have won the 2014 Entry Draft lottery!");
         EXPECT_EQ(Readable(m->GetBody()),
                   QStringLiteral("The Entry Draft is on %1!").arg(date) + lottery + QString::fromUtf8(c.order));
-        EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-        EXPECT_EQ(m->m_iCategory, CMessage::CategoryGeneral);
-        EXPECT_EQ(m->m_byLevel, 3);
-        EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
-        EXPECT_EQ(m->m_iRefId, -1);
+        ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryGeneral, 3, CMessage::RefLeague, -1});
         EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
     }
 }

@@ -127,11 +127,7 @@ TEST_F(ContractNews, TextNewsHeadersAndObjects)
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QString::fromUtf8(c.subject));
         EXPECT_EQ(m->GetBody(), QString::fromUtf8(c.body) + (c.closingBreak ? QStringLiteral("<br><br>") : QString()));
-        EXPECT_EQ(m->m_iKind, c.kind);
-        EXPECT_EQ(m->m_iCategory, c.category);
-        EXPECT_EQ(m->m_byLevel, c.level);
-        EXPECT_EQ(m->m_iRefKind, c.refKind);
-        EXPECT_EQ(m->m_iRefId, c.refId == -1 ? m_pPlayer->m_iId : c.refId);
+        ExpectHeader(m, {c.kind, c.category, c.level, c.refKind, c.refId == -1 ? m_pPlayer->m_iId : c.refId});
         EXPECT_EQ(m->m_iAnswerCode, c.answer);
         EXPECT_EQ(m->m_Date, QDate(2014, 9, 1));
         if (c.recipient >= 0)

@@ -80,6 +80,21 @@ public:
         LoadTexts(xml);
     }
 
+    // What a filed message is and what it points at.
+    struct Header
+    {
+        int kind, category, level, refKind, refId;
+    };
+    static void ExpectHeader(const CMessage* message, const Header& h)
+    {
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->m_iKind, h.kind);
+        EXPECT_EQ(message->m_iCategory, h.category);
+        EXPECT_EQ(message->m_byLevel, h.level);
+        EXPECT_EQ(message->m_iRefKind, h.refKind);
+        EXPECT_EQ(message->m_iRefId, h.refId);
+    }
+
     // A rich text as a reader sees it: every link shows as its text in brackets.
     static QString Readable(const QString& text)
     {

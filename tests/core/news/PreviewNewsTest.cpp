@@ -79,11 +79,7 @@ TEST_F(PreviewNews, FreeAgencyWithoutCandidates)
                                      "unrestricted free agents includes: <br>"
                                      "<br>Tromsø Ravens: <br><br>Bergen Bears: <br><br>Harstad Gulls: <br>"
                                      "<br>Oulu Owls: <br><br>Narvik Lynx: <br>"));
-    EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-    EXPECT_EQ(m->m_iCategory, CMessage::CategoryZevNews);
-    EXPECT_EQ(m->m_byLevel, 3);
-    EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
-    EXPECT_EQ(m->m_iRefId, -1);
+    ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryZevNews, 3, CMessage::RefLeague, -1});
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 }
 

@@ -52,11 +52,7 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2015 Entry Draft ZEV Preview"));
     EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("2015 Entry Draft Top 25 - ZEV Ranking!<br><br>") + lines);
-    EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-    EXPECT_EQ(m->m_iCategory, CMessage::CategoryGeneral);
-    EXPECT_EQ(m->m_byLevel, 3);
-    EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
-    EXPECT_EQ(m->m_iRefId, -1);
+    ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryGeneral, 3, CMessage::RefLeague, -1});
     EXPECT_EQ(m->m_iRecipientId, 0);
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 

@@ -72,11 +72,7 @@ TEST_F(RosterNews, LeagueNewsHeadersAndObjects)
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QStringLiteral("C%1: ").arg(c.subject) + QString::fromUtf8(c.objects));
         EXPECT_EQ(m->GetBody(), QStringLiteral("C%1: ").arg(c.body) + QString::fromUtf8(c.objects));
-        EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-        EXPECT_EQ(m->m_iCategory, c.category);
-        EXPECT_EQ(m->m_byLevel, c.level);
-        EXPECT_EQ(m->m_iRefKind, c.refKind);
-        EXPECT_EQ(m->m_iRefId, 0);
+        ExpectHeader(m, {CMessage::KindNews, c.category, c.level, c.refKind, 0});
         EXPECT_EQ(m->m_iRecipientId, 0);
         EXPECT_EQ(m->m_iPlayerIds[0], c.player ? m_pPlayer->m_iId : -1);
         for (int i = 0; i < CMessage::kTeamSlots; ++i)

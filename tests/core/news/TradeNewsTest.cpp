@@ -343,11 +343,7 @@ TEST_F(TradeNews, TradeSummary)
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QString::fromUtf8(c.subject));
         EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("C%1: ").arg(c.body) + c.sends + " | " + c.gets);
-        EXPECT_EQ(m->m_iKind, CMessage::KindNews);
-        EXPECT_EQ(m->m_iCategory, CMessage::CategoryTransactions);
-        EXPECT_EQ(m->m_byLevel, 3);
-        EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
-        EXPECT_EQ(m->m_iRefId, m_pClub->m_iId);
+        ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryTransactions, 3, CMessage::RefLeague, m_pClub->m_iId});
         for (int i = 0; i < CMessage::kPlayerSlots; ++i)
         {
             const int which = i < int(c.players.size()) ? c.players.at(i) : -1;
