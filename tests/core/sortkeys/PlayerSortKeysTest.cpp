@@ -1,0 +1,30 @@
+#include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+// Public ability first, then last names; a missing player counts as nothing.
+TEST(PlayerSortKeys, AbilityDescending)
+{
+    TestWorld world;
+    const auto player = [&](const char* last, double ability)
+    {
+        CPlayer* p = world.AddPlayer();
+        world.SetName(p, QStringLiteral("A"), QString::fromUtf8(last));
+        p->m_dAbility = ability;
+        return p;
+    };
+    CPlayer* strong = player("Zahl", 70);
+    CPlayer* berg = player("Berg", 60);
+    CPlayer* aas = player("Aas", 60);
+    CPlayer* weak = player("Ask", 0);
+    EXPECT_TRUE(ComparePlayerAbilityDesc(strong, berg));
+    EXPECT_FALSE(ComparePlayerAbilityDesc(berg, strong));
+    EXPECT_TRUE(ComparePlayerAbilityDesc(aas, berg));
+    EXPECT_FALSE(ComparePlayerAbilityDesc(berg, aas));
+    EXPECT_FALSE(ComparePlayerAbilityDesc(aas, aas));
+    EXPECT_TRUE(ComparePlayerAbilityDesc(nullptr, weak)); // both 0: the empty name first
+    EXPECT_TRUE(ComparePlayerAbilityDesc(berg, nullptr));
+    EXPECT_FALSE(ComparePlayerAbilityDesc(nullptr, berg));
+}

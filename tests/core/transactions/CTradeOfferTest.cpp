@@ -1,0 +1,50 @@
+#include "core/transactions/CTradeOffer.h"
+
+#include <gtest/gtest.h>
+
+// The asked club's refusal in words, by the reason of its appraisal.
+TEST(CTradeOffer, AnswerText)
+{
+    struct Case
+    {
+        int reason;
+        int playersOffered;
+        const char* text;
+    } const cases[] = {
+        {-1, 1, ""},
+        {0, 1, "The offer is not interesting and it is no basis for negotiations!"},
+        {1, 1, "We can't add so much money to our payroll."},
+        {2, 1, "We are not interested in the offered player."},
+        {2, 2, "We are not interested in the offered players."},
+        {3, 1, ""},
+        {4, 1, "We can't remove so much money from our payroll."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "reason " << c.reason << ", " << c.playersOffered << " players");
+        CTradeOffer offer;
+        offer.m_iReason = c.reason;
+        for (int i = 0; i < c.playersOffered; ++i)
+            offer.m_vecProposerPlayers.append(10 + i);
+        offer.m_vecPartnerPlayers = {20, 21, 22};
+        EXPECT_EQ(offer.GetAnswerText(), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(CTradeOffer, ResetKeepsTheIndex)
+{
+    CTradeOffer offer;
+    offer.m_iId = 7;
+    offer.m_iKeyPlayerId = 3;
+    offer.m_iProposerMoney = 500000;
+    offer.m_bTrade = false;
+    offer.m_vecPartnerPicksTwo = {1, 2};
+    offer.m_usPartnerPickTwoCount = 1;
+    offer.Reset();
+    EXPECT_EQ(offer.m_iId, 7);
+    EXPECT_EQ(offer.m_iKeyPlayerId, -1);
+    EXPECT_EQ(offer.m_iProposerMoney, 0);
+    EXPECT_TRUE(offer.m_bTrade);
+    EXPECT_TRUE(offer.m_vecPartnerPicksTwo.isEmpty());
+    EXPECT_EQ(offer.m_usPartnerPickTwoCount, 0);
+}
