@@ -10,8 +10,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 
-#include <QLocale>
-
 using namespace NewsSupport;
 
 namespace RosterNewsLocal
@@ -151,7 +149,8 @@ void PostDraftConcludedNews(const CTeam* club, const CDraft* draft)
 
 void PostDevelopmentReportNews(const CTeam* club, const QStringList& development, const QStringList& ageing)
 {
-    const QString month = QLocale::system().monthName(CPerson::Today().month(), QLocale::LongFormat);
+    // The month in the game's language, as the rest of the report.
+    const QString month = HelperOrDefault().GetMonthName(CPerson::Today().month());
     FileToManager(club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club), Tr("Development Report"),
                   Tr("The following development has happened in %1:").arg(month) + kParagraph +
                       development.join(kLineBreak) + kParagraph + ageing.join(kLineBreak),

@@ -4,7 +4,6 @@
 #include "core/news/RosterNews.h"
 #include "core/transactions/CDraft.h"
 
-#include <QLocale>
 #include <functional>
 
 namespace
@@ -147,7 +146,7 @@ TEST_F(RosterNews, DraftConcludedAndDevelopmentReport)
     EXPECT_FALSE(m_Store.Links().at(m_Store.Links().size() - 1)->m_bAwaitsAnswer);
 
     const QString heading = QStringLiteral("The following development has happened in %1:")
-                                .arg(QLocale::system().monthName(9, QLocale::LongFormat));
+                                .arg(QStringLiteral("September"));
     PostDevelopmentReportNews(m_pClub, {}, {QStringLiteral("Ola Nordmann slows down"), QStringLiteral("Jon Berg too")});
     m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("Development Report"));
