@@ -7,9 +7,11 @@
 #include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace NewsSupport;
@@ -99,6 +101,8 @@ const PollCategory* PollCategories()
     return categories;
 }
 constexpr int kPollCategories = 8;
+// A ranking names the best 25 of a draft class.
+constexpr int kRankedProspects = 25;
 
 // "<label>" with the winner's link and the long link of his club; nothing for
 // a category without a winner or a winner without a club.
@@ -132,6 +136,13 @@ void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const 
     FileRanking(league, CMessage::KindNews, CMessage::CategoryGeneral, CMessage::RefLeague, -1, 0,
                 Tr("%1 %2 ZEV Preview").arg(NextYear(), name),
                 Tr("%1 %2 Top 25 - ZEV Ranking!").arg(NextYear(), name) + kParagraph + RankingLines(players));
+}
+
+QList<const CPlayer*> RankProspectsFor(const CTeam* club, QList<const CPlayer*> draftClass)
+{
+    std::stable_sort(draftClass.begin(), draftClass.end(),
+                     [club](const CPlayer* a, const CPlayer* b) { return ComparePlayerPotentialSeenByDesc(club, a, b); });
+    return draftClass.mid(0, kRankedProspects);
 }
 
 void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout, const CDraft* draft,

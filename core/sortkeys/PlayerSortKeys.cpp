@@ -45,6 +45,12 @@ bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b)
                                 b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
 }
 
+bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->GetPotentialAsSeenBy(club, nullptr) : 0,
+                                b ? b->GetPotentialAsSeenBy(club, nullptr) : 0, a, b);
+}
+
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
 {
     const int la = ManagerReportLevel(a), lb = ManagerReportLevel(b);

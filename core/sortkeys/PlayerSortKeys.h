@@ -1,6 +1,7 @@
 #pragma once
 
 class CPlayer;
+class CTeam;
 
 // Higher true ability first, then last names in ascending order; a missing
 // player counts as ability 0 with an empty name.
@@ -10,6 +11,9 @@ bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
 // Higher public ability (as seen with no club and no league) first, then last
 // names in ascending order; a missing player counts as 0 with an empty name.
 bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b);
+// Higher potential as the club sees it (its scout report, else its scouting)
+// first, then last names; bind the club to sort with it.
+bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b);
 // Lower level of the current manager's team's report first (none counts as 0),
 // then higher true ability.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);

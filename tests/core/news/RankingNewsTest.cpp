@@ -1,5 +1,6 @@
 #include "NewsTestSupport.h"
 
+#include "core/development/CScoutReport.h"
 #include "core/news/RankingNews.h"
 #include "core/people/CContract.h"
 #include "core/transactions/CDraft.h"
@@ -134,4 +135,42 @@ TEST_F(RankingNews, PlayerPoll)
     EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
     EXPECT_EQ(m->m_iRefId, -1);
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
+}
+
+// Each club's scout ranks the class as his own club sees it: the same class
+// gives two human clubs two rankings.
+TEST_F(RankingNews, EachClubRanksByItsOwnView)
+{
+    m_pClub->m_bHumanManaged = true;
+    m_pBears->m_bHumanManaged = true;
+    QList<const CPlayer*> draftClass;
+    const auto report = [](CPlayer* player, const CTeam* club, double potential)
+    {
+        auto* r = new CScoutReport();
+        r->m_iTeamId = club->m_iId;
+        r->m_dSeenPotential = potential;
+        player->m_lScoutReports.append(r);
+    };
+    for (int i = 0; i < 30; ++i)
+    {
+        CPlayer* player = Add("Kid", "Prospect", CPlayer::PosCentre, nullptr);
+        Name(player, QStringLiteral("Kid"), QStringLiteral("Prospect %1").arg(i, 2, 10, QLatin1Char('0')));
+        report(player, m_pClub, 30 + i);  // Tromsø likes the later ones
+        report(player, m_pBears, 60 - i); // Bergen the earlier ones
+        draftClass.append(player);
+    }
+    report(const_cast<CPlayer*>(draftClass.at(3)), m_pBears, 0); // a second report of Bergen is not read
+    const QList<const CPlayer*> ravens = RankProspectsFor(m_pClub, draftClass);
+    const QList<const CPlayer*> bears = RankProspectsFor(m_pBears, draftClass);
+    ASSERT_EQ(ravens.size(), 25);
+    ASSERT_EQ(bears.size(), 25);
+    EXPECT_EQ(ravens.first(), draftClass.at(29));
+    EXPECT_EQ(ravens.last(), draftClass.at(5));
+    EXPECT_EQ(bears.first(), draftClass.at(0));
+    EXPECT_EQ(bears.last(), draftClass.at(24));
+    // Equal views: the earlier last name first.
+    report(const_cast<CPlayer*>(draftClass.at(7)), m_pClub, 0);
+    draftClass.at(7)->m_lScoutReports.first()->m_dSeenPotential = 59;
+    EXPECT_EQ(RankProspectsFor(m_pClub, draftClass).at(0), draftClass.at(7));
+    EXPECT_EQ(RankProspectsFor(m_pClub, draftClass).at(1), draftClass.at(29));
 }
