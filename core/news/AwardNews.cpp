@@ -46,7 +46,8 @@ void PostAwardWinnerNews(const CAward* award, const CPlayer* player, const CTeam
     auto message = NewHonour(CMessage::KindNews, CMessage::CategoryAwards, kAwardsRefId);
     using namespace TextKind;
     message->SetSubject(Text(209, winner, Person, club, Team, league, League, &name, String));
-    message->SetBody(Text(kAwardBodies[award->m_iType], winner, Person, club, Team, league, League, &name, String));
+    message->SetBody(
+        Text(kAwardBodies[award->m_iType], winner, Person, club, Team, league, League, &name, String));
     message->AddLeague(IdOf(league));
     if (player)
         message->AddPlayer(player->m_iId);
@@ -59,9 +60,10 @@ void PostHallOfFameNomineesNews()
 {
     if (!g_pHallOfFame)
         return;
-    QString body = Tr("The Hall of Fame committee members have nominated the following players for the Hall of Fame "
-                      "vote on %1:")
-                       .arg(LongDate(g_pHallOfFame->m_VoteDate));
+    QString body =
+        Tr("The Hall of Fame committee members have nominated the following players for the Hall of Fame "
+           "vote on %1:")
+            .arg(LongDate(g_pHallOfFame->m_VoteDate));
     for (int id : g_pHallOfFame->m_lNominees)
         body += kLineBreak + PersonName(DATABASE::GetRetiredPlayer(id));
     auto message = NewHonour(CMessage::KindNews, CMessage::CategoryAccomplishment, kAwardsRefId);

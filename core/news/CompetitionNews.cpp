@@ -19,8 +19,8 @@ namespace CompetitionNewsLocal
 // carry the reference id 4.
 constexpr int32_t kHighlightRefId = 4;
 
-void FileAnnouncement(int32_t kind, int32_t category, int32_t refId, const CLeague* league, const QString& subject,
-                      const QString& body)
+void FileAnnouncement(int32_t kind, int32_t category, int32_t refId, const CLeague* league,
+                      const QString& subject, const QString& body)
 {
     auto message = NewMessage(kind, category);
     message->m_iRefKind = CMessage::RefLeague;
@@ -53,16 +53,15 @@ void PostHostingNews(const CTeam* hostClub, const CTournament* competition, cons
         CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
         Tr("%1 to host %3").arg(hostClub->GetNickname().toHtmlEscaped(), CompetitionName(competition)),
         Tr("The %1 (%2) will host the %3 %4.")
-            .arg(ClubName(hostClub), hostLeague ? hostLeague->GetAbbreviation().toHtmlEscaped() : QString(), AnnouncementYear(1),
-                 CompetitionName(competition)));
+            .arg(ClubName(hostClub), hostLeague ? hostLeague->GetAbbreviation().toHtmlEscaped() : QString(),
+                 AnnouncementYear(1), CompetitionName(competition)));
 }
 
 void PostPlayoffsStartNews(const CLeague* league, const CTournament* competition)
 {
-    QString body =
-        Tr("The regular season is over and the following teams will participate in the %1 %2:")
-            .arg(AnnouncementYear(), CompetitionName(competition)) +
-        kParagraph;
+    QString body = Tr("The regular season is over and the following teams will participate in the %1 %2:")
+                       .arg(AnnouncementYear(), CompetitionName(competition)) +
+                   kParagraph;
     if (competition)
     {
         // Four values a pairing: a club and its wins, the other club and its wins.
@@ -98,7 +97,8 @@ void PostCompetitionWinnerNews(const CTeam* winner, const CGame* game, const CTo
     message->AddLeague(IdOf(league));
     message->AddLeague(IdOf(ClubLeague(opponent)));
     using namespace TextKind;
-    message->SetSubject(Text(211, winner, Team, opponent, Team, league, League, &score, String, &name, String));
+    message->SetSubject(
+        Text(211, winner, Team, opponent, Team, league, League, &score, String, &name, String));
     message->SetBody(Text(210, winner, Team, opponent, Team, league, League, &score, String, &name, String));
     File(std::move(message), false);
 }
@@ -123,7 +123,8 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
             body += Tr("<br><br>Following Rounds:<br><br>");
         if (i >= 2 * perRound)
             break;
-        body += QString::number(i + 1) + QStringLiteral(". ") + ClubLink(DATABASE::GetTeam(draft->m_vecOrder.at(i)));
+        body += QString::number(i + 1) + QStringLiteral(". ") +
+                ClubLink(DATABASE::GetTeam(draft->m_vecOrder.at(i)));
         if (i != places - 1)
             body += kLineBreak;
     }

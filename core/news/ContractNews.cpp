@@ -22,9 +22,9 @@ const CTeam* RightsClub(const CPlayer* player, const CTeam* offeringClub)
 }
 
 // A personal message of text categories about (player, club, league, contract).
-void PostContractTexts(const CTeam* recipientClub, const CPlayer* player, const CTeam* club, const CLeague* league,
-                        const CContract* contract, int subject, int body,
-                        int32_t answer = CMessage::AnswerNone)
+void PostContractTexts(const CTeam* recipientClub, const CPlayer* player, const CTeam* club,
+                       const CLeague* league, const CContract* contract, int subject, int body,
+                       int32_t answer = CMessage::AnswerNone)
 {
     using namespace TextKind;
     FileToManager(recipientClub, CMessage::CategoryContracts, CMessage::RefPlayer, IdOf(player),
@@ -43,7 +43,7 @@ struct ContractItem
     const CContract* contract = nullptr;
     int subject = 0;
     int body = 0;
-    bool closingBreak = true;           // the contract market's items end with a paragraph
+    bool closingBreak = true;              // the contract market's items end with a paragraph
     int32_t refKind = CMessage::RefLeague; // the league news point nowhere in particular
 };
 
@@ -62,15 +62,15 @@ void PostContractItem(const ContractItem& item)
     {
         message->SetSubject(Text(item.subject, item.player, Person, item.club, Team, item.otherClub, Team,
                                  item.league, League, item.contract, contract));
-        message->SetBody(Text(item.body, item.player, Person, item.club, Team, item.otherClub, Team, item.league,
-                              League, item.contract, contract));
+        message->SetBody(Text(item.body, item.player, Person, item.club, Team, item.otherClub, Team,
+                              item.league, League, item.contract, contract));
     }
     else
     {
-        message->SetSubject(
-            Text(item.subject, item.player, Person, item.club, Team, item.league, League, item.contract, contract));
-        message->SetBody(
-            Text(item.body, item.player, Person, item.club, Team, item.league, League, item.contract, contract));
+        message->SetSubject(Text(item.subject, item.player, Person, item.club, Team, item.league, League,
+                                 item.contract, contract));
+        message->SetBody(Text(item.body, item.player, Person, item.club, Team, item.league, League,
+                              item.contract, contract));
     }
     if (item.closingBreak)
         message->AppendBody(kParagraph);
@@ -147,8 +147,8 @@ void PostOfferSheetDecisionNews(const CPlayer* player, const CTeam* offeringClub
         body += OfferSheetTerms(*contract, league);
     body += kParagraph + PersonShortLink(player);
     const QString position = player ? player->GetPositionShort() : QString();
-    FileToManager(RightsClub(player, offeringClub), CMessage::CategoryContracts, CMessage::RefPlayer, IdOf(player),
-                  Tr("%1 %2: Offer Sheets Update").arg(position, PersonName(player)), body,
+    FileToManager(RightsClub(player, offeringClub), CMessage::CategoryContracts, CMessage::RefPlayer,
+                  IdOf(player), Tr("%1 %2: Offer Sheets Update").arg(position, PersonName(player)), body,
                   CMessage::AnswerOfferSheet, true);
 }
 
@@ -174,40 +174,45 @@ void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* pl
 void PostCompensationPaidNews(const CPlayer* player, const CTeam* signingClub, const CTeam* formerClub,
                               const QString& compensation)
 {
-    FileToManager(signingClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(formerClub),
-                  Tr("Compensation For Signing of %1").arg(PersonShortName(player)),
-                  Tr("You have just been informed by the Office of the Commissioner that the signing of %1 results "
-                     "in a compensation for his former team, the %2. They received the following compensation "
-                     "from your team: <br>%3")
-                      .arg(PersonLink(player), ClubLink(formerClub), compensation.toHtmlEscaped()));
+    FileToManager(
+        signingClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(formerClub),
+        Tr("Compensation For Signing of %1").arg(PersonShortName(player)),
+        Tr("You have just been informed by the Office of the Commissioner that the signing of %1 results "
+           "in a compensation for his former team, the %2. They received the following compensation "
+           "from your team: <br>%3")
+            .arg(PersonLink(player), ClubLink(formerClub), compensation.toHtmlEscaped()));
 }
 
 void PostSigningCompensationNews(const CPlayer* player, const CTeam* signingClub, const CTeam* formerClub,
                                  const QString& compensation)
 {
-    FileToManager(formerClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(signingClub),
-                  Tr("Compensation For Signing of %1 Received!").arg(PersonShortName(player)),
-                  Tr("You have just been informed by the Office of the Commissioner that your player %1 has "
-                     "signed with the %2.<br><br>You are eligible to get a compensation, which in this case is: "
-                     "<br>%3")
-                      .arg(PersonLink(player), ClubLink(signingClub), compensation.toHtmlEscaped()));
+    FileToManager(
+        formerClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(signingClub),
+        Tr("Compensation For Signing of %1 Received!").arg(PersonShortName(player)),
+        Tr("You have just been informed by the Office of the Commissioner that your player %1 has "
+           "signed with the %2.<br><br>You are eligible to get a compensation, which in this case is: "
+           "<br>%3")
+            .arg(PersonLink(player), ClubLink(signingClub), compensation.toHtmlEscaped()));
 }
 
 void PostTerminationClauseNews(const CPlayer* player, const CTeam* signingClub, const CTeam* formerClub)
 {
     PostPlayerLeftNews(player, signingClub, formerClub,
-                       QT_TRANSLATE_NOOP("News", "You have just been informed that %1 %2 has used his termination "
-                                                 "clause and signed a contract with %3."));
+                       QT_TRANSLATE_NOOP("News",
+                                         "You have just been informed that %1 %2 has used his termination "
+                                         "clause and signed a contract with %3."));
 }
 
 void PostProContractNews(const CPlayer* player, const CTeam* signingClub, const CTeam* formerClub)
 {
     PostPlayerLeftNews(
         player, signingClub, formerClub,
-        QT_TRANSLATE_NOOP("News", "You have just been informed that %1 %2 has signed a pro-contract with %3."));
+        QT_TRANSLATE_NOOP("News",
+                          "You have just been informed that %1 %2 has signed a pro-contract with %3."));
 }
 
-void PostSigningNews(const CPlayer* player, const CTeam* club, const CLeague* league, const CContract* contract)
+void PostSigningNews(const CPlayer* player, const CTeam* club, const CLeague* league,
+                     const CContract* contract)
 {
     const bool reSigning = contract && contract->IsReSigning();
     PostContractItem({.player = player,
@@ -243,7 +248,8 @@ void PostOfferSheetMatchedNews(const CPlayer* player, const CContract* contract)
                       .body = 55});
 }
 
-void PostExtensionNews(const CPlayer* player, const CTeam* club, const CLeague* league, const CContract* contract)
+void PostExtensionNews(const CPlayer* player, const CTeam* club, const CLeague* league,
+                       const CContract* contract)
 {
     PostContractItem(
         {.player = player, .club = club, .league = league, .contract = contract, .subject = 50, .body = 49});

@@ -32,7 +32,8 @@ void PostOfferSheetDecisionNews(const CPlayer* player, const CTeam* offeringClub
                                 const CContract* contract);
 // To the manager whose club's offer sheet was not matched: the picks his club
 // owes the former club. Awaits his answer.
-void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* player, const CTeam* formerClub);
+void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* player,
+                                    const CTeam* formerClub);
 // To the signing club's manager: what it paid the former club for an offer
 // sheet signing.
 void PostCompensationPaidNews(const CPlayer* player, const CTeam* signingClub, const CTeam* formerClub,
@@ -47,14 +48,16 @@ void PostProContractNews(const CPlayer* player, const CTeam* signingClub, const 
 
 // League news.
 // A signing; a re-signing (the contract's re-signing flag) reads differently.
-void PostSigningNews(const CPlayer* player, const CTeam* club, const CLeague* league, const CContract* contract);
+void PostSigningNews(const CPlayer* player, const CTeam* club, const CLeague* league,
+                     const CContract* contract);
 // The club holding the rights did not match, or matched, the offer sheet (the
 // contract, offered by its club).
 void PostOfferSheetNotMatchedNews(const CPlayer* player, const CContract* contract);
 void PostOfferSheetMatchedNews(const CPlayer* player, const CContract* contract);
 // A restricted free agent has not signed his club's offer (the contract): it
 // stands while other clubs may send him offer sheets, which the club may match.
-void PostExtensionNews(const CPlayer* player, const CTeam* club, const CLeague* league, const CContract* contract);
+void PostExtensionNews(const CPlayer* player, const CTeam* club, const CLeague* league,
+                       const CContract* contract);
 // The club renewed its offer to a player in the last year of his contract.
 void PostOfferRenewedNews(const CTeam* club, const CPlayer* player);
 // The player will not re-sign with the club.

@@ -43,7 +43,8 @@ void PostInjuryNews(const CPlayer* player, const CTeam* club, const CTeam* oppon
     {
         message->SetSubject(
             Text(pair.subject, player, Person, club, Team, opponent, Team, game, Game, league, League));
-        message->SetBody(Text(pair.body, player, Person, club, Team, opponent, Team, game, Game, league, League));
+        message->SetBody(
+            Text(pair.body, player, Person, club, Team, opponent, Team, game, Game, league, League));
     }
     else
     {

@@ -46,7 +46,8 @@ const CPersonnel* ManagerOf(const CTeam* team)
     return team ? DATABASE::GetPersonnel(team->GetManagerIndex()) : nullptr;
 }
 
-std::unique_ptr<CMessage> NewMessageToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId)
+std::unique_ptr<CMessage> NewMessageToManager(const CTeam* team, int32_t category, int32_t refKind,
+                                              int32_t refId)
 {
     const CPersonnel* manager = ManagerOf(team);
     if (!manager)
@@ -59,8 +60,8 @@ std::unique_ptr<CMessage> NewMessageToManager(const CTeam* team, int32_t categor
     return message;
 }
 
-void FileToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId, const QString& subject,
-                   const QString& body, int32_t answerCode, bool awaitsAnswer)
+void FileToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId,
+                   const QString& subject, const QString& body, int32_t answerCode, bool awaitsAnswer)
 {
     auto message = NewMessageToManager(team, category, refKind, refId);
     if (!message)

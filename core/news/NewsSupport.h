@@ -76,12 +76,14 @@ const CPersonnel* ManagerOf(const CTeam* team);
 // A personal message to the club's manager, at news level 0, about the record
 // of the reference kind and id. Null when the club has no manager: nobody
 // would read it.
-std::unique_ptr<CMessage> NewMessageToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId);
+std::unique_ptr<CMessage> NewMessageToManager(const CTeam* team, int32_t category, int32_t refKind,
+                                              int32_t refId);
 
 // Files a personal message with the texts to the club's manager; nothing
 // without a manager.
-void FileToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId, const QString& subject,
-                   const QString& body, int32_t answerCode = CMessage::AnswerNone, bool awaitsAnswer = false);
+void FileToManager(const CTeam* team, int32_t category, int32_t refKind, int32_t refId,
+                   const QString& subject, const QString& body, int32_t answerCode = CMessage::AnswerNone,
+                   bool awaitsAnswer = false);
 
 // The id of a record for a message's slots; -1 for none.
 int IdOf(const CPerson* person);

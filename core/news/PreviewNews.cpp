@@ -94,9 +94,10 @@ QString InjuryParagraph(const QList<QPair<const CTeam*, const CPlayer*>>& keyPla
         const CInjuryType* injury = DATABASE::GetInjuryType(player->m_iInjuryId);
         if (!injury)
             continue;
-        return kParagraph + Tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
-                                .arg(ClubShortLink(club), Word(player), PersonLink(player),
-                                     injury->GetDescription().toHtmlEscaped()) +
+        return kParagraph +
+               Tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
+                   .arg(ClubShortLink(club), Word(player), PersonLink(player),
+                        injury->GetDescription().toHtmlEscaped()) +
                QStringLiteral(".");
     }
     return QString();
@@ -127,12 +128,13 @@ void PostFreeAgencyPreview(const CLeague* league)
             candidates.append(player);
     std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
 
-    QString body = Tr("With free agency just a week away, it's time to preview some of the most likely candidates "
-                      "to change teams next month. At the top of the list is ") +
-                   FreeAgencyTopNames(candidates) + kParagraph +
-                   Tr("Looking at the available players on each team, the full list of significant unrestricted "
-                      "free agents includes: ") +
-                   kLineBreak;
+    QString body =
+        Tr("With free agency just a week away, it's time to preview some of the most likely candidates "
+           "to change teams next month. At the top of the list is ") +
+        FreeAgencyTopNames(candidates) + kParagraph +
+        Tr("Looking at the available players on each team, the full list of significant unrestricted "
+           "free agents includes: ") +
+        kLineBreak;
     for (const CTeam* club : g_Teams)
     {
         if (!PlaysIn(club, *league))
@@ -168,12 +170,14 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
 
     QString body;
     if (f1 && captain1 && s.At(0) && s.At(1))
-        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to come away "
+        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
+                   "come away "
                    "as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.")
                     .arg(ClubShortLink(f1), cup, PersonLink(captain1), Word(s.At(0)), PersonLink(s.At(0)),
                          Word(s.At(1)), PersonLink(s.At(1)));
     else if (f1 && s.At(0) && s.At(1))
-        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to come away "
+        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
+                   "come away "
                    "as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.")
                     .arg(ClubShortLink(f1), cup, Word(s.At(0)), PersonLink(s.At(0)), Word(s.At(1)),
                          PersonLink(s.At(1)));
@@ -182,15 +186,22 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
                                  .arg(ClubShortLink(f2), Word(t.At(0)), PersonLink(t.At(0)), Word(t.At(1)),
                                       PersonLink(t.At(1)));
     if (f3 && captain3 && u.At(0))
-        body += kParagraph + Tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
-                                "although they may require a little luck to take home the title.")
-                                 .arg(ClubShortLink(f3), PersonLink(captain3), Word(u.At(0)), PersonLink(u.At(0)));
+        body += kParagraph +
+                Tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
+                   "although they may require a little luck to take home the title.")
+                    .arg(ClubShortLink(f3), PersonLink(captain3), Word(u.At(0)), PersonLink(u.At(0)));
     else if (f3 && u.At(0))
-        body += kParagraph + Tr("%1, led %2 %3, also have a legitimate chance at a championship, although they may "
-                                "require a little luck to take home the title.")
-                                 .arg(ClubShortLink(f3), Word(u.At(0)), PersonLink(u.At(0)));
-    body += InjuryParagraph({{f1, captain1}, {f1, s.At(0)}, {f1, s.At(1)}, {f2, t.At(0)}, {f2, t.At(1)},
-                             {f3, captain3}, {f3, u.At(0)}});
+        body += kParagraph +
+                Tr("%1, led %2 %3, also have a legitimate chance at a championship, although they may "
+                   "require a little luck to take home the title.")
+                    .arg(ClubShortLink(f3), Word(u.At(0)), PersonLink(u.At(0)));
+    body += InjuryParagraph({{f1, captain1},
+                             {f1, s.At(0)},
+                             {f1, s.At(1)},
+                             {f2, t.At(0)},
+                             {f2, t.At(1)},
+                             {f3, captain3},
+                             {f3, u.At(0)}});
     FilePreview(*league, CMessage::CategoryGeneral,
                 Tr("%1 %2 Preview").arg(QString::number(CPerson::CurrentYear()), cup), body);
 }
@@ -240,18 +251,21 @@ void PostSeasonPreview(const CLeague* league)
 
     QString body;
     if (clubs.At(0) && best[0])
-        body += Tr("With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. ")
+        body += Tr("With the %1 season about to get underway, the early %2 favorites appear to be %3, led by "
+                   "%4 %5. ")
                     .arg(league->GetName().toHtmlEscaped(), league->GetCupName().toHtmlEscaped(),
                          ClubShortLink(clubs.At(0)), Word(best[0]), PersonLink(best[0]));
     if (m1 && m2 && clubs.At(1) && clubs.At(2) && best[2])
-        body += Tr("General Manager %1 has built a squad that will be the team to beat this year, but they can "
-                   "expect challenges from %2's %3 and %4, featuring %5 %6. ")
-                    .arg(PersonLink(m1), PersonLink(m2), ClubLink(clubs.At(1)), ClubShortLink(clubs.At(2)),
-                         Word(best[2]), PersonLink(best[2])) +
-                kLineBreak;
+        body +=
+            Tr("General Manager %1 has built a squad that will be the team to beat this year, but they can "
+               "expect challenges from %2's %3 and %4, featuring %5 %6. ")
+                .arg(PersonLink(m1), PersonLink(m2), ClubLink(clubs.At(1)), ClubShortLink(clubs.At(2)),
+                     Word(best[2]), PersonLink(best[2])) +
+            kLineBreak;
     body += kLineBreak;
     if (league->CountTeams(-1, -1) > 4 && best[3])
-        body += Tr("Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 capable of "
+        body += Tr("Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 "
+                   "capable of "
                    "pushing them into contender status.  ")
                     .arg(ClubShortLink(clubs.At(3)), PersonLink(best[3])) +
                 kLineBreak;
@@ -263,21 +277,23 @@ void PostSeasonPreview(const CLeague* league)
                          ClubShortLink(franchise(forwards.At(2))), PersonLink(forwards.At(2))) +
                 kParagraph;
     if (complete(defencemen))
-        body += Tr("The top defenceman in the league is generally considered to be %1 blueliner %2, with %3's %4 "
-                   "and %5 of %6 also in the running.")
-                    .arg(ClubLink(franchise(defencemen.At(0))), PersonLink(defencemen.At(0)),
-                         ClubShortLink(franchise(defencemen.At(1))), PersonLink(defencemen.At(1)),
-                         PersonLink(defencemen.At(2)), ClubShortLink(franchise(defencemen.At(2)))) +
-                kParagraph;
+        body +=
+            Tr("The top defenceman in the league is generally considered to be %1 blueliner %2, with %3's %4 "
+               "and %5 of %6 also in the running.")
+                .arg(ClubLink(franchise(defencemen.At(0))), PersonLink(defencemen.At(0)),
+                     ClubShortLink(franchise(defencemen.At(1))), PersonLink(defencemen.At(1)),
+                     PersonLink(defencemen.At(2)), ClubShortLink(franchise(defencemen.At(2)))) +
+            kParagraph;
     if (complete(goalies))
-        body += Tr("Finally, among goaltenders, %1's %2 stands out as the league's best, while %3 netminder %4 and "
+        body += Tr("Finally, among goaltenders, %1's %2 stands out as the league's best, while %3 netminder "
+                   "%4 and "
                    "%5 of %6 can also steal games for their teams.")
                     .arg(ClubShortLink(franchise(goalies.At(0))), PersonLink(goalies.At(0)),
-                         ClubLink(franchise(goalies.At(1))), PersonLink(goalies.At(1)), PersonLink(goalies.At(2)),
-                         ClubShortLink(franchise(goalies.At(2))));
-    FilePreview(*league, CMessage::CategoryZevNews,
-                Tr("%1 %2 Season Preview")
-                    .arg(QString::number(CPlayer::CurrentSeason()),
-                         league->GetAbbreviation().toHtmlEscaped()),
-                body);
+                         ClubLink(franchise(goalies.At(1))), PersonLink(goalies.At(1)),
+                         PersonLink(goalies.At(2)), ClubShortLink(franchise(goalies.At(2))));
+    FilePreview(
+        *league, CMessage::CategoryZevNews,
+        Tr("%1 %2 Season Preview")
+            .arg(QString::number(CPlayer::CurrentSeason()), league->GetAbbreviation().toHtmlEscaped()),
+        body);
 }

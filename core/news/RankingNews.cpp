@@ -34,7 +34,8 @@ QString RankingLines(const QList<const CPlayer*>& players)
         const CLeague* league = ClubLeague(club);
         if (club && league)
             text += Tr("%1. %2 (%3), Age: %4, Team: %5 (%6)")
-                        .arg(place, link, position, age, ClubLink(club), league->GetAbbreviation().toHtmlEscaped());
+                        .arg(place, link, position, age, ClubLink(club),
+                             league->GetAbbreviation().toHtmlEscaped());
         else
             text += Tr("%1. %2 (%3), Age: %4, Free Agent").arg(place, link, position, age);
         text += kLineBreak;
@@ -66,24 +67,31 @@ const PollCategory* PollCategories()
         {QT_TRANSLATE_NOOP("News", "Best Skater: %1, %2"),
          [](const CPlayer& p)
          {
-             return Attribute(p, A::AttrAcceleration) + Attribute(p, A::AttrAgility) + Attribute(p, A::AttrSpeed) +
-                    Attribute(p, A::AttrBalance);
+             return Attribute(p, A::AttrAcceleration) + Attribute(p, A::AttrAgility) +
+                    Attribute(p, A::AttrSpeed) + Attribute(p, A::AttrBalance);
          }},
         {QT_TRANSLATE_NOOP("News", "Hardest Shot: %1, %2"),
          [](const CPlayer& p)
-         { return static_cast<int>(Attribute(p, A::AttrShootingRange) * 1.5 + Attribute(p, A::AttrShootingAccuracy)); }},
-        {QT_TRANSLATE_NOOP("News", "Smartest: %1, %2"),
-         [](const CPlayer& p) { return Attribute(p, A::AttrOffensiveRead) + Attribute(p, A::AttrDefensiveRead); }},
+         {
+             return static_cast<int>(Attribute(p, A::AttrShootingRange) * 1.5 +
+                                     Attribute(p, A::AttrShootingAccuracy));
+         }},
+        {QT_TRANSLATE_NOOP("News", "Smartest: %1, %2"), [](const CPlayer& p)
+         { return Attribute(p, A::AttrOffensiveRead) + Attribute(p, A::AttrDefensiveRead); }},
         {QT_TRANSLATE_NOOP("News", "Toughest: %1, %2"),
          [](const CPlayer& p)
-         { return 2 * Attribute(p, A::AttrFighting) + Attribute(p, A::AttrAggression) + Attribute(p, A::AttrHitting); }},
+         {
+             return 2 * Attribute(p, A::AttrFighting) + Attribute(p, A::AttrAggression) +
+                    Attribute(p, A::AttrHitting);
+         }},
         {QT_TRANSLATE_NOOP("News", "Fastest: %1, %2"),
          [](const CPlayer& p) { return Attribute(p, A::AttrAcceleration) + 2 * Attribute(p, A::AttrSpeed); }},
         {QT_TRANSLATE_NOOP("News", "Best role model: %1, %2"),
          [](const CPlayer& p)
          {
              return 2 * Attribute(p, A::AttrLeadership) + Attribute(p, A::AttrAmbition) +
-                    Attribute(p, A::AttrDetermination) + Attribute(p, A::AttrTemperament) - Attribute(p, A::AttrGreed);
+                    Attribute(p, A::AttrDetermination) + Attribute(p, A::AttrTemperament) -
+                    Attribute(p, A::AttrGreed);
          }},
         {QT_TRANSLATE_NOOP("News", "Cleanest: %1, %2"),
          [](const CPlayer& p)
@@ -94,8 +102,8 @@ const PollCategory* PollCategories()
         {QT_TRANSLATE_NOOP("News", "Toughest goalie to beat: %1, %2"),
          [](const CPlayer& p)
          {
-             return Attribute(p, A::AttrGlove) + Attribute(p, A::AttrBlocker) + Attribute(p, A::AttrLowShots) +
-                    Attribute(p, A::AttrReflexes);
+             return Attribute(p, A::AttrGlove) + Attribute(p, A::AttrBlocker) +
+                    Attribute(p, A::AttrLowShots) + Attribute(p, A::AttrReflexes);
          }},
     };
     return categories;
@@ -114,8 +122,8 @@ QString PollLine(const char* label, const CPerson* winner)
     return Tr(label).arg(PersonLink(winner), ClubLink(club));
 }
 
-void FileRanking(const CLeague* league, int32_t kind, int32_t category, int32_t refKind, int32_t refId, int32_t recipient,
-                 const QString& subject, const QString& body)
+void FileRanking(const CLeague* league, int32_t kind, int32_t category, int32_t refKind, int32_t refId,
+                 int32_t recipient, const QString& subject, const QString& body)
 {
     auto message = NewMessage(kind, category);
     message->m_iRefKind = refKind;
@@ -141,17 +149,18 @@ void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const 
 QList<const CPlayer*> RankProspectsFor(const CTeam* club, QList<const CPlayer*> draftClass)
 {
     std::stable_sort(draftClass.begin(), draftClass.end(),
-                     [club](const CPlayer* a, const CPlayer* b) { return ComparePlayerPotentialSeenByDesc(club, a, b); });
+                     [club](const CPlayer* a, const CPlayer* b)
+                     { return ComparePlayerPotentialSeenByDesc(club, a, b); });
     return draftClass.mid(0, kRankedProspects);
 }
 
-void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout, const CDraft* draft,
-                             QList<const CPlayer*> players)
+void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout,
+                             const CDraft* draft, QList<const CPlayer*> players)
 {
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     const QString scoutName = PersonName(scout);
-    FileRanking(league, CMessage::KindClubNews, CMessage::CategoryGeneral, CMessage::RefStaff, IdOf(scout), IdOf(club),
-                Tr("%1 %2 %3 Evaluation").arg(NextYear(), name, scoutName),
+    FileRanking(league, CMessage::KindClubNews, CMessage::CategoryGeneral, CMessage::RefStaff, IdOf(scout),
+                IdOf(club), Tr("%1 %2 %3 Evaluation").arg(NextYear(), name, scoutName),
                 Tr("%1 %2 Top 25 - %3 Ranking!").arg(NextYear(), name, scoutName) + kParagraph +
                     RankingLines(players));
 }
@@ -182,16 +191,18 @@ void PostPlayerPollNews(const CLeague* league)
     }
 
     const int season = CPlayer::CurrentSeason();
-    QString body = Tr("The annual newspaper poll of %1 players was published today, with some surprising results.  "
-                      "Here are the winners in each category:")
-                       .arg(league->GetName().toHtmlEscaped()) +
-                   kLineBreak + kLineBreak + kLineBreak;
+    QString body =
+        Tr("The annual newspaper poll of %1 players was published today, with some surprising results.  "
+           "Here are the winners in each category:")
+            .arg(league->GetName().toHtmlEscaped()) +
+        kLineBreak + kLineBreak + kLineBreak;
     for (int c = 0; c < kPollCategories; ++c)
         if (const QString line = PollLine(categories[c].label, winners[c].At(0)); !line.isEmpty())
             body += line + kParagraph;
     body += PollLine(QT_TRANSLATE_NOOP("News", "Coach you'd most like to play for: %1, %2"), coach.At(0));
     FileRanking(league, CMessage::KindNews, CMessage::CategoryZevNews, CMessage::RefLeague, -1, 0,
                 Tr("%1-%2 %3 Player Poll Results Released")
-                    .arg(QString::number(season), QString::number(season + 1), league->GetAbbreviation().toHtmlEscaped()),
+                    .arg(QString::number(season), QString::number(season + 1),
+                         league->GetAbbreviation().toHtmlEscaped()),
                 body);
 }

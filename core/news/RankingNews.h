@@ -18,7 +18,7 @@ void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const 
 // earlier last name, cut to 25.
 QList<const CPlayer*> RankProspectsFor(const CTeam* club, QList<const CPlayer*> draftClass);
 // A club's scout ranks a draft class as his club sees it; news of the club.
-void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout, const CDraft* draft,
-                             QList<const CPlayer*> players);
+void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout,
+                             const CDraft* draft, QList<const CPlayer*> players);
 // The annual newspaper poll of the league's players and coaches.
 void PostPlayerPollNews(const CLeague* league);

@@ -47,14 +47,15 @@ void FileRosterItem(const RosterItem& item, const QString& subject, const QStrin
 
 // A player moved between the club and his franchise club; the body names the
 // franchise club's manager when it has one.
-void PostRosterMoveNews(const CPlayer* player, const CTeam* club, const char* subject, const char* withManager,
-                        const char* withoutManager)
+void PostRosterMoveNews(const CPlayer* player, const CTeam* club, const char* subject,
+                        const char* withManager, const char* withoutManager)
 {
     const CTeam* franchise = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
     const CPersonnel* franchiseManager = ManagerOf(franchise);
     const QString position = player ? player->GetPositionName().toHtmlEscaped() : QString();
-    const QString body = franchiseManager ? Tr(withManager).arg(ClubName(franchise), PersonName(franchiseManager),
-                                                                 position, PersonName(player))
+    const QString body = franchiseManager ? Tr(withManager)
+                                                .arg(ClubName(franchise), PersonName(franchiseManager),
+                                                     position, PersonName(player))
                                           : Tr(withoutManager).arg(position, PersonName(player));
     FileToManager(club, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(franchise),
                   Tr(subject).arg(PersonName(player), ClubDisplayName(franchise)), body);
@@ -123,28 +124,31 @@ void PostRetirementNews(const CPlayer* player, const CTeam* club, const CLeague*
 void PostSentDownNews(const CPlayer* player, const CTeam* club)
 {
     PostRosterMoveNews(player, club, QT_TRANSLATE_NOOP("News", "%1 sent to %2"),
-                       QT_TRANSLATE_NOOP("News", "You have just been informed by the %1 General Manager %2 that %3 "
-                                                 "%4 is sent down and added to your roster."),
+                       QT_TRANSLATE_NOOP("News",
+                                         "You have just been informed by the %1 General Manager %2 that %3 "
+                                         "%4 is sent down and added to your roster."),
                        QT_TRANSLATE_NOOP("News", "You have just been informed that %1 %2 is sent down."));
 }
 
 void PostCalledUpNews(const CPlayer* player, const CTeam* club)
 {
     PostRosterMoveNews(player, club, QT_TRANSLATE_NOOP("News", "%1 called up to %2"),
-                       QT_TRANSLATE_NOOP("News", "You have just been informed by the %1 General Manager %2 that %3 "
-                                                 "%4 is called up."),
+                       QT_TRANSLATE_NOOP("News",
+                                         "You have just been informed by the %1 General Manager %2 that %3 "
+                                         "%4 is called up."),
                        QT_TRANSLATE_NOOP("News", "You have just been informed that %1 %2 is called up."));
 }
 
 void PostDraftConcludedNews(const CTeam* club, const CDraft* draft)
 {
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
-    FileToManager(club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club),
-                  Tr("The %1 is concluded, Negotiations Begin").arg(name),
-                  Tr("Congratulations on finishing the draft. You can now try to sign the drafted players, please go "
-                     "to the team menu and open the <a href=page#%1 style=\"color: #0066cc;text-decoration:none;\">"
-                     "unsigned draftees</a> screen. <br><br> Good luck!")
-                      .arg(kUnsignedDrafteesPage));
+    FileToManager(
+        club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club),
+        Tr("The %1 is concluded, Negotiations Begin").arg(name),
+        Tr("Congratulations on finishing the draft. You can now try to sign the drafted players, please go "
+           "to the team menu and open the <a href=page#%1 style=\"color: #0066cc;text-decoration:none;\">"
+           "unsigned draftees</a> screen. <br><br> Good luck!")
+            .arg(kUnsignedDrafteesPage));
 }
 
 void PostDevelopmentReportNews(const CTeam* club, const QStringList& development, const QStringList& ageing)

@@ -28,14 +28,14 @@ struct TradeSide
 
 TradeSide ProposerSide(const CTradeOffer& offer)
 {
-    return {offer.m_vecProposerPlayers, offer.m_vecProposerPicks,    offer.m_usProposerPickCount,
+    return {offer.m_vecProposerPlayers,  offer.m_vecProposerPicks,       offer.m_usProposerPickCount,
             offer.m_vecProposerPicksTwo, offer.m_usProposerPickTwoCount, offer.m_vecProposerRights,
             offer.m_iProposerMoney};
 }
 
 TradeSide PartnerSide(const CTradeOffer& offer)
 {
-    return {offer.m_vecPartnerPlayers, offer.m_vecPartnerPicks,    offer.m_usPartnerPickCount,
+    return {offer.m_vecPartnerPlayers,  offer.m_vecPartnerPicks,       offer.m_usPartnerPickCount,
             offer.m_vecPartnerPicksTwo, offer.m_usPartnerPickTwoCount, offer.m_vecPartnerRights,
             offer.m_iPartnerMoney};
 }
@@ -50,7 +50,8 @@ QString PickText(const QVector<int>& pairs, int i, bool firstDraft)
     const CTeam* issuer = DATABASE::GetTeam(static_cast<uint16_t>(pairs.at(2 * i + 1)));
     if (!issuer)
         return QString();
-    return (firstDraft ? issuer->GetPickName(row, true) : issuer->GetPickDescription(row, false)).toHtmlEscaped();
+    return (firstDraft ? issuer->GetPickName(row, true) : issuer->GetPickDescription(row, false))
+        .toHtmlEscaped();
 }
 
 // "25-year-old Left Wing <link>"
@@ -168,7 +169,8 @@ QString ReactionQuote(const CTradeOffer& offer, unsigned level)
 void FileTradeMessage(const CTeam* recipientClub, const CTeam* refClub, const CTradeOffer& offer,
                       const QString& subject, const QString& body)
 {
-    auto message = NewMessageToManager(recipientClub, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(refClub));
+    auto message =
+        NewMessageToManager(recipientClub, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(refClub));
     if (!message)
         return;
     message->m_iAnswerCode = offer.m_iId;
@@ -179,8 +181,8 @@ void FileTradeMessage(const CTeam* recipientClub, const CTeam* refClub, const CT
 
 // The transactions news of a deal between the offer's two clubs, with the
 // players it names.
-void FileTradeItem(const CTeam& proposer, const CTeam& partner, const QList<int>& players, const QString& subject,
-                   const QString& body)
+void FileTradeItem(const CTeam& proposer, const CTeam& partner, const QList<int>& players,
+                   const QString& subject, const QString& body)
 {
     auto message = NewMessage(CMessage::KindNews, CMessage::CategoryTransactions);
     message->m_iRefKind = CMessage::RefLeague;
@@ -208,9 +210,9 @@ QString SummaryItems(const TradeSide& side, const CPlayer*& keyPlayer)
             text += kLineBreak;
         listed = true;
     };
-    const auto describe = [](const CPlayer& player, const char* format)
-    {
-        return Tr(format).arg(PersonLink(&player), player.GetPositionShort(), QString::number(player.GetAge()));
+    const auto describe = [](const CPlayer& player, const char* format) {
+        return Tr(format).arg(PersonLink(&player), player.GetPositionShort(),
+                              QString::number(player.GetAge()));
     };
     keyPlayer = nullptr;
     for (int id : side.players)
@@ -267,15 +269,18 @@ void PostTradeReactionNews(const CTeam* answeringClub, const CTeam* proposingClu
     const bool accepted = answerLevel >= 6;
     const QString subject = Tr("Reaction to Trade Proposal from %1: %2")
                                 .arg(ClubName(answeringClub), accepted ? Tr("ACCEPTED!") : Tr("NO WAY!"));
-    QString body = Tr("You have just been informed by %1").arg(ManagerName(answeringClub, "the general manager of the %1"));
-    body += accepted ? Tr(" that he accepts your trade prosposal.") : Tr(" that he cannot accept your trade proposal.");
+    QString body = Tr("You have just been informed by %1")
+                       .arg(ManagerName(answeringClub, "the general manager of the %1"));
+    body += accepted ? Tr(" that he accepts your trade prosposal.")
+                     : Tr(" that he cannot accept your trade proposal.");
     body += Tr(" He said: \"%1\"").arg(ReactionQuote(*offer, answerLevel)) + kParagraph;
     body += ProposalExchange(*offer, true);
     if (accepted)
         body += QStringLiteral("\n\n") +
                 (offer->m_bTrade
                      ? Tr(" You have 14 days to complete or reject the trade. Use the controls below.")
-                     : Tr(" You have 14 days to negotiate a new contract and sign the player after finalizing this "
+                     : Tr(" You have 14 days to negotiate a new contract and sign the player after "
+                          "finalizing this "
                           "offer. Use the controls below."));
     FileTradeMessage(proposingClub, answeringClub, *offer, subject, body);
 }
@@ -284,11 +289,12 @@ void PostTradeOfferNews(const CTeam* proposingClub, const CTeam* otherClub, cons
 {
     if (!offer)
         return;
-    const QString body = ManagerName(proposingClub, "The general manager of %1") +
-                         Tr(" proposes the following trade:") + kParagraph + ProposalExchange(*offer, false) +
-                         Tr("<br><br>You have 14 days to complete or reject the trade. Use the controls below.");
-    FileTradeMessage(otherClub, proposingClub, *offer, Tr("Trade Proposal from %1").arg(ClubName(proposingClub)),
-                     body);
+    const QString body =
+        ManagerName(proposingClub, "The general manager of %1") + Tr(" proposes the following trade:") +
+        kParagraph + ProposalExchange(*offer, false) +
+        Tr("<br><br>You have 14 days to complete or reject the trade. Use the controls below.");
+    FileTradeMessage(otherClub, proposingClub, *offer,
+                     Tr("Trade Proposal from %1").arg(ClubName(proposingClub)), body);
 }
 
 void PostTransferOfferNews(const CTeam* proposingClub, const CTeam* humanClub, const CTradeOffer* offer)
@@ -306,8 +312,8 @@ void PostTransferOfferNews(const CTeam* proposingClub, const CTeam* humanClub, c
     else
         LogLine(QStringLiteral("Trade Proposal - KeyPlayer -> NULL "));
     body += Tr(" in return.");
-    FileTradeMessage(humanClub, proposingClub, *offer, Tr("Transfer Proposal from %1").arg(ClubName(proposingClub)),
-                     body);
+    FileTradeMessage(humanClub, proposingClub, *offer,
+                     Tr("Transfer Proposal from %1").arg(ClubName(proposingClub)), body);
 }
 
 void PostTransferNews(const CTradeOffer* offer)
@@ -348,5 +354,6 @@ void PostTradeSummaryNews(const CTradeOffer* offer)
         subject = Tr("Trade between %1 and %2").arg(ClubDisplayName(proposer), ClubDisplayName(partner));
     const QString body = Text(stars ? 23 : 26, proposer, Team, partner, Team, league, League, &proposerItems,
                               String, &partnerItems, String);
-    FileTradeItem(*proposer, *partner, offer->m_vecProposerPlayers + offer->m_vecPartnerPlayers, subject, body);
+    FileTradeItem(*proposer, *partner, offer->m_vecProposerPlayers + offer->m_vecPartnerPlayers, subject,
+                  body);
 }

@@ -34,8 +34,10 @@ TEST(CLeagueQueries, CountTeams)
 TEST(CLeagueQueries, GoodLevelForPosition)
 {
     CLeague league;
-    const auto set = [&](CLeague::Area area, int value)
-    { league.m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelGood)] = static_cast<uint16_t>(value); };
+    const auto set = [&](CLeague::Area area, int value) {
+        league.m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelGood)] =
+            static_cast<uint16_t>(value);
+    };
     set(CLeague::AreaGoalie, 700);
     set(CLeague::AreaDefence, 600);
     set(CLeague::AreaOffence, 650);
@@ -48,7 +50,7 @@ TEST(CLeagueQueries, GoodLevelForPosition)
         bool blend;
         int level;
     } const cases[] = {{0, false, 700}, {1, false, 600}, {2, false, 600}, {3, false, 650}, {4, false, 650},
-                       {5, false, 650}, {0, true, 533}, {2, true, 500},   {4, true, 517}};
+                       {5, false, 650}, {0, true, 533},  {2, true, 500},  {4, true, 517}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "position " << c.position << (c.blend ? ", blended" : ""));

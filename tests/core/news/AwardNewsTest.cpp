@@ -14,7 +14,8 @@ public:
     {
         BuildLeague();
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
-        m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pPlayer =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
         m_Award.m_sName = QStringLiteral("Gold & Glory Trophy");
         m_pSavedHall = g_pHallOfFame;
         g_pHallOfFame = &m_Hall;
@@ -47,8 +48,9 @@ TEST_F(AwardNews, BodyByTheAwardsType)
     const int bodies[12] = {197, 203, 204, 205, 206, 208, 207, 198, 199, 200, 202, 201};
     QString xml;
     for (int id = 197; id <= 209; ++id)
-        xml += QStringLiteral("<CAT id=\"%1\"><OBJ id=\"1\"><TXT>C%1: [%personname f l] / [%teamname] / [%leagueabbr] "
-                              "/ [%string]</TXT></OBJ></CAT>")
+        xml += QStringLiteral(
+                   "<CAT id=\"%1\"><OBJ id=\"1\"><TXT>C%1: [%personname f l] / [%teamname] / [%leagueabbr] "
+                   "/ [%string]</TXT></OBJ></CAT>")
                    .arg(id);
     LoadTexts(xml);
     for (int type = 0; type < 12; ++type)
@@ -91,9 +93,10 @@ TEST_F(AwardNews, BodyByTheAwardsType)
 TEST_F(AwardNews, HallOfFame)
 {
     m_Hall.m_VoteDate = QDate(2015, 6, 26);
-    const QString heading = QStringLiteral("The Hall of Fame committee members have nominated the following players for "
-                                           "the Hall of Fame vote on %1:")
-                                .arg(m_Helper.GetDateTextLong(QDate(2015, 6, 26)));
+    const QString heading =
+        QStringLiteral("The Hall of Fame committee members have nominated the following players for "
+                       "the Hall of Fame vote on %1:")
+            .arg(m_Helper.GetDateTextLong(QDate(2015, 6, 26)));
     PostHallOfFameNomineesNews();
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Hall of Fame nominees announced"));
@@ -117,8 +120,8 @@ TEST_F(AwardNews, HallOfFame)
         PostHallOfFameInductionNews(inductee);
         m = Last();
         EXPECT_EQ(m->GetSubject(), QStringLiteral("C219: ") + inductee->GetFullName().toHtmlEscaped());
-        EXPECT_EQ(m->GetBody(),
-                  QStringLiteral("C%1: ").arg(inductee == goalie ? 221 : 220) + inductee->GetFullName().toHtmlEscaped());
+        EXPECT_EQ(m->GetBody(), QStringLiteral("C%1: ").arg(inductee == goalie ? 221 : 220) +
+                                    inductee->GetFullName().toHtmlEscaped());
         EXPECT_EQ(m->m_iKind, CMessage::KindHighlight);
         EXPECT_EQ(m->m_iCategory, CMessage::CategoryAccomplishment);
         EXPECT_EQ(m->m_iRefId, 4);

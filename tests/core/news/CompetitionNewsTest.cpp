@@ -44,7 +44,8 @@ TEST_F(CompetitionNews, DraftOrder)
     const Case cases[] = {
         {"four rounds, two listed", 4, -1, false,
          "<br><br>First Round:<br><br>1. [Tromsø Ravens]<br>2. [Bergen Bears]<br>3. [Harstad Gulls]<br>"
-         "<br><br>Following Rounds:<br><br>4. [Tromsø Ravens]<br>5. [Bergen Bears]<br>6. [Harstad Gulls]<br>"},
+         "<br><br>Following Rounds:<br><br>4. [Tromsø Ravens]<br>5. [Bergen Bears]<br>6. [Harstad "
+         "Gulls]<br>"},
         {"two rounds: the last place ends the text", 2, 1, false,
          "<br><br>First Round:<br><br>1. [Tromsø Ravens]<br>2. [Bergen Bears]<br>3. [Harstad Gulls]<br>"
          "<br><br>Following Rounds:<br><br>4. [Tromsø Ravens]<br>5. [Bergen Bears]<br>6. [Harstad Gulls]"},
@@ -68,11 +69,12 @@ TEST_F(CompetitionNews, DraftOrder)
         PostDraftOrderNews(m_pLeague, &m_Draft, c.lotteryWinner < 0 ? -1 : clubs[c.lotteryWinner]->m_iId);
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Entry Draft Draft Order"));
-        const QString lottery = c.lotteryWinner < 0
-                                    ? QString()
-                                    : QStringLiteral("<br><br>The [Bergen Bears] have won the 2014 Entry Draft lottery!");
-        EXPECT_EQ(Readable(m->GetBody()),
-                  QStringLiteral("The Entry Draft is on %1!").arg(date) + lottery + QString::fromUtf8(c.order));
+        const QString lottery =
+            c.lotteryWinner < 0
+                ? QString()
+                : QStringLiteral("<br><br>The [Bergen Bears] have won the 2014 Entry Draft lottery!");
+        EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("The Entry Draft is on %1!").arg(date) + lottery +
+                                              QString::fromUtf8(c.order));
         ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryGeneral, 3, CMessage::RefLeague, -1});
         EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
     }
@@ -104,8 +106,9 @@ TEST_F(CompetitionNews, HostAndStart)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Arctic Trophy Start"));
     EXPECT_EQ(Readable(m->GetBody()),
-              QStringLiteral("The regular season is over and the following teams will participate in the 2014 Arctic "
-                             "Trophy:<br><br>[Tromsø Ravens] - [Harstad Gulls]<br>[Bergen Bears] - <br>"));
+              QStringLiteral(
+                  "The regular season is over and the following teams will participate in the 2014 Arctic "
+                  "Trophy:<br><br>[Tromsø Ravens] - [Harstad Gulls]<br>[Bergen Bears] - <br>"));
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 }
 
@@ -122,13 +125,17 @@ TEST_F(CompetitionNews, Winner)
     last.m_iAwayTeam = m_pRavens->m_iId;
     CTournament competition;
     competition.m_sName = QStringLiteral("Promotion <Round>");
-    LoadEcho({210, 211}, QStringLiteral("[%teamname#1] beat [%teamname#2] [%string#1] in the [%leagueabbr]: [%string#2]"));
+    LoadEcho(
+        {210, 211},
+        QStringLiteral("[%teamname#1] beat [%teamname#2] [%string#1] in the [%leagueabbr]: [%string#2]"));
 
     competition.m_iKind = CTournament::KindRelegation;
     PostCompetitionWinnerNews(m_pRavens, &last, &competition, QStringLiteral("4 - 2"));
     CMessage* m = Last();
-    EXPECT_EQ(m->GetSubject(), QStringLiteral("C211: Tromsø beat Harstad 4 - 2 in the NOHL: Promotion &lt;Round&gt;"));
-    EXPECT_EQ(m->GetBody(), QStringLiteral("C210: Tromsø beat Harstad 4 - 2 in the NOHL: Promotion &lt;Round&gt;"));
+    EXPECT_EQ(m->GetSubject(),
+              QStringLiteral("C211: Tromsø beat Harstad 4 - 2 in the NOHL: Promotion &lt;Round&gt;"));
+    EXPECT_EQ(m->GetBody(),
+              QStringLiteral("C210: Tromsø beat Harstad 4 - 2 in the NOHL: Promotion &lt;Round&gt;"));
     EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);
     EXPECT_EQ(m->m_iRefId, m_pRavens->m_iId);
     EXPECT_EQ(m->m_iTeamIds[0], m_pRavens->m_iId);
@@ -141,7 +148,8 @@ TEST_F(CompetitionNews, Winner)
     EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C211: Harstad beat Tromsø 4 - 3 in the NL1:  "));
     m_pGulls->m_iLeagueId = m_pLeague->m_iId;
     PostCompetitionWinnerNews(m_pGulls, &last, nullptr, QStringLiteral("4 - 3"));
-    EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C211: Harstad beat Tromsø 4 - 3 in the NOHL: Nordic Cup"));
+    EXPECT_EQ(Last()->GetSubject(),
+              QStringLiteral("C211: Harstad beat Tromsø 4 - 3 in the NOHL: Nordic Cup"));
 }
 
 TEST_F(CompetitionNews, LeagueAnnouncements)
@@ -155,8 +163,9 @@ TEST_F(CompetitionNews, LeagueAnnouncements)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("C234: Nordic Hockey League"));
     EXPECT_EQ(Readable(m->GetBody()),
-              QStringLiteral("C235: Nordic Hockey League<br><br>The NOHL is composed of the following teams: <br><br>"
-                             "[Tromsø Ravens]<br>[Bergen Bears]<br>[Harstad Gulls]<br>"));
+              QStringLiteral(
+                  "C235: Nordic Hockey League<br><br>The NOHL is composed of the following teams: <br><br>"
+                  "[Tromsø Ravens]<br>[Bergen Bears]<br>[Harstad Gulls]<br>"));
     EXPECT_EQ(m->m_iKind, CMessage::KindHighlight);
     EXPECT_EQ(m->m_iCategory, CMessage::CategoryAccomplishment);
     EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);

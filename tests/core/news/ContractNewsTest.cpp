@@ -22,7 +22,8 @@ public:
         m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
         m_pBearsManager = AddManager(m_pBears, QStringLiteral("Per"), QStringLiteral("Dahl"), true);
-        m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pPlayer =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
         m_pPlayer->m_vLeagueRights = {m_pClub->m_iId};
         // The Bears' offer: three seasons at 1,000,000.
         m_Offer.m_iContractTeamId = m_pBears->m_iId;
@@ -66,9 +67,19 @@ TEST_F(ContractNews, TextNewsHeadersAndObjects)
     };
     const Case cases[] = {
         {"decision, to the club whose offer he prefers",
-         [](ContractNews& t) { PostContractDecisionNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); }, 0, 2,
-         0, CMessage::RefPlayer, -1, 1, -1, false, "C22: Ola Nordmann / Bergen / Bergen / NOHL / 3",
-         "C21: Ola Nordmann / Bergen / Bergen / NOHL / 3", false, {}},
+         [](ContractNews& t) { PostContractDecisionNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); },
+         0,
+         2,
+         0,
+         CMessage::RefPlayer,
+         -1,
+         1,
+         -1,
+         false,
+         "C22: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         "C21: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         false,
+         {}},
         {"talks, to the club of the offer he no longer prefers",
          [](ContractNews& t)
          {
@@ -76,45 +87,134 @@ TEST_F(ContractNews, TextNewsHeadersAndObjects)
              lost.m_iContractTeamId = t.m_pClub->m_iId;
              PostContractTalksNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer, &lost);
          },
-         0, 2, 0, CMessage::RefPlayer, -1, 0, CMessage::AnswerContractTalks, false,
-         "C16: Ola Nordmann / Bergen / Bergen / NOHL / 3", "C15: Ola Nordmann / Bergen / Bergen / NOHL / 3", false,
+         0,
+         2,
+         0,
+         CMessage::RefPlayer,
+         -1,
+         0,
+         CMessage::AnswerContractTalks,
+         false,
+         "C16: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         "C15: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         false,
          {}},
         {"signed, to the signing club",
-         [](ContractNews& t) { PostContractSignedNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); }, 0, 2,
-         0, CMessage::RefPlayer, -1, 1, -1, false, "C12: Ola Nordmann / Bergen / Bergen / NOHL / 3",
-         "C11: Ola Nordmann / Bergen / Bergen / NOHL / 3", false, {}},
+         [](ContractNews& t) { PostContractSignedNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); },
+         0,
+         2,
+         0,
+         CMessage::RefPlayer,
+         -1,
+         1,
+         -1,
+         false,
+         "C12: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         "C11: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         false,
+         {}},
         {"a signing",
-         [](ContractNews& t) { PostSigningNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); }, 3, 2, 2,
-         CMessage::RefLeague, 0, -1, -1, false, "C5: Ola Nordmann / Bergen / Bergen / NOHL / 3",
-         "C4: Ola Nordmann / Bergen / Bergen / NOHL / 3", true, {1}},
+         [](ContractNews& t) { PostSigningNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer); },
+         3,
+         2,
+         2,
+         CMessage::RefLeague,
+         0,
+         -1,
+         -1,
+         false,
+         "C5: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         "C4: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         true,
+         {1}},
         {"a re-signing",
          [](ContractNews& t)
          {
              t.m_Offer.m_bOwnTeamOffer = true;
              PostSigningNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, &t.m_Offer);
          },
-         3, 2, 2, CMessage::RefLeague, 0, -1, -1, false, "C7: Ola Nordmann / Bergen / Bergen / NOHL / 3",
-         "C6: Ola Nordmann / Bergen / Bergen / NOHL / 3", true, {1}},
+         3,
+         2,
+         2,
+         CMessage::RefLeague,
+         0,
+         -1,
+         -1,
+         false,
+         "C7: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         "C6: Ola Nordmann / Bergen / Bergen / NOHL / 3",
+         true,
+         {1}},
         {"offer sheet not matched: offering club, then the club holding his rights",
-         [](ContractNews& t) { PostOfferSheetNotMatchedNews(t.m_pPlayer, &t.m_Offer); }, 3, 2, 2,
-         CMessage::RefLeague, 0, -1, -1, false, "C54: Ola Nordmann / Bergen / Tromsø / NOHL / 3",
-         "C53: Ola Nordmann / Bergen / Tromsø / NOHL / 3", true, {1}},
+         [](ContractNews& t) { PostOfferSheetNotMatchedNews(t.m_pPlayer, &t.m_Offer); },
+         3,
+         2,
+         2,
+         CMessage::RefLeague,
+         0,
+         -1,
+         -1,
+         false,
+         "C54: Ola Nordmann / Bergen / Tromsø / NOHL / 3",
+         "C53: Ola Nordmann / Bergen / Tromsø / NOHL / 3",
+         true,
+         {1}},
         {"offer sheet matched: the club holding his rights, then the offering club",
-         [](ContractNews& t) { PostOfferSheetMatchedNews(t.m_pPlayer, &t.m_Offer); }, 3, 2, 2, CMessage::RefLeague,
-         0, -1, -1, false, "C56: Ola Nordmann / Tromsø / Bergen / NOHL / 3",
-         "C55: Ola Nordmann / Tromsø / Bergen / NOHL / 3", true, {0}},
+         [](ContractNews& t) { PostOfferSheetMatchedNews(t.m_pPlayer, &t.m_Offer); },
+         3,
+         2,
+         2,
+         CMessage::RefLeague,
+         0,
+         -1,
+         -1,
+         false,
+         "C56: Ola Nordmann / Tromsø / Bergen / NOHL / 3",
+         "C55: Ola Nordmann / Tromsø / Bergen / NOHL / 3",
+         true,
+         {0}},
         {"waiting for offer sheets",
-         [](ContractNews& t) { PostExtensionNews(t.m_pPlayer, t.m_pClub, t.m_pLeague, &t.m_Offer); }, 3, 2, 2,
-         CMessage::RefLeague, 0, -1, -1, false, "C50: Ola Nordmann / Tromsø / Tromsø / NOHL / 3",
-         "C49: Ola Nordmann / Tromsø / Tromsø / NOHL / 3", true, {0}},
+         [](ContractNews& t) { PostExtensionNews(t.m_pPlayer, t.m_pClub, t.m_pLeague, &t.m_Offer); },
+         3,
+         2,
+         2,
+         CMessage::RefLeague,
+         0,
+         -1,
+         -1,
+         false,
+         "C50: Ola Nordmann / Tromsø / Tromsø / NOHL / 3",
+         "C49: Ola Nordmann / Tromsø / Tromsø / NOHL / 3",
+         true,
+         {0}},
         {"offer renewed: no contract named",
-         [](ContractNews& t) { PostOfferRenewedNews(t.m_pClub, t.m_pPlayer); }, 3, 2, 2, CMessage::RefTeam, 0, -1,
-         -1, false, "C246: Ola Nordmann / Tromsø / Tromsø / NOHL /  ", "C247: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
-         false, {0}},
+         [](ContractNews& t) { PostOfferRenewedNews(t.m_pClub, t.m_pPlayer); },
+         3,
+         2,
+         2,
+         CMessage::RefTeam,
+         0,
+         -1,
+         -1,
+         false,
+         "C246: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
+         "C247: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
+         false,
+         {0}},
         {"not re-signed",
-         [](ContractNews& t) { PostNotReSignedNews(t.m_pClub, t.m_pPlayer); }, 3, 2, 2, CMessage::RefTeam, 0, -1,
-         -1, false, "C228: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
-         "C229: Ola Nordmann / Tromsø / Tromsø / NOHL /  ", false, {0}},
+         [](ContractNews& t) { PostNotReSignedNews(t.m_pClub, t.m_pPlayer); },
+         3,
+         2,
+         2,
+         CMessage::RefTeam,
+         0,
+         -1,
+         -1,
+         false,
+         "C228: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
+         "C229: Ola Nordmann / Tromsø / Tromsø / NOHL /  ",
+         false,
+         {0}},
     };
     const CPersonnel* managers[] = {m_pManager, m_pBearsManager};
     const CTeam* clubs[] = {m_pClub, m_pBears};
@@ -126,7 +226,8 @@ TEST_F(ContractNews, TextNewsHeadersAndObjects)
         c.post(*this);
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QString::fromUtf8(c.subject));
-        EXPECT_EQ(m->GetBody(), QString::fromUtf8(c.body) + (c.closingBreak ? QStringLiteral("<br><br>") : QString()));
+        EXPECT_EQ(m->GetBody(),
+                  QString::fromUtf8(c.body) + (c.closingBreak ? QStringLiteral("<br><br>") : QString()));
         ExpectHeader(m, {c.kind, c.category, c.level, c.refKind, c.refId == -1 ? m_pPlayer->m_iId : c.refId});
         EXPECT_EQ(m->m_iAnswerCode, c.answer);
         EXPECT_EQ(m->m_Date, QDate(2014, 9, 1));
@@ -159,12 +260,13 @@ TEST_F(ContractNews, OfferSheetDecisionListsTheTerms)
     PostOfferSheetDecisionNews(m_pPlayer, m_pBears, m_pLeague, &m_Offer);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("LW Ola Nordmann: Offer Sheets Update"));
-    EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("I have decided to accept an offer sheet from the [Bergen Bears]!<br>"
-                                                     "The terms of the 3-year $3,000,000 contract are:<br><br>"
-                                                     "2014: NOHL Salary: $1,000,000<br>"
-                                                     "2015: NOHL Salary: $1,000,000, Minor Salary: $250,000 <br>"
-                                                     "2016: NOHL Salary: $1,000,000<br>"
-                                                     "<br><br>[O. Nordmann]"));
+    EXPECT_EQ(Readable(m->GetBody()),
+              QStringLiteral("I have decided to accept an offer sheet from the [Bergen Bears]!<br>"
+                             "The terms of the 3-year $3,000,000 contract are:<br><br>"
+                             "2014: NOHL Salary: $1,000,000<br>"
+                             "2015: NOHL Salary: $1,000,000, Minor Salary: $250,000 <br>"
+                             "2016: NOHL Salary: $1,000,000<br>"
+                             "<br><br>[O. Nordmann]"));
     EXPECT_EQ(m->m_iRecipientId, m_pManager->m_iId);
     EXPECT_EQ(m->m_iAnswerCode, CMessage::AnswerOfferSheet);
     EXPECT_EQ(m->m_iRefKind, CMessage::RefPlayer);
@@ -193,29 +295,35 @@ TEST_F(ContractNews, FixedMessagesOfAMove)
     };
     const QString picks = QStringLiteral("The 2015 1st round pick & more.");
     const Case cases[] = {
-        {"signed elsewhere", [](ContractNews& t) { PostSignedWithNews(t.m_pPlayer, t.m_pClub, t.m_pBears); }, 0, 2,
-         0, "Ola Nordmann signs with Bergen Bears",
-         "You have just been informed by [Ola Nordmann] that he has signed a contract with the Bergen Bears."},
+        {"signed elsewhere", [](ContractNews& t) { PostSignedWithNews(t.m_pPlayer, t.m_pClub, t.m_pBears); },
+         0, 2, 0, "Ola Nordmann signs with Bergen Bears",
+         "You have just been informed by [Ola Nordmann] that he has signed a contract with the Bergen "
+         "Bears."},
         {"compensation paid",
-         [&](ContractNews& t) { PostCompensationPaidNews(t.m_pPlayer, t.m_pBears, t.m_pClub, picks); }, 1, 1, 0,
-         "Compensation For Signing of O. Nordmann",
-         "You have just been informed by the Office of the Commissioner that the signing of [Ola Nordmann] results in "
-         "a compensation for his former team, the [Tromsø Ravens]. They received the following compensation from "
+         [&](ContractNews& t) { PostCompensationPaidNews(t.m_pPlayer, t.m_pBears, t.m_pClub, picks); }, 1, 1,
+         0, "Compensation For Signing of O. Nordmann",
+         "You have just been informed by the Office of the Commissioner that the signing of [Ola Nordmann] "
+         "results in "
+         "a compensation for his former team, the [Tromsø Ravens]. They received the following compensation "
+         "from "
          "your team: <br>The 2015 1st round pick &amp; more."},
         {"compensation received",
-         [&](ContractNews& t) { PostSigningCompensationNews(t.m_pPlayer, t.m_pBears, t.m_pClub, picks); }, 0, 1, 1,
-         "Compensation For Signing of O. Nordmann Received!",
-         "You have just been informed by the Office of the Commissioner that your player [Ola Nordmann] has signed "
-         "with the [Bergen Bears].<br><br>You are eligible to get a compensation, which in this case is: <br>The "
+         [&](ContractNews& t) { PostSigningCompensationNews(t.m_pPlayer, t.m_pBears, t.m_pClub, picks); }, 0,
+         1, 1, "Compensation For Signing of O. Nordmann Received!",
+         "You have just been informed by the Office of the Commissioner that your player [Ola Nordmann] has "
+         "signed "
+         "with the [Bergen Bears].<br><br>You are eligible to get a compensation, which in this case is: "
+         "<br>The "
          "2015 1st round pick &amp; more."},
         // The club he left is told, and the news names the club he signed with.
         {"termination clause",
          [](ContractNews& t) { PostTerminationClauseNews(t.m_pPlayer, t.m_pBears, t.m_pClub); }, 0, 1, 1,
          "Ola Nordmann signed by Bergen",
-         "You have just been informed that Left Wing Ola Nordmann has used his termination clause and signed a "
+         "You have just been informed that Left Wing Ola Nordmann has used his termination clause and signed "
+         "a "
          "contract with Bergen."},
-        {"pro-contract", [](ContractNews& t) { PostProContractNews(t.m_pPlayer, t.m_pBears, t.m_pClub); }, 0, 1, 1,
-         "Ola Nordmann signed by Bergen",
+        {"pro-contract", [](ContractNews& t) { PostProContractNews(t.m_pPlayer, t.m_pBears, t.m_pClub); }, 0,
+         1, 1, "Ola Nordmann signed by Bergen",
          "You have just been informed that Left Wing Ola Nordmann has signed a pro-contract with Bergen."},
     };
     const CPersonnel* managers[] = {m_pManager, m_pBearsManager};
@@ -253,10 +361,11 @@ TEST_F(ContractNews, OfferSheetCompensationWaitsForTheManager)
     PostOfferSheetCompensationNews(m_pBearsManager, m_pPlayer, m_pClub);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("Offer Sheet Compensation for O. Nordmann"));
-    EXPECT_EQ(Readable(m->GetBody()),
-              QStringLiteral("You have to pay an compensation for [Ola Nordmann] to his former team, the [Tromsø "
-                             "Ravens] of: <br>") +
-                  owed.toHtmlEscaped());
+    EXPECT_EQ(
+        Readable(m->GetBody()),
+        QStringLiteral("You have to pay an compensation for [Ola Nordmann] to his former team, the [Tromsø "
+                       "Ravens] of: <br>") +
+            owed.toHtmlEscaped());
     EXPECT_EQ(m->m_iCategory, 0);
     EXPECT_EQ(m->m_byLevel, 3);
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);

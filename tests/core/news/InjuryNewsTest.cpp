@@ -15,15 +15,17 @@ public:
         BuildLeague();
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pPlayer =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
         m_pSprain = m_World.AddInjuryType(5, 20, 30);
         m_pSprain->m_sName = QStringLiteral("Sprained Knee");
         m_pPlayer->m_iInjuryId = m_pSprain->m_iId;
         m_pPlayer->m_iInjuryDays = 12;
         m_Game.m_iHomeTeam = m_pBears->m_iId;
         m_Game.m_iAwayTeam = m_pClub->m_iId;
-        LoadEcho({27, 28, 33, 34, 35, 36, 212, 213, 214, 215, 216, 217},
-                 QStringLiteral("[%personname f l] / [%teamname#1] / [%teamname#2] / [%leagueabbr] / [%injury]"));
+        LoadEcho(
+            {27, 28, 33, 34, 35, 36, 212, 213, 214, 215, 216, 217},
+            QStringLiteral("[%personname f l] / [%teamname#1] / [%teamname#2] / [%leagueabbr] / [%injury]"));
     }
 
     CTeam* m_pBears = nullptr;
@@ -43,21 +45,22 @@ TEST_F(InjuryNews, CategoriesByPlaceAndState)
         int subject, body;
     };
     const Case cases[] = {
-        {true, true, true, 33, 34},     {true, true, false, 33, 34},   {true, false, true, 35, 36},
-        {true, false, false, 27, 28},   {false, true, true, 216, 217}, {false, true, false, 216, 217},
+        {true, true, true, 33, 34},     {true, true, false, 33, 34},     {true, false, true, 35, 36},
+        {true, false, false, 27, 28},   {false, true, true, 216, 217},   {false, true, false, 216, 217},
         {false, false, true, 214, 215}, {false, false, false, 213, 212},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "game " << c.game << ", career threat " << c.threat << ", day-to-day "
-                                        << c.dayToDay);
+        SCOPED_TRACE(testing::Message()
+                     << "game " << c.game << ", career threat " << c.threat << ", day-to-day " << c.dayToDay);
         m_pPlayer->m_bSevereInjury = c.threat;
         m_pPlayer->m_bDayToDay = c.dayToDay;
         PostInjuryNews(m_pPlayer, m_pClub, c.game ? m_pBears : nullptr, c.game ? &m_Game : nullptr);
         CMessage* m = Last();
         // Without a game there is no opponent: the second club is the first.
-        const QString objects = c.game ? QStringLiteral("Ola Nordmann / Tromsø / Bergen / NOHL / sprained knee")
-                                       : QStringLiteral("Ola Nordmann / Tromsø / Tromsø / NOHL / sprained knee");
+        const QString objects = c.game
+                                    ? QStringLiteral("Ola Nordmann / Tromsø / Bergen / NOHL / sprained knee")
+                                    : QStringLiteral("Ola Nordmann / Tromsø / Tromsø / NOHL / sprained knee");
         EXPECT_EQ(m->GetSubject(), QStringLiteral("C%1: ").arg(c.subject) + objects);
         EXPECT_EQ(m->GetBody(), QStringLiteral("C%1: ").arg(c.body) + objects + QStringLiteral("<br> <br>"));
         EXPECT_EQ(m->m_iKind, CMessage::KindNews);

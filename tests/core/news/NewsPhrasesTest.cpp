@@ -35,8 +35,10 @@ public:
         m_pClub->m_iLocalTvMoney = 2500000;
         m_pClub->m_iLocalTvYears = 3;
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
-        m_pGoalie = AddNamedPlayer(QStringLiteral("Jon"), QStringLiteral("Berg"), CPlayer::PosGoalie, m_pBears);
+        m_pPlayer =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pGoalie =
+            AddNamedPlayer(QStringLiteral("Jon"), QStringLiteral("Berg"), CPlayer::PosGoalie, m_pBears);
         CInjuryType* sprain = m_World.AddInjuryType(5, 20, 30);
         sprain->m_sName = QStringLiteral("Sprained Knee");
         sprain->m_sDescription = QStringLiteral("a sprained knee");
@@ -89,20 +91,20 @@ const NewsPhrases::Scenario kScenarios[] = {
 // What the generators hand the phrases, by the shape of their request.
 enum class Shape
 {
-    Contract,      // player, club, league, contract
-    OfferSheet,    // player, club, other club, league, contract
-    PlayerClub,    // player, club, league
-    Waiver,        // player, club, other club, league
-    League,        // league
-    LocalTv,       // league, club
-    Transfer,      // club, other club, league, player (as a player), fee
-    TradeSubject,  // club, other club, league, two players
-    TradeBody,     // club, other club, league, two lists
-    GameInjury,    // player, club, opponent, game, league
-    Winner,        // club, other club, league, series, competition
-    Award,         // winner, club, league, award
-    StaffAward,    // a staff member, club, league, award
-    Inductee,      // a player; the goalie for a goalie's category
+    Contract,     // player, club, league, contract
+    OfferSheet,   // player, club, other club, league, contract
+    PlayerClub,   // player, club, league
+    Waiver,       // player, club, other club, league
+    League,       // league
+    LocalTv,      // league, club
+    Transfer,     // club, other club, league, player (as a player), fee
+    TradeSubject, // club, other club, league, two players
+    TradeBody,    // club, other club, league, two lists
+    GameInjury,   // player, club, opponent, game, league
+    Winner,       // club, other club, league, series, competition
+    Award,        // winner, club, league, award
+    StaffAward,   // a staff member, club, league, award
+    Inductee,     // a player; the goalie for a goalie's category
     GoalieInductee
 };
 
@@ -114,16 +116,35 @@ struct PhrasePair
     bool frequent; // news of every week of the season
 };
 const PhrasePair kPairs[] = {
-    {22, 21, Shape::Contract, false},    {16, 15, Shape::Contract, false},   {12, 11, Shape::Contract, true},
-    {7, 6, Shape::Contract, true},       {5, 4, Shape::Contract, true},      {54, 53, Shape::OfferSheet, false},
-    {56, 55, Shape::OfferSheet, false},  {50, 49, Shape::Contract, false},   {246, 247, Shape::PlayerClub, false},
-    {228, 229, Shape::PlayerClub, false}, {311, 312, Shape::Waiver, true},   {222, 223, Shape::PlayerClub, false},
-    {230, 231, Shape::League, false},    {232, 233, Shape::LocalTv, false},  {58, 59, Shape::PlayerClub, true},
-    {239, 240, Shape::Transfer, true},   {24, 23, Shape::TradeSubject, true}, {25, 26, Shape::TradeSubject, true},
-    {27, 28, Shape::GameInjury, true},   {35, 36, Shape::GameInjury, true},  {33, 34, Shape::GameInjury, true},
-    {213, 212, Shape::PlayerClub, true}, {214, 215, Shape::PlayerClub, true}, {216, 217, Shape::PlayerClub, true},
-    {211, 210, Shape::Winner, false},    {234, 235, Shape::League, false},   {236, 237, Shape::League, false},
-    {219, 220, Shape::Inductee, false},  {219, 221, Shape::GoalieInductee, false},
+    {22, 21, Shape::Contract, false},
+    {16, 15, Shape::Contract, false},
+    {12, 11, Shape::Contract, true},
+    {7, 6, Shape::Contract, true},
+    {5, 4, Shape::Contract, true},
+    {54, 53, Shape::OfferSheet, false},
+    {56, 55, Shape::OfferSheet, false},
+    {50, 49, Shape::Contract, false},
+    {246, 247, Shape::PlayerClub, false},
+    {228, 229, Shape::PlayerClub, false},
+    {311, 312, Shape::Waiver, true},
+    {222, 223, Shape::PlayerClub, false},
+    {230, 231, Shape::League, false},
+    {232, 233, Shape::LocalTv, false},
+    {58, 59, Shape::PlayerClub, true},
+    {239, 240, Shape::Transfer, true},
+    {24, 23, Shape::TradeSubject, true},
+    {25, 26, Shape::TradeSubject, true},
+    {27, 28, Shape::GameInjury, true},
+    {35, 36, Shape::GameInjury, true},
+    {33, 34, Shape::GameInjury, true},
+    {213, 212, Shape::PlayerClub, true},
+    {214, 215, Shape::PlayerClub, true},
+    {216, 217, Shape::PlayerClub, true},
+    {211, 210, Shape::Winner, false},
+    {234, 235, Shape::League, false},
+    {236, 237, Shape::League, false},
+    {219, 220, Shape::Inductee, false},
+    {219, 221, Shape::GoalieInductee, false},
 };
 // The bodies of the awards by their kind, under subject 209.
 const int kAwardBodies[] = {197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207};
@@ -133,42 +154,54 @@ TEST_F(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
 {
     using namespace TextKind;
     const QString fee = QStringLiteral("$1,500,000");
-    const QString sends = QStringLiteral("Ola Nordmann, LW, 24<br>1st Round Draft Pick (Tromsø), 2015 Entry Draft");
+    const QString sends =
+        QStringLiteral("Ola Nordmann, LW, 24<br>1st Round Draft Pick (Tromsø), 2015 Entry Draft");
     const QString gets = QStringLiteral("Jon Berg, G, 24");
     const QString series = QStringLiteral("4 - 2");
     const QString award = QStringLiteral("Aurora Trophy");
     const std::map<Shape, std::function<QString(int)>> ask = {
         {Shape::Contract,
-         [&](int id) { return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League, &m_Contract, Contract); }},
+         [&](int id) {
+             return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League, &m_Contract,
+                                     Contract);
+         }},
         {Shape::OfferSheet,
          [&](int id)
          {
-             return m_Engine.GetText(id, m_pPlayer, Person, m_pBears, Team, m_pClub, Team, m_pLeague, League, &m_Contract,
-                                     Contract);
+             return m_Engine.GetText(id, m_pPlayer, Person, m_pBears, Team, m_pClub, Team, m_pLeague, League,
+                                     &m_Contract, Contract);
          }},
-        {Shape::PlayerClub, [&](int id) { return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League); }},
+        {Shape::PlayerClub,
+         [&](int id) { return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League); }},
         {Shape::Waiver,
-         [&](int id)
-         { return m_Engine.GetText(id, m_pPlayer, Person, m_pBears, Team, m_pClub, Team, m_pLeague, League); }},
+         [&](int id) {
+             return m_Engine.GetText(id, m_pPlayer, Person, m_pBears, Team, m_pClub, Team, m_pLeague, League);
+         }},
         {Shape::League, [&](int id) { return m_Engine.GetText(id, m_pLeague, League); }},
         {Shape::LocalTv, [&](int id) { return m_Engine.GetText(id, m_pLeague, League, m_pClub, Team); }},
         {Shape::Transfer,
          [&](int id)
-         { return m_Engine.GetText(id, m_pBears, Team, m_pClub, Team, m_pLeague, League, m_pPlayer, Player, &fee, String); }},
+         {
+             return m_Engine.GetText(id, m_pBears, Team, m_pClub, Team, m_pLeague, League, m_pPlayer, Player,
+                                     &fee, String);
+         }},
         {Shape::TradeSubject,
          [&](int id)
          {
-             return m_Engine.GetText(id, m_pClub, Team, m_pBears, Team, m_pLeague, League, m_pPlayer, Person, m_pGoalie,
-                                     Person);
+             return m_Engine.GetText(id, m_pClub, Team, m_pBears, Team, m_pLeague, League, m_pPlayer, Person,
+                                     m_pGoalie, Person);
          }},
         {Shape::TradeBody,
          [&](int id)
-         { return m_Engine.GetText(id, m_pClub, Team, m_pBears, Team, m_pLeague, League, &sends, String, &gets, String); }},
+         {
+             return m_Engine.GetText(id, m_pClub, Team, m_pBears, Team, m_pLeague, League, &sends, String,
+                                     &gets, String);
+         }},
         {Shape::GameInjury,
          [&](int id)
          {
-             return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pBears, Team, &m_Game, Game, m_pLeague,
-                                     League);
+             return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pBears, Team, &m_Game, Game,
+                                     m_pLeague, League);
          }},
         {Shape::Winner,
          [&](int id)
@@ -177,9 +210,14 @@ TEST_F(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
                                      &m_pLeague->GetCupName(), String);
          }},
         {Shape::Award,
-         [&](int id) { return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League, &award, String); }},
+         [&](int id) {
+             return m_Engine.GetText(id, m_pPlayer, Person, m_pClub, Team, m_pLeague, League, &award, String);
+         }},
         {Shape::StaffAward,
-         [&](int id) { return m_Engine.GetText(id, m_pManager, Person, m_pClub, Team, m_pLeague, League, &award, String); }},
+         [&](int id) {
+             return m_Engine.GetText(id, m_pManager, Person, m_pClub, Team, m_pLeague, League, &award,
+                                     String);
+         }},
         {Shape::Inductee, [&](int id) { return m_Engine.GetText(id, m_pPlayer, Person); }},
         {Shape::GoalieInductee, [&](int id) { return m_Engine.GetText(id, m_pGoalie, Person); }},
     };

@@ -73,12 +73,13 @@ TEST_F(PreviewNews, FreeAgencyWithoutCandidates)
     PostFreeAgencyPreview(m_pLeague);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 NOHL Free Agency Preview"));
-    EXPECT_EQ(Body(), QStringLiteral("With free agency just a week away, it's time to preview some of the most likely "
-                                     "candidates to change teams next month. At the top of the list is <br><br>Looking "
-                                     "at the available players on each team, the full list of significant "
-                                     "unrestricted free agents includes: <br>"
-                                     "<br>Tromsø Ravens: <br><br>Bergen Bears: <br><br>Harstad Gulls: <br>"
-                                     "<br>Oulu Owls: <br><br>Narvik Lynx: <br>"));
+    EXPECT_EQ(Body(), QStringLiteral(
+                          "With free agency just a week away, it's time to preview some of the most likely "
+                          "candidates to change teams next month. At the top of the list is <br><br>Looking "
+                          "at the available players on each team, the full list of significant "
+                          "unrestricted free agents includes: <br>"
+                          "<br>Tromsø Ravens: <br><br>Bergen Bears: <br><br>Harstad Gulls: <br>"
+                          "<br>Oulu Owls: <br><br>Narvik Lynx: <br>"));
     ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryZevNews, 3, CMessage::RefLeague, -1});
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 }
@@ -102,18 +103,20 @@ TEST_F(PreviewNews, FreeAgencyCandidates)
     Contract(m_pLynx->m_lPlayers.first(), 1);
 
     PostFreeAgencyPreview(m_pLeague);
-    EXPECT_EQ(Body(),
-              QStringLiteral("With free agency just a week away, it's time to preview some of the most likely candidates "
-                             "to change teams next month. At the top of the list is [Tromsø Ravens] winger [Ola "
-                             "Nordmann], who'll likely attract a lot of attention once he comes on the market. Also "
-                             "figuring prominently in the free agent frenzy will be [Bergen Bears]'s [Per Lie], [Tromsø "
-                             "Ravens] defenceman [Erik Moe], [Leif Bakke] of [Harstad Gulls], and [Harstad Gulls] winger "
-                             "[Kai Ness] <br><br>Looking at the available players on each team, the full list of "
-                             "significant unrestricted free agents includes: <br>"
-                             "<br>Tromsø Ravens: <br>[Ola Nordmann]<br>[Erik Moe]<br>"
-                             "<br>Bergen Bears: <br>[Per Lie]<br>"
-                             "<br>Harstad Gulls: <br>[Leif Bakke]<br>[Kai Ness]<br>[Bo Ask]<br>"
-                             "<br>Oulu Owls: <br>"));
+    EXPECT_EQ(
+        Body(),
+        QStringLiteral(
+            "With free agency just a week away, it's time to preview some of the most likely candidates "
+            "to change teams next month. At the top of the list is [Tromsø Ravens] winger [Ola "
+            "Nordmann], who'll likely attract a lot of attention once he comes on the market. Also "
+            "figuring prominently in the free agent frenzy will be [Bergen Bears]'s [Per Lie], [Tromsø "
+            "Ravens] defenceman [Erik Moe], [Leif Bakke] of [Harstad Gulls], and [Harstad Gulls] winger "
+            "[Kai Ness] <br><br>Looking at the available players on each team, the full list of "
+            "significant unrestricted free agents includes: <br>"
+            "<br>Tromsø Ravens: <br>[Ola Nordmann]<br>[Erik Moe]<br>"
+            "<br>Bergen Bears: <br>[Per Lie]<br>"
+            "<br>Harstad Gulls: <br>[Leif Bakke]<br>[Kai Ness]<br>[Bo Ask]<br>"
+            "<br>Oulu Owls: <br>"));
 
     // Five or fewer: only the first is named.
     m_pBo->m_vContracts.clear();
@@ -132,14 +135,15 @@ TEST_F(PreviewNews, Playoffs)
     PostPlayoffPreview(m_pLeague, &playoffs);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Nordic Cup Preview"));
-    EXPECT_EQ(Body(), QStringLiteral("The playoffs are about to get underway, and the early betting appears to be on "
-                                     "[Tromsø] to come away as Nordic Cup champions. Captain [Erik Moe], winger [Ola "
-                                     "Nordmann], and goalie [Jon Berg] will make them the team to beat."
-                                     "<br><br>Their primary obstacle will be [Bergen], led by star center [Per Lie] and "
-                                     "goalie [Ivar Sund]."
-                                     "<br><br>[Harstad], led by captain [Bo Ask] and winger [Kai Ness], also have a "
-                                     "legitimate chance at a championship, although they may require a little luck to "
-                                     "take home the title."));
+    EXPECT_EQ(Body(), QStringLiteral(
+                          "The playoffs are about to get underway, and the early betting appears to be on "
+                          "[Tromsø] to come away as Nordic Cup champions. Captain [Erik Moe], winger [Ola "
+                          "Nordmann], and goalie [Jon Berg] will make them the team to beat."
+                          "<br><br>Their primary obstacle will be [Bergen], led by star center [Per Lie] and "
+                          "goalie [Ivar Sund]."
+                          "<br><br>[Harstad], led by captain [Bo Ask] and winger [Kai Ness], also have a "
+                          "legitimate chance at a championship, although they may require a little luck to "
+                          "take home the title."));
     EXPECT_EQ(m->m_iKind, CMessage::KindNews);
     EXPECT_EQ(m->m_iCategory, CMessage::CategoryGeneral);
     EXPECT_EQ(m->m_byLevel, 3);
@@ -154,23 +158,25 @@ TEST_F(PreviewNews, Playoffs)
     m_pPer->m_iInjuryId = broken->m_iId;
     m_pPer->m_iInjuryDays = 20;
     PostPlayoffPreview(m_pLeague, &playoffs);
-    EXPECT_EQ(Body(), QStringLiteral("The playoffs are about to get underway, and the early betting appears to be on "
-                                     "[Tromsø] to come away as Nordic Cup champions. The winger [Ola Nordmann], and "
-                                     "goalie [Jon Berg] will make them the team to beat."
-                                     "<br><br>Their primary obstacle will be [Bergen], led by star center [Per Lie] and "
-                                     "goalie [Ivar Sund]."
-                                     "<br><br>[Harstad], led winger [Kai Ness], also have a legitimate chance at a "
-                                     "championship, although they may require a little luck to take home the title."
-                                     "<br><br>[Bergen] will start the postseason at a disadvantage, as center [Per Lie] "
-                                     "remains out with a broken hand."));
+    EXPECT_EQ(Body(), QStringLiteral(
+                          "The playoffs are about to get underway, and the early betting appears to be on "
+                          "[Tromsø] to come away as Nordic Cup champions. The winger [Ola Nordmann], and "
+                          "goalie [Jon Berg] will make them the team to beat."
+                          "<br><br>Their primary obstacle will be [Bergen], led by star center [Per Lie] and "
+                          "goalie [Ivar Sund]."
+                          "<br><br>[Harstad], led winger [Kai Ness], also have a legitimate chance at a "
+                          "championship, although they may require a little luck to take home the title."
+                          "<br><br>[Bergen] will start the postseason at a disadvantage, as center [Per Lie] "
+                          "remains out with a broken hand."));
 
     // Two clubs in the round: the third paragraph has nobody to name.
     playoffs.m_vSemifinals = {m_pGulls->m_iId, 0, m_pOwls->m_iId, 0, -1, 0, -1, 0};
     m_pPer->m_iInjuryDays = 0;
     PostPlayoffPreview(m_pLeague, &playoffs);
-    EXPECT_EQ(Body(), QStringLiteral("The playoffs are about to get underway, and the early betting appears to be on "
-                                     "[Harstad] to come away as Nordic Cup champions. The winger [Kai Ness], and "
-                                     "defenceman [Leif Bakke] will make them the team to beat."));
+    EXPECT_EQ(Body(),
+              QStringLiteral("The playoffs are about to get underway, and the early betting appears to be on "
+                             "[Harstad] to come away as Nordic Cup champions. The winger [Kai Ness], and "
+                             "defenceman [Leif Bakke] will make them the team to beat."));
 }
 
 TEST_F(PreviewNews, Season)
@@ -179,22 +185,26 @@ TEST_F(PreviewNews, Season)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 NOHL Season Preview"));
     EXPECT_EQ(m->m_iCategory, CMessage::CategoryZevNews);
-    const QString favourites =
-        QStringLiteral("With the Nordic Hockey League season about to get underway, the early Nordic Cup favorites "
-                       "appear to be [Tromsø], led by winger [Ola Nordmann]. General Manager [Kari Lund] has built a "
-                       "squad that will be the team to beat this year, but they can expect challenges from [Per "
-                       "Dahl]'s [Bergen Bears] and [Harstad], featuring winger [Kai Ness]. <br><br>");
-    const QString darkhorse = QStringLiteral("Among the darkhorses, [Oulu] stands out as a possible challenger, with a "
-                                             "big season by [Geir Ro] capable of pushing them into contender status.  "
-                                             "<br>");
-    const QString scoring = QStringLiteral("The scoring race will likely see [Tromsø]'s [Ola Nordmann] challenged by "
-                                           "[Per Lie] of [Bergen] and [Harstad]'s [Kai Ness].<br><br>");
-    const QString defence = QStringLiteral("The top defenceman in the league is generally considered to be [Tromsø "
-                                           "Ravens] blueliner [Erik Moe], with [Bergen]'s [Tor Dal] and [Leif Bakke] "
-                                           "of [Harstad] also in the running.<br><br>");
-    const QString goalies = QStringLiteral("Finally, among goaltenders, [Tromsø]'s [Jon Berg] stands out as the league's "
-                                           "best, while [Bergen Bears] netminder [Ivar Sund] and [Bo Ask] of [Harstad] "
-                                           "can also steal games for their teams.");
+    const QString favourites = QStringLiteral(
+        "With the Nordic Hockey League season about to get underway, the early Nordic Cup favorites "
+        "appear to be [Tromsø], led by winger [Ola Nordmann]. General Manager [Kari Lund] has built a "
+        "squad that will be the team to beat this year, but they can expect challenges from [Per "
+        "Dahl]'s [Bergen Bears] and [Harstad], featuring winger [Kai Ness]. <br><br>");
+    const QString darkhorse =
+        QStringLiteral("Among the darkhorses, [Oulu] stands out as a possible challenger, with a "
+                       "big season by [Geir Ro] capable of pushing them into contender status.  "
+                       "<br>");
+    const QString scoring =
+        QStringLiteral("The scoring race will likely see [Tromsø]'s [Ola Nordmann] challenged by "
+                       "[Per Lie] of [Bergen] and [Harstad]'s [Kai Ness].<br><br>");
+    const QString defence =
+        QStringLiteral("The top defenceman in the league is generally considered to be [Tromsø "
+                       "Ravens] blueliner [Erik Moe], with [Bergen]'s [Tor Dal] and [Leif Bakke] "
+                       "of [Harstad] also in the running.<br><br>");
+    const QString goalies =
+        QStringLiteral("Finally, among goaltenders, [Tromsø]'s [Jon Berg] stands out as the league's "
+                       "best, while [Bergen Bears] netminder [Ivar Sund] and [Bo Ask] of [Harstad] "
+                       "can also steal games for their teams.");
     EXPECT_EQ(Body(), favourites + darkhorse + QStringLiteral("<br>") + scoring + defence + goalies);
 
     // Four active clubs: no darkhorse, but both line breaks stay. A forward

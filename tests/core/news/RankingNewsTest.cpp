@@ -52,7 +52,8 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
     PostZevRankingNews(m_pLeague, &m_Draft, players);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2015 Entry Draft ZEV Preview"));
-    EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("2015 Entry Draft Top 25 - ZEV Ranking!<br><br>") + lines);
+    EXPECT_EQ(Readable(m->GetBody()),
+              QStringLiteral("2015 Entry Draft Top 25 - ZEV Ranking!<br><br>") + lines);
     ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryGeneral, 3, CMessage::RefLeague, -1});
     EXPECT_EQ(m->m_iRecipientId, 0);
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
@@ -62,7 +63,8 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
     PostProspectRankingNews(m_pLeague, m_pClub, scout, &m_Draft, players);
     m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2015 Entry Draft Eero Salo Evaluation"));
-    EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("2015 Entry Draft Top 25 - Eero Salo Ranking!<br><br>") + lines);
+    EXPECT_EQ(Readable(m->GetBody()),
+              QStringLiteral("2015 Entry Draft Top 25 - Eero Salo Ranking!<br><br>") + lines);
     // The club's own news: it carries the club as its addressee and the scout.
     EXPECT_EQ(m->m_iKind, CMessage::KindClubNews);
     EXPECT_EQ(m->m_iRefKind, CMessage::RefStaff);
@@ -93,16 +95,34 @@ TEST_F(RankingNews, PlayerPoll)
     for (CPlayer* player : {jon, ola, per, tryout, retired, gull})
         Set(player, {{A::AttrAggression, 20}}); // nobody is clean
     // A goalie is the best skater, and ties the fastest; a skater is the hardest to beat.
-    Set(jon, {{A::AttrAcceleration, 10}, {A::AttrAgility, 10}, {A::AttrSpeed, 10}, {A::AttrBalance, 10},
-              {A::AttrLeadership, 5}, {A::AttrGlove, 4}});
-    Set(ola, {{A::AttrAcceleration, 10}, {A::AttrSpeed, 10}, {A::AttrShootingRange, 11}, {A::AttrShootingAccuracy, 3},
-              {A::AttrGreed, 5}, {A::AttrFighting, 5}});
-    Set(per, {{A::AttrShootingRange, 10}, {A::AttrShootingAccuracy, 4}, {A::AttrOffensiveRead, 15},
-              {A::AttrDefensiveRead, 15}, {A::AttrFighting, 5}, {A::AttrHitting, 1}, {A::AttrLeadership, 6},
-              {A::AttrGreed, 3}, {A::AttrLowShots, 8}});
+    Set(jon, {{A::AttrAcceleration, 10},
+              {A::AttrAgility, 10},
+              {A::AttrSpeed, 10},
+              {A::AttrBalance, 10},
+              {A::AttrLeadership, 5},
+              {A::AttrGlove, 4}});
+    Set(ola, {{A::AttrAcceleration, 10},
+              {A::AttrSpeed, 10},
+              {A::AttrShootingRange, 11},
+              {A::AttrShootingAccuracy, 3},
+              {A::AttrGreed, 5},
+              {A::AttrFighting, 5}});
+    Set(per, {{A::AttrShootingRange, 10},
+              {A::AttrShootingAccuracy, 4},
+              {A::AttrOffensiveRead, 15},
+              {A::AttrDefensiveRead, 15},
+              {A::AttrFighting, 5},
+              {A::AttrHitting, 1},
+              {A::AttrLeadership, 6},
+              {A::AttrGreed, 3},
+              {A::AttrLowShots, 8}});
     for (CPlayer* player : {tryout, retired, gull})
-        Set(player, {{A::AttrAcceleration, 20}, {A::AttrSpeed, 20}, {A::AttrOffensiveRead, 20},
-                     {A::AttrReflexes, 20}, {A::AttrLeadership, 20}, {A::AttrFighting, 20}});
+        Set(player, {{A::AttrAcceleration, 20},
+                     {A::AttrSpeed, 20},
+                     {A::AttrOffensiveRead, 20},
+                     {A::AttrReflexes, 20},
+                     {A::AttrLeadership, 20},
+                     {A::AttrFighting, 20}});
     // Two coaches of equal worth; the earlier club's wins. The inactive club's is not asked.
     CPersonnel* lasse = m_World.AddStaff(CPersonnel::RoleHeadCoach, m_pClub->m_iId);
     Name(lasse, QStringLiteral("Lasse"), QStringLiteral("Strand"));
@@ -120,16 +140,17 @@ TEST_F(RankingNews, PlayerPoll)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2013-2014 NOHL Player Poll Results Released"));
     EXPECT_EQ(Readable(m->GetBody()),
-              QStringLiteral("The annual newspaper poll of Nordic Hockey League players was published today, with some "
-                             "surprising results.  Here are the winners in each category:<br><br><br>"
-                             "Best Skater: [Jon Berg], [Tromsø Ravens]<br><br>"
-                             "Hardest Shot: [Ola Nordmann], [Tromsø Ravens]<br><br>"
-                             "Smartest: [Per Lie], [Bergen Bears]<br><br>"
-                             "Toughest: [Per Lie], [Bergen Bears]<br><br>"
-                             "Fastest: [Jon Berg], [Tromsø Ravens]<br><br>"
-                             "Best role model: [Jon Berg], [Tromsø Ravens]<br><br>"
-                             "Toughest goalie to beat: [Per Lie], [Bergen Bears]<br><br>"
-                             "Coach you'd most like to play for: [Lasse Strand], [Tromsø Ravens]"));
+              QStringLiteral(
+                  "The annual newspaper poll of Nordic Hockey League players was published today, with some "
+                  "surprising results.  Here are the winners in each category:<br><br><br>"
+                  "Best Skater: [Jon Berg], [Tromsø Ravens]<br><br>"
+                  "Hardest Shot: [Ola Nordmann], [Tromsø Ravens]<br><br>"
+                  "Smartest: [Per Lie], [Bergen Bears]<br><br>"
+                  "Toughest: [Per Lie], [Bergen Bears]<br><br>"
+                  "Fastest: [Jon Berg], [Tromsø Ravens]<br><br>"
+                  "Best role model: [Jon Berg], [Tromsø Ravens]<br><br>"
+                  "Toughest goalie to beat: [Per Lie], [Bergen Bears]<br><br>"
+                  "Coach you'd most like to play for: [Lasse Strand], [Tromsø Ravens]"));
     EXPECT_EQ(m->m_iKind, CMessage::KindNews);
     EXPECT_EQ(m->m_iCategory, CMessage::CategoryZevNews);
     EXPECT_EQ(m->m_iRefKind, CMessage::RefLeague);

@@ -22,7 +22,8 @@ public:
         m_pGulls = AddClub(QStringLiteral("Harstad"), QStringLiteral("Gulls"));
         m_pGullsManager = AddManager(m_pGulls, QStringLiteral("Eva"), QStringLiteral("Holm"), true);
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_pPlayer = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pPlayer =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
     }
 
     CTeam* m_pGulls = nullptr;
@@ -39,28 +40,68 @@ TEST_F(RosterNews, LeagueNewsHeadersAndObjects)
         const char* name;
         std::function<void(RosterNews&)> post;
         int subject, body;
-        const char* objects; // player / club 1 / club 2 / league / club 1's local TV money / league's TV money
+        const char*
+            objects; // player / club 1 / club 2 / league / club 1's local TV money / league's TV money
         int category, level, refKind;
         bool player;
         std::vector<int> teams; // 0 Tromsø, 1 Bergen
     };
     const Case cases[] = {
         {"waiver claim: the claiming club, then the club that waived him",
-         [](RosterNews& t) { PostWaiverClaimNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, t.m_pClub); }, 311, 312,
-         "Ola Nordmann / Bergen / Tromsø / NOHL / $2,000,000 / $45,000,000", 2, 2, CMessage::RefLeague, true, {1, 0}},
-        {"rights released", [](RosterNews& t) { PostRightsReleasedNews(t.m_pPlayer, t.m_pClub); }, 222, 223,
-         "Ola Nordmann / Tromsø / Tromsø / NOHL / $0 / $45,000,000", 2, 2, CMessage::RefLeague, true, {0}},
-        {"national television", [](RosterNews& t) { PostNationalTvDealNews(t.m_pLeague); }, 230, 231,
-         "  /   /   / NOHL /   / $45,000,000", 0, 2, CMessage::RefTeam, false, {}},
-        {"local television", [](RosterNews& t) { PostLocalTvDealNews(t.m_pLeague, t.m_pBears); }, 232, 233,
-         "  / Bergen / Bergen / NOHL / $2,000,000 / $45,000,000", 0, 2, CMessage::RefTeam, false, {1}},
+         [](RosterNews& t) { PostWaiverClaimNews(t.m_pPlayer, t.m_pBears, t.m_pLeague, t.m_pClub); },
+         311,
+         312,
+         "Ola Nordmann / Bergen / Tromsø / NOHL / $2,000,000 / $45,000,000",
+         2,
+         2,
+         CMessage::RefLeague,
+         true,
+         {1, 0}},
+        {"rights released",
+         [](RosterNews& t) { PostRightsReleasedNews(t.m_pPlayer, t.m_pClub); },
+         222,
+         223,
+         "Ola Nordmann / Tromsø / Tromsø / NOHL / $0 / $45,000,000",
+         2,
+         2,
+         CMessage::RefLeague,
+         true,
+         {0}},
+        {"national television",
+         [](RosterNews& t) { PostNationalTvDealNews(t.m_pLeague); },
+         230,
+         231,
+         "  /   /   / NOHL /   / $45,000,000",
+         0,
+         2,
+         CMessage::RefTeam,
+         false,
+         {}},
+        {"local television",
+         [](RosterNews& t) { PostLocalTvDealNews(t.m_pLeague, t.m_pBears); },
+         232,
+         233,
+         "  / Bergen / Bergen / NOHL / $2,000,000 / $45,000,000",
+         0,
+         2,
+         CMessage::RefTeam,
+         false,
+         {1}},
         {"retirement, at the bottom of the news",
-         [](RosterNews& t) { PostRetirementNews(t.m_pPlayer, t.m_pClub, t.m_pLeague); }, 58, 59,
-         "Ola Nordmann / Tromsø / Tromsø / NOHL / $0 / $45,000,000", 2, 1, CMessage::RefLeague, true, {0}},
+         [](RosterNews& t) { PostRetirementNews(t.m_pPlayer, t.m_pClub, t.m_pLeague); },
+         58,
+         59,
+         "Ola Nordmann / Tromsø / Tromsø / NOHL / $0 / $45,000,000",
+         2,
+         1,
+         CMessage::RefLeague,
+         true,
+         {0}},
     };
     LoadEcho({311, 312, 222, 223, 230, 231, 232, 233, 58, 59},
-             QStringLiteral("[%personname f l] / [%teamname#1] / [%teamname#2] / [%leagueabbr] / [%local tv money] / "
-                            "[%national tv money]"));
+             QStringLiteral(
+                 "[%personname f l] / [%teamname#1] / [%teamname#2] / [%leagueabbr] / [%local tv money] / "
+                 "[%national tv money]"));
     m_pLeague->m_iNationalTvMoney = 45000000;
     m_pBears->m_iLocalTvMoney = 2000000;
     const CTeam* clubs[] = {m_pClub, m_pBears};
@@ -95,10 +136,12 @@ TEST_F(RosterNews, SentDownAndCalledUp)
     };
     const Case cases[] = {
         {"sent down", PostSentDownNews, true, "Ola Nordmann sent to Tromsø",
-         "You have just been informed by the Tromsø Ravens General Manager Kari Lund that Left Wing Ola Nordmann is "
+         "You have just been informed by the Tromsø Ravens General Manager Kari Lund that Left Wing Ola "
+         "Nordmann is "
          "sent down and added to your roster."},
         {"called up", PostCalledUpNews, true, "Ola Nordmann called up to Tromsø",
-         "You have just been informed by the Tromsø Ravens General Manager Kari Lund that Left Wing Ola Nordmann is "
+         "You have just been informed by the Tromsø Ravens General Manager Kari Lund that Left Wing Ola "
+         "Nordmann is "
          "called up."},
         {"sent down by a club without a manager", PostSentDownNews, false, "Ola Nordmann sent to Tromsø",
          "You have just been informed that Left Wing Ola Nordmann is sent down."},
@@ -136,21 +179,24 @@ TEST_F(RosterNews, DraftConcludedAndDevelopmentReport)
     PostDraftConcludedNews(m_pClub, &draft);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("The Entry Draft is concluded, Negotiations Begin"));
-    EXPECT_EQ(m->GetBody(), QStringLiteral("Congratulations on finishing the draft. You can now try to sign the drafted "
-                                           "players, please go to the team menu and open the <a href=page#48 "
-                                           "style=\"color: #0066cc;text-decoration:none;\">unsigned draftees</a> "
-                                           "screen. <br><br> Good luck!"));
+    EXPECT_EQ(m->GetBody(),
+              QStringLiteral("Congratulations on finishing the draft. You can now try to sign the drafted "
+                             "players, please go to the team menu and open the <a href=page#48 "
+                             "style=\"color: #0066cc;text-decoration:none;\">unsigned draftees</a> "
+                             "screen. <br><br> Good luck!"));
     EXPECT_EQ(m->m_iRecipientId, m_pManager->m_iId);
     EXPECT_EQ(m->m_iRefId, m_pClub->m_iId);
     EXPECT_EQ(m->m_iCategory, CMessage::CategoryGeneral);
     EXPECT_FALSE(m_Store.Links().at(m_Store.Links().size() - 1)->m_bAwaitsAnswer);
 
-    const QString heading = QStringLiteral("The following development has happened in %1:")
-                                .arg(QStringLiteral("September"));
-    PostDevelopmentReportNews(m_pClub, {}, {QStringLiteral("Ola Nordmann slows down"), QStringLiteral("Jon Berg too")});
+    const QString heading =
+        QStringLiteral("The following development has happened in %1:").arg(QStringLiteral("September"));
+    PostDevelopmentReportNews(m_pClub, {},
+                              {QStringLiteral("Ola Nordmann slows down"), QStringLiteral("Jon Berg too")});
     m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("Development Report"));
-    EXPECT_EQ(m->GetBody(), heading + QStringLiteral("<br><br><br><br>Ola Nordmann slows down<br>Jon Berg too"));
+    EXPECT_EQ(m->GetBody(),
+              heading + QStringLiteral("<br><br><br><br>Ola Nordmann slows down<br>Jon Berg too"));
     EXPECT_EQ(m->m_iAnswerCode, CMessage::AnswerNone);
     EXPECT_TRUE(m_Store.Links().at(m_Store.Links().size() - 1)->m_bAwaitsAnswer);
 

@@ -28,15 +28,17 @@ public:
         m_pLeague->m_iDraftOneId = AddDraft(QStringLiteral("Entry Draft"));
         m_pLeague->m_iDraftTwoId = AddDraft(QStringLiteral("Supplemental Draft"));
         // Rows (year, round, owner): Tromsø's 2015 picks of both rounds, Bergen's 2015 first round.
-        m_pClub->m_viFirstPicks = {2015, 1, static_cast<int16_t>(m_pClub->m_iId), 2015, 2,
-                                   static_cast<int16_t>(m_pClub->m_iId)};
+        m_pClub->m_viFirstPicks = {2015, 1, static_cast<int16_t>(m_pClub->m_iId),
+                                   2015, 2, static_cast<int16_t>(m_pClub->m_iId)};
         m_pBears->m_viSecondPicks = {2015, 1, static_cast<int16_t>(m_pBears->m_iId)};
 
-        m_pOla = AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
+        m_pOla =
+            AddNamedPlayer(QStringLiteral("Ola"), QStringLiteral("Nordmann"), CPlayer::PosLeftWing, m_pClub);
         m_pJon = AddNamedPlayer(QStringLiteral("Jon"), QStringLiteral("Berg"), CPlayer::PosGoalie, m_pClub);
         m_pLars = AddNamedPlayer(QStringLiteral("Lars"), QStringLiteral("Vik"), CPlayer::PosCentre, nullptr);
         m_pLars->m_dBirthDate = QDate(1996, 1, 2);
-        m_pErik = AddNamedPlayer(QStringLiteral("Erik"), QStringLiteral("Moe"), CPlayer::PosRightDefence, m_pBears);
+        m_pErik =
+            AddNamedPlayer(QStringLiteral("Erik"), QStringLiteral("Moe"), CPlayer::PosRightDefence, m_pBears);
 
         m_pOffer = m_World.AddTradeOffer(5);
         m_pOffer->m_iProposerId = m_pClub->m_iId;
@@ -81,14 +83,15 @@ TEST_F(TradeNews, ProposalAndReactionListTheSides)
     {
         const char* name;
         std::function<void(CTradeOffer&, TradeNews&)> fill;
-        QString sends;    // the proposer's side
-        QString gets;     // the partner's side
+        QString sends;     // the proposer's side
+        QString gets;      // the partner's side
         QString sendsCash; // the proposer's side in a reaction, where cash is listed
     };
     const QString sep = QStringLiteral(", <br>");
     const Case cases[] = {
-        {"one player for nothing", [](CTradeOffer& o, TradeNews& t) { o.m_vecProposerPlayers = {t.m_pOla->m_iId}; },
-         kOla, "nothing", kOla},
+        {"one player for nothing",
+         [](CTradeOffer& o, TradeNews& t) { o.m_vecProposerPlayers = {t.m_pOla->m_iId}; }, kOla, "nothing",
+         kOla},
         {"two players and a right",
          [](CTradeOffer& o, TradeNews& t)
          {
@@ -146,15 +149,17 @@ TEST_F(TradeNews, ProposalAndReactionListTheSides)
 
         PostTradeOfferNews(m_pClub, m_pBears, m_pOffer);
         EXPECT_EQ(Readable(Last()->GetBody()),
-                  "Kari Lund proposes the following trade:<br><br>The [Tromsø Ravens] would send:<br><br>" + c.sends +
-                      "<br><br> to the [Bergen Bears], getting: <br><br>" + c.gets +
-                      " in return.<br><br>You have 14 days to complete or reject the trade. Use the controls below.");
+                  "Kari Lund proposes the following trade:<br><br>The [Tromsø Ravens] would send:<br><br>" +
+                      c.sends + "<br><br> to the [Bergen Bears], getting: <br><br>" + c.gets +
+                      " in return.<br><br>You have 14 days to complete or reject the trade. Use the controls "
+                      "below.");
         PostTradeReactionNews(m_pBears, m_pClub, m_pOffer, 3);
-        EXPECT_EQ(Readable(Last()->GetBody()),
-                  "You have just been informed by Per Dahl that he cannot accept your trade proposal. He said: "
-                  "\"That's not a fair offer, don't bother me with talks like that.\"<br><br>The [Tromsø Ravens] "
-                  "would send:<br><br>" +
-                      c.sendsCash + "<br><br> to the [Bergen Bears], getting: <br><br>" + c.gets + " in return.");
+        EXPECT_EQ(
+            Readable(Last()->GetBody()),
+            "You have just been informed by Per Dahl that he cannot accept your trade proposal. He said: "
+            "\"That's not a fair offer, don't bother me with talks like that.\"<br><br>The [Tromsø Ravens] "
+            "would send:<br><br>" +
+                c.sendsCash + "<br><br> to the [Bergen Bears], getting: <br><br>" + c.gets + " in return.");
     }
 }
 
@@ -178,7 +183,8 @@ TEST_F(TradeNews, ReactionByAnswerLevel)
         {7, -1, true, "OK, that doesn't sound too bad. I agree to execute this trade now.",
          "You have 14 days to complete or reject the trade. Use the controls below."},
         {6, -1, false, "This is barely fair, so let's trade now before I reconsider.",
-         "You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use the "
+         "You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use "
+         "the "
          "controls below."},
         {5, -1, true, "I cannot agree to this trade, but it's close to being alright.", ""},
         {4, -1, true, "That's not a fair deal, you have to offer us some more.", ""},
@@ -199,10 +205,11 @@ TEST_F(TradeNews, ReactionByAnswerLevel)
         PostTradeReactionNews(m_pBears, m_pClub, m_pOffer, c.level);
         CMessage* m = Last();
         const bool yes = c.level >= 6;
-        EXPECT_EQ(m->GetSubject(),
-                  QStringLiteral("Reaction to Trade Proposal from Bergen Bears: ") + (yes ? "ACCEPTED!" : "NO WAY!"));
+        EXPECT_EQ(m->GetSubject(), QStringLiteral("Reaction to Trade Proposal from Bergen Bears: ") +
+                                       (yes ? "ACCEPTED!" : "NO WAY!"));
         const QString body = m->GetBody();
-        EXPECT_TRUE(body.contains(QStringLiteral(" He said: \"%1\"<br><br>").arg(QString::fromUtf8(c.quote))));
+        EXPECT_TRUE(
+            body.contains(QStringLiteral(" He said: \"%1\"<br><br>").arg(QString::fromUtf8(c.quote))));
         EXPECT_TRUE(body.contains(yes ? QStringLiteral("that he accepts your trade prosposal.")
                                       : QStringLiteral("that he cannot accept your trade proposal.")));
         if (yes)
@@ -235,8 +242,9 @@ TEST_F(TradeNews, TransferProposalAndManagerlessClubs)
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("Transfer Proposal from Bergen Bears"));
     EXPECT_EQ(Readable(m->GetBody()),
-              QStringLiteral("Per Dahl proposes the following transfer:<br><br>The [Bergen Bears] would offer:<br><br>"
-                             "$1,200,000<br><br>to the Tromsø Ravens, getting:<br><br>") +
+              QStringLiteral(
+                  "Per Dahl proposes the following transfer:<br><br>The [Bergen Bears] would offer:<br><br>"
+                  "$1,200,000<br><br>to the Tromsø Ravens, getting:<br><br>") +
                   kOla + " in return.");
     EXPECT_EQ(m->m_iRecipientId, m_pManager->m_iId);
     EXPECT_EQ(m->m_iRefId, m_pBears->m_iId);
@@ -248,15 +256,17 @@ TEST_F(TradeNews, TransferProposalAndManagerlessClubs)
     LogCapture log;
     PostTransferOfferNews(m_pBears, m_pClub, m_pOffer);
     EXPECT_EQ(Readable(Last()->GetBody()),
-              QStringLiteral("The general manager of [Bergen] proposes the following transfer:<br><br>The [Bergen "
-                             "Bears] would offer:<br><br>$1,200,000<br><br>to the Tromsø Ravens, getting:<br><br> in "
-                             "return."));
+              QStringLiteral(
+                  "The general manager of [Bergen] proposes the following transfer:<br><br>The [Bergen "
+                  "Bears] would offer:<br><br>$1,200,000<br><br>to the Tromsø Ravens, getting:<br><br> in "
+                  "return."));
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("Trade Proposal - KeyPlayer -> NULL ")));
 
     PostTradeReactionNews(m_pBears, m_pClub, m_pOffer, 6);
-    EXPECT_TRUE(Readable(Last()->GetBody())
-                    .startsWith(QStringLiteral("You have just been informed by the general manager of the [Bergen] "
-                                               "that he accepts")));
+    EXPECT_TRUE(
+        Readable(Last()->GetBody())
+            .startsWith(QStringLiteral("You have just been informed by the general manager of the [Bergen] "
+                                       "that he accepts")));
 
     // Nobody manages the asked club: nobody to tell.
     const int filed = Filed();
@@ -291,19 +301,30 @@ TEST_F(TradeNews, TradeSummary)
     const QString jon = QStringLiteral("[Jon Berg], G, 24");
     const QString erik = QStringLiteral("[Erik Moe], RD, 24");
     const Case cases[] = {
-        {"two stars", [](CTradeOffer& o, TradeNews& t)
+        {"two stars",
+         [](CTradeOffer& o, TradeNews& t)
          {
              o.m_vecProposerPlayers = {t.m_pJon->m_iId, t.m_pOla->m_iId};
              o.m_vecPartnerPlayers = {t.m_pErik->m_iId};
          },
-         "C24: Tromsø / Bergen / NOHL / Jon Berg / Erik Moe", 23, jon + "<br>" + ola, erik, {1, 0, 3}},
-        {"one star", [](CTradeOffer& o, TradeNews& t)
+         "C24: Tromsø / Bergen / NOHL / Jon Berg / Erik Moe",
+         23,
+         jon + "<br>" + ola,
+         erik,
+         {1, 0, 3}},
+        {"one star",
+         [](CTradeOffer& o, TradeNews& t)
          {
              o.m_vecProposerPlayers = {t.m_pOla->m_iId, t.m_pJon->m_iId};
              o.m_vecPartnerPlayers = {t.m_pErik->m_iId};
          },
-         "C25: Tromsø / Bergen / NOHL / Ola Nordmann / Erik Moe", 26, ola + "<br>" + jon, erik, {0, 1, 3}},
-        {"players on one side only", [](CTradeOffer& o, TradeNews& t)
+         "C25: Tromsø / Bergen / NOHL / Ola Nordmann / Erik Moe",
+         26,
+         ola + "<br>" + jon,
+         erik,
+         {0, 1, 3}},
+        {"players on one side only",
+         [](CTradeOffer& o, TradeNews& t)
          {
              o.m_vecProposerPlayers = {t.m_pOla->m_iId};
              o.m_vecProposerRights = {t.m_pLars->m_iId};
@@ -312,19 +333,28 @@ TEST_F(TradeNews, TradeSummary)
              o.m_usPartnerPickCount = 1;
              o.m_iPartnerMoney = 300000;
          },
-         "Trade between Tromsø and Bergen", 26, ola + "<br>Rights to [Lars Vik], C, 18",
-         "1st Round Draft Pick (Tromsø), 2015 Entry Draft<br>$300,000", {0}},
-        {"a side of a missing player is empty, not nothing", [](CTradeOffer& o, TradeNews& t)
+         "Trade between Tromsø and Bergen",
+         26,
+         ola + "<br>Rights to [Lars Vik], C, 18",
+         "1st Round Draft Pick (Tromsø), 2015 Entry Draft<br>$300,000",
+         {0}},
+        {"a side of a missing player is empty, not nothing",
+         [](CTradeOffer& o, TradeNews& t)
          {
              o.m_vecProposerPlayers = {999};
              (void)t;
          },
          // The text engine shows an empty text as a blank.
-         "Trade between Tromsø and Bergen", 26, " ", "nothing", {999}},
+         "Trade between Tromsø and Bergen",
+         26,
+         " ",
+         "nothing",
+         {999}},
     };
     // The subjects name the clubs and the key players; the bodies the two lists.
-    const QString subject = QStringLiteral("[%teamname#1] / [%teamname#2] / [%leagueabbr] / [%personname f l#1] / "
-                                           "[%personname f l#2]");
+    const QString subject =
+        QStringLiteral("[%teamname#1] / [%teamname#2] / [%leagueabbr] / [%personname f l#1] / "
+                       "[%personname f l#2]");
     const QString lists = QStringLiteral("[%string#1] | [%string#2]");
     QString xml;
     for (int id : {23, 24, 25, 26})
@@ -343,7 +373,8 @@ TEST_F(TradeNews, TradeSummary)
         CMessage* m = Last();
         EXPECT_EQ(m->GetSubject(), QString::fromUtf8(c.subject));
         EXPECT_EQ(Readable(m->GetBody()), QStringLiteral("C%1: ").arg(c.body) + c.sends + " | " + c.gets);
-        ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryTransactions, 3, CMessage::RefLeague, m_pClub->m_iId});
+        ExpectHeader(
+            m, {CMessage::KindNews, CMessage::CategoryTransactions, 3, CMessage::RefLeague, m_pClub->m_iId});
         for (int i = 0; i < CMessage::kPlayerSlots; ++i)
         {
             const int which = i < int(c.players.size()) ? c.players.at(i) : -1;
@@ -368,10 +399,12 @@ TEST_F(TradeNews, TransferNews)
     m_pOffer->m_iProposerMoney = 2500000;
     PostTransferNews(m_pOffer);
     CMessage* m = Last();
-    EXPECT_EQ(m->GetSubject(), QStringLiteral("C239: Bergen buy Ola Nordmann (left wing) from Tromsø in the NOHL for "
-                                              "$2,500,000"));
-    EXPECT_EQ(m->GetBody(), QStringLiteral("C240: Bergen buy Ola Nordmann (left wing) from Tromsø in the NOHL for "
-                                           "$2,500,000"));
+    EXPECT_EQ(m->GetSubject(),
+              QStringLiteral("C239: Bergen buy Ola Nordmann (left wing) from Tromsø in the NOHL for "
+                             "$2,500,000"));
+    EXPECT_EQ(m->GetBody(),
+              QStringLiteral("C240: Bergen buy Ola Nordmann (left wing) from Tromsø in the NOHL for "
+                             "$2,500,000"));
     EXPECT_EQ(m->m_iPlayerIds[0], m_pOla->m_iId);
     EXPECT_EQ(m->m_iPlayerIds[1], -1);
     EXPECT_EQ(m->m_iTeamIds[0], m_pBears->m_iId);
@@ -382,7 +415,8 @@ TEST_F(TradeNews, TransferNews)
     m_pOffer->m_iKeyPlayerId = 999;
     PostTransferNews(m_pOffer);
     EXPECT_EQ(Last()->m_iPlayerIds[0], -1);
-    EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C239: Bergen buy   ( ) from Tromsø in the NOHL for $2,500,000"));
+    EXPECT_EQ(Last()->GetSubject(),
+              QStringLiteral("C239: Bergen buy   ( ) from Tromsø in the NOHL for $2,500,000"));
 
     // Without both clubs and the buyer's league there is no news.
     const int filed = Filed();

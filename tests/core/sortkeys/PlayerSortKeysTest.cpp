@@ -1,5 +1,5 @@
-#include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/people/CPlayer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -28,8 +28,10 @@ TEST_F(CTeamDraftPicks, PickTexts)
         int round;
         const char* name;
     } const cases[] = {
-        {1, "1st Round Draft Pick (Tromsø), 2015 Entry Draft"}, {2, "2nd Round Draft Pick (Tromsø), 2015 Entry Draft"},
-        {3, "3rd Round Draft Pick (Tromsø), 2015 Entry Draft"}, {4, "4th Round Draft Pick (Tromsø), 2015 Entry Draft"},
+        {1, "1st Round Draft Pick (Tromsø), 2015 Entry Draft"},
+        {2, "2nd Round Draft Pick (Tromsø), 2015 Entry Draft"},
+        {3, "3rd Round Draft Pick (Tromsø), 2015 Entry Draft"},
+        {4, "4th Round Draft Pick (Tromsø), 2015 Entry Draft"},
         {21, "21th Round Draft Pick (Tromsø), 2015 Entry Draft"},
     };
     for (const Case& c : cases)
@@ -38,7 +40,8 @@ TEST_F(CTeamDraftPicks, PickTexts)
         m_pTeam->m_viFirstPicks = {2014, 1, 0, 2015, static_cast<int16_t>(c.round), 3};
         EXPECT_EQ(m_pTeam->GetPickName(1, true), QString::fromUtf8(c.name));
     }
-    EXPECT_EQ(m_pTeam->GetPickDescription(0, true), QStringLiteral("Entry Draft  -  2014  -  Tromsø  -  Round: 1"));
+    EXPECT_EQ(m_pTeam->GetPickDescription(0, true),
+              QStringLiteral("Entry Draft  -  2014  -  Tromsø  -  Round: 1"));
     // The club is known by its nickname; the league has no second draft.
     m_pTeam->m_bAlwaysNickname = true;
     m_pTeam->m_viSecondPicks = {2016, 2, 0};

@@ -37,13 +37,14 @@ TEST_F(CTeamPlayers, BestPlayer)
     CPlayer* goalie = Player(m_pTeam, CPlayer::PosGoalie, 55);
     CPlayer* tryout = Player(m_pTeam, CPlayer::PosCentre, 90);
     tryout->AppendContract()->m_iKind = CContract::KindTryout;
-    Player(m_pFarm, CPlayer::PosRightWing, 95); // plays for the farm club
+    Player(m_pFarm, CPlayer::PosRightWing, 95);    // plays for the farm club
     EXPECT_EQ(m_pTeam->GetBestPlayer(-1), centre); // of equals the first; no tryouts
     EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosLeftWing), equal);
     EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosGoalie), goalie);
     EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosRightWing), nullptr);
 
-    CPlayer* loaned = Player(m_pFarm, CPlayer::PosRightWing, 70, m_pTeam->m_iId); // the farm's, playing for the club
+    CPlayer* loaned =
+        Player(m_pFarm, CPlayer::PosRightWing, 70, m_pTeam->m_iId); // the farm's, playing for the club
     EXPECT_EQ(m_pTeam->GetBestPlayer(-1), loaned);
     goalie->m_dAbility = 0;
     EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosGoalie), nullptr);
