@@ -21,17 +21,17 @@ namespace PreviewNewsLocal
 // How strong a club's organisation is: its 15 best players as it sees them.
 constexpr int kStrengthPlayers = 15;
 
-double Strength(const CTeam& club)
+double PreviewStrength(const CTeam& club)
 {
     return club.GetTopAbilitySum(kStrengthPlayers);
 }
 
-bool PlaysIn(const CTeam* club, const CLeague& league)
+bool PlaysInLeague(const CTeam* club, const CLeague& league)
 {
     return club && club->GetLeagueId() == league.m_iId;
 }
 
-QString Word(const CPlayer* player)
+QString PositionWordOf(const CPlayer* player)
 {
     return player ? player->GetPositionWord().toHtmlEscaped() : QString();
 }
@@ -52,7 +52,7 @@ QString FreeAgencyTopNames(const QList<const CPlayer*>& candidates)
     if (candidates.size() >= 1)
     {
         const CPlayer* first = candidates.at(0);
-        text += Tr("%1 %2 %3, ").arg(club(first), Word(first), PersonLink(first)) +
+        text += Tr("%1 %2 %3, ").arg(club(first), PositionWordOf(first), PersonLink(first)) +
                 Tr("who'll likely attract a lot of attention once he comes on the market. ");
     }
     if (candidates.size() > 5)
@@ -63,10 +63,10 @@ QString FreeAgencyTopNames(const QList<const CPlayer*>& candidates)
         const CPlayer* fifth = candidates.at(4);
         text += Tr("Also figuring prominently in the free agent frenzy will be ") + club(second) +
                 QStringLiteral("'s ") + PersonLink(second) + QStringLiteral(", ") + club(third) +
-                QStringLiteral(" ") + Word(third) + QStringLiteral(" ") + PersonLink(third) +
+                QStringLiteral(" ") + PositionWordOf(third) + QStringLiteral(" ") + PersonLink(third) +
                 QStringLiteral(", ") + PersonLink(fourth) + Tr(" of ") + club(fourth) + Tr(", and ") +
-                club(fifth) + QStringLiteral(" ") + Word(fifth) + QStringLiteral(" ") + PersonLink(fifth) +
-                QStringLiteral(" ");
+                club(fifth) + QStringLiteral(" ") + PositionWordOf(fifth) + QStringLiteral(" ") +
+                PersonLink(fifth) + QStringLiteral(" ");
     }
     return text;
 }
@@ -96,7 +96,7 @@ QString InjuryParagraph(const QList<QPair<const CTeam*, const CPlayer*>>& keyPla
             continue;
         return kParagraph +
                Tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
-                   .arg(ClubShortLink(club), Word(player), PersonLink(player),
+                   .arg(ClubShortLink(club), PositionWordOf(player), PersonLink(player),
                         injury->GetDescription().toHtmlEscaped()) +
                QStringLiteral(".");
     }
@@ -124,7 +124,7 @@ void PostFreeAgencyPreview(const CLeague* league)
     QList<const CPlayer*> candidates;
     for (const CPlayer* player : g_Players)
         if (player && IsStoryPlayer(*player) &&
-            PlaysIn(DATABASE::GetTeam(player->GetFranchiseTeamId()), *league) && IsExpiring(*player))
+            PlaysInLeague(DATABASE::GetTeam(player->GetFranchiseTeamId()), *league) && IsExpiring(*player))
             candidates.append(player);
     std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
 
@@ -137,7 +137,7 @@ void PostFreeAgencyPreview(const CLeague* league)
         kLineBreak;
     for (const CTeam* club : g_Teams)
     {
-        if (!PlaysIn(club, *league))
+        if (!PlaysInLeague(club, *league))
             continue;
         body += kLineBreak + ClubName(club) + QStringLiteral(": ") + kLineBreak;
         for (const CPlayer* player : candidates)
@@ -157,7 +157,7 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
     TopList<const CTeam, 3> favourites;
     for (int id : competition->GetRoundTeams())
         if (const CTeam* club = DATABASE::GetTeam(id); club && competition->IsParticipant(id))
-            favourites.Offer(club, Strength(*club));
+            favourites.Offer(club, PreviewStrength(*club));
     const CTeam* f1 = favourites.At(0);
     const CTeam* f2 = favourites.At(1);
     const CTeam* f3 = favourites.At(2);
@@ -173,28 +173,29 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
         body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
                    "come away "
                    "as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.")
-                    .arg(ClubShortLink(f1), cup, PersonLink(captain1), Word(s.At(0)), PersonLink(s.At(0)),
-                         Word(s.At(1)), PersonLink(s.At(1)));
+                    .arg(ClubShortLink(f1), cup, PersonLink(captain1), PositionWordOf(s.At(0)),
+                         PersonLink(s.At(0)), PositionWordOf(s.At(1)), PersonLink(s.At(1)));
     else if (f1 && s.At(0) && s.At(1))
         body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
                    "come away "
                    "as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.")
-                    .arg(ClubShortLink(f1), cup, Word(s.At(0)), PersonLink(s.At(0)), Word(s.At(1)),
-                         PersonLink(s.At(1)));
+                    .arg(ClubShortLink(f1), cup, PositionWordOf(s.At(0)), PersonLink(s.At(0)),
+                         PositionWordOf(s.At(1)), PersonLink(s.At(1)));
     if (f2 && t.At(0) && t.At(1))
         body += kParagraph + Tr("Their primary obstacle will be %1, led by star %2 %3 and %4 %5.")
-                                 .arg(ClubShortLink(f2), Word(t.At(0)), PersonLink(t.At(0)), Word(t.At(1)),
-                                      PersonLink(t.At(1)));
+                                 .arg(ClubShortLink(f2), PositionWordOf(t.At(0)), PersonLink(t.At(0)),
+                                      PositionWordOf(t.At(1)), PersonLink(t.At(1)));
     if (f3 && captain3 && u.At(0))
-        body += kParagraph +
-                Tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
-                   "although they may require a little luck to take home the title.")
-                    .arg(ClubShortLink(f3), PersonLink(captain3), Word(u.At(0)), PersonLink(u.At(0)));
+        body +=
+            kParagraph +
+            Tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
+               "although they may require a little luck to take home the title.")
+                .arg(ClubShortLink(f3), PersonLink(captain3), PositionWordOf(u.At(0)), PersonLink(u.At(0)));
     else if (f3 && u.At(0))
         body += kParagraph +
                 Tr("%1, led %2 %3, also have a legitimate chance at a championship, although they may "
                    "require a little luck to take home the title.")
-                    .arg(ClubShortLink(f3), Word(u.At(0)), PersonLink(u.At(0)));
+                    .arg(ClubShortLink(f3), PositionWordOf(u.At(0)), PersonLink(u.At(0)));
     body += InjuryParagraph({{f1, captain1},
                              {f1, s.At(0)},
                              {f1, s.At(1)},
@@ -212,8 +213,8 @@ void PostSeasonPreview(const CLeague* league)
         return;
     TopList<const CTeam, 4> clubs;
     for (const CTeam* club : g_Teams)
-        if (PlaysIn(club, *league))
-            clubs.Offer(club, Strength(*club));
+        if (PlaysInLeague(club, *league))
+            clubs.Offer(club, PreviewStrength(*club));
     const CPlayer* best[4] = {};
     for (int i = 0; i < 4; ++i)
         best[i] = clubs.At(i) ? clubs.At(i)->GetBestPlayer(-1) : nullptr;
@@ -228,7 +229,7 @@ void PostSeasonPreview(const CLeague* league)
         if (!player || !IsStoryPlayer(*player))
             continue;
         const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
-        if (!PlaysIn(club, *league))
+        if (!PlaysInLeague(club, *league))
             continue;
         const double ability = player->GetAbilityAsSeenBy(club, nullptr);
         if (player->IsForward())
@@ -254,13 +255,13 @@ void PostSeasonPreview(const CLeague* league)
         body += Tr("With the %1 season about to get underway, the early %2 favorites appear to be %3, led by "
                    "%4 %5. ")
                     .arg(league->GetName().toHtmlEscaped(), league->GetCupName().toHtmlEscaped(),
-                         ClubShortLink(clubs.At(0)), Word(best[0]), PersonLink(best[0]));
+                         ClubShortLink(clubs.At(0)), PositionWordOf(best[0]), PersonLink(best[0]));
     if (m1 && m2 && clubs.At(1) && clubs.At(2) && best[2])
         body +=
             Tr("General Manager %1 has built a squad that will be the team to beat this year, but they can "
                "expect challenges from %2's %3 and %4, featuring %5 %6. ")
                 .arg(PersonLink(m1), PersonLink(m2), ClubLink(clubs.At(1)), ClubShortLink(clubs.At(2)),
-                     Word(best[2]), PersonLink(best[2])) +
+                     PositionWordOf(best[2]), PersonLink(best[2])) +
             kLineBreak;
     body += kLineBreak;
     if (league->CountTeams(-1, -1) > 4 && best[3])

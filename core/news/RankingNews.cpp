@@ -43,12 +43,12 @@ QString RankingLines(const QList<const CPlayer*>& players)
     return text;
 }
 
-QString NextYear()
+QString RankingYear()
 {
     return QString::number(CPerson::CurrentYear() + 1);
 }
 
-int Attribute(const CPlayer& player, int attribute)
+int PollAttribute(const CPlayer& player, int attribute)
 {
     return player.GetAttribute(attribute);
 }
@@ -67,43 +67,43 @@ const PollCategory* PollCategories()
         {QT_TRANSLATE_NOOP("News", "Best Skater: %1, %2"),
          [](const CPlayer& p)
          {
-             return Attribute(p, A::AttrAcceleration) + Attribute(p, A::AttrAgility) +
-                    Attribute(p, A::AttrSpeed) + Attribute(p, A::AttrBalance);
+             return PollAttribute(p, A::AttrAcceleration) + PollAttribute(p, A::AttrAgility) +
+                    PollAttribute(p, A::AttrSpeed) + PollAttribute(p, A::AttrBalance);
          }},
         {QT_TRANSLATE_NOOP("News", "Hardest Shot: %1, %2"),
          [](const CPlayer& p)
          {
-             return static_cast<int>(Attribute(p, A::AttrShootingRange) * 1.5 +
-                                     Attribute(p, A::AttrShootingAccuracy));
+             return static_cast<int>(PollAttribute(p, A::AttrShootingRange) * 1.5 +
+                                     PollAttribute(p, A::AttrShootingAccuracy));
          }},
         {QT_TRANSLATE_NOOP("News", "Smartest: %1, %2"), [](const CPlayer& p)
-         { return Attribute(p, A::AttrOffensiveRead) + Attribute(p, A::AttrDefensiveRead); }},
+         { return PollAttribute(p, A::AttrOffensiveRead) + PollAttribute(p, A::AttrDefensiveRead); }},
         {QT_TRANSLATE_NOOP("News", "Toughest: %1, %2"),
          [](const CPlayer& p)
          {
-             return 2 * Attribute(p, A::AttrFighting) + Attribute(p, A::AttrAggression) +
-                    Attribute(p, A::AttrHitting);
+             return 2 * PollAttribute(p, A::AttrFighting) + PollAttribute(p, A::AttrAggression) +
+                    PollAttribute(p, A::AttrHitting);
          }},
-        {QT_TRANSLATE_NOOP("News", "Fastest: %1, %2"),
-         [](const CPlayer& p) { return Attribute(p, A::AttrAcceleration) + 2 * Attribute(p, A::AttrSpeed); }},
+        {QT_TRANSLATE_NOOP("News", "Fastest: %1, %2"), [](const CPlayer& p)
+         { return PollAttribute(p, A::AttrAcceleration) + 2 * PollAttribute(p, A::AttrSpeed); }},
         {QT_TRANSLATE_NOOP("News", "Best role model: %1, %2"),
          [](const CPlayer& p)
          {
-             return 2 * Attribute(p, A::AttrLeadership) + Attribute(p, A::AttrAmbition) +
-                    Attribute(p, A::AttrDetermination) + Attribute(p, A::AttrTemperament) -
-                    Attribute(p, A::AttrGreed);
+             return 2 * PollAttribute(p, A::AttrLeadership) + PollAttribute(p, A::AttrAmbition) +
+                    PollAttribute(p, A::AttrDetermination) + PollAttribute(p, A::AttrTemperament) -
+                    PollAttribute(p, A::AttrGreed);
          }},
         {QT_TRANSLATE_NOOP("News", "Cleanest: %1, %2"),
          [](const CPlayer& p)
          {
-             return Attribute(p, A::AttrSportmanship) + (20 - Attribute(p, A::AttrAggression)) +
-                    Attribute(p, A::AttrTemperament);
+             return PollAttribute(p, A::AttrSportmanship) + (20 - PollAttribute(p, A::AttrAggression)) +
+                    PollAttribute(p, A::AttrTemperament);
          }},
         {QT_TRANSLATE_NOOP("News", "Toughest goalie to beat: %1, %2"),
          [](const CPlayer& p)
          {
-             return Attribute(p, A::AttrGlove) + Attribute(p, A::AttrBlocker) +
-                    Attribute(p, A::AttrLowShots) + Attribute(p, A::AttrReflexes);
+             return PollAttribute(p, A::AttrGlove) + PollAttribute(p, A::AttrBlocker) +
+                    PollAttribute(p, A::AttrLowShots) + PollAttribute(p, A::AttrReflexes);
          }},
     };
     return categories;
@@ -142,8 +142,9 @@ void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const 
 {
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     FileRanking(league, CMessage::KindNews, CMessage::CategoryGeneral, CMessage::RefLeague, -1, 0,
-                Tr("%1 %2 ZEV Preview").arg(NextYear(), name),
-                Tr("%1 %2 Top 25 - ZEV Ranking!").arg(NextYear(), name) + kParagraph + RankingLines(players));
+                Tr("%1 %2 ZEV Preview").arg(RankingYear(), name),
+                Tr("%1 %2 Top 25 - ZEV Ranking!").arg(RankingYear(), name) + kParagraph +
+                    RankingLines(players));
 }
 
 QList<const CPlayer*> RankProspectsFor(const CTeam* club, QList<const CPlayer*> draftClass)
@@ -160,8 +161,8 @@ void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPe
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     const QString scoutName = PersonName(scout);
     FileRanking(league, CMessage::KindClubNews, CMessage::CategoryGeneral, CMessage::RefStaff, IdOf(scout),
-                IdOf(club), Tr("%1 %2 %3 Evaluation").arg(NextYear(), name, scoutName),
-                Tr("%1 %2 Top 25 - %3 Ranking!").arg(NextYear(), name, scoutName) + kParagraph +
+                IdOf(club), Tr("%1 %2 %3 Evaluation").arg(RankingYear(), name, scoutName),
+                Tr("%1 %2 Top 25 - %3 Ranking!").arg(RankingYear(), name, scoutName) + kParagraph +
                     RankingLines(players));
 }
 
