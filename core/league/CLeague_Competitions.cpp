@@ -40,6 +40,13 @@ CTournament* CLeague::GetInterleaguePlayoffs() const
         });
 }
 
+CTournament* CLeague::GetInterleaguePlayoffsAsPartner() const
+{
+    return FindLeagueCompetition(
+        [&](const CTournament& t)
+        { return t.m_iKind == CTournament::KindInterleague && t.m_iOtherLeagueId == m_iId && t.m_bActive; });
+}
+
 CTournament* CLeague::GetInterleagueFinal() const
 {
     return FindLeagueCompetition(

@@ -49,6 +49,10 @@ public:
     // --- Plain fields the world set-ups fill ---
     uint16_t m_iCurrentRound = RoundOfSixteen;
     bool m_bActive = true;
+    // The seeding count the competition passes to the league's standings when
+    // it chooses its participants (1 division leaders first, m the best m of
+    // each division); the standings table shows the league seeded this way.
+    uint16_t m_iParticipantsDivisionSeeding = 0;
 
     int GetId() const { return m_iId; }
     void SetId(int id) { m_iId = id; }
