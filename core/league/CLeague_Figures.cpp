@@ -205,8 +205,11 @@ uint16_t CLeague::ChoosePenaltyType(uint16_t category, uint16_t column) const
 
 double CLeague::GetSalaryScore(int amount) const
 {
-    // The references: the average, good and maximum contract basis. A
-    // reference of 0 or less scores nothing against it.
+    // The references: the average, good and maximum contract basis. Each band
+    // scores the amount against the band's own threshold, the inverse of how a
+    // player's transfer value turns an ability into money: the maximum scores
+    // 9, half of maximum and good together 8, a quarter of them 7.5, the good
+    // salary 7 and the average 6. A reference of 0 or less scores nothing.
     const double low = m_aiContractBasis[2];
     const double good = m_aiContractBasis[1];
     const double top = m_aiContractBasis[0];
@@ -215,9 +218,9 @@ double CLeague::GetSalaryScore(int amount) const
     if (top > 0 && amount >= top)
         return ratio(top) * 9;
     if (both > 0 && amount >= both * 0.5)
-        return ratio(both) * 0.5 * 8;
+        return ratio(both * 0.5) * 8;
     if (both > 0 && amount >= both * 0.25)
-        return ratio(both) * 0.25 * 7.5;
+        return ratio(both * 0.25) * 7.5;
     if (good > 0 && amount >= good)
         return ratio(good) * 7;
     if (low > 0 && amount >= low)

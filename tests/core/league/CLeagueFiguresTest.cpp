@@ -209,7 +209,8 @@ TEST_F(CLeagueFigures, MoneyReferences)
     EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(16000000), 18.0);
     EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(1000000), 6.0);
     EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(500000), 2.5);
-    EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(5500000), 2.0);
+    EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(5500000), 8.0) << "half of maximum and good together";
+    EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(2750000), 7.5) << "a quarter of them";
     for (int& basis : m_pLeague->m_aiContractBasis)
         basis = 0;
     EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(500000), 0.0) << "no references, no score";
