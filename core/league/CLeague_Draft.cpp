@@ -24,7 +24,8 @@ CDraft* CLeague::GetExpansionDraft() const
 {
     const int year = CLeagueDraftFileLocal::SeasonYear();
     for (CDraft* draft : g_Drafts)
-        if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == m_iId && draft->m_usYear == year)
+        if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == m_iId &&
+            draft->m_usYear == year)
             return draft;
     return nullptr;
 }

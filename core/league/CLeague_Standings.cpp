@@ -16,7 +16,8 @@ namespace CLeagueStandingsFileLocal
 {
 bool InScope(const CTeam& team, int league, int conference, int division)
 {
-    return team.m_bActive && team.m_iLeagueId == league && (conference == -1 || team.m_iConferenceId == conference) &&
+    return team.m_bActive && team.m_iLeagueId == league &&
+           (conference == -1 || team.m_iConferenceId == conference) &&
            (division == -1 || team.m_iDivisionId == division);
 }
 
@@ -106,7 +107,8 @@ double StatValue(const CStandingRecord& r, uint16_t category)
     case CLeague::StatPenaltyKillPercentage:
     {
         const double chances = count(CStandingRecord::ShorthandedChances);
-        return chances > 0 ? (chances - count(CStandingRecord::ShorthandedGoalsAgainst)) / chances * 100 : 0.0;
+        return chances > 0 ? (chances - count(CStandingRecord::ShorthandedGoalsAgainst)) / chances * 100
+                           : 0.0;
     }
     default:
         return 0.0;
@@ -127,7 +129,8 @@ QString Tr(const char* text)
 }
 } // namespace CLeagueStandingsFileLocal
 
-void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode, bool byLastSeason)
+void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode,
+                                         bool byLastSeason)
 {
     using namespace CLeagueStandingsFileLocal;
     QList<CTeam*> sorted;
@@ -210,7 +213,7 @@ void CLeague::RankTeamsByStat(QList<CTeam*>& out, uint16_t category)
         team->m_dStatValue = CLeagueStandingsFileLocal::StatValue(team->m_currentSeason, category);
     std::stable_sort(out.begin(), out.end(),
                      CLeagueStandingsFileLocal::RanksAscending(category) ? CompareTeamStatValueAsc
-                                                                          : CompareTeamStatValueDesc);
+                                                                         : CompareTeamStatValueDesc);
 }
 
 uint16_t CLeague::GetTeamRank(const QList<CTeam*>& ranked, int teamId, bool* tied) const

@@ -13,8 +13,8 @@ namespace CLeagueStructureFileLocal
 {
 uint16_t CountNamed(const QVector<QString>& names, int from, int to)
 {
-    return static_cast<uint16_t>(
-        std::count_if(names.begin() + from, names.begin() + to, [](const QString& n) { return !n.isEmpty(); }));
+    return static_cast<uint16_t>(std::count_if(names.begin() + from, names.begin() + to,
+                                               [](const QString& n) { return !n.isEmpty(); }));
 }
 } // namespace CLeagueStructureFileLocal
 

@@ -259,8 +259,8 @@ public:
 
     // --- Working values: never saved ---
     int32_t m_iSortValue = 0;
-    int32_t m_iWorkValue = 0; // the seeding tier while standings positions are computed
-    double m_dStatValue = 0;  // the club's value in the last ranking by a statistic
+    int32_t m_iWorkValue = 0;      // the seeding tier while standings positions are computed
+    double m_dStatValue = 0;       // the club's value in the last ranking by a statistic
     double m_dConferenceGames = 0; // the schedule generator's counts
     int32_t m_iHomeCount = 0;
     int32_t m_iAwayCount = 0;

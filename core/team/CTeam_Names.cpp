@@ -55,7 +55,8 @@ QString CTeam::GetLink(bool withNickname, bool shortName, bool styled) const
     if (styled)
     {
         const bool teamColors = g_pSettings && g_pSettings->m_bTeamColors;
-        color = teamColors ? CHelper::GetContrastTextColor(m_cPrimary, m_cText).name() : QStringLiteral("#000000");
+        color = teamColors ? CHelper::GetContrastTextColor(m_cPrimary, m_cText).name()
+                           : QStringLiteral("#000000");
     }
 
     QString label;
@@ -173,8 +174,9 @@ void CTeam::GenerateAbbreviation()
         candidate = candidate.toUpper();
         // An abbreviation is a short mark of letters and digits: it never holds
         // a separator, and it is never empty.
-        if (candidate.isEmpty() || candidate.contains(QLatin1Char('.')) || candidate.contains(QLatin1Char('/')) ||
-            candidate.contains(QLatin1Char('-')) || candidate.contains(QLatin1Char(' ')) || taken(candidate))
+        if (candidate.isEmpty() || candidate.contains(QLatin1Char('.')) ||
+            candidate.contains(QLatin1Char('/')) || candidate.contains(QLatin1Char('-')) ||
+            candidate.contains(QLatin1Char(' ')) || taken(candidate))
             continue;
         m_sAbbreviation = candidate;
         m_sAbbreviationKey = candidate;

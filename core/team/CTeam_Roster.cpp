@@ -51,8 +51,8 @@ QVector<int> CTeam::GetTopProspects(int n) const
     QVector<int> potentials(n, -1);
     for (const CPlayer* player : g_Players)
     {
-        if (!player || player->m_bRetired || player->GetTeamId() < 0 || player->GetFranchiseTeamId() != m_iId ||
-            player->GetAge() >= 24)
+        if (!player || player->m_bRetired || player->GetTeamId() < 0 ||
+            player->GetFranchiseTeamId() != m_iId || player->GetAge() >= 24)
             continue;
         const int potential = player->m_iPotentialOverall;
         // Equal potentials keep the player met first ahead.

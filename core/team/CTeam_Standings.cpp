@@ -18,6 +18,13 @@ const CRules* RulesOf(const CTeam& team)
     return DATABASE::GetLeagueRules(DATABASE::GetLeague(team.m_iLeagueId));
 }
 
+// A result's points under the rules of the club's league; 0 without rules.
+int PointsFor(const CTeam& team, int32_t CRules::*points)
+{
+    const CRules* rules = RulesOf(team);
+    return rules ? rules->*points : 0;
+}
+
 // Points never leave the counter's range: a rules record that takes points
 // away stops at 0.
 void Credit(CTeam& team, int points)
@@ -37,50 +44,80 @@ template <class Visit> void ForEachPlayedGame(const CTeam& team, bool home, Visi
         if (game.m_bPlayed && (home ? game.m_iHomeTeam : game.m_iAwayTeam) == team.m_iId)
             visit(game);
 }
+
+// Spectators and games of the club's played home (or away) games.
+struct Gate
+{
+    qint64 spectators = 0;
+    qint64 games = 0;
+};
+Gate PlayedGate(const CTeam& team, bool home)
+{
+    Gate gate;
+    ForEachPlayedGame(team, home,
+                      [&gate](const CGame& game)
+                      {
+                          gate.spectators += game.m_iAttendance;
+                          ++gate.games;
+                      });
+    return gate;
+}
 } // namespace CTeamStandingsFileLocal
 
 int CTeam::GetPointsForWin() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsWin : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWin);
 }
 
 int CTeam::GetPointsForOvertimeWin() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsWinOvertime : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinOvertime);
 }
 
 int CTeam::GetPointsForShootoutWin() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsWinPenaltys : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinPenaltys);
 }
 
 int CTeam::GetPointsForOvertimeLoss() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsLossOvertime : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossOvertime);
 }
 
 int CTeam::GetPointsForShootoutLoss() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsLossPenaltys : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossPenaltys);
 }
 
 int CTeam::GetPointsForDraw() const
 {
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
-    return rules ? rules->m_iPointsDraw : 0;
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsDraw);
 }
 
-void CTeam::AddPointsForWin() { CTeamStandingsFileLocal::Credit(*this, GetPointsForWin()); }
-void CTeam::AddPointsForOvertimeWin() { CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeWin()); }
-void CTeam::AddPointsForShootoutWin() { CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutWin()); }
-void CTeam::AddPointsForOvertimeLoss() { CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeLoss()); }
-void CTeam::AddPointsForShootoutLoss() { CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutLoss()); }
-void CTeam::AddPointsForDraw() { CTeamStandingsFileLocal::Credit(*this, GetPointsForDraw()); }
+void CTeam::AddPointsForWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForWin());
+}
+void CTeam::AddPointsForOvertimeWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeWin());
+}
+void CTeam::AddPointsForShootoutWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutWin());
+}
+void CTeam::AddPointsForOvertimeLoss()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeLoss());
+}
+void CTeam::AddPointsForShootoutLoss()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutLoss());
+}
+void CTeam::AddPointsForDraw()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForDraw());
+}
 
 QString CTeam::GetStreakText() const
 {
@@ -95,19 +132,12 @@ QString CTeam::GetStreakText() const
 
 int CTeam::GetAttendancePercent() const
 {
-    qint64 sum = 0;
-    qint64 count = 0;
-    CTeamStandingsFileLocal::ForEachPlayedGame(*this, true,
-                                               [&](const CGame& game)
-                                               {
-                                                   sum += game.m_iAttendance;
-                                                   ++count;
-                                               });
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, true);
     const CArena* arena = DATABASE::GetArena(m_iArenaId);
-    const qint64 seats = count * (arena ? arena->GetCapacity() : 0);
+    const qint64 seats = gate.games * (arena ? arena->GetCapacity() : 0);
     if (seats <= 0)
         return 0;
-    return static_cast<int>(sum * 100 / seats);
+    return static_cast<int>(gate.spectators * 100 / seats);
 }
 
 int CTeam::CountSellouts(bool home) const
@@ -120,7 +150,8 @@ int CTeam::CountSellouts(bool home) const
                                                    // in the home club's.
                                                    int arenaId = game.m_iArenaId;
                                                    if (arenaId < 0)
-                                                       if (const CTeam* host = DATABASE::GetTeam(game.m_iHomeTeam))
+                                                       if (const CTeam* host =
+                                                               DATABASE::GetTeam(game.m_iHomeTeam))
                                                            arenaId = host->m_iArenaId;
                                                    const CArena* arena = DATABASE::GetArena(arenaId);
                                                    if (arena && game.m_iAttendance == arena->GetCapacity())
@@ -131,17 +162,9 @@ int CTeam::CountSellouts(bool home) const
 
 int CTeam::GetAttendanceTotal(bool total, bool home) const
 {
-    qint64 sum = 0;
-    qint64 count = 0;
-    CTeamStandingsFileLocal::ForEachPlayedGame(*this, home,
-                                               [&](const CGame& game)
-                                               {
-                                                   sum += game.m_iAttendance;
-                                                   ++count;
-                                               });
-    if (!total && count > 0)
-        sum /= count;
-    return static_cast<int>(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max()));
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, home);
+    const qint64 result = !total && gate.games > 0 ? gate.spectators / gate.games : gate.spectators;
+    return static_cast<int>(std::clamp<qint64>(result, 0, std::numeric_limits<int>::max()));
 }
 
 void CTeam::UpdateFanLoyalty()
@@ -152,8 +175,7 @@ void CTeam::UpdateFanLoyalty()
     const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
     const int markThousandths = rules && rules->m_bOvertimeDraw ? 500 : 560;
     const int played = m_currentSeason.GetGamesPlayed();
-    const double shareThousandths =
-        played > 0 ? m_currentSeason.m_iRegulationWins * 1000.0 / played : 0.0;
+    const double shareThousandths = played > 0 ? m_currentSeason.m_iRegulationWins * 1000.0 / played : 0.0;
     const double above = std::max(shareThousandths - markThousandths, 0.0) / 1000.0;
     const double below = std::max(markThousandths - shareThousandths, 0.0) / 1000.0;
 

@@ -27,7 +27,10 @@ protected:
         p->m_iOverall = overall;
         return p;
     }
-    uint16_t Average(CLeague::Area area) const { return m_pLeague->GetAbilityLevel(area, CLeague::LevelAverage); }
+    uint16_t Average(CLeague::Area area) const
+    {
+        return m_pLeague->GetAbilityLevel(area, CLeague::LevelAverage);
+    }
 };
 
 TEST_F(CLeagueFigures, AbilityAveragesOfTheLeaguesPlayers)
@@ -40,8 +43,8 @@ TEST_F(CLeagueFigures, AbilityAveragesOfTheLeaguesPlayers)
     Player(CPlayer::PosGoalie, 20);
     Player(CPlayer::PosGoalie, 14);
     Player(CPlayer::PosGoalie, 10);
-    Player(CPlayer::PosCentre, 1)->m_bRetired = true;           // retired players do not count
-    Player(CPlayer::PosCentre, 1, m_World.AddTeam());           // nor players of other leagues
+    Player(CPlayer::PosCentre, 1)->m_bRetired = true;                   // retired players do not count
+    Player(CPlayer::PosCentre, 1, m_World.AddTeam());                   // nor players of other leagues
     m_World.AddPlayer()->m_aAttributes[CPlayer::AttrShootingRange] = 1; // nor free agents
 
     m_pLeague->CalculateAbilityAverages();
@@ -52,7 +55,8 @@ TEST_F(CLeagueFigures, AbilityAveragesOfTheLeaguesPlayers)
     EXPECT_EQ(Average(CLeague::AreaGoalie), 733) << "four clubs, three goalies: all three count";
     EXPECT_EQ(m_pLeague->m_iForwardShootingRange, 11);
     EXPECT_EQ(m_pLeague->m_iDefenceShootingRange, 8);
-    EXPECT_EQ(m_pLeague->GetAbilityLevel(CLeague::AreaGoalie, CLeague::LevelMaximum), 0) << "only averages change";
+    EXPECT_EQ(m_pLeague->GetAbilityLevel(CLeague::AreaGoalie, CLeague::LevelMaximum), 0)
+        << "only averages change";
 
     // With one club only its two best goalies play.
     for (CTeam* team : g_Teams)
@@ -127,7 +131,8 @@ TEST_F(CLeagueFigures, EngineAverages)
 
     const double shotsBefore = m_pLeague->GetShotsPerGame();
     m_pLeague->SetGoalsPerGame(m_pLeague->GetGoalsPerGame());
-    EXPECT_NEAR(m_pLeague->m_adEngineAverages[CLeague::EngineGoals1], 2.7, 1e-12) << "the same total changes nothing";
+    EXPECT_NEAR(m_pLeague->m_adEngineAverages[CLeague::EngineGoals1], 2.7, 1e-12)
+        << "the same total changes nothing";
 
     // 6.33 goals: the kinds (4.97 together) grow by 5.97 / 4.97, and each kind's
     // growth is taken from its shots, so the shots per game stay.
@@ -161,13 +166,13 @@ TEST_F(CLeagueFigures, PenaltyTypes)
         t.m_adWeights[1] = weight;
         m_pLeague->m_vPenaltyTypes.append(t);
     };
-    type("Hooking", 4, 1);     // 0
-    type("Roughing", 2, 0);    // 1
-    type("Fighting", 4, 0);    // 2
-    type("Roughing", 5, 0);    // 3
-    type("Tripping", 7, 1);    // 4
-    type("Slashing", 7, 3);    // 5
-    type("Holding", 9, 0);     // 6
+    type("Hooking", 4, 1);  // 0
+    type("Roughing", 2, 0); // 1
+    type("Fighting", 4, 0); // 2
+    type("Roughing", 5, 0); // 3
+    type("Tripping", 7, 1); // 4
+    type("Slashing", 7, 3); // 5
+    type("Holding", 9, 0);  // 6
 
     EXPECT_EQ(m_pLeague->ChoosePenaltyType(4, 0), 2) << "the last of its class";
     EXPECT_EQ(m_pLeague->ChoosePenaltyType(100, 1), 3) << "the last roughing";

@@ -102,7 +102,8 @@ TEST_F(ForeignerTest, AbilityLevels)
     } const cases[] = {{475, 10}, {470, 9}, {50, 1}, {1000, 20}, {0, 0}, {524, 10}, {525, 11}};
     for (const Case& c : cases)
     {
-        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaPhysical, CLeague::LevelGood)] = c.stored;
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaPhysical, CLeague::LevelGood)] =
+            c.stored;
         EXPECT_EQ(m_pLeague->GetPhysicalGood(), c.level) << c.stored;
     }
 
@@ -117,7 +118,8 @@ TEST_F(ForeignerTest, AbilityLevels)
     {
         uint16_t position;
         uint16_t plain, blended;
-    } const positions[] = {{0, 800, 567}, {1, 700, 533}, {2, 700, 533}, {3, 600, 500}, {4, 600, 500}, {5, 600, 500}};
+    } const positions[] = {{0, 800, 567}, {1, 700, 533}, {2, 700, 533},
+                           {3, 600, 500}, {4, 600, 500}, {5, 600, 500}};
     for (const Position& p : positions)
     {
         EXPECT_EQ(m_pLeague->GetMinimumLevelForPosition(p.position, false), p.plain) << p.position;

@@ -146,13 +146,11 @@ TEST_F(CLeagueStandings, TiesBreakOnRegulationWinsThenGoalDifference)
 
 TEST_F(CLeagueStandings, LastSeasonsOrder)
 {
-    const auto archive = [](CTeam* team, int season, uint16_t points, uint16_t wins)
+    const auto archive = [this](CTeam* team, int season, uint16_t points, uint16_t wins)
     {
-        CTeamHistoryEntry e(team->m_iId);
-        e.m_iSeason = season;
+        CTeamHistoryEntry& e = ArchiveSeason(team, m_pLeague->GetId(), season);
         e.m_iPoints = points;
         e.m_iRegulationWins = wins;
-        team->m_vHistory.append(e);
     };
     CTeam* newcomer = Add("N", 0, 99); // this season's best counts for nothing here
     CTeam* old = Add("O", 0, 1);
@@ -212,20 +210,21 @@ TEST_F(CLeagueStandings, HeaderTitles)
         m_pRules->SetPointsLossOvertime(c.lossOvertime);
         m_pRules->SetPointsLossPenalties(c.lossShootout);
         m_pRules->SetPointsDraw(c.draw);
-        QStringList expected{QStringLiteral("POS"), QStringLiteral(" "), QLatin1String(c.scope),
+        QStringList expected{QStringLiteral("POS"),   QStringLiteral(" "),    QLatin1String(c.scope),
                              QStringLiteral("GAMES"), QStringLiteral("WINS"), QStringLiteral("LOSSES")};
         if (*c.middle)
             expected << QString::fromLatin1(c.middle).split(QLatin1Char('|'));
         expected << QStringLiteral("POINTS") << QStringLiteral("GOALS F") << QStringLiteral("GOALS A")
-                 << QStringLiteral("DIFF") << QStringLiteral("HOME") << QStringLiteral("AWAY") << QStringLiteral("S/O");
+                 << QStringLiteral("DIFF") << QStringLiteral("HOME") << QStringLiteral("AWAY")
+                 << QStringLiteral("S/O");
         EXPECT_EQ(m_pLeague->GetStandingsHeader(c.division, c.conference), expected) << c.name;
     }
 }
 
 TEST_F(CLeagueStandings, RankingByStatisticWithTies)
 {
-    const auto counters = [this](const char* name, uint16_t goals, uint16_t against, uint16_t ppGoals,
-                                 uint16_t ppChances)
+    const auto counters =
+        [this](const char* name, uint16_t goals, uint16_t against, uint16_t ppGoals, uint16_t ppChances)
     {
         CStandingRecord& r = Add(name, 0, 0)->m_currentSeason;
         r.m_iCount[CStandingRecord::GoalsFor] = goals;

@@ -61,13 +61,7 @@ TEST_F(CLeagueStructure, Counts)
 TEST_F(CLeagueStructure, ArchivedSeasonsAreCountedWhereTheyWerePlayed)
 {
     const auto archive = [](CTeam* team, int league, int season, int division)
-    {
-        CTeamHistoryEntry e(team->m_iId);
-        e.m_iLeagueId = league;
-        e.m_iSeason = season;
-        e.m_iDivisionId = division;
-        team->m_vHistory.append(e);
-    };
+    { ArchiveSeason(team, league, season).m_iDivisionId = division; };
     CTeam* a = Add(0, 0);
     a->m_sName = QStringLiteral("Lakers");
     archive(a, m_pLeague->GetId(), 2012, 0);
@@ -82,8 +76,8 @@ TEST_F(CLeagueStructure, ArchivedSeasonsAreCountedWhereTheyWerePlayed)
     EXPECT_EQ(m_pLeague->CountHistoricalTeams(2013, -1, -1), 2);
     EXPECT_EQ(m_pLeague->CountHistoricalTeams(2013, -1, 1), 1);
     EXPECT_EQ(m_pLeague->CountHistoricalTeams(2012, -1, -1), 1);
-    EXPECT_EQ(log.Lines(), (QStringList{QStringLiteral("Lakers"), QStringLiteral("Comets"), QStringLiteral("Comets"),
-                                        QStringLiteral("Lakers")}))
+    EXPECT_EQ(log.Lines(), (QStringList{QStringLiteral("Lakers"), QStringLiteral("Comets"),
+                                        QStringLiteral("Comets"), QStringLiteral("Lakers")}))
         << "each counted club is named in the log";
 }
 
@@ -113,9 +107,9 @@ TEST_F(CLeagueStructure, DeletingTheFirstConferenceMovesTheSecondDown)
 
     EXPECT_EQ(m_pLeague->GetConferenceName(0), QStringLiteral("West"));
     EXPECT_TRUE(m_pLeague->GetConferenceName(1).isEmpty());
-    EXPECT_EQ(DivisionNames(), (QStringList{QStringLiteral("Central"), QStringLiteral("Pacific"),
-                                            QStringLiteral("Mountain"), QString(), QString(), QString(),
-                                            QString(), QString()}));
+    EXPECT_EQ(DivisionNames(),
+              (QStringList{QStringLiteral("Central"), QStringLiteral("Pacific"), QStringLiteral("Mountain"),
+                           QString(), QString(), QString(), QString(), QString()}));
     EXPECT_EQ(east->GetLeagueId(), -1) << "the conference's clubs leave the league";
     EXPECT_FALSE(east->IsActive());
     EXPECT_EQ(west->m_iConferenceId, 0);
@@ -134,9 +128,9 @@ TEST_F(CLeagueStructure, DeletingADivisionRenumbersItsConference)
 
     m_pLeague->DeleteDivision(1, 5);
 
-    EXPECT_EQ(DivisionNames(), (QStringList{QStringLiteral("Atlantic"), QStringLiteral("Metro"), QString(),
-                                            QString(), QStringLiteral("Central"), QStringLiteral("Mountain"),
-                                            QString(), QString()}));
+    EXPECT_EQ(DivisionNames(),
+              (QStringList{QStringLiteral("Atlantic"), QStringLiteral("Metro"), QString(), QString(),
+                           QStringLiteral("Central"), QStringLiteral("Mountain"), QString(), QString()}));
     EXPECT_EQ(pacific->GetLeagueId(), -1);
     EXPECT_EQ(central->m_iDivisionId, 4);
     EXPECT_EQ(mountain->m_iDivisionId, 5);

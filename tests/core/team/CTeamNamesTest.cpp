@@ -43,11 +43,9 @@ TEST_F(CTeamNames, FullAndDisplayNames)
     EXPECT_EQ(m_pTeam->GetFullName(), QStringLiteral("Bears Boston"));
 
     // A past season speaks with that season's names, in today's order.
-    CTeamHistoryEntry past(m_pTeam->m_iId);
-    past.m_iSeason = 2009;
+    CTeamHistoryEntry& past = ArchiveSeason(m_pTeam, m_pLeague->GetId(), 2009);
     past.m_sName = QStringLiteral("Hartford");
     past.m_sNickname = QStringLiteral("Whalers");
-    m_pTeam->m_vHistory.append(past);
     EXPECT_EQ(m_pTeam->GetFullName(2009), QStringLiteral("Whalers Hartford"));
     EXPECT_EQ(m_pTeam->GetFullName(2010), QStringLiteral("Bears Boston")) << "no entry: today's names";
 
@@ -107,10 +105,11 @@ TEST_F(CTeamNames, NamesInLinksAreEscaped)
     m_pTeam->m_sNickname = QStringLiteral("\"Q\"");
     EXPECT_TRUE(m_pTeam->GetLink(true, false, false)
                     .endsWith(QStringLiteral(">Cats &amp; &lt;Dogs&gt; &quot;Q&quot;</a>")));
-    EXPECT_EQ(m_pTeam->GetTeamInfoLink(-1),
-              QStringLiteral("<a href=team_info#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
-                             "font-size: 38px;text-decoration:none\">Cats &amp; &lt;Dogs&gt; &quot;Q&quot;</a>")
-                  .arg(m_pTeam->m_iId));
+    EXPECT_EQ(
+        m_pTeam->GetTeamInfoLink(-1),
+        QStringLiteral("<a href=team_info#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
+                       "font-size: 38px;text-decoration:none\">Cats &amp; &lt;Dogs&gt; &quot;Q&quot;</a>")
+            .arg(m_pTeam->m_iId));
     m_pLeague->SetAbbreviation(QStringLiteral("A&B"));
     EXPECT_TRUE(m_pTeam->GetStandingsLink(false).contains(QStringLiteral("Points, A&amp;B</a>")));
 }
@@ -139,10 +138,11 @@ TEST_F(CTeamNames, StandingTexts)
         EXPECT_EQ(m_pTeam->GetStandingText(), QLatin1String(c.full)) << c.points;
         EXPECT_EQ(m_pTeam->GetShortStandingText(), QLatin1String(c.shortText)) << c.points;
     }
-    EXPECT_EQ(m_pTeam->GetStandingsLink(true),
-              QStringLiteral("<a href=league_standings#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
-                             "font-size: 16px;text-decoration:none\">4-2-2, 2 Points, NHL</a>")
-                  .arg(m_pLeague->GetId()));
+    EXPECT_EQ(
+        m_pTeam->GetStandingsLink(true),
+        QStringLiteral("<a href=league_standings#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
+                       "font-size: 16px;text-decoration:none\">4-2-2, 2 Points, NHL</a>")
+            .arg(m_pLeague->GetId()));
     EXPECT_EQ(m_pTeam->GetStandingsLink(false),
               QStringLiteral("<a href=league_standings#%1 style=\"color: #FFFFFF;text-decoration:none\">"
                              "4-2-2, 2 Points, NHL</a>")
@@ -160,12 +160,9 @@ TEST_F(CTeamNames, LogoFileNamesStayInTheirFolder)
         const char* file;
         const char* older; // the name the file had before names were made safe
     } const cases[] = {
-        {"Boston", "Bears", "boston bears.png", ""},
-        {"A/B", "Club's", "a-b clubs.png", ""},
-        {"Malmö", "Redhawks", "malmö redhawks.png", ""},
-        {"What?", "Who:", "what_ who_.png", ""},
-        {"..\\..\\evil", "", "_._evil.png", ""},
-        {"The Club.", "", "the club.png", "the club."},
+        {"Boston", "Bears", "boston bears.png", ""},     {"A/B", "Club's", "a-b clubs.png", ""},
+        {"Malmö", "Redhawks", "malmö redhawks.png", ""}, {"What?", "Who:", "what_ who_.png", ""},
+        {"..\\..\\evil", "", "_._evil.png", ""},         {"The Club.", "", "the club.png", "the club."},
     };
     for (const Case& c : cases)
     {
@@ -193,13 +190,13 @@ TEST_F(CTeamNames, AbbreviationsAreUniqueAndTakenInOrder)
         const char* nickname;
         const char* abbreviation;
     } const cases[] = {
-        {"Oakmont", "Owls", "OAM"},    // OAK is taken
-        {"Oakmore", "Owls", "OKM"},    // then OAM
-        {"Oakmire", "Otters", "OTT"},  // the three name patterns are gone: the nickname's
-        {"Oakmere", "Otters", "OAO"},  // then name and the nickname's first letter
-        {"St Paul", "Saints", "STP"},  // the candidate with the blank is passed over
-        {"Ox", "", "OX1"},             // too short for the letter patterns
-        {"Ox", "", "OX2"},             // the next digit
+        {"Oakmont", "Owls", "OAM"},   // OAK is taken
+        {"Oakmore", "Owls", "OKM"},   // then OAM
+        {"Oakmire", "Otters", "OTT"}, // the three name patterns are gone: the nickname's
+        {"Oakmere", "Otters", "OAO"}, // then name and the nickname's first letter
+        {"St Paul", "Saints", "STP"}, // the candidate with the blank is passed over
+        {"Ox", "", "OX1"},            // too short for the letter patterns
+        {"Ox", "", "OX2"},            // the next digit
         {"Key", "", "KEY"},
     };
     for (const Case& c : cases)

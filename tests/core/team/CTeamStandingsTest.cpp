@@ -83,7 +83,11 @@ TEST_F(CTeamStandings, StreakOfTheLatestResults)
         std::vector<uint16_t> results; // oldest first
         const char* streak;
     } const cases[] = {
-        {{}, "-"}, {{0, 1, 1}, "L2"}, {{1, 0, 0, 0}, "W3"}, {{0}, "W1"}, {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "L10"},
+        {{}, "-"},
+        {{0, 1, 1}, "L2"},
+        {{1, 0, 0, 0}, "W3"},
+        {{0}, "W1"},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "L10"},
     };
     for (const Case& c : cases)
     {
@@ -122,12 +126,12 @@ TEST_F(CTeamStandings, SelloutsFillTheGamesArena)
     CArena* small = m_World.AddArena(QStringLiteral("Rink"));
     small->SetCapacity(5000);
     m_pOther->m_iArenaId = small->GetId();
-    Game(true, 10000);                              // the club's own arena, full
-    Game(true, 9999);                               // one seat short
-    Game(true, 5000).m_iArenaId = small->GetId();   // a home game played elsewhere, full
-    Game(false, 5000);                              // away, in the host's arena
-    Game(false, 10000);                             // more than the host's arena holds is no sell-out
-    Game(false, 5000, false);                       // not played
+    Game(true, 10000);                            // the club's own arena, full
+    Game(true, 9999);                             // one seat short
+    Game(true, 5000).m_iArenaId = small->GetId(); // a home game played elsewhere, full
+    Game(false, 5000);                            // away, in the host's arena
+    Game(false, 10000);                           // more than the host's arena holds is no sell-out
+    Game(false, 5000, false);                     // not played
     EXPECT_EQ(m_pTeam->CountSellouts(true), 2);
     EXPECT_EQ(m_pTeam->CountSellouts(false), 1);
 }

@@ -275,7 +275,8 @@ TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
 TEST_F(TextTokensTest, LeagueFinalsAreNamedByThePlayoffs)
 {
     CLeague* league = m_World.AddLeague();
-    EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League), QStringLiteral("Championship"));
+    EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League),
+              QStringLiteral("Championship"));
     CTournament* playoffs = m_World.AddTournament();
     playoffs->m_iLeagueId = league->GetId();
     playoffs->m_asRoundNames[3] = QStringLiteral("Cup Final");
