@@ -445,8 +445,6 @@ public:
     double GetSalaryScore(int amount) const;
     // The rules' cap share of one contract; 10,000,000 without a cap.
     int GetMaximumSalary() const;
-    // What a team built from the best free agents would pay a year, per team.
-    int EstimateTeamPayroll() const;
     // Ids of up to 20 injured players of the league's teams, -1 filled.
     QVector<int> GetInjuredPlayers() const;
 

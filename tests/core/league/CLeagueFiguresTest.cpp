@@ -221,6 +221,31 @@ TEST_F(CLeagueFigures, MoneyReferences)
     EXPECT_DOUBLE_EQ(m_pLeague->GetSalaryScore(500000), 0.0) << "no references, no score";
 }
 
+TEST_F(CLeagueFigures, PrestigeAndAverageBudget)
+{
+    struct Case
+    {
+        double value;
+        int prestige;
+    } const cases[] = {{1.2, 55},  {1.0, 65}, {0.99, 55}, {0.75, 55},
+                       {0.74, 40}, {0.5, 40}, {0.25, 20}, {0.2, 0}};
+    for (const Case& c : cases)
+    {
+        m_pLeague->SetLeagueValue(c.value);
+        EXPECT_EQ(m_pLeague->GetPrestigeLevel(), c.prestige) << c.value;
+    }
+
+    EXPECT_EQ(m_pLeague->GetAverageTeamBudget(), 0) << "no club with a budget";
+    m_pTeam->SetBudget(30000000);
+    m_World.AddTeam(m_pLeague)->SetBudget(45000001);
+    m_World.AddTeam(m_pLeague)->SetBudget(0); // without a budget
+    CTeam* gone = m_World.AddTeam(m_pLeague);
+    gone->SetBudget(90000000);
+    gone->m_bActive = false;
+    m_World.AddTeam()->SetBudget(90000000); // another league's
+    EXPECT_EQ(m_pLeague->GetAverageTeamBudget(), 37500000);
+}
+
 TEST_F(CLeagueFigures, InjuredPlayersOfTheLeague)
 {
     EXPECT_EQ(m_pLeague->GetInjuredPlayers(), QVector<int>(20, -1));
