@@ -2,6 +2,8 @@
 #include "core/database/CRules.h"
 #include "support/ClubTest.h"
 
+#include <functional>
+
 namespace
 {
 class CTeamStandings : public ClubTest
@@ -46,8 +48,8 @@ TEST_F(CTeamStandings, PointsFollowTheRulesOfTheLeague)
     struct Case
     {
         const char* result;
-        void (CTeam::*add)();
-        int (CTeam::*get)() const;
+        std::function<void(CTeam&)> add;
+        std::function<int(const CTeam&)> get;
         int points;
     } const cases[] = {
         {"win", &CTeam::AddPointsForWin, &CTeam::GetPointsForWin, 3},
@@ -57,13 +59,14 @@ TEST_F(CTeamStandings, PointsFollowTheRulesOfTheLeague)
         {"shootout loss", &CTeam::AddPointsForShootoutLoss, &CTeam::GetPointsForShootoutLoss, 1},
         {"draw", &CTeam::AddPointsForDraw, &CTeam::GetPointsForDraw, 1},
     };
+    CTeam& club = *m_pTeam;
     for (const Case& c : cases)
     {
-        m_pTeam->m_currentSeason.m_iPoints = 10;
-        EXPECT_EQ((m_pTeam->*c.get)(), c.points) << c.result;
-        (m_pTeam->*c.add)();
-        (m_pTeam->*c.add)();
-        EXPECT_EQ(m_pTeam->m_currentSeason.m_iPoints, 10 + 2 * c.points) << c.result;
+        club.m_currentSeason.m_iPoints = 10;
+        EXPECT_EQ(c.get(club), c.points) << c.result;
+        c.add(club);
+        c.add(club);
+        EXPECT_EQ(club.m_currentSeason.m_iPoints, 10 + 2 * c.points) << c.result;
     }
 
     // A rules record that takes points away stops at 0; a club without rules earns nothing.
