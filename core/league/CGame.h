@@ -23,8 +23,8 @@ public:
     {
         TypeRegularSeason = 0,
         TypePreSeason = 2,
-        TypeKnockout = 3,    // playoffs and relegation
-        TypeInterleague = 5, // interleague competition game
+        TypeCompetition = 3, // playoffs, pre-playoffs and interleague tournaments
+        TypeRelegation = 5,  // a relegation competition's game
     };
     enum StoredTable
     {

@@ -332,11 +332,32 @@ public:
     QString GetKindText() const;
 
     // --- CLeague_Competitions.cpp ---
-    // The league's competitions that are not switched off; null when none.
+    // The league's competitions; each finder gives the first of the world's
+    // list that matches, and never one taken out in the editor.
+    // The active playoffs, or with the flag the active pre-playoffs.
     CTournament* GetPlayoffs(bool prePlayoffs) const;
-    CTournament* GetInterleaguePlayoffs() const;
-    CTournament* GetInterleagueFinal() const;
-    CTournament* GetRelegation() const;
+    // The league's active relegation against the league below it.
+    CTournament* GetOwnRelegation() const;
+    // The league's pre-relegation, whichever end of its table it serves.
+    CTournament* GetPreRelegation() const;
+    // The active relegation of the league above, which this league's top clubs join.
+    CTournament* GetRelegationUp() const;
+    // The interleague tournament that includes the league.
+    CTournament* GetInterleagueTournament() const;
+    // Conference and division name slots in use.
+    uint16_t GetConferenceCount() const;
+    uint16_t GetDivisionCount() const;
+    // Named division slots of one conference (slots 4c .. 4c + 3).
+    uint16_t GetConferenceDivisionCount(uint16_t conference) const;
+    // The league's active clubs in the order of the world's club list.
+    void GetActiveTeams(QList<CTeam*>& out) const;
+
+    // --- Standings (CLeague_Standings.cpp) ---
+    // Writes the standing positions (1 the best) of the active clubs of one
+    // conference and division (-1 any). Seeding 0 ranks plainly, 1 puts the
+    // division leaders first, m of 2 or more the best m of every division.
+    // Clubs outside the scope keep their positions.
+    void CalculateStandingPositions(int conference, int division, uint16_t seedingMode, bool byLastSeason);
 
     // --- CLeague_World.cpp ---
     // The id stored in the league's nation record; 9999 without a nation.

@@ -46,3 +46,9 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
         return la < lb;
     return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
 }
+
+bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
+                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
+}

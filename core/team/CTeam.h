@@ -253,6 +253,7 @@ public:
 
     // --- Working values: never saved ---
     int32_t m_iSortValue = 0;
+    double m_dStrengthSortValue = 0; // the club's strength, set before the competitions sort by it
     double m_dConferenceGames = 0; // the schedule generator's counts
     int32_t m_iHomeCount = 0;
     int32_t m_iAwayCount = 0;
@@ -355,6 +356,11 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+
+    // --- Roster (CTeam_Roster.cpp) ---
+    // The average true ability of the club's 15 best players (by the ability seen
+    // without a club); 0 for a club without players.
+    double GetStrength() const;
 
     // --- Board goal (CTeam_Board.cpp) and payroll (CTeam_Payroll.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
