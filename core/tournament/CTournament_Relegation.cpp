@@ -17,8 +17,8 @@ void CTournament::CalcParticipants()
     // the next club instead.
     const auto taken = [this](int id)
     {
-        if (m_lParticipants.contains(id))
-            return true;
+        if (m_bRoundRobin)
+            return m_lParticipants.contains(id);
         for (int s = 0; s < m_vFinal.size() / 2; ++s)
             if (GetFinalSlot(s, 0) == id)
                 return true;
