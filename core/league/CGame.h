@@ -98,6 +98,8 @@ public:
     // game's event log does not keep.
     void AddEvent(const CGameEvent& event);
     bool IsToday() const;
+    // The first unplayed game of today in the list with the club at home or away; null when none.
+    static CGame* FindUnplayedToday(QVector<CGame>& games, int team);
     bool IsOnDate(const QDate& date) const { return m_dDate == date; }
     // "Pre-Season", "Regular-Season", or empty for a competition game.
     QString GetGameTypeName() const;

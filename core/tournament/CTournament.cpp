@@ -3,7 +3,6 @@
 #include "core/tournament/CTournament.h"
 
 #include "core/database/DATABASE.h"
-#include "core/people/CPerson.h"
 
 #include <QCoreApplication>
 
@@ -131,11 +130,7 @@ int CTournament::GetBestRoundReached(int team) const
 
 CGame* CTournament::GetTodaysGameOfTeam(int team)
 {
-    const QDate today = CPerson::Today();
-    for (CGame& game : m_vGames)
-        if (!game.m_bPlayed && game.m_dDate == today && game.Involves(team))
-            return &game;
-    return nullptr;
+    return CGame::FindUnplayedToday(m_vGames, team);
 }
 
 int CTournament::DaysUntilWeekday(const QDate& date, int code)

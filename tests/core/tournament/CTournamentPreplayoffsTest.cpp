@@ -103,12 +103,7 @@ TEST_F(CTournamentPreplayoffs, QualifiersFromARoundRobinOrAFinal)
     m_pPre->m_lParticipants = Ids(m_Clubs.mid(12, 4));
     const int points[] = {3, 9, 6, 1};
     for (int i = 0; i < 4; ++i)
-    {
-        CStandingRecord r;
-        r.m_iCompetition = m_pPre->m_iId;
-        r.m_iPoints = static_cast<uint16_t>(points[i]);
-        m_Clubs[12 + i]->m_vCompetitionRecords.append(r);
-    }
+        Book(m_Clubs[12 + i], *m_pPre, points[i]);
     m_pLeague->CalculateStandingPositions(-1, -1, 1, false);
     m_pPlayoffs->m_iPrePlayoffQualifiers = 2;
     m_pPlayoffs->SeedQualifiers();

@@ -25,6 +25,15 @@ protected:
         return t;
     }
 
+    // A relegation that also takes n clubs from a feeder of the lower league.
+    CTournament* FedRelegation(const CTournament* feeder, int relegated, int promoted, bool roundRobin, int n)
+    {
+        CTournament* t = Relegation(relegated, promoted, roundRobin);
+        t->m_iFeederId = feeder->m_iId;
+        t->m_iFeederTeamsOtherLeague = static_cast<uint16_t>(n);
+        return t;
+    }
+
     // The clubs of a relegation without round robin, in final slot order.
     static QList<int> FinalClubs(const CTournament& t)
     {
@@ -130,9 +139,7 @@ TEST_F(CTournamentRelegation, APreRelegationTakesASliceOfItsTable)
 TEST_F(CTournamentRelegation, AFeederPlayoffsSendsItsChampionOrBothFinalists)
 {
     CTournament* playoffs = FinishedPlayoffs(m_Lower[3], m_Lower[4]);
-    CTournament* t = Relegation(1, 1, true);
-    t->m_iFeederId = playoffs->m_iId;
-    t->m_iFeederTeamsOtherLeague = 1;
+    CTournament* t = FedRelegation(playoffs, 1, 1, true, 1);
     t->CalcParticipants();
     EXPECT_EQ(t->m_lParticipants, (QList<int>{m_Upper[5]->m_iId, m_Lower[3]->m_iId, m_Lower[0]->m_iId}));
 
@@ -155,9 +162,7 @@ TEST_F(CTournamentRelegation, AClubTakenTwiceIsPassedOver)
 {
     // The lower league's champion also tops its table.
     CTournament* playoffs = FinishedPlayoffs(m_Lower[0], m_Lower[2]);
-    CTournament* t = Relegation(1, 2, false);
-    t->m_iFeederId = playoffs->m_iId;
-    t->m_iFeederTeamsOtherLeague = 1;
+    CTournament* t = FedRelegation(playoffs, 1, 2, false, 1);
     t->CalcParticipants();
     EXPECT_EQ(FinalClubs(*t), (QList<int>{m_Upper[5]->m_iId, m_Lower[0]->m_iId, m_Lower[1]->m_iId,
                                           m_Lower[2]->m_iId}))
@@ -169,10 +174,8 @@ TEST_F(CTournamentRelegation, AFeederWithoutAWinner)
     CTournament* playoffs = FinishedPlayoffs(m_Lower[3], m_Lower[4]);
     playoffs->m_vFinal = {m_Lower[4]->m_iId, 1, m_Lower[3]->m_iId, 2};
     playoffs->SetName(QStringLiteral("Lower Playoffs"));
-    CTournament* t = Relegation(1, 0, false);
+    CTournament* t = FedRelegation(playoffs, 1, 0, false, 1);
     t->SetName(QStringLiteral("Relegation"));
-    t->m_iFeederId = playoffs->m_iId;
-    t->m_iFeederTeamsOtherLeague = 1;
     LogCapture log;
     t->CalcParticipants();
     EXPECT_EQ(FinalClubs(*t), (QList<int>{m_Upper[5]->m_iId, m_Lower[4]->m_iId}));
@@ -190,15 +193,8 @@ TEST_F(CTournamentRelegation, AFeederRelegationSendsAnEndOfItsTable)
     // Its table: club 2 first, then 0, 3, 1.
     const int points[] = {6, 2, 9, 4};
     for (int i = 0; i < 4; ++i)
-    {
-        CStandingRecord r;
-        r.m_iCompetition = stage->m_iId;
-        r.m_iPoints = static_cast<uint16_t>(points[i]);
-        m_Lower[i]->m_vCompetitionRecords.append(r);
-    }
-    CTournament* t = Relegation(0, 0, true);
-    t->m_iFeederId = stage->m_iId;
-    t->m_iFeederTeamsOtherLeague = 2;
+        Book(m_Lower[i], *stage, points[i]);
+    CTournament* t = FedRelegation(stage, 0, 0, true, 2);
     t->CalcParticipants();
     EXPECT_EQ(t->m_lParticipants, (QList<int>{m_Lower[2]->m_iId, m_Lower[0]->m_iId}));
     stage->m_bActive = false;

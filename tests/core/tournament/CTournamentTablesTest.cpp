@@ -6,20 +6,6 @@ namespace
 {
 class CTournamentTables : public CompetitionWorld
 {
-protected:
-    // Books one competition game for the club: the result counters and goals.
-    static void Book(CTeam* club, const CTournament& t, int points, int regulationWins, int goalsFor,
-                     int goalsAgainst)
-    {
-        CStandingRecord r;
-        r.m_iKind = 9;
-        r.m_iCompetition = t.m_iId;
-        r.m_iPoints = static_cast<uint16_t>(points);
-        r.m_iRegulationWins = static_cast<uint16_t>(regulationWins);
-        r.m_iCount[CStandingRecord::GoalsFor] = static_cast<uint16_t>(goalsFor);
-        r.m_iCount[CStandingRecord::GoalsAgainst] = static_cast<uint16_t>(goalsAgainst);
-        club->m_vCompetitionRecords.append(r);
-    }
 };
 
 TEST_F(CTournamentTables, BracketSlotsListTheSeriesFromTheTop)

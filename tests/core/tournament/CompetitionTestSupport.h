@@ -4,6 +4,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/tournament/CTournamentSupport.h"
 #include "core/tournament/CompetitionHooks.h"
 #include "support/TestWorld.h"
 
@@ -94,12 +95,21 @@ protected:
         return teams;
     }
 
-    static QList<int> Ids(const QList<CTeam*>& clubs)
+    static QList<int> Ids(const QList<CTeam*>& clubs) { return CTournamentSupport::IdsOf(clubs); }
+
+    // Books one game of the competition for the club: its points, regulation
+    // wins and goals.
+    static void Book(CTeam* club, const CTournament& t, int points, int regulationWins = 0, int goalsFor = 0,
+                     int goalsAgainst = 0)
     {
-        QList<int> ids;
-        for (const CTeam* club : clubs)
-            ids.append(club ? club->m_iId : -1);
-        return ids;
+        CStandingRecord r;
+        r.m_iKind = 9;
+        r.m_iCompetition = t.m_iId;
+        r.m_iPoints = static_cast<uint16_t>(points);
+        r.m_iRegulationWins = static_cast<uint16_t>(regulationWins);
+        r.m_iCount[CStandingRecord::GoalsFor] = static_cast<uint16_t>(goalsFor);
+        r.m_iCount[CStandingRecord::GoalsAgainst] = static_cast<uint16_t>(goalsAgainst);
+        club->m_vCompetitionRecords.append(r);
     }
 
     static void SetNames(CLeague* league, const QList<int>& conferences, const QList<int>& divisions)
