@@ -69,8 +69,8 @@ TEST_F(CTournamentTables, GroupTableOrder)
 
 TEST_F(CTournamentTables, GroupTableHeaders)
 {
-    auto* rules = new CRules();
-    const int rulesId = g_Rules.append(rules);
+    CRules* rules = m_World.AddRules();
+    const int rulesId = rules->GetId();
     CTournament* t = AddCompetition(CTournament::KindInterleague, CTournament::RoundGroupStage);
     t->SetName(QStringLiteral("Spring Cup"));
     rules->SetPointsLossOvertime(-1);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/league/CLeague.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/tournament/CTournamentSupport.h"
 #include "core/tournament/CompetitionHooks.h"
+#include "support/GameDate.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,8 @@
 class CompetitionWorld : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_pSim = &m_Sim;
-        m_Sim.World().SetCurrentDate(QDate(2014, 4, 20));
-        m_pLeague = AddLeague();
-    }
-    void TearDown() override
-    {
-        g_pSim = nullptr;
-        ResetCompetitionHooks();
-    }
+    void SetUp() override { m_pLeague = AddLeague(); }
+    void TearDown() override { ResetCompetitionHooks(); }
 
     CLeague* AddLeague()
     {
@@ -39,8 +30,7 @@ protected:
     CTeam* AddClub(int points, int conference = -1, int division = -1, CLeague* league = nullptr,
                    int goalDifference = 0)
     {
-        CTeam* club = m_World.AddTeam();
-        club->m_iLeagueId = (league ? league : m_pLeague)->m_iId;
+        CTeam* club = m_World.AddTeam(league ? league : m_pLeague);
         club->m_iConferenceId = conference;
         club->m_iDivisionId = division;
         club->m_iArenaId = 100 + club->m_iId;
@@ -121,7 +111,7 @@ protected:
     }
 
     TestWorld m_World;
-    CSim m_Sim;
+    GameDate m_Date{QDate(2014, 4, 20)};
     CLeague* m_pLeague = nullptr;
     int m_iNextPoints = 200;
 };
