@@ -27,7 +27,8 @@ class QDataStream;
 // Sources by topic: CLeague_File (the "leagues.dat" entry), CLeague_Market
 // (transactions, waivers, trading block, the team-file block), CLeague_Schedule
 // (games by position, today's game of a club, the kind text), CLeague_Competitions
-// (the league's playoffs and relegation), CLeague_Foreigners, CLeague_Staff,
+// (the league's competitions, its conference and division counts),
+// CLeague_Standings (standing positions), CLeague_Foreigners, CLeague_Staff,
 // CLeague_World.
 class CLeague
 {

@@ -37,8 +37,8 @@ CTournament* CLeague::GetOwnRelegation() const
     return CLeagueCompetitionsLocal::FindLeagueCompetition(
         [&](const CTournament& t)
         {
-            return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId && !t.m_bQualifyingStage &&
-                   t.m_bActive;
+            return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId &&
+                   !t.m_bQualifyingStage && t.m_bActive;
         });
 }
 
@@ -46,8 +46,9 @@ CTournament* CLeague::GetPreRelegation() const
 {
     // Its active flag says which end of the table it takes, not whether it is held.
     return CLeagueCompetitionsLocal::FindLeagueCompetition(
-        [&](const CTournament& t)
-        { return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId && t.m_bQualifyingStage; });
+        [&](const CTournament& t) {
+            return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId && t.m_bQualifyingStage;
+        });
 }
 
 CTournament* CLeague::GetRelegationUp() const
@@ -60,8 +61,9 @@ CTournament* CLeague::GetRelegationUp() const
 CTournament* CLeague::GetInterleagueTournament() const
 {
     return CLeagueCompetitionsLocal::FindLeagueCompetition(
-        [&](const CTournament& t)
-        { return t.m_iKind == CTournament::KindInterleague && !t.m_bPrePlayoffs && t.IncludesLeague(m_iId); });
+        [&](const CTournament& t) {
+            return t.m_iKind == CTournament::KindInterleague && !t.m_bPrePlayoffs && t.IncludesLeague(m_iId);
+        });
 }
 
 uint16_t CLeague::GetConferenceCount() const

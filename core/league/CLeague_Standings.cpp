@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode, bool byLastSeason)
+void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode,
+                                         bool byLastSeason)
 {
     // The clubs are taken in the order of the world's list and sorted stably, so
     // clubs equal on every key keep the lower id first.

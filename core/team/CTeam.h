@@ -25,8 +25,8 @@ class QDataStream;
 //
 // Sources by topic: CTeam (affiliates, today's game, the accessors the world
 // set-ups fill), CTeam_File (the "teams.dat" entry and the team-file import),
-// CTeam_History (season and competition records), CTeam_Names, CTeam_Staff,
-// CTeam_Signing.
+// CTeam_History (season and competition records), CTeam_Names, CTeam_Roster
+// (strength), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
 public:

@@ -76,7 +76,8 @@ int CTournament::SeriesWinner(uint16_t round, int x, int y) const
     const QVector<int>* entries = RoundSlots(round);
     if (!entries)
         return -1;
-    return SlotValue(*entries, y, 1) < SlotValue(*entries, x, 1) ? SlotValue(*entries, x, 0) : SlotValue(*entries, y, 0);
+    return SlotValue(*entries, y, 1) < SlotValue(*entries, x, 1) ? SlotValue(*entries, x, 0)
+                                                                 : SlotValue(*entries, y, 0);
 }
 
 bool CTournament::StandsInRound(uint16_t round, int team) const

@@ -52,7 +52,8 @@ bool CTournament::Save(QDataStream& out) const
     WriteCountedList(out, m_lParticipants);
     out << m_iParticipantsDivisionSeeding << m_iParticipantsConferenceSeeding << m_iFixturesDivisionSeeding
         << m_iFixturesConferenceSeeding << m_iParticipantsMode << m_iFixturesMode;
-    out << m_bDivisionBracket << m_bRemoved << m_iKind << m_bDoubleRoundRobin << static_cast<int32_t>(m_iHostTeam);
+    out << m_bDivisionBracket << m_bRemoved << m_iKind << m_bDoubleRoundRobin
+        << static_cast<int32_t>(m_iHostTeam);
     out << m_bGroupStage << m_bFirstTeamSeeded << m_bHostMode << m_bTieBreaker << m_bTieBreakerPlayed;
     WriteCountedList(out, m_lMemberCompetitions);
     WriteInts(out, m_aiDaysBetweenGames);
@@ -102,7 +103,8 @@ bool CTournament::Load(QDataStream& in)
         t.m_iFixturesDivisionSeeding >> t.m_iFixturesConferenceSeeding >> t.m_iParticipantsMode >>
         t.m_iFixturesMode;
     in >> t.m_bDivisionBracket >> t.m_bRemoved >> t.m_iKind >> t.m_bDoubleRoundRobin >> host;
-    in >> t.m_bGroupStage >> t.m_bFirstTeamSeeded >> t.m_bHostMode >> t.m_bTieBreaker >> t.m_bTieBreakerPlayed;
+    in >> t.m_bGroupStage >> t.m_bFirstTeamSeeded >> t.m_bHostMode >> t.m_bTieBreaker >>
+        t.m_bTieBreakerPlayed;
     if (!StreamOk(in) || !ReadCountedList(in, t.m_lMemberCompetitions))
         return false;
     ReadInts(in, t.m_aiDaysBetweenGames);

@@ -88,9 +88,10 @@ void CTournament::CalculateLaterRound()
         for (int c = 0; c < 2; ++c)
         {
             const int b = 8 * c, q = 4 * c;
-            PlaceInRound(round, q, {SeriesWinner(RoundOfSixteen, b, b + 7), SeriesWinner(RoundOfSixteen, b + 2, b + 5),
-                                    SeriesWinner(RoundOfSixteen, b + 3, b + 4),
-                                    SeriesWinner(RoundOfSixteen, b + 1, b + 6)});
+            PlaceInRound(round, q,
+                         {SeriesWinner(RoundOfSixteen, b, b + 7), SeriesWinner(RoundOfSixteen, b + 2, b + 5),
+                          SeriesWinner(RoundOfSixteen, b + 3, b + 4),
+                          SeriesWinner(RoundOfSixteen, b + 1, b + 6)});
         }
         return;
     }
@@ -100,8 +101,9 @@ void CTournament::CalculateLaterRound()
     {
         positions(-1, -1, 1);
         // Conferences meet in the final: the club with more points has the home ice.
-        PlaceInRound(round, 0, FinalOrder(w.value(0, -1), w.value(1, -1),
-                                          groups > 0 && m_iFixturesMode == ModeConferences));
+        PlaceInRound(
+            round, 0,
+            FinalOrder(w.value(0, -1), w.value(1, -1), groups > 0 && m_iFixturesMode == ModeConferences));
         return;
     }
     if (groups == 0)

@@ -76,7 +76,8 @@ QList<CTeam*> CTournament::BuildSeedList(CLeague& league, int clubs, bool forQue
 
     if (m_iParticipantsMode == ModeConferences && !conferences.isEmpty())
     {
-        if (seeding > 1 && divisions.size() == 4 && conferences.size() == 2 && (forQuery || m_iFirstRoundTeams != 0))
+        if (seeding > 1 && divisions.size() == 4 && conferences.size() == 2 &&
+            (forQuery || m_iFirstRoundTeams != 0))
         {
             // Division leaders and wildcards. The best wildcard meets the weaker
             // division winner.
@@ -92,8 +93,10 @@ QList<CTeam*> CTournament::BuildSeedList(CLeague& league, int clubs, bool forQue
                 {
                     const int d = 4 * c + t;
                     league.CalculateStandingPositions(c, d, 0, false);
-                    QList<CTeam*> division = TakeFrom(pool, pool.size(), [&](const CTeam* team)
-                                                      { return team->m_iConferenceId == c && team->m_iDivisionId == d; });
+                    QList<CTeam*> division =
+                        TakeFrom(pool, pool.size(),
+                                 [&](const CTeam* team)
+                                 { return team->m_iConferenceId == c && team->m_iDivisionId == d; });
                     SortByPosition(division);
                     for (int k = 0; k < std::min<int>({seeding, 4, static_cast<int>(division.size())}); ++k)
                         place(8 * c + kDivisionPlaces[t][k], division.at(k));
@@ -107,8 +110,9 @@ QList<CTeam*> CTournament::BuildSeedList(CLeague& league, int clubs, bool forQue
                 for (int c = 0; c < 2; ++c)
                 {
                     const int b = 8 * c;
-                    const QList<CTeam*> best = TakeFrom(pool, wildcards, [&](const CTeam* team)
-                                                        { return team->m_iConferenceId == c && notSeeded(team); });
+                    const QList<CTeam*> best = TakeFrom(
+                        pool, wildcards,
+                        [&](const CTeam* team) { return team->m_iConferenceId == c && notSeeded(team); });
                     const auto at = [&seeds](int i) { return i < seeds.size() ? seeds.at(i) : nullptr; };
                     QList<int> order;
                     if (wildcards == 2)
@@ -160,7 +164,8 @@ QList<CTeam*> CTournament::BuildSeedList(CLeague& league, int clubs, bool forQue
     if (!forQuery && m_iPrePlayoffQualifiers > 0 && m_iPrePlayoffsId >= 0)
         SeedQualifiers();
     SortByPosition(pool);
-    return TakeFrom(pool, forQuery ? clubs + m_iPrePlayoffQualifiers : clubs, [](const CTeam*) { return true; });
+    return TakeFrom(pool, forQuery ? clubs + m_iPrePlayoffQualifiers : clubs,
+                    [](const CTeam*) { return true; });
 }
 
 void CTournament::PlaceSeedList(CLeague& league, const QList<CTeam*>& seeds)
@@ -191,7 +196,8 @@ void CTournament::PlaceSeedList(CLeague& league, const QList<CTeam*>& seeds)
         {
             const int c = conferences.at(j);
             league.CalculateStandingPositions(c, -1, seeding, false);
-            const QList<CTeam*> teams = seedsWhere([c](const CTeam* team) { return team->m_iConferenceId == c; });
+            const QList<CTeam*> teams =
+                seedsWhere([c](const CTeam* team) { return team->m_iConferenceId == c; });
             PlaceInRound(m_iCurrentRound, j * per, IdsOf(teams.mid(0, per)));
         }
         return;
@@ -203,7 +209,8 @@ void CTournament::PlaceSeedList(CLeague& league, const QList<CTeam*>& seeds)
         for (int d : divisions)
         {
             league.CalculateStandingPositions(-1, d, seeding, false);
-            const QList<CTeam*> teams = seedsWhere([d](const CTeam* team) { return team->m_iDivisionId == d; });
+            const QList<CTeam*> teams =
+                seedsWhere([d](const CTeam* team) { return team->m_iDivisionId == d; });
             if (teams.isEmpty())
                 continue;
             PlaceInRound(m_iCurrentRound, block * per, IdsOf(teams.mid(0, per)));

@@ -9,7 +9,8 @@
 void CTournament::CalculatePreplayoffParticipants()
 {
     using namespace CTournamentSupport;
-    CLeague* league = LogIfNull(DATABASE::GetLeague(m_iLeagueId), "CalculatePreplayoffParticipants", "League");
+    CLeague* league =
+        LogIfNull(DATABASE::GetLeague(m_iLeagueId), "CalculatePreplayoffParticipants", "League");
     if (!league)
         return;
     if (m_iCurrentRound != m_iStartRound)
@@ -45,7 +46,8 @@ void CTournament::CalculatePreplayoffParticipants()
     QList<CTeam*> pool;
     league->GetActiveTeams(pool);
     SortByPosition(pool);
-    PlaceInRound(m_iStartRound, 0, IdsOf(pool.mid(first, std::min(end - first, GetRoundSize(m_iStartRound)))));
+    PlaceInRound(m_iStartRound, 0,
+                 IdsOf(pool.mid(first, std::min(end - first, GetRoundSize(m_iStartRound)))));
 }
 
 void CTournament::CalculateTournamentParticipants()
@@ -115,8 +117,8 @@ void CTournament::SeedQualifiers() const
         clubs = pre->GetStartRoundTeams();
         // The winner of the final, or the winners of the semifinals or the
         // quarterfinals ordered by their standing positions.
-        const QList<int> ids =
-            q == 1 ? QList<int>{pre->GetWinnerId(false)} : pre->RoundWinners(q == 2 ? RoundSemifinals : RoundQuarterfinals);
+        const QList<int> ids = q == 1 ? QList<int>{pre->GetWinnerId(false)}
+                                      : pre->RoundWinners(q == 2 ? RoundSemifinals : RoundQuarterfinals);
         qualifiers = TakeFrom(TeamsOf(ids), q, [](const CTeam*) { return true; });
         SortByPosition(qualifiers);
     }

@@ -59,7 +59,8 @@ void CTournament::CalcParticipants()
         if (!league || !fed)
             return;
         // The places the relegation it feeds takes from this league stay out.
-        const int skip = fed->m_iLeagueId == m_iLeagueId ? fed->m_iRelegationLeagueTeams : fed->m_iPromotionLeagueTeams;
+        const int skip =
+            fed->m_iLeagueId == m_iLeagueId ? fed->m_iRelegationLeagueTeams : fed->m_iPromotionLeagueTeams;
         const int count = m_iFirstRoundTeams == 0 ? -1 : m_iFirstRoundTeams;
         const QList<CTeam*> table = LeagueTable(*league);
         if (m_bActive)
@@ -69,7 +70,8 @@ void CTournament::CalcParticipants()
         return;
     }
 
-    const CLeague* relegationLeague = LogIfNull(DATABASE::GetLeague(m_iLeagueId), "CalcParticipants", "League");
+    const CLeague* relegationLeague =
+        LogIfNull(DATABASE::GetLeague(m_iLeagueId), "CalcParticipants", "League");
     const CLeague* promotionLeague =
         LogIfNull(DATABASE::GetLeague(m_iOtherLeagueId), "CalcParticipants", "Promotion league");
     if (!relegationLeague || !promotionLeague)
@@ -78,7 +80,8 @@ void CTournament::CalcParticipants()
         takeFromTable(LeagueTable(*relegationLeague), m_iRelegationLeagueTeams, true);
     if (const CTournament* feeder = m_iFeederId >= 0 ? DATABASE::GetTournament(m_iFeederId) : nullptr)
     {
-        const int n = feeder->m_iLeagueId == m_iLeagueId ? m_iFeederTeamsOwnLeague : m_iFeederTeamsOtherLeague;
+        const int n =
+            feeder->m_iLeagueId == m_iLeagueId ? m_iFeederTeamsOwnLeague : m_iFeederTeamsOtherLeague;
         const int winner = feeder->GetWinnerId(false);
         if (feeder->m_iKind == KindRelegation)
         {

@@ -248,7 +248,8 @@ TEST(CTournamentFile, TheFileOfCompetitionsIsReadWholeOrNotAtAll)
     TestWorld::Clear();
     world.AddTournament()->m_sName = QStringLiteral("Before");
     LogCapture log;
-    EXPECT_FALSE(LoadEntry(bytes.left(bytes.size() - 3), [](QDataStream& in) { return DATABASE::LoadTournaments(in); }));
+    EXPECT_FALSE(LoadEntry(bytes.left(bytes.size() - 3),
+                           [](QDataStream& in) { return DATABASE::LoadTournaments(in); }));
     ASSERT_EQ(g_Tournaments.size(), 1);
     EXPECT_EQ(g_Tournaments.at(0)->GetName(), QStringLiteral("Before"));
     EXPECT_TRUE(log.Lines().join(' ').contains(QStringLiteral("tournaments.dat")));

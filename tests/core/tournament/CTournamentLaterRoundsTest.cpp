@@ -16,7 +16,8 @@ protected:
     // Puts the clubs into the round's slots in order; in every pair of the
     // round's pairing table the slot named in `winners` (or the first slot when
     // none is named) gets the wins.
-    static void Decide(CTournament& t, uint16_t round, const QList<CTeam*>& clubs, const QSet<int>& winners = {})
+    static void Decide(CTournament& t, uint16_t round, const QList<CTeam*>& clubs,
+                       const QSet<int>& winners = {})
     {
         for (int s = 0; s < clubs.size(); ++s)
             Set(t, round, s, clubs[s] ? clubs[s]->m_iId : -1, 0);
@@ -49,7 +50,10 @@ protected:
         }
     }
 
-    static int Team(const CTournament& t, uint16_t round, int slot) { return SlotTeams(t, round).value(slot, -1); }
+    static int Team(const CTournament& t, uint16_t round, int slot)
+    {
+        return SlotTeams(t, round).value(slot, -1);
+    }
 
     void Advance(CTournament& t)
     {
@@ -116,7 +120,8 @@ TEST_F(CTournamentLaterRounds, ConferencesKeepingTheBracket)
     EXPECT_EQ(quarterfinals[3], east[7]->m_iId);
     EXPECT_EQ(quarterfinals[1], east[2]->m_iId);
     EXPECT_EQ(quarterfinals[2], east[3]->m_iId);
-    EXPECT_EQ(quarterfinals.mid(4), (QList<int>{west[0]->m_iId, west[2]->m_iId, west[3]->m_iId, west[1]->m_iId}));
+    EXPECT_EQ(quarterfinals.mid(4),
+              (QList<int>{west[0]->m_iId, west[2]->m_iId, west[3]->m_iId, west[1]->m_iId}));
 
     // Without the flag each conference is seeded by its standings from slot 0 and 4.
     t->m_bKeepBracket = false;
@@ -183,8 +188,8 @@ TEST_F(CTournamentLaterRounds, EmptySlotsAreReported)
     const QList<CTeam*> clubs = AddClubs(6);
     CTournament* t = AddCompetition(CTournament::KindPlayoffs, CTournament::RoundQuarterfinals);
     t->m_iFixturesMode = CTournament::ModeCompleteLeague;
-    Decide(*t, CTournament::RoundQuarterfinals, {clubs[0], clubs[1], clubs[2], nullptr, nullptr, clubs[3], clubs[4],
-                                                 clubs[5]});
+    Decide(*t, CTournament::RoundQuarterfinals,
+           {clubs[0], clubs[1], clubs[2], nullptr, nullptr, clubs[3], clubs[4], clubs[5]});
     LogCapture log;
     Advance(*t);
     // Pair 3-4 has two empty slots: one semifinal place stays empty.

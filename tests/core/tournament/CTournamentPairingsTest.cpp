@@ -39,21 +39,37 @@ TEST_F(CTournamentPairings, PairingTablesByShape)
         const char* pairs;
     };
     const Case cases[] = {
-        {"plain round of sixteen", CTournament::ModeCompleteLeague, {}, {}, 3,
+        {"plain round of sixteen",
+         CTournament::ModeCompleteLeague,
+         {},
+         {},
+         3,
          "0-15 1-14 2-13 3-12 4-11 5-10 6-9 7-8"},
         {"plain quarterfinals", CTournament::ModeCompleteLeague, {}, {}, 2, "0-7 1-6 2-5 3-4"},
         {"plain semifinals", CTournament::ModeCompleteLeague, {}, {}, 1, "0-3 1-2"},
         {"final", CTournament::ModeCompleteLeague, {}, {}, 0, "0-1"},
-        {"two conferences, round of sixteen", CTournament::ModeConferences, {0, 1}, {}, 3,
+        {"two conferences, round of sixteen",
+         CTournament::ModeConferences,
+         {0, 1},
+         {},
+         3,
          "0-7 8-15 1-6 9-14 2-5 10-13 3-4 11-12"},
         {"two conferences, quarterfinals", CTournament::ModeConferences, {0, 1}, {}, 2, "0-3 4-7 1-2 5-6"},
         {"two conferences, semifinals", CTournament::ModeConferences, {0, 1}, {}, 1, "0-1 2-3"},
-        {"four divisions, round of sixteen", CTournament::ModeDivisions, {}, {0, 1, 4, 5}, 3,
+        {"four divisions, round of sixteen",
+         CTournament::ModeDivisions,
+         {},
+         {0, 1, 4, 5},
+         3,
          "0-3 4-7 8-11 12-15 1-2 5-6 9-10 13-14"},
         {"four divisions, quarterfinals", CTournament::ModeDivisions, {}, {0, 1, 2, 3}, 2, "0-1 2-3 4-5 6-7"},
         {"four divisions, semifinals", CTournament::ModeDivisions, {}, {0, 1, 2, 3}, 1, "0-1 2-3"},
         {"three conferences play the plain table", CTournament::ModeConferences, {0, 1, 2}, {}, 1, "0-3 1-2"},
-        {"conference mode looks at conferences only", CTournament::ModeConferences, {}, {0, 1}, 2,
+        {"conference mode looks at conferences only",
+         CTournament::ModeConferences,
+         {},
+         {0, 1},
+         2,
          "0-7 1-6 2-5 3-4"},
     };
     for (const Case& c : cases)
@@ -105,7 +121,8 @@ TEST_F(CTournamentPairings, RoundRobinOfFourClubs)
     CTournament* t = AddCompetition(CTournament::KindRelegation, CTournament::RoundFinal);
     t->m_lParticipants = ids;
     t->GenerateRoundRobinSchedule();
-    const auto game = [&](int home, int away) { return QStringLiteral("%1-%2").arg(ids[home]).arg(ids[away]); };
+    const auto game = [&](int home, int away)
+    { return QStringLiteral("%1-%2").arg(ids[home]).arg(ids[away]); };
     QMap<int, QStringList> expected;
     expected[1] = QStringList{game(0, 3), game(1, 2)};
     expected[3] = QStringList{game(0, 2), game(3, 1)};

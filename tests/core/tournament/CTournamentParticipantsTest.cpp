@@ -39,7 +39,8 @@ TEST_F(CTournamentParticipants, DivisionLeadersAndTwoWildcards)
     // second's, so the best wildcard meets the second division's winner (5 v 2).
     auto clubs = TwoConferencesOfTwoDivisions(
         {{100, 90, 80, 70, 20}, {95, 85, 75, 65, 10}, {50, 45, 40, 35, 5}, {60, 55, 30, 25, 4}});
-    CTournament* t = Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
+    CTournament* t =
+        Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
     t->m_iParticipantsDivisionSeeding = 3;
     t->CalculateParticipants();
     const auto id = [&](int division, int k) { return clubs[division][k]->m_iId; };
@@ -56,14 +57,15 @@ TEST_F(CTournamentParticipants, DivisionLeadersAndFourWildcards)
     // Runners-up: division 0's has fewer points than division 1's.
     auto clubs = TwoConferencesOfTwoDivisions(
         {{100, 70, 69, 68, 67}, {95, 85, 60, 59, 58}, {50, 45, 40, 35, 5}, {60, 55, 30, 25, 4}});
-    CTournament* t = Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
+    CTournament* t =
+        Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
     t->m_iParticipantsDivisionSeeding = 2;
     t->CalculateParticipants();
     const QList<int> placed = SlotTeams(*t, CTournament::RoundOfSixteen);
     const auto id = [&](int division, int k) { return clubs[division][k]->m_iId; };
     // Wildcards of conference 0 by points: 69, 68, 67, 60.
-    EXPECT_EQ(placed.mid(0, 8), (QList<int>{id(0, 0), id(0, 1), id(1, 0), id(1, 1), id(0, 3), id(0, 4), id(0, 2),
-                                           id(1, 2)}))
+    EXPECT_EQ(placed.mid(0, 8),
+              (QList<int>{id(0, 0), id(0, 1), id(1, 0), id(1, 1), id(0, 3), id(0, 4), id(0, 2), id(1, 2)}))
         << "first wildcard to 6 (runner-up 70 below 85), third to 5 (winner 100 above 95)";
 }
 
@@ -111,8 +113,8 @@ TEST_F(CTournamentParticipants, ConferencesFillTheirOwnHalf)
     SetNames(m_pLeague, {0, 2}, {});
     const QList<CTeam*> east = AddClubs(5, 0);
     const QList<CTeam*> west = AddClubs(5, 2);
-    CTournament* t = Playoffs(CTournament::RoundQuarterfinals, CTournament::ModeConferences,
-                              CTournament::ModeConferences);
+    CTournament* t =
+        Playoffs(CTournament::RoundQuarterfinals, CTournament::ModeConferences, CTournament::ModeConferences);
     t->CalculateParticipants();
     EXPECT_EQ(SlotTeams(*t, CTournament::RoundQuarterfinals), Ids(east.mid(0, 4)) + Ids(west.mid(0, 4)))
         << "the second named conference takes the second half, whatever its slot";
@@ -125,7 +127,8 @@ TEST_F(CTournamentParticipants, DivisionFixturesFillABlockPerDivision)
     SetNames(m_pLeague, {}, {0, 1});
     const QList<CTeam*> north = AddClubs(3, -1, 1);
     const QList<CTeam*> south = AddClubs(3, -1, 0);
-    CTournament* t = Playoffs(CTournament::RoundSemifinals, CTournament::ModeDivisions, CTournament::ModeDivisions);
+    CTournament* t =
+        Playoffs(CTournament::RoundSemifinals, CTournament::ModeDivisions, CTournament::ModeDivisions);
     t->CalculateParticipants();
     EXPECT_EQ(SlotTeams(*t, CTournament::RoundSemifinals), Ids(south.mid(0, 2)) + Ids(north.mid(0, 2)));
 }
@@ -152,7 +155,8 @@ TEST_F(CTournamentParticipants, QualifyingWithDivisionLeadersAndWildcards)
 {
     auto clubs = TwoConferencesOfTwoDivisions(
         {{100, 90, 80, 70, 20}, {95, 85, 75, 65, 10}, {50, 45, 40, 35, 5}, {60, 55, 30, 25, 4}});
-    CTournament* t = Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
+    CTournament* t =
+        Playoffs(CTournament::RoundOfSixteen, CTournament::ModeConferences, CTournament::ModeConferences);
     t->m_iParticipantsDivisionSeeding = 3;
     EXPECT_TRUE(t->IsTeamQualifying(clubs[1][2])) << "third of its division";
     EXPECT_TRUE(t->IsTeamQualifying(clubs[1][3])) << "second wildcard";

@@ -71,7 +71,8 @@ TEST_F(CTournamentPreplayoffs, LaterRoundsAreSeededByTheStandings)
     Decide(CTournament::RoundSemifinals, {3});
     m_pPre->SetCurrentRound(CTournament::RoundFinal);
     m_pPre->CalculateParticipants();
-    EXPECT_EQ(SlotTeams(*m_pPre, CTournament::RoundFinal), (QList<int>{m_Clubs[15]->m_iId, m_Clubs[19]->m_iId}));
+    EXPECT_EQ(SlotTeams(*m_pPre, CTournament::RoundFinal),
+              (QList<int>{m_Clubs[15]->m_iId, m_Clubs[19]->m_iId}));
 }
 
 TEST_F(CTournamentPreplayoffs, QualifiersTakeTheLastSeedsAndTheBeatenGoBehind)
@@ -80,7 +81,7 @@ TEST_F(CTournamentPreplayoffs, QualifiersTakeTheLastSeedsAndTheBeatenGoBehind)
     m_pPre->CalculateParticipants(); // places 15 to 22 (clubs 14 .. 21)
     Decide(CTournament::RoundQuarterfinals);
     m_pPre->SetCurrentRound(CTournament::RoundSemifinals);
-    m_pPre->CalculateParticipants(); // clubs 14, 15, 16, 17
+    m_pPre->CalculateParticipants();           // clubs 14, 15, 16, 17
     Decide(CTournament::RoundSemifinals, {3}); // 0-3: club 17 wins; 1-2: club 15 wins
     m_pLeague->CalculateStandingPositions(-1, -1, 1, false);
     m_pPlayoffs->SeedQualifiers();
@@ -144,6 +145,7 @@ TEST_F(CTournamentPreplayoffs, APreplayoffsWithoutPlayoffsPlacesNobody)
     LogCapture log;
     m_pPre->CalculateParticipants();
     EXPECT_EQ(SlotTeams(*m_pPre, CTournament::RoundQuarterfinals), QList<int>(8, -1));
-    EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("CalculatePreplayoffParticipants - Playoffs -> NULL ")});
+    EXPECT_EQ(log.Lines(),
+              QStringList{QStringLiteral("CalculatePreplayoffParticipants - Playoffs -> NULL ")});
 }
 } // namespace

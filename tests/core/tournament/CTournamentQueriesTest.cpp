@@ -170,7 +170,8 @@ TEST_F(CTournamentQueries, MembershipOfClubsAndLeagues)
     EXPECT_TRUE(playoffs->IsParticipant(15));
 
     CLeague* other = AddLeague();
-    CTournament* tournament = AddCompetition(CTournament::KindInterleague, CTournament::RoundSemifinals, other);
+    CTournament* tournament =
+        AddCompetition(CTournament::KindInterleague, CTournament::RoundSemifinals, other);
     tournament->m_lMemberCompetitions = {playoffs->m_iId, 77};
     EXPECT_TRUE(tournament->IncludesLeague(m_pLeague->m_iId)) << "through a member competition";
     EXPECT_FALSE(tournament->IncludesLeague(other->m_iId)) << "its own league is not a member";

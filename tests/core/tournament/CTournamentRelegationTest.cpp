@@ -63,8 +63,8 @@ TEST_F(CTournamentRelegation, BottomOfTheLeagueAgainstTopOfTheLeagueBelow)
 {
     CTournament* t = Relegation(2, 2, true);
     t->CalculateParticipants();
-    EXPECT_EQ(t->m_lParticipants, (QList<int>{m_Upper[5]->m_iId, m_Upper[4]->m_iId, m_Lower[0]->m_iId,
-                                              m_Lower[1]->m_iId}));
+    EXPECT_EQ(t->m_lParticipants,
+              (QList<int>{m_Upper[5]->m_iId, m_Upper[4]->m_iId, m_Lower[0]->m_iId, m_Lower[1]->m_iId}));
     EXPECT_EQ(t->m_vFinal, QVector<int>(4, -1)) << "a round robin leaves the final alone";
 
     CTournament* final = Relegation(2, 2, false);
@@ -146,8 +146,8 @@ TEST_F(CTournamentRelegation, AFeederPlayoffsSendsItsChampionOrBothFinalists)
     t->m_iFeederTeamsOtherLeague = 2;
     t->m_bRoundRobin = false;
     t->CalcParticipants();
-    EXPECT_EQ(FinalClubs(*t), (QList<int>{m_Upper[5]->m_iId, m_Lower[4]->m_iId, m_Lower[3]->m_iId,
-                                          m_Lower[0]->m_iId}))
+    EXPECT_EQ(FinalClubs(*t),
+              (QList<int>{m_Upper[5]->m_iId, m_Lower[4]->m_iId, m_Lower[3]->m_iId, m_Lower[0]->m_iId}))
         << "both finalists, the first final slot first";
 
     t->m_iFeederTeamsOwnLeague = 1;
@@ -164,8 +164,8 @@ TEST_F(CTournamentRelegation, AClubTakenTwiceIsPassedOver)
     CTournament* playoffs = FinishedPlayoffs(m_Lower[0], m_Lower[2]);
     CTournament* t = FedRelegation(playoffs, 1, 2, false, 1);
     t->CalcParticipants();
-    EXPECT_EQ(FinalClubs(*t), (QList<int>{m_Upper[5]->m_iId, m_Lower[0]->m_iId, m_Lower[1]->m_iId,
-                                          m_Lower[2]->m_iId}))
+    EXPECT_EQ(FinalClubs(*t),
+              (QList<int>{m_Upper[5]->m_iId, m_Lower[0]->m_iId, m_Lower[1]->m_iId, m_Lower[2]->m_iId}))
         << "the table sends its next clubs instead";
 }
 
@@ -179,7 +179,8 @@ TEST_F(CTournamentRelegation, AFeederWithoutAWinner)
     LogCapture log;
     t->CalcParticipants();
     EXPECT_EQ(FinalClubs(*t), (QList<int>{m_Upper[5]->m_iId, m_Lower[4]->m_iId}));
-    EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("CalcParticipants (Relegation) -> Lower Playoffs no winner")});
+    EXPECT_EQ(log.Lines(),
+              QStringList{QStringLiteral("CalcParticipants (Relegation) -> Lower Playoffs no winner")});
 
     t->m_bRoundRobin = true;
     t->CalcParticipants();

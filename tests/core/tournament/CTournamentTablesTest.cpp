@@ -54,7 +54,8 @@ TEST_F(CTournamentTables, GroupTableOrder)
     Book(clubs[4], *t, 4, 2, 20, 0); // fewer points
     Book(clubs[4], *other, 30, 10, 0, 0);
     Book(clubs[4], *t, 1, 0, 0, 0);
-    t->m_lParticipants = {clubs[4]->m_iId, clubs[0]->m_iId, clubs[2]->m_iId, 77, clubs[1]->m_iId, clubs[3]->m_iId};
+    t->m_lParticipants = {clubs[4]->m_iId, clubs[0]->m_iId, clubs[2]->m_iId, 77,
+                          clubs[1]->m_iId, clubs[3]->m_iId};
     QList<CTeam*> table;
     t->GetSortedStandings(table);
     EXPECT_EQ(Ids(table), (QList<int>{clubs[3]->m_iId, clubs[1]->m_iId, clubs[2]->m_iId, clubs[0]->m_iId,

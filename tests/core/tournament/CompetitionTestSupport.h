@@ -35,7 +35,8 @@ protected:
         club->m_iDivisionId = division;
         club->m_iArenaId = 100 + club->m_iId;
         club->m_currentSeason.m_iPoints = static_cast<uint16_t>(points);
-        club->m_currentSeason.m_iCount[CStandingRecord::GoalsFor] = static_cast<uint16_t>(100 + goalDifference);
+        club->m_currentSeason.m_iCount[CStandingRecord::GoalsFor] =
+            static_cast<uint16_t>(100 + goalDifference);
         club->m_currentSeason.m_iCount[CStandingRecord::GoalsAgainst] = 100;
         return club;
     }
