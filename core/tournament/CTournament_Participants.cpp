@@ -7,8 +7,8 @@
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CCompetitionHooks.h"
 #include "core/tournament/CTournamentSupport.h"
-#include "core/tournament/CompetitionHooks.h"
 
 #include <algorithm>
 

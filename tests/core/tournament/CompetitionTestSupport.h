@@ -2,9 +2,9 @@
 
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CCompetitionHooks.h"
 #include "core/tournament/CTournament.h"
 #include "core/tournament/CTournamentSupport.h"
-#include "core/tournament/CompetitionHooks.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "core/tournament/CompetitionHooks.h"
+#include "core/tournament/CCompetitionHooks.h"
 
 namespace CompetitionHooksLocal
 {
