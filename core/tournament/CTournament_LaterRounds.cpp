@@ -55,15 +55,18 @@ void CTournament::CalculateLaterRound()
     if (round >= RoundOfSixteen)
         return;
     CLeague* league = LogIfNull(DATABASE::GetLeague(m_iLeagueId), "CalculateParticipants", "League");
-    // Without its league the winners go on in bracket order, unseeded.
-    const auto positions = [league](int conference, int division, uint16_t seeding)
-    {
-        if (league)
-            league->CalculateStandingPositions(conference, division, seeding, false);
-    };
-    const QList<int> conferences = league ? NamedSlots(*league, true) : QList<int>();
-    const QList<int> divisions = league ? NamedSlots(*league, false) : QList<int>();
     const QList<int> w = RoundWinners(round + 1); // in bracket order
+    RebuildRound(round);
+    if (!league)
+    {
+        // Without its league the winners go on in bracket order, unseeded.
+        PlaceInRound(round, 0, w);
+        return;
+    }
+    const auto positions = [league](int conference, int division, uint16_t seeding)
+    { league->CalculateStandingPositions(conference, division, seeding, false); };
+    const QList<int> conferences = NamedSlots(*league, true);
+    const QList<int> divisions = NamedSlots(*league, false);
     // The winners of one conference or division, sorted, from the slot given on.
     const auto placeGroup = [&](auto&& inGroup, int first)
     {
@@ -79,7 +82,6 @@ void CTournament::CalculateLaterRound()
                             .arg(QLatin1String(shape))
                             .arg(round == RoundQuarterfinals ? 2 : 3));
     };
-    RebuildRound(round);
 
     // A fixed bracket of the divisions of two conferences.
     if (m_iFixturesMode == ModeConferences && conferences.size() == 2 && divisions.size() == 4 &&

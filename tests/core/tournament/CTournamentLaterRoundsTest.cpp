@@ -196,4 +196,16 @@ TEST_F(CTournamentLaterRounds, EmptySlotsAreReported)
     EXPECT_EQ(SlotTeams(*t, CTournament::RoundSemifinals).count(-1), 1);
     EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("Tournament - Calculate Participants - 0C0D - R3")});
 }
+
+TEST_F(CTournamentLaterRounds, WithoutItsLeagueTheWinnersGoOnInBracketOrder)
+{
+    const QList<CTeam*> clubs = AddClubs(4);
+    CTournament* t = AddCompetition(CTournament::KindPlayoffs, CTournament::RoundSemifinals);
+    Decide(*t, CTournament::RoundSemifinals, {clubs[3], clubs[2], clubs[1], clubs[0]});
+    t->m_iLeagueId = 31;
+    LogCapture log;
+    Advance(*t);
+    EXPECT_EQ(SlotTeams(*t, CTournament::RoundFinal), (QList<int>{clubs[3]->m_iId, clubs[2]->m_iId}));
+    EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("CalculateParticipants - League -> NULL ")});
+}
 } // namespace
