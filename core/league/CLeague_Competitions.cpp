@@ -5,8 +5,9 @@
 // matches.
 #include "core/league/CLeague.h"
 
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/team/CTeam.h"
+#include "core/people/CPerson.h"
 #include "core/tournament/CTournament.h"
 
 #include <algorithm>
@@ -66,36 +67,42 @@ CTournament* CLeague::GetInterleagueTournament() const
         });
 }
 
-uint16_t CLeague::GetConferenceCount() const
-{
-    return static_cast<uint16_t>(std::count_if(m_vConferenceNames.begin(), m_vConferenceNames.end(),
-                                               [](const QString& name) { return !name.isEmpty(); }));
-}
-
-uint16_t CLeague::GetDivisionCount() const
-{
-    return static_cast<uint16_t>(std::count_if(m_vDivisionNames.begin(), m_vDivisionNames.end(),
-                                               [](const QString& name) { return !name.isEmpty(); }));
-}
-
-uint16_t CLeague::GetConferenceDivisionCount(uint16_t conference) const
-{
-    uint16_t count = 0;
-    for (int d = 4 * conference; d < 4 * conference + 4; ++d)
-        if (!GetDivisionName(d).isEmpty())
-            ++count;
-    return count;
-}
-
-void CLeague::GetActiveTeams(QList<CTeam*>& out) const
-{
-    out.clear();
-    for (CTeam* team : g_Teams)
-        if (team && team->m_bActive && team->m_iLeagueId == m_iId)
-            out.append(team);
-}
-
 bool CLeague::HasConferencesOrDivisions() const
 {
     return GetConferenceCount() > 0 || GetDivisionCount() > 0;
+}
+
+bool CLeague::AreCompetitionsFinished() const
+{
+    const QDate today = CPerson::Today();
+    for (const CTournament* t : g_Tournaments)
+    {
+        // A competition switched off in the editor never starts, so it can
+        // never end either: it does not hold the league up.
+        if (!t || t->m_bRemoved)
+            continue;
+        bool concerns = t->m_iLeagueId == m_iId || t->m_iOtherLeagueId == m_iId;
+        for (int i = 0; i < std::min<qsizetype>(2, t->m_lMemberCompetitions.size()) && !concerns; ++i)
+            if (const CTournament* member = DATABASE::GetTournament(t->m_lMemberCompetitions.at(i)))
+                concerns = member->m_iLeagueId == m_iId;
+        if (!concerns)
+            continue;
+        if (t->m_bRoundRobin)
+        {
+            const QDate end = t->GetStartDate().addDays(t->GetLengthInDays());
+            if (t->m_vGames.isEmpty() ? end.isValid() && today < end : !t->m_vGames.last().m_bPlayed)
+                return false;
+        }
+        else if (t->GetWinnerId(false) == -1)
+            return false;
+    }
+    return true;
+}
+
+QDate CLeague::GetLastPlayDate() const
+{
+    const CTournament* playoffs = GetPlayoffs(false);
+    if (playoffs && playoffs->GetStartDate().isValid())
+        return playoffs->GetStartDate().addDays(playoffs->GetLengthInDays());
+    return GetLastGameDate();
 }

@@ -13,3 +13,10 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
 // Higher ability as seen without a club first, then last names in ascending
 // order; also the free-agent order.
 bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b);
+// The draft-prospect order: the higher draft ranking score first, then last
+// names in ascending order; a missing player counts as score 0 with an empty name.
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
+
+class CPerson;
+// The younger first, then last names in ascending order; a missing person ranks last.
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b);

@@ -6,7 +6,7 @@
 #include <climits>
 #include <tuple>
 
-namespace
+namespace TeamSortKeysFileLocal
 {
 std::tuple<bool, int, int, int> StandingsKey(const CTeam* team)
 {
@@ -23,9 +23,10 @@ int TeamIdKey(const CTeam* team)
     return team ? team->m_iId : INT_MAX;
 }
 
+// (has the entry, points, regulation wins) of last season's archived record.
 std::tuple<bool, int, int> LastSeasonKey(const CTeam* team)
 {
-    const CTeamHistoryEntry* last = team ? team->FindHistoryEntry(CPerson::CurrentYear() - 1) : nullptr;
+    const CTeamHistoryEntry* last = team->FindHistoryEntry(CPerson::CurrentYear() - 1);
     if (!last)
         return {false, 0, 0};
     return {true, last->m_iPoints, last->m_iRegulationWins};
@@ -40,43 +41,50 @@ std::tuple<bool, int, int, int, int> CompetitionKey(const CTeam* team)
     return {true, s.m_iPoints, s.m_iRegulationWins, goalsFor - s.m_iCount[CStandingRecord::GoalsAgainst],
             goalsFor};
 }
-} // namespace
+} // namespace TeamSortKeysFileLocal
 
 bool CompareTeamStandings(const CTeam* a, const CTeam* b)
 {
-    return StandingsKey(a) > StandingsKey(b);
+    return TeamSortKeysFileLocal::StandingsKey(a) > TeamSortKeysFileLocal::StandingsKey(b);
 }
 
 bool CompareTeamLastSeasonStandings(const CTeam* a, const CTeam* b)
 {
-    return LastSeasonKey(a) > LastSeasonKey(b);
+    if (!a || !b)
+        return a && !b;
+    return TeamSortKeysFileLocal::LastSeasonKey(a) > TeamSortKeysFileLocal::LastSeasonKey(b);
 }
 
 bool CompareTeamStandingPosition(const CTeam* a, const CTeam* b)
 {
-    const int pa = a ? a->m_currentSeason.m_iStandingPosition : INT_MAX;
-    const int pb = b ? b->m_currentSeason.m_iStandingPosition : INT_MAX;
+    if (!a || !b)
+        return a && !b;
+    const int pa = a->m_currentSeason.m_iStandingPosition;
+    const int pb = b->m_currentSeason.m_iStandingPosition;
     if (pa != pb)
         return pa < pb;
-    return TeamIdKey(a) < TeamIdKey(b);
+    return a->m_iId < b->m_iId;
+}
+
+bool CompareTeamStatValueDesc(const CTeam* a, const CTeam* b)
+{
+    if (!a || !b)
+        return a && !b;
+    return a->m_dStatValue > b->m_dStatValue;
+}
+
+bool CompareTeamStatValueAsc(const CTeam* a, const CTeam* b)
+{
+    if (!a || !b)
+        return a && !b;
+    return a->m_dStatValue < b->m_dStatValue;
 }
 
 bool CompareTeamCompetitionStandings(const CTeam* a, const CTeam* b)
 {
-    const auto ka = CompetitionKey(a);
-    const auto kb = CompetitionKey(b);
+    const auto ka = TeamSortKeysFileLocal::CompetitionKey(a);
+    const auto kb = TeamSortKeysFileLocal::CompetitionKey(b);
     if (ka != kb)
         return ka > kb;
-    return TeamIdKey(a) < TeamIdKey(b);
-}
-
-bool CompareTeamStrengthSortValue(const CTeam* a, const CTeam* b)
-{
-    const bool ha = a != nullptr;
-    const bool hb = b != nullptr;
-    if (ha != hb)
-        return ha;
-    if (ha && a->m_dStrengthSortValue != b->m_dStrengthSortValue)
-        return a->m_dStrengthSortValue > b->m_dStrengthSortValue;
-    return TeamIdKey(a) < TeamIdKey(b);
+    return TeamSortKeysFileLocal::TeamIdKey(a) < TeamSortKeysFileLocal::TeamIdKey(b);
 }

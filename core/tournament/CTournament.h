@@ -110,7 +110,8 @@ public:
     uint16_t m_iParticipantsMode = ModeConferences;
     uint16_t m_iFixturesMode = ModeConferences;
     // Seeding counts handed to the league's standing positions; with division
-    // leaders and wildcards, the clubs taken from each division.
+    // leaders and wildcards, the clubs taken from each division. The standings
+    // table shows the league seeded by the participants' division seeding.
     uint16_t m_iParticipantsDivisionSeeding = 0;
     uint16_t m_iParticipantsConferenceSeeding = 0;
     uint16_t m_iFixturesDivisionSeeding = 0;
@@ -231,6 +232,10 @@ public:
     // For every slot of the round in bracket order: club id, then win counter;
     // empty for a code other than 0..3.
     QVector<int> GetBracketSlots(uint16_t round) const;
+    // The club on side 0 or 1 of a pairing row, in bracket order: row 0 the final,
+    // rows 1-2 the semifinals, 3-6 the quarterfinals, 7-14 the round of sixteen.
+    // -1 for an empty side or a row the competition does not have.
+    int GetPairing(int row, int side) const;
     // The participants in table order of this competition's records: points,
     // regulation wins, goal difference, goals for, then club id.
     void GetSortedStandings(QList<CTeam*>& out) const;

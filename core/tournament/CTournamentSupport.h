@@ -45,7 +45,8 @@ template <class Test> QList<CTeam*> TakeFrom(const QList<CTeam*>& teams, qsizety
 
 // The league's active clubs, the best first: by the standings when the league
 // is fully managed, else (no standings are kept there) by strength, which is
-// left in each club's strength sort value. Equal clubs keep the lower id first.
+// left in each club's stat value. Equal clubs keep the lower id first (the
+// league's list is in id order and the sorts are stable).
 inline QList<CTeam*> LeagueTable(const CLeague& league)
 {
     QList<CTeam*> table;
@@ -56,8 +57,8 @@ inline QList<CTeam*> LeagueTable(const CLeague& league)
         return table;
     }
     for (CTeam* team : table)
-        team->m_dStrengthSortValue = team->GetStrength();
-    std::stable_sort(table.begin(), table.end(), CompareTeamStrengthSortValue);
+        team->m_dStatValue = team->GetStrength();
+    std::stable_sort(table.begin(), table.end(), CompareTeamStatValueDesc);
     return table;
 }
 

@@ -26,6 +26,22 @@ QVector<int> CTournament::GetBracketSlots(uint16_t round) const
     return out;
 }
 
+int CTournament::GetPairing(int row, int side) const
+{
+    if (row < 0 || (side != 0 && side != 1))
+        return -1;
+    // Rows run from the final outwards: one for the final, two for the
+    // semifinals, four for the quarterfinals, eight for the round of sixteen.
+    for (uint16_t round = RoundFinal; round <= RoundOfSixteen; ++round)
+    {
+        const int rows = 1 << round;
+        if (row < rows)
+            return GetBracketSlots(round).value(4 * row + 2 * side, -1);
+        row -= rows;
+    }
+    return -1;
+}
+
 void CTournament::GetSortedStandings(QList<CTeam*>& out) const
 {
     out.clear();

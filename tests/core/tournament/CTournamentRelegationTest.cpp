@@ -90,7 +90,7 @@ TEST_F(CTournamentRelegation, ALeagueWithoutStandingsGoesByStrength)
     CTournament* t = Relegation(0, 2, true);
     t->CalcParticipants();
     EXPECT_EQ(t->m_lParticipants, (QList<int>{m_Lower[3]->m_iId, m_Lower[1]->m_iId}));
-    EXPECT_DOUBLE_EQ(m_Lower[3]->m_dStrengthSortValue, 80);
+    EXPECT_DOUBLE_EQ(m_Lower[3]->m_dStatValue, 80);
     EXPECT_DOUBLE_EQ(m_Lower[3]->GetStrength(), 80);
 }
 

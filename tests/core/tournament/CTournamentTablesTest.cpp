@@ -40,6 +40,39 @@ TEST_F(CTournamentTables, BracketSlotsListTheSeriesFromTheTop)
     EXPECT_TRUE(t->GetBracketSlots(5).isEmpty());
 }
 
+TEST_F(CTournamentTables, PairingRowsFollowTheBracketFromTheFinal)
+{
+    CTournament* t = AddCompetition(CTournament::KindPlayoffs, CTournament::RoundQuarterfinals);
+    t->m_iFixturesMode = CTournament::ModeCompleteLeague;
+    for (int s = 0; s < 8; ++s)
+        t->SetQuarterfinalSlot(s, 0, 20 + s);
+    for (int s = 0; s < 4; ++s)
+        t->SetSemifinalSlot(s, 0, 11 + s);
+    t->SetFinalSlot(0, 0, 5);
+    t->SetFinalSlot(1, 0, 6);
+    struct Case
+    {
+        const char* name;
+        int row, side, club;
+    } const cases[] = {
+        {"the final", 0, 0, 5},
+        {"the final's other side", 0, 1, 6},
+        {"the first semifinal", 1, 0, 11},
+        {"the first semifinal's other side", 1, 1, 14},
+        {"the second semifinal", 2, 0, 12},
+        {"the second semifinal's other side", 2, 1, 13},
+        {"the first quarterfinal", 3, 0, 20},
+        {"the first quarterfinal's other side", 3, 1, 27},
+        {"the last quarterfinal", 6, 1, 24},
+        {"an empty round of sixteen", 7, 0, -1},
+        {"beyond the round of sixteen", 15, 0, -1},
+        {"a negative row", -1, 0, -1},
+        {"a third side", 0, 2, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t->GetPairing(c.row, c.side), c.club) << c.name;
+}
+
 TEST_F(CTournamentTables, GroupTableOrder)
 {
     CTournament* t = AddCompetition(CTournament::KindRelegation, CTournament::RoundFinal);
