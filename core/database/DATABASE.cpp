@@ -28,7 +28,6 @@
 #include "core/transactions/CTradeOffer.h"
 
 DATABASE* g_pDatabase = nullptr;
-int g_iPlayersFileVersion = 0;
 
 DATABASE::DATABASE(const QString& name)
 {
@@ -38,7 +37,6 @@ DATABASE::DATABASE(const QString& name)
     else
         m_sGameName = name;
     m_sFolderName = m_sGameName + ending;
-    g_iPlayersFileVersion = 0;
 }
 
 DATABASE::~DATABASE()

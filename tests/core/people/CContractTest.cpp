@@ -322,14 +322,13 @@ TEST(CContractFile, RoundTripForEveryVersion)
 
     for (int version : {13, 12, 11, 1})
     {
-        FileVersion v(version);
         QByteArray bytes = SaveEntry(k);
         if (version <= 11)
             bytes.chop(1); // files before version 12 end the entry without the last flag
         QDataStream in(bytes);
         PrepareGameStream(in);
         CContract back;
-        ASSERT_TRUE(back.Load(in)) << version;
+        ASSERT_TRUE(back.Load(in, version)) << version;
         EXPECT_TRUE(in.atEnd()) << version;
         EXPECT_EQ(back.m_lNoTradeTeams, QList<int>({0, 2})) << version;
         EXPECT_EQ(back.m_bEndedByTeam, version > 11) << version;
@@ -341,7 +340,6 @@ TEST(CContractFile, RoundTripForEveryVersion)
 
 TEST(CContractFile, UnsetEndDateStaysUnset)
 {
-    FileVersion v(13);
     CContract k = ThreeYears(0, 1, 2, 3);
     QDataStream in(SaveEntry(k));
     PrepareGameStream(in);
@@ -353,7 +351,6 @@ TEST(CContractFile, UnsetEndDateStaysUnset)
 
 TEST(CContractFile, DamagedEntriesAreRefused)
 {
-    FileVersion v(13);
     CContract k = ThreeYears(0, 1, 2, 3);
     const QByteArray bytes = SaveEntry(k);
     for (int cut : {3, 30, static_cast<int>(bytes.size()) - 1})

@@ -132,16 +132,14 @@ QByteArray SaveBytes(const CPlayer& p)
 
 std::unique_ptr<CPlayer> LoadBytes(QByteArray bytes, int version, bool* ok = nullptr)
 {
-    g_iPlayersFileVersion = version;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     PrepareGameStream(in);
     auto p = std::make_unique<CPlayer>();
-    const bool loaded = p->Load(in);
+    const bool loaded = p->Load(in, version);
     if (ok)
         *ok = loaded;
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     return p;
 }
 
@@ -319,7 +317,6 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
 {
     // Team files carry contract entries of the current layout, whatever version
     // of saved game was read last.
-    g_iPlayersFileVersion = 3;
     auto sender = MakeFullPlayer();
     sender->m_bTeamFileChanged = true;
     sender->m_vContracts[0].m_iSalaryLimit = 111;
@@ -348,8 +345,6 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
     QDataStream in(&buffer);
     PrepareGameStream(in);
     ASSERT_TRUE(receiver.ReadTeamFileEntry(2, in));
-    EXPECT_EQ(g_iPlayersFileVersion, 3);
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     EXPECT_EQ(receiver.m_iJerseyNumber, 44);
     ASSERT_EQ(receiver.m_vContracts.size(), 3);
     EXPECT_EQ(receiver.m_vContracts[0].m_iContractTeamId, 7);
@@ -396,7 +391,6 @@ namespace
 {
 bool LoadInto(CPlayer& p, const QByteArray& bytes)
 {
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     return LoadEntry(bytes, [&p](QDataStream& in) { return p.Load(in); });
 }
 } // namespace
@@ -473,7 +467,6 @@ TEST(PlayerFile, EntryReadsTheSameFromAnUnsizedStream)
     auto original = MakeFullPlayer();
     original->m_vContracts[0].m_lNoTradeTeams = {1, 3};
     const QByteArray bytes = SaveBytes(*original);
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     CPlayer p;
     ASSERT_TRUE(LoadSequential(bytes, [&p](QDataStream& in) { return p.Load(in); }));
     EXPECT_EQ(SaveBytes(p), bytes);

@@ -8,7 +8,6 @@
 
 TEST(CScoutReportFile, NewReportRoundTrip)
 {
-    FileVersion v(13);
     CScoutReport fresh;
     const QByteArray bytes = SaveEntry(fresh);
     // Six null texts, each written with the null length.
@@ -61,11 +60,10 @@ TEST(CScoutReportFile, OlderVersionsLackLaterFields)
     };
     for (const auto& c : cases)
     {
-        FileVersion v(c.version);
         QDataStream in(c.bytes);
         PrepareGameStream(in);
         CScoutReport back;
-        ASSERT_TRUE(back.Load(in)) << c.version;
+        ASSERT_TRUE(back.Load(in, c.version)) << c.version;
         EXPECT_TRUE(in.atEnd()) << c.version;
         EXPECT_EQ(back.m_iPlayerId, 77);
         EXPECT_EQ(back.m_dateUpdated, QDate(2013, 9, 3));

@@ -351,13 +351,12 @@ TEST_F(CTeamFile, VersionZeroScoutReportsGoToTheirPlayers)
     unknown.m_iPlayerId = 90;
     m_Players[2]->m_lScoutReports.append(new CScoutReport()); // a report already there
     // The reports are in the layout of the players file loaded before.
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     const QByteArray bytes = OldEntry(0, 0, {known, unknown}) + OldEntry(0, 1);
     QDataStream in(bytes);
     PrepareGameStream(in);
     CTeam club, sentinel;
-    ASSERT_TRUE(club.Load(in, 0));
-    ASSERT_TRUE(sentinel.Load(in, 0));
+    ASSERT_TRUE(club.Load(in, kTeamsV0Initial, kPlayersFileVersion));
+    ASSERT_TRUE(sentinel.Load(in, kTeamsV0Initial, kPlayersFileVersion));
     EXPECT_EQ(sentinel.m_iId, 1);
     ASSERT_EQ(m_Players[2]->m_lScoutReports.size(), 2);
     const CScoutReport* attached = m_Players[2]->m_lScoutReports.at(1);
