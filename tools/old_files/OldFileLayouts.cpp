@@ -445,10 +445,10 @@ void LeagueEntry(Fields& f, int v)
     else
         f.RealRun(94, -2);
     f.I32(-1).I32(-1).U16(9999).I32(-1).U16(2).Ymd(2014, 6, 30);
-    // Before kLeaguesV1RelationsList the relations were (league, value) pairs
-    // and the number of leagues they speak of.
+    // Before kLeaguesV1RelationsList the relations were (league, value) pairs,
+    // the first pair of a league counting, and the number of leagues they speak of.
     if (v < kLeaguesV1RelationsList)
-        f.I32List({0, 7}).U16(1);
+        f.I32List({2, 9, 0, 7, 2, 4}).U16(3);
     f.I32(0);
     f.I32List({}).U16(0).I32(-1).I32(-1);
     f.U16Run(20, 0);
@@ -472,7 +472,7 @@ void LeagueEntry(Fields& f, int v)
     f.U16(0).U16(0).I32(-1).U16Run(5, 0);
     f.Real(0).U16(0).I32(-1);
     if (v >= kLeaguesV1RelationsList)
-        f.I32List({7});
+        f.I32List({7, 0, 9});
     if (v >= kLeaguesV5ShootingRange)
         f.U16(31).U16(27);
 }

@@ -452,7 +452,7 @@ void ExpectLeague(const LeagueCase& c)
     EXPECT_DOUBLE_EQ(l.m_dMaxGamesPerWeek, c.gamesPerWeek);
     EXPECT_EQ(l.m_dScheduleStart, QDate(2013, 10, 4));
     EXPECT_EQ(l.m_iNationalTvMoney, 1000000);
-    EXPECT_EQ(l.m_viTransferRules, QVector<int>{7}) << "the old pairs give the same relations";
+    EXPECT_EQ(l.m_viTransferRules, (QVector<int>{7, 0, 9})) << "the old pairs give the same relations";
     EXPECT_EQ(l.m_iForwardShootingRange, c.forwardShootingRange);
     EXPECT_EQ(l.m_iDefenceShootingRange, c.forwardShootingRange ? 27 : 0);
 }
