@@ -168,7 +168,7 @@ void ExpectSameCore(const CRules& a, const CRules& b)
     ExpectSameTables(a, b);
 }
 
-TEST(CRulesTest, CurrentEntryRoundTripsByteForByte)
+TEST(CRules, CurrentEntryRoundTripsByteForByte)
 {
     const CRules stored = MakeFilledRules();
     const QByteArray bytes = SaveEntry(stored);
@@ -180,7 +180,7 @@ TEST(CRulesTest, CurrentEntryRoundTripsByteForByte)
     EXPECT_EQ(loaded.m_iContractSettings[2], 102); // stored after the tenth setting
 }
 
-TEST(CRulesTest, TruncatedEntryIsRefused)
+TEST(CRules, TruncatedEntryIsRefused)
 {
     const QByteArray bytes = SaveEntry(MakeFilledRules());
     for (int cut = 0; cut < bytes.size(); ++cut)
@@ -191,7 +191,7 @@ TEST(CRulesTest, TruncatedEntryIsRefused)
     }
 }
 
-TEST(CRulesTest, RowCountBeyondTheTableIsCut)
+TEST(CRules, RowCountBeyondTheTableIsCut)
 {
     CRules stored;
     stored.AddWaiverYears(18, 5, 6);
@@ -201,7 +201,7 @@ TEST(CRulesTest, RowCountBeyondTheTableIsCut)
     EXPECT_EQ(loaded.m_iWaiverYearsCount, 1);
 }
 
-TEST(CRulesTest, DeadlinesAreMovedIntoReachOfTheSeason)
+TEST(CRules, DeadlinesAreMovedIntoReachOfTheSeason)
 {
     struct Case
     {
@@ -224,7 +224,7 @@ TEST(CRulesTest, DeadlinesAreMovedIntoReachOfTheSeason)
     }
 }
 
-TEST(CRulesTest, DefaultsAndPlayoffs)
+TEST(CRules, DefaultsAndPlayoffs)
 {
     CRules r;
     EXPECT_FALSE(r.HasPlayoffs());
@@ -238,7 +238,7 @@ TEST(CRulesTest, DefaultsAndPlayoffs)
     EXPECT_EQ(r.GetMaxAge(), 99);
 }
 
-TEST(CRulesTest, NewGameTables)
+TEST(CRules, NewGameTables)
 {
     CRules r;
     r.m_bWaivers = true;
@@ -274,7 +274,9 @@ protected:
     CTeam* team = nullptr;
 };
 
-TEST_F(ForeignLimitTest, HomeOrAbroadCappedByRoster)
+using CRulesForeignLimit = ForeignLimitTest;
+
+TEST_F(CRulesForeignLimit, HomeOrAbroadCappedByRoster)
 {
     // No home city: the home limit.
     EXPECT_EQ(rules.GetMaxForeignDressed(team), 4);

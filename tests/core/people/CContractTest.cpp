@@ -124,7 +124,9 @@ TEST(CContract, YearsSalariesAndTwoWay)
     EXPECT_EQ(patience.m_iPreviousAnswer, 3);
 }
 
-TEST_F(ContractCapTest, CapHitTable)
+using CContractCap = ContractCapTest;
+
+TEST_F(CContractCap, CapHitTable)
 {
     enum Where
     {
@@ -188,7 +190,7 @@ TEST_F(ContractCapTest, CapHitTable)
     }
 }
 
-TEST_F(ContractCapTest, OnlyThirteenSlotsAreWalked)
+TEST_F(CContractCap, OnlyThirteenSlotsAreWalked)
 {
     CContract k;
     k.m_iContractTeamId = m_pOwn->m_iId;
@@ -200,7 +202,7 @@ TEST_F(ContractCapTest, OnlyThirteenSlotsAreWalked)
     EXPECT_EQ(k.GetCapHit(&m_Player), 700000);
 }
 
-TEST_F(ContractCapTest, Proration)
+TEST_F(CContractCap, Proration)
 {
     CContract k = ThreeYears(m_pOwn->m_iId, 1910000, 1910000, 1910000);
     m_Player.m_iTeamId = m_pOwn->m_iId;
@@ -227,7 +229,7 @@ TEST_F(ContractCapTest, Proration)
     EXPECT_EQ(k.GetCapHit(&m_Player, true, true, false), 1910000);
 }
 
-TEST_F(ContractCapTest, KindTexts)
+TEST_F(CContractCap, KindTexts)
 {
     m_pMajor->m_sAbbreviation = QStringLiteral("PHL");
     m_pMinor->m_sAbbreviation = QStringLiteral("FHL");
@@ -248,7 +250,7 @@ TEST_F(ContractCapTest, KindTexts)
     EXPECT_EQ(k.GetTerminationClauseText(), QStringLiteral("Eastern Circuit"));
 }
 
-TEST_F(ContractCapTest, NoTradeTeams)
+TEST_F(CContractCap, NoTradeTeams)
 {
     CTeam* disliked = m_World.AddTeam(m_pMajor);
     CTeam* favourite = m_World.AddTeam(m_pMajor);

@@ -16,7 +16,9 @@ bool LoadStaff(const QByteArray& bytes, CPersonnel& s)
 }
 } // namespace
 
-TEST_F(StaffTest, SavedEntryComesBackField_by_field)
+using CPersonnelFile = StaffTest;
+
+TEST_F(CPersonnelFile, SavedEntryComesBackField_by_field)
 {
     CPlayer* a = m_world.AddPlayer();
     CPlayer* b = m_world.AddPlayer();
@@ -65,7 +67,7 @@ TEST_F(StaffTest, SavedEntryComesBackField_by_field)
     EXPECT_TRUE(r.CheckPassword(QStringLiteral("secret")));
 }
 
-TEST_F(StaffTest, ShortlistIdsOfMissingPlayersAreDropped)
+TEST_F(CPersonnelFile, ShortlistIdsOfMissingPlayersAreDropped)
 {
     CPlayer* a = m_world.AddPlayer();
     CPersonnel s;
@@ -79,7 +81,7 @@ TEST_F(StaffTest, ShortlistIdsOfMissingPlayersAreDropped)
 
 // The frozen file of the version that brought the password holds the typed
 // text "secret", as that version's saves did.
-TEST_F(StaffTest, TypedPasswordOfAnOldSaveIsHashedAndStillLogsIn)
+TEST_F(CPersonnelFile, TypedPasswordOfAnOldSaveIsHashedAndStillLogsIn)
 {
     CPersonnel r;
     int version = -1;
@@ -98,7 +100,7 @@ TEST_F(StaffTest, TypedPasswordOfAnOldSaveIsHashedAndStillLogsIn)
     EXPECT_EQ(again.m_sPasswordHash, r.m_sPasswordHash);
 }
 
-TEST_F(StaffTest, CutShortEntryIsRefused)
+TEST_F(CPersonnelFile, CutShortEntryIsRefused)
 {
     CPersonnel s;
     s.AddHistoryEntry(1, 2, 3, 4, 5);
@@ -107,7 +109,7 @@ TEST_F(StaffTest, CutShortEntryIsRefused)
     EXPECT_FALSE(LoadStaff(bytes.left(bytes.size() / 2), r));
 }
 
-TEST_F(StaffTest, HistoryEntriesCloseAndDateTheLastOnly)
+TEST_F(CPersonnelFile, HistoryEntriesCloseAndDateTheLastOnly)
 {
     CPersonnel s;
     s.CloseHistoryEntry();
@@ -124,7 +126,7 @@ TEST_F(StaffTest, HistoryEntriesCloseAndDateTheLastOnly)
 
 // A stored hash names its own iteration count: only the small range the game
 // accepts loads, so a damaged count cannot keep the login check busy for hours.
-TEST_F(StaffTest, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
+TEST_F(CPersonnelFile, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
 {
     CPersonnel s;
     s.m_bUsePassword = true;

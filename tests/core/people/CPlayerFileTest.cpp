@@ -150,7 +150,7 @@ QByteArray Be16(quint16 v)
 }
 } // namespace
 
-TEST(PlayerFile, CurrentVersionReadsBackEveryField)
+TEST(CPlayerFile, CurrentVersionReadsBackEveryField)
 {
     const auto original = MakeFullPlayer();
     const QByteArray bytes = SaveBytes(*original);
@@ -173,7 +173,7 @@ TEST(PlayerFile, CurrentVersionReadsBackEveryField)
 // The fifty attributes are stored in their own order, each slot holding the
 // attribute it is labelled with: Ambition among the personality values,
 // Coachability after the first six mental ones.
-TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
+TEST(CPlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
 {
     using A = CPlayer::Attribute;
     const A stored[] = {
@@ -209,7 +209,7 @@ TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
     EXPECT_EQ(SaveBytes(*copy), bytes) << "a round trip keeps the bytes";
 }
 
-TEST(PlayerFile, TruncatedEntryIsRefused)
+TEST(CPlayerFile, TruncatedEntryIsRefused)
 {
     const QByteArray bytes = SaveBytes(*MakeFullPlayer());
     for (int cut : {1, 2, 40, int(bytes.size() / 2), int(bytes.size() - 1)})
@@ -220,7 +220,7 @@ TEST(PlayerFile, TruncatedEntryIsRefused)
     }
 }
 
-TEST(PlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
+TEST(CPlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
 {
     CPlayer p;
     QByteArray bytes;
@@ -232,7 +232,7 @@ TEST(PlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
     EXPECT_EQ(bytes.size(), 2);
 }
 
-TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
+TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
 {
     // Team files carry contract entries of the current layout, whatever version
     // of saved game was read last.
@@ -281,7 +281,7 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
     EXPECT_EQ(untouched.m_iJerseyNumber, 0);
 }
 
-TEST(PlayerFile, TeamFileMoveKeepsTheClubsIndexes)
+TEST(CPlayerFile, TeamFileMoveKeepsTheClubsIndexes)
 {
     TestWorld world;
     CTeam* before = world.AddTeam();
@@ -316,7 +316,7 @@ bool LoadInto(CPlayer& p, const QByteArray& bytes)
 
 // A record read twice holds what the last entry says and no more: a save taken
 // after each read has the bytes of the entry just read.
-TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
+TEST(CPlayerFile, EveryReadReplacesTheListsOfTheRecord)
 {
     const QByteArray first = SaveBytes(*MakeFullPlayer());
     auto other = MakeFullPlayer();
@@ -337,7 +337,7 @@ TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
 }
 
 // An ice time no game can give means the entry is damaged: the player is refused.
-TEST(PlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
+TEST(CPlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
 {
     struct Case
     {
@@ -378,7 +378,7 @@ TEST(PlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
 
 // Team files may come through a pipe or a socket, where the bytes left are
 // unknown: the entry still reads whole, no-trade clauses and all.
-TEST(PlayerFile, EntryReadsTheSameFromAnUnsizedStream)
+TEST(CPlayerFile, EntryReadsTheSameFromAnUnsizedStream)
 {
     TestWorld world;
     for (int i = 0; i < 4; ++i)

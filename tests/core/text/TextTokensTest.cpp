@@ -29,7 +29,9 @@ protected:
     }
 };
 
-TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
+using TextTokens = TextTokensTest;
+
+TEST_F(TextTokens, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
 {
     const CTeam* a = AddTeam(QStringLiteral("Ravens"));
     const CTeam* b = AddTeam(QStringLiteral("Wolves"));
@@ -39,7 +41,7 @@ TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
     EXPECT_EQ(Fill(QStringLiteral("[%teamname#3] again"), a, Team, b, Team), QStringLiteral("Ravens again"));
 }
 
-TEST_F(TextTokensTest, UnknownNamesByGroup)
+TEST_F(TextTokens, UnknownNamesByGroup)
 {
     const CTeam* a = AddTeam(QStringLiteral("Ravens"));
     CGame game;
@@ -52,7 +54,7 @@ TEST_F(TextTokensTest, UnknownNamesByGroup)
               QStringLiteral("foo and [%teamname"));
 }
 
-TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
+TEST_F(TextTokens, ReplacedTextIsNotSearchedAgain)
 {
     const CTeam* a = AddTeam(QStringLiteral("[%teamname]"));
     const QString s = QStringLiteral("[%string2]");
@@ -62,7 +64,7 @@ TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
               QStringLiteral("[%string2]"));
 }
 
-TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
+TEST_F(TextTokens, NamesAreEscapedAndNeverSubstitutedTwice)
 {
     CTeam* a = AddTeam(QStringLiteral("Cats & <Dogs>"));
     a->m_sNickname = QStringLiteral("%1");
@@ -79,7 +81,7 @@ TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
                     .contains(QStringLiteral(">Cats &amp; &lt;Dogs&gt;</a>")));
 }
 
-TEST_F(TextTokensTest, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
+TEST_F(TextTokens, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
 {
     CPersonnel* coach = m_World.AddPersonnel();
     Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
@@ -92,7 +94,7 @@ TEST_F(TextTokensTest, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
         QStringLiteral(" | | | "));
 }
 
-TEST_F(TextTokensTest, PersonFindsPersonsBeforePlayers)
+TEST_F(TextTokens, PersonFindsPersonsBeforePlayers)
 {
     CPersonnel* coach = m_World.AddPersonnel();
     Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
@@ -106,7 +108,7 @@ TEST_F(TextTokensTest, PersonFindsPersonsBeforePlayers)
               QStringLiteral("Lind"));
 }
 
-TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
+TEST_F(TextTokens, LeagueTokenFindsTheTeamsLeague)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
@@ -115,7 +117,7 @@ TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
     EXPECT_EQ(Fill(QStringLiteral("[%leaguename]"), team, TextKind::Team), QStringLiteral("Northern League"));
 }
 
-TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
+TEST_F(TextTokens, DivisionPastTheListIsBlank)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
@@ -134,7 +136,7 @@ TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
     }
 }
 
-TEST_F(TextTokensTest, GameScoreHigherFirst)
+TEST_F(TextTokens, GameScoreHigherFirst)
 {
     const struct
     {
@@ -150,7 +152,7 @@ TEST_F(TextTokensTest, GameScoreHigherFirst)
     }
 }
 
-TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
+TEST_F(TextTokens, FaceoffWinnerComesFromTheLiveGame)
 {
     CGame game;
     game.m_iHomeTeam = AddTeam(QStringLiteral("Ravens"))->m_iId;
@@ -163,7 +165,7 @@ TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
     EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral("Wolves"));
 }
 
-TEST_F(TextTokensTest, GoalieAverageOfLessThanAMinute)
+TEST_F(TextTokens, GoalieAverageOfLessThanAMinute)
 {
     CPlayer* goalie = m_World.AddPlayer();
     m_Engine.SetLiveGame(&m_LiveGame);
@@ -184,7 +186,7 @@ TEST_F(TextTokensTest, GoalieAverageOfLessThanAMinute)
               QStringLiteral("10-4-1"));
 }
 
-TEST_F(TextTokensTest, ContractYearsWord)
+TEST_F(TextTokens, ContractYearsWord)
 {
     CContract contract;
     contract.m_vSalaries.fill(-1, 2 * CContract::kYearSlots);
@@ -197,7 +199,7 @@ TEST_F(TextTokensTest, ContractYearsWord)
               QStringLiteral("3 years"));
 }
 
-TEST_F(TextTokensTest, InjuryTokensNeedAnInjuredPlayer)
+TEST_F(TextTokens, InjuryTokensNeedAnInjuredPlayer)
 {
     CPlayer* player = m_World.AddPlayer();
     EXPECT_EQ(Fill(QStringLiteral("[%injury]"), player, TextKind::Player), QStringLiteral(" "));
@@ -215,7 +217,7 @@ TEST_F(TextTokensTest, InjuryTokensNeedAnInjuredPlayer)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(TextTokensTest, StringsBySelector)
+TEST_F(TextTokens, StringsBySelector)
 {
     const QString one = QStringLiteral("first"), two = QStringLiteral("second");
     using namespace TextKind;
