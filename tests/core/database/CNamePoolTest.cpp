@@ -3,6 +3,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
+#include "support/EntryStreams.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 
@@ -263,18 +264,9 @@ TEST_F_IN(CNamePool, NamePoolTest, NamesFileRoundTripAndDamagedFile)
 {
     ASSERT_TRUE(Load("Ann,3,1\nBo,2,68\n", "Berg,4,1\n", "Ace\n"));
     g_NamePool.GetNameEntry(1)->m_bNoDraw = true;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        ASSERT_TRUE(g_NamePool.Save(out));
-    }
+    const QByteArray bytes = WrittenBy([](QDataStream& out) { return g_NamePool.Save(out); });
     g_NamePool.Clear();
-    {
-        QDataStream in(bytes);
-        PrepareGameStream(in);
-        ASSERT_TRUE(g_NamePool.Load(in));
-    }
+    ASSERT_TRUE(LoadEntry(bytes, [](QDataStream& in) { return g_NamePool.Load(in); }));
     ASSERT_EQ(g_NamePool.size(), 4);
     EXPECT_TRUE(g_NamePool.GetNameEntry(1)->m_bNoDraw);
     EXPECT_TRUE(g_NamePool.GetNameEntry(3)->m_bNickName);
@@ -286,9 +278,7 @@ TEST_F_IN(CNamePool, NamePoolTest, NamesFileRoundTripAndDamagedFile)
     // A cut file, or one whose list names an entry that does not exist, changes nothing.
     for (int cut : {6, 40, static_cast<int>(bytes.size()) - 3})
     {
-        QDataStream in(bytes.left(cut));
-        PrepareGameStream(in);
-        EXPECT_FALSE(g_NamePool.Load(in)) << cut;
+        EXPECT_FALSE(LoadEntry(bytes.left(cut), [](QDataStream& in) { return g_NamePool.Load(in); })) << cut;
         EXPECT_EQ(g_NamePool.size(), 4);
     }
     QByteArray bad = bytes;

@@ -8,7 +8,6 @@
 #include "support/SequentialDevice.h"
 #include "support/TestWorld.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
@@ -121,26 +120,26 @@ std::unique_ptr<CPlayer> MakeFullPlayer()
 
 QByteArray SaveBytes(const CPlayer& p)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    EXPECT_TRUE(p.Save(out));
-    return bytes;
+    return WrittenBy([&p](QDataStream& out) { return p.Save(out); });
 }
 
-std::unique_ptr<CPlayer> LoadBytes(QByteArray bytes, int version, bool* ok = nullptr)
+std::unique_ptr<CPlayer> LoadBytes(const QByteArray& bytes, int version, bool* ok = nullptr)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    PrepareGameStream(in);
     auto p = std::make_unique<CPlayer>();
-    const bool loaded = p->Load(in, version);
+    const bool loaded = LoadEntry(bytes, [&](QDataStream& in) { return p->Load(in, version); });
     if (ok)
         *ok = loaded;
     return p;
+}
+
+QByteArray TeamFilePart(const CPlayer& p, int team)
+{
+    return WrittenBy(
+        [&](QDataStream& out)
+        {
+            p.WriteTeamFileEntry(team, out);
+            return true;
+        });
 }
 
 QByteArray Be16(quint16 v)
@@ -222,14 +221,7 @@ TEST(CPlayerFile, TruncatedEntryIsRefused)
 
 TEST(CPlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
 {
-    CPlayer p;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    p.WriteTeamFileEntry(2, out);
-    EXPECT_EQ(bytes.size(), 2);
+    EXPECT_EQ(TeamFilePart(CPlayer(), 2).size(), 2);
 }
 
 TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
@@ -244,14 +236,7 @@ TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
     other.m_iContractTeamId = 5;
     sender->m_vContracts.append(other);
     sender->m_iJerseyNumber = 44;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        PrepareGameStream(out);
-        sender->WriteTeamFileEntry(2, out);
-    }
+    const QByteArray bytes = TeamFilePart(*sender, 2);
     CPlayer receiver;
     CContract old;
     old.m_iContractTeamId = 2;
@@ -259,11 +244,7 @@ TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
     CContract elsewhere;
     elsewhere.m_iContractTeamId = 7;
     receiver.m_vContracts.append(elsewhere);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    PrepareGameStream(in);
-    ASSERT_TRUE(receiver.ReadTeamFileEntry(2, in));
+    ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return receiver.ReadTeamFileEntry(2, in); }));
     EXPECT_EQ(receiver.m_iJerseyNumber, 44);
     ASSERT_EQ(receiver.m_vContracts.size(), 3);
     EXPECT_EQ(receiver.m_vContracts[0].m_iContractTeamId, 7);
@@ -272,12 +253,8 @@ TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
 
     // A damaged part changes nothing.
     CPlayer untouched;
-    QBuffer shortBuffer;
-    shortBuffer.setData(bytes.left(10));
-    shortBuffer.open(QIODevice::ReadOnly);
-    QDataStream shortIn(&shortBuffer);
-    PrepareGameStream(shortIn);
-    EXPECT_FALSE(untouched.ReadTeamFileEntry(2, shortIn));
+    EXPECT_FALSE(
+        LoadEntry(bytes.left(10), [&](QDataStream& in) { return untouched.ReadTeamFileEntry(2, in); }));
     EXPECT_EQ(untouched.m_iJerseyNumber, 0);
 }
 
@@ -292,27 +269,12 @@ TEST(CPlayerFile, TeamFileMoveKeepsTheClubsIndexes)
     CPlayer sender;
     sender.m_bTeamFileChanged = true;
     sender.m_iTeamId = after->m_iId;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        sender.WriteTeamFileEntry(after->m_iId, out);
-    }
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    ASSERT_TRUE(receiver->ReadTeamFileEntry(after->m_iId, in));
+    ASSERT_TRUE(LoadEntry(TeamFilePart(sender, after->m_iId),
+                          [&](QDataStream& in) { return receiver->ReadTeamFileEntry(after->m_iId, in); }));
     EXPECT_EQ(receiver->m_iTeamId, after->m_iId);
     EXPECT_TRUE(before->m_vPlayingIds.isEmpty());
     EXPECT_EQ(after->m_vPlayingIds, QVector<int>{receiver->m_iId});
 }
-
-namespace
-{
-bool LoadInto(CPlayer& p, const QByteArray& bytes)
-{
-    return LoadEntry(bytes, [&p](QDataStream& in) { return p.Load(in); });
-}
-} // namespace
 
 // A record read twice holds what the last entry says and no more: a save taken
 // after each read has the bytes of the entry just read.
@@ -329,7 +291,7 @@ TEST(CPlayerFile, EveryReadReplacesTheListsOfTheRecord)
     CPlayer p;
     for (const QByteArray* bytes : {&first, &first, &second, &first})
     {
-        ASSERT_TRUE(LoadInto(p, *bytes));
+        ASSERT_TRUE(LoadEntry(*bytes, [&p](QDataStream& in) { return p.Load(in); }));
         EXPECT_EQ(SaveBytes(p), *bytes);
     }
     EXPECT_EQ(p.m_vContracts.size(), 2);

@@ -1,4 +1,3 @@
-#include "core/database/GameStream.h"
 #include "core/development/CScoutReport.h"
 #include "support/EntryStreams.h"
 
@@ -10,11 +9,8 @@ TEST(CScoutReportFile, NewReportRoundTrip)
     const QByteArray bytes = SaveEntry(fresh);
     // Six null texts, each written with the null length.
     EXPECT_TRUE(bytes.endsWith(QByteArray(4, char(0xFF))));
-    QDataStream in(bytes);
-    PrepareGameStream(in);
     CScoutReport back;
-    ASSERT_TRUE(back.Load(in));
-    EXPECT_TRUE(in.atEnd());
+    ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return back.Load(in) && in.atEnd(); }));
     EXPECT_EQ(back.m_usLevel, 0);
     EXPECT_EQ(back.m_iTeamId, -1);
     EXPECT_EQ(back.m_iScoutId, -1);
