@@ -95,7 +95,7 @@ TEST_F(CLeagueForeigners, NoPlayer)
     EXPECT_FALSE(m_pLeague->IsPlayerForeigner(nullptr, m_pTeam));
 }
 
-TEST_F(ForeignerTest, AbilityLevels)
+TEST_F(CLeagueForeigners, AbilityLevels)
 {
     struct Case
     {

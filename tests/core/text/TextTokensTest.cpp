@@ -228,7 +228,7 @@ TEST_F(TextTokens, StringsBySelector)
 }
 } // namespace
 
-TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
+TEST_F(TextTokens, ClubFiguresReadTheClubQueries)
 {
     CLeague* league = m_World.AddLeague();
     league->SetDivisionName(0, QStringLiteral("North"));
@@ -274,7 +274,7 @@ TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
     EXPECT_EQ(Fill(QStringLiteral("[%team number champions]"), second, Team), QStringLiteral("2"));
 }
 
-TEST_F(TextTokensTest, LeagueFinalsAreNamedByThePlayoffs)
+TEST_F(TextTokens, LeagueFinalsAreNamedByThePlayoffs)
 {
     CLeague* league = m_World.AddLeague();
     EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League),
