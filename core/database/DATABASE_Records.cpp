@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ namespace
 // the rest of a file cannot hold is refused before anything is made.
 constexpr qint64 kMinTeamBytes = 600;
 constexpr qint64 kMinLeagueBytes = 400;
+constexpr qint64 kMinTournamentBytes = CTournament::kMinStoredBytes;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
@@ -88,10 +90,11 @@ bool DATABASE::SaveLeagues(QDataStream& out)
     return SaveList(out, g_Leagues);
 }
 
-bool DATABASE::LoadTeams(QDataStream& in, int& version)
+bool DATABASE::LoadTeams(QDataStream& in, int& version, int playersVersion)
 {
     return LoadList(in, version, g_Teams, kMinTeamBytes, "teams.dat",
-                    [&in](CTeam& team, int fileVersion, int) { return team.Load(in, fileVersion); });
+                    [&in, playersVersion](CTeam& team, int fileVersion, int)
+                    { return team.Load(in, fileVersion, playersVersion); });
 }
 
 bool DATABASE::LoadLeagues(QDataStream& in, int& version)
@@ -101,13 +104,25 @@ bool DATABASE::LoadLeagues(QDataStream& in, int& version)
                     { return league.Load(in, fileVersion, count); });
 }
 
+bool DATABASE::SaveTournaments(QDataStream& out)
+{
+    return SaveList(out, g_Tournaments);
+}
+
+bool DATABASE::LoadTournaments(QDataStream& in)
+{
+    int version = 0;
+    return LoadList(in, version, g_Tournaments, kMinTournamentBytes, "tournaments.dat",
+                    [&in](CTournament& competition, int, int) { return competition.Load(in); });
+}
+
 void DATABASE::AfterLoad(int teamsVersion)
 {
     CPlayer::RebuildTeamIndexes();
     CPersonnel::RebuildStaffIndex();
-    if (teamsVersion < CTeam::kTeamsV11OfferTotal)
+    if (teamsVersion < kTeamsV11OfferTotal)
         HelperOrDefault().RebuildOfferedSalaryTotals();
-    if (teamsVersion < CTeam::kTeamsV10StaffSlots)
+    if (teamsVersion < kTeamsV10StaffSlots)
     {
         // Old files kept no staff slots: the staff's roles give them (the last
         // of a role in staff order wins).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CPenaltyType.h"
@@ -29,7 +30,7 @@ class QDataStream;
 // Sources by topic: CLeague_File (the "leagues.dat" entry), CLeague_Market
 // (transactions, waivers, trading block, the team-file block), CLeague_Schedule
 // (games by position, season dates, today's game of a club, the kind text),
-// CLeague_Competitions (the league's playoffs and relegation), CLeague_Standings,
+// CLeague_Competitions (the league's competitions), CLeague_Standings,
 // CLeague_Structure (counts, co-operation, removing conferences and divisions),
 // CLeague_Draft (expected pick values), CLeague_Figures (strength figures, engine
 // averages, penalty types, money), CLeague_Foreigners (and ability levels),
@@ -37,14 +38,7 @@ class QDataStream;
 class CLeague
 {
 public:
-    static constexpr int kFileVersion = 5;
-    enum FileVersion
-    {
-        kLeaguesV1RelationsList = 1,  // league relations as one value per league
-        kLeaguesV2GamesPerWeek = 2,   // the weekly game limit became a real
-        kLeaguesV4ExtraGoalKinds = 4, // the fourth shot and goal kinds; the old figures were dropped
-        kLeaguesV5ShootingRange = 5,  // the shooting-range averages
-    };
+    static constexpr int kFileVersion = kLeaguesFileVersion;
     static constexpr int kConferenceSlots = 8;
     static constexpr int kDivisionSlots = 32; // four a conference slot
     static constexpr int kStructureColumns = 42;
@@ -383,13 +377,18 @@ public:
     QString GetKindText() const;
 
     // --- CLeague_Competitions.cpp ---
-    // The league's competitions that are not switched off; null when none.
+    // The league's competitions; each finder gives the first of the world's
+    // list that matches, and never one taken out in the editor.
+    // The active playoffs, or with the flag the active pre-playoffs.
     CTournament* GetPlayoffs(bool prePlayoffs) const;
-    CTournament* GetInterleaguePlayoffs() const;
-    // An interleague competition in which this league is the partner.
-    CTournament* GetInterleaguePlayoffsAsPartner() const;
-    CTournament* GetInterleagueFinal() const;
-    CTournament* GetRelegation() const;
+    // The league's active relegation against the league below it.
+    CTournament* GetOwnRelegation() const;
+    // The league's pre-relegation, whichever end of its table it serves.
+    CTournament* GetPreRelegation() const;
+    // The active relegation of the league above, which this league's top clubs join.
+    CTournament* GetRelegationUp() const;
+    // The interleague tournament that includes the league.
+    CTournament* GetInterleagueTournament() const;
     // True when no competition that concerns the league is still to be decided.
     bool AreCompetitionsFinished() const;
     // The last day of the season's play: the end of the playoffs, else the

@@ -59,6 +59,12 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
     return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
 }
 
+bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
+                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
+}
+
 bool CompareDraftProspects(const CPlayer* a, const CPlayer* b)
 {
     return CompareValueThenName(a ? a->m_dDraftValue : 0, b ? b->m_dDraftValue : 0, a, b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/database/RecordLists.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/team/CTeamSeason.h"
@@ -30,24 +31,11 @@ class QDataStream;
 // "teams.dat" entry and the team-file import), CTeam_History (season and
 // competition records), CTeam_Names (names, links, colours, logo file, unique
 // abbreviations), CTeam_Standings (points, streak, attendance, fan loyalty),
-// CTeam_Roster (home nation, best players), CTeam_Staff, CTeam_Signing.
+// CTeam_Roster (home nation, best players, strength), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
 public:
-    static constexpr int kFileVersion = 11;
-    enum FileVersion
-    {
-        kTeamsV1ScoutReportsMoved = 1, // version 0 kept scout reports in the club's entry
-        kTeamsV2Scouting = 2,          // the ability and potential scouting values
-        kTeamsV3EightAffiliates = 3,   // affiliate slots 3 to 8
-        kTeamsV4TripleList = 4,
-        kTeamsV5BoardWarnings = 5,
-        kTeamsV6OfferSheets = 6,
-        kTeamsV7DraftList = 7,
-        kTeamsV8ReservedPlayers = 8, // also drops an old int after the injured player
-        kTeamsV10StaffSlots = 10,    // the head coach and general manager slots
-        kTeamsV11OfferTotal = 11,    // the open offer total is kept up to date
-    };
+    static constexpr int kFileVersion = kTeamsFileVersion;
 
     static constexpr int kAffiliateSlots = 8;
     static constexpr int kCompensationSeasons = 28;
@@ -260,7 +248,7 @@ public:
     // --- Working values: never saved ---
     int32_t m_iSortValue = 0;
     int32_t m_iWorkValue = 0;      // the seeding tier while standings positions are computed
-    double m_dStatValue = 0;       // the club's value in the last ranking by a statistic
+    double m_dStatValue = 0;       // the last ranking by a statistic, or the strength a competition sorts by
     double m_dConferenceGames = 0; // the schedule generator's counts
     int32_t m_iHomeCount = 0;
     int32_t m_iAwayCount = 0;
@@ -416,7 +404,7 @@ public:
     // attendance, one below lowers them. Two draws, always both.
     void UpdateFanLoyalty();
 
-    // --- Home nation and best players (CTeam_Roster.cpp) ---
+    // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.
     const CNation* GetNation() const;
     // The organisation's player (with the players its farm clubs lend it) whom
@@ -427,6 +415,9 @@ public:
     QVector<int> GetTopProspects(int n) const;
     // The first of the top prospects, or null.
     CPlayer* GetBestProspect() const;
+    // The average true ability of the club's 15 best players (by the ability seen
+    // without a club); 0 for a club without players.
+    double GetStrength() const;
 
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;
@@ -489,10 +480,12 @@ public:
 
     // --- Stored entry and team-file import (CTeam_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads an entry of the given "teams.dat" version, all or nothing: a damaged
-    // entry leaves the club as it was and gives false. Player references resolve
-    // against the loaded player list; unknown ids are dropped with a log line.
-    bool Load(QDataStream& in, int version = kFileVersion);
+    // Reads an entry of the given "teams.dat" version (a TeamsFileVersion), all
+    // or nothing: a damaged entry leaves the club as it was and gives false.
+    // Player references resolve against the loaded player list; unknown ids are
+    // dropped with a log line. The scout reports of a kTeamsV0Initial entry are in the
+    // layout of the players file of the same game, read with `playersVersion`.
+    bool Load(QDataStream& in, int version = kFileVersion, int playersVersion = kPlayersFileVersion);
     // Back to the state of a new club before a team file is read into it. Names,
     // the source id, the competition total, the sort value and the indexes kept
     // by other records stay.

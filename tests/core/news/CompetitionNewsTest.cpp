@@ -81,7 +81,8 @@ TEST_F(CompetitionNews, DraftOrder)
 }
 
 // The host is announced in the news of every member's league; the start of the
-// playoffs lists the first round's pairings.
+// playoffs lists the first round's pairings in bracket order (the first slot
+// meets the last), a club that is gone leaving its place empty.
 TEST_F(CompetitionNews, HostAndStart)
 {
     CTournament cup;
@@ -108,7 +109,7 @@ TEST_F(CompetitionNews, HostAndStart)
     EXPECT_EQ(Readable(m->GetBody()),
               QStringLiteral(
                   "The regular season is over and the following teams will participate in the 2014 Arctic "
-                  "Trophy:<br><br>[Tromsø Ravens] - [Harstad Gulls]<br>[Bergen Bears] - <br>"));
+                  "Trophy:<br><br>[Tromsø Ravens] - <br>[Harstad Gulls] - [Bergen Bears]<br>"));
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 }
 
