@@ -6,8 +6,9 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/news/CompetitionNews.h"
+#include "core/news/PreviewNews.h"
 #include "core/team/CTeam.h"
-#include "core/tournament/CCompetitionHooks.h"
 #include "core/tournament/CTournamentSupport.h"
 
 #include <algorithm>
@@ -48,7 +49,10 @@ void CTournament::CalculateFirstRound()
     if (!league)
         return;
     PlaceSeedList(*league, BuildSeedList(*league, clubs, false));
-    CompetitionHooks().playoffsPlaced(league, this);
+    // The league's news: the pairings of the first round, then the preview of
+    // its favourites.
+    PostPlayoffsStartNews(league, this);
+    PostPlayoffPreview(league, this);
 }
 
 bool CTournament::IsTeamQualifying(const CTeam* team) const

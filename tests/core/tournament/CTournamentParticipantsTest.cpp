@@ -1,3 +1,5 @@
+#include "core/database/DATABASE.h"
+#include "core/news/CMessage.h"
 #include "core/tournament/CompetitionTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -74,21 +76,25 @@ TEST_F(CTournamentParticipants, CompleteLeagueTakesTheBestByPosition)
     const QList<CTeam*> clubs = AddClubs(10);
     CTournament* t = Playoffs(CTournament::RoundQuarterfinals, CTournament::ModeCompleteLeague,
                               CTournament::ModeCompleteLeague);
-    int placed = 0;
-    CompetitionHooks().playoffsPlaced = [&](CLeague* league, CTournament* competition)
+    t->SetName(QStringLiteral("Nordic Cup Playoffs"));
+    // The league's news are filed with the open game's store.
+    DATABASE store(QStringLiteral("test"));
+    struct OpenStore
     {
-        EXPECT_EQ(league, m_pLeague);
-        EXPECT_EQ(competition, t);
-        ++placed;
-    };
+        explicit OpenStore(DATABASE* store) { g_pDatabase = store; }
+        ~OpenStore() { g_pDatabase = nullptr; }
+    } open(&store);
     t->CalculateParticipants();
     EXPECT_EQ(SlotTeams(*t, CTournament::RoundQuarterfinals), Ids(clubs.mid(0, 8)));
-    EXPECT_EQ(placed, 1) << "the start news and the preview";
+    ASSERT_EQ(store.Messages().size(), 2) << "the start news and the preview";
+    EXPECT_EQ(store.GetMessage(1)->GetSubject(), QStringLiteral("2014 Nordic Cup Playoffs Start"));
+    EXPECT_EQ(store.GetMessage(1)->m_iLeagueIds[0], m_pLeague->m_iId);
+    EXPECT_TRUE(store.GetMessage(2)->GetSubject().endsWith(QStringLiteral(" Preview")));
     EXPECT_EQ(t->GetQuarterfinalSlot(0, 1), 0) << "win counters start at 0";
 
     t->SetCurrentRound(CTournament::RoundSemifinals);
     t->CalculateParticipants();
-    EXPECT_EQ(placed, 1) << "a later round files no start news";
+    EXPECT_EQ(store.Messages().size(), 2) << "a later round files no start news";
 }
 
 TEST_F(CTournamentParticipants, DivisionsSeparateFillTheRestFromTheLeague)

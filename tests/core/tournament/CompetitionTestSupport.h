@@ -2,7 +2,6 @@
 
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
-#include "core/tournament/CCompetitionHooks.h"
 #include "core/tournament/CTournament.h"
 #include "core/tournament/CTournamentSupport.h"
 #include "support/GameDate.h"
@@ -16,7 +15,6 @@ class CompetitionWorld : public ::testing::Test
 {
 protected:
     void SetUp() override { m_pLeague = AddLeague(); }
-    void TearDown() override { ResetCompetitionHooks(); }
 
     CLeague* AddLeague()
     {
