@@ -27,6 +27,8 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
+#include <QSet>
+
 DATABASE* g_pDatabase = nullptr;
 int g_iPlayersFileVersion = 0;
 
@@ -129,16 +131,24 @@ CGame* DATABASE::GetGame(int league, int tournament, int i)
 
 CTradeOffer* DATABASE::NewTradeOffer()
 {
+    // A message that carries an offer answers it by its id: a free offer such a
+    // message names keeps its place, so deleting or answering an old message can
+    // never touch a newer offer.
+    QSet<int> named;
+    if (g_pDatabase)
+        for (const CMessage* message : g_pDatabase->Messages())
+            if (message && message->m_iAnswerCode >= 0)
+                named.insert(message->m_iAnswerCode);
     for (CTradeOffer* offer : g_TradeOffers)
     {
-        if (offer && offer->GetState() == CTradeOffer::StateVoid)
+        if (offer && offer->GetState() == CTradeOffer::StateFree && !named.contains(offer->m_iId))
         {
             offer->Reset();
             return offer;
         }
     }
     auto* offer = new CTradeOffer();
-    offer->m_iIndex = g_TradeOffers.append(offer);
+    offer->m_iId = g_TradeOffers.append(offer);
     return offer;
 }
 

@@ -239,6 +239,8 @@ public:
     int GetAffiliatedLeagueOne() const { return m_iAffiliatedLeagueOne; }
     void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    // The end of the season and of the contract year.
+    const QDate& GetSeasonEndDate() const { return m_dSeasonEnd; }
     double GetLeagueValue() const { return m_dLeagueValue; }
     void SetLeagueValue(double value) { m_dLeagueValue = value; }
     void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }
@@ -270,6 +272,8 @@ public:
     void SetDivisionName(uint16_t i, const QString& name);
     // Some conference or division name slot is in use (CLeague_Competitions.cpp).
     bool HasConferencesOrDivisions() const;
+    // The active clubs of the league in the conference and division (-1 any).
+    uint16_t CountTeams(int conference, int division) const;
     uint16_t GetStructureHistory(int season, int column) const;
     QString GetPastConferenceName(int entry, int column) const
     {

@@ -5,6 +5,7 @@
 #include "core/league/CLeague.h"
 
 #include "core/database/RecordLists.h"
+#include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 
 #include <algorithm>
@@ -59,4 +60,15 @@ bool CLeague::HasConferencesOrDivisions() const
     const auto used = [](const QVector<QString>& names)
     { return std::any_of(names.begin(), names.end(), [](const QString& name) { return !name.isEmpty(); }); };
     return used(m_vConferenceNames) || used(m_vDivisionNames);
+}
+
+uint16_t CLeague::CountTeams(int conference, int division) const
+{
+    uint16_t count = 0;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive() && team->GetLeagueId() == m_iId &&
+            (conference == -1 || team->m_iConferenceId == conference) &&
+            (division == -1 || team->m_iDivisionId == division))
+            ++count;
+    return count;
 }
