@@ -419,7 +419,9 @@ public:
     const CContract* GetContractAt(uint16_t index) const;
     int GetContractCount() const { return m_vContracts.size(); }
     // A new default entry at the end of the list, numbered with its place. Every
-    // new entry goes through here: it keeps the index of offer holders.
+    // new entry goes through here: it keeps the index of offer holders. Entries
+    // are held by value: a pointer into the list lasts until the next append or
+    // removal.
     CContract* AppendContract();
     // Takes that very entry out of the list; later entries keep their numbers.
     void RemoveContract(const CContract* entry);
