@@ -167,6 +167,8 @@ void DATABASE::CloseGame()
     // The player lists point into the record lists that close now.
     ClearBrowsePlayers();
     g_Players.clear();
+    // With no players left the world's index of offer holders empties too.
+    CPlayer::RebuildTeamIndexes();
     g_PlayerTemplates.clear();
     g_Teams.clear();
     g_Leagues.clear();

@@ -142,9 +142,11 @@ int CTeam::GetPayroll(bool organisation, bool capHits) const
                               const CContract* contract = p->GetContract();
                               if (!counts(p) || !contract)
                                   return;
-                              if (p->GetFranchiseTeamId() == m_iId)
+                              // A player lent out to another organisation's club counts
+                              // there, not twice.
+                              if (p->GetFranchiseTeamId() == m_iId && !p->IsOnLoan())
                                   book(p, contract->GetCapHit(p, true));
-                              else if (p->GetTeamId() == m_iId) // lent to the club by another organisation
+                              else if (p->GetFranchiseTeamId() != m_iId && p->GetTeamId() == m_iId)
                                   book(p, contract->GetCapHit(p, false));
                           });
     }

@@ -54,8 +54,8 @@ protected:
     }
     CContract* At(int place) { return m_pPlayer->GetContractAt(static_cast<uint16_t>(place)); }
 
+    TestWorld m_World; // first: closing the world resets the game date
     GameDate m_Date{QDate(2013, 10, 15)};
-    TestWorld m_World;
     CRules* m_pRules = nullptr;
     CLeague* m_pLeague = nullptr;
     CTeam* m_pClub = nullptr;
