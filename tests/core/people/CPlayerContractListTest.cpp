@@ -5,33 +5,21 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "support/TestWorld.h"
-#include "tests/core/people/PlayerTestSupport.h"
+#include "tests/core/team/ContractsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// A club in a league with a minimum salary of 500,000 and a buried-contract
-// allowance of 1,000,000, its minor-league affiliate, and one player of the club.
-class CPlayerContractList : public ::testing::Test
+// The contracts world and one player of the club, without contracts yet.
+class CPlayerContractList : public ContractsWorld
 {
 protected:
     void SetUp() override
     {
-        m_pRules = new CRules();
-        m_pRules->m_iMinimumSalary = 500000;
-        m_pRules->m_iBuryAllowance = 1000000;
-        g_Rules.append(m_pRules);
-        m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = 0;
-        m_pClub = m_World.AddTeam();
-        m_pClub->m_iLeagueId = m_pLeague->m_iId;
-        m_pFarm = m_World.AddTeam();
-        m_pFarm->m_aiAffiliates[3] = m_pClub->m_iId;
-        m_pPlayer = m_World.AddPlayer();
+        ContractsWorld::SetUp();
+        m_pPlayer = Signed(nullptr, m_pClub, {});
         m_pPlayer->SetFranchiseTeamId(m_pClub->m_iId);
-        m_pPlayer->SetTeamId(m_pClub->m_iId);
     }
 
     // A contract entry of the club with main salaries by year; a two-way
@@ -54,12 +42,6 @@ protected:
     }
     CContract* At(int place) { return m_pPlayer->GetContractAt(static_cast<uint16_t>(place)); }
 
-    TestWorld m_World; // first: closing the world resets the game date
-    GameDate m_Date{QDate(2013, 10, 15)};
-    CRules* m_pRules = nullptr;
-    CLeague* m_pLeague = nullptr;
-    CTeam* m_pClub = nullptr;
-    CTeam* m_pFarm = nullptr;
     CPlayer* m_pPlayer = nullptr;
 };
 } // namespace

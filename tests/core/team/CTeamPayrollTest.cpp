@@ -6,73 +6,22 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/LogCapture.h"
-#include "support/TestWorld.h"
-#include "tests/core/people/PlayerTestSupport.h"
+#include "tests/core/team/ContractsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// A league with a cap of 70,000,000, a minimum salary of 500,000 and a buried
-// allowance of 1,000,000 above it; the club, a rival club of the league and
-// the club's farm club in a league without rules. The season ends on 30 June.
-class CTeamPayroll : public ::testing::Test
+// The contracts world with a cap of 70,000,000 and no floor.
+class CTeamPayroll : public ContractsWorld
 {
 protected:
     void SetUp() override
     {
-        m_pRules = new CRules();
+        ContractsWorld::SetUp();
         m_pRules->SetSalaryCap(70000000);
         m_pRules->SetSalaryFloor(0);
-        m_pRules->m_iMinimumSalary = 500000;
-        m_pRules->m_iBuryAllowance = 1000000;
-        g_Rules.append(m_pRules);
-        m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = 0;
-        m_pLeague->m_dSeasonEnd = QDate(2014, 6, 30);
-        m_pFarmLeague = m_World.AddLeague();
-        m_pFarmLeague->m_iRulesId = 57; // no rules
-        m_pClub = AddClub(m_pLeague);
-        m_pRival = AddClub(m_pLeague);
-        m_pFarm = AddClub(m_pFarmLeague);
-        m_pFarm->m_aiAffiliates[3] = m_pClub->m_iId;
     }
-
-    CTeam* AddClub(const CLeague* league)
-    {
-        CTeam* team = m_World.AddTeam();
-        team->m_iLeagueId = league->m_iId;
-        return team;
-    }
-
-    // A player of the organisation playing for a club, under a current contract
-    // with the organisation: main salaries by year (minors the same, or `minors`).
-    CPlayer* Signed(const CTeam* organisation, const CTeam* playsFor, std::initializer_list<int> salaries,
-                    int rosterStatus = 0, int minors = -1)
-    {
-        CPlayer* p = m_World.AddPlayer();
-        p->SetFranchiseTeamId(organisation ? organisation->m_iId : -1);
-        p->SetTeamId(playsFor ? playsFor->m_iId : -1);
-        p->m_iRosterStatus = rosterStatus;
-        CContract* c = p->AppendContract();
-        c->m_iContractTeamId = organisation ? organisation->m_iId : -1;
-        int slot = 0;
-        for (int salary : salaries)
-        {
-            c->SetYearSalary(slot, 0, salary);
-            c->SetYearSalary(slot++, 1, minors < 0 ? salary : minors);
-        }
-        return p;
-    }
-
-    TestWorld m_World; // first: closing the world resets the game date
-    GameDate m_Date{QDate(2013, 10, 15)};
-    CRules* m_pRules = nullptr;
-    CLeague* m_pLeague = nullptr;
-    CLeague* m_pFarmLeague = nullptr;
-    CTeam* m_pClub = nullptr;
-    CTeam* m_pRival = nullptr;
-    CTeam* m_pFarm = nullptr;
 };
 } // namespace
 
