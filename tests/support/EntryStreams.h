@@ -43,3 +43,14 @@ template <class T> bool ReloadsUnchanged(const QByteArray& bytes, int cycles, T&
     }
     return true;
 }
+
+// The bytes with a stream int 32 written over the four at the offset: a damaged
+// count or index for a loader to refuse.
+inline QByteArray WithInt32At(QByteArray bytes, qint64 at, qint32 value)
+{
+    QDataStream out(&bytes, QIODevice::ReadWrite);
+    PrepareGameStream(out);
+    out.device()->seek(at);
+    out << value;
+    return bytes;
+}

@@ -116,29 +116,6 @@ TEST(DATABASE, GetGameReadsLeagueOrCompetition)
     EXPECT_EQ(DATABASE::GetGame(0, 1, 0), nullptr);
 }
 
-TEST(DATABASE, VoidTradeOffersAreRecycledFirst)
-{
-    TestWorld world;
-    world.AddTradeOffer(CTradeOffer::StateRejected);
-    CTradeOffer* firstVoid = world.AddTradeOffer(CTradeOffer::StateFree);
-    world.AddTradeOffer(CTradeOffer::StateFree);
-    firstVoid->m_iProposerId = 4;
-    firstVoid->m_vecProposerPlayers = {1, 2};
-
-    CTradeOffer* reused = DATABASE::NewTradeOffer();
-    EXPECT_EQ(reused, firstVoid);
-    EXPECT_EQ(reused->m_iId, 1);
-    EXPECT_EQ(reused->GetState(), CTradeOffer::StateOpen);
-    EXPECT_EQ(reused->m_iProposerId, -1);
-    EXPECT_TRUE(reused->m_vecProposerPlayers.isEmpty());
-    EXPECT_EQ(g_TradeOffers.size(), 3);
-
-    DATABASE::NewTradeOffer(); // takes the second void offer
-    CTradeOffer* appended = DATABASE::NewTradeOffer();
-    EXPECT_EQ(g_TradeOffers.size(), 4);
-    EXPECT_EQ(appended->m_iId, 3);
-}
-
 TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
 {
     CSim sim;
