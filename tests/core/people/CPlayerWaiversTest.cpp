@@ -5,7 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
-#include "tests/core/people/PlayerTestSupport.h"
+#include "support/GameDate.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ class CPlayerWaivers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pRules = new CRules();
+        m_pLeague = m_World.AddLeague();
+        m_pRules = m_World.AddRules(m_pLeague);
         m_pRules->SetWaivers(true);
         m_pRules->SetWaiverCounter(30);
         m_pRules->SetWaiverYears(true);
@@ -34,14 +35,9 @@ protected:
         m_pRules->AddWaiverGames(18, 160, 80);
         m_pRules->AddWaiverGames(20, 70, 60);
         m_pRules->AddWaiverGames(25, 40, 30);
-        g_Rules.append(m_pRules);
-        m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = 0;
         m_pOther = m_World.AddLeague();
-        m_pClub = m_World.AddTeam();
-        m_pClub->m_iLeagueId = m_pLeague->m_iId;
-        m_pFarm = m_World.AddTeam();
-        m_pFarm->m_iLeagueId = m_pOther->m_iId;
+        m_pClub = m_World.AddTeam(m_pLeague);
+        m_pFarm = m_World.AddTeam(m_pOther);
         m_pFarm->m_aiAffiliates[3] = m_pClub->m_iId;
 
         m_pPlayer = m_World.AddPlayer();

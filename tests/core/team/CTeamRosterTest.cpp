@@ -1,4 +1,5 @@
 #include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
@@ -6,7 +7,6 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
@@ -523,7 +523,7 @@ TEST_F(CTeamRoster, IndexesAnswerAsTheWholeWorld)
             p->m_iRosterStatus = pick(4);
             break;
         case 6: // a day passes
-            g_pSim->World().SetCurrentDate(CPerson::Today().addDays(1));
+            m_Date.SetToday(CPerson::Today().addDays(1));
             break;
         case 7:
             p->m_bRetired = pick(5) == 0;

@@ -6,8 +6,8 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/GameDate.h"
 #include "support/TestWorld.h"
-#include "tests/core/people/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,10 @@ class ContractsWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pRules = new CRules();
+        m_pLeague = m_World.AddLeague();
+        m_pRules = m_World.AddRules(m_pLeague);
         m_pRules->m_iMinimumSalary = 500000;
         m_pRules->m_iBuryAllowance = 1000000;
-        g_Rules.append(m_pRules);
-        m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = 0;
         m_pLeague->m_dSeasonEnd = QDate(2014, 6, 30);
         m_pFarmLeague = m_World.AddLeague();
         m_pFarmLeague->m_iRulesId = 57; // no rules
@@ -40,8 +38,7 @@ protected:
 
     CTeam* AddClub(const CLeague* league)
     {
-        CTeam* team = m_World.AddTeam();
-        team->m_iLeagueId = league->m_iId;
+        CTeam* team = m_World.AddTeam(league);
         team->m_iCityId = 0;
         return team;
     }
