@@ -90,7 +90,10 @@ template <class Record> void IdsFromPlaces(RecordList<Record>& list, const char*
         Record* record = list.at(i);
         if (record->m_iId == i)
             continue;
-        LogLine(QStringLiteral("DATABASE - %1: entry %2 had id %3 ").arg(QLatin1String(file)).arg(i).arg(record->m_iId));
+        LogLine(QStringLiteral("DATABASE - %1: entry %2 had id %3 ")
+                    .arg(QLatin1String(file))
+                    .arg(i)
+                    .arg(record->m_iId));
         record->m_iId = i;
     }
 }

@@ -192,7 +192,8 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
             walk([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
         break;
     case -6:
-        walkOrganisation([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T && p->GetTeamId() < 0; });
+        walkOrganisation([T](const CPlayer* p)
+                         { return p->GetFranchiseTeamId() == T && p->GetTeamId() < 0; });
         break;
     case -7:
         walk([team, T](const CPlayer* p) { return HoldsRights(p, team) && p->GetFranchiseTeamId() != T; });

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace CPlayerContractQueriesFileLocal
+namespace ContractListLocal
 {
 template <class Player> auto FindContract(Player& player, auto&& wanted) -> decltype(&player.m_vContracts[0])
 {
@@ -50,11 +50,12 @@ bool HumanHandlesTransactions(const CTeam* team)
     const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
     return manager && manager->m_bHumanManager && manager->m_bOwnTransactions;
 }
-} // namespace CPlayerContractQueriesFileLocal
+} // namespace ContractListLocal
 
 const CContract* CPlayer::GetTryoutContract() const
 {
-    return CPlayerContractQueriesFileLocal::FindContract(*this, [](const CContract& c) { return c.m_iKind == CContract::KindTryout; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iKind == CContract::KindTryout; });
 }
 
 CContract* CPlayer::GetTryoutContract()
@@ -64,18 +65,20 @@ CContract* CPlayer::GetTryoutContract()
 
 CContract* CPlayer::GetUnassignedTryoutContract()
 {
-    return CPlayerContractQueriesFileLocal::FindContract(*this,
-                        [](const CContract& c) { return c.m_iKind == CContract::KindUnassignedTryout; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iKind == CContract::KindUnassignedTryout; });
 }
 
 const CContract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
     if (next)
-        return CPlayerContractQueriesFileLocal::FindContract(*this, [](const CContract& c) { return c.m_iStatus == CContract::StatusNext; });
+        return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                               { return c.m_iStatus == CContract::StatusNext; });
     if (tryoutFirst)
         if (const CContract* tryout = GetTryoutContract())
             return tryout;
-    return CPlayerContractQueriesFileLocal::FindContract(*this, [](const CContract& c) { return c.m_iStatus == CContract::StatusCurrent; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iStatus == CContract::StatusCurrent; });
 }
 
 CContract* CPlayer::GetContract(bool next, bool tryoutFirst)
@@ -102,7 +105,7 @@ CContract* CPlayer::AppendContract()
     // keeps him until the day is over, so it cannot miss the offer.
     m_dContractsGrown = Today();
     if (m_iId >= 0)
-        CPlayerContractQueriesFileLocal::AddOfferHolder(m_iId);
+        ContractListLocal::AddOfferHolder(m_iId);
     return &added;
 }
 
@@ -125,13 +128,15 @@ void CPlayer::RemoveNextContract()
 
 bool CPlayer::HasOpenContractOffer() const
 {
-    return CPlayerContractQueriesFileLocal::FindContract(*this, [](const CContract& c) { return c.m_iStatus == CContract::StatusOffer; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iStatus == CContract::StatusOffer; });
 }
 
 bool CPlayer::IsOpenToTeam(int team) const
 {
-    return !CPlayerContractQueriesFileLocal::FindContract(*this, [team](const CContract& c)
-                         { return c.m_iContractTeamId == team && c.m_iStatus == CContract::StatusClosed; });
+    return !ContractListLocal::FindContract(
+        *this, [team](const CContract& c)
+        { return c.m_iContractTeamId == team && c.m_iStatus == CContract::StatusClosed; });
 }
 
 const CContract* CPlayer::GetLastEndedContract() const
@@ -171,7 +176,7 @@ void CPlayer::CloseContractOffers()
             continue;
         c.m_iStatus = CContract::StatusClosed;
         CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
-        if (team && (c.m_bAgreed || CPlayerContractQueriesFileLocal::HumanHandlesTransactions(team)))
+        if (team && (c.m_bAgreed || ContractListLocal::HumanHandlesTransactions(team)))
             team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
     }
 }
@@ -277,7 +282,7 @@ int CPlayer::GetReleaseCapSaving() const
 
 QVector<int> CPlayer::OfferHolders()
 {
-    QVector<int>& ids = CPlayerContractQueriesFileLocal::OfferHolderIds();
+    QVector<int>& ids = ContractListLocal::OfferHolderIds();
     const QDate today = Today();
     ids.removeIf(
         [&today](int id)
@@ -287,7 +292,7 @@ QVector<int> CPlayer::OfferHolders()
                 return true;
             if (p->m_dContractsGrown.isValid() && p->m_dContractsGrown >= today)
                 return false;
-            return !CPlayerContractQueriesFileLocal::FindContract(*p, CPlayerContractQueriesFileLocal::IsOfferEntry);
+            return !ContractListLocal::FindContract(*p, ContractListLocal::IsOfferEntry);
         });
     return ids;
 }
@@ -301,7 +306,7 @@ void CPlayer::RebuildTeamIndexes()
         team->m_vPlayingIds.clear();
         team->m_vOrganisationIds.clear();
     }
-    QVector<int>& holders = CPlayerContractQueriesFileLocal::OfferHolderIds();
+    QVector<int>& holders = ContractListLocal::OfferHolderIds();
     holders.clear();
     for (int i = 0; i < g_Players.size(); ++i)
     {
@@ -312,7 +317,8 @@ void CPlayer::RebuildTeamIndexes()
             team->m_vPlayingIds.append(i);
         if (CTeam* team = DATABASE::GetTeam(player->m_iFranchiseTeamId))
             team->m_vOrganisationIds.append(i);
-        if (CPlayerContractQueriesFileLocal::FindContract(*player, CPlayerContractQueriesFileLocal::IsOfferEntry) || player->m_dContractsGrown.isValid())
+        if (ContractListLocal::FindContract(*player, ContractListLocal::IsOfferEntry) ||
+            player->m_dContractsGrown.isValid())
             holders.append(i);
     }
 }

@@ -263,16 +263,14 @@ void CPlayer::SetFranchiseTeamId(int team)
 void CPlayer::RemoveFromFranchiseRoster()
 {
     const QString today = HelperOrDefault().GetDateTextShort(Today());
-    if (m_iFranchiseTeamId < 0 || m_iTeamId < 0)
-    {
-        LogLine(QStringLiteral("RemoveFromFranchiseRoster - team not found / %1 / (%2)").arg(GetFullName(), today));
-        return;
-    }
     // A player on loan belongs to the roster of the club he is lent to.
-    CTeam* team = DATABASE::GetTeam(IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId);
+    CTeam* team = m_iFranchiseTeamId >= 0 && m_iTeamId >= 0
+                      ? DATABASE::GetTeam(IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId)
+                      : nullptr;
     if (!team)
     {
-        LogLine(QStringLiteral("RemoveFromFranchiseRoster - team not found / %1 / (%2)").arg(GetFullName(), today));
+        LogLine(QStringLiteral("RemoveFromFranchiseRoster - team not found / %1 / (%2)")
+                    .arg(GetFullName(), today));
         return;
     }
     if (team->m_lPlayers.removeOne(this) || team->m_lPlayers.isEmpty())

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace CPlayerWaiversFileLocal
+namespace WaiverRulesLocal
 {
 // The days after clearing waivers within which he may be sent down again
 // without going through them.
@@ -51,7 +51,8 @@ QDate CareerStart(const CPlayer& player, const CTeam& franchise)
         for (const CContract& c : player.m_vContracts)
         {
             const CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
-            if (c.m_iKind == CContract::KindEntryLevel && team && team->GetLeagueId() == current->GetLeagueId())
+            if (c.m_iKind == CContract::KindEntryLevel && team &&
+                team->GetLeagueId() == current->GetLeagueId())
                 return c.GetSignDate();
         }
     }
@@ -83,7 +84,7 @@ int GamesInLeague(const CPlayer& player, int league, bool goalie)
     }
     return games;
 }
-} // namespace CPlayerWaiversFileLocal
+} // namespace WaiverRulesLocal
 
 bool CPlayer::IsOnWaivers() const
 {
@@ -100,7 +101,8 @@ bool CPlayer::IsOnWaivers() const
 bool CPlayer::IsWaiverEligible() const
 {
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
-    const CRules* rules = franchise ? DATABASE::GetLeagueRules(DATABASE::GetLeague(franchise->GetLeagueId())) : nullptr;
+    const CRules* rules =
+        franchise ? DATABASE::GetLeagueRules(DATABASE::GetLeague(franchise->GetLeagueId())) : nullptr;
     if (!rules || !rules->HasWaivers() || rules->GetWaiverCounter() == 0 || m_bWaiverClaimed)
         return false;
     // Unless the rules say otherwise, only a player with his own club can be waived.
@@ -113,21 +115,21 @@ bool CPlayer::IsWaiverEligible() const
     if (m_dWaiverDate.isValid())
     {
         const qint64 sinceCleared = m_dWaiverDate.daysTo(today);
-        if (sinceCleared >= 0 && sinceCleared <= CPlayerWaiversFileLocal::kDaysAfterClearing)
+        if (sinceCleared >= 0 && sinceCleared <= WaiverRulesLocal::kDaysAfterClearing)
             return false;
     }
 
-    const QDate start = CPlayerWaiversFileLocal::CareerStart(*this, *franchise);
+    const QDate start = WaiverRulesLocal::CareerStart(*this, *franchise);
     if (!start.isValid())
         return false;
-    const int ageAtStart = CPlayerWaiversFileLocal::RoundedYears(m_dBirthDate.daysTo(start));
-    const int yearsSince = CPlayerWaiversFileLocal::RoundedYears(start.daysTo(today));
+    const int ageAtStart = WaiverRulesLocal::RoundedYears(m_dBirthDate.daysTo(start));
+    const int yearsSince = WaiverRulesLocal::RoundedYears(start.daysTo(today));
     const bool goalie = GetBestPosition() == PosGoalie;
     const int column = goalie ? 2 : 1;
 
     if (rules->m_bWaiverYears)
     {
-        const CPlayerWaiversFileLocal::ExemptionTable table(rules->m_vWaiverYears, rules->m_iWaiverYearsCount);
+        const WaiverRulesLocal::ExemptionTable table(rules->m_vWaiverYears, rules->m_iWaiverYearsCount);
         int limit = 1;
         if (table.rows > 0 && ageAtStart <= table.At(0, 0))
             limit = table.At(0, column);
@@ -138,7 +140,7 @@ bool CPlayer::IsWaiverEligible() const
     }
     if (rules->m_bWaiverGames)
     {
-        const CPlayerWaiversFileLocal::ExemptionTable table(rules->m_vWaiverGames, rules->m_iWaiverGamesCount);
+        const WaiverRulesLocal::ExemptionTable table(rules->m_vWaiverGames, rules->m_iWaiverGamesCount);
         int limit = 0;
         if (table.rows > 0 && ageAtStart <= table.At(0, 0))
             limit = table.At(0, column);
@@ -146,7 +148,7 @@ bool CPlayer::IsWaiverEligible() const
             limit = table.At(table.rows - 1, column);
         else if (const int row = table.RowOfAge(ageAtStart); row >= 0)
             limit = table.At(row, column);
-        if (CPlayerWaiversFileLocal::GamesInLeague(*this, franchise->GetLeagueId(), goalie) > limit)
+        if (WaiverRulesLocal::GamesInLeague(*this, franchise->GetLeagueId(), goalie) > limit)
             return true;
     }
     return false;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace CTeamLimitsFileLocal
+namespace TeamLimitsLocal
 {
 const CRules* RulesOf(const CTeam& team)
 {
@@ -26,24 +26,24 @@ int ContractMaximumOf(const CTeam& team)
     const int maximum = rules ? rules->GetContractMaximum() : 0;
     return maximum >= 99 ? 0 : maximum;
 }
-} // namespace CTeamLimitsFileLocal
+} // namespace TeamLimitsLocal
 
 bool CTeam::HasContractSlots(uint16_t n) const
 {
-    const int maximum = CTeamLimitsFileLocal::ContractMaximumOf(*this);
+    const int maximum = TeamLimitsLocal::ContractMaximumOf(*this);
     return maximum == 0 || maximum - int(CountContractedPlayers(false)) >= int(n);
 }
 
 int CTeam::GetFreeContractSlots() const
 {
-    const int maximum = CTeamLimitsFileLocal::ContractMaximumOf(*this);
+    const int maximum = TeamLimitsLocal::ContractMaximumOf(*this);
     return maximum == 0 ? 99 : maximum - int(CountContractedPlayers(false));
 }
 
 bool CTeam::CheckPayrollRoom(int addPlayer, int dropPlayer, bool testMoney, bool testCap, bool testFloor,
                              bool useAvailableMoney, int extraAmount) const
 {
-    const CRules* rules = CTeamLimitsFileLocal::RulesOf(*this);
+    const CRules* rules = TeamLimitsLocal::RulesOf(*this);
     const qint64 cap = rules ? rules->GetSalaryCap() : 0;
     const qint64 floor = rules ? rules->GetSalaryFloor() : 0;
     qint64 money = 0;

@@ -11,7 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 
-namespace CTeamOffersFileLocal
+namespace TeamOffersLocal
 {
 // Calls visit(player, offer) for every open offer of the club to a player the
 // test admits; stops early when visit returns true, and gives that answer.
@@ -33,7 +33,7 @@ bool Present(const CPlayer* p)
 {
     return !p->m_bRetired && !p->m_bInactive;
 }
-} // namespace CTeamOffersFileLocal
+} // namespace TeamOffersLocal
 
 int CTeam::GetContractOffer(int player) const
 {
@@ -57,7 +57,8 @@ CContract* CTeam::GetRejectedOffer(CPlayer* player) const
     {
         if (c.m_iContractTeamId != m_iId)
             continue;
-        if (c.m_iStatus == CContract::StatusClosed || (c.m_iStatus == CContract::StatusOffer && c.m_iRoundsLeft == 0))
+        if (c.m_iStatus == CContract::StatusClosed ||
+            (c.m_iStatus == CContract::StatusOffer && c.m_iRoundsLeft == 0))
             return &c;
     }
     return nullptr;
@@ -76,7 +77,7 @@ bool CTeam::GetIsContractOfferClosed(int player) const
 
 void CTeam::WithdrawAllContractOffers()
 {
-    CTeamOffersFileLocal::ForEachOpenOffer(
+    TeamOffersLocal::ForEachOpenOffer(
         m_iId, [](const CPlayer* p) { return !p->m_bRetired; },
         [this](CPlayer*, CContract& c)
         {
@@ -91,7 +92,7 @@ void CTeam::CancelUnagreedOffers()
     const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
     if (!manager || manager->m_bOwnTransactions)
         return;
-    CTeamOffersFileLocal::ForEachOpenOffer(
+    TeamOffersLocal::ForEachOpenOffer(
         m_iId, [](const CPlayer* p) { return !p->m_bRetired; },
         [this](CPlayer*, CContract& c)
         {
@@ -105,7 +106,8 @@ void CTeam::CancelUnagreedOffers()
 
 bool CTeam::HasOpenContractOffers() const
 {
-    return CTeamOffersFileLocal::ForEachOpenOffer(m_iId, CTeamOffersFileLocal::Present, [](CPlayer*, CContract&) { return true; });
+    return TeamOffersLocal::ForEachOpenOffer(m_iId, TeamOffersLocal::Present,
+                                             [](CPlayer*, CContract&) { return true; });
 }
 
 bool CTeam::HasOpenOfferToForeigner() const
@@ -113,7 +115,8 @@ bool CTeam::HasOpenOfferToForeigner() const
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
     if (!league)
         return false;
-    return CTeamOffersFileLocal::ForEachOpenOffer(
-        m_iId, [&](const CPlayer* p) { return CTeamOffersFileLocal::Present(p) && league->IsPlayerForeigner(p, this); },
+    return TeamOffersLocal::ForEachOpenOffer(
+        m_iId,
+        [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); },
         [](CPlayer*, CContract&) { return true; });
 }

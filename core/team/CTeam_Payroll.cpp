@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace CTeamPayrollFileLocal
+namespace TeamPayrollLocal
 {
 int ClampToInt(qint64 value)
 {
@@ -114,12 +114,12 @@ template <class Value> QString RankText(const CTeam& team, Value&& value)
     }
     return OrdinalText(rank) + (tie ? QStringLiteral("*") : QString());
 }
-} // namespace CTeamPayrollFileLocal
+} // namespace TeamPayrollLocal
 
 int CTeam::GetPayroll(bool organisation, bool capHits) const
 {
     if (organisation && !capHits)
-        return CTeamPayrollFileLocal::ClampToInt(qint64(m_iSalarySpending) + GetRemainingSalaryExpenses(true));
+        return TeamPayrollLocal::ClampToInt(qint64(m_iSalarySpending) + GetRemainingSalaryExpenses(true));
 
     double main = 0;
     double injured = 0;
@@ -134,51 +134,44 @@ int CTeam::GetPayroll(bool organisation, bool capHits) const
     };
     const auto counts = [](const CPlayer* p) { return !p->m_bRetired && !p->HasTryoutContract(); };
 
+    // The organisation's players, and players of other organisations who play
+    // for the club. A player lent out to another organisation's club counts
+    // there, not twice.
+    const auto organisationHit = [&](const CPlayer* p)
+    {
+        const CContract* contract = p->GetContract();
+        if (!counts(p) || !contract)
+            return;
+        if (p->GetFranchiseTeamId() == m_iId && !p->IsOnLoan())
+            book(p, contract->GetCapHit(p, true));
+        else if (p->GetFranchiseTeamId() != m_iId && p->GetTeamId() == m_iId)
+            book(p, contract->GetCapHit(p, false));
+    };
+    // The players who play for the club.
+    const auto playerAmount = [&](const CPlayer* p)
+    {
+        if (!counts(p) || p->GetTeamId() != m_iId)
+            return;
+        const CContract* contract = p->GetContract();
+        if (!capHits)
+            main += p->GetSalary();
+        else if (contract && p->GetRosterStatus() == 1)
+            injured += contract->GetCapHit(p, true);
+        else if (contract && (p->GetRosterStatus() == 0 || p->GetRosterStatus() == 2))
+            main += contract->GetCapHit(p, false);
+    };
     if (organisation)
-    {
-        CTeamPayrollFileLocal::ForEachIdOfEither(m_vOrganisationIds, m_vPlayingIds,
-                          [&](const CPlayer* p)
-                          {
-                              const CContract* contract = p->GetContract();
-                              if (!counts(p) || !contract)
-                                  return;
-                              // A player lent out to another organisation's club counts
-                              // there, not twice.
-                              if (p->GetFranchiseTeamId() == m_iId && !p->IsOnLoan())
-                                  book(p, contract->GetCapHit(p, true));
-                              else if (p->GetFranchiseTeamId() != m_iId && p->GetTeamId() == m_iId)
-                                  book(p, contract->GetCapHit(p, false));
-                          });
-    }
+        TeamPayrollLocal::ForEachIdOfEither(m_vOrganisationIds, m_vPlayingIds, organisationHit);
     else
-    {
-        CTeamPayrollFileLocal::ForEachId(m_vPlayingIds,
-                  [&](const CPlayer* p)
-                  {
-                      if (!counts(p) || p->GetTeamId() != m_iId)
-                          return;
-                      if (!capHits)
-                      {
-                          main += p->GetSalary();
-                          return;
-                      }
-                      const CContract* contract = p->GetContract();
-                      if (!contract)
-                          return;
-                      if (p->GetRosterStatus() == 1)
-                          injured += contract->GetCapHit(p, true);
-                      else if (p->GetRosterStatus() == 0 || p->GetRosterStatus() == 2)
-                          main += contract->GetCapHit(p, false);
-                  });
-    }
+        TeamPayrollLocal::ForEachId(m_vPlayingIds, playerAmount);
     if (capHits)
     {
         // Injured players count towards the floor only.
-        const CRules* rules = CTeamPayrollFileLocal::RulesOf(*this);
+        const CRules* rules = TeamPayrollLocal::RulesOf(*this);
         if (rules && rules->GetSalaryFloor() > GetPlayerCompensation() + main)
             main += injured;
     }
-    return CTeamPayrollFileLocal::TruncateToInt(main);
+    return TeamPayrollLocal::TruncateToInt(main);
 }
 
 int CTeam::GetRemainingSalaryExpenses(bool byContract) const
@@ -194,75 +187,79 @@ int CTeam::GetRemainingSalaryExpenses(bool byContract) const
     if (days < 0)
         days = 30;
     if (!byContract)
-        return CTeamPayrollFileLocal::ClampToInt(qint64(m_iSalaryPaidToday) * days);
+        return TeamPayrollLocal::ClampToInt(qint64(m_iSalaryPaidToday) * days);
 
     double total = 0;
-    CTeamPayrollFileLocal::ForEachId(m_vOrganisationIds,
-              [&](const CPlayer* p)
-              {
-                  const CContract* contract = p->GetContract();
-                  if (p->m_bRetired || p->HasTryoutContract() || p->GetFranchiseTeamId() != m_iId || !contract)
-                      return;
-                  const int column = p->GetTeamId() == m_iId ? 0 : 1;
-                  const int salary = std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, column));
-                  total = static_cast<double>(static_cast<qint64>(total + salary / 365.0 * days));
-              });
-    return CTeamPayrollFileLocal::TruncateToInt(total);
+    TeamPayrollLocal::ForEachId(
+        m_vOrganisationIds,
+        [&](const CPlayer* p)
+        {
+            const CContract* contract = p->GetContract();
+            if (p->m_bRetired || p->HasTryoutContract() || p->GetFranchiseTeamId() != m_iId || !contract)
+                return;
+            const int column = p->GetTeamId() == m_iId ? 0 : 1;
+            const int salary = std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, column));
+            total = static_cast<double>(static_cast<qint64>(total + salary / 365.0 * days));
+        });
+    return TeamPayrollLocal::TruncateToInt(total);
 }
 
 int CTeam::GetAvailableMoney(bool byContract) const
 {
     const qint64 money = qint64(m_iBudget) + m_iTransferFeesReceived - m_iSalarySpending -
-                         GetRemainingSalaryExpenses(byContract) - GetPlayerCompensation() - m_iTransferFeesPaid -
-                         m_iOfferedSalaryTotal;
-    return CTeamPayrollFileLocal::ClampToInt(money);
+                         GetRemainingSalaryExpenses(byContract) - GetPlayerCompensation() -
+                         m_iTransferFeesPaid - m_iOfferedSalaryTotal;
+    return TeamPayrollLocal::ClampToInt(money);
 }
 
 int CTeam::GetPayrollRoomNextSeason() const
 {
     qint64 room = qint64(m_iBudget) - GetPayroll(true, false);
-    CTeamPayrollFileLocal::ForEachId(m_vOrganisationIds,
-              [&](const CPlayer* p)
-              {
-                  const CContract* contract = p->GetContract();
-                  if (p->m_bRetired || p->GetFranchiseTeamId() != m_iId || !contract ||
-                      contract->GetRemainingYears() != 1 || p->GetContract(true))
-                      return;
-                  room += std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, 0));
-              });
-    return CTeamPayrollFileLocal::ClampToInt(room);
+    TeamPayrollLocal::ForEachId(m_vOrganisationIds,
+                                [&](const CPlayer* p)
+                                {
+                                    const CContract* contract = p->GetContract();
+                                    if (p->m_bRetired || p->GetFranchiseTeamId() != m_iId || !contract ||
+                                        contract->GetRemainingYears() != 1 || p->GetContract(true))
+                                        return;
+                                    room += std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, 0));
+                                });
+    return TeamPayrollLocal::ClampToInt(room);
 }
 
 int CTeam::GetCapRoom() const
 {
-    if (CTeamPayrollFileLocal::CapOf(*this) <= 0)
+    if (TeamPayrollLocal::CapOf(*this) <= 0)
         return kNoCapRoom;
-    return CTeamPayrollFileLocal::ClampToInt(qint64(GetSalaryCeiling(true)) - GetPayroll(true, true) - GetPlayerCompensation());
+    return TeamPayrollLocal::ClampToInt(qint64(GetSalaryCeiling(true)) - GetPayroll(true, true) -
+                                        GetPlayerCompensation());
 }
 
 int CTeam::GetCapSpaceNextSeason() const
 {
-    const int cap = CTeamPayrollFileLocal::CapOf(*this);
+    const int cap = TeamPayrollLocal::CapOf(*this);
     if (cap <= 0)
         return kNoCapRoom;
     // The contract's club decides, not the organisation; the organisation index
     // serves the walk since a club's contracts are its organisation's (signings
     // and trades move both together).
     qint64 committed = 0;
-    CTeamPayrollFileLocal::ForEachId(m_vOrganisationIds,
-              [&](const CPlayer* p)
-              {
-                  if (p->m_bRetired)
-                      return;
-                  const int years = p->GetContractYearsLeft(true);
-                  const CContract* current = p->GetContract();
-                  const CContract* next = p->GetContract(true);
-                  if (years == 1 && next && next->m_iContractTeamId == m_iId)
-                      committed += std::max(0, next->GetYearSalary(0, 0));
-                  else if (years > 1 && current && current->m_iContractTeamId == m_iId)
-                      committed += std::max(0, current->GetYearSalary(current->m_iCurrentYear + 1, 0));
-              });
-    return CTeamPayrollFileLocal::ClampToInt(qint64(cap) - committed - m_viCompensation.value(1, 0) - m_iOfferedSalaryTotal);
+    TeamPayrollLocal::ForEachId(m_vOrganisationIds,
+                                [&](const CPlayer* p)
+                                {
+                                    if (p->m_bRetired)
+                                        return;
+                                    const int years = p->GetContractYearsLeft(true);
+                                    const CContract* current = p->GetContract();
+                                    const CContract* next = p->GetContract(true);
+                                    if (years == 1 && next && next->m_iContractTeamId == m_iId)
+                                        committed += std::max(0, next->GetYearSalary(0, 0));
+                                    else if (years > 1 && current && current->m_iContractTeamId == m_iId)
+                                        committed += std::max(
+                                            0, current->GetYearSalary(current->m_iCurrentYear + 1, 0));
+                                });
+    return TeamPayrollLocal::ClampToInt(qint64(cap) - committed - m_viCompensation.value(1, 0) -
+                                        m_iOfferedSalaryTotal);
 }
 
 int CTeam::GetOfferedCapHits() const
@@ -281,7 +278,7 @@ int CTeam::GetOfferedCapHits() const
                 !c.m_bOwnTeamOffer)
                 total = static_cast<double>(static_cast<qint64>(total + c.GetCapHit(p, true)));
     }
-    return CTeamPayrollFileLocal::TruncateToInt(total);
+    return TeamPayrollLocal::TruncateToInt(total);
 }
 
 int CTeam::GetPlayerCompensation() const
@@ -301,7 +298,7 @@ int CTeam::GetPlayerCompensationValue(const CPlayer* player) const
     const int seasons = 2 * player->GetContractYearsLeft(true);
     if (seasons == 0)
         return 0;
-    return CTeamPayrollFileLocal::TruncateToInt(player->GetRemainingSalary() * 0.67 / seasons);
+    return TeamPayrollLocal::TruncateToInt(player->GetRemainingSalary() * 0.67 / seasons);
 }
 
 void CTeam::PayPlayerCompensation(const CPlayer* player)
@@ -314,7 +311,7 @@ void CTeam::PayPlayerCompensation(const CPlayer* player)
     const int value = GetPlayerCompensationValue(player);
     const int seasons = 2 * player->GetContractYearsLeft(true);
     for (int season = 0; season < seasons && season < m_viCompensation.size(); ++season)
-        m_viCompensation[season] = CTeamPayrollFileLocal::ClampToInt(qint64(m_viCompensation[season]) + value);
+        m_viCompensation[season] = TeamPayrollLocal::ClampToInt(qint64(m_viCompensation[season]) + value);
 }
 
 int CTeam::GetStaffPayroll() const
@@ -323,7 +320,7 @@ int CTeam::GetStaffPayroll() const
     for (int id : m_vStaffIds)
         if (const CPersonnel* staff = DATABASE::GetPersonnel(id); staff && staff->m_iTeamId == m_iId)
             total += staff->GetSalary();
-    return CTeamPayrollFileLocal::ClampToInt(total);
+    return TeamPayrollLocal::ClampToInt(total);
 }
 
 int CTeam::GetStaffCompensationValue(int staff) const
@@ -334,12 +331,13 @@ int CTeam::GetStaffCompensationValue(int staff) const
 
 void CTeam::AddStaffExpense(int staff)
 {
-    m_iOtherStaffExpenses = CTeamPayrollFileLocal::ClampToInt(qint64(m_iOtherStaffExpenses) + GetStaffCompensationValue(staff));
+    m_iOtherStaffExpenses =
+        TeamPayrollLocal::ClampToInt(qint64(m_iOtherStaffExpenses) + GetStaffCompensationValue(staff));
 }
 
 int CTeam::GetStaffBudgetLeft() const
 {
-    return CTeamPayrollFileLocal::ClampToInt(qint64(m_iStaffBudget) - GetStaffPayroll() - m_iOtherStaffExpenses);
+    return TeamPayrollLocal::ClampToInt(qint64(m_iStaffBudget) - GetStaffPayroll() - m_iOtherStaffExpenses);
 }
 
 int CTeam::GetNationalTvRevenue() const
@@ -348,23 +346,24 @@ int CTeam::GetNationalTvRevenue() const
     const int teams = league ? league->CountTeams(-1, -1) : 0;
     if (teams == 0)
         return 0;
-    return CTeamPayrollFileLocal::TruncateToInt(league->m_iNationalTvMoney / teams * m_dNationalTvShare);
+    return TeamPayrollLocal::TruncateToInt(league->m_iNationalTvMoney / teams * m_dNationalTvShare);
 }
 
 QString CTeam::GetPayrollRankText() const
 {
-    return CTeamPayrollFileLocal::RankText(*this, [](const CTeam& t) { return qint64(t.GetPayroll(true, false)); });
+    return TeamPayrollLocal::RankText(*this,
+                                      [](const CTeam& t) { return qint64(t.GetPayroll(true, false)); });
 }
 
 QString CTeam::GetBudgetRankText() const
 {
-    return CTeamPayrollFileLocal::RankText(*this, [](const CTeam& t) { return qint64(t.m_iBudget); });
+    return TeamPayrollLocal::RankText(*this, [](const CTeam& t) { return qint64(t.m_iBudget); });
 }
 
 void CTeam::CommitAccumulatedExpenses()
 {
-    m_iSalarySpending = CTeamPayrollFileLocal::TruncateToInt(m_iSalarySpending + m_dSalaryRemainder);
+    m_iSalarySpending = TeamPayrollLocal::TruncateToInt(m_iSalarySpending + m_dSalaryRemainder);
     m_dSalaryRemainder = 0;
-    m_iStaffSalarySpending = CTeamPayrollFileLocal::TruncateToInt(m_iStaffSalarySpending + m_dStaffSalariesPaid);
+    m_iStaffSalarySpending = TeamPayrollLocal::TruncateToInt(m_iStaffSalarySpending + m_dStaffSalariesPaid);
     m_dStaffSalariesPaid = 0;
 }

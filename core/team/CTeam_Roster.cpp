@@ -62,7 +62,8 @@ uint16_t CTeam::CountContractedPlayers(bool waiverRule) const
     for (int id : m_vOrganisationIds)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bInactive || p->m_bRetired || p->GetFranchiseTeamId() != m_iId || p->GetTryoutContract())
+        if (!p || p->m_bInactive || p->m_bRetired || p->GetFranchiseTeamId() != m_iId ||
+            p->GetTryoutContract())
             continue;
         // A player the computer put on waivers to release him is on his way out.
         if (waiverRule && p->m_iWaiverTeamId == -2 && p->IsOnWaivers())

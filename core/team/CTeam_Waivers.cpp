@@ -9,14 +9,14 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 
-namespace CTeamWaiversFileLocal
+namespace TeamClaimsLocal
 {
 // A club that already carries this many players claimed off waivers claims no more.
 constexpr int kMostClaimedPlayers = 3;
 // A waived player is worth a claim when he rates this much above a dressed
 // player of his position.
 constexpr int kClaimOverallMargin = 75;
-} // namespace CTeamWaiversFileLocal
+} // namespace TeamClaimsLocal
 
 void CTeam::AddWaiverClaim(int player)
 {
@@ -58,7 +58,7 @@ void CTeam::KiClaimFromWaivers()
     }
     int claimed = 0;
     for (const CPlayer* p : std::as_const(m_lPlayers))
-        if (p && p->m_bWaiverClaimed && ++claimed == CTeamWaiversFileLocal::kMostClaimedPlayers)
+        if (p && p->m_bWaiverClaimed && ++claimed == TeamClaimsLocal::kMostClaimedPlayers)
             return;
     if (!HasContractSlots(1))
         return;
@@ -72,7 +72,7 @@ void CTeam::KiClaimFromWaivers()
         for (const CPlayer* own : std::as_const(g_WorkPlayers))
         {
             if (own->GetBestPosition() != position || !own->m_bDressed ||
-                int(own->m_iOverall) + CTeamWaiversFileLocal::kClaimOverallMargin >= int(waived->m_iOverall))
+                int(own->m_iOverall) + TeamClaimsLocal::kClaimOverallMargin >= int(waived->m_iOverall))
                 continue;
             if (CheckPayrollRoom(waived->GetId(), -1, true, true, false, true, 0))
             {

@@ -10,15 +10,16 @@
 
 bool CDraft::Save(QDataStream& out) const
 {
-    out << qint32(m_iId) << m_strName << quint16(m_usRounds) << quint16(m_usOrderType) << quint16(m_usNationOne)
-        << qint32(m_iRegionOne) << quint16(m_usNationTwo) << qint32(m_iRegionTwo) << qint32(m_iMinAgeOne)
-        << qint32(m_iMaxAgeOne) << qint32(m_iMinAgeTwo) << qint32(m_iMaxAgeTwo) << m_bUseGroupTwo;
+    out << qint32(m_iId) << m_strName << quint16(m_usRounds) << quint16(m_usOrderType)
+        << quint16(m_usNationOne) << qint32(m_iRegionOne) << quint16(m_usNationTwo) << qint32(m_iRegionTwo)
+        << qint32(m_iMinAgeOne) << qint32(m_iMaxAgeOne) << qint32(m_iMinAgeTwo) << qint32(m_iMaxAgeTwo)
+        << m_bUseGroupTwo;
     out << qint32(m_dateDraft.year()) << qint32(m_dateDraft.month()) << qint32(m_dateDraft.day());
     out << quint16(m_usPick) << quint16(m_usRound) << quint16(m_usPicksPerRound);
     WritePlayerIds(out, m_lstClass);
     WriteCountedList(out, m_vecOrder);
-    out << quint16(m_usCutOffMonth) << quint16(m_usCutOffDay) << qint32(m_iReservedA) << quint16(m_usReservedB)
-        << m_bUndraftedEligible;
+    out << quint16(m_usCutOffMonth) << quint16(m_usCutOffDay) << qint32(m_iReservedA)
+        << quint16(m_usReservedB) << m_bUndraftedEligible;
     WriteCountedList(out, m_lstReserved);
     out << m_bExpansionDraft << qint32(m_iExpansionLeagueId) << m_bAlternateOrder << quint16(m_usYear)
         << qint32(m_iReservedE) << m_bFinished;

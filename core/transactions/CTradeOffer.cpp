@@ -3,7 +3,7 @@
 
 #include "core/people/CPlayer.h"
 
-namespace CTradeOfferFileLocal
+namespace TradeOfferListsLocal
 {
 void RemoveId(QVector<int>& list, int player)
 {
@@ -44,7 +44,7 @@ void RemovePick(QVector<int>& picks, uint16_t& count, int row, int team)
         }
     }
 }
-} // namespace CTradeOfferFileLocal
+} // namespace TradeOfferListsLocal
 
 void CTradeOffer::Reset()
 {
@@ -56,22 +56,22 @@ void CTradeOffer::Reset()
 
 void CTradeOffer::RemoveProposerPlayer(int player)
 {
-    CTradeOfferFileLocal::RemoveId(m_vecProposerPlayers, player);
+    TradeOfferListsLocal::RemoveId(m_vecProposerPlayers, player);
 }
 
 void CTradeOffer::RemovePartnerPlayer(int player)
 {
-    CTradeOfferFileLocal::RemoveId(m_vecPartnerPlayers, player);
+    TradeOfferListsLocal::RemoveId(m_vecPartnerPlayers, player);
 }
 
 void CTradeOffer::RemoveProposerRights(int player)
 {
-    CTradeOfferFileLocal::RemoveId(m_vecProposerRights, player);
+    TradeOfferListsLocal::RemoveId(m_vecProposerRights, player);
 }
 
 void CTradeOffer::RemovePartnerRights(int player)
 {
-    CTradeOfferFileLocal::RemoveId(m_vecPartnerRights, player);
+    TradeOfferListsLocal::RemoveId(m_vecPartnerRights, player);
 }
 
 bool CTradeOffer::IsPlayerListed(int player, bool rights) const
@@ -93,47 +93,49 @@ bool CTradeOffer::InvolvesPlayer(const CPlayer* player) const
 
 void CTradeOffer::AddProposerPick(int row, int team)
 {
-    CTradeOfferFileLocal::AddPick(m_vecProposerPicks, m_usProposerPickCount, row, team);
+    TradeOfferListsLocal::AddPick(m_vecProposerPicks, m_usProposerPickCount, row, team);
 }
 
 void CTradeOffer::RemoveProposerPick(int row, int team)
 {
-    CTradeOfferFileLocal::RemovePick(m_vecProposerPicks, m_usProposerPickCount, row, team);
+    TradeOfferListsLocal::RemovePick(m_vecProposerPicks, m_usProposerPickCount, row, team);
 }
 
 void CTradeOffer::AddPartnerPick(int row, int team)
 {
-    CTradeOfferFileLocal::AddPick(m_vecPartnerPicks, m_usPartnerPickCount, row, team);
+    TradeOfferListsLocal::AddPick(m_vecPartnerPicks, m_usPartnerPickCount, row, team);
 }
 
 void CTradeOffer::RemovePartnerPick(int row, int team)
 {
-    CTradeOfferFileLocal::RemovePick(m_vecPartnerPicks, m_usPartnerPickCount, row, team);
+    TradeOfferListsLocal::RemovePick(m_vecPartnerPicks, m_usPartnerPickCount, row, team);
 }
 
 void CTradeOffer::AddProposerPickTwo(int row, int team)
 {
-    CTradeOfferFileLocal::AddPick(m_vecProposerPicksTwo, m_usProposerPickTwoCount, row, team);
+    TradeOfferListsLocal::AddPick(m_vecProposerPicksTwo, m_usProposerPickTwoCount, row, team);
 }
 
 void CTradeOffer::RemoveProposerPickTwo(int row, int team)
 {
-    CTradeOfferFileLocal::RemovePick(m_vecProposerPicksTwo, m_usProposerPickTwoCount, row, team);
+    TradeOfferListsLocal::RemovePick(m_vecProposerPicksTwo, m_usProposerPickTwoCount, row, team);
 }
 
 void CTradeOffer::AddPartnerPickTwo(int row, int team)
 {
-    CTradeOfferFileLocal::AddPick(m_vecPartnerPicksTwo, m_usPartnerPickTwoCount, row, team);
+    TradeOfferListsLocal::AddPick(m_vecPartnerPicksTwo, m_usPartnerPickTwoCount, row, team);
 }
 
 void CTradeOffer::RemovePartnerPickTwo(int row, int team)
 {
-    CTradeOfferFileLocal::RemovePick(m_vecPartnerPicksTwo, m_usPartnerPickTwoCount, row, team);
+    TradeOfferListsLocal::RemovePick(m_vecPartnerPicksTwo, m_usPartnerPickTwoCount, row, team);
 }
 
 bool CTradeOffer::IsPickListed(int row, int team, bool firstDraft) const
 {
     if (firstDraft)
-        return CTradeOfferFileLocal::HasPick(m_vecProposerPicks, row, team) || CTradeOfferFileLocal::HasPick(m_vecPartnerPicks, row, team);
-    return CTradeOfferFileLocal::HasPick(m_vecProposerPicksTwo, row, team) || CTradeOfferFileLocal::HasPick(m_vecPartnerPicksTwo, row, team);
+        return TradeOfferListsLocal::HasPick(m_vecProposerPicks, row, team) ||
+               TradeOfferListsLocal::HasPick(m_vecPartnerPicks, row, team);
+    return TradeOfferListsLocal::HasPick(m_vecProposerPicksTwo, row, team) ||
+           TradeOfferListsLocal::HasPick(m_vecPartnerPicksTwo, row, team);
 }

@@ -26,12 +26,12 @@ public:
 
     enum State : uint16_t
     {
-        StateOpen = 0,          // being put together, or waiting on a screen
+        StateOpen = 0,             // being put together, or waiting on a screen
         StateComputerProposal = 1, // the partner answers on the next day
-        StateFree = 2,          // finished, withdrawn or void: the place may be reused
-        StateRejected = 3,      // rejected, or expired without being completed
-        StateHumanProposal = 4, // the partner answers when the reply delay has run down
-        StateAccepted = 5,      // waits for the human proposer to complete it
+        StateFree = 2,             // finished, withdrawn or void: the place may be reused
+        StateRejected = 3,         // rejected, or expired without being completed
+        StateHumanProposal = 4,    // the partner answers when the reply delay has run down
+        StateAccepted = 5,         // waits for the human proposer to complete it
     };
     static constexpr uint16_t kStateCount = 6;
     // Reason codes of the partner's last appraisal.
@@ -43,11 +43,11 @@ public:
 
     uint16_t m_usAnswerDays = kAnswerDays;
     uint16_t m_usReplyDelay = 0;
-    uint16_t m_usRounds = 0;   // a transfer's haggling rounds
-    int m_iAskingPrice = 0;    // the fee the selling club quotes for the key player
-    int m_iProposerMoney = 0;  // cash the proposer adds; a transfer's fee
+    uint16_t m_usRounds = 0;  // a transfer's haggling rounds
+    int m_iAskingPrice = 0;   // the fee the selling club quotes for the key player
+    int m_iProposerMoney = 0; // cash the proposer adds; a transfer's fee
     int m_iPartnerMoney = 0;
-    bool m_bTrade = true;      // false: a transfer of the key player for a fee
+    bool m_bTrade = true; // false: a transfer of the key player for a fee
     QVector<int> m_vecProposerPicks;
     uint16_t m_usProposerPickCount = 0;
     QVector<int> m_vecPartnerPicks;
@@ -56,9 +56,9 @@ public:
     uint16_t m_usProposerPickTwoCount = 0;
     QVector<int> m_vecPartnerPicksTwo;
     uint16_t m_usPartnerPickTwoCount = 0;
-    int m_iId = -1;            // index in the world's list of offers
+    int m_iId = -1; // index in the world's list of offers
     QDate m_dateMade;
-    int m_iKeyPlayerId = -1;   // the player the offer was built around; -1 none
+    int m_iKeyPlayerId = -1; // the player the offer was built around; -1 none
     int m_iProposerId = -1;
     int m_iPartnerId = -1;
     QVector<int> m_vecProposerPlayers;

@@ -8,7 +8,7 @@
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 
-namespace CTradeOfferFileFileLocal
+namespace TradeOfferEntryLocal
 {
 // A pick list and its pair count: the count must name exactly the pairs held.
 bool ReadPicks(QDataStream& in, QVector<int>& picks, uint16_t& count)
@@ -26,13 +26,13 @@ bool NamesMissingPlayer(const QVector<int>& ids)
             return true;
     return false;
 }
-} // namespace CTradeOfferFileFileLocal
+} // namespace TradeOfferEntryLocal
 
 bool CTradeOffer::Save(QDataStream& out) const
 {
-    out << qint32(m_iId) << qint32(m_dateMade.year()) << qint32(m_dateMade.month()) << qint32(m_dateMade.day())
-        << qint32(m_iKeyPlayerId) << qint32(m_iProposerId) << qint32(m_iPartnerId) << quint16(m_usState)
-        << qint32(m_iReason);
+    out << qint32(m_iId) << qint32(m_dateMade.year()) << qint32(m_dateMade.month())
+        << qint32(m_dateMade.day()) << qint32(m_iKeyPlayerId) << qint32(m_iProposerId) << qint32(m_iPartnerId)
+        << quint16(m_usState) << qint32(m_iReason);
     WriteCountedList(out, m_vecProposerPlayers);
     WriteCountedList(out, m_vecPartnerPlayers);
     WriteCountedList(out, m_vecProposerRights);
@@ -45,8 +45,8 @@ bool CTradeOffer::Save(QDataStream& out) const
     out << quint16(m_usProposerPickTwoCount);
     WriteCountedList(out, m_vecPartnerPicksTwo);
     out << quint16(m_usPartnerPickTwoCount);
-    out << quint16(m_usAnswerDays) << quint16(m_usReplyDelay) << qint32(m_iProposerMoney) << qint32(m_iPartnerMoney)
-        << m_bTrade << quint16(m_usRounds) << qint32(m_iAskingPrice);
+    out << quint16(m_usAnswerDays) << quint16(m_usReplyDelay) << qint32(m_iProposerMoney)
+        << qint32(m_iPartnerMoney) << m_bTrade << quint16(m_usRounds) << qint32(m_iAskingPrice);
     return StreamOk(out);
 }
 
@@ -65,14 +65,14 @@ bool CTradeOffer::Load(QDataStream& in)
     o.m_iReason = reason;
     if (!ReadCountedList(in, o.m_vecProposerPlayers) || !ReadCountedList(in, o.m_vecPartnerPlayers) ||
         !ReadCountedList(in, o.m_vecProposerRights) || !ReadCountedList(in, o.m_vecPartnerRights) ||
-        !CTradeOfferFileFileLocal::ReadPicks(in, o.m_vecProposerPicks, o.m_usProposerPickCount) ||
-        !CTradeOfferFileFileLocal::ReadPicks(in, o.m_vecPartnerPicks, o.m_usPartnerPickCount) ||
-        !CTradeOfferFileFileLocal::ReadPicks(in, o.m_vecProposerPicksTwo, o.m_usProposerPickTwoCount) ||
-        !CTradeOfferFileFileLocal::ReadPicks(in, o.m_vecPartnerPicksTwo, o.m_usPartnerPickTwoCount))
+        !TradeOfferEntryLocal::ReadPicks(in, o.m_vecProposerPicks, o.m_usProposerPickCount) ||
+        !TradeOfferEntryLocal::ReadPicks(in, o.m_vecPartnerPicks, o.m_usPartnerPickCount) ||
+        !TradeOfferEntryLocal::ReadPicks(in, o.m_vecProposerPicksTwo, o.m_usProposerPickTwoCount) ||
+        !TradeOfferEntryLocal::ReadPicks(in, o.m_vecPartnerPicksTwo, o.m_usPartnerPickTwoCount))
         return false;
     qint32 proposerMoney = 0, partnerMoney = 0, askingPrice = 0;
-    in >> o.m_usAnswerDays >> o.m_usReplyDelay >> proposerMoney >> partnerMoney >> o.m_bTrade >> o.m_usRounds >>
-        askingPrice;
+    in >> o.m_usAnswerDays >> o.m_usReplyDelay >> proposerMoney >> partnerMoney >> o.m_bTrade >>
+        o.m_usRounds >> askingPrice;
     if (!StreamOk(in))
         return false;
     o.m_iProposerMoney = proposerMoney;
@@ -82,12 +82,15 @@ bool CTradeOffer::Load(QDataStream& in)
     // A live offer that names a player or club the world does not have can
     // never be carried out: it is set free rather than left to fail later.
     if (o.m_usState != StateFree &&
-        ((o.m_iKeyPlayerId != -1 && !DATABASE::GetPlayer(o.m_iKeyPlayerId)) || !DATABASE::GetTeam(o.m_iProposerId) ||
-         !DATABASE::GetTeam(o.m_iPartnerId) || CTradeOfferFileFileLocal::NamesMissingPlayer(o.m_vecProposerPlayers) ||
-         CTradeOfferFileFileLocal::NamesMissingPlayer(o.m_vecPartnerPlayers) || CTradeOfferFileFileLocal::NamesMissingPlayer(o.m_vecProposerRights) ||
-         CTradeOfferFileFileLocal::NamesMissingPlayer(o.m_vecPartnerRights)))
+        ((o.m_iKeyPlayerId != -1 && !DATABASE::GetPlayer(o.m_iKeyPlayerId)) ||
+         !DATABASE::GetTeam(o.m_iProposerId) || !DATABASE::GetTeam(o.m_iPartnerId) ||
+         TradeOfferEntryLocal::NamesMissingPlayer(o.m_vecProposerPlayers) ||
+         TradeOfferEntryLocal::NamesMissingPlayer(o.m_vecPartnerPlayers) ||
+         TradeOfferEntryLocal::NamesMissingPlayer(o.m_vecProposerRights) ||
+         TradeOfferEntryLocal::NamesMissingPlayer(o.m_vecPartnerRights)))
     {
-        LogLine(QStringLiteral("CTradeOffer::Load - offer %1 names a player or club that does not exist; set free ")
+        LogLine(QStringLiteral(
+                    "CTradeOffer::Load - offer %1 names a player or club that does not exist; set free ")
                     .arg(id));
         o.m_usState = StateFree;
     }

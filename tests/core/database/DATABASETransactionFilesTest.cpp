@@ -43,7 +43,8 @@ protected:
             draft->m_strName = QLatin1String(name);
             draft->m_iId = g_Drafts.append(draft);
         }
-        for (uint16_t state : {CTradeOffer::StateOpen, CTradeOffer::StateFree, CTradeOffer::StateComputerProposal})
+        for (uint16_t state :
+             {CTradeOffer::StateOpen, CTradeOffer::StateFree, CTradeOffer::StateComputerProposal})
         {
             CTradeOffer* offer = m_World.AddTradeOffer(state);
             offer->m_iProposerId = 0;

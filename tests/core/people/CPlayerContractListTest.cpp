@@ -193,7 +193,8 @@ TEST_F(CPlayerContractList, WithdrawingAndClosingOffersGiveBackReservedMoney)
     EXPECT_EQ(At(a)->m_iStatus, CContract::StatusWithdrawn);
     EXPECT_EQ(At(b)->m_iStatus, CContract::StatusWithdrawn);
     EXPECT_EQ(rival->m_iOfferedSalaryTotal, 300000) << "both offers of the club give their money back";
-    EXPECT_EQ(At(gone)->m_iStatus, CContract::StatusOffer) << "an offer of a club that no longer exists stays open";
+    EXPECT_EQ(At(gone)->m_iStatus, CContract::StatusOffer)
+        << "an offer of a club that no longer exists stays open";
     EXPECT_EQ(At(closed)->m_iStatus, CContract::StatusClosed);
     EXPECT_TRUE(m_pPlayer->HasOpenContractOffer());
 }
@@ -262,7 +263,11 @@ TEST_F(CPlayerContractList, SendDownCapChange)
         {"fixed hit below the allowance is all relief", 1200000, {1200000}, 1000000, 1200000},
         {"no allowance: all relief", 4000000, {4000000}, -1, 4000000},
         {"year table averaged", 0, {1000000, 3000000, 5000000}, 1000000, 3000000 - 5000000 / 3},
-        {"year table, a year below the allowance buried for nothing", 0, {1000000, 2000000}, 1000000, 1250000},
+        {"year table, a year below the allowance buried for nothing",
+         0,
+         {1000000, 2000000},
+         1000000,
+         1250000},
         {"no remaining years", 0, {}, 1000000, 0},
     };
     for (const Case& c : cases)

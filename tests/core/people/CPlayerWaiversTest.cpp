@@ -4,8 +4,8 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "support/TestWorld.h"
 #include "support/GameDate.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -189,10 +189,8 @@ TEST_F(CPlayerWaivers, RulesAndCircumstancesThatExemptHim)
              m_pRules->SetWaiverYears(false);
              m_pRules->SetWaiverGames(false);
          }},
-        {"cleared waivers 10 days ago",
-         [this] { m_pPlayer->m_dWaiverDate = CPerson::Today().addDays(-10); }},
-        {"cleared waivers 14 days ago",
-         [this] { m_pPlayer->m_dWaiverDate = CPerson::Today().addDays(-14); }},
+        {"cleared waivers 10 days ago", [this] { m_pPlayer->m_dWaiverDate = CPerson::Today().addDays(-10); }},
+        {"cleared waivers 14 days ago", [this] { m_pPlayer->m_dWaiverDate = CPerson::Today().addDays(-14); }},
         {"no career start known",
          [this]
          {

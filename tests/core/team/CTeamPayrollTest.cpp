@@ -28,9 +28,9 @@ protected:
 TEST_F(CTeamPayroll, SalariesOfThePlayersWhoPlayForTheClub)
 {
     Signed(m_pClub, m_pClub, {1000000});
-    Signed(m_pClub, m_pClub, {300000}, 3);                           // the reserve list counts here
-    Signed(m_pClub, m_pFarm, {800000}, 0, 100000);                    // sent down: the farm's
-    Signed(m_pRival, m_pClub, {600000});                              // lent to the club
+    Signed(m_pClub, m_pClub, {300000}, 3);         // the reserve list counts here
+    Signed(m_pClub, m_pFarm, {800000}, 0, 100000); // sent down: the farm's
+    Signed(m_pRival, m_pClub, {600000});           // lent to the club
     Signed(m_pClub, m_pClub, {2000000})->m_vContracts[0].m_iKind = CContract::KindTryout;
     Signed(m_pClub, m_pClub, {3000000})->m_bRetired = true;
     m_World.AddPlayer()->SetTeamId(m_pClub->m_iId); // no contract
@@ -43,7 +43,7 @@ TEST_F(CTeamPayroll, SeasonBillIsWhatWasPaidAndWhatRemainsByContract)
     m_pClub->m_iSalarySpending = 1000000;
     Signed(m_pClub, m_pClub, {3650000});
     Signed(m_pClub, m_pFarm, {3650000}, 0, 365000); // two-way, on the farm
-    Signed(m_pRival, m_pClub, {7300000});             // not the club's contract
+    Signed(m_pRival, m_pClub, {7300000});           // not the club's contract
     // From 1 October to 30 June: 272 days.
     EXPECT_EQ(m_pClub->GetRemainingSalaryExpenses(true), 272 * 10000 + 272 * 1000);
     EXPECT_EQ(m_pClub->GetPayroll(true, false), 1000000 + 272 * 11000);
@@ -76,12 +76,12 @@ TEST_F(CTeamPayroll, RemainingExpensesCountTheDaysLeft)
 
 TEST_F(CTeamPayroll, CapHitPayrollOfTheOrganisation)
 {
-    Signed(m_pClub, m_pClub, {4000000, 6000000});         // average of the years
-    Signed(m_pClub, m_pClub, {1000000}, 2);                // on waivers counts
-    Signed(m_pClub, m_pClub, {9000000}, 3);                // the reserve list never counts
-    Signed(m_pClub, m_pFarm, {2000000});                   // buried: 2,000,000 - 1,500,000
-    Signed(m_pRival, m_pClub, {5000000});                  // lent here: the club's minimum salary
-    Signed(m_pClub, m_pRival, {8000000});                  // lent out: the rival's, not ours
+    Signed(m_pClub, m_pClub, {4000000, 6000000}); // average of the years
+    Signed(m_pClub, m_pClub, {1000000}, 2);       // on waivers counts
+    Signed(m_pClub, m_pClub, {9000000}, 3);       // the reserve list never counts
+    Signed(m_pClub, m_pFarm, {2000000});          // buried: 2,000,000 - 1,500,000
+    Signed(m_pRival, m_pClub, {5000000});         // lent here: the club's minimum salary
+    Signed(m_pClub, m_pRival, {8000000});         // lent out: the rival's, not ours
     Signed(m_pClub, m_pClub, {2000000})->m_vContracts[0].m_iKind = CContract::KindTryout;
     EXPECT_EQ(m_pClub->GetPayroll(true, true), 5000000 + 1000000 + 500000 + 500000);
     EXPECT_EQ(m_pRival->GetPayroll(true, true), 500000) << "the rival counts the player it borrowed";
@@ -160,7 +160,8 @@ TEST_F(CTeamPayroll, MoneyForSigningsAndExtensions)
     Signed(m_pClub, m_pClub, {7300000, 7300000}); // runs on
 
     const int byContract = 272 * (10000 + 20000);
-    EXPECT_EQ(m_pClub->GetAvailableMoney(true), 50000000 + 300000 - 5000000 - byContract - 700000 - 200000 - 1000000);
+    EXPECT_EQ(m_pClub->GetAvailableMoney(true),
+              50000000 + 300000 - 5000000 - byContract - 700000 - 200000 - 1000000);
     EXPECT_EQ(m_pClub->GetAvailableMoney(false),
               50000000 + 300000 - 5000000 - 272 * 100000 - 700000 - 200000 - 1000000);
     EXPECT_EQ(m_pClub->GetPayrollRoomNextSeason(), 50000000 - (5000000 + byContract) + 3650000)
@@ -212,7 +213,7 @@ TEST_F(CTeamPayroll, CapHitsOfPendingOffersOutsideTheRegularSeason)
     };
     offer(target, 2000000, true, false);
     offer(m_World.AddPlayer(), 3000000, true, false);
-    offer(m_World.AddPlayer(), 4000000, false, false); // not agreed
+    offer(m_World.AddPlayer(), 4000000, false, false);         // not agreed
     offer(Signed(m_pClub, m_pClub, {1}), 5000000, true, true); // his own club's offer
     m_pLeague->m_iSeasonPhase = 0;
     EXPECT_EQ(m_pClub->GetOfferedCapHits(), 0) << "the regular season";
@@ -265,8 +266,8 @@ TEST_F(CTeamPayroll, RankTextsAmongTheLeaguesClubs)
         int index;
         const char* text;
     };
-    const Case cases[] = {{0, "1st"},   {1, "2nd"},   {2, "3rd"},   {3, "4th"},   {10, "11th"},
-                          {11, "12th"}, {12, "13th"}, {20, "21st"}, {21, "22nd"}, {22, "23rd"}, {24, "25th"}};
+    const Case cases[] = {{0, "1st"},   {1, "2nd"},   {2, "3rd"},   {3, "4th"},   {10, "11th"}, {11, "12th"},
+                          {12, "13th"}, {20, "21st"}, {21, "22nd"}, {22, "23rd"}, {24, "25th"}};
     for (const Case& c : cases)
         EXPECT_EQ(clubs[c.index]->GetBudgetRankText(), QLatin1String(c.text)) << c.text;
     clubs[3]->m_iBudget = clubs[2]->m_iBudget;

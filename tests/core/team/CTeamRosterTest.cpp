@@ -37,7 +37,8 @@ protected:
     }
 
     // An offer of the club to the player; its place in his contract list.
-    int Offer(CPlayer* p, const CTeam* team, int salary, bool agreed = true, uint16_t status = CContract::StatusOffer)
+    int Offer(CPlayer* p, const CTeam* team, int salary, bool agreed = true,
+              uint16_t status = CContract::StatusOffer)
     {
         CContract* c = p->AppendContract();
         c->m_iStatus = status;
@@ -96,9 +97,10 @@ TEST_F(CTeamRoster, RemovalLooksWhereHePlaysAndLogsAMiss)
     drifter->RemoveFromFranchiseRoster();
     const QStringList lines = log.Lines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("RemoveFromFranchiseRoster - Ola Nordmann %1 not found / ")
-                                        .arg(farmed->m_iId)));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("RemoveFromFranchiseRoster - team not found / Ola Nordmann")));
+    EXPECT_TRUE(lines[0].startsWith(
+        QStringLiteral("RemoveFromFranchiseRoster - Ola Nordmann %1 not found / ").arg(farmed->m_iId)));
+    EXPECT_TRUE(
+        lines[1].startsWith(QStringLiteral("RemoveFromFranchiseRoster - team not found / Ola Nordmann")));
 }
 
 // Signings, loans, returns and releases done the way the game does them keep
@@ -166,8 +168,8 @@ TEST_F(CTeamRoster, CountsOfRosterProtectedListAndContracts)
     Player(m_pClub, m_pClub);
     Player(m_pClub, m_pClub)->m_iRosterStatus = 1; // injured reserve: off the roster count
     Player(m_pClub, m_pClub)->m_bRetired = true;
-    Player(m_pRival, m_pClub);                      // lent to the club: on its roster
-    Player(m_pClub, m_pFarm);                       // on the farm
+    Player(m_pRival, m_pClub); // lent to the club: on its roster
+    Player(m_pClub, m_pFarm);  // on the farm
     CPlayer* twoWay = Player(m_pClub, m_pClub);
     twoWay->m_vContracts[0].SetYearSalary(0, 1, 50000); // a two-way contract: not counted by the rule
     CPlayer* tryout = Player(m_pClub, m_pClub);
@@ -240,10 +242,10 @@ TEST_F(CTeamRoster, OffersOfTheClub)
     EXPECT_EQ(m_pClub->GetRejectedOffer(nullptr), nullptr);
     EXPECT_FALSE(m_pClub->GetIsContractOfferClosed(999));
     EXPECT_FALSE(m_pClub->CheckWaiverForPlayer(999));
-    const QStringList expected = {
-        QStringLiteral("GetContractOffer - Player -> NULL "), QStringLiteral("GetRejectedOffer - Player -> NULL "),
-        QStringLiteral("GetIsContractOfferClosed - Player -> NULL "),
-        QStringLiteral("CheckWaiverForPlayer - Player -> NULL ")};
+    const QStringList expected = {QStringLiteral("GetContractOffer - Player -> NULL "),
+                                  QStringLiteral("GetRejectedOffer - Player -> NULL "),
+                                  QStringLiteral("GetIsContractOfferClosed - Player -> NULL "),
+                                  QStringLiteral("CheckWaiverForPlayer - Player -> NULL ")};
     EXPECT_EQ(log.Lines(), expected);
 
     m_pClub->WithdrawAllContractOffers();
@@ -354,13 +356,14 @@ TEST_F(CTeamRoster, ComputerClaimsFromWaivers)
              dressed->SetPositionValue(CPlayer::PosLeftWing, 0, 20);
          },
          false},
-        {"cap room now exactly a tenth of the cap", [&] { dressed->m_vContracts[0].SetYearSalary(0, 0, 63000000); }, true},
+        {"cap room now exactly a tenth of the cap",
+         [&] { dressed->m_vContracts[0].SetYearSalary(0, 0, 63000000); }, true},
         {"cap room now below a tenth (a cap hit the cap counts exactly)",
-         [&] { dressed->m_vContracts[0].SetYearSalary(0, 0, 63000004); },
-         false},
+         [&] { dressed->m_vContracts[0].SetYearSalary(0, 0, 63000004); }, false},
         {"next season's room below a tenth with three minimum salaries",
          [&] { m_pClub->m_viCompensation[1] = 70000000 - 7000000 - 1500000 + 1; }, false},
-        {"next season's room just enough", [&] { m_pClub->m_viCompensation[1] = 70000000 - 7000000 - 1500000; }, true},
+        {"next season's room just enough",
+         [&] { m_pClub->m_viCompensation[1] = 70000000 - 7000000 - 1500000; }, true},
         {"no money for him", [&] { m_pClub->m_iBudget = 0; }, false},
         {"no contract slot", [&] { m_pRules->SetContractMaximum(1); }, false},
         {"three players claimed off waivers",
@@ -446,7 +449,8 @@ TEST_F(CTeamRoster, IndexesAnswerAsTheWholeWorld)
             bool open = false;
             for (const CPlayer* p : g_Players)
             {
-                if (!p->m_bInactive && !p->m_bRetired && p->GetFranchiseTeamId() == t && !p->HasTryoutContract())
+                if (!p->m_bInactive && !p->m_bRetired && p->GetFranchiseTeamId() == t &&
+                    !p->HasTryoutContract())
                     ++contracted;
                 if (!p->m_bRetired && p->GetTeamId() == t && p->GetRosterStatus() == 0 &&
                     p->CountsAgainstRosterLimit(club))

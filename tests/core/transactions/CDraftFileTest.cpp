@@ -94,19 +94,48 @@ QString Fields(const CDraft& d)
     for (double v : d.m_lstPickValues)
         out << QString::number(v);
     out << d.m_strName << d.m_dateDraft.toString(Qt::ISODate);
-    for (qint64 v : {qint64(d.m_iId), qint64(d.m_usRounds), qint64(d.m_usOrderType), qint64(d.m_usNationOne),
-                     qint64(d.m_iRegionOne), qint64(d.m_usNationTwo), qint64(d.m_iRegionTwo), qint64(d.m_iMinAgeOne),
-                     qint64(d.m_iMaxAgeOne), qint64(d.m_iMinAgeTwo), qint64(d.m_iMaxAgeTwo), qint64(d.m_bUseGroupTwo),
-                     qint64(d.m_usPick), qint64(d.m_usRound), qint64(d.m_usPicksPerRound), qint64(d.m_usCutOffMonth),
-                     qint64(d.m_usCutOffDay), qint64(d.m_iReservedA), qint64(d.m_usReservedB),
-                     qint64(d.m_bUndraftedEligible), qint64(d.m_bExpansionDraft), qint64(d.m_iExpansionLeagueId),
-                     qint64(d.m_bAlternateOrder), qint64(d.m_usYear), qint64(d.m_iReservedE), qint64(d.m_bFinished),
-                     qint64(d.m_usProtectGoalies), qint64(d.m_usProtectSkaters), qint64(d.m_usProtectForwards),
-                     qint64(d.m_usProtectDefence), qint64(d.m_usGoalieRounds), qint64(d.m_usSkaterRounds),
-                     qint64(d.m_usForwardRounds), qint64(d.m_usDefenceRounds), qint64(d.m_usReprotectGoalies),
-                     qint64(d.m_usReprotectSkaters), qint64(d.m_usReprotectForwards),
-                     qint64(d.m_usReprotectDefence), qint64(d.m_iReservedC), qint64(d.m_usReservedD),
-                     qint64(d.m_bInitialDraft), qint64(d.m_usJuniorPath)})
+    for (qint64 v : {qint64(d.m_iId),
+                     qint64(d.m_usRounds),
+                     qint64(d.m_usOrderType),
+                     qint64(d.m_usNationOne),
+                     qint64(d.m_iRegionOne),
+                     qint64(d.m_usNationTwo),
+                     qint64(d.m_iRegionTwo),
+                     qint64(d.m_iMinAgeOne),
+                     qint64(d.m_iMaxAgeOne),
+                     qint64(d.m_iMinAgeTwo),
+                     qint64(d.m_iMaxAgeTwo),
+                     qint64(d.m_bUseGroupTwo),
+                     qint64(d.m_usPick),
+                     qint64(d.m_usRound),
+                     qint64(d.m_usPicksPerRound),
+                     qint64(d.m_usCutOffMonth),
+                     qint64(d.m_usCutOffDay),
+                     qint64(d.m_iReservedA),
+                     qint64(d.m_usReservedB),
+                     qint64(d.m_bUndraftedEligible),
+                     qint64(d.m_bExpansionDraft),
+                     qint64(d.m_iExpansionLeagueId),
+                     qint64(d.m_bAlternateOrder),
+                     qint64(d.m_usYear),
+                     qint64(d.m_iReservedE),
+                     qint64(d.m_bFinished),
+                     qint64(d.m_usProtectGoalies),
+                     qint64(d.m_usProtectSkaters),
+                     qint64(d.m_usProtectForwards),
+                     qint64(d.m_usProtectDefence),
+                     qint64(d.m_usGoalieRounds),
+                     qint64(d.m_usSkaterRounds),
+                     qint64(d.m_usForwardRounds),
+                     qint64(d.m_usDefenceRounds),
+                     qint64(d.m_usReprotectGoalies),
+                     qint64(d.m_usReprotectSkaters),
+                     qint64(d.m_usReprotectForwards),
+                     qint64(d.m_usReprotectDefence),
+                     qint64(d.m_iReservedC),
+                     qint64(d.m_usReservedD),
+                     qint64(d.m_bInitialDraft),
+                     qint64(d.m_usJuniorPath)})
         out << QString::number(v);
     return out.join(QLatin1Char(' '));
 }
@@ -132,9 +161,21 @@ TEST_F(CDraftFile, EntryLayout)
     bool b = false;
     QString text;
     double real = 0;
-    const auto int32 = [&] { in >> i; return int(i); };
-    const auto uint16 = [&] { in >> u; return int(u); };
-    const auto flag = [&] { in >> b; return b; };
+    const auto int32 = [&]
+    {
+        in >> i;
+        return int(i);
+    };
+    const auto uint16 = [&]
+    {
+        in >> u;
+        return int(u);
+    };
+    const auto flag = [&]
+    {
+        in >> b;
+        return b;
+    };
     EXPECT_EQ(int32(), 3);
     in >> text;
     EXPECT_EQ(text, m_Draft.m_strName);
@@ -252,12 +293,14 @@ TEST_F(CDraftFile, DamagedEntriesAreRefused)
         kept.m_strName = QStringLiteral("kept");
         kept.m_lstClass = {g_Players.at(0)};
         EXPECT_FALSE(LoadEntry(c.bytes, [&](QDataStream& in) { return kept.Load(in); })) << c.name;
-        EXPECT_EQ(Fields(kept), Fields([] {
-                      CDraft d;
-                      d.m_strName = QStringLiteral("kept");
-                      d.m_lstClass = {g_Players.at(0)};
-                      return d;
-                  }()))
+        EXPECT_EQ(Fields(kept), Fields(
+                                    []
+                                    {
+                                        CDraft d;
+                                        d.m_strName = QStringLiteral("kept");
+                                        d.m_lstClass = {g_Players.at(0)};
+                                        return d;
+                                    }()))
             << c.name;
     }
 }

@@ -54,21 +54,22 @@ protected:
 QString Fields(const CTradeOffer& o)
 {
     QStringList out;
-    for (const QVector<int>* list : {&o.m_vecProposerPlayers, &o.m_vecPartnerPlayers, &o.m_vecProposerRights,
-                                     &o.m_vecPartnerRights, &o.m_vecProposerPicks, &o.m_vecPartnerPicks,
-                                     &o.m_vecProposerPicksTwo, &o.m_vecPartnerPicksTwo})
+    for (const QVector<int>* list :
+         {&o.m_vecProposerPlayers, &o.m_vecPartnerPlayers, &o.m_vecProposerRights, &o.m_vecPartnerRights,
+          &o.m_vecProposerPicks, &o.m_vecPartnerPicks, &o.m_vecProposerPicksTwo, &o.m_vecPartnerPicksTwo})
     {
         for (int v : *list)
             out << QString::number(v);
         out << QStringLiteral("|");
     }
     out << o.m_dateMade.toString(Qt::ISODate);
-    for (qint64 v : {qint64(o.m_iId), qint64(o.m_iKeyPlayerId), qint64(o.m_iProposerId), qint64(o.m_iPartnerId),
-                     qint64(o.m_usState), qint64(o.m_iReason), qint64(o.m_usProposerPickCount),
-                     qint64(o.m_usPartnerPickCount), qint64(o.m_usProposerPickTwoCount),
-                     qint64(o.m_usPartnerPickTwoCount), qint64(o.m_usAnswerDays), qint64(o.m_usReplyDelay),
-                     qint64(o.m_iProposerMoney), qint64(o.m_iPartnerMoney), qint64(o.m_bTrade), qint64(o.m_usRounds),
-                     qint64(o.m_iAskingPrice)})
+    for (qint64 v :
+         {qint64(o.m_iId), qint64(o.m_iKeyPlayerId), qint64(o.m_iProposerId), qint64(o.m_iPartnerId),
+          qint64(o.m_usState), qint64(o.m_iReason), qint64(o.m_usProposerPickCount),
+          qint64(o.m_usPartnerPickCount), qint64(o.m_usProposerPickTwoCount),
+          qint64(o.m_usPartnerPickTwoCount), qint64(o.m_usAnswerDays), qint64(o.m_usReplyDelay),
+          qint64(o.m_iProposerMoney), qint64(o.m_iPartnerMoney), qint64(o.m_bTrade), qint64(o.m_usRounds),
+          qint64(o.m_iAskingPrice)})
         out << QString::number(v);
     return out.join(QLatin1Char(' '));
 }
@@ -94,8 +95,16 @@ TEST_F(CTradeOfferFile, EntryLayout)
     qint32 i = 0;
     quint16 u = 0;
     bool b = false;
-    const auto int32 = [&] { in >> i; return int(i); };
-    const auto uint16 = [&] { in >> u; return int(u); };
+    const auto int32 = [&]
+    {
+        in >> i;
+        return int(i);
+    };
+    const auto uint16 = [&]
+    {
+        in >> u;
+        return int(u);
+    };
     EXPECT_EQ(int32(), 2);
     EXPECT_EQ(int32(), 0) << "no date: year, month and day 0";
     EXPECT_EQ(int32(), 0);
@@ -206,7 +215,8 @@ TEST_F(CTradeOfferFile, AnOfferOfMissingPlayersOrClubsComesBackFree)
         CTradeOffer loaded;
         ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in); })) << c.name;
         EXPECT_EQ(loaded.GetState() == CTradeOffer::StateFree, c.free) << c.name;
-        EXPECT_EQ(log.Lines().size(), c.free && stored.GetState() != CTradeOffer::StateFree ? 1 : 0) << c.name;
+        EXPECT_EQ(log.Lines().size(), c.free && stored.GetState() != CTradeOffer::StateFree ? 1 : 0)
+            << c.name;
         loaded.SetState(stored.GetState());
         EXPECT_EQ(Fields(loaded), Fields(stored)) << c.name << ": everything else as stored";
     }
