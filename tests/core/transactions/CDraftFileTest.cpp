@@ -153,84 +153,47 @@ TEST_F(CDraftFile, RoundTripKeepsEveryField)
 // The entry in the order of "draft.dat", read back value by value.
 TEST_F(CDraftFile, EntryLayout)
 {
-    const QByteArray bytes = SaveEntry(m_Draft);
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    qint32 i = 0;
-    quint16 u = 0;
-    bool b = false;
-    QString text;
-    double real = 0;
-    const auto int32 = [&]
-    {
-        in >> i;
-        return int(i);
-    };
-    const auto uint16 = [&]
-    {
-        in >> u;
-        return int(u);
-    };
-    const auto flag = [&]
-    {
-        in >> b;
-        return b;
-    };
-    EXPECT_EQ(int32(), 3);
-    in >> text;
-    EXPECT_EQ(text, m_Draft.m_strName);
-    EXPECT_EQ(uint16(), 7);
-    EXPECT_EQ(uint16(), 1);
-    EXPECT_EQ(uint16(), 2);
-    EXPECT_EQ(int32(), 4);
-    EXPECT_EQ(uint16(), 5);
-    EXPECT_EQ(int32(), 6);
-    EXPECT_EQ(int32(), 17);
-    EXPECT_EQ(int32(), 19);
-    EXPECT_EQ(int32(), -1);
-    EXPECT_EQ(int32(), 21);
-    EXPECT_TRUE(flag());
-    EXPECT_EQ(int32(), 2014) << "the date as year, month, day";
-    EXPECT_EQ(int32(), 6);
-    EXPECT_EQ(int32(), 27);
-    EXPECT_EQ(uint16(), 4);
-    EXPECT_EQ(uint16(), 2);
-    EXPECT_EQ(uint16(), 30);
-    EXPECT_EQ(int32(), 3) << "the class: count and player indexes";
-    EXPECT_EQ(int32(), 4);
-    EXPECT_EQ(int32(), 0);
-    EXPECT_EQ(int32(), 2);
-    EXPECT_EQ(int32(), 4) << "the order";
-    for (int team : {5, 3, -1, 65535})
-        EXPECT_EQ(int32(), team);
-    EXPECT_EQ(uint16(), 9);
-    EXPECT_EQ(uint16(), 15);
-    EXPECT_EQ(int32(), 11);
-    EXPECT_EQ(uint16(), 12);
-    EXPECT_FALSE(flag());
-    EXPECT_EQ(int32(), 2);
-    EXPECT_EQ(int32(), 7);
-    EXPECT_EQ(int32(), -8);
-    EXPECT_TRUE(flag());
-    EXPECT_EQ(int32(), 2);
-    EXPECT_TRUE(flag());
-    EXPECT_EQ(uint16(), 1967);
-    EXPECT_EQ(int32(), 13);
-    EXPECT_TRUE(flag());
+    EntryReader in(SaveEntry(m_Draft));
+    EXPECT_EQ(in.Int32(), 3);
+    EXPECT_EQ(in.Text(), m_Draft.m_strName);
+    for (int value : {7, 1, 2})
+        EXPECT_EQ(in.UInt16(), value);
+    EXPECT_EQ(in.Int32(), 4);
+    EXPECT_EQ(in.UInt16(), 5);
+    for (int value : {6, 17, 19, -1, 21})
+        EXPECT_EQ(in.Int32(), value);
+    EXPECT_TRUE(in.Flag());
+    for (int value : {2014, 6, 27})
+        EXPECT_EQ(in.Int32(), value) << "the date as year, month, day";
+    for (int value : {4, 2, 30})
+        EXPECT_EQ(in.UInt16(), value);
+    for (int value : {3, 4, 0, 2})
+        EXPECT_EQ(in.Int32(), value) << "the class: count and player indexes";
+    for (int value : {4, 5, 3, -1, 65535})
+        EXPECT_EQ(in.Int32(), value) << "the order: count and clubs";
+    EXPECT_EQ(in.UInt16(), 9);
+    EXPECT_EQ(in.UInt16(), 15);
+    EXPECT_EQ(in.Int32(), 11);
+    EXPECT_EQ(in.UInt16(), 12);
+    EXPECT_FALSE(in.Flag());
+    for (int value : {2, 7, -8})
+        EXPECT_EQ(in.Int32(), value) << "the reserved list";
+    EXPECT_TRUE(in.Flag());
+    EXPECT_EQ(in.Int32(), 2);
+    EXPECT_TRUE(in.Flag());
+    EXPECT_EQ(in.UInt16(), 1967);
+    EXPECT_EQ(in.Int32(), 13);
+    EXPECT_TRUE(in.Flag());
     for (int value : {1, 0, 9, 6, 3, 17, 8, 5, 4, 19, 10, 7})
-        EXPECT_EQ(uint16(), value);
-    EXPECT_EQ(int32(), 14);
-    EXPECT_EQ(uint16(), 15);
-    EXPECT_TRUE(flag());
-    EXPECT_EQ(uint16(), 2);
-    EXPECT_EQ(int32(), 3) << "the pick values";
+        EXPECT_EQ(in.UInt16(), value) << "protection, rounds, re-protection";
+    EXPECT_EQ(in.Int32(), 14);
+    EXPECT_EQ(in.UInt16(), 15);
+    EXPECT_TRUE(in.Flag());
+    EXPECT_EQ(in.UInt16(), 2);
+    EXPECT_EQ(in.Int32(), 3) << "the pick values";
     for (double value : {9.5, 8.25, 0.0})
-    {
-        in >> real;
-        EXPECT_EQ(real, value);
-    }
-    EXPECT_TRUE(in.atEnd());
-    EXPECT_TRUE(StreamOk(in));
+        EXPECT_EQ(in.Real(), value);
+    EXPECT_TRUE(in.AtCleanEnd());
 }
 
 TEST_F(CDraftFile, ANewDraftAndAMissingDateReadBackAsTheyWere)

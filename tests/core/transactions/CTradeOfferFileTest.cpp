@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 // A world of four clubs and twelve players, and an offer between two of them
@@ -90,58 +92,37 @@ TEST_F(CTradeOfferFile, EntryLayout)
     CTradeOffer fresh;
     fresh.m_iId = 2;
     const QByteArray bytes = SaveEntry(fresh);
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    qint32 i = 0;
-    quint16 u = 0;
-    bool b = false;
-    const auto int32 = [&]
-    {
-        in >> i;
-        return int(i);
-    };
-    const auto uint16 = [&]
-    {
-        in >> u;
-        return int(u);
-    };
-    EXPECT_EQ(int32(), 2);
-    EXPECT_EQ(int32(), 0) << "no date: year, month and day 0";
-    EXPECT_EQ(int32(), 0);
-    EXPECT_EQ(int32(), 0);
-    EXPECT_EQ(int32(), -1);
-    EXPECT_EQ(int32(), -1);
-    EXPECT_EQ(int32(), -1);
-    EXPECT_EQ(uint16(), 0);
-    EXPECT_EQ(int32(), -1);
+    EntryReader in(bytes);
+    EXPECT_EQ(in.Int32(), 2);
+    for (int value : {0, 0, 0})
+        EXPECT_EQ(in.Int32(), value) << "no date: year, month and day 0";
+    for (int value : {-1, -1, -1})
+        EXPECT_EQ(in.Int32(), value) << "key player, proposer, partner";
+    EXPECT_EQ(in.UInt16(), 0);
+    EXPECT_EQ(in.Int32(), -1);
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(int32(), 0) << "player list " << list;
+        EXPECT_EQ(in.Int32(), 0) << "player list " << list;
     for (int list = 0; list < 4; ++list)
     {
-        EXPECT_EQ(int32(), 0) << "pick list " << list;
-        EXPECT_EQ(uint16(), 0) << "pair count " << list;
+        EXPECT_EQ(in.Int32(), 0) << "pick list " << list;
+        EXPECT_EQ(in.UInt16(), 0) << "pair count " << list;
     }
-    EXPECT_EQ(uint16(), 14);
-    EXPECT_EQ(uint16(), 0);
-    EXPECT_EQ(int32(), 0);
-    EXPECT_EQ(int32(), 0);
-    in >> b;
-    EXPECT_TRUE(b);
-    EXPECT_EQ(uint16(), 0);
-    EXPECT_EQ(int32(), 0);
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.UInt16(), 14);
+    EXPECT_EQ(in.UInt16(), 0);
+    EXPECT_EQ(in.Int32(), 0);
+    EXPECT_EQ(in.Int32(), 0);
+    EXPECT_TRUE(in.Flag());
+    EXPECT_EQ(in.UInt16(), 0);
+    EXPECT_EQ(in.Int32(), 0);
+    EXPECT_TRUE(in.AtCleanEnd());
     EXPECT_EQ(bytes.size(), 4 * 8 + 2 + 4 * 4 + 4 * (4 + 2) + 2 + 2 + 4 + 4 + 1 + 2 + 4);
 
     // The pick list: the element count, the pairs, then the pair count.
-    const QByteArray full = SaveEntry(m_Offer);
-    QDataStream picks(full);
-    PrepareGameStream(picks);
-    picks.skipRawData(4 * 4 + 3 * 4 + 2 + 4 + (4 + 8) + (4 + 4) + 4 + (4 + 12));
-    in.setDevice(picks.device());
-    EXPECT_EQ(int32(), 4);
-    for (int v : {2, 1, 5, 3})
-        EXPECT_EQ(int32(), v);
-    EXPECT_EQ(uint16(), 2);
+    EntryReader picks(SaveEntry(m_Offer));
+    picks.Skip(4 * 4 + 3 * 4 + 2 + 4 + (4 + 8) + (4 + 4) + 4 + (4 + 12));
+    for (int value : {4, 2, 1, 5, 3})
+        EXPECT_EQ(picks.Int32(), value);
+    EXPECT_EQ(picks.UInt16(), 2);
 }
 
 TEST_F(CTradeOfferFile, DamagedEntriesAreRefused)
