@@ -10,3 +10,10 @@ bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
 // Lower level of the current manager's team's report first (none counts as 0),
 // then higher true ability.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
+// The draft-prospect order: the higher draft ranking score first, then last
+// names in ascending order; a missing player counts as score 0 with an empty name.
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
+
+class CPerson;
+// The younger first, then last names in ascending order; a missing person ranks last.
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b);

@@ -1,89 +1,76 @@
-// The club's franchise roster and the counts the roster rules test against the
-// league rules. The counts run per club per day and inside the computer
-// manager's loops, so they read the club's indexes of who plays for it and who
-// belongs to it rather than the whole world.
+// What a club derives about itself from the world's players: its home nation
+// and its best players.
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CState.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
-#include "core/database/DATABASE.h"
-#include "core/database/Log.h"
-#include "core/database/RecordLists.h"
-#include "core/people/CContract.h"
-#include "core/people/CPlayer.h"
-
-void CTeam::AddToFranchiseRoster(CPlayer* player)
+const CNation* CTeam::GetNation() const
 {
-    if (!LogIfNull(player, "AddToFranchiseRoster", "Player"))
-        return;
-    // A second entry would survive the player's removal as a ghost.
-    if (m_lPlayers.contains(player))
+    const CCity* city = DATABASE::GetCity(m_iCityId);
+    const CState* state = city ? DATABASE::GetState(city->m_iStateId) : nullptr;
+    return state ? DATABASE::GetNation(state->m_iNationId) : nullptr;
+}
+
+CPlayer* CTeam::GetBestPlayer(int position) const
+{
+    // The club's own organisation, then the players its parents lend it.
+    QList<CPlayer*> candidates = m_lPlayers;
+    QList<CTeam*> parents;
+    GetAffiliateList(parents);
+    for (const CTeam* parent : std::as_const(parents))
+        for (CPlayer* player : parent->m_lPlayers)
+            if (player && player->GetTeamId() == m_iId)
+                candidates.append(player);
+
+    CPlayer* best = nullptr;
+    double bestValue = 0;
+    for (CPlayer* player : std::as_const(candidates))
     {
-        LogLine(QStringLiteral("AddToFranchiseRoster - %1 is already on the roster of %2 ")
-                    .arg(player->GetFullName(), GetFullName()));
-        return;
-    }
-    m_lPlayers.append(player);
-}
-
-uint16_t CTeam::CountRosterPlayers() const
-{
-    uint16_t count = 0;
-    for (int id : m_vPlayingIds)
-    {
-        const CPlayer* p = DATABASE::GetPlayer(id);
-        if (p && !p->m_bRetired && p->GetTeamId() == m_iId && p->GetRosterStatus() == 0 &&
-            p->CountsAgainstRosterLimit(this))
-            ++count;
-    }
-    return count;
-}
-
-bool CTeam::IsCountedOnProtectedList(const CPlayer* player) const
-{
-    return player && !player->m_bInactive && !player->m_bRetired &&
-           (player->GetRightsHolder(m_iLeagueId) == m_iId || player->GetFranchiseTeamId() == m_iId) &&
-           !player->HasTryoutContract();
-}
-
-uint16_t CTeam::CountProtectedListPlayers() const
-{
-    // Rights without a contract are held by players of any club or none, so
-    // this count walks the world; the run of days asks it of the human
-    // managers' clubs only.
-    uint16_t count = 0;
-    for (const CPlayer* p : g_Players)
-        if (IsCountedOnProtectedList(p))
-            ++count;
-    return count;
-}
-
-uint16_t CTeam::CountContractedPlayers(bool waiverRule) const
-{
-    uint16_t count = 0;
-    for (int id : m_vOrganisationIds)
-    {
-        const CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bInactive || p->m_bRetired || p->GetFranchiseTeamId() != m_iId ||
-            p->GetTryoutContract())
+        if (!player || player->HasTryoutContract())
             continue;
-        // A player the computer put on waivers to release him is on his way out.
-        if (waiverRule && p->m_iWaiverTeamId == -2 && p->IsOnWaivers())
+        if (position != -1 && player->GetBestPosition() != position)
             continue;
-        ++count;
+        const double value = player->GetAbilityAsSeenBy(this, nullptr);
+        if (value > bestValue)
+        {
+            best = player;
+            bestValue = value;
+        }
     }
-    return count;
+    return best;
 }
 
-uint16_t CTeam::CountPendingContractOffers() const
+QVector<int> CTeam::GetTopProspects(int n) const
 {
-    uint16_t count = 0;
-    for (int id : CPlayer::OfferHolders())
+    n = std::max(n, 0);
+    QVector<int> ids(n, -1);
+    QVector<int> potentials(n, -1);
+    for (const CPlayer* player : g_Players)
     {
-        const CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bRetired || p->m_bInactive || p->GetFranchiseTeamId() == m_iId)
+        if (!player || player->m_bRetired || player->GetTeamId() < 0 ||
+            player->GetFranchiseTeamId() != m_iId || player->GetAge() >= 24)
             continue;
-        for (const CContract& c : p->m_vContracts)
-            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == m_iId && c.m_bAgreed)
-                ++count;
+        const int potential = player->m_iPotentialOverall;
+        // Equal potentials keep the player met first ahead.
+        for (int k = 0; k < n; ++k)
+        {
+            if (potentials[k] >= potential)
+                continue;
+            ids.insert(k, player->m_iId);
+            potentials.insert(k, potential);
+            ids.removeLast();
+            potentials.removeLast();
+            break;
+        }
     }
-    return count;
+    return ids;
+}
+
+CPlayer* CTeam::GetBestProspect() const
+{
+    return DATABASE::GetPlayer(GetTopProspects(1).value(0, -1));
 }
