@@ -48,11 +48,6 @@ int CTeam::GetOwnerIndex() const
     return -1;
 }
 
-int CTeam::GetStaffBudgetLeft() const
-{
-    return m_iStaffBudget - static_cast<int>(m_dStaffSalariesPaid) - m_iOtherStaffExpenses;
-}
-
 CLeague* CTeam::GetLeague() const
 {
     return DATABASE::GetLeague(m_iLeagueId);
