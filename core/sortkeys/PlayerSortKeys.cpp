@@ -46,3 +46,8 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
         return la < lb;
     return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
 }
+
+bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dRankingScore : 0, b ? b->m_dRankingScore : 0, a, b);
+}
