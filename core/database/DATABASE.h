@@ -2,6 +2,7 @@
 
 #include "core/database/RecordList.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDir>
 #include <QObject>
@@ -99,6 +100,23 @@ public:
     static void AssignRandomName(CPerson* person, int firstList, int lastList, bool withNick);
     static void RepairNullNames();
     // --- end of the name pool ---
+
+    // --- The club and league files ("teams.dat", "leagues.dat"; DATABASE_Records.cpp) ---
+    // Each writes its file version, the count and every entry in list order.
+    static bool SaveTeams(QDataStream& out);
+    static bool SaveLeagues(QDataStream& out);
+    // Each reads a whole file aside and puts it in place of the world's list only
+    // when every entry was read; `version` receives the file's version for the
+    // after-load step. A damaged file is refused with a log line naming it, and
+    // the list stays as it was. Player references need the player list loaded.
+    static bool LoadTeams(QDataStream& in, int& version);
+    static bool LoadLeagues(QDataStream& in, int& version);
+    // The one step that ends every load of clubs, players and staff: the clubs'
+    // indexes of players and staff are rebuilt, and clubs from a teams file
+    // older than the version given get their open offer totals recounted and
+    // (before version 10) their head coach and manager from the staff roles.
+    static void AfterLoad(int teamsVersion);
+    // --- end of the club and league files ---
 
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }

@@ -1,5 +1,7 @@
 #include "core/database/StreamCounts.h"
 
+#include "core/database/Log.h"
+
 namespace
 {
 bool IsSized(const QDataStream& in)
@@ -40,4 +42,48 @@ bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count)
     }
     count = stored;
     return true;
+}
+
+void WriteTexts(QDataStream& out, const QStringList& texts)
+{
+    out << static_cast<int32_t>(texts.size());
+    for (const QString& t : texts)
+        out << t;
+}
+
+bool ReadTexts(QDataStream& in, QStringList& texts)
+{
+    int32_t count = 0;
+    if (!ReadCount(in, sizeof(quint32), count))
+        return false;
+    QStringList read;
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
+    {
+        QString t;
+        in >> t;
+        read.append(t);
+    }
+    if (!StreamOk(in))
+        return false;
+    texts = read;
+    return true;
+}
+
+void LogDroppedSlots(const QString& owner, const char* what, qsizetype stored, qsizetype slotCount)
+{
+    LogLine(QStringLiteral("%1 - %2 holds %3 values for %4 slots, the rest dropped ")
+                .arg(owner, QLatin1String(what))
+                .arg(stored)
+                .arg(slotCount));
+}
+
+uint16_t FitStoredCount(uint16_t count, qsizetype available, const QString& owner, const char* what)
+{
+    if (count <= available)
+        return count;
+    LogLine(QStringLiteral("%1 - %2 count %3 beyond its %4 entries ")
+                .arg(owner, QLatin1String(what))
+                .arg(count)
+                .arg(available));
+    return static_cast<uint16_t>(available);
 }

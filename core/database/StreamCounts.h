@@ -4,8 +4,10 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 // The most items a stored count may announce when the stream cannot say how
 // many bytes are left (a pipe or a network socket, as a team file may arrive
@@ -54,3 +56,62 @@ template <class T> void WriteCountedList(QDataStream& out, const QList<T>& list)
     for (const T& value : list)
         out << value;
 }
+
+// A count followed by that many texts. A stored text takes at least its
+// 4-byte length, which bounds the count.
+void WriteTexts(QDataStream& out, const QStringList& texts);
+bool ReadTexts(QDataStream& in, QStringList& texts);
+
+// A count followed by each record's own entry (its Save and Load).
+template <class Record> void WriteRecords(QDataStream& out, const QList<Record>& records)
+{
+    out << static_cast<int32_t>(records.size());
+    for (const Record& r : records)
+        r.Save(out);
+}
+
+// Reads records made as copies of `made`, each at least minBytes long in the
+// stream; false as soon as one entry fails. The list is replaced only when
+// every entry was read.
+template <class Record>
+bool ReadRecords(QDataStream& in, QList<Record>& records, qint64 minBytes, const Record& made = Record())
+{
+    int32_t count = 0;
+    if (!ReadCount(in, minBytes, count))
+        return false;
+    QList<Record> read;
+    read.reserve(ReserveFor(in, count));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        read.append(made);
+        if (!read.last().Load(in))
+            return false;
+    }
+    records.swap(read);
+    return true;
+}
+
+void LogDroppedSlots(const QString& owner, const char* what, qsizetype stored, qsizetype slotCount);
+
+// Stored values go into the slots a record was made with: value k into slot k.
+// A writer never stores more; a damaged file that does loses the excess, with a
+// log line that `owner` and `what` name.
+template <class T>
+bool ReadIntoSlots(QDataStream& in, QList<T>& fixed, const QString& owner, const char* what)
+{
+    QList<T> stored;
+    bool read = false;
+    if constexpr (std::is_same_v<T, QString>)
+        read = ReadTexts(in, stored);
+    else
+        read = ReadCountedList(in, stored);
+    if (!read)
+        return false;
+    if (stored.size() > fixed.size())
+        LogDroppedSlots(owner, what, stored.size(), fixed.size());
+    std::copy_n(stored.begin(), std::min(stored.size(), fixed.size()), fixed.begin());
+    return true;
+}
+
+// A stored entry count cut to the entries its list really holds, with a log line.
+uint16_t FitStoredCount(uint16_t count, qsizetype available, const QString& owner, const char* what);

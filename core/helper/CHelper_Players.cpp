@@ -61,8 +61,7 @@ bool HasNextContract(const CPlayer* p)
 
 CRules* RulesOfLeague(int league)
 {
-    const CLeague* l = DATABASE::GetLeague(league);
-    return l ? DATABASE::GetRules(l->GetRulesId()) : nullptr;
+    return DATABASE::GetLeagueRules(DATABASE::GetLeague(league));
 }
 
 CRules* RulesOfTeamLeague(int team)
@@ -345,7 +344,7 @@ void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) c
     {
     case -12:
     {
-        const CRules* rules = DATABASE::GetRules(l->GetRulesId());
+        const CRules* rules = DATABASE::GetLeagueRules(l);
         if (!rules || !rules->HasRestrictedFreeAgents())
             break;
         const QDate today = CPerson::Today();

@@ -214,7 +214,7 @@ QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, u
         LogLine(QStringLiteral("ConvertHomeAwayRecordToString League -> NULL"));
         return QString();
     }
-    const CRules* rules = DATABASE::GetRules(league->GetRulesId());
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!rules)
         return QString();
     // The third column holds the results that earn a point; pointless results

@@ -1,45 +1,118 @@
 #pragma once
 
+#include "core/league/CGameEvent.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <cstdint>
 
+class CPlayer;
+class QDataStream;
+
+// One scheduled or played game. A league's schedule and every competition own
+// their games; the schedule builders give a game its date, clubs and arena, the
+// match engine plays it once (attendance, dressed players, events, scores,
+// stars) and marks it played, and standings, statistics and box scores read it.
 class CGame
 {
 public:
-    int m_iHomeTeam = -1;
-    int m_iAwayTeam = -1;
+    enum Type : uint16_t
+    {
+        TypeRegularSeason = 0,
+        TypePreSeason = 2,
+        TypeKnockout = 3,    // playoffs and relegation
+        TypeInterleague = 5, // interleague competition game
+    };
+    enum StoredTable
+    {
+        FirstTable = 0, // rows of 27 values
+        SecondTable,
+        GoalTable, // rows of 10 values: side (0 home, 1 away), game second, ...
+        FourthTable,
+        StoredTableCount
+    };
+    static constexpr int kFirstTableRowWidth = 27;
+    static constexpr int kGoalRowWidth = 10;
 
+    // A table of old stored games: kept and written back as it stands.
+    struct Table
+    {
+        QVector<int32_t> values;
+        uint16_t rows = 0;
+        bool operator==(const Table&) const = default;
+    };
+
+    // --- Schedule: where and when ---
+    int m_iGameNumber = 0; // the game's position in its schedule
     QDate m_dDate;
+    int m_iLeagueId = -1;         // league whose schedule holds the game; -1 for a competition game
+    int m_iCompetitionId = -1;    // competition whose schedule holds the game; -1 for a league game
+    int m_iCompetitionRound = -1; // the competition's round when the game was added; -1 for league games
+    int m_iHomeTeam = -1;         // stored as a 16-bit club index
+    int m_iAwayTeam = -1;
+    int m_iArenaId = -1; // -1 plays in the home club's arena
+    uint16_t m_iType = TypeRegularSeason;
 
-    // --- Read by the text engine's tokens ---
-    uint16_t m_iHomeGoals = 0;
+    // --- The result ---
+    bool m_bPlayed = false;
+    uint16_t m_iHomeGoals = 0; // the shootout winner is credited one goal
     uint16_t m_iAwayGoals = 0;
-    int m_iArenaId = -1;
+    // The last period played: 1 to 3 regulation, 4 and up overtime, 0 before the
+    // game. The match engine writes it; an overtime without a shot, goal or
+    // penalty leaves no event to tell it.
+    uint16_t m_iLastPeriod = 0;
+    int m_iPlayingLeagueId = -1; // league under whose rules the engine ran the game
+    int m_iFirstStar = -1;
+    int m_iSecondStar = -1;
+    int m_iThirdStar = -1;
+    QVector<CGameEvent> m_vEvents;     // in the order they happened
+    QList<CPlayer*> m_lDressedPlayers; // both clubs' players who dressed; not owned
+
+    // --- The gate ---
     int m_iAttendance = 0;
+    uint16_t m_iTicketPrice = 0; // the home club's price when the gate was counted; not saved
+    int m_iGateRevenue = 0;
+    int m_iConcessionsRevenue = 0;
+    int m_iLuxuryBoxRevenue = 0;
+    int m_iMerchandisingRevenue = 0;
+
+    // --- Kept from old saved games ---
+    Table m_aTables[StoredTableCount];
+    QStringList m_lTexts;
 
     int GetHomeTeamId() const { return m_iHomeTeam; }
     int GetAwayTeamId() const { return m_iAwayTeam; }
-    QString GetStageText() const
-    {
-        if (m_iType == 2)
-            return QStringLiteral("Pre-Season");
-        if (m_iType == 0)
-            return QStringLiteral("Regular-Season");
-        return QString();
-    }
-    // --- end of the text engine's block ---
-
-    // --- Read by the player stat lines and the staff's season lines ---
-    // 0 regular league game, 2 pre-season; 3 and 5 the two competition kinds.
-    uint16_t m_iType = 0;
-    int m_iLeagueId = -1;      // league whose schedule holds the game; -1 for a competition game
-    int m_iCompetitionId = -1; // competition whose schedule holds the game; -1 for a league game
-    int m_iGameNumber = 0;     // the game's position in its schedule
-    bool m_bPlayed = false;
-    uint16_t m_iLastPeriod = 3; // number of the last period played; 4 or more: overtime
-    // --- end of the stat lines' block ---
-
     void SetHomeTeamId(uint16_t team) { m_iHomeTeam = team; }
     void SetAwayTeamId(uint16_t team) { m_iAwayTeam = team; }
+    uint16_t GetGameType() const { return m_iType; }
+    uint16_t GetHomeScore() const { return m_iHomeGoals; }
+    uint16_t GetAwayScore() const { return m_iAwayGoals; }
+    const QDate& GetDate() const { return m_dDate; }
+    bool IsPlayed() const { return m_bPlayed; }
+    bool Involves(int team) const { return team >= 0 && (m_iHomeTeam == team || m_iAwayTeam == team); }
+
+    // The engine's event is copied; the copy drops the overtime number, which the
+    // game's event log does not keep.
+    void AddEvent(const CGameEvent& event);
+    bool IsToday() const;
+    bool IsOnDate(const QDate& date) const { return m_dDate == date; }
+    // "Pre-Season", "Regular-Season", or empty for a competition game.
+    QString GetGameTypeName() const;
+    // Shots of the home or away club over the whole game, goals and shootout attempts included.
+    int CountShots(bool home) const;
+    // Rows of the goal table scored by the home or away side.
+    int CountGoalRows(bool home) const;
+    bool HasOvertimeEvent() const;
+    // A value of a stored table; 0 outside its rows.
+    int GetTableValue(StoredTable table, int row, int column, int rowWidth) const;
+
+    // Save writes the entry of "leagues.dat" and "tournaments.dat". Load replaces
+    // the whole game with the stored one, or changes nothing and returns false
+    // when the entry is damaged.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+    static constexpr qint64 kMinStoredBytes = 117; // a game without events, texts or table values
 };

@@ -15,7 +15,7 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
         return false;
     }
     // A club that may dress as many foreigners as it likes has no foreigners to count.
-    const CRules* rules = DATABASE::GetRules(m_iRulesId);
+    const CRules* rules = DATABASE::GetLeagueRules(this);
     if (rules && rules->GetMaxForeignDressed(team) >= 99)
         return false;
 

@@ -24,8 +24,7 @@ const CLeague* LeagueOfTeam(const CTeam* team)
 
 const CRules* RulesOfTeam(const CTeam* team)
 {
-    const CLeague* league = LeagueOfTeam(team);
-    return league ? DATABASE::GetRules(league->m_iRulesId) : nullptr;
+    return DATABASE::GetLeagueRules(LeagueOfTeam(team));
 }
 
 // Where the player's cap hit lands: with an affiliate of the contract team, on

@@ -3,6 +3,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 

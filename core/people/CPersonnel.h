@@ -14,23 +14,12 @@
 #include <vector>
 
 class CGame;
+class CTransaction;
 class CLeague;
 class CPlayer;
 class CRegion;
 class CTeam;
 class QDataStream;
-
-// A copy of one league transaction kept for the human manager's transaction list.
-struct CStaffTransaction
-{
-    QDate m_dDate;
-    uint8_t m_iKind = 0;
-    int32_t m_iPlayer = -1;
-    int32_t m_iTeam1 = -1;
-    int32_t m_iTeam2 = -1;
-    QString m_sText;
-    uint8_t m_iSecondSide = 0; // 1 when the copy was made for the second team
-};
 
 // Every person of the world who is not a player: general managers, coaches,
 // scouts, owners, the commissioner and the human managers themselves. Methods are
@@ -135,7 +124,7 @@ public:
     int32_t m_iLastDemandSalary = 0;
     uint16_t m_iLastDemandYears = 0;
 
-    QList<CStaffTransaction*> m_lTransactions; // owned; never saved
+    QList<CTransaction*> m_lTransactions; // copies of his clubs' moves; owned; never saved
 
     // Job history: eight values an entry (team, salary, start y/m/d, end y/m/d).
     uint16_t m_iHistoryCount = 0;

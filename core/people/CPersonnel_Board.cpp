@@ -9,6 +9,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/league/CTransaction.h"
 #include "core/news/BoardNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/sortkeys/TeamSortKeys.h"
@@ -157,7 +158,7 @@ void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
     if (!team || m_iId == g_usCurrentManagerId)
         return;
     CLeague* league = team->GetLeague();
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
     if (!manager)
         return;
@@ -276,13 +277,13 @@ void CPersonnel::PayDailySalary()
 void CPersonnel::AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,
                                     bool secondSide)
 {
-    auto* copy = new CStaffTransaction();
+    auto* copy = new CTransaction();
     copy->m_dDate = Today();
     copy->m_iKind = kind;
-    copy->m_iPlayer = player;
-    copy->m_iTeam1 = team1;
-    copy->m_iTeam2 = team2;
+    copy->m_iPlayerId = player;
+    copy->m_iTeamFrom = team1;
+    copy->m_iTeamTo = team2;
     copy->m_sText = text;
-    copy->m_iSecondSide = secondSide ? 1 : 0;
+    copy->m_bManagerSide = secondSide;
     m_lTransactions.append(copy);
 }

@@ -7,6 +7,7 @@
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerIdStream.h"
 
 #include <QDataStream>
 
@@ -65,33 +66,6 @@ CNamePoolEntry* PoolName(int id)
     return id >= 0 && id < g_NamePool.size() ? g_NamePool.GetNameEntry(id) : nullptr;
 }
 
-void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
-{
-    int32_t count = 0;
-    for (const CPlayer* p : players)
-        count += p ? 1 : 0;
-    out << count;
-    for (const CPlayer* p : players)
-        if (p)
-            out << static_cast<int32_t>(p->m_iId);
-}
-
-bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const char* what)
-{
-    int32_t count = 0;
-    in >> count;
-    if (!CountFits(in, count, 4, what))
-        return false;
-    players.clear();
-    for (int32_t i = 0; i < count && StreamOk(in); ++i)
-    {
-        int32_t id = -1;
-        in >> id;
-        if (CPlayer* p = DATABASE::GetPlayer(id))
-            players.append(p);
-    }
-    return true;
-}
 } // namespace
 
 bool CPersonnel::Save(QDataStream& out) const
@@ -170,7 +144,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
         m_bHumanManager >> m_bCommissionerMode;
     m_iId = id;
     m_iRole = role;
-    if (!ReadPlayerIds(in, m_lShortlist, "Shortlist"))
+    if (!ReadPlayerIds(in, m_lShortlist, QStringLiteral("CPersonnel::Load shortlist")))
         return false;
     in >> m_iNewsLevel;
     for (int i = 0; i < kNewsFlagCount; ++i)
@@ -246,7 +220,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
         in.skipRawData(jobValues * valueBytes);
         m_iScoutJobActive = 0;
     }
-    if (version >= 2 && !ReadPlayerIds(in, m_lScoutTargets, "Scout target"))
+    if (version >= 2 && !ReadPlayerIds(in, m_lScoutTargets, QStringLiteral("CPersonnel::Load scout targets")))
         return false;
     in >> m_bStaffRetired >> m_iFinancialPatience;
     if (version >= 1)

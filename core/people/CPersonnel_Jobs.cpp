@@ -210,7 +210,7 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
     team->m_iHeadCoachId = m_iId;
     if (owner)
         owner->m_iConfidence = 70;
-    team->m_bScoutFlag = false;
+    team->m_bPendingManager = false;
     hooks.assignScouts(team);
     m_iSalary = 100000;
     m_iContractYears = 5;

@@ -38,7 +38,7 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
     if (league)
     {
         // Leagues that punish fighting hard see fewer fights.
-        const double f = league->m_dEngineFactor;
+        const double f = league->GetEngineFactor();
         const int k = f <= 0.04 ? RoundHalfUp((0.05 - f) * 150) : 0;
         a[AttrFighting] = static_cast<uint16_t>(std::max(1, a[AttrFighting] - k));
     }

@@ -673,8 +673,7 @@ void CPlayer::GenerateTryoutPlayer(int position, int team, bool nearProspectsAge
         club ? LogIfNull(DATABASE::GetLeague(club->GetLeagueId()), "GenerateTryoutPlayer", "League")
              : nullptr;
     const CRules* rules =
-        league ? LogIfNull(DATABASE::GetRules(league->GetRulesId()), "GenerateTryoutPlayer", "Rules")
-               : nullptr;
+        league ? LogIfNull(DATABASE::GetLeagueRules(league), "GenerateTryoutPlayer", "Rules") : nullptr;
     if (!rules || position < PosGoalie || position > PosRightWing)
         return;
 
@@ -939,7 +938,7 @@ void CPlayer::FillMissingData(const CLeague* league, bool middleBases)
         PickHandedness();
 
     // 4. An age inside the league's limits.
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (rules)
     {
         const int age = GetAge();
@@ -1006,8 +1005,8 @@ void CPlayer::FillMissingData(const CLeague* league, bool middleBases)
         {
             const CPlayerTemplate* t = GetTemplate();
             auto [offence, defence] = SplitByArchetype(t ? t->GetName() : QString(), total);
-            offence = Deducted(Reduced(offence, ageReduction()), deduction[CLeague::GapOffence]);
-            defence = Deducted(Reduced(defence, ageReduction()), deduction[CLeague::GapDefence]);
+            offence = Deducted(Reduced(offence, ageReduction()), deduction[CLeague::AreaOffence]);
+            defence = Deducted(Reduced(defence, ageReduction()), deduction[CLeague::AreaDefence]);
             if (league->m_bLevelCap)
             {
                 offence = std::min(offence, levelCap);
@@ -1018,20 +1017,20 @@ void CPlayer::FillMissingData(const CLeague* league, bool middleBases)
         }
         if (levels[G::LevelPhysical] == 0)
         {
-            double p = (0.8 + GenDraw() * 0.3) * levels[G::LevelOffence] + deduction[CLeague::GapOffence] -
-                       deduction[CLeague::GapPhysical];
-            p = std::max(1.0, std::min(p, 800.0 - deduction[CLeague::GapPhysical]));
+            double p = (0.8 + GenDraw() * 0.3) * levels[G::LevelOffence] + deduction[CLeague::AreaOffence] -
+                       deduction[CLeague::AreaPhysical];
+            p = std::max(1.0, std::min(p, 800.0 - deduction[CLeague::AreaPhysical]));
             levels[G::LevelPhysical] = static_cast<uint16_t>(p);
         }
         if (levels[G::LevelMental] == 0)
             levels[G::LevelMental] = static_cast<uint16_t>(
-                Reduced(Deducted(mentalBase, deduction[CLeague::GapMental]), ageReduction()));
+                Reduced(Deducted(mentalBase, deduction[CLeague::AreaMental]), ageReduction()));
     }
     else
     {
         if (levels[G::LevelGoalie] == 0)
         {
-            int g = Reduced(std::max(1, goalieBase - deduction[CLeague::GapGoalie]), ageReduction());
+            int g = Reduced(std::max(1, goalieBase - deduction[CLeague::AreaGoalie]), ageReduction());
             if (league->m_bLevelCap)
                 g = std::min(g, levelCap);
             levels[G::LevelGoalie] = static_cast<uint16_t>(g);

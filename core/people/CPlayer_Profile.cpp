@@ -118,7 +118,7 @@ bool CPlayer::WriteHtmlProfile(const QDir& folder, const CLeague* league) const
 {
     if (!league)
         return false;
-    const CRules* rules = DATABASE::GetRules(league->GetRulesId());
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     const CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId);
     const CContract* contract = GetContract();

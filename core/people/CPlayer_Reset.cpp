@@ -109,7 +109,7 @@ bool CPlayer::IsLeagueDebut(int league) const
 void CPlayer::SetNextSeasonRightsLeague(const CLeague* league)
 {
     m_iRightsLeagueId = -1;
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!rules || !rules->HasRestrictedFreeAgents() || m_iFranchiseTeamId >= 0)
         return;
     const int holder = m_vLeagueRights.value(league->GetId(), -1);

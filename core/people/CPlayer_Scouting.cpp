@@ -180,9 +180,9 @@ double CPlayer::GetLeagueStrength(const CLeague* league) const
         return 0;
     const uint16_t* gap = league->m_aiLevelGaps;
     if (IsSkater())
-        return 0.375 * gap[CLeague::GapOffence] + 0.35 * gap[CLeague::GapDefence] +
-               0.2 * gap[CLeague::GapPhysical] + 0.075 * gap[CLeague::GapMental];
-    return 0.8 * gap[CLeague::GapGoalie] + 0.2 * gap[CLeague::GapMental];
+        return 0.375 * gap[CLeague::AreaOffence] + 0.35 * gap[CLeague::AreaDefence] +
+               0.2 * gap[CLeague::AreaPhysical] + 0.075 * gap[CLeague::AreaMental];
+    return 0.8 * gap[CLeague::AreaGoalie] + 0.2 * gap[CLeague::AreaMental];
 }
 
 CScoutReport* CPlayer::FindScoutReport(int team) const

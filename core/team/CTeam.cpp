@@ -1,8 +1,63 @@
 #include "core/team/CTeam.h"
 
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
-#include "core/people/CPlayer.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/tournament/CTournament.h"
+
+QVector<int32_t> CTeam::DestinationTable::DefaultPairs()
+{
+    QVector<int32_t> pairs;
+    for (int k = 0; k < kDestinationPairs; ++k)
+        pairs << -1 << 0;
+    return pairs;
+}
+
+std::array<QVector<int32_t>, CTeam::LineUnitCount> CTeam::DefaultLines()
+{
+    std::array<QVector<int32_t>, LineUnitCount> lines;
+    for (int unit = 0; unit < LineUnitCount; ++unit)
+        lines[unit] = QVector<int32_t>(kLineSlots[unit], -1);
+    return lines;
+}
+
+std::array<uint16_t, CTeam::kTacticSettings> CTeam::DefaultTacticSettings()
+{
+    std::array<uint16_t, kTacticSettings> s{};
+    const uint16_t head[] = {0,  0,  2,  60, 90, 20, 19, 13, 8,  25, 19, 16, 0,  75, 25, 60, 40,
+                             75, 25, 60, 40, 45, 35, 20, 70, 25, 5,  75, 25, 75, 25, 75, 25};
+    int k = 0;
+    for (uint16_t v : head)
+        s[k++] = v;
+    for (const auto& [count, value] : {std::pair{15, 1}, {15, 2}, {30, 1}, {30, 2}})
+        for (int n = 0; n < count; ++n)
+            s[k++] = static_cast<uint16_t>(value);
+    return s;
+}
+
+CTeam::CTeam() = default;
+
+void CTeam::SetDestinationEntry(Destination table, int row, int i, int value)
+{
+    QVector<int32_t>& pairs = m_aDestinations[table].pairs;
+    const qsizetype at = static_cast<qsizetype>(row) * 2 + i;
+    if (row >= 0 && (i == 0 || i == 1) && at < pairs.size())
+        pairs[at] = value;
+}
+
+void CTeam::SetListEntry(int i, int value)
+{
+    if (i >= 0 && i < m_viCompensation.size())
+        m_viCompensation[i] = value;
+}
+
+QString CTeam::GetFormerNamePart(int i, int part) const
+{
+    if (i < 0 || (part != 0 && part != 1))
+        return QString();
+    return m_lFormerNames.value(static_cast<qsizetype>(i) * 2 + part);
+}
 
 bool CTeam::IsAffiliate(int team) const
 {
@@ -41,7 +96,33 @@ int CTeam::GetAffiliate(int n) const
     return -1;
 }
 
-CScoutReport* CTeam::GetScoutReport(const CPlayer* player) const
+void CTeam::GetAffiliateList(QList<CTeam*>& out) const
 {
-    return player ? player->FindScoutReport(m_iId) : nullptr;
+    out.clear();
+    for (int t : m_aiAffiliates)
+        if (CTeam* team = g_Teams.at(t))
+            out.append(team);
+}
+
+bool CTeam::HasGameToday(bool onlyUnplayed) const
+{
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+        return false;
+    const QDate today = CPerson::Today();
+    const auto playsIn = [&](const QVector<CGame>& games)
+    {
+        for (const CGame& game : games)
+            if (game.m_dDate == today && game.Involves(m_iId) && !(onlyUnplayed && game.m_bPlayed))
+                return true;
+        return false;
+    };
+    if (playsIn(league->m_vSchedule))
+        return true;
+    for (const CTournament* competition :
+         {league->GetPlayoffs(false), league->GetPlayoffs(true), league->GetInterleaguePlayoffs(),
+          league->GetInterleagueFinal(), league->GetRelegation()})
+        if (competition && playsIn(competition->m_vGames))
+            return true;
+    return false;
 }

@@ -1,144 +1,348 @@
 #pragma once
 
 #include "core/database/RecordLists.h"
+#include "core/team/CTeamHistoryEntry.h"
 #include "core/team/CTeamSeason.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <array>
 #include <cstdint>
 
+class CGame;
 class CLeague;
 class CPersonnel;
 class CPlayer;
 class CRegion;
 class CScoutReport;
+class QDataStream;
 
+// One club of the world. Its index in the world's team list is its id; every
+// other record names a club by that id (-1 none). The club refers to its
+// players, staff, league and home by index and owns only its season records.
+//
+// Sources by topic: CTeam (affiliates, today's game, the accessors the world
+// set-ups fill), CTeam_File (the "teams.dat" entry and the team-file import),
+// CTeam_History (season and competition records), CTeam_Names, CTeam_Staff,
+// CTeam_Signing.
 class CTeam
 {
 public:
+    static constexpr int kFileVersion = 11;
+    enum FileVersion
+    {
+        kTeamsV1ScoutReportsMoved = 1, // version 0 kept scout reports in the club's entry
+        kTeamsV2Scouting = 2,          // the ability and potential scouting values
+        kTeamsV3EightAffiliates = 3,   // affiliate slots 3 to 8
+        kTeamsV4TripleList = 4,
+        kTeamsV5BoardWarnings = 5,
+        kTeamsV6OfferSheets = 6,
+        kTeamsV7DraftList = 7,
+        kTeamsV8ReservedPlayers = 8, // also drops an old int after the injured player
+        kTeamsV10StaffSlots = 10,    // the head coach and general manager slots
+        kTeamsV11OfferTotal = 11,    // the open offer total is kept up to date
+    };
+
+    static constexpr int kAffiliateSlots = 8;
+    static constexpr int kCompensationSeasons = 28;
+    static constexpr int kWaiverClaimSlots = 10;
+    static constexpr int kLastResults = 10;
+    static constexpr int kTacticSettings = 123;
+    static constexpr int kDestinationPairs = 10;
+    // The line units in stored order, with their slot counts.
+    enum LineUnit
+    {
+        LinesForwards, // three a line, four lines
+        LinesDefence,  // two a pair, four pairs
+        LinesPowerPlay54,
+        LinesPowerPlay53,
+        LinesPenaltyKill45,
+        LinesPenaltyKill35,
+        LinesFourOnFour,
+        LinesExtraAttackers,
+        LinesShootout,
+        LinesGoalies,
+        LineUnitCount
+    };
+    static constexpr int kLineSlots[LineUnitCount] = {12, 8, 10, 10, 12, 6, 8, 2, 5, 2};
+    // The four destination tables of background-league moves, in stored order.
+    enum Destination
+    {
+        DestinationUp,
+        DestinationDown,
+        DestinationAgeOut,
+        DestinationRandom,
+        DestinationCount
+    };
+    // A destination table: (league index, weight) pairs, flat, with its slot count.
+    struct DestinationTable
+    {
+        uint16_t slotCount = kDestinationPairs;
+        QVector<int32_t> pairs = DefaultPairs();
+        static QVector<int32_t> DefaultPairs();
+        bool operator==(const DestinationTable&) const = default;
+    };
+    // An asking fee agreed with the player's club; it stands while days are left.
+    struct TransferAgreement
+    {
+        int iPlayerId = -1;
+        int iFee = 0;
+        int iDaysLeft = 0;
+        bool operator==(const TransferAgreement&) const = default;
+    };
+
+    CTeam();
+
+    // --- Identity ---
     int m_iId = -1;
-
-    // --- World-record links (league and home city) ---
-    bool m_bActive = true;
+    int32_t m_iSourceDatabaseId = -1; // the club's id in the database the game was made from
+    QString m_sName;
+    QString m_sNickname;
+    bool m_bNicknameFirst = false;  // the full name puts the nickname in front
+    bool m_bAlwaysNickname = false; // the club is known by its nickname
+    QString m_sAbbreviation;
+    QString m_sAbbreviationKey;    // compared when unique abbreviations are made
+    QString m_sSeasonAbbreviation; // the abbreviation it plays under; archived each season
+    QStringList m_lFormerAbbreviations;
+    // Former identities, name and nickname per entry; history entries index them.
+    QStringList m_lFormerNames;
+    uint16_t m_iFormerNameCount = 0;
+    bool m_bActive = true; // takes part in its league
     int32_t m_iLeagueId = -1;
-    int32_t m_iCityId = -1; // home city, -1 none
+    int32_t m_iConferenceId = -1;
+    int32_t m_iDivisionId = -1;
+    QColor m_cPrimary = QColor(0x00, 0x00, 0x00);
+    QColor m_cSecondary = QColor(0xFF, 0xFF, 0xFF);
+    QColor m_cText = QColor(0x00, 0x00, 0x00);
 
+    // --- Home ---
+    int32_t m_iCityId = -1; // -1 none
+    int32_t m_iArenaId = -1;
+    // The club's region: birth places of its fillers, its continent without a
+    // city, and with the nation below the scouts' home-area test.
+    int32_t m_iRegionId = -1;
+    int32_t m_iLocalRegionId = -1; // the region of the computer manager's local checks
+    uint16_t m_iNationRef = 9999;  // the nation of the club's home area, 9999 none
+    std::array<uint16_t, 3> m_aiNationSlots = {9999, 9999, 9999}; // carried in the file; nothing reads them
+    uint16_t m_iMarketSize = 0;                                   // 0 very small .. 5 huge
+    uint16_t m_iFanLoyalty = 0;                                   // 0 disloyal .. 4 fanatic
+    int32_t m_iBasisAttendance = 1000;
+    // Team indexes, -1 empty; the first names the parent or main affiliate.
+    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    // The club keeps an affiliate family: the first two slots count for
+    // GetAffiliate, and contract texts name the family's leagues.
+    bool m_bAffiliation = false;
+
+    // --- Roster ---
+    QList<CPlayer*> m_lPlayers; // the organisation: every player under contract; not owned
+    // The counted active roster by group; their sizes are the club's counts.
+    QList<CPlayer*> m_lGoalieRoster;
+    QList<CPlayer*> m_lDefenceRoster;
+    QList<CPlayer*> m_lForwardRoster;
+    // Index of the players whose current team is this club, in player-list order;
+    // kept by CPlayer::SetTeamId, rebuilt after every load; not saved.
+    QVector<int> m_vPlayingIds;
+    QList<CPlayer*> m_lProtectedList;
+    QList<CPlayer*> m_lDraftList; // draft candidates in order of preference
+    int32_t m_iPayrollCapHit = 0;
+    uint16_t m_iProspectsCount = 0;
+    uint16_t m_iForeignersCount = 0;
+    uint16_t m_iAverageOverall = 0;
+    int32_t m_iFreeContractSlots = 0; // 999 when the rules set no maximum
+    // Per position G, LD, RD, LW, C, RW: 0 needs players, 1 balanced, 2 surplus.
+    uint16_t m_aiPositionNeeds[6] = {1, 1, 1, 1, 1, 1};
+    int32_t m_iInjuredPlayerToReport = -1; // shown to the human manager once
+    uint16_t m_iSeasonInjuryDays = 0;
+    uint8_t m_iRosterChanged = 0;         // not saved
+    bool m_bLineupRebuildPending = false; // the computer rebuilds the lines after the roster check
+
+    // --- Lines and tactics ---
+    std::array<QVector<int32_t>, LineUnitCount> m_aLines = DefaultLines(); // player ids, -1 empty
+    int32_t m_iCaptain = -1;
+    int32_t m_iAlternateCaptain1 = -1;
+    int32_t m_iAlternateCaptain2 = -1;
+    // Ice-time shares, line usage and zone settings.
+    std::array<uint16_t, kTacticSettings> m_aiTacticSettings = DefaultTacticSettings();
+
+    // --- Finance ---
+    int32_t m_iBudget = 0;
+    int32_t m_iStaffBudget = 0;
+    int32_t m_iOtherStaffExpenses = 0;
+    int32_t m_iTransferFeesReceived = 0;
+    int32_t m_iTransferFeesPaid = 0;
+    uint16_t m_iTicketPrice = 0;
+    int32_t m_iSalarySpending = 0;
+    int32_t m_iSalaryPaidToday = 0; // not saved
+    double m_dSalaryRemainder = 0;  // fractional daily salaries not yet booked
+    int32_t m_iStaffSalarySpending = 0;
+    double m_dStaffSalariesPaid = 0;     // fractional daily staff salaries not yet booked
+    int32_t m_iOfferedSalaryTotal = 0;   // first-year salaries of the club's open offers
+    int32_t m_iDailyMarker = -999999999; // not saved
+    // Money owed to released players, one entry a season from this one on.
+    QVector<int32_t> m_viCompensation = QVector<int32_t>(kCompensationSeasons, 0);
+    int32_t m_iRunningSalaryCeiling = 0;
+    int32_t m_iLocalTvMoney = 0;
+    uint16_t m_iLocalTvYears = 1;
+    double m_dNationalTvShare = 1.0; // the club's factor on its share of the league's TV money
+    int32_t m_iScoutingBudget = -1;  // money a year; none below 0
+
+    // --- Staff and board ---
+    int m_iHeadCoachId = -1;      // personnel index, -1 empty
+    int m_iGeneralManagerId = -1; // personnel index, -1 empty
+    // The computer's manager hiring waits for a human manager's answer; steers
+    // the manager fallback.
+    bool m_bPendingManager = false;
+    bool m_bHeadCoachWarned = false;
+    bool m_bManagerWarned = false;
+    bool m_bHumanManaged = false;
+    bool m_bNewsArrived = false;
+    bool m_bInboxMessageArrived = false;
+    uint16_t m_iBoardGoal = 2; // 0 the most demanding .. 4 the least
+    uint16_t m_iBoardValue = 100;
+    uint16_t m_iStrategy = 1; // 0..2
+    uint16_t m_iNextStrategy = 1;
+    // The manager's plus the best scout's evaluation rating, 0..40.
+    uint16_t m_iAbilityScouting = 0;
+    uint16_t m_iPotentialScouting = 0;
+    // The club's staff index: staff ids in staff-list order, kept by
+    // CPersonnel::SetTeamId; not saved (rebuilt after a load).
+    QVector<int> m_vStaffIds;
+
+    // --- Signing and the computer manager's market work ---
+    QList<TransferAgreement> m_lTransferAgreements;
+    // A computer club ready to make offer sheets to other clubs' restricted free agents.
+    bool m_bOfferSheetReady = false;
+    QList<int32_t> m_lResigningList; // player ids of expiring contracts to renew
+    QVector<int32_t> m_viWaiverClaims = QVector<int32_t>(kWaiverClaimSlots, -1);
+    QList<int32_t> m_lRosterNeeds; // position codes with a quality mark
+    uint16_t m_iRosterNeedCount = 0;
+    QList<int32_t> m_lTriples; // three ints an entry, the third always 4
+    uint16_t m_iTripleCount = 0;
+    std::array<DestinationTable, DestinationCount> m_aDestinations;
+    QList<CPlayer*> m_lKiPlayersA; // the computer manager's trading, draft and scouting lists
+    QList<CPlayer*> m_lKiPlayersB;
+    QList<CPlayer*> m_lKiRosterNeedPlayers;
+
+    // --- Draft picks ---
+    QVector<int16_t> m_viFirstPicks; // picks in the league's first draft
+    uint16_t m_iFirstPickRows = 0;
+    QVector<int16_t> m_viSecondPicks;
+    uint16_t m_iSecondPickRows = 0;
+
+    // --- History ---
+    CStandingRecord m_currentSeason;                // the league season under way
+    QVector<CTeamHistoryEntry> m_vHistory;          // one a past season, oldest first
+    QVector<CStandingRecord> m_vCompetitionRecords; // one a competition game
+    CStandingRecord m_CompetitionTotal;             // SumStandingRecords' scratch total; not saved
+    QVector<uint16_t> m_viLastResults;              // the latest games' results, oldest first
+
+    // --- Reserved: carried in the file, no rule of the club reads them ---
+    bool m_bReservedFlag1 = false;
+    bool m_bReservedFlag2 = false; // set by the day's work
+    bool m_bReservedFlag7 = false;
+    bool m_bReservedFlag9 = true; // set by the computer manager
+    int32_t m_iReserved2 = -1;
+    int32_t m_aiReserved4to8[5] = {-1, -1, -1, -1, -1};
+    uint16_t m_iReserved9 = 0;
+    uint16_t m_iReserved11 = 0;
+    QVector<uint16_t> m_viReservedVector1;
+    QVector<int32_t> m_viReservedVector3;
+    QList<CPlayer*> m_lReservedPlayers1;
+
+    // --- Working values: never saved ---
+    int32_t m_iSortValue = 0;
+    double m_dConferenceGames = 0; // the schedule generator's counts
+    int32_t m_iHomeCount = 0;
+    int32_t m_iAwayCount = 0;
+    int32_t m_iExtraCount = 0;
+    bool m_bExpansionLoss = false; // lost a player in the running expansion draft round
+
+    // --- Accessors ---
     int GetId() const { return m_iId; }
     bool IsActive() const { return m_bActive; }
     int GetLeagueId() const { return m_iLeagueId; }
-
-    // Plain fields the world set-ups fill.
-    QString m_sAbbreviation;
-    uint16_t m_iMarketSize = 0;
-    uint16_t m_iFanLoyalty = 0;
-    int32_t m_iBudget = 0;
-    int32_t m_iStaffBudget = 0;
-    uint16_t m_iStrategy = 0;
-    int32_t m_iAlternateCaptain1 = -1;
-    int32_t m_iAlternateCaptain2 = -1;
-    QVector<int32_t> m_vOffenceLines = QVector<int32_t>(12, -1); // three a line, four lines
-    QVector<int32_t> m_vDefenceLines = QVector<int32_t>(8, -1);  // two a pair, four pairs
-
+    const QString& GetAbbreviation() const { return m_sAbbreviation; }
     void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
+    const QString& GetNickname() const { return m_sNickname; }
+    const QColor& GetSecondaryColor() const { return m_cSecondary; }
     void SetMarketSize(uint16_t size) { m_iMarketSize = size; }
     void SetFanLoyalty(uint16_t loyalty) { m_iFanLoyalty = loyalty; }
     void SetBudget(int budget) { m_iBudget = budget; }
     void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
     void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    int GetSortValue() const { return m_iSortValue; }
+    void SetSortValue(int value) { m_iSortValue = value; }
+    int GetArenaId() const { return m_iArenaId; }
+    uint16_t GetRegulationWins() const { return m_currentSeason.m_iRegulationWins; }
+    int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
+    void SetRosterChanged(bool changed) { m_iRosterChanged = changed ? 1 : 0; }
+    // Player id in slot i of a line unit; -1 for an empty slot or one past the unit.
+    int GetLineSlot(LineUnit unit, int i) const { return m_aLines[unit].value(i, -1); }
+    int GetOffenceLineSlot(uint16_t i) const { return GetLineSlot(LinesForwards, i); }
+    int GetOffenceLineSlotCount() const { return m_aLines[LinesForwards].size(); }
+    int GetDefenceLineSlot(uint16_t i) const { return GetLineSlot(LinesDefence, i); }
+    int GetDefenceLineSlotCount() const { return m_aLines[LinesDefence].size(); }
     int GetFirstAlternateCaptain() const { return m_iAlternateCaptain1; }
     int GetSecondAlternateCaptain() const { return m_iAlternateCaptain2; }
-    // -1 for an empty slot or one past the lines.
-    int GetOffenceLineSlot(uint16_t i) const
-    {
-        return i < m_vOffenceLines.size() ? m_vOffenceLines.at(i) : -1;
-    }
-    int GetOffenceLineSlotCount() const { return m_vOffenceLines.size(); }
-    int GetDefenceLineSlot(uint16_t i) const
-    {
-        return i < m_vDefenceLines.size() ? m_vDefenceLines.at(i) : -1;
-    }
-    int GetDefenceLineSlotCount() const { return m_vDefenceLines.size(); }
-    // --- end of world-record links ---
-
-    // --- Read by the display helper's player lists and salary upkeep ---
-    int m_iOfferedSalaryTotal = 0;    // first-year salaries of the club's open offers
-    QList<CPlayer*> m_lProtectedList; // not owned
-
     bool IsPlayerProtected(const CPlayer* player) const
     {
         return player && m_lProtectedList.contains(player);
     }
-    // --- end of the display helper's block ---
+    // The world set-ups fill the pick tables, the destination tables and the
+    // compensation list through these; positions outside a table are ignored.
+    void AddDraftPick(uint16_t pick) { m_viFirstPicks.append(static_cast<int16_t>(pick)); }
+    uint16_t GetDraftPickTableSize() const { return m_iFirstPickRows; }
+    void SetDraftPickTableSize(uint16_t rows) { m_iFirstPickRows = rows; }
+    void AddDraftTwoPick(uint16_t pick) { m_viSecondPicks.append(static_cast<int16_t>(pick)); }
+    uint16_t GetDraftTwoPickTableSize() const { return m_iSecondPickRows; }
+    void SetDraftTwoPickTableSize(uint16_t rows) { m_iSecondPickRows = rows; }
+    void SetTableEntry1(int row, int i, int value) { SetDestinationEntry(DestinationUp, row, i, value); }
+    void SetTableEntry2(int row, int i, int value) { SetDestinationEntry(DestinationDown, row, i, value); }
+    void SetTableEntry3(int row, int i, int value) { SetDestinationEntry(DestinationAgeOut, row, i, value); }
+    void SetTableEntry4(int row, int i, int value) { SetDestinationEntry(DestinationRandom, row, i, value); }
+    void SetDestinationEntry(Destination table, int row, int i, int value);
+    void SetListEntry(int i, int value);
+    // Part 0 (name) or 1 (nickname) of former identity i; empty outside the list.
+    QString GetFormerNamePart(int i, int part) const;
+    // Former abbreviation i; empty outside the list.
+    QString GetTeamText(int i) const { return m_lFormerAbbreviations.value(i); }
 
-    // --- Read by the text engine's tokens ---
-    QString m_sName;
-    QString m_sNickname;
-    bool m_bAlwaysNickname = false; // the club is known by its nickname
-    int m_iDivisionId = -1;
-    int m_iArenaId = -1;
-    // Regulation wins, regulation losses, two pairs of extra-time wins and losses, ties.
-    uint16_t m_aiResults[7] = {};
-    int m_iLocalTvMoney = 0;
-    uint16_t m_iLocalTvYears = 0;
-
-    const QString& GetNickname() const { return m_sNickname; }
-    QString GetDisplayName(bool override = false) const
-    {
-        return m_bAlwaysNickname && !override && !m_sNickname.isEmpty() ? m_sNickname : m_sName;
-    }
-    // A link to the club's page for rich text; the shown name is escaped.
-    QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const
-    {
-        Q_UNUSED(unused);
-        QString shown = nicknameOnly                             ? m_sNickname
-                        : withNickname && !m_sNickname.isEmpty() ? m_sName + QLatin1Char(' ') + m_sNickname
-                                                                 : m_sName;
-        return QStringLiteral("<a href=team#%1 style=\"color: #0066cc;text-decoration:none\">%2</a>")
-            .arg(QString::number(m_iId), shown.toHtmlEscaped());
-    }
-    // --- end of the text engine's block ---
-    // --- Read by the person records (contracts, scouting views) ---
-    static constexpr int kAffiliateSlots = 8;
-    // Team indexes, -1 empty; the first names the parent or main affiliate.
-    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    bool m_bAffiliation = false;
-    bool m_bHumanManaged = false;
-    // The manager's plus the best scout's evaluation rating, 0..40.
-    uint16_t m_iAbilityScouting = 0;
-    uint16_t m_iPotentialScouting = 0;
-
+    // --- Affiliates (CTeam.cpp) ---
     bool IsAffiliate(int team) const;
     bool HasAffiliates() const;
     // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
     int GetAffiliate(int n) const;
-    // The first report of this team in the player's report list, or null.
-    CScoutReport* GetScoutReport(const CPlayer* player) const;
-    // --- end of the person records' block ---
+    // The teams of the affiliate slots in slot order, empty slots left out.
+    void GetAffiliateList(QList<CTeam*>& out) const;
 
-    // --- Staff, board and scouting (read and written by the staff rules) ---
-    int m_iHeadCoachId = -1;      // personnel index, -1 empty
-    int m_iGeneralManagerId = -1; // personnel index, -1 empty
-    int m_iConferenceId = -1;
-    int m_iRegionId = -1;
-    uint16_t m_iNationRef = 9999;
-    bool m_bPendingManager = false;
-    bool m_bScoutFlag = false; // cleared when a human takes the team over
-    uint16_t m_iBoardGoal = 2; // 0 the most demanding .. 4 the least
-    int m_iOtherStaffExpenses = 0;
-    int m_iScoutingBudget = 0;
-    double m_dStaffSalariesPaid = 0;
-    CTeamSeason m_currentSeason;
-    // The club's staff index: staff ids in staff-list order, kept by
-    // CPersonnel::SetTeamId; never saved (rebuilt after a load).
-    QVector<int> m_vStaffIds;
+    // Whether the club plays today in its league or one of the league's
+    // competitions; with onlyUnplayed a game already played does not count.
+    bool HasGameToday(bool onlyUnplayed) const;
 
-    // CTeam_Staff.cpp
+    // --- Names (CTeam_Names.cpp) ---
+    QString GetDisplayName(bool override = false) const
+    {
+        return m_bAlwaysNickname && !override && !m_sNickname.isEmpty() ? m_sNickname : m_sName;
+    }
+    // Name and nickname ("%1 %2", nickname first when so set); the name alone
+    // without a nickname. A season with a history entry uses that season's names.
+    QString GetFullName(int season = -1) const;
+    // A link to the club's page for rich text; the shown name is escaped.
+    QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const;
+    // Younger, on the first game day of the league, than the prospect age of its rules.
+    bool IsProspect(const CPlayer* player) const;
+
+    // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;
     int GetOwnerIndex() const;
     int GetStaffBudgetLeft() const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
+    // The first report of this team in the player's report list, or null.
+    CScoutReport* GetScoutReport(const CPlayer* player) const;
     void RemoveScoutReports();
     // The staff member whose view the club uses for its coaching: its head coach,
     // else its assistant, else a scout (the manager when it has none of them).
@@ -155,55 +359,8 @@ public:
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;
-    // --- end of the staff block ---
 
-    // --- Read by the player's day-to-day rules (roster) ---
-    // The players of the organisation; not owned.
-    QList<CPlayer*> m_lPlayers;
-    // The active roster by group; their sizes are the club's counts of the groups.
-    QList<CPlayer*> m_lGoalieRoster;
-    QList<CPlayer*> m_lDefenceRoster;
-    QList<CPlayer*> m_lForwardRoster;
-    // Index of the players whose current team is this club, in player-list order;
-    // kept by CPlayer::SetTeamId, rebuilt by CPlayer::RebuildTeamIndexes; not saved.
-    QVector<int> m_vPlayingIds;
-
-    // The teams of the affiliate slots in slot order, empty slots left out.
-    void GetAffiliateList(QList<CTeam*>& out) const
-    {
-        out.clear();
-        for (int t : m_aiAffiliates)
-            if (CTeam* team = g_Teams.at(t))
-                out.append(team);
-    }
-    int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
-    // --- end of the day-to-day rules' block ---
-
-
-    // --- Names and captains, read by the player texts ---
-    bool m_bNicknameFirst = false;
-    int m_iCaptain = -1;            // player index, -1 none
-
-    const QString& GetAbbreviation() const { return m_sAbbreviation; }
-    // Name and nickname ("%1 %2", nickname first when so set); the name alone
-    // without a nickname. Seasons without a history entry use today's names.
-    QString GetFullName(int season = -1) const;
-    // Younger, on the first game day of the league, than the prospect age of its rules.
-    bool IsProspect(const CPlayer* player) const;
-    // --- end of names and captains ---
-
-    // --- Signing rules (CTeam_Signing.cpp) ---
-    // A transfer agreed with the player's club; it stands while days are left.
-    struct TransferAgreement
-    {
-        int iPlayerId = -1;
-        int iFee = 0;
-        int iDaysLeft = 0;
-    };
-    QList<TransferAgreement> m_lTransferAgreements;
-    // A computer club ready to make offer sheets to other clubs' restricted free agents.
-    bool m_bOfferSheetReady = false;
-
+    // --- Signing (CTeam_Signing.cpp) ---
     bool HasTransferAgreement(const CPlayer* player) const;
     // The player's age this season fits the league's age range; the last year
     // below the maximum is open only to the over-age slots.
@@ -211,9 +368,8 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
-    // --- end of the signing rules' block ---
 
-    // --- Board goal and payroll, read by the news ---
+    // --- Board goal (CTeam_Board.cpp) and payroll (CTeam_Payroll.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
     // chosen by what the league has (playoffs, relegation, conferences).
     QString GetBoardGoalText() const;
@@ -221,5 +377,41 @@ public:
     // with the organisation flag, the season's salary bill of every player the
     // club holds the contract of; with the cap-hit flag, cap hits instead.
     int GetPayroll(bool organisation, bool capHits) const;
-    // --- end of the news' block ---
+
+    // --- Season and competition records (CTeam_History.cpp) ---
+    // The first competition record of the competition (-1 any) and kind (0 any).
+    CStandingRecord* FindCompetitionRecord(int competition, uint16_t kind);
+    // Books one finished competition game: a record of its own, added from the game's record.
+    void AddCompetitionGame(const CStandingRecord& gameRecord, const CGame& game);
+    // Fills the competition total from the records of the competition (-1 any) and kind (0 any).
+    void SumStandingRecords(int competition, uint16_t kind);
+    // The league of the season's history entry; 9999 without one.
+    uint16_t GetSeasonLeagueId(int season) const;
+    // Championships won in the club's current league.
+    uint16_t CountChampionships() const;
+    const CTeamHistoryEntry* FindHistoryEntry(int season) const;
+    const CTeamHistoryEntry* GetLastHistoryEntry() const;
+    // Adds a result to the latest games, dropping the oldest beyond ten.
+    void AddLastResult(uint16_t result);
+
+    // --- Stored entry and team-file import (CTeam_File.cpp) ---
+    bool Save(QDataStream& out) const;
+    // Reads an entry of the given "teams.dat" version, all or nothing: a damaged
+    // entry leaves the club as it was and gives false. Player references resolve
+    // against the loaded player list; unknown ids are dropped with a log line.
+    bool Load(QDataStream& in, int version = kFileVersion);
+    // Back to the state of a new club before a team file is read into it. Names,
+    // the source id, the competition total, the sort value and the indexes kept
+    // by other records stay.
+    void ResetForImport();
+    // Reads a team file's entry of this club: the club is reset and loaded aside
+    // and takes the result only when the entry is whole and names this club.
+    bool ImportEntry(QDataStream& in);
+
+private:
+    // Takes over what no entry holds: the indexes other records keep, the
+    // competition total and the working values.
+    void KeepWorkingValuesOf(const CTeam& other);
+    static std::array<QVector<int32_t>, LineUnitCount> DefaultLines();
+    static std::array<uint16_t, kTacticSettings> DefaultTacticSettings();
 };

@@ -4,18 +4,31 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
-QString CTeam::GetFullName(int /*season*/) const
+QString CTeam::GetFullName(int season) const
 {
-    if (m_sNickname.isEmpty())
-        return m_sName;
-    return m_bNicknameFirst ? QStringLiteral("%1 %2").arg(m_sNickname, m_sName)
-                            : QStringLiteral("%1 %2").arg(m_sName, m_sNickname);
+    const CTeamHistoryEntry* past = season == -1 ? nullptr : FindHistoryEntry(season);
+    const QString& name = past ? past->m_sName : m_sName;
+    const QString& nickname = past ? past->m_sNickname : m_sNickname;
+    if (nickname.isEmpty())
+        return name;
+    return m_bNicknameFirst ? QStringLiteral("%1 %2").arg(nickname, name)
+                            : QStringLiteral("%1 %2").arg(name, nickname);
+}
+
+QString CTeam::GetLink(bool withNickname, bool nicknameOnly, bool unused) const
+{
+    Q_UNUSED(unused);
+    const QString shown = nicknameOnly                             ? m_sNickname
+                          : withNickname && !m_sNickname.isEmpty() ? m_sName + QLatin1Char(' ') + m_sNickname
+                                                                   : m_sName;
+    return QStringLiteral("<a href=team#%1 style=\"color: #0066cc;text-decoration:none\">%2</a>")
+        .arg(QString::number(m_iId), shown.toHtmlEscaped());
 }
 
 bool CTeam::IsProspect(const CPlayer* player) const
 {
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!player || !rules)
         return false;
     QDate day = league->GetFirstGameDate();

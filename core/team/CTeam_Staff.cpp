@@ -88,6 +88,11 @@ bool CTeam::IsInHomeArea(const CRegion* region, const CLeague* league, const CTe
     return false;
 }
 
+CScoutReport* CTeam::GetScoutReport(const CPlayer* player) const
+{
+    return player ? player->FindScoutReport(m_iId) : nullptr;
+}
+
 void CTeam::RemoveScoutReports()
 {
     for (CPlayer* player : g_Players)

@@ -128,9 +128,10 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
 
     if (name == u"team record num")
     {
-        const uint16_t* r = team->m_aiResults;
-        return HelperOrDefault().ConvertHomeAwayRecordToString(const_cast<CLeague*>(league), r[0] + r[2] + r[4], r[1],
-                                                      r[3] + r[5], r[6]);
+        const CStandingRecord& r = team->m_currentSeason;
+        return HelperOrDefault().ConvertHomeAwayRecordToString(
+            const_cast<CLeague*>(league), r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins,
+            r.m_iRegulationLosses, r.m_iOvertimeLosses + r.m_iShootoutLosses, r.m_iTies);
     }
     if (name == u"team division")
     {
@@ -138,7 +139,7 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
             return QStringLiteral(" ");
         if (team->m_iDivisionId < 0)
             return Escaped(league->GetName());
-        if (team->m_iDivisionId >= league->m_lDivisionNames.size())
+        if (team->m_iDivisionId >= CLeague::GetDivisionSlotCount())
         {
             LogLine(QStringLiteral("Team Division > Size"));
             return QStringLiteral(" ");
@@ -302,7 +303,7 @@ QString TEXT_CATEGORY::get_replacement_game(const QString& name) const
         return arena ? Escaped(arena->GetName()) : QString();
     }
     if (name == u"game competition")
-        return game->GetStageText();
+        return game->GetGameTypeName();
     if (name == u"game attendance")
         return HelperOrDefault().GetGroupedNumberText(game->m_iAttendance);
     if (name == u"game faceoff won")
@@ -424,6 +425,7 @@ QString TEXT_CATEGORY::get_replacement_misc(const QString& name) const
     if (name == u"month")
         return HelperOrDefault().GetMonthName(CPerson::Today().month());
     if (name == u"month previous")
-        return HelperOrDefault().GetMonthName(CPerson::Today().month() == 1 ? 12 : CPerson::Today().month() - 1);
+        return HelperOrDefault().GetMonthName(CPerson::Today().month() == 1 ? 12
+                                                                            : CPerson::Today().month() - 1);
     return name;
 }

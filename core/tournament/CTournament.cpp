@@ -1,5 +1,7 @@
 #include "core/tournament/CTournament.h"
 
+#include "core/database/DATABASE.h"
+
 #include <QCoreApplication>
 
 CTournament::CTournament()
@@ -8,6 +10,14 @@ CTournament::CTournament()
     m_asRoundNames[1] = QCoreApplication::translate("CTournament", "Quarterfinals");
     m_asRoundNames[2] = QCoreApplication::translate("CTournament", "Semifinals");
     m_asRoundNames[3] = QCoreApplication::translate("CTournament", "Finals");
+}
+
+bool CTournament::IncludesLeague(int league) const
+{
+    for (int id : m_lMemberCompetitions)
+        if (const CTournament* member = DATABASE::GetTournament(id); member && member->m_iLeagueId == league)
+            return true;
+    return m_lMemberLeagues.contains(league);
 }
 
 int CTournament::GetWinnerId(bool loser) const

@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -10,9 +11,12 @@ class CTournament
 {
 public:
     // Kinds of competition.
-    static constexpr uint16_t KindPlayoffs = 0; // a pre-playoffs when the flag is set
-    static constexpr uint16_t KindRelegation = 1;
-    static constexpr uint16_t KindInterleague = 2;
+    enum Kind : uint16_t
+    {
+        KindPlayoffs = 0,    // a league's playoffs; a pre-playoffs when the flag is set
+        KindRelegation = 1,  // a league and the league below it play for the upper places
+        KindInterleague = 2, // teams of several leagues
+    };
 
     // Knockout round codes (current and start round); index of the round names
     // is 3 - code.
@@ -26,6 +30,21 @@ public:
     int m_iId = -1;
     QString m_sName;
     QVector<CGame> m_vGames;
+
+    // --- What the competition is and whom it concerns ---
+    uint16_t m_iKind = KindPlayoffs;
+    int m_iLeagueId = -1; // the league that owns it
+    int m_iOtherLeagueId =
+        -1; // the promotion league of a relegation; the partner of an interleague tournament
+    bool m_bPrePlayoffs = false;
+    bool m_bRemoved = false;          // taken out in the league editor (the record stays); it never starts
+    bool m_bSecondStage = false;      // an interleague final that follows a first stage
+    QList<int> m_lMemberCompetitions; // competitions whose winners take part
+    QList<int> m_lMemberLeagues;      // leagues whose teams take part when no competition is named
+
+    // Whether one of the member competitions belongs to the league, or the
+    // league is a member; a member id that names no competition is passed over.
+    bool IncludesLeague(int league) const;
 
     // --- Plain fields the world set-ups fill ---
     uint16_t m_iCurrentRound = RoundOfSixteen;
@@ -50,10 +69,6 @@ public:
     }
 
     // --- Knockout rounds, read by the news and the board's reviews ---
-    int m_iLeagueId = -1;
-    uint16_t m_iKind = KindPlayoffs;
-    bool m_bPrePlayoffs = false;
-    bool m_bRemoved = false; // taken out in the league editor; the record stays
     uint16_t m_iStartRound = RoundOfSixteen;
     // Round of sixteen, quarterfinals, semifinals, finals.
     QString m_asRoundNames[4];

@@ -23,3 +23,23 @@ template <class Load> bool LoadEntry(const QByteArray& bytes, Load&& load)
     PrepareGameStream(in);
     return load(in);
 }
+
+// Reads the bytes into a new record and writes it again, `cycles` times; true
+// when every cycle read the entry and gave back the same bytes, so fixed-size
+// parts cannot grow from one save to the next. `loaded` holds the last record.
+template <class T> bool ReloadsUnchanged(const QByteArray& bytes, int cycles, T& loaded)
+{
+    QByteArray current = bytes;
+    for (int cycle = 0; cycle < cycles; ++cycle)
+    {
+        T next;
+        if (!LoadEntry(current, [&next](QDataStream& in) { return next.Load(in); }))
+            return false;
+        const QByteArray again = SaveEntry(next);
+        if (again != current)
+            return false;
+        loaded = next;
+        current = again;
+    }
+    return true;
+}

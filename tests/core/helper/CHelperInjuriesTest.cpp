@@ -12,6 +12,8 @@
 #include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
 
+#include "core/helper/HelperTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -67,7 +69,7 @@ TEST_F(InjuryDrawTest, EveryEntryOfThePoolHasAnEqualShare)
     EXPECT_EQ(DailyDraw(5), second);
     EXPECT_EQ(DailyDraw(5), second);
     // The generator's largest word stays inside the pool.
-    g_Random.ScriptWords({CRandom::kLargestWord});
+    g_Random.ScriptWords({kLargestWord});
     EXPECT_EQ(DailyDraw(5), second);
 }
 
@@ -156,7 +158,7 @@ TEST_F(InjuryDrawTest, ShippedTypesFitEveryDrawOfTheGame)
 TEST_F(InjuryDrawTest, ChanceTest)
 {
     // round(50 x 3 / 100) = 2 >= u x 1 for every u.
-    g_Random.ScriptWords({CRandom::kLargestWord});
+    g_Random.ScriptWords({kLargestWord});
     EXPECT_TRUE(m_Helper.RollChance(1, 50, 3));
     // round(10 x 4 / 100) = 0: only u = 0 passes.
     g_Random.ScriptReals({0.0, 0.001});

@@ -13,6 +13,8 @@
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
+#include "core/helper/HelperTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -137,7 +139,7 @@ TEST_F(WorldQueryTest, CityIsDrawnByPopulation)
     m_World.AddCity(9, "", 0);
     // Total 4: b = 0 takes the first city, 1 to 3 the third.
     g_Random.ScriptReals({0.0, 0.249, 0.25, 0.99});
-    g_Random.ScriptWords({CRandom::kLargestWord});
+    g_Random.ScriptWords({kLargestWord});
     EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 0);
     EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 0);
     EXPECT_EQ(m_Helper.PickRandomCityOfState(7), 2);
@@ -156,7 +158,7 @@ TEST_F(WorldQueryTest, StateOfANation)
     State(3);
     // Two states of nation 3: each takes half of the draws.
     g_Random.ScriptReals({0.0, 0.49, 0.5});
-    g_Random.ScriptWords({CRandom::kLargestWord});
+    g_Random.ScriptWords({kLargestWord});
     EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 0);
     EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 0);
     EXPECT_EQ(m_Helper.PickRandomStateOfNation(3), 2);
@@ -191,7 +193,7 @@ TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
     file.write("Bears,north\n\nKnights\nRavens,x,y\n"); // a blank line takes no share
     file.close();
     g_Random.ScriptReals({0.0, 0.34, 0.67});
-    g_Random.ScriptWords({CRandom::kLargestWord});
+    g_Random.ScriptWords({kLargestWord});
     EXPECT_EQ(m_Helper.PickRandomNickName(), "Bears");
     EXPECT_EQ(m_Helper.PickRandomNickName(), "Knights");
     EXPECT_EQ(m_Helper.PickRandomNickName(), "Ravens");

@@ -158,7 +158,7 @@ TEST_F(CPlayerCompletion, LeagueLevelCapAndDeductions)
     goalie.m_aTemplateLevels[4] = 0;
     goalie.m_aTemplateLevels[0] = 0;
     goalie.m_iGoaliePotential = 0;
-    m_pLeague->m_aiLevelGaps[CLeague::GapGoalie] = 100;
+    m_pLeague->m_aiLevelGaps[CLeague::AreaGoalie] = 100;
     g_Random.ScriptReals({0.0, 0.0, 0.0, 1.0, 0.0, 0.0});
     goalie.FillMissingData(m_pLeague, false);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);

@@ -142,11 +142,11 @@ TEST_F(PlayerScoutingTest, SeenAbilityAndPotential)
 {
     CLeague* league = m_World.AddLeague();
     // Skater term: 0.375 x 10 + 0.35 x 20 + 0.2 x 40 + 0.075 x 100 = 26.25.
-    league->m_aiLevelGaps[CLeague::GapOffence] = 10;
-    league->m_aiLevelGaps[CLeague::GapDefence] = 20;
-    league->m_aiLevelGaps[CLeague::GapPhysical] = 40;
-    league->m_aiLevelGaps[CLeague::GapMental] = 100;
-    league->m_aiLevelGaps[CLeague::GapGoalie] = 50; // goalie term 0.8 x 50 + 0.2 x 100 = 60
+    league->m_aiLevelGaps[CLeague::AreaOffence] = 10;
+    league->m_aiLevelGaps[CLeague::AreaDefence] = 20;
+    league->m_aiLevelGaps[CLeague::AreaPhysical] = 40;
+    league->m_aiLevelGaps[CLeague::AreaMental] = 100;
+    league->m_aiLevelGaps[CLeague::AreaGoalie] = 50; // goalie term 0.8 x 50 + 0.2 x 100 = 60
     const double skaterTerm = 26.25 / 25 * 0.4;
     CTeam* human = m_World.AddTeam();
     human->m_bHumanManaged = true;

@@ -76,17 +76,16 @@ TEST_F(CTeamBoard, GoalTextFollowsWhatTheLeagueHas)
         m_pClub->m_iBoardGoal = static_cast<uint16_t>(c.goal);
         m_pRules->m_iPlayoffs = c.playoffs ? 0 : -1;
         m_pRules->SetRelegationLeague(c.relegation ? 1 : -1);
-        m_pLeague->m_lDivisionNames =
-            c.divisions ? QStringList{QString(), QStringLiteral("North")} : QStringList{};
+        m_pLeague->SetDivisionName(1, c.divisions ? QStringLiteral("North") : QString());
         m_pClub->m_iLeagueId = c.league ? m_pLeague->m_iId : -1;
         EXPECT_EQ(m_pClub->GetBoardGoalText(), QString::fromLatin1(c.text)) << c.name;
     }
     // Conferences count like divisions; empty name slots do not.
     m_pClub->m_iLeagueId = m_pLeague->m_iId;
     m_pClub->m_iBoardGoal = 3;
-    m_pLeague->m_lDivisionNames = {QString(), QString()};
+    m_pLeague->SetDivisionName(1, QString());
     EXPECT_EQ(m_pClub->GetBoardGoalText(), QStringLiteral("Avoid The Bottom Quarter"));
-    m_pLeague->m_lConferenceNames = {QStringLiteral("East")};
+    m_pLeague->SetConferenceName(0, QStringLiteral("East"));
     EXPECT_EQ(m_pClub->GetBoardGoalText(), QStringLiteral("Rebuild"));
 }
 

@@ -2,13 +2,14 @@
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"
 #include "core/database/CState.h"
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "support/GameDate.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +22,18 @@ class SigningTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_pSim = &m_Sim;
-        SetToday(QDate(2013, 8, 15));
         for (CLeague** league : {&m_pA, &m_pB})
         {
-            auto* rules = new CRules();
-            rules->SetId(g_Rules.append(rules));
             *league = m_World.AddLeague();
-            (*league)->m_iRulesId = static_cast<uint16_t>(rules->GetId());
+            m_World.AddRules(*league);
             (*league)->m_viTransferRules = {0, 0};
         }
-        m_pT = Team(m_pA);
-        m_pR = Team(m_pA);
-        m_pK = Team(m_pB);
+        m_pT = m_World.AddTeam(m_pA);
+        m_pR = m_World.AddTeam(m_pA);
+        m_pK = m_World.AddTeam(m_pB);
     }
-    void TearDown() override { g_pSim = nullptr; }
 
-    void SetToday(const QDate& d) { m_Sim.World().SetCurrentDate(d); }
-    CTeam* Team(CLeague* league)
-    {
-        CTeam* t = m_World.AddTeam();
-        t->m_iLeagueId = league->m_iId;
-        return t;
-    }
-    CRules* RulesOf(const CLeague* league) { return g_Rules.at(league->GetRulesId()); }
+    void SetToday(const QDate& d) { m_Date.SetToday(d); }
     // A 25-year-old with a two-year contract at the club (a free agent for -1).
     CPlayer* Player(const CTeam* club)
     {
@@ -64,7 +53,7 @@ protected:
     }
 
     TestWorld m_World;
-    CSim m_Sim;
+    GameDate m_Date{QDate(2013, 8, 15)};
     CLeague* m_pA = nullptr;
     CLeague* m_pB = nullptr;
     CTeam* m_pT = nullptr;
@@ -108,7 +97,7 @@ TEST_F(SigningTest, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
     EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "an agreement needs no window";
     EXPECT_FALSE(m_pR->is_signing_possible(p, true)) << "nobody signs his own player";
 
-    RulesOf(m_pA)->SetLeagueRights(true);
+    DATABASE::GetLeagueRules(m_pA)->SetLeagueRights(true);
     p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
     EXPECT_FALSE(m_pT->is_signing_possible(p, true)) << "the agreement does not override the rights";
     p->m_vLeagueRights[m_pA->m_iId] = -2;
@@ -154,7 +143,7 @@ TEST_F(SigningTest, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
 TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
 {
     CPlayer* p = Player(nullptr); // 25 this season
-    CRules* rules = RulesOf(m_pA);
+    CRules* rules = DATABASE::GetLeagueRules(m_pA);
     rules->SetMaxAge(25);
     EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, false));
     rules->m_iOverAgeSlots = 2;
@@ -170,8 +159,8 @@ TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
 TEST_F(SigningTest, OfferSheetsOnlyForHumansAndReadyClubs)
 {
     CPlayer* p = Player(nullptr);
-    RulesOf(m_pA)->SetLeagueRights(true);
-    RulesOf(m_pA)->SetRestrictedFreeAgents(true);
+    DATABASE::GetLeagueRules(m_pA)->SetLeagueRights(true);
+    DATABASE::GetLeagueRules(m_pA)->SetRestrictedFreeAgents(true);
     p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
     p->m_iRightsLeagueId = m_pA->m_iId;
     EXPECT_TRUE(p->IsRightsHeldElsewhere(m_pT));

@@ -119,7 +119,7 @@ TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
-    league->m_lDivisionNames = {QStringLiteral("East")};
+    league->SetDivisionName(0, QStringLiteral("East"));
     CTeam* team = AddTeam(QStringLiteral("Ravens"));
     team->m_iLeagueId = league->m_iId;
     const struct

@@ -1,0 +1,126 @@
+// The record files of the clubs and the leagues, and the step that ends a load.
+#include "core/database/DATABASE.h"
+
+#include "core/database/GameStream.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/database/StreamCounts.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+namespace
+{
+// The smallest club and league entries the writers can produce; a count that
+// the rest of a file cannot hold is refused before anything is made.
+constexpr qint64 kMinTeamBytes = 600;
+constexpr qint64 kMinLeagueBytes = 400;
+
+template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
+{
+    out << static_cast<int32_t>(Record::kFileVersion) << static_cast<int32_t>(list.size());
+    for (const Record* record : list)
+        if (!record->Save(out))
+            return false;
+    return StreamOk(out);
+}
+
+// Reads the head of a list file: a version this game knows and a count that fits.
+bool ReadHead(QDataStream& in, int newest, qint64 minEntryBytes, int& version, int32_t& count,
+              const char* file)
+{
+    int32_t stored = -1;
+    in >> stored;
+    if (!StreamOk(in) || stored < 0 || stored > newest)
+    {
+        LogLine(QStringLiteral("DATABASE - %1 has version %2, which this game cannot read ")
+                    .arg(QLatin1String(file))
+                    .arg(stored));
+        return false;
+    }
+    version = stored;
+    if (!ReadCount(in, minEntryBytes, count))
+    {
+        LogLine(QStringLiteral("DATABASE - %1 is damaged: its entry count does not fit ")
+                    .arg(QLatin1String(file)));
+        return false;
+    }
+    return true;
+}
+
+// Reads a whole list file aside and swaps it in only when every entry was read.
+template <class Record, class LoadEntry>
+bool LoadList(QDataStream& in, int& version, RecordList<Record>& list, qint64 minEntryBytes, const char* file,
+              LoadEntry&& load)
+{
+    int fileVersion = 0;
+    int32_t count = 0;
+    if (!ReadHead(in, Record::kFileVersion, minEntryBytes, fileVersion, count, file))
+        return false;
+    RecordList<Record> read;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto record = std::make_unique<Record>();
+        if (!load(*record, fileVersion, count))
+        {
+            LogLine(QStringLiteral("DATABASE - %1 is damaged at entry %2; nothing was loaded ")
+                        .arg(QLatin1String(file))
+                        .arg(i));
+            return false;
+        }
+        read.append(std::move(record));
+    }
+    list.swap(read);
+    version = fileVersion;
+    return true;
+}
+} // namespace
+
+bool DATABASE::SaveTeams(QDataStream& out)
+{
+    return SaveList(out, g_Teams);
+}
+
+bool DATABASE::SaveLeagues(QDataStream& out)
+{
+    return SaveList(out, g_Leagues);
+}
+
+bool DATABASE::LoadTeams(QDataStream& in, int& version)
+{
+    return LoadList(in, version, g_Teams, kMinTeamBytes, "teams.dat",
+                    [&in](CTeam& team, int fileVersion, int) { return team.Load(in, fileVersion); });
+}
+
+bool DATABASE::LoadLeagues(QDataStream& in, int& version)
+{
+    return LoadList(in, version, g_Leagues, kMinLeagueBytes, "leagues.dat",
+                    [&in](CLeague& league, int fileVersion, int count)
+                    { return league.Load(in, fileVersion, count); });
+}
+
+void DATABASE::AfterLoad(int teamsVersion)
+{
+    CPlayer::RebuildTeamIndexes();
+    CPersonnel::RebuildStaffIndex();
+    if (teamsVersion < CTeam::kTeamsV11OfferTotal)
+        HelperOrDefault().RebuildOfferedSalaryTotals();
+    if (teamsVersion < CTeam::kTeamsV10StaffSlots)
+    {
+        // Old files kept no staff slots: the staff's roles give them (the last
+        // of a role in staff order wins).
+        for (const CPersonnel* staff : g_Personnel)
+        {
+            CTeam* team = staff ? DATABASE::GetTeam(staff->m_iTeamId) : nullptr;
+            if (!team)
+                continue;
+            const int role = staff->GetRole();
+            if (role == CPersonnel::RoleHeadCoach || role == CPersonnel::RoleManagerCoach)
+                team->m_iHeadCoachId = staff->m_iId;
+            if (role == CPersonnel::RoleGeneralManager || role == CPersonnel::RoleManagerCoach)
+                team->m_iGeneralManagerId = staff->m_iId;
+        }
+    }
+}

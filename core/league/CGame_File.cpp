@@ -1,0 +1,123 @@
+// The game's entry inside the league entries of "leagues.dat" and the
+// competition entries of "tournaments.dat". The entry has no version of its own.
+#include "core/league/CGame.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/Log.h"
+#include "core/database/StreamCounts.h"
+#include "core/people/PlayerIdStream.h"
+
+namespace
+{
+// Clubs are stored as 16-bit indexes; an unset club (-1) travels as 0xFFFF.
+uint16_t StoredTeam(int team)
+{
+    return static_cast<uint16_t>(team);
+}
+
+int TeamFromStore(uint16_t stored)
+{
+    return stored == 0xFFFF ? -1 : stored;
+}
+
+constexpr qint64 kStoredEventBytes = 6 * 2 + 4 * 4 + 2 * 2;
+} // namespace
+
+bool CGame::Save(QDataStream& out) const
+{
+    out << static_cast<int32_t>(m_iGameNumber);
+    out << static_cast<int32_t>(m_dDate.year()) << static_cast<int32_t>(m_dDate.month())
+        << static_cast<int32_t>(m_dDate.day());
+    out << static_cast<int32_t>(m_iLeagueId) << static_cast<int32_t>(m_iCompetitionId);
+    out << m_bPlayed << m_iLastPeriod << m_iHomeGoals << m_iAwayGoals;
+    out << static_cast<int32_t>(m_iAttendance) << static_cast<int32_t>(m_iGateRevenue)
+        << static_cast<int32_t>(m_iConcessionsRevenue) << static_cast<int32_t>(m_iLuxuryBoxRevenue)
+        << static_cast<int32_t>(m_iMerchandisingRevenue);
+    out << StoredTeam(m_iHomeTeam) << StoredTeam(m_iAwayTeam) << m_iType;
+    out << static_cast<int32_t>(m_iFirstStar) << static_cast<int32_t>(m_iSecondStar)
+        << static_cast<int32_t>(m_iThirdStar);
+    for (const Table& table : m_aTables)
+    {
+        out << static_cast<int32_t>(table.values.size());
+        for (int32_t v : table.values)
+            out << v;
+        out << table.rows;
+    }
+    out << static_cast<int32_t>(m_lTexts.size());
+    for (const QString& text : m_lTexts)
+        out << text;
+    out << static_cast<int32_t>(m_iCompetitionRound);
+    out << static_cast<int32_t>(m_vEvents.size());
+    for (const CGameEvent& e : m_vEvents)
+        e.Save(out);
+    WritePlayerIds(out, m_lDressedPlayers);
+    out << static_cast<int32_t>(m_iArenaId) << static_cast<int32_t>(m_iPlayingLeagueId);
+    return StreamOk(out);
+}
+
+bool CGame::Load(QDataStream& in)
+{
+    CGame g;
+    int32_t number = 0, year = 0, month = 0, day = 0, league = 0, competition = 0;
+    in >> number >> year >> month >> day >> league >> competition;
+    g.m_iGameNumber = number;
+    g.m_dDate = QDate(year, month, day);
+    g.m_iLeagueId = league;
+    g.m_iCompetitionId = competition;
+    in >> g.m_bPlayed >> g.m_iLastPeriod >> g.m_iHomeGoals >> g.m_iAwayGoals;
+    int32_t money[5] = {};
+    for (int32_t& m : money)
+        in >> m;
+    g.m_iAttendance = money[0];
+    g.m_iGateRevenue = money[1];
+    g.m_iConcessionsRevenue = money[2];
+    g.m_iLuxuryBoxRevenue = money[3];
+    g.m_iMerchandisingRevenue = money[4];
+    uint16_t home = 0, away = 0;
+    in >> home >> away >> g.m_iType;
+    g.m_iHomeTeam = TeamFromStore(home);
+    g.m_iAwayTeam = TeamFromStore(away);
+    int32_t stars[3] = {};
+    in >> stars[0] >> stars[1] >> stars[2];
+    g.m_iFirstStar = stars[0];
+    g.m_iSecondStar = stars[1];
+    g.m_iThirdStar = stars[2];
+    for (Table& table : g.m_aTables)
+    {
+        int32_t count = 0;
+        if (!ReadCount(in, sizeof(int32_t), count))
+            return false;
+        table.values.resize(count);
+        for (int32_t& v : table.values)
+            in >> v;
+        in >> table.rows;
+    }
+    int32_t count = 0;
+    if (!ReadCount(in, sizeof(quint32), count))
+        return false;
+    for (int32_t i = 0; i < count && StreamOk(in); ++i)
+    {
+        QString text;
+        in >> text;
+        g.m_lTexts.append(text);
+    }
+    int32_t round = 0;
+    in >> round;
+    g.m_iCompetitionRound = round;
+    if (!ReadCount(in, kStoredEventBytes, count))
+        return false;
+    g.m_vEvents.resize(count);
+    for (CGameEvent& e : g.m_vEvents)
+        e.Load(in);
+    if (!StreamOk(in) || !ReadPlayerIds(in, g.m_lDressedPlayers, QStringLiteral("CGame::Load")))
+        return false;
+    int32_t arena = -1, playingLeague = -1;
+    in >> arena >> playingLeague;
+    g.m_iArenaId = arena;
+    g.m_iPlayingLeagueId = playingLeague;
+    if (!StreamOk(in))
+        return false;
+    *this = std::move(g);
+    return true;
+}

@@ -1,0 +1,117 @@
+// The league's schedule by position, today's game of a club, and the league's
+// kind as the players name it.
+#include "core/league/CLeague.h"
+
+#include "core/people/CPerson.h"
+
+#include <QCoreApplication>
+
+QDate CLeague::GetGameDate(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_dDate : QDate();
+}
+
+uint16_t CLeague::GetGameHomeScore(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_iHomeGoals : 0;
+}
+
+uint16_t CLeague::GetGameAwayScore(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_iAwayGoals : 0;
+}
+
+void CLeague::SetGameNumber(int i, int number)
+{
+    if (CGame* game = GetGame(i))
+        game->m_iGameNumber = number;
+}
+
+uint16_t CLeague::GetGameAttendance(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? static_cast<uint16_t>(game->m_iAttendance) : 0;
+}
+
+int CLeague::CountGameGoalRows(int i, bool home) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->CountGoalRows(home) : 0;
+}
+
+int CLeague::GetGameGoalTableValue(int i, int row, int column) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->GetTableValue(CGame::GoalTable, row, column, CGame::kGoalRowWidth) : 0;
+}
+
+uint16_t CLeague::GetGameGoalTableRows(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_aTables[CGame::GoalTable].rows : 0;
+}
+
+int CLeague::GetGameFirstTableValue(int i, int row, int column) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->GetTableValue(CGame::FirstTable, row, column, CGame::kFirstTableRowWidth) : 0;
+}
+
+uint16_t CLeague::GetGameFirstTableRows(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_aTables[CGame::FirstTable].rows : 0;
+}
+
+QStringList CLeague::GetGameTexts(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_lTexts : QStringList();
+}
+
+CGame* CLeague::FindGameTodayOfTeam(int team)
+{
+    const QDate today = CPerson::Today();
+    for (CGame& game : m_vSchedule)
+        if (!game.m_bPlayed && game.m_dDate == today && game.Involves(team))
+            return &game;
+    return nullptr;
+}
+
+QDate CLeague::GetFirstGameDate() const
+{
+    QDate first(2999, 1, 1);
+    for (const CGame& game : m_vSchedule)
+        if (game.m_dDate.isValid() && game.m_dDate < first)
+            first = game.m_dDate;
+    return first;
+}
+
+QDate CLeague::GetLastGameDate() const
+{
+    QDate last(1900, 1, 1);
+    for (const CGame& game : m_vSchedule)
+        if (game.m_dDate.isValid() && game.m_dDate > last)
+            last = game.m_dDate;
+    return last;
+}
+
+QString CLeague::GetKindText() const
+{
+    switch (m_iJuniorType)
+    {
+    case KindCollege:
+        return QCoreApplication::translate("CLeague", "College League");
+    case KindJuniorA:
+        return QCoreApplication::translate("CLeague", "Junior A League");
+    case KindEuropeanJunior:
+        return QCoreApplication::translate("CLeague", "European Junior League");
+    case KindMajorJunior:
+        return QCoreApplication::translate("CLeague", "Major Junior League");
+    default:
+        return QCoreApplication::translate("CLeague", "Junior League");
+    }
+}

@@ -1,0 +1,42 @@
+#include "core/people/PlayerIdStream.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/database/StreamCounts.h"
+#include "core/people/CPlayer.h"
+
+void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
+{
+    int32_t count = 0;
+    for (const CPlayer* p : players)
+        count += p ? 1 : 0;
+    out << count;
+    for (const CPlayer* p : players)
+        if (p)
+            out << static_cast<int32_t>(p->m_iId);
+}
+
+bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& owner)
+{
+    int32_t count = 0;
+    if (!ReadCount(in, sizeof(int32_t), count))
+        return false;
+    QList<CPlayer*> read;
+    read.reserve(ReserveFor(in, count));
+    int unknown = 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t id = -1;
+        in >> id;
+        if (CPlayer* p = DATABASE::GetPlayer(id))
+            read.append(p);
+        else
+            ++unknown;
+    }
+    if (!StreamOk(in))
+        return false;
+    if (unknown > 0)
+        LogLine(QStringLiteral("%1 - %2 unknown player ids dropped ").arg(owner).arg(unknown));
+    players = read;
+    return true;
+}

@@ -1,0 +1,332 @@
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "support/EntryStreams.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A league with something in every stored field.
+CLeague FullLeague(const QList<CPlayer*>& block)
+{
+    CLeague l;
+    l.m_iId = 1;
+    l.m_bFullyManaged = true;
+    l.m_bOtherLeague = true;
+    l.m_sName = QStringLiteral("Northern Hockey League");
+    l.m_sAbbreviation = QStringLiteral("NHL2");
+    l.m_sCupName = QStringLiteral("Aurora Cup");
+    l.SetConferenceName(0, QStringLiteral("East"));
+    l.SetConferenceName(1, QStringLiteral("West"));
+    l.SetDivisionName(5, QStringLiteral("Pacific"));
+    l.m_viStructureHistory = QVector<uint16_t>(CLeague::kStructureColumns, 9999);
+    l.m_viStructureHistory[0] = 2012;
+    l.m_iArchivedSeasons = 1;
+    l.m_lConferenceNameTable = {QStringLiteral("East"), QString()};
+    l.m_iConferenceNameEntries = 1;
+    l.m_lDivisionNameTable = {QStringLiteral("Pacific"), QString()};
+    l.m_iDivisionNameEntries = 1;
+    l.m_iRandomMoveChance = 7;
+    l.m_bYouthLeague = true;
+    l.m_iRulesId = 2;
+    l.m_dLeagueValue = 0.8;
+    l.m_iAverageAttendance = 12000;
+    l.m_iAverageBudget = 40000000;
+    for (int i = 0; i < CLeague::EngineAverageCount; ++i)
+        l.m_adEngineAverages[i] = 100 + i;
+    l.m_iAffiliatedLeagueOne = 0;
+    l.m_iNationId = 3;
+    l.m_iRegionId = 4;
+    l.m_iSeasonPhase = 3;
+    l.m_dSeasonEnd = QDate(2014, 6, 15);
+    l.m_vSchedule.resize(2);
+    l.m_vSchedule[1].m_dDate = QDate(2013, 10, 5);
+    l.m_vSchedule[1].m_iHomeTeam = 1;
+    l.m_viWaivers = {5, 2, -1, -1};
+    l.m_iWaiverEntryCount = 2;
+    l.m_iDraftOneId = 0;
+    l.m_iDraftTwoId = 1;
+    for (int i = 0; i < CLeague::AreaCount * int(CLeague::LevelCount); ++i)
+        l.m_aiAbilityLevels[i] = static_cast<uint16_t>(300 + 10 * i);
+    l.m_lTradingBlock = block;
+    l.m_iJuniorType = CLeague::KindCollege;
+    l.m_iTradeFrequency = 35;
+    l.m_lNameHistory = {QStringLiteral("Northern League")};
+    l.m_lImportedTexts = {QStringLiteral("founded 1921")};
+    l.m_aiMinRoster[1] = 6;
+    CTransaction t;
+    t.m_dDate = QDate(2013, 9, 1);
+    t.m_iKind = CTransaction::KindMove;
+    t.m_iPlayerId = 5;
+    t.m_sText = QStringLiteral("Move");
+    l.m_vTransactions = {t};
+    l.m_iAverageTicketPrice = 31;
+    CPenaltyType hooking;
+    hooking.ParseLine(QStringLiteral("Hooking,2,2,3,1,0,0,1.5,1.0,0.5"), 0);
+    l.m_vPenaltyTypes = {hooking};
+    l.m_aiContractBasis[0] = 9000000; // maximum
+    l.m_aiContractBasis[3] = 500000;  // minimum
+    l.m_aiOfferSheetThresholds[5] = 8000000;
+    l.m_aiOfferSheetPicks[5][0] = 3;
+    CAward mvp;
+    mvp.m_sName = QStringLiteral("Most Valuable Player");
+    mvp.AddWinner(2012, 5);
+    l.m_vAwards = {mvp};
+    l.m_iGamesVsDivision = 6;
+    l.m_iGamesVsConference = 4;
+    l.m_dMaxGamesPerWeek = 4.0;
+    l.m_dScheduleStart = QDate(2013, 10, 3);
+    l.m_iDefencePairs = 4;
+    l.m_bRegionForeigners = true;
+    l.m_aiValueLevels[3] = 880;
+    l.m_iSigningSeasons = 2;
+    l.m_iNationalTvMoney = 90000000;
+    l.m_iNationalTvYears = 3;
+    l.m_iLowerValueThreshold = 420;
+    l.m_iUpperValueThreshold = 610;
+    l.m_iStaffSalaryRef = 900000;
+    l.m_aiLevelGaps[CLeague::AreaGoalie] = 50;
+    l.m_dBackgroundMatchdays = 1.25;
+    l.m_iBackgroundMatchdaysPlayed = 9;
+    l.m_iCurrentDraftId = 1;
+    l.m_viTransferRules = {-1, 0};
+    l.m_iForwardShootingRange = 12;
+    l.m_iDefenceShootingRange = 9;
+    return l;
+}
+
+// Writes a league entry as a file of an older version held it, with marks in
+// the rows the versions changed. Only what the versions changed is filled.
+QByteArray OldEntry(int version, int id, const QString& name)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PrepareGameStream(out);
+    const auto texts = [&out](const QStringList& list)
+    {
+        out << int32_t(list.size());
+        for (const QString& t : list)
+            out << t;
+    };
+    out << int32_t(id) << false << true << false << name << QStringLiteral("OLD") << QString();
+    texts(QStringList(8));
+    texts(QStringList(32));
+    out << int32_t(0) << uint16_t(0); // structure history
+    texts({});
+    out << uint16_t(0);
+    texts({});
+    out << uint16_t(0);
+    out << uint16_t(2) << uint16_t(0) << 1.0 << int32_t(0) << int32_t(0);
+    for (int i = 1; i <= 10; ++i)
+        out << double(i);
+    if (version <= 3)
+        out << 999.0 << 999.0;
+    out << 11.0 << 12.0 << 13.0;
+    if (version <= 3)
+        out << 999.0 << 999.0;
+    out << 7.5;
+    if (version >= 4)
+        out << 0.5 << 0.6 << 0.7; // positions 15, 14, 16
+    else
+        for (int i = 0; i < 94; ++i)
+            out << 999.0;
+    out << int32_t(-1) << int32_t(-1) << uint16_t(0) << int32_t(-1) << uint16_t(0);
+    out << int32_t(2014) << int32_t(6) << int32_t(30);
+    if (version == 0)
+        out << int32_t(4) << int32_t(2) << int32_t(7) << int32_t(0) << int32_t(5) << uint16_t(3);
+    out << int32_t(0);                // schedule
+    out << int32_t(0) << uint16_t(0); // waivers
+    out << int32_t(-1) << int32_t(-1);
+    for (int i = 0; i < 20; ++i)
+        out << uint16_t(0);
+    out << int32_t(0) << int32_t(-1) << uint16_t(50);
+    texts({});
+    texts({});
+    out << uint16_t(2) << uint16_t(7) << uint16_t(13);
+    out << int32_t(0) << uint16_t(15) << int32_t(0);
+    for (int i = 0; i < 4; ++i)
+        out << int32_t(0);
+    out << uint16_t(0) << int32_t(0);
+    for (int i = 0; i < 6; ++i)
+        out << int32_t(0);
+    for (int i = 0; i < 18; ++i)
+        out << uint16_t(0);
+    out << int32_t(0) << uint16_t(0) << uint16_t(0);
+    if (version >= 2)
+        out << 4.0;
+    else
+        out << uint16_t(77);
+    WriteDate(out, QDate(2013, 10, 1));
+    out << uint16_t(3) << false;
+    for (int i = 0; i < 4; ++i)
+        out << uint16_t(0);
+    out << uint16_t(0) << int32_t(0) << uint16_t(1) << uint16_t(0) << uint16_t(0) << int32_t(-1);
+    for (int i = 0; i < 5; ++i)
+        out << uint16_t(0);
+    out << 0.0 << uint16_t(0) << int32_t(-1);
+    if (version >= 1)
+        out << int32_t(2) << int32_t(1) << int32_t(-1);
+    if (version >= 5)
+        out << uint16_t(33) << uint16_t(44);
+    return bytes;
+}
+
+class CLeagueFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pA = m_World.AddPlayer();
+        m_pB = m_World.AddPlayer();
+    }
+    TestWorld m_World;
+    CPlayer* m_pA = nullptr;
+    CPlayer* m_pB = nullptr;
+};
+
+TEST_F(CLeagueFile, CurrentEntryComesBackWholeAndKeepsItsSizes)
+{
+    CLeague loaded;
+    ASSERT_TRUE(ReloadsUnchanged(SaveEntry(FullLeague({m_pB, m_pA})), 3, loaded));
+    EXPECT_EQ(loaded.m_vConferenceNames.size(), CLeague::kConferenceSlots);
+    EXPECT_EQ(loaded.m_vDivisionNames.size(), CLeague::kDivisionSlots);
+    EXPECT_EQ(loaded.GetDivisionName(5), QStringLiteral("Pacific"));
+    EXPECT_EQ(loaded.m_viValueTable.size(), 72);
+    EXPECT_EQ(loaded.m_iRandomMoveChance, 7);
+    EXPECT_TRUE(loaded.m_bYouthLeague);
+    EXPECT_TRUE(loaded.m_bRegionForeigners);
+    EXPECT_EQ(loaded.m_iLowerValueThreshold, 420);
+    EXPECT_EQ(loaded.m_iUpperValueThreshold, 610);
+    EXPECT_EQ(loaded.m_iStaffSalaryRef, 900000);
+    EXPECT_EQ(loaded.m_aiContractBasis[0], 9000000);
+    EXPECT_EQ(loaded.m_aiContractBasis[3], 500000);
+    EXPECT_EQ(loaded.m_dSeasonEnd, QDate(2014, 6, 15));
+    EXPECT_EQ(loaded.m_dScheduleStart, QDate(2013, 10, 3));
+    EXPECT_EQ(loaded.m_lTradingBlock, (QList<CPlayer*>{m_pB, m_pA}));
+    ASSERT_EQ(loaded.GetGameCount(), 2);
+    EXPECT_EQ(loaded.GetGameDate(1), QDate(2013, 10, 5));
+    EXPECT_EQ(loaded.m_vAwards.at(0).GetWinnerValue(0, CAward::WinnerId), 5);
+    EXPECT_EQ(loaded.m_vPenaltyTypes.at(0).m_sName, QStringLiteral("Hooking"));
+    EXPECT_EQ(loaded.m_vTransactions.at(0).m_iKind, CTransaction::KindMove);
+    // Values never saved start from a new league's.
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[16], 109.52);
+    EXPECT_DOUBLE_EQ(loaded.GetEngineFactor(), 0.4);
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[15], 115) << "position 16 is stored";
+}
+
+TEST_F(CLeagueFile, NewLeagueDefaults)
+{
+    const CLeague l;
+    EXPECT_EQ(l.GetConferenceSlotCount(), 8);
+    EXPECT_EQ(l.GetDivisionSlotCount(), 32);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_TRUE(l.GetDivisionName(i).isEmpty());
+    EXPECT_EQ(l.m_iArchivedSeasons, 0);
+    EXPECT_EQ(l.m_dSeasonEnd, QDate(2013, 6, 30));
+    EXPECT_EQ(l.m_dScheduleStart, QDate(2013, 10, 1));
+    EXPECT_EQ(l.m_iValueTablePairs, 36);
+    EXPECT_EQ(l.m_viValueTable.first(), 100);
+    EXPECT_EQ(l.m_viValueTable.last(), 8000000);
+    EXPECT_DOUBLE_EQ(l.m_adEngineAverages[CLeague::EnginePenaltiesPerGame], 7.09);
+    EXPECT_DOUBLE_EQ(l.m_dMaxGamesPerWeek, 3.5);
+    EXPECT_EQ(l.GetStructureHistory(0, 0), 9999) << "no archived season";
+}
+
+TEST_F(CLeagueFile, OlderVersionsReadEachRowInItsPlace)
+{
+    struct Case
+    {
+        int version;
+        double gamesPerWeek;
+        double position14, position15, position16;
+        QVector<int> relations;
+        uint16_t forwardRange;
+    } cases[] = {
+        {0, 3.5, 0.9, 0.36, 0.15, {5, 0, 7, 0, 0}, 0}, {1, 3.5, 0.9, 0.36, 0.15, {1, -1}, 0},
+        {2, 4.0, 0.9, 0.36, 0.15, {1, -1}, 0},         {3, 4.0, 0.9, 0.36, 0.15, {1, -1}, 0},
+        {4, 4.0, 0.6, 0.5, 0.7, {1, -1}, 0},           {5, 4.0, 0.6, 0.5, 0.7, {1, -1}, 33},
+    };
+    for (const Case& c : cases)
+    {
+        const QByteArray bytes = OldEntry(c.version, 0, QStringLiteral("First")) +
+                                 OldEntry(c.version, 1, QStringLiteral("Sentinel"));
+        QDataStream in(bytes);
+        PrepareGameStream(in);
+        CLeague first, sentinel;
+        ASSERT_TRUE(first.Load(in, c.version, 5)) << "version " << c.version;
+        ASSERT_TRUE(sentinel.Load(in, c.version, 5)) << "version " << c.version;
+        EXPECT_TRUE(in.atEnd()) << "version " << c.version;
+        EXPECT_EQ(sentinel.m_iId, 1) << "version " << c.version;
+        EXPECT_EQ(sentinel.m_sName, QStringLiteral("Sentinel")) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[9], 10) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[12], 13) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[CLeague::EnginePenaltiesPerGame], 7.5)
+            << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[13], c.position14) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[14], c.position15) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[15], c.position16) << "version " << c.version;
+        EXPECT_DOUBLE_EQ(first.m_dMaxGamesPerWeek, c.gamesPerWeek) << "version " << c.version;
+        EXPECT_EQ(first.m_viTransferRules, c.relations) << "version " << c.version;
+        EXPECT_EQ(first.m_iForwardShootingRange, c.forwardRange) << "version " << c.version;
+        EXPECT_EQ(first.m_iDefenceShootingRange, c.forwardRange ? 44 : 0) << "version " << c.version;
+    }
+}
+
+TEST_F(CLeagueFile, DamagedEntriesAreRefusedAndChangeNothing)
+{
+    const QByteArray bytes = SaveEntry(FullLeague({m_pA}));
+    CLeague held = FullLeague({m_pB});
+    held.m_sName = QStringLiteral("Held");
+    const QByteArray before = SaveEntry(held);
+    for (int cut = 0; cut < bytes.size(); ++cut)
+    {
+        ASSERT_FALSE(LoadEntry(bytes.left(cut), [&](QDataStream& in) { return held.Load(in); })) << cut;
+        ASSERT_EQ(SaveEntry(held), before) << cut;
+    }
+
+    // A count far beyond what the file holds is refused before anything is made.
+    QByteArray huge = bytes;
+    const int nameSlotsAt = 4 + 3 + 4 * 3 +
+                            2 * (QStringLiteral("Northern Hockey League").size() +
+                                 QStringLiteral("NHL2").size() + QStringLiteral("Aurora Cup").size());
+    QDataStream patch(&huge, QIODevice::ReadWrite);
+    PrepareGameStream(patch);
+    patch.device()->seek(nameSlotsAt);
+    patch << int32_t(0x7FFFFFFF);
+    EXPECT_FALSE(LoadEntry(huge, [&](QDataStream& in) { return held.Load(in); }));
+    EXPECT_EQ(SaveEntry(held), before);
+}
+
+TEST_F(CLeagueFile, FixedSlotsAndCountsStayInsideWhatTheLeagueHolds)
+{
+    CLeague stored = FullLeague({});
+    stored.m_vConferenceNames.append(QStringLiteral("Ninth")); // a damaged file: nine conference slots
+    stored.m_iWaiverEntryCount = 9;                            // two entries stored
+    stored.m_iValueTablePairs = 400;
+    stored.m_viWaivers.append(77); // half an entry
+    LogCapture log;
+    CLeague loaded;
+    ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in); }));
+    EXPECT_EQ(loaded.m_vConferenceNames.size(), CLeague::kConferenceSlots);
+    EXPECT_EQ(loaded.GetConferenceName(1), QStringLiteral("West"));
+    EXPECT_EQ(loaded.m_iWaiverEntryCount, 2);
+    EXPECT_EQ(loaded.m_viWaivers.size(), 4);
+    EXPECT_EQ(loaded.m_iValueTablePairs, 36);
+    EXPECT_EQ(log.Lines().size(), 3) << log.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CLeagueFile, UnknownTradingBlockPlayersAreDroppedWithALogLine)
+{
+    CPlayer stranger;
+    stranger.m_iId = 40;
+    LogCapture log;
+    CLeague loaded;
+    ASSERT_TRUE(LoadEntry(SaveEntry(FullLeague({m_pA, &stranger})),
+                          [&](QDataStream& in) { return loaded.Load(in); }));
+    EXPECT_EQ(loaded.m_lTradingBlock, QList<CPlayer*>{m_pA});
+    ASSERT_EQ(log.Lines().size(), 1);
+    EXPECT_TRUE(log.Lines().at(0).contains(QStringLiteral("trading block")));
+}
+} // namespace

@@ -1,0 +1,73 @@
+#include "core/league/CLeague.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CTeamGameToday : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_pSim = &m_Sim;
+        m_Sim.World().SetCurrentDate(QDate(2014, 4, 20));
+        m_pLeague = m_World.AddLeague(1);
+        m_pLeague->m_vSchedule[0].m_dDate = QDate(2014, 4, 19);
+        m_pLeague->m_vSchedule[0].m_iHomeTeam = 0;
+        m_pLeague->m_vSchedule[0].m_iAwayTeam = 1;
+        for (int i = 0; i < 3; ++i)
+            m_World.AddTeam()->m_iLeagueId = m_pLeague->m_iId;
+    }
+    void TearDown() override { g_pSim = nullptr; }
+
+    // A competition of the league with one game today, club 0 at home.
+    CTournament* Competition(uint16_t kind)
+    {
+        CTournament* t = m_World.AddTournament(1);
+        t->m_iKind = kind;
+        t->m_iLeagueId = m_pLeague->m_iId;
+        t->m_bActive = true;
+        t->m_vGames[0].m_dDate = QDate(2014, 4, 20);
+        t->m_vGames[0].m_iHomeTeam = 0;
+        t->m_vGames[0].m_iAwayTeam = 2;
+        return t;
+    }
+
+    TestWorld m_World;
+    CSim m_Sim;
+    CLeague* m_pLeague = nullptr;
+};
+
+TEST_F(CTeamGameToday, LeagueAndCompetitionGamesOfToday)
+{
+    CTeam* club = g_Teams.at(0);
+    EXPECT_FALSE(club->HasGameToday(false)) << "the league game was yesterday";
+    m_pLeague->m_vSchedule[0].m_dDate = QDate(2014, 4, 20);
+    EXPECT_TRUE(club->HasGameToday(false));
+    m_pLeague->m_vSchedule[0].m_bPlayed = true;
+    EXPECT_TRUE(club->HasGameToday(false));
+    EXPECT_FALSE(club->HasGameToday(true));
+    EXPECT_FALSE(g_Teams.at(2)->HasGameToday(false));
+
+    CTournament* relegation = Competition(CTournament::KindRelegation);
+    relegation->m_iLeagueId = -1;
+    relegation->m_lMemberLeagues = {m_pLeague->m_iId};
+    EXPECT_TRUE(g_Teams.at(2)->HasGameToday(true)) << "a club that plays only in the relegation";
+    relegation->m_bRemoved = true;
+    EXPECT_FALSE(g_Teams.at(2)->HasGameToday(true));
+
+    CTournament* pre = Competition(CTournament::KindPlayoffs);
+    pre->m_bPrePlayoffs = true;
+    EXPECT_TRUE(g_Teams.at(2)->HasGameToday(false));
+    pre->m_vGames[0].m_bPlayed = true;
+    EXPECT_FALSE(g_Teams.at(2)->HasGameToday(true));
+
+    CTeam homeless;
+    homeless.m_iId = 0;
+    EXPECT_FALSE(homeless.HasGameToday(false)) << "a club without a league";
+}
+} // namespace
