@@ -11,26 +11,30 @@
 
 #include <gtest/gtest.h>
 
-// A club in a league on 31 March 2014, a month end: the world of the training,
-// decline and scouting tests. Players are made with their age on that day.
-class DevelopmentTest : public ::testing::Test
+// A club in a fully managed league on 31 March 2014, a month end: the world of
+// the training, decline and scouting tests. Players are made with their age on
+// that day. Draws a test scripted and did not use are dropped when it ends.
+class DevelopmentWorld
 {
-protected:
-    void SetUp() override
+public:
+    DevelopmentWorld()
     {
         g_Random.ClearScript();
         g_usCurrentManagerId = kNoManager;
         m_pLeague->m_bFullyManaged = true;
         m_pTeam->m_sName = QStringLiteral("Harbour City");
     }
-    void TearDown() override
+    ~DevelopmentWorld()
     {
         g_Random.ClearScript();
         g_usCurrentManagerId = kNoManager;
     }
+    DevelopmentWorld(const DevelopmentWorld&) = delete;
+    DevelopmentWorld& operator=(const DevelopmentWorld&) = delete;
 
     // A player of the position and age on today's date, born on 10 January,
-    // every rating at 10 and Aging at 10; on the club unless team is -1.
+    // every rating at 10 and Aging at 10; on the club unless team says otherwise
+    // (-1 none).
     CPlayer* AddPlayer(int position, int age, int team = -2)
     {
         CPlayer* p = m_World.AddPlayer();
@@ -40,7 +44,6 @@ protected:
         p->SetBirthDate(today.year() - age - (today < QDate(today.year(), 1, 10) ? 1 : 0), 1, 10);
         for (int a = 0; a < CPlayer::AttrCount; ++a)
             p->SetAttribute(a, 10);
-        p->SetAttribute(CPlayer::AttrAging, 10);
         p->SetTeamId(team == -2 ? m_pTeam->m_iId : team);
         return p;
     }
@@ -60,4 +63,8 @@ protected:
     GameDate m_Date{QDate(2014, 3, 31)};
     CLeague* m_pLeague = m_World.AddLeague();
     CTeam* m_pTeam = m_World.AddTeam(m_pLeague);
+};
+
+class DevelopmentTest : public ::testing::Test, protected DevelopmentWorld
+{
 };

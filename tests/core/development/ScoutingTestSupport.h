@@ -16,7 +16,6 @@ class ScoutingTest : public DevelopmentTest
 protected:
     void SetUp() override
     {
-        DevelopmentTest::SetUp();
         QString xml = QStringLiteral("<TEXT_FILE>");
         for (int c = 40; c <= 258; ++c)
             xml += QStringLiteral("<CAT id=\"%1\"><OBJ id=\"1\"><TXT>{%1:[%personname l#1]/[%personname l#2]/"
@@ -32,11 +31,7 @@ protected:
         m_pScout->m_iScoutAbilities = 9;
         m_pScout->m_iScoutPotential = 9;
     }
-    void TearDown() override
-    {
-        g_pTextEngine = m_pOldEngine;
-        DevelopmentTest::TearDown();
-    }
+    void TearDown() override { g_pTextEngine = m_pOldEngine; }
 
     // A named player for the scouting tests: true values and no scouting error.
     CPlayer* Named(const char* last, int position, int age, double ability, double potential, int team = -2)
