@@ -345,7 +345,8 @@ public:
     CScoutReport* GetScoutReport(const CPlayer* player) const;
     void RemoveScoutReports();
     // The staff member whose view the club uses for its coaching: its head coach,
-    // else its assistant, else a scout (the manager when it has none of them).
+    // else its best scout, else its assistant coach (the manager when it has
+    // none of them).
     int GetCoachIndex() const;
     // The club's best scout by ability (or potential) evaluation who has not
     // retired, the first of equals; -1 without a scout.
