@@ -80,3 +80,22 @@ TEST(CScoutReportFile, OlderVersionsLackLaterFields)
         }
     }
 }
+
+TEST(CScoutReportFile, ADateThatDoesNotExistReadsAsNone)
+{
+    FileVersion v(13);
+    CScoutReport r;
+    r.m_dateUpdated = QDate(2014, 2, 28);
+    r.m_sStrength = "Quick hands.<br>";
+    r.m_dAbilityError = -7.5;
+    QByteArray bytes = SaveEntry(r);
+    // The day of the date triple: 30 February.
+    bytes[4 * 5 + 3] = 30;
+    QDataStream in(bytes);
+    PrepareGameStream(in);
+    CScoutReport back;
+    ASSERT_TRUE(back.Load(in));
+    EXPECT_FALSE(back.m_dateUpdated.isValid());
+    EXPECT_EQ(back.m_sStrength, r.m_sStrength);
+    EXPECT_DOUBLE_EQ(back.m_dAbilityError, -7.5);
+}
