@@ -97,12 +97,14 @@ QString CScoutReport::GetLastUpdatedText() const
     return QCoreApplication::translate("CScoutReport", "This report was last updated on %1").arg(date);
 }
 
-QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CTeam* team, const CLeague* league)
+QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CTeam* team,
+                                 const CLeague* league)
 {
     if (!g_pTextEngine)
         return QByteArray();
     using namespace TextKind;
-    return g_pTextEngine->GetText(category, player, Player, team, Team, league, League, {}, None, {}, None, -1)
+    return g_pTextEngine
+        ->GetText(category, player, Player, team, Team, league, League, {}, None, {}, None, -1)
         .toLocal8Bit();
 }
 
@@ -112,6 +114,7 @@ QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CPla
     if (!g_pTextEngine)
         return QByteArray();
     using namespace TextKind;
-    return g_pTextEngine->GetText(category, player, Player, other, Player, team, Team, league, League, {}, None, -1)
+    return g_pTextEngine
+        ->GetText(category, player, Player, other, Player, team, Team, league, League, {}, None, -1)
         .toLocal8Bit();
 }

@@ -75,10 +75,11 @@ struct PersonalityRow
     int veryHigh, high, low, veryLow;
     int veryLowBase; // the very-low weight is this minus the rating
 };
-constexpr PersonalityRow kPersonality[] = {
-    {A::AttrAdaptability, 163, 65, 66, 164, 5}, {A::AttrBigGames, 165, 45, 42, 166, 10},
-    {A::AttrGreed, 171, 61, 62, 172, 10},       {A::AttrLoyalty, 169, 63, 64, 170, 10},
-    {A::AttrSportmanship, 167, 71, 72, 168, 10}};
+constexpr PersonalityRow kPersonality[] = {{A::AttrAdaptability, 163, 65, 66, 164, 5},
+                                           {A::AttrBigGames, 165, 45, 42, 166, 10},
+                                           {A::AttrGreed, 171, 61, 62, 172, 10},
+                                           {A::AttrLoyalty, 169, 63, 64, 170, 10},
+                                           {A::AttrSportmanship, 167, 71, 72, 168, 10}};
 
 bool InOrdinaryRange(int v)
 {
@@ -133,12 +134,16 @@ struct GameArea
     const char* text;
 };
 const GameArea kGameAreas[] = {
-    {{A::AttrPassing, A::AttrOffensiveRead, A::AttrPuckhandling}, QT_TRANSLATE_NOOP("CScoutReport", "playmaking ability.")},
-    {{A::AttrChecking, A::AttrPositioning, A::AttrDefensiveRead}, QT_TRANSLATE_NOOP("CScoutReport", "defensive play.")},
-    {{A::AttrCoachability, A::AttrDetermination, A::AttrLeadership}, QT_TRANSLATE_NOOP("CScoutReport", "intangibles.")},
+    {{A::AttrPassing, A::AttrOffensiveRead, A::AttrPuckhandling},
+     QT_TRANSLATE_NOOP("CScoutReport", "playmaking ability.")},
+    {{A::AttrChecking, A::AttrPositioning, A::AttrDefensiveRead},
+     QT_TRANSLATE_NOOP("CScoutReport", "defensive play.")},
+    {{A::AttrCoachability, A::AttrDetermination, A::AttrLeadership},
+     QT_TRANSLATE_NOOP("CScoutReport", "intangibles.")},
     {{A::AttrShootingAccuracy, A::AttrGettingOpen, A::AttrBravery},
      QT_TRANSLATE_NOOP("CScoutReport", "goalscoring ability.")},
-    {{A::AttrStrength, A::AttrHitting, A::AttrAggression}, QT_TRANSLATE_NOOP("CScoutReport", "physical play.")},
+    {{A::AttrStrength, A::AttrHitting, A::AttrAggression},
+     QT_TRANSLATE_NOOP("CScoutReport", "physical play.")},
     {{A::AttrSpeed, A::AttrAcceleration, A::AttrAgility}, QT_TRANSLATE_NOOP("CScoutReport", "skating.")}};
 
 struct AreaScore
@@ -213,7 +218,8 @@ int RecommendationCategory(const CPlayer& p, double a)
 }
 } // namespace CScoutReportGenerateFileLocal
 
-void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scout, bool firstPass, bool setDate)
+void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scout, bool firstPass,
+                            bool setDate)
 {
     using namespace CScoutReportGenerateFileLocal;
     if (!player || !team || !scout)
@@ -242,8 +248,7 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
     m_dAbilityError = e - e / 100 * abilityStep;
     // No scout is ever more than half a point off a player's current ability.
     const double ability = player->m_dAbility;
-    const double seen =
-        std::clamp(ability + ability / 100 * m_dAbilityError, ability - 0.5, ability + 0.5);
+    const double seen = std::clamp(ability + ability / 100 * m_dAbilityError, ability - 0.5, ability + 0.5);
     m_dSeenAbility = leagueTerm + seen;
     const double ownSeen = ownTerm + seen;
 
@@ -260,9 +265,9 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
     // Personality: up to three things that stand out, or that nothing does.
     m_sPersonality = QByteArray("");
     const auto at = [player](A a) { return int(player->GetAttribute(a)); };
-    const bool ordinary = InOrdinaryRange(at(A::AttrConsistency)) && InOrdinaryRange(at(A::AttrAdaptability)) &&
-                          InOrdinaryRange(at(A::AttrBigGames)) && InOrdinaryRange(at(A::AttrGreed)) &&
-                          InOrdinaryRange(at(A::AttrLoyalty)) &&
+    const bool ordinary = InOrdinaryRange(at(A::AttrConsistency)) &&
+                          InOrdinaryRange(at(A::AttrAdaptability)) && InOrdinaryRange(at(A::AttrBigGames)) &&
+                          InOrdinaryRange(at(A::AttrGreed)) && InOrdinaryRange(at(A::AttrLoyalty)) &&
                           (!player->IsSkater() || InOrdinaryRange(at(A::AttrSportmanship)));
     if (ordinary)
         m_sPersonality += AskText(40, player, team, league);

@@ -45,10 +45,12 @@ enum Slot
 };
 
 // Categories by position group (goalie, defence, forward) and slot.
-constexpr int kAbilityCategories[3][SlotCount] = {
-    {101, 104, 113, 104, 113, 120, 123}, {102, 99, 112, 99, 112, 119, 122}, {103, 100, 98, 100, 98, 118, 121}};
-constexpr int kPotentialCategories[3][SlotCount] = {
-    {108, 105, 115, 105, 115, 124, 127}, {109, 111, 114, 111, 114, 125, 129}, {110, 107, 106, 107, 106, 126, 128}};
+constexpr int kAbilityCategories[3][SlotCount] = {{101, 104, 113, 104, 113, 120, 123},
+                                                  {102, 99, 112, 99, 112, 119, 122},
+                                                  {103, 100, 98, 100, 98, 118, 121}};
+constexpr int kPotentialCategories[3][SlotCount] = {{108, 105, 115, 105, 115, 124, 127},
+                                                    {109, 111, 114, 111, 114, 125, 129},
+                                                    {110, 107, 106, 107, 106, 126, 128}};
 
 using Slots = std::array<const CPlayer*, SlotCount>;
 
@@ -163,7 +165,8 @@ void CScoutReport::WriteComparisonTexts(const CPlayer& player, const CTeam& team
     if (const int first = FirstFilled(found); first >= 0)
         m_sAbilityText += AskText(kAbilityCategories[row][first], &player, found[first], &team, league);
     m_sAbilityText += QByteArrayLiteral("<br>");
-    m_sAbilityText += AskText(LevelCategory(m_dSeenAbility, 140, false), &player, found[SlotEqual], &team, league);
+    m_sAbilityText +=
+        AskText(LevelCategory(m_dSeenAbility, 140, false), &player, found[SlotEqual], &team, league);
 
     m_sPotentialText = QByteArray("");
     if (ability == potential)

@@ -132,10 +132,10 @@ void ApplyGameDevelopment(CTeam* home, CTeam* away, const QList<CPlayer*>& playe
             continue;
         const CTeam* side = home && player->m_iTeamId == home->m_iId   ? home
                             : away && player->m_iTeamId == away->m_iId ? away
-                                                                         : nullptr;
+                                                                       : nullptr;
         if (player->m_pGameSkaterEntry)
-            player->DevelopFromGame(side ? side->GetBestStaffByRating(player->IsDefenceman() ? 1 : 2) : nullptr,
-                                    -1, -1, nullptr);
+            player->DevelopFromGame(
+                side ? side->GetBestStaffByRating(player->IsDefenceman() ? 1 : 2) : nullptr, -1, -1, nullptr);
         if (player->m_pGameGoalieEntry)
             player->DevelopFromGame(side ? side->GetBestStaffByRating(0) : nullptr, -1, -1, nullptr);
     }
@@ -167,15 +167,16 @@ bool IsInReportSet(const CPlayer& player)
 
 QString LinePrefix(const CPlayer& player)
 {
-    const QString head = QStringLiteral("%1 %2 (%3), ")
-                             .arg(player.GetPositionShort(), player.GetLink(false, false),
-                                  QString::number(player.GetAge()));
+    const QString head =
+        QStringLiteral("%1 %2 (%3), ")
+            .arg(player.GetPositionShort(), player.GetLink(false, false), QString::number(player.GetAge()));
     const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
     if (!team)
         return head + QCoreApplication::translate("CPlayer", "Free Agent");
     const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
-    return head + QStringLiteral("%1 (%2)").arg(team->GetLink(false, false),
-                                                league ? league->GetAbbreviation().toHtmlEscaped() : QString());
+    return head +
+           QStringLiteral("%1 (%2)").arg(team->GetLink(false, false),
+                                         league ? league->GetAbbreviation().toHtmlEscaped() : QString());
 }
 
 void RunDeclinePass(MonthEndLines& lines)
@@ -245,13 +246,15 @@ void RunTrainingPass(MonthEndLines& lines)
         if (player->GetAge() < 21)
             ++player->m_iTrainingValue;
         else
-            player->m_iTrainingValue = std::max(player->m_iTrainingValue, static_cast<int>(player->m_dAbility * 10));
+            player->m_iTrainingValue =
+                std::max(player->m_iTrainingValue, static_cast<int>(player->m_dAbility * 10));
 
         QString line;
         uint16_t* counters = player->m_aDevelopmentPoints;
         if (player->m_bSkillDecline)
-            for (int area : {CPlayer::AreaOffensiveMental, CPlayer::AreaOffensiveSkill, CPlayer::AreaDefensiveMental,
-                             CPlayer::AreaDefensiveSkill, CPlayer::AreaGoalieMental, CPlayer::AreaGoalieSkill})
+            for (int area :
+                 {CPlayer::AreaOffensiveMental, CPlayer::AreaOffensiveSkill, CPlayer::AreaDefensiveMental,
+                  CPlayer::AreaDefensiveSkill, CPlayer::AreaGoalieMental, CPlayer::AreaGoalieSkill})
                 counters[area] = 0;
         else
             AppendText(line, player->TrainTechnical(texts, false, false, false, false, false, false));
@@ -280,11 +283,11 @@ void RunTrainingPass(MonthEndLines& lines)
         // the area he worked at most.
         if (player->GetAge() < 21 && player->m_iTrainingValue >= 3)
         {
-            static constexpr int kOrder[] = {CPlayer::AreaOnIceMental,    CPlayer::AreaOffIceMental,
-                                             CPlayer::AreaNonSkating,     CPlayer::AreaSkating,
+            static constexpr int kOrder[] = {CPlayer::AreaOnIceMental,     CPlayer::AreaOffIceMental,
+                                             CPlayer::AreaNonSkating,      CPlayer::AreaSkating,
                                              CPlayer::AreaOffensiveMental, CPlayer::AreaOffensiveSkill,
                                              CPlayer::AreaDefensiveMental, CPlayer::AreaDefensiveSkill,
-                                             CPlayer::AreaGoalieMental,   CPlayer::AreaGoalieSkill};
+                                             CPlayer::AreaGoalieMental,    CPlayer::AreaGoalieSkill};
             int best = kOrder[0];
             for (int area : kOrder)
                 if (counters[area] > counters[best])
@@ -295,17 +298,18 @@ void RunTrainingPass(MonthEndLines& lines)
             {
             case CPlayer::AreaOnIceMental:
             case CPlayer::AreaOffIceMental:
-                extra = player->TrainMental(texts, is(CPlayer::AreaOnIceMental), is(CPlayer::AreaOffIceMental));
+                extra =
+                    player->TrainMental(texts, is(CPlayer::AreaOnIceMental), is(CPlayer::AreaOffIceMental));
                 break;
             case CPlayer::AreaNonSkating:
             case CPlayer::AreaSkating:
                 extra = player->TrainPhysical(texts, is(CPlayer::AreaSkating), is(CPlayer::AreaNonSkating));
                 break;
             default:
-                extra = player->TrainTechnical(texts, is(CPlayer::AreaOffensiveMental),
-                                               is(CPlayer::AreaOffensiveSkill), is(CPlayer::AreaDefensiveMental),
-                                               is(CPlayer::AreaDefensiveSkill), is(CPlayer::AreaGoalieMental),
-                                               is(CPlayer::AreaGoalieSkill));
+                extra = player->TrainTechnical(
+                    texts, is(CPlayer::AreaOffensiveMental), is(CPlayer::AreaOffensiveSkill),
+                    is(CPlayer::AreaDefensiveMental), is(CPlayer::AreaDefensiveSkill),
+                    is(CPlayer::AreaGoalieMental), is(CPlayer::AreaGoalieSkill));
                 break;
             }
             AppendText(line, extra);

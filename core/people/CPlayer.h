@@ -588,8 +588,8 @@ public:
     // texts joined by ", " (empty without withTexts); a force flag trains its area
     // whatever its counter.
     void ClacTraining();
-    QString TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffSki, bool forceDefMen, bool forceDefSki,
-                           bool forceGoaMen, bool forceGoaSki);
+    QString TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffSki, bool forceDefMen,
+                           bool forceDefSki, bool forceGoaMen, bool forceGoaSki);
     QString TrainPhysical(bool withTexts, bool forceSkating, bool forceNonSkating);
     QString TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce);
     // Blocker, Glove and Low Shots one point toward the goalie's other skills.

@@ -78,13 +78,14 @@ bool DeclineGroup(CPlayer& p, std::span<const A> group, int gate, int picks, QSt
     return true;
 }
 
-constexpr A kOffensive[] = {A::AttrScreening,        A::AttrGettingOpen,   A::AttrPassing, A::AttrPuckhandling,
-                            A::AttrShootingAccuracy, A::AttrShootingRange, A::AttrOffensiveRead};
-constexpr A kDefensive[] = {A::AttrChecking,     A::AttrFaceoffs,    A::AttrHitting,      A::AttrPositioning,
+constexpr A kOffensive[] = {A::AttrScreening,    A::AttrGettingOpen,      A::AttrPassing,
+                            A::AttrPuckhandling, A::AttrShootingAccuracy, A::AttrShootingRange,
+                            A::AttrOffensiveRead};
+constexpr A kDefensive[] = {A::AttrChecking,     A::AttrFaceoffs,     A::AttrHitting,      A::AttrPositioning,
                             A::AttrShotBlocking, A::AttrPokechecking, A::AttrDefensiveRead};
-constexpr A kGoalie[] = {A::AttrGPositioning, A::AttrGPassing,      A::AttrGPokecheck, A::AttrBlocker,
-                         A::AttrGlove,        A::AttrRebound,       A::AttrRecovery,   A::AttrGPuckhandling,
-                         A::AttrLowShots,     A::AttrGSkating,      A::AttrReflexes};
+constexpr A kGoalie[] = {A::AttrGPositioning, A::AttrGPassing, A::AttrGPokecheck, A::AttrBlocker,
+                         A::AttrGlove,        A::AttrRebound,  A::AttrRecovery,   A::AttrGPuckhandling,
+                         A::AttrLowShots,     A::AttrGSkating, A::AttrReflexes};
 constexpr A kPhysical[] = {A::AttrAcceleration, A::AttrAgility,  A::AttrBalance, A::AttrSpeed,
                            A::AttrStamina,      A::AttrStrength, A::AttrFighting};
 constexpr A kSkaterMental[] = {A::AttrAggression, A::AttrBravery, A::AttrTeamplayer, A::AttrTemperament};
@@ -158,7 +159,7 @@ QString CPlayer::DeclineMental(bool withTexts)
     using namespace CPlayerDeclineFileLocal;
     QStringList texts;
     // Seven picks over four attributes: three of seven calls lose nothing.
-    DeclineGroup(*this, IsSkater() ? std::span<const A>(kSkaterMental) : std::span<const A>(kGoalieMental), 29, 7,
-                 withTexts ? &texts : nullptr);
+    DeclineGroup(*this, IsSkater() ? std::span<const A>(kSkaterMental) : std::span<const A>(kGoalieMental),
+                 29, 7, withTexts ? &texts : nullptr);
     return Finish(*this, texts);
 }

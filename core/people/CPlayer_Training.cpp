@@ -48,7 +48,10 @@ struct Area
     A redirects[4][3];
 
     std::span<const A> Attributes() const { return {attributes, static_cast<size_t>(count)}; }
-    std::span<const A> Redirects(int index) const { return {redirects[index], static_cast<size_t>(count - 1)}; }
+    std::span<const A> Redirects(int index) const
+    {
+        return {redirects[index], static_cast<size_t>(count - 1)};
+    }
 };
 
 // The gains of one routine, with their texts when those are wanted.
@@ -146,47 +149,55 @@ bool PassesGate(const CPlayer& p, int area, bool force)
 }
 
 // The areas' attributes and the redirects of each attribute, in listed order.
-const Area kOffensiveMental{CPlayer::AreaOffensiveMental, 3,
+const Area kOffensiveMental{CPlayer::AreaOffensiveMental,
+                            3,
                             {A::AttrOffensiveRead, A::AttrGettingOpen, A::AttrScreening},
                             {{A::AttrGettingOpen, A::AttrScreening},
                              {A::AttrOffensiveRead, A::AttrScreening},
                              {A::AttrGettingOpen, A::AttrOffensiveRead}}};
 const Area kOffensiveSkill{
-    CPlayer::AreaOffensiveSkill, 4,
+    CPlayer::AreaOffensiveSkill,
+    4,
     {A::AttrPassing, A::AttrPuckhandling, A::AttrShootingAccuracy, A::AttrShootingRange},
     {{A::AttrPuckhandling, A::AttrShootingAccuracy, A::AttrShootingRange},
      {A::AttrPassing, A::AttrShootingAccuracy, A::AttrShootingRange},
      {A::AttrPassing, A::AttrPuckhandling, A::AttrShootingRange},
      {A::AttrPassing, A::AttrPuckhandling, A::AttrShootingAccuracy}}};
-const Area kDefensiveMental{CPlayer::AreaDefensiveMental, 3,
+const Area kDefensiveMental{CPlayer::AreaDefensiveMental,
+                            3,
                             {A::AttrDefensiveRead, A::AttrPositioning, A::AttrShotBlocking},
                             {{A::AttrPositioning, A::AttrShotBlocking},
                              {A::AttrDefensiveRead, A::AttrShotBlocking},
                              {A::AttrDefensiveRead, A::AttrPositioning}}};
-const Area kDefensiveSkill{CPlayer::AreaDefensiveSkill, 4,
+const Area kDefensiveSkill{CPlayer::AreaDefensiveSkill,
+                           4,
                            {A::AttrChecking, A::AttrPokechecking, A::AttrHitting, A::AttrFaceoffs},
                            {{A::AttrPokechecking, A::AttrHitting, A::AttrFaceoffs},
                             {A::AttrChecking, A::AttrHitting, A::AttrFaceoffs},
                             {A::AttrChecking, A::AttrPokechecking, A::AttrFaceoffs},
                             {A::AttrChecking, A::AttrPokechecking, A::AttrHitting}}};
-const Area kGoalieMental{CPlayer::AreaGoalieMental, 4,
+const Area kGoalieMental{CPlayer::AreaGoalieMental,
+                         4,
                          {A::AttrGPositioning, A::AttrRebound, A::AttrGPuckhandling, A::AttrGPokecheck},
                          {{A::AttrRebound, A::AttrGPuckhandling, A::AttrGPokecheck},
                           {A::AttrGPositioning, A::AttrGPuckhandling, A::AttrGPokecheck},
                           {A::AttrGPositioning, A::AttrRebound, A::AttrGPokecheck},
                           {A::AttrGPositioning, A::AttrRebound, A::AttrGPuckhandling}}};
-const Area kGoalieSkill{CPlayer::AreaGoalieSkill, 4,
+const Area kGoalieSkill{CPlayer::AreaGoalieSkill,
+                        4,
                         {A::AttrRecovery, A::AttrReflexes, A::AttrGSkating, A::AttrGPassing},
                         {{A::AttrReflexes, A::AttrGSkating, A::AttrGPassing},
                          {A::AttrRecovery, A::AttrGSkating, A::AttrGPassing},
                          {A::AttrRecovery, A::AttrReflexes, A::AttrGPassing},
                          {A::AttrRecovery, A::AttrReflexes, A::AttrGSkating}}};
-const Area kNonSkating{CPlayer::AreaNonSkating, 3,
+const Area kNonSkating{CPlayer::AreaNonSkating,
+                       3,
                        {A::AttrStamina, A::AttrStrength, A::AttrFighting},
                        {{A::AttrStrength, A::AttrFighting},
                         {A::AttrStamina, A::AttrFighting},
                         {A::AttrStamina, A::AttrStrength}}};
-const Area kSkating{CPlayer::AreaSkating, 4,
+const Area kSkating{CPlayer::AreaSkating,
+                    4,
                     {A::AttrAcceleration, A::AttrAgility, A::AttrBalance, A::AttrSpeed},
                     {{A::AttrAgility, A::AttrBalance, A::AttrSpeed},
                      {A::AttrAcceleration, A::AttrBalance, A::AttrSpeed},
@@ -249,53 +260,57 @@ uint16_t CPlayer::GetMonthlyCarry(const QDate& monthEnd)
 
 QString CPlayer::GetDevelopmentName(int attribute)
 {
-    const char* name = "";
-    switch (attribute)
+    static const struct
     {
-    case AttrScreening: name = QT_TRANSLATE_NOOP("CPlayer", "Screening"); break;
-    case AttrGettingOpen: name = QT_TRANSLATE_NOOP("CPlayer", "Getting Open"); break;
-    case AttrPassing:
-    case AttrGPassing: name = QT_TRANSLATE_NOOP("CPlayer", "Passing"); break;
-    case AttrPuckhandling:
-    case AttrGPuckhandling: name = QT_TRANSLATE_NOOP("CPlayer", "Puckhandling"); break;
-    case AttrShootingAccuracy: name = QT_TRANSLATE_NOOP("CPlayer", "Shooting Accuracy"); break;
-    case AttrShootingRange: name = QT_TRANSLATE_NOOP("CPlayer", "Shooting Range"); break;
-    case AttrOffensiveRead: name = QT_TRANSLATE_NOOP("CPlayer", "Offensive Read"); break;
-    case AttrChecking: name = QT_TRANSLATE_NOOP("CPlayer", "Checking"); break;
-    case AttrFaceoffs: name = QT_TRANSLATE_NOOP("CPlayer", "Faceoffs"); break;
-    case AttrHitting: name = QT_TRANSLATE_NOOP("CPlayer", "Hitting"); break;
-    case AttrPositioning:
-    case AttrGPositioning: name = QT_TRANSLATE_NOOP("CPlayer", "Positioning"); break;
-    case AttrShotBlocking: name = QT_TRANSLATE_NOOP("CPlayer", "Shot Blocking"); break;
-    case AttrPokechecking: name = QT_TRANSLATE_NOOP("CPlayer", "Pokechecking"); break;
-    case AttrDefensiveRead: name = QT_TRANSLATE_NOOP("CPlayer", "Defensive Read"); break;
-    case AttrGPokecheck: name = QT_TRANSLATE_NOOP("CPlayer", "Pokecheck"); break;
-    case AttrBlocker: name = QT_TRANSLATE_NOOP("CPlayer", "Blocker"); break;
-    case AttrGlove: name = QT_TRANSLATE_NOOP("CPlayer", "Glove"); break;
-    case AttrRebound: name = QT_TRANSLATE_NOOP("CPlayer", "Rebound"); break;
-    case AttrRecovery: name = QT_TRANSLATE_NOOP("CPlayer", "Recovery"); break;
-    case AttrLowShots: name = QT_TRANSLATE_NOOP("CPlayer", "Low Shots"); break;
-    case AttrGSkating: name = QT_TRANSLATE_NOOP("CPlayer", "Skating"); break;
-    case AttrReflexes: name = QT_TRANSLATE_NOOP("CPlayer", "Reflexes"); break;
-    case AttrAcceleration: name = QT_TRANSLATE_NOOP("CPlayer", "Acceleration"); break;
-    case AttrAgility: name = QT_TRANSLATE_NOOP("CPlayer", "Agility"); break;
-    case AttrBalance: name = QT_TRANSLATE_NOOP("CPlayer", "Balance"); break;
-    case AttrSpeed: name = QT_TRANSLATE_NOOP("CPlayer", "Speed"); break;
-    case AttrStamina:
-    case AttrGoalieStamina: name = QT_TRANSLATE_NOOP("CPlayer", "Stamina"); break;
-    case AttrStrength: name = QT_TRANSLATE_NOOP("CPlayer", "Strength"); break;
-    case AttrFighting: name = QT_TRANSLATE_NOOP("CPlayer", "Fighting"); break;
-    case AttrAggression: name = QT_TRANSLATE_NOOP("CPlayer", "Aggression"); break;
-    case AttrBravery: name = QT_TRANSLATE_NOOP("CPlayer", "Bravery"); break;
-    case AttrDetermination: name = QT_TRANSLATE_NOOP("CPlayer", "Determination"); break;
-    case AttrTeamplayer: name = QT_TRANSLATE_NOOP("CPlayer", "Teamplayer"); break;
-    case AttrLeadership: name = QT_TRANSLATE_NOOP("CPlayer", "Leadership"); break;
-    case AttrTemperament: name = QT_TRANSLATE_NOOP("CPlayer", "Temperament"); break;
-    case AttrMentalToughness: name = QT_TRANSLATE_NOOP("CPlayer", "Mental Toughness"); break;
-    case AttrCoachability: name = QT_TRANSLATE_NOOP("CPlayer", "Coachability"); break;
-    default: break;
-    }
-    return QCoreApplication::translate("CPlayer", name);
+        int attribute;
+        const char* name;
+    } kNames[] = {
+        {AttrScreening, QT_TRANSLATE_NOOP("CPlayer", "Screening")},
+        {AttrGettingOpen, QT_TRANSLATE_NOOP("CPlayer", "Getting Open")},
+        {AttrPassing, QT_TRANSLATE_NOOP("CPlayer", "Passing")},
+        {AttrGPassing, QT_TRANSLATE_NOOP("CPlayer", "Passing")},
+        {AttrPuckhandling, QT_TRANSLATE_NOOP("CPlayer", "Puckhandling")},
+        {AttrGPuckhandling, QT_TRANSLATE_NOOP("CPlayer", "Puckhandling")},
+        {AttrShootingAccuracy, QT_TRANSLATE_NOOP("CPlayer", "Shooting Accuracy")},
+        {AttrShootingRange, QT_TRANSLATE_NOOP("CPlayer", "Shooting Range")},
+        {AttrOffensiveRead, QT_TRANSLATE_NOOP("CPlayer", "Offensive Read")},
+        {AttrChecking, QT_TRANSLATE_NOOP("CPlayer", "Checking")},
+        {AttrFaceoffs, QT_TRANSLATE_NOOP("CPlayer", "Faceoffs")},
+        {AttrHitting, QT_TRANSLATE_NOOP("CPlayer", "Hitting")},
+        {AttrPositioning, QT_TRANSLATE_NOOP("CPlayer", "Positioning")},
+        {AttrGPositioning, QT_TRANSLATE_NOOP("CPlayer", "Positioning")},
+        {AttrShotBlocking, QT_TRANSLATE_NOOP("CPlayer", "Shot Blocking")},
+        {AttrPokechecking, QT_TRANSLATE_NOOP("CPlayer", "Pokechecking")},
+        {AttrDefensiveRead, QT_TRANSLATE_NOOP("CPlayer", "Defensive Read")},
+        {AttrGPokecheck, QT_TRANSLATE_NOOP("CPlayer", "Pokecheck")},
+        {AttrBlocker, QT_TRANSLATE_NOOP("CPlayer", "Blocker")},
+        {AttrGlove, QT_TRANSLATE_NOOP("CPlayer", "Glove")},
+        {AttrRebound, QT_TRANSLATE_NOOP("CPlayer", "Rebound")},
+        {AttrRecovery, QT_TRANSLATE_NOOP("CPlayer", "Recovery")},
+        {AttrLowShots, QT_TRANSLATE_NOOP("CPlayer", "Low Shots")},
+        {AttrGSkating, QT_TRANSLATE_NOOP("CPlayer", "Skating")},
+        {AttrReflexes, QT_TRANSLATE_NOOP("CPlayer", "Reflexes")},
+        {AttrAcceleration, QT_TRANSLATE_NOOP("CPlayer", "Acceleration")},
+        {AttrAgility, QT_TRANSLATE_NOOP("CPlayer", "Agility")},
+        {AttrBalance, QT_TRANSLATE_NOOP("CPlayer", "Balance")},
+        {AttrSpeed, QT_TRANSLATE_NOOP("CPlayer", "Speed")},
+        {AttrStamina, QT_TRANSLATE_NOOP("CPlayer", "Stamina")},
+        {AttrGoalieStamina, QT_TRANSLATE_NOOP("CPlayer", "Stamina")},
+        {AttrStrength, QT_TRANSLATE_NOOP("CPlayer", "Strength")},
+        {AttrFighting, QT_TRANSLATE_NOOP("CPlayer", "Fighting")},
+        {AttrAggression, QT_TRANSLATE_NOOP("CPlayer", "Aggression")},
+        {AttrBravery, QT_TRANSLATE_NOOP("CPlayer", "Bravery")},
+        {AttrDetermination, QT_TRANSLATE_NOOP("CPlayer", "Determination")},
+        {AttrTeamplayer, QT_TRANSLATE_NOOP("CPlayer", "Teamplayer")},
+        {AttrLeadership, QT_TRANSLATE_NOOP("CPlayer", "Leadership")},
+        {AttrTemperament, QT_TRANSLATE_NOOP("CPlayer", "Temperament")},
+        {AttrMentalToughness, QT_TRANSLATE_NOOP("CPlayer", "Mental Toughness")},
+        {AttrCoachability, QT_TRANSLATE_NOOP("CPlayer", "Coachability")},
+    };
+    for (const auto& entry : kNames)
+        if (entry.attribute == attribute)
+            return QCoreApplication::translate("CPlayer", entry.name);
+    return QString();
 }
 
 void CPlayer::ClacTraining()
@@ -337,7 +352,8 @@ QString CPlayer::TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffS
     trained |= TrainPlainArea(*this, gains, kDefensiveSkill, forceDefSki, true,
                               [defence](double r) { return defence && r >= 0.75; });
     trained |= TrainPlainArea(*this, gains, kGoalieMental, forceGoaMen, true, [](double) { return false; });
-    trained |= TrainPlainArea(*this, gains, kGoalieSkill, forceGoaSki, true, [](double) { return false; }, true);
+    trained |= TrainPlainArea(
+        *this, gains, kGoalieSkill, forceGoaSki, true, [](double) { return false; }, true);
 
     if (trained)
     {
@@ -503,10 +519,11 @@ QString CPlayer::TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce)
     bool trained = false;
     const bool skater = IsSkater();
     const int mental =
-        skater ? Sum(*this, {A::AttrAggression, A::AttrBravery, A::AttrDetermination, A::AttrTeamplayer,
-                             A::AttrLeadership, A::AttrTemperament, A::AttrCoachability})
-               : Sum(*this, {A::AttrAggression, A::AttrMentalToughness, A::AttrDetermination, A::AttrTeamplayer,
-                             A::AttrLeadership, A::AttrGoalieStamina, A::AttrCoachability});
+        skater
+            ? Sum(*this, {A::AttrAggression, A::AttrBravery, A::AttrDetermination, A::AttrTeamplayer,
+                          A::AttrLeadership, A::AttrTemperament, A::AttrCoachability})
+            : Sum(*this, {A::AttrAggression, A::AttrMentalToughness, A::AttrDetermination, A::AttrTeamplayer,
+                          A::AttrLeadership, A::AttrGoalieStamina, A::AttrCoachability});
     const bool outweighs = skater ? mental > SumOffensiveAttributes() && mental > SumDefensiveAttributes()
                                   : mental > 0.6363636363636364 * SumGoalieAttributes();
     if (!SkipsThisMonth(outweighs))
@@ -557,9 +574,9 @@ QString CPlayer::TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce)
 QString CPlayer::AdjustGoalieBlocking(bool withText)
 {
     using A = CPlayerTrainingFileLocal::A;
-    const int a = CPlayerTrainingFileLocal::Sum(*this, {A::AttrGPositioning, A::AttrGPassing, A::AttrGPokecheck,
-                                                        A::AttrRebound, A::AttrRecovery, A::AttrGPuckhandling,
-                                                        A::AttrGSkating, A::AttrReflexes}) /
+    const int a = CPlayerTrainingFileLocal::Sum(
+                      *this, {A::AttrGPositioning, A::AttrGPassing, A::AttrGPokecheck, A::AttrRebound,
+                              A::AttrRecovery, A::AttrGPuckhandling, A::AttrGSkating, A::AttrReflexes}) /
                   8;
     const int b = CPlayerTrainingFileLocal::Sum(*this, {A::AttrBlocker, A::AttrGlove, A::AttrLowShots}) / 3;
     int step = 0;
@@ -577,7 +594,8 @@ QString CPlayer::AdjustGoalieBlocking(bool withText)
         if (step < 0 && value <= 1)
             continue;
         SetAttribute(attribute, static_cast<uint16_t>(value + step));
-        texts.append(GetDevelopmentName(attribute) + (step > 0 ? QStringLiteral(" +1") : QStringLiteral(" -1")));
+        texts.append(GetDevelopmentName(attribute) +
+                     (step > 0 ? QStringLiteral(" +1") : QStringLiteral(" -1")));
     }
     return withText ? texts.join(QStringLiteral(", ")) : QString();
 }

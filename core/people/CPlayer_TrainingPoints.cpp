@@ -139,7 +139,7 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
         // New positions LD, RD, LW, C, RW are positions 1..5.
         const int position = m_iTrainingFocus - 7;
         const int points = std::min<int>(GetPositionValue(position, 1) + kPositionPracticePoints,
-                                          std::numeric_limits<int16_t>::max());
+                                         std::numeric_limits<int16_t>::max());
         SetPositionValue(position, 1, static_cast<int16_t>(points));
     }
 

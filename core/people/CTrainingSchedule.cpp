@@ -34,11 +34,13 @@ int CTrainingSchedule::GetIntensityTotal() const
 
 QString CTrainingSchedule::GetIntensityText() const
 {
-    static const char* const kWords[] = {
-        QT_TRANSLATE_NOOP("CTrainingSchedule", "Very Easy"), QT_TRANSLATE_NOOP("CTrainingSchedule", "Easy"),
-        QT_TRANSLATE_NOOP("CTrainingSchedule", "Average"),   QT_TRANSLATE_NOOP("CTrainingSchedule", "Above Average"),
-        QT_TRANSLATE_NOOP("CTrainingSchedule", "Hard"),      QT_TRANSLATE_NOOP("CTrainingSchedule", "Very Hard"),
-        QT_TRANSLATE_NOOP("CTrainingSchedule", "Extreme Hard")};
+    static const char* const kWords[] = {QT_TRANSLATE_NOOP("CTrainingSchedule", "Very Easy"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Easy"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Average"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Above Average"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Hard"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Very Hard"),
+                                         QT_TRANSLATE_NOOP("CTrainingSchedule", "Extreme Hard")};
     const uint16_t total = static_cast<uint16_t>(GetIntensityTotal());
     if (total == 0)
         return QCoreApplication::translate("CTrainingSchedule", "None");

@@ -20,18 +20,18 @@ TEST_F(CPlayerDecline, TheDeclineStep)
     struct Case
     {
         const char* name;
-        int balance;   // attribute 2 of the physical group, the one picked
-        int speed;     // attribute 3
-        int agility;   // attribute 1
-        double gate;   // the gate draw (physical gate 30)
+        int balance; // attribute 2 of the physical group, the one picked
+        int speed;   // attribute 3
+        int agility; // attribute 1
+        double gate; // the gate draw (physical gate 30)
         QString text;
         int balanceAfter;
         int speedAfter;
         int weightAfter;
     } cases[] = {
         {"a shared top: the picked one loses a point", 10, 10, 10, 0.0, "Balance - 1", 9, 10, 200},
-        {"picked 3 and strongest 19: the strongest loses and he gains a pound", 3, 19, 10, 0.0, "Speed - 1", 3, 18,
-         201},
+        {"picked 3 and strongest 19: the strongest loses and he gains a pound", 3, 19, 10, 0.0, "Speed - 1",
+         3, 18, 201},
         {"picked 3 and strongest 18: the picked one loses", 3, 18, 10, 0.0, "Balance - 1", 2, 18, 200},
         {"picked at 1 with no strongest far above: nothing", 1, 15, 10, 0.0, "", 1, 15, 200},
         {"the gate missed: nothing", 10, 10, 10, 0.3, "", 10, 10, 200},
@@ -110,7 +110,8 @@ TEST_F(CPlayerDecline, TechnicalDeclineAgeByAging)
     {
         int aging;
         int age;
-    } cases[] = {{0, 16}, {4, 20}, {5, 22}, {10, 27}, {14, 31}, {15, 33}, {16, 34}, {24, 42}, {25, 44}, {40, 44}};
+    } cases[] = {{0, 16},  {4, 20},  {5, 22},  {10, 27}, {14, 31},
+                 {15, 33}, {16, 34}, {24, 42}, {25, 44}, {40, 44}};
     CPlayer* p = AddPlayer(CPlayer::PosCentre, 30);
     for (const auto& c : cases)
     {

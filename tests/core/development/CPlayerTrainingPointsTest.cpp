@@ -76,7 +76,8 @@ TEST_F(CPlayerTrainingPoints, FocusBonusByAgeAndProspectsCoach)
         CPlayer* p = Forward(c.age);
         p->SetAttribute(A::AttrCoachability, 10);
         p->m_iTrainingFocus = 0; // offensive skill
-        CPersonnel* prospects = c.prospects >= 0 ? AddCoach(CPersonnel::RoleAssistantCoach, 0, 0, 0, c.prospects) : nullptr;
+        CPersonnel* prospects =
+            c.prospects >= 0 ? AddCoach(CPersonnel::RoleAssistantCoach, 0, 0, 0, c.prospects) : nullptr;
         Script(Draws({}, 20, 0.0));
         p->AddDailyTrainingPoints(nullptr, prospects);
         // Without a coach the lesser unit rating of 10 gives c = 0.5 and
@@ -111,7 +112,12 @@ TEST_F(CPlayerTrainingPoints, ClosedAreasCollectNothing)
     } cases[] = {
         {"a young skater", CPlayer::PosLeftWing, 20, false, false, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
         {"a goalie", CPlayer::PosGoalie, 20, false, false, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}},
-        {"a skater in technical decline", CPlayer::PosLeftWing, 20, true, false, {0, 0, 0, 0, 1, 1, 1, 1, 0, 0}},
+        {"a skater in technical decline",
+         CPlayer::PosLeftWing,
+         20,
+         true,
+         false,
+         {0, 0, 0, 0, 1, 1, 1, 1, 0, 0}},
         {"a goalie in both declines", CPlayer::PosGoalie, 20, true, true, {0, 0, 0, 0, 0, 0, 1, 1, 0, 0}},
         // The mental areas close at the physical peak age + Aging - 5: 24 + 10 - 5.
         {"a skater at 28", CPlayer::PosLeftWing, 28, false, false, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},

@@ -68,11 +68,11 @@ TEST_F(CPlayerTrainingProgress, AFreeAgentShowsNothing)
 TEST_F(CPlayerTrainingProgress, EveryAreaReadsItsOwnCounter)
 {
     CPlayer* p = AddPlayer(CPlayer::PosCentre, 25);
-    double (CPlayer::*const getters[])() const = {
-        &CPlayer::GetOffMenProgress,  &CPlayer::GetOffSkiProgress, &CPlayer::GetDefMenProgress,
-        &CPlayer::GetDefSkiProgress,  &CPlayer::GetPhyNSkaProgress, &CPlayer::GetPhySkaProgress,
-        &CPlayer::GetMenOnProgress,   &CPlayer::GetMenOffProgress, &CPlayer::GetGoaMenProgress,
-        &CPlayer::GetGoaSkiProgress};
+    double (CPlayer::*const getters[])()
+        const = {&CPlayer::GetOffMenProgress, &CPlayer::GetOffSkiProgress,  &CPlayer::GetDefMenProgress,
+                 &CPlayer::GetDefSkiProgress, &CPlayer::GetPhyNSkaProgress, &CPlayer::GetPhySkaProgress,
+                 &CPlayer::GetMenOnProgress,  &CPlayer::GetMenOffProgress,  &CPlayer::GetGoaMenProgress,
+                 &CPlayer::GetGoaSkiProgress};
     for (int a = 0; a < CPlayer::AreaCount; ++a)
         p->m_aDevelopmentPoints[a] = static_cast<uint16_t>(1000 * (a + 1));
     for (int a = 0; a < CPlayer::AreaCount; ++a)
@@ -85,19 +85,21 @@ TEST_F(CPlayerTrainingProgress, IconColours)
     {
         double value;
         const char* icon;
-    } cases[] = {{0, "icon_training_red"},      {91.99, "icon_training_red"},     {92, "icon_training_orange"},
-                 {97.99, "icon_training_orange"}, {98, "icon_training_yellow"}, {101.99, "icon_training_yellow"},
-                 {102, "icon_training_green"},  {250, "icon_training_green"}};
+    } cases[] = {{0, "icon_training_red"},     {91.99, "icon_training_red"},
+                 {92, "icon_training_orange"}, {97.99, "icon_training_orange"},
+                 {98, "icon_training_yellow"}, {101.99, "icon_training_yellow"},
+                 {102, "icon_training_green"}, {250, "icon_training_green"}};
     for (const auto& c : cases)
         EXPECT_EQ(CPlayer::GetTrainingIconName(c.value), QLatin1String(c.icon)) << c.value;
 }
 
 TEST(CPlayerTrainingIcons, TheSkinShipsEveryIcon)
 {
-    for (const char* name : {"icon_training_red", "icon_training_orange", "icon_training_yellow",
-                             "icon_training_green"})
+    for (const char* name :
+         {"icon_training_red", "icon_training_orange", "icon_training_yellow", "icon_training_green"})
     {
-        QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default/icons/%1.png").arg(QLatin1String(name)));
+        QFile file(
+            QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default/icons/%1.png").arg(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         EXPECT_TRUE(file.read(8).startsWith("\x89PNG")) << name;
     }

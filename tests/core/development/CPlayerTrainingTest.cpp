@@ -88,7 +88,8 @@ TEST_F(CPlayerTraining, TheSoftCapSendsMostGainsElsewhere)
     q->SetAttribute(A::AttrPuckhandling, 20);
     q->m_aDevelopmentPoints[CPlayer::AreaOffensiveSkill] = 9000;
     Script({0.1, 0.5, 0.2});
-    EXPECT_EQ(q->TrainTechnical(true, false, false, false, false, false, false), QStringLiteral("Puckhandling +1"));
+    EXPECT_EQ(q->TrainTechnical(true, false, false, false, false, false, false),
+              QStringLiteral("Puckhandling +1"));
     EXPECT_EQ(q->GetAttribute(A::AttrPuckhandling), 21);
 
     // Every attribute of the area at 20: the choice goes to 21 without a die.
@@ -97,7 +98,8 @@ TEST_F(CPlayerTraining, TheSoftCapSendsMostGainsElsewhere)
         p->SetAttribute(a, 20);
     p->m_aDevelopmentPoints[CPlayer::AreaOffensiveSkill] = 9000;
     Script({0.1});
-    EXPECT_EQ(p->TrainTechnical(true, false, false, false, false, false, false), QStringLiteral("Passing +1"));
+    EXPECT_EQ(p->TrainTechnical(true, false, false, false, false, false, false),
+              QStringLiteral("Passing +1"));
     EXPECT_EQ(p->GetAttribute(A::AttrPassing), 21);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
@@ -112,16 +114,35 @@ TEST_F(CPlayerTraining, PositionsLeanTheirFirstChoice)
         std::vector<double> draws;
         QString text;
     } cases[] = {
-        {"a defenceman redraws Screening once", CPlayer::PosLeftDefence, CPlayer::AreaOffensiveMental, {0.7, 0.1},
+        {"a defenceman redraws Screening once",
+         CPlayer::PosLeftDefence,
+         CPlayer::AreaOffensiveMental,
+         {0.7, 0.1},
          "Offensive Read +1"},
-        {"a forward keeps Screening", CPlayer::PosCentre, CPlayer::AreaOffensiveMental, {0.7}, "Screening +1"},
-        {"a forward redraws Shooting Range once", CPlayer::PosCentre, CPlayer::AreaOffensiveSkill,
-         {0.75, 0.3}, "Puckhandling +1"},
-        {"a forward redraws Shot Blocking once", CPlayer::PosCentre, CPlayer::AreaDefensiveMental, {0.7, 0.5},
+        {"a forward keeps Screening",
+         CPlayer::PosCentre,
+         CPlayer::AreaOffensiveMental,
+         {0.7},
+         "Screening +1"},
+        {"a forward redraws Shooting Range once",
+         CPlayer::PosCentre,
+         CPlayer::AreaOffensiveSkill,
+         {0.75, 0.3},
+         "Puckhandling +1"},
+        {"a forward redraws Shot Blocking once",
+         CPlayer::PosCentre,
+         CPlayer::AreaDefensiveMental,
+         {0.7, 0.5},
          "Positioning +1"},
-        {"a defenceman redraws Faceoffs once", CPlayer::PosRightDefence, CPlayer::AreaDefensiveSkill, {0.8, 0.6},
+        {"a defenceman redraws Faceoffs once",
+         CPlayer::PosRightDefence,
+         CPlayer::AreaDefensiveSkill,
+         {0.8, 0.6},
          "Hitting +1"},
-        {"a defenceman keeps Faceoffs below 0.75", CPlayer::PosRightDefence, CPlayer::AreaDefensiveSkill, {0.74},
+        {"a defenceman keeps Faceoffs below 0.75",
+         CPlayer::PosRightDefence,
+         CPlayer::AreaDefensiveSkill,
+         {0.74},
          "Hitting +1"},
     };
     for (const Case& c : cases)
@@ -142,9 +163,9 @@ TEST_F(CPlayerTraining, CarryValueOfTheEndingMonth)
         QDate date;
         int carry;
     } cases[] = {
-        {QDate(2016, 1, 31), 870}, {QDate(2015, 1, 31), 1160}, {QDate(2014, 6, 30), 0},
-        {QDate(2014, 3, 31), 290}, {QDate(2014, 5, 31), 290},  {QDate(2014, 8, 31), 290},
-        {QDate(2014, 10, 31), 290}, {QDate(2014, 2, 28), 0},   {QDate(2014, 12, 31), 0},
+        {QDate(2016, 1, 31), 870},  {QDate(2015, 1, 31), 1160}, {QDate(2014, 6, 30), 0},
+        {QDate(2014, 3, 31), 290},  {QDate(2014, 5, 31), 290},  {QDate(2014, 8, 31), 290},
+        {QDate(2014, 10, 31), 290}, {QDate(2014, 2, 28), 0},    {QDate(2014, 12, 31), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPlayer::GetMonthlyCarry(c.date), c.carry) << c.date.toString().toStdString();
@@ -155,7 +176,8 @@ TEST_F(CPlayerTraining, AGoalieKeepsHisBlockingInLineWithHisOtherSkills)
     CPlayer* g = Trainee(CPlayer::PosGoalie);
     g->m_aDevelopmentPoints[CPlayer::AreaGoalieMental] = 9000;
     Script({0.3}); // Rebound
-    EXPECT_EQ(g->TrainTechnical(true, false, false, false, false, false, false), QStringLiteral("Rebound +1"));
+    EXPECT_EQ(g->TrainTechnical(true, false, false, false, false, false, false),
+              QStringLiteral("Rebound +1"));
 
     struct Case
     {
@@ -317,11 +339,16 @@ TEST_F(CPlayerTraining, FocusFromTheTemplate)
         double u;
         int focus;
     } cases[] = {
-        {"goalie, u 0.5", CPlayer::PosGoalie, goalie, 0.5, 4},  {"goalie, u 0.51", CPlayer::PosGoalie, goalie, 0.51, 5},
-        {"Off, u 0.5", CPlayer::PosCentre, off, 0.5, 0},        {"Off, u 0.6", CPlayer::PosCentre, off, 0.6, 1},
-        {"Def, u 0.5", CPlayer::PosLeftDefence, def, 0.5, 2},   {"Def, u 0.9", CPlayer::PosLeftDefence, def, 0.9, 3},
-        {"other, u 0.25", CPlayer::PosLeftWing, other, 0.25, 2}, {"other, u 0.5", CPlayer::PosLeftWing, other, 0.5, 3},
-        {"other, u 0.75", CPlayer::PosLeftWing, other, 0.75, 0}, {"other, u 0.8", CPlayer::PosLeftWing, other, 0.8, 1},
+        {"goalie, u 0.5", CPlayer::PosGoalie, goalie, 0.5, 4},
+        {"goalie, u 0.51", CPlayer::PosGoalie, goalie, 0.51, 5},
+        {"Off, u 0.5", CPlayer::PosCentre, off, 0.5, 0},
+        {"Off, u 0.6", CPlayer::PosCentre, off, 0.6, 1},
+        {"Def, u 0.5", CPlayer::PosLeftDefence, def, 0.5, 2},
+        {"Def, u 0.9", CPlayer::PosLeftDefence, def, 0.9, 3},
+        {"other, u 0.25", CPlayer::PosLeftWing, other, 0.25, 2},
+        {"other, u 0.5", CPlayer::PosLeftWing, other, 0.5, 3},
+        {"other, u 0.75", CPlayer::PosLeftWing, other, 0.75, 0},
+        {"other, u 0.8", CPlayer::PosLeftWing, other, 0.8, 1},
     };
     for (const Case& c : cases)
     {

@@ -100,8 +100,8 @@ TEST_F(CScoutReportSummary, LevelLinesUseTheUnroundedValues)
         QList<int> abilityTexts;
         QList<int> potentialTexts;
     } cases[] = {
-        {7.99, 9, {142}, {147}}, {8, 9, {143}, {147}},   {6, 7.2, {141}, {146}},  {5.9, 6.3, {140}, {145}},
-        {3, 5, {140}, {144}},     {3, 4.9, {140}, {}},    {6.74, 6.76, {141}, {145}},
+        {7.99, 9, {142}, {147}}, {8, 9, {143}, {147}}, {6, 7.2, {141}, {146}},     {5.9, 6.3, {140}, {145}},
+        {3, 5, {140}, {144}},    {3, 4.9, {140}, {}},  {6.74, 6.76, {141}, {145}},
     };
     for (const Case& c : cases)
     {
@@ -160,8 +160,8 @@ TEST_F(CScoutReportSummary, AMissingTeamOrPlayerChangesNothing)
 TEST_F(CScoutReportSummary, TheClubsSummariesMatchTheOneByOneComparison)
 {
     for (int i = 0; i < 6; ++i)
-        Mate(QStringLiteral("Mate%1").arg(i), i % 2 ? CPlayer::PosCentre : CPlayer::PosLeftDefence, 5 + i * 0.5,
-             6 + i);
+        Mate(QStringLiteral("Mate%1").arg(i), i % 2 ? CPlayer::PosCentre : CPlayer::PosLeftDefence,
+             5 + i * 0.5, 6 + i);
     QList<CScoutReport*> reports;
     for (int i = 0; i < 4; ++i)
     {

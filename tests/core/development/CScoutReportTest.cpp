@@ -104,7 +104,8 @@ TEST(CScoutReport, LastUpdatedLine)
     const QString date = HelperOrDefault().GetDateTextLong(r.m_dateUpdated);
     EXPECT_EQ(r.GetLastUpdatedText(), QStringLiteral("This report was last updated on %1").arg(date));
     r.m_iScoutId = scout->m_iId;
-    EXPECT_EQ(r.GetLastUpdatedText(), QStringLiteral("This report was last updated on %1 by Ada Birch").arg(date));
+    EXPECT_EQ(r.GetLastUpdatedText(),
+              QStringLiteral("This report was last updated on %1 by Ada Birch").arg(date));
     r.m_iScoutId = 999;
     EXPECT_EQ(r.GetLastUpdatedText(), QStringLiteral("This report was last updated on %1").arg(date));
 }

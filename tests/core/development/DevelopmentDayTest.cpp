@@ -190,10 +190,12 @@ TEST_F(DevelopmentDay, LinePrefix)
     m_pLeague->SetAbbreviation(QStringLiteral("RHL"));
     CPlayer* p = AddPlayer(CPlayer::PosLeftWing, 22);
     m_World.SetName(p, QStringLiteral("Tom"), QStringLiteral("Vale"));
-    EXPECT_EQ(DevelopmentPasses::LinePrefix(*p),
-              QStringLiteral("LW %1 (22), %2 (RHL)").arg(p->GetLink(false, false), m_pTeam->GetLink(false, false)));
+    EXPECT_EQ(
+        DevelopmentPasses::LinePrefix(*p),
+        QStringLiteral("LW %1 (22), %2 (RHL)").arg(p->GetLink(false, false), m_pTeam->GetLink(false, false)));
     p->SetTeamId(-1);
-    EXPECT_EQ(DevelopmentPasses::LinePrefix(*p), QStringLiteral("LW %1 (22), Free Agent").arg(p->GetLink(false, false)));
+    EXPECT_EQ(DevelopmentPasses::LinePrefix(*p),
+              QStringLiteral("LW %1 (22), Free Agent").arg(p->GetLink(false, false)));
 }
 
 TEST_F(DevelopmentDay, FollowedPlayers)

@@ -44,7 +44,8 @@ TEST_F(ScoutReportsCalls, PassesForAPlayerTheClubTakesIn)
     contract->m_iFranchiseTeamId = m_pTeam->m_iId;
     EXPECT_EQ(ScoutReports::PassCount(*contract, *m_pTeam), 4);
     CPlayer* stranger = Named("Cole", CPlayer::PosCentre, 22, 6, 7, -1);
-    for (const auto& [draw, passes] : std::vector<std::pair<double, int>>{{0.0, 1}, {0.34, 2}, {0.99, 3}, {1.0, 4}})
+    for (const auto& [draw, passes] :
+         std::vector<std::pair<double, int>>{{0.0, 1}, {0.34, 2}, {0.99, 3}, {1.0, 4}})
     {
         Script({draw});
         EXPECT_EQ(ScoutReports::PassCount(*stranger, *m_pTeam), passes) << draw;

@@ -21,9 +21,9 @@ const QList<int> kAboutThePlayer = {
     116, 117, 130, 131, 132, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178,
     179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 258};
 // Categories that also name one of the club's players; the level lines may get none.
-const QList<int> kWithTeammate = {98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
-                                  113, 114, 115, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
-                                  256, 257};
+const QList<int> kWithTeammate = {98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108,
+                                  109, 110, 111, 112, 113, 114, 115, 118, 119, 120, 121,
+                                  122, 123, 124, 125, 126, 127, 128, 129, 256, 257};
 const QList<int> kLevelLines = {140, 141, 142, 143, 144, 145, 146, 147};
 
 class ScoutingTexts : public DevelopmentTest
@@ -104,7 +104,8 @@ TEST_F(ScoutingTexts, SentencesNameOnlyTheirObjects)
         const TEXT_CATEGORY* category = Find(id);
         ASSERT_NE(category, nullptr) << id;
         for (const TEXT_OBJECT* object : category->m_lObjects)
-            EXPECT_TRUE(object->m_sText.value_or(QString()).contains(QStringLiteral("[%personlink#2]"))) << id;
+            EXPECT_TRUE(object->m_sText.value_or(QString()).contains(QStringLiteral("[%personlink#2]")))
+                << id;
     }
     // Every sentence, asked as the report asks, fills all its tokens.
     for (int id : kAboutThePlayer + kWithTeammate + kLevelLines)
@@ -114,10 +115,11 @@ TEST_F(ScoutingTexts, SentencesNameOnlyTheirObjects)
         for (int round = 0; round < category->m_lObjects.size(); ++round)
         {
             const QString text =
-                withMate ? m_Engine.GetText(id, m_pPlayer, Player, kLevelLines.contains(id) ? nullptr : m_pMate,
-                                            Player, m_pTeam, Team, m_pLeague, League, {}, None, -1)
-                         : m_Engine.GetText(id, m_pPlayer, Player, m_pTeam, Team, m_pLeague, League, {}, None, {},
-                                            None, -1);
+                withMate
+                    ? m_Engine.GetText(id, m_pPlayer, Player, kLevelLines.contains(id) ? nullptr : m_pMate,
+                                       Player, m_pTeam, Team, m_pLeague, League, {}, None, -1)
+                    : m_Engine.GetText(id, m_pPlayer, Player, m_pTeam, Team, m_pLeague, League, {}, None, {},
+                                       None, -1);
             SCOPED_TRACE(testing::Message() << id << ": " << text.toStdString());
             EXPECT_FALSE(text.contains(QLatin1String("[%")));
             EXPECT_FALSE(text.contains(QLatin1String("#ERROR")));

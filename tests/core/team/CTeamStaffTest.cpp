@@ -27,7 +27,7 @@ TEST_F(CTeamStaff, BestScout)
     CPersonnel* potential = Staff(CPersonnel::RoleScout, 4, 15);
     CPersonnel* retired = Staff(CPersonnel::RoleScout, 20, 20);
     retired->m_bStaffRetired = true;
-    Staff(CPersonnel::RoleHeadCoach, 19, 19); // not a scout
+    Staff(CPersonnel::RoleHeadCoach, 19, 19);                            // not a scout
     m_World.AddStaff(CPersonnel::RoleScout, -1)->m_iScoutAbilities = 20; // another club's
     EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), first->m_iId);
     EXPECT_EQ(m_pTeam->GetBestScoutIndex(false), potential->m_iId);
@@ -44,7 +44,7 @@ TEST_F(CTeamStaff, BestCoachByKind)
     b->m_iCoachDefense = 14;
     b->m_iCoachProspects = 9;
     EXPECT_EQ(m_pTeam->GetBestStaffByRating(0), b);
-    EXPECT_EQ(m_pTeam->GetBestStaffByRating(1), a); // the first of equals
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(1), a);       // the first of equals
     EXPECT_EQ(m_pTeam->GetBestStaffByRating(2), nullptr); // nobody coaches forwards
     EXPECT_EQ(m_pTeam->GetBestStaffByRating(3), nullptr);
     EXPECT_EQ(m_pTeam->GetBestProspectCoach(), b);
