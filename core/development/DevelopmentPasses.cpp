@@ -5,7 +5,7 @@
 #include "core/database/RecordLists.h"
 #include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
-#include "core/news/DevelopmentNews.h"
+#include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"

@@ -95,9 +95,9 @@ TEST_F(DevelopmentDay, TheReportListsTrainingFirstThenDecline)
                   DevelopmentPasses::LinePrefix(*young) + QStringLiteral(": Offensive Read +1<br><br>") +
                   DevelopmentPasses::LinePrefix(*old) +
                   QStringLiteral(": Screening - 1, Checking - 1, Positioning - 1, Aggression - 1"));
-    // The report asks for no answer.
+    // It reaches the manager.
     ASSERT_EQ(m_Store.Links().size(), 1);
-    EXPECT_FALSE(m_Store.Links().at(0)->m_bAwaitsAnswer);
+    EXPECT_EQ(m_Store.Links().at(0)->m_iRecipientId, g_usCurrentManagerId);
 }
 
 TEST_F(DevelopmentDay, NothingHappensBeforeTheMonthEnds)
