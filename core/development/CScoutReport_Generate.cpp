@@ -221,12 +221,12 @@ int RecommendationCategory(const CPlayer& p, double a)
 void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scout, bool firstPass,
                             bool setDate)
 {
-    using namespace CScoutReportGenerateFileLocal;
+    namespace L = CScoutReportGenerateFileLocal;
     if (!player || !team || !scout)
         return;
     m_iTeamId = team->m_iId;
     m_iPlayerId = player->m_iId;
-    // A club without a league scouts as from a league that adds nothing.
+    // L::A club without a league scouts as from a league that adds nothing.
     const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
     const CTeam* club = DATABASE::GetTeam(player->m_iTeamId);
     const CLeague* ownLeague = club ? DATABASE::GetLeague(club->m_iLeagueId) : nullptr;
@@ -264,17 +264,18 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
 
     // Personality: up to three things that stand out, or that nothing does.
     m_sPersonality = QByteArray("");
-    const auto at = [player](A a) { return int(player->GetAttribute(a)); };
-    const bool ordinary = InOrdinaryRange(at(A::AttrConsistency)) &&
-                          InOrdinaryRange(at(A::AttrAdaptability)) && InOrdinaryRange(at(A::AttrBigGames)) &&
-                          InOrdinaryRange(at(A::AttrGreed)) && InOrdinaryRange(at(A::AttrLoyalty)) &&
-                          (!player->IsSkater() || InOrdinaryRange(at(A::AttrSportmanship)));
+    const auto at = [player](L::A a) { return int(player->GetAttribute(a)); };
+    const bool ordinary =
+        L::InOrdinaryRange(at(L::A::AttrConsistency)) && L::InOrdinaryRange(at(L::A::AttrAdaptability)) &&
+        L::InOrdinaryRange(at(L::A::AttrBigGames)) && L::InOrdinaryRange(at(L::A::AttrGreed)) &&
+        L::InOrdinaryRange(at(L::A::AttrLoyalty)) &&
+        (!player->IsSkater() || L::InOrdinaryRange(at(L::A::AttrSportmanship)));
     if (ordinary)
         m_sPersonality += AskText(40, player, team, league);
     else
     {
-        TopThree top;
-        for (const PersonalityRow& row : kPersonality)
+        L::TopThree top;
+        for (const L::PersonalityRow& row : L::kPersonality)
         {
             const int v = at(row.attribute);
             if (v >= 19)
@@ -287,42 +288,43 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
                 top.Add(row.veryLow, row.veryLowBase - v);
         }
         for (int category : top.Categories())
-            m_sPersonality += AskText(category, player, team, league) + kBreak;
+            m_sPersonality += AskText(category, player, team, league) + L::kBreak;
     }
 
-    const auto [strongest, weakest] = StrongestAndWeakest(*player);
-    const std::array<int, 11> traits = TraitValues(*player, bonus);
+    const auto [strongest, weakest] = L::StrongestAndWeakest(*player);
+    const std::array<int, 11> traits = L::TraitValues(*player, bonus);
 
-    m_sStrength = Tr("The strongest part of his game is his ") + Tr(kGameAreas[strongest].text) + kBreak;
+    m_sStrength =
+        L::Tr("The strongest part of his game is his ") + L::Tr(L::kGameAreas[strongest].text) + L::kBreak;
     {
-        TopThree top;
-        for (int t = 0; t < TraitCount; ++t)
+        L::TopThree top;
+        for (int t = 0; t < L::TraitCount; ++t)
         {
             const int v = traits[t];
             if (v >= 15)
-                top.Add(kStrengthCategories[t][v >= 19 ? 0 : (v >= 17 ? 1 : 2)], v - 15);
+                top.Add(L::kStrengthCategories[t][v >= 19 ? 0 : (v >= 17 ? 1 : 2)], v - 15);
         }
         const QVector<int> categories = top.Categories();
         for (int category : categories)
-            m_sStrength += AskText(category, player, team, league) + kBreak;
+            m_sStrength += AskText(category, player, team, league) + L::kBreak;
         if (categories.isEmpty())
             m_sStrength += AskText(117, player, team, league);
     }
 
-    m_sWeakness = player->IsSkater()
-                      ? Tr("The weakest part of his game is his ") + Tr(kGameAreas[weakest].text) + kBreak
-                      : QByteArray("");
+    m_sWeakness = player->IsSkater() ? L::Tr("The weakest part of his game is his ") +
+                                           L::Tr(L::kGameAreas[weakest].text) + L::kBreak
+                                     : QByteArray("");
     {
-        TopThree top;
-        for (int t = 0; t < TraitCount; ++t)
+        L::TopThree top;
+        for (int t = 0; t < L::TraitCount; ++t)
         {
             const int v = traits[t];
             if (v <= 10)
-                top.Add(kWeaknessCategories[t][v <= 6 ? 0 : (v <= 8 ? 1 : 2)], 11 - v);
+                top.Add(L::kWeaknessCategories[t][v <= 6 ? 0 : (v <= 8 ? 1 : 2)], 11 - v);
         }
         const QVector<int> categories = top.Categories();
         for (int category : categories)
-            m_sWeakness += AskText(category, player, team, league) + kBreak;
+            m_sWeakness += AskText(category, player, team, league) + L::kBreak;
         if (categories.isEmpty())
             m_sWeakness += AskText(116, player, team, league);
     }
@@ -330,7 +332,8 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
     const QVector<CPlayer*> list = ComparisonList(*player, *team);
     WriteComparisonTexts(*player, *team, league, list);
 
-    m_sRecommendation = AskText(RecommendationCategory(*player, ownSeen), player, team, league) + kBreak;
+    m_sRecommendation =
+        AskText(L::RecommendationCategory(*player, ownSeen), player, team, league) + L::kBreak;
 
     // Whom of his own type on the team he can pass, or who stands in his way.
     const double reach = HalfValue(m_dSeenPotential);

@@ -107,10 +107,10 @@ int LevelCategory(double seen, int base, bool potential)
 
 QVector<CPlayer*> CScoutReport::ComparisonList(const CPlayer& player, const CTeam& team)
 {
-    using namespace CScoutReportSummaryFileLocal;
-    const PositionGroup group = GroupOf(player);
+    namespace L = CScoutReportSummaryFileLocal;
+    const L::PositionGroup group = L::GroupOf(player);
     QVector<CPlayer*> list;
-    if (group == GroupNone)
+    if (group == L::GroupNone)
         return list;
     // The club's index of who plays for it holds the team's players in the
     // order of the player list, so no walk over the world is needed.
@@ -132,7 +132,7 @@ QVector<CPlayer*> CScoutReport::ComparisonList(const CPlayer& player, const CTea
     for (int id : team.m_vPlayingIds)
     {
         CPlayer* mate = DATABASE::GetPlayer(id);
-        if (!mate || mate->m_bRetired || mate->m_iTeamId != team.m_iId || GroupOf(*mate) != group)
+        if (!mate || mate->m_bRetired || mate->m_iTeamId != team.m_iId || L::GroupOf(*mate) != group)
             continue;
         mate->m_dRankingScore = HalfValue(mate->GetAbilityAsSeenBy(&team, nullptr));
         members.append(mate);
@@ -154,19 +154,19 @@ QVector<CPlayer*> CScoutReport::ComparisonList(const CPlayer& player, const CTea
 void CScoutReport::WriteComparisonTexts(const CPlayer& player, const CTeam& team, const CLeague* league,
                                         const QVector<CPlayer*>& list)
 {
-    using namespace CScoutReportSummaryFileLocal;
-    const PositionGroup group = GroupOf(player);
-    const int row = group == GroupNone ? GroupForward : group;
+    namespace L = CScoutReportSummaryFileLocal;
+    const L::PositionGroup group = L::GroupOf(player);
+    const int row = group == L::GroupNone ? L::GroupForward : group;
     const double ability = HalfValue(m_dSeenAbility);
     const double potential = HalfValue(m_dSeenPotential);
 
     m_sAbilityText = QByteArray("");
-    Slots found = Scan(list, ability);
-    if (const int first = FirstFilled(found); first >= 0)
-        m_sAbilityText += AskText(kAbilityCategories[row][first], &player, found[first], &team, league);
+    L::Slots found = L::Scan(list, ability);
+    if (const int first = L::FirstFilled(found); first >= 0)
+        m_sAbilityText += AskText(L::kAbilityCategories[row][first], &player, found[first], &team, league);
     m_sAbilityText += QByteArrayLiteral("<br>");
     m_sAbilityText +=
-        AskText(LevelCategory(m_dSeenAbility, 140, false), &player, found[SlotEqual], &team, league);
+        AskText(L::LevelCategory(m_dSeenAbility, 140, false), &player, found[L::SlotEqual], &team, league);
 
     m_sPotentialText = QByteArray("");
     if (ability == potential)
@@ -177,12 +177,13 @@ void CScoutReport::WriteComparisonTexts(const CPlayer& player, const CTeam& team
     }
     for (CPlayer* mate : list)
         mate->m_dRankingScore = HalfValue(mate->GetPotentialAsSeenBy(&team, nullptr));
-    found = Scan(list, potential);
-    if (const int first = FirstFilled(found); first >= 0)
-        m_sPotentialText += AskText(kPotentialCategories[row][first], &player, found[first], &team, league);
-    if (const int level = LevelCategory(m_dSeenPotential, 144, true); level >= 0)
+    found = L::Scan(list, potential);
+    if (const int first = L::FirstFilled(found); first >= 0)
         m_sPotentialText +=
-            QByteArrayLiteral("<br>") + AskText(level, &player, found[SlotEqual], &team, league);
+            AskText(L::kPotentialCategories[row][first], &player, found[first], &team, league);
+    if (const int level = L::LevelCategory(m_dSeenPotential, 144, true); level >= 0)
+        m_sPotentialText +=
+            QByteArrayLiteral("<br>") + AskText(level, &player, found[L::SlotEqual], &team, league);
 }
 
 void CScoutReport::WriteSummary()

@@ -150,10 +150,10 @@ bool IsMonthEnd()
 
 bool IsDevelopmentAllowed()
 {
-    using namespace DevelopmentPassesFileLocal;
-    if (IsHistorical())
-        return HistoricalDevelopment();
-    return World() ? World()->m_bDevelopmentEnabled : true;
+    namespace L = DevelopmentPassesFileLocal;
+    if (L::IsHistorical())
+        return L::HistoricalDevelopment();
+    return L::World() ? L::World()->m_bDevelopmentEnabled : true;
 }
 
 bool IsInReportSet(const CPlayer& player)
@@ -181,15 +181,15 @@ QString LinePrefix(const CPlayer& player)
 
 void RunDeclinePass(MonthEndLines& lines)
 {
-    using namespace DevelopmentPassesFileLocal;
+    namespace L = DevelopmentPassesFileLocal;
     if (!IsMonthEnd())
         return;
-    const bool historical = IsHistorical();
-    if (historical && !HistoricalDevelopment())
+    const bool historical = L::IsHistorical();
+    if (historical && !L::HistoricalDevelopment())
         return;
-    if (!historical && World() && !World()->m_bDevelopmentEnabled)
+    if (!historical && L::World() && !L::World()->m_bDevelopmentEnabled)
         return;
-    const int physicalPeak = PhysicalPeakAge();
+    const int physicalPeak = L::PhysicalPeakAge();
     for (CPlayer* player : g_Players)
     {
         if (!player || player->m_bRetired || player->m_bInactive)
@@ -210,7 +210,7 @@ void RunDeclinePass(MonthEndLines& lines)
         if (player->GetAge() >= player->GetTechnicalDeclineAge())
         {
             if (player->m_bSkillDecline)
-                AppendText(line, player->DeclineTechnical(texts));
+                L::AppendText(line, player->DeclineTechnical(texts));
             else
                 player->m_bSkillDecline = true;
         }
@@ -219,12 +219,12 @@ void RunDeclinePass(MonthEndLines& lines)
             if (!player->m_bPhysicalDeclineDue)
                 player->CheckPhysicalDeclineReady();
             else if (player->m_bPhysicalDecline)
-                AppendText(line, player->DeclinePhysical(texts));
+                L::AppendText(line, player->DeclinePhysical(texts));
             else
                 player->m_bPhysicalDecline = true;
         }
         if (player->GetAge() >= player->GetAttribute(CPlayer::AttrAging) + 21)
-            AppendText(line, player->DeclineMental(texts));
+            L::AppendText(line, player->DeclineMental(texts));
         if (texts && !line.isEmpty())
             lines.decline.append(LinePrefix(*player) + QStringLiteral(": ") + line);
     }
@@ -232,10 +232,10 @@ void RunDeclinePass(MonthEndLines& lines)
 
 void RunTrainingPass(MonthEndLines& lines)
 {
-    using namespace DevelopmentPassesFileLocal;
+    namespace L = DevelopmentPassesFileLocal;
     if (!IsMonthEnd() || !IsDevelopmentAllowed())
         return;
-    const int physicalPeak = PhysicalPeakAge();
+    const int physicalPeak = L::PhysicalPeakAge();
     for (CPlayer* player : g_Players)
     {
         if (!player || player->m_bRetired || player->m_bInactive)
@@ -257,13 +257,13 @@ void RunTrainingPass(MonthEndLines& lines)
                   CPlayer::AreaDefensiveSkill, CPlayer::AreaGoalieMental, CPlayer::AreaGoalieSkill})
                 counters[area] = 0;
         else
-            AppendText(line, player->TrainTechnical(texts, false, false, false, false, false, false));
+            L::AppendText(line, player->TrainTechnical(texts, false, false, false, false, false, false));
         if (player->m_bPhysicalDecline)
             counters[CPlayer::AreaNonSkating] = counters[CPlayer::AreaSkating] = 0;
         else
-            AppendText(line, player->TrainPhysical(texts, false, false));
+            L::AppendText(line, player->TrainPhysical(texts, false, false));
         if (player->GetAge() < physicalPeak + player->GetAttribute(CPlayer::AttrAging) - 5)
-            AppendText(line, player->TrainMental(texts, false, false));
+            L::AppendText(line, player->TrainMental(texts, false, false));
         else
             counters[CPlayer::AreaOnIceMental] = counters[CPlayer::AreaOffIceMental] = 0;
 
@@ -276,7 +276,7 @@ void RunTrainingPass(MonthEndLines& lines)
             player->RaisePositionRating(position);
             player->SetPositionValue(position, 1, 0);
             if (texts)
-                AppendText(line, PositionText(position));
+                L::AppendText(line, L::PositionText(position));
         }
 
         // A youngster without progress for three months gets one more chance, in
@@ -312,7 +312,7 @@ void RunTrainingPass(MonthEndLines& lines)
                     is(CPlayer::AreaGoalieMental), is(CPlayer::AreaGoalieSkill));
                 break;
             }
-            AppendText(line, extra);
+            L::AppendText(line, extra);
         }
         if (texts && !line.isEmpty())
             lines.training.append(LinePrefix(*player) + QStringLiteral(": ") + line);

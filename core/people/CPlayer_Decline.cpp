@@ -132,34 +132,35 @@ void CPlayer::CheckPhysicalDeclineReady()
 
 QString CPlayer::DeclineTechnical(bool withTexts)
 {
-    using namespace CPlayerDeclineFileLocal;
+    namespace L = CPlayerDeclineFileLocal;
     QStringList texts;
     QStringList* out = withTexts ? &texts : nullptr;
-    DeclineGroup(*this, kOffensive, 35, 7, out);
-    DeclineGroup(*this, kDefensive, 23, 7, out);
-    if (DeclineGroup(*this, kGoalie, 29, 11, out))
+    L::DeclineGroup(*this, L::kOffensive, 35, 7, out);
+    L::DeclineGroup(*this, L::kDefensive, 23, 7, out);
+    if (L::DeclineGroup(*this, L::kGoalie, 29, 11, out))
     {
         const QString blocking = AdjustGoalieBlocking(withTexts);
         if (!blocking.isEmpty())
             texts.append(blocking);
     }
-    return Finish(*this, texts);
+    return L::Finish(*this, texts);
 }
 
 QString CPlayer::DeclinePhysical(bool withTexts)
 {
-    using namespace CPlayerDeclineFileLocal;
+    namespace L = CPlayerDeclineFileLocal;
     QStringList texts;
-    DeclineGroup(*this, kPhysical, 30, 7, withTexts ? &texts : nullptr);
-    return Finish(*this, texts);
+    L::DeclineGroup(*this, L::kPhysical, 30, 7, withTexts ? &texts : nullptr);
+    return L::Finish(*this, texts);
 }
 
 QString CPlayer::DeclineMental(bool withTexts)
 {
-    using namespace CPlayerDeclineFileLocal;
+    namespace L = CPlayerDeclineFileLocal;
     QStringList texts;
     // Seven picks over four attributes: three of seven calls lose nothing.
-    DeclineGroup(*this, IsSkater() ? std::span<const A>(kSkaterMental) : std::span<const A>(kGoalieMental),
-                 29, 7, withTexts ? &texts : nullptr);
-    return Finish(*this, texts);
+    L::DeclineGroup(
+        *this, IsSkater() ? std::span<const L::A>(L::kSkaterMental) : std::span<const L::A>(L::kGoalieMental),
+        29, 7, withTexts ? &texts : nullptr);
+    return L::Finish(*this, texts);
 }

@@ -336,24 +336,25 @@ void CPlayer::ClacTraining()
 QString CPlayer::TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffSki, bool forceDefMen,
                                 bool forceDefSki, bool forceGoaMen, bool forceGoaSki)
 {
-    using namespace CPlayerTrainingFileLocal;
-    Gains gains(*this, withTexts);
+    namespace L = CPlayerTrainingFileLocal;
+    L::Gains gains(*this, withTexts);
     const bool defence = IsDefenceman();
     const bool forward = IsForward();
     bool trained = false;
     // Each position drifts toward the skills of its game: a defenceman redraws a
     // first pick of Screening once, a forward one of Shot Blocking.
-    trained |= TrainPlainArea(*this, gains, kOffensiveMental, forceOffMen, true,
-                              [defence](double r) { return defence && r > 0.66; });
-    trained |= TrainPlainArea(*this, gains, kOffensiveSkill, forceOffSki, true,
-                              [forward](double r) { return forward && r >= 0.75; });
-    trained |= TrainPlainArea(*this, gains, kDefensiveMental, forceDefMen, true,
-                              [forward](double r) { return forward && r > 0.66; });
-    trained |= TrainPlainArea(*this, gains, kDefensiveSkill, forceDefSki, true,
-                              [defence](double r) { return defence && r >= 0.75; });
-    trained |= TrainPlainArea(*this, gains, kGoalieMental, forceGoaMen, true, [](double) { return false; });
-    trained |= TrainPlainArea(
-        *this, gains, kGoalieSkill, forceGoaSki, true, [](double) { return false; }, true);
+    trained |= L::TrainPlainArea(*this, gains, L::kOffensiveMental, forceOffMen, true,
+                                 [defence](double r) { return defence && r > 0.66; });
+    trained |= L::TrainPlainArea(*this, gains, L::kOffensiveSkill, forceOffSki, true,
+                                 [forward](double r) { return forward && r >= 0.75; });
+    trained |= L::TrainPlainArea(*this, gains, L::kDefensiveMental, forceDefMen, true,
+                                 [forward](double r) { return forward && r > 0.66; });
+    trained |= L::TrainPlainArea(*this, gains, L::kDefensiveSkill, forceDefSki, true,
+                                 [defence](double r) { return defence && r >= 0.75; });
+    trained |=
+        L::TrainPlainArea(*this, gains, L::kGoalieMental, forceGoaMen, true, [](double) { return false; });
+    trained |= L::TrainPlainArea(
+        *this, gains, L::kGoalieSkill, forceGoaSki, true, [](double) { return false; }, true);
 
     if (trained)
     {
@@ -363,24 +364,24 @@ QString CPlayer::TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffS
         if (GetAge() < 21)
             m_iTrainingValue = 0;
     }
-    SetCounters(*this,
-                {AreaOffensiveMental, AreaOffensiveSkill, AreaDefensiveMental, AreaDefensiveSkill,
-                 AreaGoalieMental, AreaGoalieSkill},
-                GetMonthlyCarry(Today()));
+    L::SetCounters(*this,
+                   {AreaOffensiveMental, AreaOffensiveSkill, AreaDefensiveMental, AreaDefensiveSkill,
+                    AreaGoalieMental, AreaGoalieSkill},
+                   GetMonthlyCarry(Today()));
     return gains.Joined();
 }
 
 QString CPlayer::TrainPhysical(bool withTexts, bool forceSkating, bool forceNonSkating)
 {
-    using namespace CPlayerTrainingFileLocal;
-    Gains gains(*this, withTexts);
+    namespace L = CPlayerTrainingFileLocal;
+    L::Gains gains(*this, withTexts);
     bool trained = false;
     const int physical = SumPhysicalAttributes();
-    if (!SkipsThisMonth(physical > SumOffensiveAttributes() && physical > SumDefensiveAttributes()))
+    if (!L::SkipsThisMonth(physical > SumOffensiveAttributes() && physical > SumDefensiveAttributes()))
     {
         const auto never = [](double) { return false; };
-        trained |= TrainPlainArea(*this, gains, kNonSkating, forceNonSkating, false, never);
-        trained |= TrainPlainArea(*this, gains, kSkating, forceSkating, false, never);
+        trained |= L::TrainPlainArea(*this, gains, L::kNonSkating, forceNonSkating, false, never);
+        trained |= L::TrainPlainArea(*this, gains, L::kSkating, forceSkating, false, never);
     }
     if (trained)
     {
@@ -388,7 +389,7 @@ QString CPlayer::TrainPhysical(bool withTexts, bool forceSkating, bool forceNonS
         if (GetAge() < 21)
             m_iTrainingValue = 0;
     }
-    SetCounters(*this, {AreaNonSkating, AreaSkating}, GetMonthlyCarry(Today()));
+    L::SetCounters(*this, {AreaNonSkating, AreaSkating}, GetMonthlyCarry(Today()));
     return gains.Joined();
 }
 
@@ -514,51 +515,52 @@ void TrainOffIce(const CPlayer& p, Gains& gains, double r)
 
 QString CPlayer::TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce)
 {
-    using namespace CPlayerTrainingFileLocal;
-    Gains gains(*this, withTexts);
+    namespace L = CPlayerTrainingFileLocal;
+    L::Gains gains(*this, withTexts);
     bool trained = false;
     const bool skater = IsSkater();
     const int mental =
-        skater
-            ? Sum(*this, {A::AttrAggression, A::AttrBravery, A::AttrDetermination, A::AttrTeamplayer,
-                          A::AttrLeadership, A::AttrTemperament, A::AttrCoachability})
-            : Sum(*this, {A::AttrAggression, A::AttrMentalToughness, A::AttrDetermination, A::AttrTeamplayer,
-                          A::AttrLeadership, A::AttrGoalieStamina, A::AttrCoachability});
+        skater ? L::Sum(*this, {L::A::AttrAggression, L::A::AttrBravery, L::A::AttrDetermination,
+                                L::A::AttrTeamplayer, L::A::AttrLeadership, L::A::AttrTemperament,
+                                L::A::AttrCoachability})
+               : L::Sum(*this, {L::A::AttrAggression, L::A::AttrMentalToughness, L::A::AttrDetermination,
+                                L::A::AttrTeamplayer, L::A::AttrLeadership, L::A::AttrGoalieStamina,
+                                L::A::AttrCoachability});
     const bool outweighs = skater ? mental > SumOffensiveAttributes() && mental > SumDefensiveAttributes()
                                   : mental > 0.6363636363636364 * SumGoalieAttributes();
-    if (!SkipsThisMonth(outweighs))
+    if (!L::SkipsThisMonth(outweighs))
     {
-        if (PassesGate(*this, AreaOnIceMental, forceOnIce))
+        if (L::PassesGate(*this, AreaOnIceMental, forceOnIce))
         {
-            double r = Draw();
+            double r = L::Draw();
             if (skater)
             {
                 // Half of the skaters' months pass with only a quarter's chance.
                 bool trains = true;
                 if (r < 0.5)
                 {
-                    trains = Die(4) == 1;
+                    trains = L::Die(4) == 1;
                     if (trains)
-                        r = Draw();
+                        r = L::Draw();
                 }
                 if (trains)
                 {
                     trained = true;
-                    TrainSkaterOnIce(*this, gains, r);
+                    L::TrainSkaterOnIce(*this, gains, r);
                 }
             }
             else
             {
                 trained = true;
                 if (r < 0.25)
-                    r = Draw();
-                TrainGoalieOnIce(*this, gains, r);
+                    r = L::Draw();
+                L::TrainGoalieOnIce(*this, gains, r);
             }
         }
-        if (PassesGate(*this, AreaOffIceMental, forceOffIce))
+        if (L::PassesGate(*this, AreaOffIceMental, forceOffIce))
         {
             trained = true;
-            TrainOffIce(*this, gains, Draw());
+            L::TrainOffIce(*this, gains, L::Draw());
         }
     }
     if (trained)
@@ -567,7 +569,7 @@ QString CPlayer::TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce)
         if (GetAge() < 21)
             m_iTrainingValue = 0;
     }
-    SetCounters(*this, {AreaOnIceMental, AreaOffIceMental}, GetMonthlyCarry(Today()));
+    L::SetCounters(*this, {AreaOnIceMental, AreaOffIceMental}, GetMonthlyCarry(Today()));
     return gains.Joined();
 }
 

@@ -118,8 +118,8 @@ double CoachFactor(const CPlayer& player, int unitRating)
 
 void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* prospectsCoach)
 {
-    using namespace CPlayerTrainingPointsFileLocal;
-    Values values{};
+    namespace L = CPlayerTrainingPointsFileLocal;
+    L::Values values{};
     const double will = (m_iContentment / 100.0 + m_aAttributes[AttrDetermination] / 20.0) / 2;
     for (int& v : values)
         v = static_cast<int>(30 * g_Random.NextReal() * will);
@@ -133,12 +133,12 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
         bonus = coachability + 7 + prospects;
     }
     if (m_iTrainingFocus >= 0 && m_iTrainingFocus <= 7)
-        values[kFocusArea[m_iTrainingFocus]] += bonus;
+        values[L::kFocusArea[m_iTrainingFocus]] += bonus;
     else if (m_iTrainingFocus >= 8 && m_iTrainingFocus <= 12 && IsSkater())
     {
         // New positions LD, RD, LW, C, RW are positions 1..5.
         const int position = m_iTrainingFocus - 7;
-        const int points = std::min<int>(GetPositionValue(position, 1) + kPositionPracticePoints,
+        const int points = std::min<int>(GetPositionValue(position, 1) + L::kPositionPracticePoints,
                                          std::numeric_limits<int16_t>::max());
         SetPositionValue(position, 1, static_cast<int16_t>(points));
     }
@@ -152,13 +152,13 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
         const CLeague* league = team ? DATABASE::GetLeague(team->m_iLeagueId) : nullptr;
         unit = league && !league->IsFullyManaged() && league->GetLeagueValue() > 0.5 ? 14 : 10;
     }
-    AddScaledDraws(values, CoachFactor(*this, unit));
-    AddToCounters(*this, values);
+    L::AddScaledDraws(values, L::CoachFactor(*this, unit));
+    L::AddToCounters(*this, values);
 }
 
 void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int points, const CLeague* league)
 {
-    using namespace CPlayerTrainingPointsFileLocal;
+    namespace L = CPlayerTrainingPointsFileLocal;
     const CLeague* measured = nullptr;
     if (points == -1)
     {
@@ -187,11 +187,11 @@ void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int point
         else if (ability > 9)
             term = -50;
     }
-    Values values;
+    L::Values values;
     values.fill(term);
 
     if (coach)
-        AddScaledDraws(values, CoachFactor(*this, GetCoachUnitRating(coach)));
+        L::AddScaledDraws(values, L::CoachFactor(*this, GetCoachUnitRating(coach)));
     else
         for (int& v : values)
             v = static_cast<int>(v + 50 * g_Random.NextReal() + 1);
@@ -208,8 +208,8 @@ void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int point
         else if (!IsSkater() && m_pGameGoalieEntry)
             minutes = m_pGameGoalieEntry->m_iTimeOnIce / 60.0;
     }
-    AddScaledDraws(values, minutes / fullGame);
-    AddToCounters(*this, values);
+    L::AddScaledDraws(values, minutes / fullGame);
+    L::AddToCounters(*this, values);
 }
 
 void CPlayer::RaisePositionRating(int position)

@@ -52,16 +52,16 @@ int DaysIntoMonth(const QDate& today)
 
 double CPlayer::GetTrainingProgress(int area) const
 {
-    using namespace CPlayerTrainingProgressFileLocal;
+    namespace L = CPlayerTrainingProgressFileLocal;
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
     if (!team || area < 0 || area >= AreaCount)
         return 0;
-    const int days = DaysIntoMonth(Today());
+    const int days = L::DaysIntoMonth(Today());
     const CPersonnel* coach = team->GetBestStaffByRating(GetCoachKind());
     const int rating = GetCoachUnitRating(coach);
     // A weak coach's players are expected to work harder for the same gain.
     const double projected = double(m_aDevelopmentPoints[area]) / days * 31 + (20 - rating);
-    return projected / AgeBar(GetAge()) * 100;
+    return projected / L::AgeBar(GetAge()) * 100;
 }
 
 QString CPlayer::GetTrainingIconName(double progress)
