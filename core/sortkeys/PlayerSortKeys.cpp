@@ -51,3 +51,18 @@ bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b)
 {
     return CompareValueThenName(a ? a->m_dRankingScore : 0, b ? b->m_dRankingScore : 0, a, b);
 }
+
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dDraftValue : 0, b ? b->m_dDraftValue : 0, a, b);
+}
+
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b)
+{
+    if (!a || !b)
+        return a && !b;
+    const uint16_t ageA = a->GetAge(), ageB = b->GetAge();
+    if (ageA != ageB)
+        return ageA < ageB;
+    return a->GetLastName() < b->GetLastName();
+}

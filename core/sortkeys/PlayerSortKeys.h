@@ -13,3 +13,10 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
 // Higher ranking score (the scratch value a caller fills just before sorting)
 // first, then last names in ascending order; a missing player counts as 0.
 bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
+// The draft-prospect order: the higher draft ranking score first, then last
+// names in ascending order; a missing player counts as score 0 with an empty name.
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
+
+class CPerson;
+// The younger first, then last names in ascending order; a missing person ranks last.
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b);
