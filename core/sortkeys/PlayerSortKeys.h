@@ -13,6 +13,9 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
 // Higher ranking score (the scratch value a caller fills just before sorting)
 // first, then last names in ascending order; a missing player counts as 0.
 bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
+// Higher ability as seen without a club first, then last names in ascending
+// order; also the free-agent order.
+bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b);
 // The draft-prospect order: the higher draft ranking score first, then last
 // names in ascending order; a missing player counts as score 0 with an empty name.
 bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
