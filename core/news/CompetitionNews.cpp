@@ -113,7 +113,7 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
         body += kParagraph + Tr("The %1 have won the %2 %3 lottery!")
                                  .arg(ClubLink(DATABASE::GetTeam(lotteryWinner)), AnnouncementYear(), name);
     // The first round in full, then the second; later rounds are left out.
-    const int places = draft->GetDraftOrderSize();
+    const int places = static_cast<uint16_t>(draft->GetOrderSize());
     const int perRound = draft->GetOrderCount();
     for (int i = 0; i < places; ++i)
     {

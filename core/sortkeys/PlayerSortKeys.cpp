@@ -59,6 +59,11 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
     return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
 }
 
+bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dRankingScore : 0, b ? b->m_dRankingScore : 0, a, b);
+}
+
 bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b)
 {
     return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,

@@ -17,6 +17,9 @@ bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const
 // Lower level of the current manager's team's report first (none counts as 0),
 // then higher true ability.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
+// Higher ranking score (the scratch value a caller fills just before sorting)
+// first, then last names in ascending order; a missing player counts as 0.
+bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
 // Higher ability as seen without a club first, then last names in ascending
 // order; also the free-agent order.
 bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b);

@@ -18,7 +18,7 @@ public:
         m_pRavens = AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens"));
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
         m_pGulls = AddClub(QStringLiteral("Harstad"), QStringLiteral("Gulls"));
-        m_Draft.m_sName = QStringLiteral("Entry Draft");
+        m_Draft.m_strName = QStringLiteral("Entry Draft");
         m_Draft.m_dateDraft = QDate(2015, 6, 27);
     }
 

@@ -15,7 +15,7 @@ public:
         BuildLeague();
         StaffClub(AddClub(QStringLiteral("Tromsø"), QStringLiteral("Ravens")));
         m_pBears = AddClub(QStringLiteral("Bergen"), QStringLiteral("Bears"));
-        m_Draft.m_sName = QStringLiteral("Entry Draft");
+        m_Draft.m_strName = QStringLiteral("Entry Draft");
     }
 
     CPlayer* Add(const char* first, const char* last, int position, CTeam* club)

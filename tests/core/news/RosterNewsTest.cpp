@@ -175,7 +175,7 @@ TEST_F(RosterNews, SentDownAndCalledUp)
 TEST_F(RosterNews, DraftConcludedAndDevelopmentReport)
 {
     CDraft draft;
-    draft.m_sName = QStringLiteral("Entry Draft");
+    draft.m_strName = QStringLiteral("Entry Draft");
     PostDraftConcludedNews(m_pClub, &draft);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("The Entry Draft is concluded, Negotiations Begin"));

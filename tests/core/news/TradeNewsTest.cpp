@@ -48,7 +48,7 @@ public:
     int AddDraft(const QString& name)
     {
         auto* draft = new CDraft();
-        draft->m_sName = name;
+        draft->m_strName = name;
         draft->m_iId = g_Drafts.append(draft);
         return draft->m_iId;
     }

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         auto* draft = new CDraft();
-        draft->m_sName = QStringLiteral("Entry Draft");
+        draft->m_strName = QStringLiteral("Entry Draft");
         draft->m_iId = g_Drafts.append(draft);
         m_pLeague->m_iDraftOneId = draft->m_iId;
         m_pTeam->m_sName = QStringLiteral("Tromsø");

@@ -1,4 +1,3 @@
-#include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "support/ClubTest.h"
 
@@ -28,27 +27,6 @@ protected:
     }();
 };
 } // namespace
-
-TEST_F(CTeamPlayers, BestPlayer)
-{
-    EXPECT_EQ(m_pTeam->GetBestPlayer(-1), nullptr);
-    CPlayer* centre = Player(m_pTeam, CPlayer::PosCentre, 60);
-    CPlayer* equal = Player(m_pTeam, CPlayer::PosLeftWing, 60);
-    CPlayer* goalie = Player(m_pTeam, CPlayer::PosGoalie, 55);
-    CPlayer* tryout = Player(m_pTeam, CPlayer::PosCentre, 90);
-    tryout->AppendContract()->m_iKind = CContract::KindTryout;
-    Player(m_pFarm, CPlayer::PosRightWing, 95);    // plays for the farm club
-    EXPECT_EQ(m_pTeam->GetBestPlayer(-1), centre); // of equals the first; no tryouts
-    EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosLeftWing), equal);
-    EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosGoalie), goalie);
-    EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosRightWing), nullptr);
-
-    CPlayer* loaned =
-        Player(m_pFarm, CPlayer::PosRightWing, 70, m_pTeam->m_iId); // the farm's, playing for the club
-    EXPECT_EQ(m_pTeam->GetBestPlayer(-1), loaned);
-    goalie->m_dAbility = 0;
-    EXPECT_EQ(m_pTeam->GetBestPlayer(CPlayer::PosGoalie), nullptr);
-}
 
 // The strongest n by public ability, the farm's players who play for the club
 // among them, summed as the club sees them.

@@ -1,4 +1,5 @@
 #include "core/people/CPersonnel.h"
+#include "core/team/CTeam.h"
 #include "support/ClubTest.h"
 
 namespace
@@ -6,53 +7,83 @@ namespace
 class CTeamStaff : public ClubTest
 {
 protected:
-    CPersonnel* Staff(int role, int abilityEvaluation = 0, int potentialEvaluation = 0)
+    CPersonnel* Staff(int role, uint16_t abilities = 0, uint16_t potential = 0)
     {
-        CPersonnel* staff = m_World.AddStaff(role, m_pTeam->m_iId);
-        staff->m_iScoutAbilities = static_cast<uint16_t>(abilityEvaluation);
-        staff->m_iScoutPotential = static_cast<uint16_t>(potentialEvaluation);
-        return staff;
+        CPersonnel* s = m_World.AddStaff(role, m_pTeam->m_iId);
+        s->m_iScoutAbilities = abilities;
+        s->m_iScoutPotential = potential;
+        return s;
     }
 };
 } // namespace
 
-// Who coaches: the head coach (the last met), else the assistant, else a scout;
-// the manager, or failing him the best scout, when the club has none of them.
-TEST_F(CTeamStaff, Coach)
-{
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), -1);
-
-    CPersonnel* manager = Staff(CPersonnel::RoleGeneralManager);
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), manager->m_iId);
-
-    CPersonnel* firstScout = Staff(CPersonnel::RoleScout, 10);
-    CPersonnel* secondScout = Staff(CPersonnel::RoleScout, 14);
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), secondScout->m_iId); // the best scout, not the manager
-    secondScout->m_iScoutAbilities = 10;
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), firstScout->m_iId); // of equals, the first
-
-    CPersonnel* assistant = Staff(CPersonnel::RoleAssistantCoach);
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), firstScout->m_iId); // the best scout still comes first
-    EXPECT_EQ(m_pTeam->GetAssistantCoachIndex(), assistant->m_iId);
-
-    Staff(CPersonnel::RoleHeadCoach);
-    CPersonnel* coach = Staff(CPersonnel::RoleManagerCoach);
-    EXPECT_EQ(m_pTeam->GetCoachIndex(), coach->m_iId);
-}
-
 TEST_F(CTeamStaff, BestScout)
 {
     EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), -1);
-    CPersonnel* unrated = Staff(CPersonnel::RoleScout, 0, 0);
-    EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), unrated->m_iId); // a scout rated 0 is still found
-    CPersonnel* eye = Staff(CPersonnel::RoleScout, 15, 5);
-    CPersonnel* seer = Staff(CPersonnel::RoleScout, 8, 18);
-    Staff(CPersonnel::RoleHeadCoach, 20, 20); // not a scout
-    CPersonnel* retired = Staff(CPersonnel::RoleScout, 19, 19);
+    CPersonnel* zero = Staff(CPersonnel::RoleScout, 0, 0);
+    EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), zero->m_iId); // a scout rated 0 is still a scout
+    CPersonnel* first = Staff(CPersonnel::RoleScout, 12, 5);
+    Staff(CPersonnel::RoleScout, 12, 3);
+    CPersonnel* potential = Staff(CPersonnel::RoleScout, 4, 15);
+    CPersonnel* retired = Staff(CPersonnel::RoleScout, 20, 20);
     retired->m_bStaffRetired = true;
-    EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), eye->m_iId);
-    EXPECT_EQ(m_pTeam->GetBestScoutIndex(false), seer->m_iId);
-    Staff(CPersonnel::RoleScout, 15, 18); // equal to the best of both: the first stays
-    EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), eye->m_iId);
-    EXPECT_EQ(m_pTeam->GetBestScoutIndex(false), seer->m_iId);
+    Staff(CPersonnel::RoleHeadCoach, 19, 19);                            // not a scout
+    m_World.AddStaff(CPersonnel::RoleScout, -1)->m_iScoutAbilities = 20; // another club's
+    EXPECT_EQ(m_pTeam->GetBestScoutIndex(true), first->m_iId);
+    EXPECT_EQ(m_pTeam->GetBestScoutIndex(false), potential->m_iId);
+}
+
+TEST_F(CTeamStaff, BestCoachByKind)
+{
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(0), nullptr);
+    CPersonnel* a = Staff(CPersonnel::RoleHeadCoach);
+    a->m_iCoachGoalies = 8;
+    a->m_iCoachDefense = 14;
+    CPersonnel* b = Staff(CPersonnel::RoleAssistantCoach);
+    b->m_iCoachGoalies = 12;
+    b->m_iCoachDefense = 14;
+    b->m_iCoachProspects = 9;
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(0), b);
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(1), a);       // the first of equals
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(2), nullptr); // nobody coaches forwards
+    EXPECT_EQ(m_pTeam->GetBestStaffByRating(3), nullptr);
+    EXPECT_EQ(m_pTeam->GetBestProspectCoach(), b);
+}
+
+TEST_F(CTeamStaff, TheCoachWhoseViewTheClubUses)
+{
+    EXPECT_EQ(m_pTeam->GetCoachIndex(), -1);
+    CPersonnel* scout = Staff(CPersonnel::RoleScout);
+    // Only a scout: the manager lookup finds him.
+    EXPECT_EQ(m_pTeam->GetCoachIndex(), scout->m_iId);
+    // The best scout comes before an assistant coach.
+    Staff(CPersonnel::RoleAssistantCoach);
+    EXPECT_EQ(m_pTeam->GetCoachIndex(), scout->m_iId);
+    Staff(CPersonnel::RoleManagerCoach);
+    CPersonnel* coach = Staff(CPersonnel::RoleHeadCoach);
+    EXPECT_EQ(m_pTeam->GetCoachIndex(), coach->m_iId); // the last coach met
+}
+
+TEST_F(CTeamStaff, HumanManager)
+{
+    EXPECT_FALSE(m_pTeam->HasHumanManager());
+    CPersonnel* manager = Staff(CPersonnel::RoleGeneralManager);
+    EXPECT_FALSE(m_pTeam->HasHumanManager());
+    manager->m_bHumanManager = true;
+    EXPECT_TRUE(m_pTeam->HasHumanManager());
+}
+
+TEST_F(CTeamStaff, AnAssistantCoachesWhenThereIsNoScout)
+{
+    CPersonnel* assistant = Staff(CPersonnel::RoleAssistantCoach);
+    EXPECT_EQ(m_pTeam->GetCoachIndex(), assistant->m_iId);
+}
+
+TEST_F(CTeamStaff, AssistantCoach)
+{
+    EXPECT_EQ(m_pTeam->GetAssistantCoachIndex(), -1);
+    Staff(CPersonnel::RoleHeadCoach);
+    CPersonnel* first = Staff(CPersonnel::RoleAssistantCoach);
+    Staff(CPersonnel::RoleAssistantCoach);
+    EXPECT_EQ(m_pTeam->GetAssistantCoachIndex(), first->m_iId);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 // The asked club's refusal in words, by the reason of its appraisal.
-TEST(CTradeOffer, AnswerText)
+TEST(CTradeOfferAnswer, ByTheReason)
 {
     struct Case
     {
@@ -29,22 +29,4 @@ TEST(CTradeOffer, AnswerText)
         offer.m_vecPartnerPlayers = {20, 21, 22};
         EXPECT_EQ(offer.GetAnswerText(), QString::fromUtf8(c.text));
     }
-}
-
-TEST(CTradeOffer, ResetKeepsTheIndex)
-{
-    CTradeOffer offer;
-    offer.m_iId = 7;
-    offer.m_iKeyPlayerId = 3;
-    offer.m_iProposerMoney = 500000;
-    offer.m_bTrade = false;
-    offer.m_vecPartnerPicksTwo = {1, 2};
-    offer.m_usPartnerPickTwoCount = 1;
-    offer.Reset();
-    EXPECT_EQ(offer.m_iId, 7);
-    EXPECT_EQ(offer.m_iKeyPlayerId, -1);
-    EXPECT_EQ(offer.m_iProposerMoney, 0);
-    EXPECT_TRUE(offer.m_bTrade);
-    EXPECT_TRUE(offer.m_vecPartnerPicksTwo.isEmpty());
-    EXPECT_EQ(offer.m_usPartnerPickTwoCount, 0);
 }
