@@ -39,12 +39,6 @@ bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b)
     return CompareValueThenName(a ? a->m_dPotential : 0, b ? b->m_dPotential : 0, a, b);
 }
 
-bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b)
-{
-    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
-                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
-}
-
 bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b)
 {
     return CompareValueThenName(a ? a->GetPotentialAsSeenBy(club, nullptr) : 0,

@@ -8,9 +8,6 @@ class CTeam;
 bool ComparePlayerAbility(const CPlayer* a, const CPlayer* b);
 // The same with the true potential.
 bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
-// Higher public ability (as seen with no club and no league) first, then last
-// names in ascending order; a missing player counts as 0 with an empty name.
-bool ComparePlayerAbilityDesc(const CPlayer* a, const CPlayer* b);
 // Higher potential as the club sees it (its scout report, else its scouting)
 // first, then last names; bind the club to sort with it.
 bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b);

@@ -172,7 +172,7 @@ double CTeam::GetTopAbilitySum(int n) const
         for (const CPlayer* player : affiliate->m_lPlayers)
             if (player && player->GetTeamId() == m_iId)
                 candidates.append(player);
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+    std::stable_sort(candidates.begin(), candidates.end(), CompareSeenAbilityDescending);
     double sum = 0;
     for (int i = 0; i < n && i < candidates.size(); ++i)
         if (candidates.at(i))

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 // Public ability first, then last names; a missing player counts as nothing.
-TEST(PlayerSortKeys, AbilityDescending)
+TEST(PlayerSortKeys, SeenAbilityDescending)
 {
     TestWorld world;
     const auto player = [&](const char* last, double ability)
@@ -19,12 +19,12 @@ TEST(PlayerSortKeys, AbilityDescending)
     CPlayer* berg = player("Berg", 60);
     CPlayer* aas = player("Aas", 60);
     CPlayer* weak = player("Ask", 0);
-    EXPECT_TRUE(ComparePlayerAbilityDesc(strong, berg));
-    EXPECT_FALSE(ComparePlayerAbilityDesc(berg, strong));
-    EXPECT_TRUE(ComparePlayerAbilityDesc(aas, berg));
-    EXPECT_FALSE(ComparePlayerAbilityDesc(berg, aas));
-    EXPECT_FALSE(ComparePlayerAbilityDesc(aas, aas));
-    EXPECT_TRUE(ComparePlayerAbilityDesc(nullptr, weak)); // both 0: the empty name first
-    EXPECT_TRUE(ComparePlayerAbilityDesc(berg, nullptr));
-    EXPECT_FALSE(ComparePlayerAbilityDesc(nullptr, berg));
+    EXPECT_TRUE(CompareSeenAbilityDescending(strong, berg));
+    EXPECT_FALSE(CompareSeenAbilityDescending(berg, strong));
+    EXPECT_TRUE(CompareSeenAbilityDescending(aas, berg));
+    EXPECT_FALSE(CompareSeenAbilityDescending(berg, aas));
+    EXPECT_FALSE(CompareSeenAbilityDescending(aas, aas));
+    EXPECT_TRUE(CompareSeenAbilityDescending(nullptr, weak)); // both 0: the empty name first
+    EXPECT_TRUE(CompareSeenAbilityDescending(berg, nullptr));
+    EXPECT_FALSE(CompareSeenAbilityDescending(nullptr, berg));
 }
