@@ -195,6 +195,13 @@ public:
     // Signed percentage; every team's view of the player passes through it.
     int m_iScoutingError = 0;
     double m_dDraftValue = 0; // not saved
+    // Work values that a caller fills just before it sorts players by them (the
+    // draft log's row index, a line value, a ranking score); never saved, and
+    // nobody may expect them to hold anything after the next sort.
+    int m_iSortValue = 0;
+    int m_iSecondSortValue = 0;
+    double m_dSortScore = 0;
+    double m_dSecondSortScore = 0;
     bool m_bTraded = false;
     // Owned; at most one per team.
     QList<CScoutReport*> m_lScoutReports;
@@ -602,6 +609,8 @@ public:
     // --- Contract services read by the texts (CPlayer_ContractQueries.cpp) ---
     int GetSalary() const;
     int GetCapHit(int mode) const;
+    // Whether he would have to clear waivers to be sent down (CPlayer_Waivers.cpp).
+    bool IsWaiverEligible() const;
     QString GetTextId() const { return m_sTextId; }
     // --- end of contract services ---
 
@@ -622,6 +631,22 @@ public:
     bool IsInOpenTradeOffer() const;
     uint16_t GetTeamRole() const { return m_iTeamRole; }
     // --- end of status texts ---
+
+    // --- Training progress (CPlayer_Training.cpp): the month's training points of
+    // one area, projected to the month's end, as a percentage of the bar for his age ---
+    double GetOffMenProgress() const;
+    double GetOffSkiProgress() const;
+    double GetDefMenProgress() const;
+    double GetDefSkiProgress() const;
+    double GetPhyNSkaProgress() const;
+    double GetPhySkaProgress() const;
+    double GetMenOnProgress() const;
+    double GetMenOffProgress() const;
+    double GetGoaMenProgress() const;
+    double GetGoaSkiProgress() const;
+    // The progress of area 0 (OffMen) to 9 (GoaSki); 0 without a club.
+    double GetTrainingProgress(int area) const;
+    // --- end of training progress ---
 
     // --- Rating composites (CPlayer_Composites.cpp) ---
     int GetSkatingComposite() const;
@@ -668,5 +693,9 @@ public:
     bool IsRightsHeldElsewhere(const CTeam* team) const;
     // Today lies between 23 June and 31 August, both days included.
     static bool IsInSigningWindow();
+    // "College Leagues", "Junior Leagues", "European Junior" or "None" by his junior path.
+    QString GetJuniorTypeText() const;
+    // What the unsigned-draftee list shows under "SIGNING DEADLINE" for the club.
+    QString GetSigningDeadlineText(const CTeam* team) const;
     // --- end of the signing rules ---
 };

@@ -14,6 +14,7 @@
 
 class CGame;
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CRegion;
 class CScoutReport;
@@ -258,6 +259,12 @@ public:
     int32_t m_iAwayCount = 0;
     int32_t m_iExtraCount = 0;
     bool m_bExpansionLoss = false; // lost a player in the running expansion draft round
+    // Filled by a caller just before it sorts clubs by them (a copied counter, a
+    // ranked statistic, a day's score, the distance from a player's birthplace).
+    int32_t m_iWorkValue = 0;
+    double m_dStatValue = 0;
+    double m_dWorkScore = 0;
+    double m_dDistance = 0;
 
     // --- Accessors ---
     int GetId() const { return m_iId; }
@@ -276,6 +283,7 @@ public:
     void SetSortValue(int value) { m_iSortValue = value; }
     int GetArenaId() const { return m_iArenaId; }
     uint16_t GetRegulationWins() const { return m_currentSeason.m_iRegulationWins; }
+    uint16_t GetPoints() const { return m_currentSeason.m_iPoints; }
     int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
     void SetRosterChanged(bool changed) { m_iRosterChanged = changed ? 1 : 0; }
     // Player id in slot i of a line unit; -1 for an empty slot or one past the unit.
@@ -329,6 +337,9 @@ public:
     // Name and nickname ("%1 %2", nickname first when so set); the name alone
     // without a nickname. A season with a history entry uses that season's names.
     QString GetFullName(int season = -1) const;
+    // "%1 (%2)": the display name and the league's abbreviation; the name alone
+    // without a league.
+    QString GetNameWithLeague() const;
     // A link to the club's page for rich text; the shown name is escaped.
     QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const;
     // Younger, on the first game day of the league, than the prospect age of its rules.
@@ -338,10 +349,19 @@ public:
     int GetManagerIndex() const;
     int GetOwnerIndex() const;
     int GetStaffBudgetLeft() const;
+    // The club's staff member with the best coaching of goalies (kind 0), of
+    // defencemen (1) or of forwards (2); the first of equals; null when none is
+    // rated above 0 in it.
+    const CPersonnel* GetBestStaffByRating(uint16_t kind) const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
     CScoutReport* GetScoutReport(const CPlayer* player) const;
+    // The player's reports hold one of this club; with the complete flag set.
+    bool HasScoutReport(const CPlayer* player) const { return GetScoutReport(player) != nullptr; }
+    bool HasScoutedPlayer(const CPlayer* player) const;
+    // 1-based place of the player in the club's draft list; 0 when he is not on it.
+    int GetDraftListPosition(int playerId) const;
     void RemoveScoutReports();
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.

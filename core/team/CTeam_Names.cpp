@@ -15,6 +15,14 @@ QString CTeam::GetFullName(int season) const
                             : QStringLiteral("%1 %2").arg(name, nickname);
 }
 
+QString CTeam::GetNameWithLeague() const
+{
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+        return GetDisplayName();
+    return QStringLiteral("%1 (%2)").arg(GetDisplayName(), league->GetAbbreviation());
+}
+
 QString CTeam::GetLink(bool withNickname, bool nicknameOnly, bool unused) const
 {
     Q_UNUSED(unused);

@@ -93,6 +93,38 @@ CScoutReport* CTeam::GetScoutReport(const CPlayer* player) const
     return player ? player->FindScoutReport(m_iId) : nullptr;
 }
 
+const CPersonnel* CTeam::GetBestStaffByRating(uint16_t kind) const
+{
+    const CPersonnel* best = nullptr;
+    int bestRating = 0;
+    for (int id : CPersonnel::StaffOfTeam(m_iId))
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff)
+            continue;
+        const int rating = kind == 0   ? staff->m_iCoachGoalies
+                           : kind == 1 ? staff->m_iCoachDefense
+                           : kind == 2 ? staff->m_iCoachForwards
+                                       : 0;
+        if (rating > bestRating)
+        {
+            best = staff;
+            bestRating = rating;
+        }
+    }
+    return best;
+}
+
+bool CTeam::HasScoutedPlayer(const CPlayer* player) const
+{
+    if (!player)
+        return false;
+    for (const CScoutReport* report : player->m_lScoutReports)
+        if (report->m_iTeamId == m_iId && report->m_bComplete)
+            return true;
+    return false;
+}
+
 void CTeam::RemoveScoutReports()
 {
     for (CPlayer* player : g_Players)

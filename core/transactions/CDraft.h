@@ -2,11 +2,15 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 
 class CDraft
 {
 public:
     int m_iId = -1;
+    // Picks in one round: the size of one round of the draft order.
+    uint16_t m_usPicksPerRound = 0;
+    uint16_t GetOrderCount() const { return m_usPicksPerRound; }
 
     // --- Read by the display helper's draft day test ---
     QDate m_dateDraft;
