@@ -31,6 +31,14 @@ template <class Record> bool Register(bool (*compare)(const Record*, const Recor
     return true;
 }
 
+template <class Record> std::vector<bool (*)(const Record*, const Record*)> Registered()
+{
+    std::vector<bool (*)(const Record*, const Record*)> all;
+    for (const auto& entry : Rules<Record>())
+        all.push_back(entry.first);
+    return all;
+}
+
 template <class Record, class Element, class Compare> void Sort(QList<Element*>& list, Compare compare)
 {
     const SortRule<Record>* rule = Find<Record>(compare);
@@ -100,4 +108,19 @@ bool RegisterSortRule(StaffComparator compare, const SortRule<CPersonnel>& rule)
 bool RegisterSortRule(PersonComparator compare, const SortRule<CPerson>& rule)
 {
     return SortListsFileLocal::Register(compare, rule);
+}
+
+std::vector<PlayerComparator> RegisteredPlayerComparators()
+{
+    return SortListsFileLocal::Registered<CPlayer>();
+}
+
+std::vector<StaffComparator> RegisteredStaffComparators()
+{
+    return SortListsFileLocal::Registered<CPersonnel>();
+}
+
+std::vector<PersonComparator> RegisteredPersonComparators()
+{
+    return SortListsFileLocal::Registered<CPerson>();
 }

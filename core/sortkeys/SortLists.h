@@ -3,6 +3,7 @@
 #include "core/sortkeys/SortKey.h"
 
 #include <QList>
+#include <vector>
 
 class CPerson;
 class CPersonnel;
@@ -31,3 +32,9 @@ const SortRule<CPerson>* FindSortRule(PersonComparator compare);
 bool RegisterSortRule(PlayerComparator compare, const SortRule<CPlayer>& rule);
 bool RegisterSortRule(StaffComparator compare, const SortRule<CPersonnel>& rule);
 bool RegisterSortRule(PersonComparator compare, const SortRule<CPerson>& rule);
+
+// Every comparator of the sort keys of one kind, in no particular order: the
+// checks that must hold for all of them walk these.
+std::vector<PlayerComparator> RegisteredPlayerComparators();
+std::vector<StaffComparator> RegisteredStaffComparators();
+std::vector<PersonComparator> RegisteredPersonComparators();

@@ -31,3 +31,20 @@ TEST(LeagueSortKeys, StrongerLeaguesFirstMissingOnesLast)
     EXPECT_FALSE(CompareLeagueValueDesc(&broken, nullptr));
     EXPECT_TRUE(CompareLeagueValueDesc(&weak, &broken));
 }
+
+// The weakest first for the ascending twin; names in text order.
+TEST(LeagueSortKeys, WeakestFirstAndNames)
+{
+    CLeague strong, weak, broken;
+    strong.SetLeagueValue(3.5);
+    weak.SetLeagueValue(0.5);
+    broken.SetLeagueValue(std::numeric_limits<double>::quiet_NaN());
+    QList<const CLeague*> leagues{&broken, &strong, nullptr, &weak};
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueAsc);
+    EXPECT_EQ(leagues.mid(0, 2), (QList<const CLeague*>{&weak, &strong}));
+    strong.m_sName = QStringLiteral("Elite League");
+    weak.m_sName = QStringLiteral("Division One");
+    EXPECT_TRUE(CompareLeagueName(&weak, &strong));
+    EXPECT_FALSE(CompareLeagueName(&strong, &weak));
+    EXPECT_TRUE(CompareLeagueName(&strong, nullptr));
+}
