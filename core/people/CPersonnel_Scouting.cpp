@@ -240,7 +240,8 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
 
 void CPersonnel::OrderScoutTargets()
 {
-    SortPlayers(m_lScoutTargets, ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
+    SortPlayers(m_lScoutTargets,
+                ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
     if (ScoutJobValue(JobOrderMode) == 1)
         SortPlayers(m_lScoutTargets, ComparePlayerReportLevel);
 }

@@ -110,7 +110,8 @@ QString CPlayer::GetSigningDeadlineText(const CTeam* team) const
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const int rule = franchise ? league->GetTransferRule(franchise->GetLeagueId()) : -1;
     if (rule == -1)
-        return hasDeadline ? helper.GetDateTextNumeric(deadline) : QCoreApplication::translate("CPlayer", "None");
+        return hasDeadline ? helper.GetDateTextNumeric(deadline)
+                           : QCoreApplication::translate("CPlayer", "None");
     if (rule == -2)
         return helper.GetDateTextNumeric(windowEnd);
     if (rule > 0)

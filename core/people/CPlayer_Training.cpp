@@ -30,7 +30,9 @@ double CPlayer::GetTrainingProgress(int area) const
     int coaching = 0;
     if (const CPersonnel* coach = team->GetBestStaffByRating(kind))
     {
-        coaching = kind == 0 ? coach->m_iCoachGoalies : kind == 1 ? coach->m_iCoachDefense : coach->m_iCoachForwards;
+        coaching = kind == 0   ? coach->m_iCoachGoalies
+                   : kind == 1 ? coach->m_iCoachDefense
+                               : coach->m_iCoachForwards;
         if (GetAge() < 23 && coach->m_iCoachProspects > coaching)
             coaching = coach->m_iCoachProspects;
     }

@@ -84,20 +84,25 @@ void TeamLeague(const CPlayer* p, const SortContext&, SortKey& k)
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     k.m_sText = league ? league->GetAbbreviation() : QStringLiteral("-");
 }
+// The keys of the table below.
+constexpr auto PromisedRole = Term<&CContract::m_iTeamRole>;
+constexpr auto NoTradeClause = Term<&CContract::m_bNoTradeClause>;
+constexpr auto NoMovementClause = Term<&CContract::m_bNoMovementClause>;
+constexpr auto MinorOption = Term<&CContract::m_bMinorOption>;
 } // namespace PlayerContractKeys
 
 PLAYER_KEY(ComparePlayerContractTypeAsc, PlayerContractKeys::Type, Asc, Asc)
 PLAYER_KEY(ComparePlayerContractTypeDesc, PlayerContractKeys::Type, Desc, Asc)
-PLAYER_KEY(ComparePlayerPromisedRoleAsc, PlayerContractKeys::Term<&CContract::m_iTeamRole>, Asc, Asc)
-PLAYER_KEY(ComparePlayerPromisedRoleDesc, PlayerContractKeys::Term<&CContract::m_iTeamRole>, Desc, Asc)
+PLAYER_KEY(ComparePlayerPromisedRoleAsc, PlayerContractKeys::PromisedRole, Asc, Asc)
+PLAYER_KEY(ComparePlayerPromisedRoleDesc, PlayerContractKeys::PromisedRole, Desc, Asc)
 PLAYER_KEY(ComparePlayerTerminationClauseAsc, PlayerContractKeys::TerminationClause, Asc, Asc)
 PLAYER_KEY(ComparePlayerTerminationClauseDesc, PlayerContractKeys::TerminationClause, Desc, Asc)
-PLAYER_KEY(ComparePlayerNoTradeClauseAsc, PlayerContractKeys::Term<&CContract::m_bNoTradeClause>, Asc, Asc)
-PLAYER_KEY(ComparePlayerNoTradeClauseDesc, PlayerContractKeys::Term<&CContract::m_bNoTradeClause>, Desc, Asc)
-PLAYER_KEY(ComparePlayerNoMovementClauseAsc, PlayerContractKeys::Term<&CContract::m_bNoMovementClause>, Asc, Asc)
-PLAYER_KEY(ComparePlayerNoMovementClauseDesc, PlayerContractKeys::Term<&CContract::m_bNoMovementClause>, Desc, Asc)
-PLAYER_KEY(ComparePlayerMinorOptionAsc, PlayerContractKeys::Term<&CContract::m_bMinorOption>, Asc, Asc)
-PLAYER_KEY(ComparePlayerMinorOptionDesc, PlayerContractKeys::Term<&CContract::m_bMinorOption>, Desc, Asc)
+PLAYER_KEY(ComparePlayerNoTradeClauseAsc, PlayerContractKeys::NoTradeClause, Asc, Asc)
+PLAYER_KEY(ComparePlayerNoTradeClauseDesc, PlayerContractKeys::NoTradeClause, Desc, Asc)
+PLAYER_KEY(ComparePlayerNoMovementClauseAsc, PlayerContractKeys::NoMovementClause, Asc, Asc)
+PLAYER_KEY(ComparePlayerNoMovementClauseDesc, PlayerContractKeys::NoMovementClause, Desc, Asc)
+PLAYER_KEY(ComparePlayerMinorOptionAsc, PlayerContractKeys::MinorOption, Asc, Asc)
+PLAYER_KEY(ComparePlayerMinorOptionDesc, PlayerContractKeys::MinorOption, Desc, Asc)
 PLAYER_KEY(ComparePlayerContractLengthAsc, PlayerContractKeys::Length, Asc, Asc)
 PLAYER_KEY(ComparePlayerContractLengthDesc, PlayerContractKeys::Length, Desc, Asc)
 PLAYER_KEY(ComparePlayerSalaryAsc, PlayerContractKeys::Salary, Asc, Asc)

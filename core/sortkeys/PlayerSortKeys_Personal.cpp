@@ -190,6 +190,17 @@ void GameGoals(const CPlayer* p, const SortContext&, SortKey& k)
     if (const CSkaterGameEntry* game = p->m_pGameSkaterEntry)
         k.Set(game->m_iGoals);
 }
+// The keys of the table below.
+constexpr auto OffMenProgress = Training<&CPlayer::GetOffMenProgress>;
+constexpr auto OffSkiProgress = Training<&CPlayer::GetOffSkiProgress>;
+constexpr auto DefMenProgress = Training<&CPlayer::GetDefMenProgress>;
+constexpr auto DefSkiProgress = Training<&CPlayer::GetDefSkiProgress>;
+constexpr auto PhyNSkaProgress = Training<&CPlayer::GetPhyNSkaProgress>;
+constexpr auto PhySkaProgress = Training<&CPlayer::GetPhySkaProgress>;
+constexpr auto MenOnProgress = Training<&CPlayer::GetMenOnProgress>;
+constexpr auto MenOffProgress = Training<&CPlayer::GetMenOffProgress>;
+constexpr auto GoaMenProgress = Training<&CPlayer::GetGoaMenProgress>;
+constexpr auto GoaSkiProgress = Training<&CPlayer::GetGoaSkiProgress>;
 } // namespace PlayerPersonalKeys
 
 PLAYER_KEY(ComparePlayerPositionAsc, PlayerPersonalKeys::Field<&CPlayer::m_iPosition>, Asc, Asc)
@@ -211,26 +222,26 @@ PLAYER_KEY(ComparePlayerWeightDesc, PlayerPersonalKeys::Field<&CPlayer::m_iWeigh
 PLAYER_KEY(ComparePlayerWaiverEligibleAsc, PlayerPersonalKeys::WaiverEligible, Asc, Asc)
 PLAYER_KEY(ComparePlayerWaiverEligibleDesc, PlayerPersonalKeys::WaiverEligible, Desc, Asc)
 
-PLAYER_KEY(ComparePlayerOffMenProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetOffMenProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerOffMenProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetOffMenProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerOffSkiProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetOffSkiProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerOffSkiProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetOffSkiProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerDefMenProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetDefMenProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerDefMenProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetDefMenProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerDefSkiProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetDefSkiProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerDefSkiProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetDefSkiProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerPhyNSkaProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetPhyNSkaProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerPhyNSkaProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetPhyNSkaProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerPhySkaProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetPhySkaProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerPhySkaProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetPhySkaProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerMenOnProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetMenOnProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerMenOnProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetMenOnProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerMenOffProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetMenOffProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerMenOffProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetMenOffProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerGoaMenProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetGoaMenProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerGoaMenProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetGoaMenProgress>, Desc, Asc)
-PLAYER_KEY(ComparePlayerGoaSkiProgressAsc, PlayerPersonalKeys::Training<&CPlayer::GetGoaSkiProgress>, Asc, Asc)
-PLAYER_KEY(ComparePlayerGoaSkiProgressDesc, PlayerPersonalKeys::Training<&CPlayer::GetGoaSkiProgress>, Desc, Asc)
+PLAYER_KEY(ComparePlayerOffMenProgressAsc, PlayerPersonalKeys::OffMenProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerOffMenProgressDesc, PlayerPersonalKeys::OffMenProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerOffSkiProgressAsc, PlayerPersonalKeys::OffSkiProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerOffSkiProgressDesc, PlayerPersonalKeys::OffSkiProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerDefMenProgressAsc, PlayerPersonalKeys::DefMenProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerDefMenProgressDesc, PlayerPersonalKeys::DefMenProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerDefSkiProgressAsc, PlayerPersonalKeys::DefSkiProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerDefSkiProgressDesc, PlayerPersonalKeys::DefSkiProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerPhyNSkaProgressAsc, PlayerPersonalKeys::PhyNSkaProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerPhyNSkaProgressDesc, PlayerPersonalKeys::PhyNSkaProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerPhySkaProgressAsc, PlayerPersonalKeys::PhySkaProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerPhySkaProgressDesc, PlayerPersonalKeys::PhySkaProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerMenOnProgressAsc, PlayerPersonalKeys::MenOnProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerMenOnProgressDesc, PlayerPersonalKeys::MenOnProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerMenOffProgressAsc, PlayerPersonalKeys::MenOffProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerMenOffProgressDesc, PlayerPersonalKeys::MenOffProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerGoaMenProgressAsc, PlayerPersonalKeys::GoaMenProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerGoaMenProgressDesc, PlayerPersonalKeys::GoaMenProgress, Desc, Asc)
+PLAYER_KEY(ComparePlayerGoaSkiProgressAsc, PlayerPersonalKeys::GoaSkiProgress, Asc, Asc)
+PLAYER_KEY(ComparePlayerGoaSkiProgressDesc, PlayerPersonalKeys::GoaSkiProgress, Desc, Asc)
 
 PLAYER_KEY(ComparePlayerInjuryNameAsc, PlayerPersonalKeys::InjuryName, Asc, Asc)
 PLAYER_KEY(ComparePlayerInjuryNameDesc, PlayerPersonalKeys::InjuryName, Desc, Asc)

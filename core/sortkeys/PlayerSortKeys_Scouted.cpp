@@ -47,18 +47,18 @@ void SetShown(const CPlayer* p, const SortContext& c, SortKey& k, int value, Sho
 } // namespace PlayerScoutedKeys
 
 // One pair per rating: its key function and the two comparators.
-#define SCOUTED_RATING_PAIR(Stem, Value, Test, Capped)                                                      \
+#define SCOUTED_RATING_PAIR(Stem, Value, Test, Capped)                                                       \
     namespace PlayerScoutedKeys                                                                              \
     {                                                                                                        \
     void Stem(const CPlayer* p, const SortContext& c, SortKey& k)                                            \
     {                                                                                                        \
-        SetShown(p, c, k, Value, Shown::Test, Capped);                                                      \
+        SetShown(p, c, k, Value, Shown::Test, Capped);                                                       \
     }                                                                                                        \
     }                                                                                                        \
     PLAYER_KEY(ComparePlayerScouted##Stem##Asc, PlayerScoutedKeys::Stem, Asc, Asc)                           \
     PLAYER_KEY(ComparePlayerScouted##Stem##Desc, PlayerScoutedKeys::Stem, Desc, Asc)
 
-#define SCOUTED_ATTRIBUTE(Stem, Attribute, Test, Capped)                                                    \
+#define SCOUTED_ATTRIBUTE(Stem, Attribute, Test, Capped)                                                     \
     SCOUTED_RATING_PAIR(Stem, p->GetAttribute(CPlayer::Attribute), Test, Capped)
 
 // The skater ratings view: composites and three single ratings, shown with any report.

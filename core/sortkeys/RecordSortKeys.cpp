@@ -65,7 +65,8 @@ bool StatLineSeasonOrder::operator()(const CGoalieSeasonLine* a, const CGoalieSe
 
 bool CompareSeasonYear(const CStaffSeasonLine* a, const CStaffSeasonLine* b)
 {
-    auto season = [](const CStaffSeasonLine* line) -> std::optional<int> {
+    auto season = [](const CStaffSeasonLine* line) -> std::optional<int>
+    {
         if (!line)
             return std::nullopt;
         return line->m_iSeason;
@@ -75,7 +76,8 @@ bool CompareSeasonYear(const CStaffSeasonLine* a, const CStaffSeasonLine* b)
 
 bool CompareNationName(const CNation* a, const CNation* b)
 {
-    auto name = [](const CNation* nation) -> std::optional<QString> {
+    auto name = [](const CNation* nation) -> std::optional<QString>
+    {
         if (!nation)
             return std::nullopt;
         return nation->GetName();
@@ -85,7 +87,8 @@ bool CompareNationName(const CNation* a, const CNation* b)
 
 bool CompareCityPopulation(const CCity* a, const CCity* b)
 {
-    auto population = [](const CCity* city) -> std::optional<int> {
+    auto population = [](const CCity* city) -> std::optional<int>
+    {
         if (!city)
             return std::nullopt;
         return city->GetPopulation();

@@ -54,7 +54,8 @@ SortContext SortContext::Current()
     return c;
 }
 
-template <class Record> SortKey SortRule<Record>::KeyOf(const Record* record, const SortContext& context) const
+template <class Record>
+SortKey SortRule<Record>::KeyOf(const Record* record, const SortContext& context) const
 {
     SortKey key;
     if (!record)

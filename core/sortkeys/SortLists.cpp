@@ -25,7 +25,8 @@ template <class Record> const SortRule<Record>* Find(bool (*compare)(const Recor
     return it == rules.end() ? nullptr : &it->second;
 }
 
-template <class Record> bool Register(bool (*compare)(const Record*, const Record*), const SortRule<Record>& rule)
+template <class Record>
+bool Register(bool (*compare)(const Record*, const Record*), const SortRule<Record>& rule)
 {
     Rules<Record>()[compare] = rule;
     return true;
@@ -52,9 +53,9 @@ template <class Record, class Element, class Compare> void Sort(QList<Element*>&
     keyed.reserve(list.size());
     for (Element* record : list)
         keyed.emplace_back(rule->KeyOf(record, context), record);
-    std::stable_sort(keyed.begin(), keyed.end(), [rule](const auto& a, const auto& b) {
-        return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie);
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [rule](const auto& a, const auto& b)
+                     { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); });
     for (qsizetype i = 0; i < list.size(); ++i)
         list[i] = keyed[i].second;
 }

@@ -57,7 +57,8 @@ void SetPlace(SortKey& k, const QString* name)
 
 void Nation(const CPersonnel* s, const SortContext&, SortKey& k)
 {
-    const CNation* nation = s->GetNationId() < CPerson::kNoNation ? DATABASE::GetNation(s->GetNationId()) : nullptr;
+    const CNation* nation =
+        s->GetNationId() < CPerson::kNoNation ? DATABASE::GetNation(s->GetNationId()) : nullptr;
     SetPlace(k, nation ? &nation->GetName() : nullptr);
 }
 
@@ -118,8 +119,8 @@ Career CareerOf(const CPersonnel* s, const SortContext& c)
     s->CollectSeasonLines(lines, 0, c.m_pSelectedLeague->GetId(), -1, 1, -1);
     for (const CStaffSeasonLine* line : lines)
     {
-        career.m_iFirstSeason = career.m_iFirstSeason ? std::min<int>(career.m_iFirstSeason, line->m_iSeason)
-                                                      : line->m_iSeason;
+        career.m_iFirstSeason =
+            career.m_iFirstSeason ? std::min<int>(career.m_iFirstSeason, line->m_iSeason) : line->m_iSeason;
         career.m_iLastSeason = std::max<int>(career.m_iLastSeason, line->m_iSeason);
         career.m_Total.Accumulate(*line);
         career.m_iFirings += line->m_bFlag1 ? 1 : 0;
@@ -145,6 +146,10 @@ template <auto Member> void CareerFlags(const CPersonnel* s, const SortContext& 
 {
     k.Set(CareerOf(s, c).*Member);
 }
+// The keys of the table below.
+constexpr auto OvertimeLosses = CareerCount<&CStaffSeasonLine::m_iOvertimeLosses>;
+constexpr auto Championships = CareerFlags<&StaffKeys::Career::m_iChampionships>;
+constexpr auto ManagerAwards = CareerFlags<&StaffKeys::Career::m_iManagerAwards>;
 } // namespace StaffKeys
 
 STAFF_KEY(CompareStaffJobAsc, StaffKeys::Job, Asc, Asc)
@@ -192,13 +197,13 @@ STAFF_KEY(CompareStaffLossesAsc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iLo
 STAFF_KEY(CompareStaffLossesDesc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iLosses>, Desc, Asc)
 STAFF_KEY(CompareStaffTiesAsc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iDraws>, Asc, Asc)
 STAFF_KEY(CompareStaffTiesDesc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iDraws>, Desc, Asc)
-STAFF_KEY(CompareStaffOvertimeLossesAsc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iOvertimeLosses>, Asc, Asc)
-STAFF_KEY(CompareStaffOvertimeLossesDesc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iOvertimeLosses>, Desc, Asc)
+STAFF_KEY(CompareStaffOvertimeLossesAsc, StaffKeys::OvertimeLosses, Asc, Asc)
+STAFF_KEY(CompareStaffOvertimeLossesDesc, StaffKeys::OvertimeLosses, Desc, Asc)
 STAFF_KEY(CompareStaffPointsAsc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iPoints>, Asc, Asc)
 STAFF_KEY(CompareStaffPointsDesc, StaffKeys::CareerCount<&CStaffSeasonLine::m_iPoints>, Desc, Asc)
-STAFF_KEY(CompareStaffChampionshipsAsc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iChampionships>, Asc, Asc)
-STAFF_KEY(CompareStaffChampionshipsDesc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iChampionships>, Desc, Asc)
-STAFF_KEY(CompareStaffManagerAwardsAsc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iManagerAwards>, Asc, Asc)
-STAFF_KEY(CompareStaffManagerAwardsDesc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iManagerAwards>, Desc, Asc)
+STAFF_KEY(CompareStaffChampionshipsAsc, StaffKeys::Championships, Asc, Asc)
+STAFF_KEY(CompareStaffChampionshipsDesc, StaffKeys::Championships, Desc, Asc)
+STAFF_KEY(CompareStaffManagerAwardsAsc, StaffKeys::ManagerAwards, Asc, Asc)
+STAFF_KEY(CompareStaffManagerAwardsDesc, StaffKeys::ManagerAwards, Desc, Asc)
 STAFF_KEY(CompareStaffFiringsAsc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iFirings>, Asc, Asc)
 STAFF_KEY(CompareStaffFiringsDesc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iFirings>, Desc, Asc)

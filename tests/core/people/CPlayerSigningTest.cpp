@@ -69,9 +69,8 @@ const DeadlineCase kDeadlines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CPlayerSigning, ::testing::ValuesIn(kDeadlines),
-                         [](const ::testing::TestParamInfo<DeadlineCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<DeadlineCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(CPlayerSigningTexts, NoLeagueNoDeadlineAndJuniorPaths)
 {

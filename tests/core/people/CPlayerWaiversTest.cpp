@@ -2,8 +2,8 @@
 // since his career in the league began, against the league's exemption tables.
 #include "core/database/CRules.h"
 #include "core/people/CPlayer.h"
-#include "tests/core/people/PlayerTestSupport.h"
 #include "support/ClubTest.h"
+#include "tests/core/people/PlayerTestSupport.h"
 
 #include <functional>
 #include <ostream>
@@ -75,58 +75,67 @@ const Case kCases[] = {
     {"TwoYearsAfterStartingAt21",
      [](CPlayer& p, CRules&, const CTeam& t) { EntryLevel(p, t, QDate(2011, 7, 1)); }, false},
     {"GamesAboveTheLimit",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2011, 7, 1));
          Games(p, t, 2011, 50);
          Games(p, t, 2012, 31);
      },
      true},
     {"GamesAtTheLimit",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2011, 7, 1));
          Games(p, t, 2012, 80);
      },
      false},
     {"GoalieByHisOwnColumn",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          MakePlayer(p, CPlayer::PosGoalie, 23, 30);
          p.SetBirthDate(1990, 7, 1);
          EntryLevel(p, t, QDate(2010, 7, 1));
      },
      false},
     {"FirstSeasonWhenNoEntryLevelDeal",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          Games(p, t, 2010, 5);
          Games(p, t, 2009, 5);
      },
      true},
     {"NoStartNoWaivers", [](CPlayer&, CRules&, const CTeam&) {}, false},
     {"YoungerThanTheTableTakesItsFirstRow",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          p.SetBirthDate(1993, 7, 1);
          EntryLevel(p, t, QDate(2010, 7, 1));
      },
      false},
     {"ClaimedOffWaivers",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          p.m_bWaiverClaimed = true;
      },
      false},
     {"LeagueWithoutWaiverDays",
-     [](CPlayer& p, CRules& r, const CTeam& t) {
+     [](CPlayer& p, CRules& r, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          r.SetWaiverCounter(0);
      },
      false},
     {"PlayingElsewhere",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          p.m_iTeamId = -1;
      },
      false},
     {"PlayingElsewhereWhereTheLeagueAllowsIt",
-     [](CPlayer& p, CRules& r, const CTeam& t) {
+     [](CPlayer& p, CRules& r, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          Games(p, t, 2008, 200);
          p.m_iTeamId = -1;
@@ -134,19 +143,22 @@ const Case kCases[] = {
      },
      true},
     {"ClaimedTenDaysAgo",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          p.m_dWaiverDate = QDate(2013, 8, 5);
      },
      false},
     {"ClaimedThreeWeeksAgo",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          p.m_dWaiverDate = QDate(2013, 7, 25);
      },
      true},
     {"NoFranchiseClub",
-     [](CPlayer& p, CRules&, const CTeam& t) {
+     [](CPlayer& p, CRules&, const CTeam& t)
+     {
          EntryLevel(p, t, QDate(2008, 7, 1));
          p.m_iFranchiseTeamId = -1;
      },
@@ -154,5 +166,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CPlayerWaivers, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info)
+                         { return std::string(info.param.name); });
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/league/CLeague.h"
 #include "core/sortkeys/LeagueSortKeys.h"
+#include "core/league/CLeague.h"
 
 #include <gtest/gtest.h>
 

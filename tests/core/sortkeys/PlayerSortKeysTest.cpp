@@ -1,6 +1,7 @@
 // The player comparators as the lists, the leaderboards and the game's own
 // orderings use them: one row a case, two players a and b, and which of them
 // must sort first (or that neither does).
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CNation.h"
 #include "core/database/GlobalState.h"
@@ -10,12 +11,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PersonSortKeys.h"
-#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
-#include "tests/core/sortkeys/SortKeyTestSupport.h"
 #include "support/TestWorld.h"
+#include "tests/core/sortkeys/SortKeyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ Setup Goals(int goals)
 
 Setup Scoring(int points, int goals, int games)
 {
-    return [=](CPlayer& p, World&) {
+    return [=](CPlayer& p, World&)
+    {
         p.m_SkaterTotals.m_iPoints = static_cast<uint16_t>(points);
         p.m_SkaterTotals.m_iGoals = static_cast<uint16_t>(goals);
         p.m_SkaterTotals.m_iGamesPlayed = static_cast<uint16_t>(games);
@@ -100,7 +101,8 @@ Setup Scoring(int points, int goals, int games)
 
 Setup Contract(bool noTrade)
 {
-    return [noTrade](CPlayer& p, World&) {
+    return [noTrade](CPlayer& p, World&)
+    {
         CContract* c = p.AppendContract();
         c->m_iStatus = CContract::StatusCurrent;
         c->m_bNoTradeClause = noTrade;
@@ -109,14 +111,14 @@ Setup Contract(bool noTrade)
 
 Setup ContractWith(int team)
 {
-    return [team](CPlayer& p, World& w) {
-        p.m_iFranchiseTeamId = team == 0 ? w.m_pClub->m_iId : w.m_pOther->m_iId;
-    };
+    return [team](CPlayer& p, World& w)
+    { p.m_iFranchiseTeamId = team == 0 ? w.m_pClub->m_iId : w.m_pOther->m_iId; };
 }
 
 Setup Report(int level, bool complete)
 {
-    return [=](CPlayer& p, World& w) {
+    return [=](CPlayer& p, World& w)
+    {
         auto* report = new CScoutReport();
         report->m_iTeamId = w.m_pClub->m_iId;
         report->m_usLevel = static_cast<uint16_t>(level);
@@ -132,7 +134,8 @@ Setup Attribute(int attribute, int value)
 
 Setup Both(Setup first, Setup second)
 {
-    return [=](CPlayer& p, World& w) {
+    return [=](CPlayer& p, World& w)
+    {
         first(p, w);
         second(p, w);
     };
@@ -141,7 +144,8 @@ Setup Both(Setup first, Setup second)
 // A draft row: year, round and pick counted from 0, drafting club, overall pick.
 Setup Drafted(int team, int year, int round, int pick, int overall)
 {
-    return [=](CPlayer& p, World& w) {
+    return [=](CPlayer& p, World& w)
+    {
         p.AddDraftRecord();
         const int at = (p.m_iDraftRecordCount - 1) * CPlayer::kDraftRecordSize;
         const int club = team == 0 ? w.m_pClub->m_iId : w.m_pOther->m_iId;
@@ -177,8 +181,10 @@ const Case kCases[] = {
     {"GoalsAscFewestFirst", ComparePlayerGoalsAsc, Goals(5), Goals(10), First::A},
     {"GoalsDescEqualByName", ComparePlayerGoalsDesc, Goals(10), Goals(10), First::A},
     {"GoalsAscEqualByName", ComparePlayerGoalsAsc, Goals(10), Goals(10), First::A},
-    {"CapitalBeforeSmallLetter", ComparePlayerGoalsDesc, Goals(3), Goals(3), First::B, false, "adams", "Baker"},
-    {"PointsThenGoalsThenFewerGames", ComparePlayerPointsDesc, Scoring(20, 8, 30), Scoring(20, 8, 25), First::B},
+    {"CapitalBeforeSmallLetter", ComparePlayerGoalsDesc, Goals(3), Goals(3), First::B, false, "adams",
+     "Baker"},
+    {"PointsThenGoalsThenFewerGames", ComparePlayerPointsDesc, Scoring(20, 8, 30), Scoring(20, 8, 25),
+     First::B},
     {"PointsAscReversesAllThree", ComparePlayerPointsAsc, Scoring(20, 8, 30), Scoring(20, 8, 25), First::A},
     {"PointsBeforeGoals", ComparePlayerPointsDesc, Scoring(21, 2, 30), Scoring(20, 15, 25), First::A},
     {"PlusMinusIsSigned", ComparePlayerPlusMinusDesc,
@@ -191,7 +197,8 @@ const Case kCases[] = {
     {"ShotsBlockedBySkaterTotals", ComparePlayerShotsBlockedDesc,
      [](CPlayer& p, World&) { p.m_SkaterTotals.m_iShotsBlocked = 4; }, kNothing, First::A},
     {"GoaliesGamesFromGoalieTotals", ComparePlayerSkaterOrGoalieGamesDesc,
-     [](CPlayer& p, World&) {
+     [](CPlayer& p, World&)
+     {
          p.m_iPosition = CPlayer::PosGoalie;
          p.m_GoalieTotals.m_iGamesPlayed = 30;
      },
@@ -200,9 +207,10 @@ const Case kCases[] = {
     // The three keys whose Desc twin breaks ties in reverse name order.
     {"ContractTeamNameDescTieReversed", ComparePlayerContractTeamNameDesc, ContractWith(1), ContractWith(1),
      First::B},
-    {"ContractTeamNameAscTieByName", ComparePlayerContractTeamNameAsc, ContractWith(1), ContractWith(1), First::A},
-    {"ContractTeamLeagueDescTieReversed", ComparePlayerContractTeamLeagueDesc, ContractWith(0), ContractWith(0),
-     First::B},
+    {"ContractTeamNameAscTieByName", ComparePlayerContractTeamNameAsc, ContractWith(1), ContractWith(1),
+     First::A},
+    {"ContractTeamLeagueDescTieReversed", ComparePlayerContractTeamLeagueDesc, ContractWith(0),
+     ContractWith(0), First::B},
     {"DraftListDescTieReversed", ComparePlayerDraftListPositionDesc, kNothing, kNothing, First::B},
     {"DraftListAscListedFirst", ComparePlayerDraftListPositionAsc, kNothing,
      [](CPlayer& p, World& w) { w.m_pClub->m_lDraftList.append(&p); }, First::B},
@@ -218,11 +226,11 @@ const Case kCases[] = {
     {"NoMovementWithoutContract", ComparePlayerNoMovementClauseAsc, Contract(false), kNothing, First::B},
     {"PromisedRoleWithoutContract", ComparePlayerPromisedRoleDesc, kNothing, Contract(false), First::B},
     {"LengthWithoutContractIsZero", ComparePlayerContractLengthAsc,
-     Both(Contract(false), [](CPlayer& p, World&) { p.GetContract()->SetYearSalary(0, 0, 750000); }), kNothing,
-     First::B},
+     Both(Contract(false), [](CPlayer& p, World&) { p.GetContract()->SetYearSalary(0, 0, 750000); }),
+     kNothing, First::B},
     {"SalaryWithoutContractIsZero", ComparePlayerSalaryDesc,
-     Both(Contract(false), [](CPlayer& p, World&) { p.GetContract()->SetYearSalary(0, 0, 750000); }), kNothing,
-     First::A},
+     Both(Contract(false), [](CPlayer& p, World&) { p.GetContract()->SetYearSalary(0, 0, 750000); }),
+     kNothing, First::A},
 
     // Nations: none is its own value; one name makes players equivalent.
     {"NoNationFirstAsc", ComparePlayerNationAsc, [](CPlayer& p, World&) { p.m_iNationId = 9999; },
@@ -244,26 +252,29 @@ const Case kCases[] = {
 
     // Reals: a ratio of nothing to nothing is 0, never a NaN that breaks the sort.
     {"NaNSavePercentageIsZero", ComparePlayerSavePercentageDesc,
-     [](CPlayer& p, World&) { p.m_GoalieTotals.m_dSavePercentage = std::numeric_limits<double>::quiet_NaN(); },
+     [](CPlayer& p, World&)
+     { p.m_GoalieTotals.m_dSavePercentage = std::numeric_limits<double>::quiet_NaN(); },
      kNothing, First::A},
     {"GoalsAgainstAverageAsc", ComparePlayerGoalsAgainstAverageAsc,
      [](CPlayer& p, World&) { p.m_GoalieTotals.m_dGoalsAgainstAverage = 3.1; },
      [](CPlayer& p, World&) { p.m_GoalieTotals.m_dGoalsAgainstAverage = 2.5; }, First::B},
 
     // Injuries: healthy is empty and 0 days, the day-to-day value counts anyway.
-    {"HealthyNameFirst", ComparePlayerInjuryNameAsc, kNothing,
-     [](CPlayer& p, World&) { p.m_iInjuryId = 0; }, First::A},
+    {"HealthyNameFirst", ComparePlayerInjuryNameAsc, kNothing, [](CPlayer& p, World&) { p.m_iInjuryId = 0; },
+     First::A},
     {"LeftoverDaysOfHealthyCountZero", ComparePlayerInjuryDaysDesc,
      [](CPlayer& p, World&) { p.m_iInjuryDays = 9; },
-     [](CPlayer& p, World&) {
+     [](CPlayer& p, World&)
+     {
          p.m_iInjuryId = 0;
          p.m_iInjuryDays = 3;
      },
      First::B},
-    {"UnknownInjuryTypeIsHealthy", ComparePlayerInjuryMaxDaysDesc, [](CPlayer& p, World&) { p.m_iInjuryId = 5; },
-     kNothing, First::A},
+    {"UnknownInjuryTypeIsHealthy", ComparePlayerInjuryMaxDaysDesc,
+     [](CPlayer& p, World&) { p.m_iInjuryId = 5; }, kNothing, First::A},
     {"DayToDayReadWhenHealthy", ComparePlayerDayToDayDesc, [](CPlayer& p, World&) { p.m_iInjuryValue = 10; },
-     [](CPlayer& p, World&) {
+     [](CPlayer& p, World&)
+     {
          p.m_iInjuryId = 0;
          p.m_iInjuryValue = 5;
      },
@@ -272,8 +283,8 @@ const Case kCases[] = {
     // Draft rows: a row index that names no row counts as no draft.
     {"DraftRowOutOfRangeIsZero", ComparePlayerDraftRoundAsc, [](CPlayer& p, World&) { p.m_iSortValue = 4; },
      Drafted(1, 2012, 0, 3, 3), First::A},
-    {"DraftRoundsCountFromOne", ComparePlayerDraftRoundDesc, Drafted(1, 2012, 1, 0, 10), Drafted(1, 2012, 0, 9, 9),
-     First::A},
+    {"DraftRoundsCountFromOne", ComparePlayerDraftRoundDesc, Drafted(1, 2012, 1, 0, 10),
+     Drafted(1, 2012, 0, 9, 9), First::A},
     {"OverallPickFromTheSelectedDraft", ComparePlayerDraftOverallAsc, Drafted(1, 2012, 1, 0, 99),
      Drafted(1, 2012, 0, 9, 0), First::B},
     {"DraftPickOfAnotherClubIsZero", ComparePlayerDraftPickAsc, Drafted(0, 2012, 0, 0, 0),
@@ -282,7 +293,8 @@ const Case kCases[] = {
      First::B},
 
     // Scouting: the number the manager sees; a hidden rating sorts below all.
-    {"UnscoutedBelowScoutedAsc", ComparePlayerScoutedSkatingAsc, kNothing, Report(1, false), First::A, false, "Zed"},
+    {"UnscoutedBelowScoutedAsc", ComparePlayerScoutedSkatingAsc, kNothing, Report(1, false), First::A, false,
+     "Zed"},
     {"UnscoutedBelowScoutedDesc", ComparePlayerScoutedSkatingDesc, kNothing, Report(1, false), First::B},
     {"AttributeViewsWantACompletedReport", ComparePlayerScoutedAggressionDesc,
      Both(Report(1, false), Attribute(CPlayer::AttrAggression, 20)), Report(2, true), First::B},
@@ -298,20 +310,24 @@ const Case kCases[] = {
 
     // Work values and the engine's orderings.
     {"SortValueThenSecondValue", ComparePlayerSortValueDesc,
-     [](CPlayer& p, World&) {
+     [](CPlayer& p, World&)
+     {
          p.m_iSortValue = 5;
          p.m_iSecondSortValue = 1;
      },
-     [](CPlayer& p, World&) {
+     [](CPlayer& p, World&)
+     {
          p.m_iSortValue = 5;
          p.m_iSecondSortValue = 2;
      },
      First::B},
     {"SortValueHasNoNameStep", ComparePlayerSortValueAsc, kNothing, kNothing, First::Neither},
-    {"RankingScoreAscFewestFirst", ComparePlayerRankingScoreAsc, [](CPlayer& p, World&) { p.m_dSortScore = 4; },
-     [](CPlayer& p, World&) { p.m_dSortScore = 1.5; }, First::B},
+    {"RankingScoreAscFewestFirst", ComparePlayerRankingScoreAsc,
+     [](CPlayer& p, World&) { p.m_dSortScore = 4; }, [](CPlayer& p, World&) { p.m_dSortScore = 1.5; },
+     First::B},
     {"ThreeStarsWithoutGameLine", ComparePlayerThreeStarsGoals, kNothing,
-     [](CPlayer& p, World& w) {
+     [](CPlayer& p, World& w)
+     {
          w.m_GameLine.m_iGoals = 1;
          p.m_pGameSkaterEntry = &w.m_GameLine;
      },
@@ -320,8 +336,8 @@ const Case kCases[] = {
 
     // Names, full names and ages.
     {"LastNameDesc", ComparePersonLastNameDesc, kNothing, kNothing, First::B},
-    {"LastNameAscEqualNamesEquivalent", ComparePersonLastNameAsc, kNothing, kNothing, First::Neither, false, "Orr",
-     "Orr"},
+    {"LastNameAscEqualNamesEquivalent", ComparePersonLastNameAsc, kNothing, kNothing, First::Neither, false,
+     "Orr", "Orr"},
     {"FullNameByFirstName", ComparePlayerFullName, kNothing, kNothing, First::A},
     {"AgeAscYoungestFirst", ComparePersonAgeAsc, [](CPlayer& p, World&) { p.SetBirthDate(1990, 1, 1); },
      [](CPlayer& p, World&) { p.SetBirthDate(1994, 1, 1); }, First::B},
@@ -330,7 +346,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerSortKeysTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info)
+                         { return std::string(info.param.name); });
 
 // Commissioner mode shows every rating, also without a report; with no club
 // and no commissioner mode, nothing is shown and only the names order.
@@ -396,10 +413,14 @@ TEST(PlayerSortKeys, LeaderboardCodesPickTheirComparators)
         int code;
         PlayerComparator compare;
     };
-    const Row rows[] = {{501, ComparePlayerFaceoffsDesc},        {518, ComparePlayerGoalsDesc},
-                        {520, ComparePlayerGamesPlayedDesc},     {521, ComparePlayerPointsDesc},
-                        {522, ComparePlayerLeaderStat522},       {526, ComparePlayerAverageTimeOnIceDesc},
-                        {605, ComparePlayerGoalsAgainstAverageAsc}, {606, ComparePlayerSavePercentageDesc},
+    const Row rows[] = {{501, ComparePlayerFaceoffsDesc},
+                        {518, ComparePlayerGoalsDesc},
+                        {520, ComparePlayerGamesPlayedDesc},
+                        {521, ComparePlayerPointsDesc},
+                        {522, ComparePlayerLeaderStat522},
+                        {526, ComparePlayerAverageTimeOnIceDesc},
+                        {605, ComparePlayerGoalsAgainstAverageAsc},
+                        {606, ComparePlayerSavePercentageDesc},
                         {612, ComparePlayerGoaliePoints}};
     for (const Row& row : rows)
         EXPECT_EQ(PlayerLeaderComparator(row.code), row.compare) << row.code;

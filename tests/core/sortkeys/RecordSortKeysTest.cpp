@@ -1,5 +1,6 @@
 // Comparators of games, league events, transactions, season lines, nations and
 // cities.
+#include "core/sortkeys/RecordSortKeys.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/league/CGame.h"
@@ -8,7 +9,6 @@
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CStaffSeasonLine.h"
-#include "core/sortkeys/RecordSortKeys.h"
 
 #include <gtest/gtest.h>
 

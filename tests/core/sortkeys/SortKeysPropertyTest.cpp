@@ -54,8 +54,8 @@ template <class Record, class Compare>
             for (qsizetype k = 0; k < n; ++k)
             {
                 if (less(i, j) && less(j, k) && !less(i, k))
-                    return ::testing::AssertionFailure()
-                           << "not transitive: " << i << " < " << j << " < " << k << " but not " << i << " < " << k;
+                    return ::testing::AssertionFailure() << "not transitive: " << i << " < " << j << " < "
+                                                         << k << " but not " << i << " < " << k;
                 if (same(i, j) && same(j, k) && !same(i, k))
                     return ::testing::AssertionFailure()
                            << "equivalence not transitive over " << i << ", " << j << ", " << k;
@@ -82,7 +82,8 @@ protected:
     {
         const char* nations[] = {"Canada", "Sweden", "Finland"};
         for (const char* name : nations)
-            m_World.AddNation(QString::fromLatin1(name), QString::fromLatin1(name).left(3).toUpper(), 0, 1000);
+            m_World.AddNation(QString::fromLatin1(name), QString::fromLatin1(name).left(3).toUpper(), 0,
+                              1000);
         m_World.AddRegion(QStringLiteral("Europe"), true);
         m_World.AddRegion(QStringLiteral("Canada"), true);
         CInjuryType* wrist = m_World.AddInjuryType(10, 40, 5);
@@ -177,7 +178,8 @@ protected:
         {
             p->AddDraftRecord();
             const int at = (p->m_iDraftRecordCount - 1) * CPlayer::kDraftRecordSize;
-            const int values[] = {0, Draw(2010, 2012), Draw(0, 2), Draw(0, 3), SomeTeam(), Draw(0, 11), SomeTeam()};
+            const int values[] = {0,          Draw(2010, 2012), Draw(0, 2), Draw(0, 3),
+                                  SomeTeam(), Draw(0, 11),      SomeTeam()};
             for (int column = 0; column < CPlayer::kDraftRecordSize; ++column)
                 p->m_lDraftRecords[at + column] = values[column];
         }
@@ -255,9 +257,10 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
         m_pManager->m_bCommissionerMode = commissioner;
         for (PlayerComparator compare : comparators)
         {
-            SCOPED_TRACE(::testing::Message() << "comparator #" << (std::find(comparators.begin(), comparators.end(),
-                                                                           compare) - comparators.begin())
-                                              << (commissioner ? " in commissioner mode" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "comparator #"
+                         << (std::find(comparators.begin(), comparators.end(), compare) - comparators.begin())
+                         << (commissioner ? " in commissioner mode" : ""));
             EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
             // Building the keys once gives the order the comparator gives.
             QList<CPlayer*> byComparator = players, byKeys = players;
@@ -288,9 +291,9 @@ TEST_F(SortKeysProperty, EveryStaffComparatorIsAStrictWeakOrdering)
     EXPECT_EQ(comparators.size(), 55u);
     for (StaffComparator compare : comparators)
     {
-        SCOPED_TRACE(::testing::Message() << "comparator #"
-                                          << (std::find(comparators.begin(), comparators.end(), compare) -
-                                              comparators.begin()));
+        SCOPED_TRACE(::testing::Message()
+                     << "comparator #"
+                     << (std::find(comparators.begin(), comparators.end(), compare) - comparators.begin()));
         EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
         QList<CPersonnel*> byComparator = staff, byKeys = staff;
         std::stable_sort(byComparator.begin(), byComparator.end(), compare);

@@ -1,13 +1,13 @@
 // The staff comparators as the staff lists and the staff hiring use them.
+#include "core/sortkeys/StaffSortKeys.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
-#include "core/sortkeys/StaffSortKeys.h"
 #include "support/GameDate.h"
-#include "tests/core/sortkeys/SortKeyTestSupport.h"
 #include "support/TestWorld.h"
+#include "tests/core/sortkeys/SortKeyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,8 @@ Setup Nation(int nation)
 
 Setup Scouting(int abilities, int potential)
 {
-    return [=](CPersonnel& s, World&) {
+    return [=](CPersonnel& s, World&)
+    {
         s.m_iScoutAbilities = static_cast<uint16_t>(abilities);
         s.m_iScoutPotential = static_cast<uint16_t>(potential);
     };
@@ -76,7 +77,8 @@ Setup Scouting(int abilities, int potential)
 // A league season in the selected league (or in the other one).
 Setup Season(int year, int games, bool fired, bool selected = true)
 {
-    return [=](CPersonnel& s, World& w) {
+    return [=](CPersonnel& s, World& w)
+    {
         auto* line = new CStaffSeasonLine();
         line->m_iSeason = static_cast<uint16_t>(year);
         line->m_iLeague = static_cast<uint16_t>(selected ? w.m_pSelected->m_iId : 0);
@@ -89,7 +91,8 @@ Setup Season(int year, int games, bool fired, bool selected = true)
 
 Setup Both(Setup first, Setup second)
 {
-    return [=](CPersonnel& s, World& w) {
+    return [=](CPersonnel& s, World& w)
+    {
         first(s, w);
         second(s, w);
     };
@@ -113,12 +116,14 @@ TEST_P(StaffSortKeysTable, OrdersTheTwoStaffMembers)
 }
 
 const Case kCases[] = {
-    {"OwnerBeforeScout", CompareStaffJobAsc, Role(CPersonnel::RoleScout), Role(CPersonnel::RoleOwner), First::B},
+    {"OwnerBeforeScout", CompareStaffJobAsc, Role(CPersonnel::RoleScout), Role(CPersonnel::RoleOwner),
+     First::B},
     {"CommissionerAfterEverybody", CompareStaffJobAsc, Role(CPersonnel::RoleCommissioner),
      Role(CPersonnel::RoleAssistantCoach), First::B},
     {"ManagerCoachBeforeManager", CompareStaffJobAsc, Role(CPersonnel::RoleGeneralManager),
      Role(CPersonnel::RoleManagerCoach), First::B},
-    {"SameJobByName", CompareStaffJobDesc, Role(CPersonnel::RoleScout), Role(CPersonnel::RoleScout), First::A},
+    {"SameJobByName", CompareStaffJobDesc, Role(CPersonnel::RoleScout), Role(CPersonnel::RoleScout),
+     First::A},
     {"NoNationFirstAsc", CompareStaffNationAsc, Nation(0), Nation(9999), First::B},
     {"NoNationLastDesc", CompareStaffNationDesc, Nation(0), Nation(9999), First::A},
     {"NationsByName", CompareStaffNationAsc, Nation(0), Nation(1), First::B},
@@ -129,22 +134,26 @@ const Case kCases[] = {
      [](CPersonnel& s, World&) { s.m_iScoutRegionId = -1; }, First::B},
     // 11 and 12 read "Above Average" alike: the next word, then the name decide.
     {"SameAbilityWordByName", CompareStaffScoutingAbilityDesc, Scouting(11, 8), Scouting(12, 8), First::A},
-    {"SameAbilityWordThenPotential", CompareStaffScoutingAbilityDesc, Scouting(11, 8), Scouting(12, 9), First::B},
+    {"SameAbilityWordThenPotential", CompareStaffScoutingAbilityDesc, Scouting(11, 8), Scouting(12, 9),
+     First::B},
     {"AbilityWordFirst", CompareStaffScoutingAbilityDesc, Scouting(13, 1), Scouting(12, 20), First::A},
     {"PotentialWordFirst", CompareStaffScoutingPotentialAsc, Scouting(13, 1), Scouting(12, 20), First::A},
     {"ReputationDesc", CompareStaffReputationDesc, [](CPersonnel& s, World&) { s.m_iReputation = 30; },
      [](CPersonnel& s, World&) { s.m_iReputation = 60; }, First::B},
-    {"HiringScoreGreatestFirst", CompareStaffHiringScore, [](CPersonnel& s, World&) { s.m_iCandidateValue = 7; },
+    {"HiringScoreGreatestFirst", CompareStaffHiringScore,
+     [](CPersonnel& s, World&) { s.m_iCandidateValue = 7; },
      [](CPersonnel& s, World&) { s.m_iCandidateValue = -2; }, First::A},
     {"NoJobLastingZero", CompareStaffJobDurationAsc, kNothing,
-     [](CPersonnel& s, World&) {
-         s.AssignScoutJob(0, -1, -1, -1, -1, -1, -1, false, true, 0, 10, 0, 10, 21, false, false, false, 7, false);
+     [](CPersonnel& s, World&)
+     {
+         s.AssignScoutJob(0, -1, -1, -1, -1, -1, -1, false, true, 0, 10, 0, 10, 21, false, false, false, 7,
+                          false);
      },
      First::A},
     // The career list of the selected league.
     {"NoLinesByName", CompareStaffGamesDesc, kNothing, kNothing, First::A},
-    {"LinesElsewhereDoNotCount", CompareStaffGamesDesc, Season(2011, 82, false, false), Season(2012, 10, false),
-     First::B},
+    {"LinesElsewhereDoNotCount", CompareStaffGamesDesc, Season(2011, 82, false, false),
+     Season(2012, 10, false), First::B},
     {"GamesSummedOverSeasons", CompareStaffGamesDesc, Both(Season(2011, 40, false), Season(2012, 40, false)),
      Season(2012, 70, false), First::A},
     {"FiringsCounted", CompareStaffFiringsDesc, Both(Season(2010, 20, true), Season(2012, 20, true)),
@@ -157,7 +166,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaffSortKeysTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info)
+                         { return std::string(info.param.name); });
 
 // The career keys read the selected league: choosing another league reorders.
 TEST(StaffSortKeys, CareerKeysFollowTheSelectedLeague)

@@ -69,9 +69,8 @@ const StandingsCase kStandings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeamStandings, ::testing::ValuesIn(kStandings),
-                         [](const ::testing::TestParamInfo<StandingsCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<StandingsCase>& info)
+                         { return std::string(info.param.name); });
 
 CTeamHistoryEntry Season(int year, int points, int wins)
 {
