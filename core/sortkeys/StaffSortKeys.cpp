@@ -3,6 +3,7 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
@@ -68,13 +69,10 @@ void Region(const CPersonnel* s, const SortContext&, SortKey& k)
     SetPlace(k, region ? &region->GetName() : nullptr);
 }
 
-// The staff rating words come in bands of two points (0 to 2 the lowest); one
-// word above 20.
+// Two ratings under one word are equal here, as the list shows them.
 int RatingBand(uint16_t rating)
 {
-    if (rating <= 2)
-        return 0;
-    return rating <= 20 ? (rating - 1) / 2 : 10;
+    return CHelper::GetRatingWordIndex(rating);
 }
 
 void ScoutingAbility(const CPersonnel* s, const SortContext&, SortKey& k)

@@ -3,6 +3,7 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "support/GameDate.h"
@@ -185,5 +186,23 @@ TEST(StaffSortKeys, CareerKeysFollowTheSelectedLeague)
     EXPECT_EQ(staff, (QList<CPersonnel*>{there, here}));
     EXPECT_FALSE(CompareStaffGamesDesc(nullptr, here));
     EXPECT_TRUE(CompareStaffGamesDesc(here, nullptr)) << "a missing staff member last";
+}
+// The scouting keys rank by the word the list shows: two ratings share a place
+// exactly when they share a word, and the places rise with the ratings.
+TEST(StaffSortKeys, RatingWordPlacesMatchTheWords)
+{
+    const CHelper& helper = HelperOrDefault();
+    for (uint16_t a = 0; a <= 24; ++a)
+    {
+        for (uint16_t b = 0; b <= 24; ++b)
+        {
+            const int ia = CHelper::GetRatingWordIndex(a), ib = CHelper::GetRatingWordIndex(b);
+            EXPECT_EQ(ia == ib, helper.GetRatingWord(a) == helper.GetRatingWord(b)) << a << " " << b;
+            if (a < b)
+            {
+                EXPECT_LE(ia, ib) << a << " " << b;
+            }
+        }
+    }
 }
 } // namespace
