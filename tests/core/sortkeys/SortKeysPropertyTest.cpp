@@ -65,6 +65,21 @@ template <class Record, class Compare>
     return ::testing::AssertionSuccess();
 }
 
+// A sort through SortPlayers builds each player's key once, however long the
+// list: the look-ups of a scouted key do not grow with the comparisons.
+int g_iKeyBuilds = 0;
+
+void CountingKey(const CPlayer* p, const SortContext&, SortKey& k)
+{
+    ++g_iKeyBuilds;
+    k.Set(p->m_iHeight);
+}
+
+bool CompareByCountedHeight(const CPlayer* a, const CPlayer* b)
+{
+    return SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc}.Before(a, b);
+}
+
 class SortKeysProperty : public ::testing::Test
 {
 protected:
@@ -249,6 +264,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
     const QList<CPlayer*> sample = players.mid(0, 60);
 
     std::vector<PlayerComparator> comparators = RegisteredPlayerComparators();
+    std::erase(comparators, &CompareByCountedHeight);
     // Every player key of the lists, the leaderboards and the game's own
     // orderings, and the draft prospects' order.
     EXPECT_EQ(comparators.size(), 330u);
@@ -302,21 +318,6 @@ TEST_F(SortKeysProperty, EveryStaffComparatorIsAStrictWeakOrdering)
     }
     for (PersonComparator compare : RegisteredPersonComparators())
         EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
-}
-
-// A sort through SortPlayers builds each player's key once, however long the
-// list: the look-ups of a scouted key do not grow with the comparisons.
-int g_iKeyBuilds = 0;
-
-void CountingKey(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    ++g_iKeyBuilds;
-    k.Set(p->m_iHeight);
-}
-
-bool CompareByCountedHeight(const CPlayer* a, const CPlayer* b)
-{
-    return SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc}.Before(a, b);
 }
 
 TEST_F(SortKeysProperty, SortPlayersBuildsEachKeyOnce)
