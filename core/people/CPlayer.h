@@ -632,7 +632,7 @@ public:
     uint16_t GetTeamRole() const { return m_iTeamRole; }
     // --- end of status texts ---
 
-    // --- Training progress (CPlayer_Training.cpp): the month's training points of
+    // --- Training progress (CPlayer_TrainingProgress.cpp): the month's training points of
     // one area, projected to the month's end, as a percentage of the bar for his age ---
     double GetOffMenProgress() const;
     double GetOffSkiProgress() const;

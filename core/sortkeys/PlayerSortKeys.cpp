@@ -96,4 +96,4 @@ PLAYER_KEY(ComparePlayerPotentialRatingDesc, PlayerRatingKeys::PotentialRating, 
 PLAYER_KEY(ComparePlayerPotentialRatingAsc, PlayerRatingKeys::PotentialRating, Asc, Asc)
 PLAYER_KEY(ComparePlayerSortValueDesc, PlayerRatingKeys::SortValues, Desc, None)
 PLAYER_KEY(ComparePlayerSortValueAsc, PlayerRatingKeys::SortValues, Asc, None)
-PLAYER_KEY(ComparePlayerDraftProspects, PlayerRatingKeys::DraftValue, Desc, Asc)
+PLAYER_KEY(CompareDraftProspects, PlayerRatingKeys::DraftValue, Desc, Asc)

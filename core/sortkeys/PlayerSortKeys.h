@@ -41,7 +41,7 @@ bool ComparePlayerPotentialRatingAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerSortValueAsc(const CPlayer* a, const CPlayer* b);
 // The draft order of prospects: the draft value, greatest first.
-bool ComparePlayerDraftProspects(const CPlayer* a, const CPlayer* b);
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
 
 // --- Skater totals (PlayerSortKeys_Stats.cpp): whatever was summed last ---
 bool ComparePlayerGamesPlayedDesc(const CPlayer* a, const CPlayer* b);

@@ -122,7 +122,7 @@ bool CompareTeamWorkScore(const CTeam* a, const CTeam* b)
     return RecordKeyOrder::GreaterFirst(Work<&CTeam::m_dWorkScore>(a), Work<&CTeam::m_dWorkScore>(b));
 }
 
-bool CompareTeamDistanceAsc(const CTeam* a, const CTeam* b)
+bool CTeam::CompareDistanceAscending(const CTeam* a, const CTeam* b)
 {
     using TeamKeys::Work;
     return RecordKeyOrder::SmallerFirst(Work<&CTeam::m_dDistance>(a), Work<&CTeam::m_dDistance>(b));

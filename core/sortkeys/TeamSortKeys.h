@@ -27,8 +27,8 @@ bool CompareTeamStatValueDesc(const CTeam* a, const CTeam* b);
 bool CompareTeamStatValueAsc(const CTeam* a, const CTeam* b);
 // m_dWorkScore, greatest first.
 bool CompareTeamWorkScore(const CTeam* a, const CTeam* b);
-// m_dDistance, nearest first.
-bool CompareTeamDistanceAsc(const CTeam* a, const CTeam* b);
+// m_dDistance, nearest first: CTeam::CompareDistanceAscending, defined with
+// these keys.
 
 // The full name as it reads now, in text order.
 bool CompareTeamFullName(const CTeam* a, const CTeam* b);

@@ -265,6 +265,8 @@ public:
     double m_dStatValue = 0;
     double m_dWorkScore = 0;
     double m_dDistance = 0;
+    // Nearest first by m_dDistance (the sort keys define it, core/sortkeys).
+    static bool CompareDistanceAscending(const CTeam* a, const CTeam* b);
 
     // --- Accessors ---
     int GetId() const { return m_iId; }

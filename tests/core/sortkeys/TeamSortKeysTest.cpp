@@ -130,7 +130,7 @@ TEST(TeamSortKeys, WorkValuesAndNames)
                         {"StatValueDescNaNIsZero", CompareTeamStatValueDesc, true},
                         {"StatValueAscNaNIsZero", CompareTeamStatValueAsc, false},
                         {"WorkScoreGreatestFirst", CompareTeamWorkScore, false},
-                        {"NearestFirst", CompareTeamDistanceAsc, false},
+                        {"NearestFirst", CTeam::CompareDistanceAscending, false},
                         {"FirstPlaceFirst", CompareTeamStandingPosition, false},
                         {"FullNameInTextOrder", CompareTeamFullName, false},
                         {"StandingsEqualClubs", CompareTeamStandings, false}};
