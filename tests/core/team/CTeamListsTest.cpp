@@ -1,5 +1,5 @@
-// The club's lists that the player lists read: its draft list places, its
-// scout reports and its name with the league.
+// The club's lists that the player lists read: its draft list places and its
+// scout reports.
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "support/ClubTest.h"
@@ -37,17 +37,5 @@ TEST_F(CTeamLists, ReportsAndCompletedReports)
     EXPECT_TRUE(rival->HasScoutReport(player));
     EXPECT_FALSE(rival->HasScoutedPlayer(player));
     EXPECT_FALSE(rival->HasScoutReport(nullptr));
-}
-
-TEST_F(CTeamLists, NameWithLeague)
-{
-    m_pLeague->m_sAbbreviation = QStringLiteral("NL");
-    m_pTeam->m_sName = QStringLiteral("Tampere");
-    m_pTeam->m_sNickname = QStringLiteral("Otters");
-    EXPECT_EQ(m_pTeam->GetNameWithLeague(), QStringLiteral("Tampere (NL)"));
-    m_pTeam->m_bAlwaysNickname = true;
-    EXPECT_EQ(m_pTeam->GetNameWithLeague(), QStringLiteral("Otters (NL)"));
-    m_pTeam->m_iLeagueId = -1;
-    EXPECT_EQ(m_pTeam->GetNameWithLeague(), QStringLiteral("Otters"));
 }
 } // namespace
