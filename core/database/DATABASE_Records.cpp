@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ namespace
 // the rest of a file cannot hold is refused before anything is made.
 constexpr qint64 kMinTeamBytes = 600;
 constexpr qint64 kMinLeagueBytes = 400;
+constexpr qint64 kMinTournamentBytes = CTournament::kMinStoredBytes;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
@@ -99,6 +101,18 @@ bool DATABASE::LoadLeagues(QDataStream& in, int& version)
     return LoadList(in, version, g_Leagues, kMinLeagueBytes, "leagues.dat",
                     [&in](CLeague& league, int fileVersion, int count)
                     { return league.Load(in, fileVersion, count); });
+}
+
+bool DATABASE::SaveTournaments(QDataStream& out)
+{
+    return SaveList(out, g_Tournaments);
+}
+
+bool DATABASE::LoadTournaments(QDataStream& in)
+{
+    int version = 0;
+    return LoadList(in, version, g_Tournaments, kMinTournamentBytes, "tournaments.dat",
+                    [&in](CTournament& competition, int, int) { return competition.Load(in); });
 }
 
 void DATABASE::AfterLoad(int teamsVersion)

@@ -34,13 +34,15 @@ std::optional<std::tuple<int, int>> LastSeason(const CTeam* team)
     return std::nullopt;
 }
 
-std::optional<std::tuple<int, int, int, int>> CompetitionStanding(const CTeam* team)
+// A group table must come out the same however its clubs were listed: clubs
+// level on everything rank by their index, the lower first.
+std::optional<std::tuple<int, int, int, int, int>> CompetitionStanding(const CTeam* team)
 {
     if (!team)
         return std::nullopt;
     const CStandingRecord& total = team->m_CompetitionTotal;
     return std::make_tuple(int(total.m_iPoints), int(total.m_iRegulationWins), GoalDifference(total),
-                           int(total.m_iCount[CStandingRecord::GoalsFor]));
+                           int(total.m_iCount[CStandingRecord::GoalsFor]), -team->m_iId);
 }
 
 std::optional<int> Position(const CTeam* team)

@@ -12,7 +12,7 @@ bool CompareTeamStandings(const CTeam* a, const CTeam* b);
 // regulation wins; a club without last season's entry after every club with one.
 bool CompareTeamLastSeasonStandings(const CTeam* a, const CTeam* b);
 // A competition table over the competition totals the caller summed: points,
-// regulation wins, goal difference, then goals for.
+// regulation wins, goal difference, goals for, then the lower club index.
 bool CompareTeamCompetitionStandings(const CTeam* a, const CTeam* b);
 // The stored standings position, first place first.
 bool CompareTeamStandingPosition(const CTeam* a, const CTeam* b);

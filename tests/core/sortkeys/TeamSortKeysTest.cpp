@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, TeamStandings, ::testing::ValuesIn(kStandings),
                          [](const ::testing::TestParamInfo<StandingsCase>& info)
                          { return std::string(info.param.name); });
 
+// Clubs level on everything in a group table rank by index, so the table does
+// not depend on the order the clubs were listed in.
+TEST(TeamSortKeys, LevelClubsOfACompetitionByIndex)
+{
+    CTeam first, second;
+    first.m_iId = 3;
+    second.m_iId = 5;
+    Fill(first.m_CompetitionTotal, 6, 2, 7, 7);
+    Fill(second.m_CompetitionTotal, 6, 2, 7, 7);
+    EXPECT_TRUE(CompareTeamCompetitionStandings(&first, &second));
+    EXPECT_FALSE(CompareTeamCompetitionStandings(&second, &first));
+    EXPECT_FALSE(CompareTeamStandings(&second, &first)) << "the league table keeps them equivalent";
+    EXPECT_FALSE(CompareTeamStandings(&first, &second));
+}
+
 CTeamHistoryEntry Season(int year, int points, int wins)
 {
     CTeamHistoryEntry entry;
