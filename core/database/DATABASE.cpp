@@ -29,7 +29,6 @@
 #include "core/transactions/CTradeOffer.h"
 
 DATABASE* g_pDatabase = nullptr;
-int g_iPlayersFileVersion = 0;
 
 DATABASE::DATABASE(const QString& name)
 {
@@ -39,7 +38,6 @@ DATABASE::DATABASE(const QString& name)
     else
         m_sGameName = name;
     m_sFolderName = m_sGameName + ending;
-    g_iPlayersFileVersion = 0;
 }
 
 DATABASE::~DATABASE()

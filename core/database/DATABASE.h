@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/database/RecordList.h"
 
 #include <QDataStream>
@@ -109,8 +110,9 @@ public:
     // Each reads a whole file aside and puts it in place of the world's list only
     // when every entry was read; `version` receives the file's version for the
     // after-load step. A damaged file is refused with a log line naming it, and
-    // the list stays as it was. Player references need the player list loaded.
-    static bool LoadTeams(QDataStream& in, int& version);
+    // the list stays as it was. Player references need the player list loaded;
+    // the oldest clubs' scout reports are read by that list's version.
+    static bool LoadTeams(QDataStream& in, int& version, int playersVersion = kPlayersFileVersion);
     static bool LoadLeagues(QDataStream& in, int& version);
     // "tournaments.dat": the competitions with their games, the same way. Their
     // clubs are kept by id, so the club list may be read before or after.
@@ -119,7 +121,7 @@ public:
     // The one step that ends every load of clubs, players and staff: the clubs'
     // indexes of players and staff are rebuilt, and clubs from a teams file
     // older than the version given get their open offer totals recounted and
-    // (before version 10) their head coach and manager from the staff roles.
+    // (before kTeamsV10StaffSlots) their head coach and manager from the staff roles.
     static void AfterLoad(int teamsVersion);
     // --- end of the club and league files ---
 
@@ -196,6 +198,3 @@ private:
 
 // The open game; null while none is open.
 extern DATABASE* g_pDatabase;
-
-// The format version of "players.dat" while a game is being loaded.
-extern int g_iPlayersFileVersion;

@@ -90,10 +90,11 @@ bool DATABASE::SaveLeagues(QDataStream& out)
     return SaveList(out, g_Leagues);
 }
 
-bool DATABASE::LoadTeams(QDataStream& in, int& version)
+bool DATABASE::LoadTeams(QDataStream& in, int& version, int playersVersion)
 {
     return LoadList(in, version, g_Teams, kMinTeamBytes, "teams.dat",
-                    [&in](CTeam& team, int fileVersion, int) { return team.Load(in, fileVersion); });
+                    [&in, playersVersion](CTeam& team, int fileVersion, int)
+                    { return team.Load(in, fileVersion, playersVersion); });
 }
 
 bool DATABASE::LoadLeagues(QDataStream& in, int& version)
@@ -119,9 +120,9 @@ void DATABASE::AfterLoad(int teamsVersion)
 {
     CPlayer::RebuildTeamIndexes();
     CPersonnel::RebuildStaffIndex();
-    if (teamsVersion < CTeam::kTeamsV11OfferTotal)
+    if (teamsVersion < kTeamsV11OfferTotal)
         HelperOrDefault().RebuildOfferedSalaryTotals();
-    if (teamsVersion < CTeam::kTeamsV10StaffSlots)
+    if (teamsVersion < kTeamsV10StaffSlots)
     {
         // Old files kept no staff slots: the staff's roles give them (the last
         // of a role in staff order wins).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CPenaltyType.h"
@@ -37,14 +38,7 @@ class QDataStream;
 class CLeague
 {
 public:
-    static constexpr int kFileVersion = 5;
-    enum FileVersion
-    {
-        kLeaguesV1RelationsList = 1,  // league relations as one value per league
-        kLeaguesV2GamesPerWeek = 2,   // the weekly game limit became a real
-        kLeaguesV4ExtraGoalKinds = 4, // the fourth shot and goal kinds; the old figures were dropped
-        kLeaguesV5ShootingRange = 5,  // the shooting-range averages
-    };
+    static constexpr int kFileVersion = kLeaguesFileVersion;
     static constexpr int kConferenceSlots = 8;
     static constexpr int kDivisionSlots = 32; // four a conference slot
     static constexpr int kStructureColumns = 42;

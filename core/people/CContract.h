@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,7 +66,7 @@ public:
     // when the player turns the offer down.
     bool m_bAnswerReady = false;
     // The offering manager ended the talks himself (with status 5); such an entry
-    // is removed rather than reopened. Stored from version 12 on.
+    // is removed rather than reopened. Stored from kPlayersV12ContractEndedByTeam on.
     bool m_bEndedByTeam = false;
     // The entry's index in the player's contract list.
     int m_iNumber = -1;
@@ -107,10 +109,10 @@ public:
 
     CContract();
 
-    // The entry inside the player's record; the players-file version being read
-    // (g_iPlayersFileVersion) decides which fields an old file holds.
+    // The entry inside the player's record; the players-file version it is read
+    // with decides which fields an old file holds.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int version = kPlayersFileVersion);
 
     uint16_t GetStatus() const { return m_iStatus; }
     uint16_t GetKind() const { return m_iKind; }

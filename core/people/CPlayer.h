@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/people/CContract.h"
 #include "core/people/CGameDayCopy.h"
 #include "core/people/CGoalieGameEntry.h"
@@ -595,13 +596,14 @@ public:
 
     // --- File entry (CPlayer_File.cpp) ---
     // Format version of "players.dat" and "retired.dat" written by Save.
-    static constexpr int kFileVersion = 13;
+    static constexpr int kFileVersion = kPlayersFileVersion;
     bool Save(QDataStream& out) const;
-    // Reads an entry of the players-file version g_iPlayersFileVersion. It takes a
+    // Reads an entry of the given players-file version (a PlayersFileVersion),
+    // handing it down to the contracts, scout reports and stat lines. It takes a
     // freshly constructed player: the fields an older file lacks keep the values
     // of a new player. Every list the entry holds is replaced, never appended to.
     // False when the stream ran short or a count does not fit the bytes left.
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int version = kFileVersion);
     void WriteTeamFileEntry(int team, QDataStream& out) const;
     bool ReadTeamFileEntry(int team, QDataStream& in);
     // --- end of file entry ---

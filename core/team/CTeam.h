@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/database/RecordLists.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/team/CTeamSeason.h"
@@ -35,20 +36,7 @@ class QDataStream;
 class CTeam
 {
 public:
-    static constexpr int kFileVersion = 11;
-    enum FileVersion
-    {
-        kTeamsV1ScoutReportsMoved = 1, // version 0 kept scout reports in the club's entry
-        kTeamsV2Scouting = 2,          // the ability and potential scouting values
-        kTeamsV3EightAffiliates = 3,   // affiliate slots 3 to 8
-        kTeamsV4TripleList = 4,
-        kTeamsV5BoardWarnings = 5,
-        kTeamsV6OfferSheets = 6,
-        kTeamsV7DraftList = 7,
-        kTeamsV8ReservedPlayers = 8, // also drops an old int after the injured player
-        kTeamsV10StaffSlots = 10,    // the head coach and general manager slots
-        kTeamsV11OfferTotal = 11,    // the open offer total is kept up to date
-    };
+    static constexpr int kFileVersion = kTeamsFileVersion;
 
     static constexpr int kAffiliateSlots = 8;
     static constexpr int kCompensationSeasons = 28;
@@ -487,10 +475,12 @@ public:
 
     // --- Stored entry and team-file import (CTeam_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads an entry of the given "teams.dat" version, all or nothing: a damaged
-    // entry leaves the club as it was and gives false. Player references resolve
-    // against the loaded player list; unknown ids are dropped with a log line.
-    bool Load(QDataStream& in, int version = kFileVersion);
+    // Reads an entry of the given "teams.dat" version (a TeamsFileVersion), all
+    // or nothing: a damaged entry leaves the club as it was and gives false.
+    // Player references resolve against the loaded player list; unknown ids are
+    // dropped with a log line. The scout reports of a kTeamsV0Initial entry are in the
+    // layout of the players file of the same game, read with `playersVersion`.
+    bool Load(QDataStream& in, int version = kFileVersion, int playersVersion = kPlayersFileVersion);
     // Back to the state of a new club before a team file is read into it. Names,
     // the source id, the competition total, the sort value and the indexes kept
     // by other records stay.

@@ -143,7 +143,7 @@ bool CTeam::Save(QDataStream& out) const
     return StreamOk(out);
 }
 
-bool CTeam::Load(QDataStream& in, int version)
+bool CTeam::Load(QDataStream& in, int version, int playersVersion)
 {
     const int v = version;
     CTeam t;
@@ -207,7 +207,7 @@ bool CTeam::Load(QDataStream& in, int version)
         return false;
     in >> t.m_iStrategy >> t.m_iNextStrategy >> t.m_iBoardValue;
 
-    // Version 0 kept the club's scout reports here; they go to their players
+    // The oldest entries kept the club's scout reports here; they go to their players
     // once the whole entry has been read.
     std::vector<std::unique_ptr<CScoutReport>> reports;
     if (v < kTeamsV1ScoutReportsMoved)
@@ -218,7 +218,7 @@ bool CTeam::Load(QDataStream& in, int version)
         for (int32_t i = 0; i < count && r.Ok(); ++i)
         {
             reports.push_back(std::make_unique<CScoutReport>());
-            reports.back()->Load(in);
+            reports.back()->Load(in, playersVersion);
         }
     }
     in >> t.m_bReservedFlag9;

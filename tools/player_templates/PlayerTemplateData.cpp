@@ -10,6 +10,7 @@
 #include "tools/player_templates/PlayerTemplateData.h"
 
 #include "core/database/CPlayerTemplate.h"
+#include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"
 
 #include <QBuffer>
@@ -476,7 +477,7 @@ QByteArray ShippedPlayerTemplateFile()
     QDataStream out(&buffer);
     PrepareGameStream(out);
     const auto templates = MakeShippedPlayerTemplates();
-    out << qint32(0) << qint32(templates.size());
+    out << qint32(kPlayerTemplatesFileVersion) << qint32(templates.size());
     for (const auto& t : templates)
         t->Save(out);
     return bytes;
