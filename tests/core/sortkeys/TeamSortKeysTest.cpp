@@ -38,11 +38,11 @@ std::ostream& operator<<(std::ostream& out, const StandingsCase& c)
     return out << c.name;
 }
 
-class TeamStandings : public ::testing::TestWithParam<StandingsCase>
+class TeamSortKeysStandings : public ::testing::TestWithParam<StandingsCase>
 {
 };
 
-TEST_P(TeamStandings, LeagueAndCompetitionTables)
+TEST_P(TeamSortKeysStandings, LeagueAndCompetitionTables)
 {
     const StandingsCase& c = GetParam();
     CTeam a, b;
@@ -68,7 +68,7 @@ const StandingsCase kStandings[] = {
     {"FullyEqual", {30, 9, 10, 7}, {30, 9, 10, 7}, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TeamStandings, ::testing::ValuesIn(kStandings),
+INSTANTIATE_TEST_SUITE_P(Cases, TeamSortKeysStandings, ::testing::ValuesIn(kStandings),
                          [](const ::testing::TestParamInfo<StandingsCase>& info)
                          { return std::string(info.param.name); });
 
