@@ -86,7 +86,8 @@ public:
     // Game i of a league's schedule (tournament -1) or of a competition.
     static CGame* GetGame(int league, int tournament, int i);
 
-    // A trade offer ready to be filled: a void offer recycled in place, or a new one.
+    // A trade offer ready to be filled: the first free offer that no message
+    // names, reset in place, or else a new one appended with its place as id.
     static CTradeOffer* NewTradeOffer();
 
     // --- Name pool: the process-wide pool of names (CNamePool, g_NamePool) ---
@@ -124,6 +125,16 @@ public:
     // (before kTeamsV10StaffSlots) their head coach and manager from the staff roles.
     static void AfterLoad(int teamsVersion);
     // --- end of the club and league files ---
+
+    // --- The draft and trade-offer files ("draft.dat", "trade.dat"; DATABASE_Records.cpp) ---
+    // Written and read like the club files: version 0, the count, every entry in
+    // list order (free trade offers included). A damaged file is refused whole
+    // and the list stays as it was. Players (and clubs) must be loaded first.
+    static bool SaveDrafts(QDataStream& out);
+    static bool SaveTradeOffers(QDataStream& out);
+    static bool LoadDrafts(QDataStream& in);
+    static bool LoadTradeOffers(QDataStream& in);
+    // --- end of the draft and trade-offer files ---
 
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }

@@ -11,6 +11,8 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
 
 namespace
 {
@@ -19,6 +21,8 @@ namespace
 constexpr qint64 kMinTeamBytes = 600;
 constexpr qint64 kMinLeagueBytes = 400;
 constexpr qint64 kMinTournamentBytes = CTournament::kMinStoredBytes;
+constexpr qint64 kMinDraftBytes = 100;
+constexpr qint64 kMinTradeOfferBytes = 80;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
@@ -78,6 +82,23 @@ bool LoadList(QDataStream& in, int& version, RecordList<Record>& list, qint64 mi
     version = fileVersion;
     return true;
 }
+
+// Drafts and trade offers are named by their place in the list: an entry whose
+// stored id says otherwise takes its place as id.
+template <class Record> void IdsFromPlaces(RecordList<Record>& list, const char* file)
+{
+    for (int i = 0; i < list.size(); ++i)
+    {
+        Record* record = list.at(i);
+        if (record->m_iId == i)
+            continue;
+        LogLine(QStringLiteral("DATABASE - %1: entry %2 had id %3 ")
+                    .arg(QLatin1String(file))
+                    .arg(i)
+                    .arg(record->m_iId));
+        record->m_iId = i;
+    }
+}
 } // namespace
 
 bool DATABASE::SaveTeams(QDataStream& out)
@@ -114,6 +135,36 @@ bool DATABASE::LoadTournaments(QDataStream& in)
     int version = 0;
     return LoadList(in, version, g_Tournaments, kMinTournamentBytes, "tournaments.dat",
                     [&in](CTournament& competition, int, int) { return competition.Load(in); });
+}
+
+bool DATABASE::SaveDrafts(QDataStream& out)
+{
+    return SaveList(out, g_Drafts);
+}
+
+bool DATABASE::SaveTradeOffers(QDataStream& out)
+{
+    return SaveList(out, g_TradeOffers);
+}
+
+bool DATABASE::LoadDrafts(QDataStream& in)
+{
+    int version = 0;
+    if (!LoadList(in, version, g_Drafts, kMinDraftBytes, "draft.dat",
+                  [&in](CDraft& draft, int, int) { return draft.Load(in); }))
+        return false;
+    IdsFromPlaces(g_Drafts, "draft.dat");
+    return true;
+}
+
+bool DATABASE::LoadTradeOffers(QDataStream& in)
+{
+    int version = 0;
+    if (!LoadList(in, version, g_TradeOffers, kMinTradeOfferBytes, "trade.dat",
+                  [&in](CTradeOffer& offer, int, int) { return offer.Load(in); }))
+        return false;
+    IdsFromPlaces(g_TradeOffers, "trade.dat");
+    return true;
 }
 
 void DATABASE::AfterLoad(int teamsVersion)

@@ -239,6 +239,8 @@ public:
     int GetAffiliatedLeagueOne() const { return m_iAffiliatedLeagueOne; }
     void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    // The end of the season and of the contract year.
+    const QDate& GetSeasonEndDate() const { return m_dSeasonEnd; }
     double GetLeagueValue() const { return m_dLeagueValue; }
     void SetLeagueValue(double value) { m_dLeagueValue = value; }
     void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <cstdint>
 
 class CPlayer;
@@ -34,7 +35,9 @@ public:
         KindStandard = 0,
         KindEntryLevel = 1,
         KindJunior = 2,
-        KindTryout = 4
+        KindTryout = 4,
+        // A tryout entry no club holds yet; the tryout signing makes it kind 4.
+        KindUnassignedTryout = 5
     };
 
     QDate m_dEndDate;
@@ -122,6 +125,9 @@ public:
     void SetYearSalary(int slot, int column, int value);
     void SetSalaryValue(int index, int value);
     uint16_t GetYearSlotCount() const { return m_iSlotCount; }
+    // The main salary of the first year slot: what an offer holds of its club's
+    // reserved offer money; an unset slot holds nothing.
+    int GetFirstYearSalary() const { return std::max(0, GetYearSalary(0, 0)); }
 
     uint16_t GetRemainingYears() const;
     QString GetLengthText() const;

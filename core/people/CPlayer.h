@@ -23,6 +23,7 @@ class CGame;
 class CLeague;
 class QDataStream;
 class QDir;
+class CPersonnel;
 class CPlayerTemplate;
 class CScoutReport;
 class CTeam;
@@ -129,6 +130,8 @@ public:
     uint16_t m_iHeadProneness = 50;
     bool m_bUnrestrictedFreeAgent = true;
     int m_iRightsLeagueId = -1;
+    // Decline flags: once set they stay set (the technical and physical decline
+    // have begun; the physical decline is ready to begin).
     bool m_bSkillDecline = false;
     bool m_bPhysicalDecline = false;
     bool m_bPhysicalDeclineDue = false;
@@ -185,6 +188,8 @@ public:
     double m_dDefensiveGrowth = 0;
     double m_dGoalieGrowth = 0;
     int m_iTrainingFocus = -1;
+    // Progress marker: under 21 the months since a training gain; from 21 on the
+    // highest ability x 10 seen at a month end.
     int m_iTrainingValue = 0;
     int m_iEmergencyLink = -1;
     bool m_bInjuryListFlag = false;
@@ -201,7 +206,7 @@ public:
     // nobody may expect them to hold anything after the next sort.
     int m_iSortValue = 0;
     int m_iSecondSortValue = 0;
-    double m_dSortScore = 0;
+    double m_dRankingScore = 0;
     double m_dSecondSortScore = 0;
     bool m_bTraded = false;
     // Owned; at most one per team.
@@ -245,6 +250,9 @@ public:
     int m_iWaiverTeamId = 0;
     uint16_t m_iOverall = 0;
     uint16_t m_iPotentialOverall = 0;
+    // The day his contract list last grew; not saved (the index of offer holders
+    // keeps him at least until the day is over).
+    QDate m_dContractsGrown;
     // --- Written by the display helper's name search ---
     int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
     // --- end of the display helper's block ---
@@ -333,6 +341,9 @@ public:
     double GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) const;
     double GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const;
     double GetAbilityInLeague(const CLeague* league) const;
+    // The league's strength as it counts for him (skater or goalie weights of its
+    // five strength values); 0 without a league.
+    double GetLeagueStrength(const CLeague* league) const;
     double GetPotentialInLeague(const CLeague* league) const;
     // The first report of the team on the player, or null.
     CScoutReport* FindScoutReport(int team) const;
@@ -384,15 +395,92 @@ public:
     // Moves the player to another current team and keeps the clubs' indexes of
     // who plays for them (CTeam::m_vPlayingIds) in step; -1 for none.
     void SetTeamId(int team);
-    // Rebuilds every club's index from the player list (after a load or a new game).
+    // Moves the player to another organisation (the club holding his contract)
+    // and keeps the clubs' organisation indexes (CTeam::m_vOrganisationIds) in
+    // step; -1 for none.
+    void SetFranchiseTeamId(int team);
+    // Rebuilds every club's indexes of who plays for it and who belongs to it, and
+    // the index of offer holders, from the player list (after a load or a new game).
     static void RebuildTeamIndexes();
+    // Takes him off the franchise roster of the club he plays for: the club he is
+    // on loan to, else his organisation. A miss is logged.
+    void RemoveFromFranchiseRoster();
+    // Rights code of a league: the club holding his rights there, -1 nobody (he
+    // can be drafted there), -2 free for every club of that league. Reads give
+    // -1 outside the vector; writes outside it are ignored.
+    int GetRightsHolder(int league) const { return m_vLeagueRights.value(league, -1); }
+    void SetRightsHolder(int league, int code);
+    uint16_t GetRightsCount() const { return static_cast<uint16_t>(m_vLeagueRights.size()); }
 
-    // Contract entries (CPlayer_ContractQueries.cpp)
+    // Waivers (CPlayer_Waivers.cpp)
+    // His index stands on the waiver wire of his organisation's league.
+    bool IsOnWaivers() const;
+    // He would have to clear waivers to be sent down.
+    bool IsWaiverEligible() const;
+
+    // --- Contract list and contract queries (CPlayer_ContractQueries.cpp) ---
+    // Every query takes the first entry that matches. The current contract is
+    // the first entry of status 0, the next one the first of status 1.
+    // next: the next contract. Otherwise, with tryoutFirst, a tryout entry when
+    // there is one, else the current contract.
     CContract* GetContract(bool next = false, bool tryoutFirst = false);
     const CContract* GetContract(bool next = false, bool tryoutFirst = false) const;
+    // The first entry of kind 4 (Tryout) whatever its status.
     CContract* GetTryoutContract();
     const CContract* GetTryoutContract() const;
+    // The first entry of kind 5 (a tryout no club holds yet).
+    CContract* GetUnassignedTryoutContract();
+    // Null for an index outside the list.
+    CContract* GetContractAt(uint16_t index);
+    const CContract* GetContractAt(uint16_t index) const;
+    int GetContractCount() const { return m_vContracts.size(); }
+    // A new default entry at the end of the list, numbered with its place. Every
+    // new entry goes through here: it keeps the index of offer holders. Entries
+    // are held by value: a pointer into the list lasts until the next append or
+    // removal.
     CContract* AppendContract();
+    // Takes that very entry out of the list; later entries keep their numbers.
+    void RemoveContract(const CContract* entry);
+    void RemoveNextContract();
+    bool HasOpenContractOffer() const;
+    // False once he has closed talks with the team (an entry of status 5).
+    bool IsOpenToTeam(int team) const;
+    // The ended contract with the latest end date (the first of equals).
+    const CContract* GetLastEndedContract() const;
+    // Open offers of existing clubs become withdrawn and give back their clubs'
+    // reserved offer money.
+    void WithdrawContractOffers();
+    // He has signed: every open offer becomes closed. A club gets its reserved
+    // money back for an agreed offer, or when a human manager who handles
+    // transactions himself runs it.
+    void CloseContractOffers();
+    // This season's (or, with nextSeason, next season's) salary of the current
+    // contract: the main salary with his organisation, the minor-league one of a
+    // two-way contract elsewhere unless mainOnly; 0 without one.
+    int GetSalary(bool nextSeason = false, bool mainOnly = false) const;
+    // The main salaries from the current year to the contract's end.
+    qint64 GetRemainingSalary() const;
+    // Mode 2 counts him on the roster when he plays for his organisation, any
+    // other mode but 0 always.
+    int GetCapHit(int mode) const;
+    // The cap charge on the roster less the charge buried in the minors (or the
+    // reverse), both a yearly average over the contract's remaining years.
+    int GetSendDownCapChange(bool rosterMinusMinors) const;
+    // Remaining years of the current (or the next) contract; 0 without it.
+    uint16_t GetContractYearsLeft(bool current) const;
+    // One day of the current contract's salary, paid by his organisation.
+    void PayDailySalary();
+    // What releasing him saves against the cap: his cap hit less the
+    // compensation his organisation would owe for him each season.
+    int GetReleaseCapSaving() const;
+
+    // The players who may hold an open offer, in player-list order: those with
+    // an open, withdrawn or closed offer (only such an entry can be opened
+    // again) and those whose contract list grew today. The clubs' offer queries
+    // walk it instead of the whole world. Entries that no longer qualify are
+    // dropped as it is read.
+    static QVector<int> OfferHolders();
+    // --- end of the contract list ---
 
     // Happiness, team role and injury status (CPlayer_Happiness.cpp)
     void ChangeHappiness(uint16_t reason, uint16_t amount);
@@ -543,6 +631,92 @@ public:
         int m_iNext = 0;
     };
     // --- end of the generation steps ---
+
+    // --- Training and decline ---
+    // The ten training areas in the order of the point counters (m_aDevelopmentPoints).
+    enum TrainingArea : int
+    {
+        AreaOffensiveMental,
+        AreaOffensiveSkill,
+        AreaDefensiveMental,
+        AreaDefensiveSkill,
+        AreaNonSkating,
+        AreaSkating,
+        AreaOnIceMental,
+        AreaOffIceMental,
+        AreaGoalieMental,
+        AreaGoalieSkill,
+        AreaCount
+    };
+    // An area trains at the month end when its counter is above this.
+    static constexpr int kTrainingThreshold = 8700;
+    // Position training points above this raise the position rating.
+    static constexpr int kPositionThreshold = 6000;
+
+    // Training points (CPlayer_TrainingPoints.cpp). One day's practice with the
+    // coach of his unit and the prospects coach (either may be null).
+    void AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* prospectsCoach);
+    // One game's points. Ice time in seconds and goals plus assists; -1 takes
+    // them from his game lines of the game just played. league may be null.
+    void DevelopFromGame(const CPersonnel* coach, int iceSeconds, int points, const CLeague* league);
+    // The position's rating one higher, up to 20; only one position stays at 20.
+    void RaisePositionRating(int position);
+    // Whether the area collects points for him now (decline flags, age, goalie).
+    bool IsTrainingAreaOpen(int area) const;
+    // The coaching kind that serves him: 0 goalies, 1 defence, 2 forwards
+    // (CTeam::GetBestStaffByRating).
+    int GetCoachKind() const;
+    // The coach's rating for his unit, or his prospects coaching when that is
+    // higher and the player is under 23; 0 without a coach.
+    int GetCoachUnitRating(const CPersonnel* coach) const;
+
+    // Month-end training (CPlayer_Training.cpp). Each routine returns its gain
+    // texts joined by ", " (empty without withTexts); a force flag trains its area
+    // whatever its counter.
+    void ClacTraining();
+    QString TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffSki, bool forceDefMen,
+                           bool forceDefSki, bool forceGoaMen, bool forceGoaSki);
+    QString TrainPhysical(bool withTexts, bool forceSkating, bool forceNonSkating);
+    QString TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce);
+    // Blocker, Glove and Low Shots one point toward the goalie's other skills.
+    QString AdjustGoalieBlocking(bool withText);
+    // Body weight follows strength and stamina.
+    void GainWeight(bool skaterForm, bool conditional);
+    // The head start the counters keep into the month that follows monthEnd.
+    static uint16_t GetMonthlyCarry(const QDate& monthEnd);
+    // The name of an attribute in the development texts ("Shooting Range").
+    static QString GetDevelopmentName(int attribute);
+    // Overall rating and ability after his ratings changed, and the reports that
+    // human-managed clubs hold on him rewritten (one pass each, date kept).
+    void RefreshAfterRatingChange();
+
+    // Ageing decline (CPlayer_Decline.cpp).
+    int GetTechnicalDeclineAge() const;
+    void CheckTechnicalDecline();
+    void CheckPhysicalDecline();
+    void CheckPhysicalDeclineReady();
+    QString DeclineTechnical(bool withTexts);
+    QString DeclinePhysical(bool withTexts);
+    QString DeclineMental(bool withTexts);
+
+    // Training progress (CPlayer_TrainingProgress.cpp): the area's points
+    // projected to the month end against the bar of his age, in percent.
+    double GetTrainingProgress(int area) const;
+    double GetOffMenProgress() const { return GetTrainingProgress(AreaOffensiveMental); }
+    double GetOffSkiProgress() const { return GetTrainingProgress(AreaOffensiveSkill); }
+    double GetDefMenProgress() const { return GetTrainingProgress(AreaDefensiveMental); }
+    double GetDefSkiProgress() const { return GetTrainingProgress(AreaDefensiveSkill); }
+    double GetPhyNSkaProgress() const { return GetTrainingProgress(AreaNonSkating); }
+    double GetPhySkaProgress() const { return GetTrainingProgress(AreaSkating); }
+    double GetMenOnProgress() const { return GetTrainingProgress(AreaOnIceMental); }
+    double GetMenOffProgress() const { return GetTrainingProgress(AreaOffIceMental); }
+    double GetGoaMenProgress() const { return GetTrainingProgress(AreaGoalieMental); }
+    double GetGoaSkiProgress() const { return GetTrainingProgress(AreaGoalieSkill); }
+    // "icon_training_red" .. "icon_training_green" for a progress value, and the
+    // picture from the skin's icons folder (null when the file is missing).
+    static QString GetTrainingIconName(double progress);
+    static QImage GetTrainingIcon(double progress);
+    // --- end of training and decline ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
     // Results of the last skater and goalie sum; not saved.
     CSkaterTotals m_SkaterTotals;
@@ -608,13 +782,7 @@ public:
     bool ReadTeamFileEntry(int team, QDataStream& in);
     // --- end of file entry ---
 
-    // --- Contract services read by the texts (CPlayer_ContractQueries.cpp) ---
-    int GetSalary() const;
-    int GetCapHit(int mode) const;
-    // Whether he would have to clear waivers to be sent down (CPlayer_Waivers.cpp).
-    bool IsWaiverEligible() const;
     QString GetTextId() const { return m_sTextId; }
-    // --- end of contract services ---
 
     // --- Status texts and marks (CPlayer_Status.cpp) ---
     QImage GetInjuryIcon() const;
@@ -633,22 +801,6 @@ public:
     bool IsInOpenTradeOffer() const;
     uint16_t GetTeamRole() const { return m_iTeamRole; }
     // --- end of status texts ---
-
-    // --- Training progress (CPlayer_TrainingProgress.cpp): the month's training points of
-    // one area, projected to the month's end, as a percentage of the bar for his age ---
-    double GetOffMenProgress() const;
-    double GetOffSkiProgress() const;
-    double GetDefMenProgress() const;
-    double GetDefSkiProgress() const;
-    double GetPhyNSkaProgress() const;
-    double GetPhySkaProgress() const;
-    double GetMenOnProgress() const;
-    double GetMenOffProgress() const;
-    double GetGoaMenProgress() const;
-    double GetGoaSkiProgress() const;
-    // The progress of area 0 (OffMen) to 9 (GoaSki); 0 without a club.
-    double GetTrainingProgress(int area) const;
-    // --- end of training progress ---
 
     // --- Rating composites (CPlayer_Composites.cpp) ---
     int GetSkatingComposite() const;

@@ -459,7 +459,7 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
     if (changed)
     {
         m_iJerseyNumber = p.jersey;
-        m_iFranchiseTeamId = p.franchise;
+        SetFranchiseTeamId(p.franchise);
         SetTeamId(p.teamId); // keeps the clubs' indexes of who plays for them
         m_iRosterStatus = p.rosterStatus;
         m_bDressed = p.dressed;
@@ -481,7 +481,10 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
         // The file holds every contract of the player with its club: that list
         // replaces all of them, so a second contract with the club is kept too.
         m_vContracts.removeIf([team](const CContract& c) { return c.m_iContractTeamId == team; });
-        m_vContracts.append(stored);
+        // Through AppendContract, so that offers of the file reach the index of
+        // offer holders.
+        for (const CContract& c : stored)
+            *AppendContract() = c;
         RenumberContracts(m_vContracts);
     }
     m_bTeamFileChanged = false;

@@ -1,16 +1,39 @@
-// How a player's training is going this month, area by area.
+// How each training area is going this month: the area's points projected to
+// the month end against a bar that rises with age, shown as a coloured icon.
+
 #include "core/database/DATABASE.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
-double CPlayer::GetTrainingProgress(int area) const
+namespace CPlayerTrainingProgressFileLocal
 {
-    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team || area < 0 || area >= 10)
-        return 0;
-    // A month counts as 31 days; shorter months start with the days they lack.
-    const QDate today = Today();
+// The points a month of training must reach at each age: the young learn faster.
+double AgeBar(int age)
+{
+    if (age <= 14)
+        return 6250;
+    switch (age)
+    {
+    case 15:
+        return 6500;
+    case 16:
+        return 7000;
+    case 17:
+        return 7500;
+    case 18:
+        return 8250;
+    case 19:
+        return 9000;
+    default:
+        return 10000;
+    }
+}
+
+// Days counted into the month so far, a month counted as 31 days: the short
+// months start with the head start their counters carried in.
+int DaysIntoMonth(const QDate& today)
+{
     int days = today.day();
     switch (today.month())
     {
@@ -18,82 +41,41 @@ double CPlayer::GetTrainingProgress(int area) const
     case 6:
     case 9:
     case 11:
-        days += 1;
-        break;
+        return days + 1;
     case 2:
-        days += QDate::isLeapYear(today.year()) ? 3 : 4;
-        break;
+        return days + (QDate::isLeapYear(today.year()) ? 3 : 4);
     default:
-        break;
+        return days;
     }
-    const uint16_t kind = !IsSkater() ? 0 : IsDefenceman() ? 1 : 2;
-    int coaching = 0;
-    if (const CPersonnel* coach = team->GetBestStaffByRating(kind))
-    {
-        coaching = kind == 0   ? coach->m_iCoachGoalies
-                   : kind == 1 ? coach->m_iCoachDefense
-                               : coach->m_iCoachForwards;
-        if (GetAge() < 23 && coach->m_iCoachProspects > coaching)
-            coaching = coach->m_iCoachProspects;
-    }
-    const double projected = static_cast<double>(m_aDevelopmentPoints[area]) / days * 31 + (20 - coaching);
-    const int age = GetAge();
-    const double bar = age <= 14   ? 6250
-                       : age == 15 ? 6500
-                       : age == 16 ? 7000
-                       : age == 17 ? 7500
-                       : age == 18 ? 8250
-                       : age == 19 ? 9000
-                                   : 10000;
-    return projected / bar * 100;
+}
+} // namespace CPlayerTrainingProgressFileLocal
+
+double CPlayer::GetTrainingProgress(int area) const
+{
+    namespace L = CPlayerTrainingProgressFileLocal;
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!team || area < 0 || area >= AreaCount)
+        return 0;
+    const int days = L::DaysIntoMonth(Today());
+    const CPersonnel* coach = team->GetBestStaffByRating(GetCoachKind());
+    const int rating = GetCoachUnitRating(coach);
+    // A weak coach's players are expected to work harder for the same gain.
+    const double projected = double(m_aDevelopmentPoints[area]) / days * 31 + (20 - rating);
+    return projected / L::AgeBar(GetAge()) * 100;
 }
 
-double CPlayer::GetOffMenProgress() const
+QString CPlayer::GetTrainingIconName(double progress)
 {
-    return GetTrainingProgress(0);
+    if (progress < 92)
+        return QStringLiteral("icon_training_red");
+    if (progress < 98)
+        return QStringLiteral("icon_training_orange");
+    if (progress < 102)
+        return QStringLiteral("icon_training_yellow");
+    return QStringLiteral("icon_training_green");
 }
 
-double CPlayer::GetOffSkiProgress() const
+QImage CPlayer::GetTrainingIcon(double progress)
 {
-    return GetTrainingProgress(1);
-}
-
-double CPlayer::GetDefMenProgress() const
-{
-    return GetTrainingProgress(2);
-}
-
-double CPlayer::GetDefSkiProgress() const
-{
-    return GetTrainingProgress(3);
-}
-
-double CPlayer::GetPhyNSkaProgress() const
-{
-    return GetTrainingProgress(4);
-}
-
-double CPlayer::GetPhySkaProgress() const
-{
-    return GetTrainingProgress(5);
-}
-
-double CPlayer::GetMenOnProgress() const
-{
-    return GetTrainingProgress(6);
-}
-
-double CPlayer::GetMenOffProgress() const
-{
-    return GetTrainingProgress(7);
-}
-
-double CPlayer::GetGoaMenProgress() const
-{
-    return GetTrainingProgress(8);
-}
-
-double CPlayer::GetGoaSkiProgress() const
-{
-    return GetTrainingProgress(9);
+    return LoadSkinIcon(GetTrainingIconName(progress));
 }

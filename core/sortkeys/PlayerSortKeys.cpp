@@ -41,7 +41,7 @@ void ReportLevel(const CPlayer* p, const SortContext& c, SortKey& k)
 
 void RankingScore(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(p->m_dSortScore);
+    k.Set(p->m_dRankingScore);
 }
 
 void SecondRankingScore(const CPlayer* p, const SortContext&, SortKey& k)

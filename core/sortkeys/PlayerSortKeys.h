@@ -26,7 +26,7 @@ bool ComparePlayerScoutedPotentialAsc(const CPlayer* a, const CPlayer* b);
 // The level of the active manager's club's report, lowest first (none counts
 // 0), then the true ability, highest first; no name step.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
-// The ranking score (m_dSortScore) and, greater first, the second one.
+// The ranking score (m_dRankingScore) and, greater first, the second one.
 bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class CContract;
 class CGame;
 class CLeague;
 class CNation;
@@ -131,7 +132,10 @@ public:
     bool m_bAffiliation = false;
 
     // --- Roster ---
-    QList<CPlayer*> m_lPlayers; // the organisation: every player under contract; not owned
+    // The franchise roster: the players the club carries, in the order they
+    // joined it (its own players, and players lent to it by another
+    // organisation); each player at most once. Not owned.
+    QList<CPlayer*> m_lPlayers;
     // The counted active roster by group; their sizes are the club's counts.
     QList<CPlayer*> m_lGoalieRoster;
     QList<CPlayer*> m_lDefenceRoster;
@@ -139,6 +143,10 @@ public:
     // Index of the players whose current team is this club, in player-list order;
     // kept by CPlayer::SetTeamId, rebuilt after every load; not saved.
     QVector<int> m_vPlayingIds;
+    // Index of the players whose organisation (franchise team) is this club, in
+    // player-list order; kept by CPlayer::SetFranchiseTeamId, rebuilt after
+    // every load; not saved.
+    QVector<int> m_vOrganisationIds;
     QList<CPlayer*> m_lProtectedList;
     QList<CPlayer*> m_lDraftList; // draft candidates in order of preference
     int32_t m_iPayrollCapHit = 0;
@@ -274,11 +282,12 @@ public:
     void SetBudget(int budget) { m_iBudget = budget; }
     void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
     void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    // Standings points of the season under way.
+    uint16_t GetPoints() const { return m_currentSeason.m_iPoints; }
     int GetSortValue() const { return m_iSortValue; }
     void SetSortValue(int value) { m_iSortValue = value; }
     int GetArenaId() const { return m_iArenaId; }
     uint16_t GetRegulationWins() const { return m_currentSeason.m_iRegulationWins; }
-    uint16_t GetPoints() const { return m_currentSeason.m_iPoints; }
     int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
     void SetRosterChanged(bool changed) { m_iRosterChanged = changed ? 1 : 0; }
     // Player id in slot i of a line unit; -1 for an empty slot or one past the unit.
@@ -420,11 +429,6 @@ public:
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;
     int GetOwnerIndex() const;
-    int GetStaffBudgetLeft() const;
-    // The club's staff member with the best coaching of goalies (kind 0), of
-    // defencemen (1) or of forwards (2); the first of equals; null when none is
-    // rated above 0 in it.
-    const CPersonnel* GetBestStaffByRating(uint16_t kind) const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
@@ -435,6 +439,19 @@ public:
     // 1-based place of the player in the club's draft list; 0 when he is not on it.
     int GetDraftListPosition(int playerId) const;
     void RemoveScoutReports();
+    // The staff member whose view the club uses for its coaching: its head coach,
+    // else its best scout, else its assistant coach (the manager when it has
+    // none of them).
+    int GetCoachIndex() const;
+    // The club's best scout by ability (or potential) evaluation who has not
+    // retired, the first of equals; -1 without a scout.
+    int GetBestScoutIndex(bool byAbility) const;
+    // The staff member with the highest coaching of goalies (kind 0), defence (1)
+    // or forwards (2), the first of equals; null when none rates above 0.
+    CPersonnel* GetBestStaffByRating(int kind) const;
+    CPersonnel* GetBestProspectCoach() const;
+    // The club's manager is a human player.
+    bool HasHumanManager() const;
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;
@@ -448,14 +465,97 @@ public:
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
 
-    // --- Board goal (CTeam_Board.cpp) and payroll (CTeam_Payroll.cpp) ---
+    // --- Board goal (CTeam_Board.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
     // chosen by what the league has (playoffs, relegation, conferences).
     QString GetBoardGoalText() const;
-    // With both flags clear, the salaries of the players who play for the club;
-    // with the organisation flag, the season's salary bill of every player the
-    // club holds the contract of; with the cap-hit flag, cap hits instead.
+
+    // --- Payroll, cap room and money (CTeam_Payroll.cpp) ---
+    // The cap queries give this when the league's rules set no salary cap.
+    static constexpr int kNoCapRoom = 99000000;
+    // (true, false): the season's salary bill, paid so far plus still to pay.
+    // (true, true): the cap hits of the organisation and of players lent to the
+    // club. (false, false): the salaries of the players who play for the club.
+    // Players on the injured reserve list count towards the floor only.
     int GetPayroll(bool organisation, bool capHits) const;
+    // Salary still to be paid this season: by today's payments, or by contract.
+    int GetRemainingSalaryExpenses(bool byContract) const;
+    // Money left for signings this season; may be negative.
+    int GetAvailableMoney(bool byContract) const;
+    // Money left for extensions: the budget after this season's bill, plus the
+    // salaries of contracts that end this season and have no successor.
+    int GetPayrollRoomNextSeason() const;
+    int GetCapRoom() const;
+    int GetCapSpaceNextSeason() const;
+    // Cap hits of the agreed offers the club has made outside the regular season.
+    int GetOfferedCapHits() const;
+    // Compensation owed this season.
+    int GetPlayerCompensation() const;
+    // Compensation per season for releasing the player: 67 % of his remaining
+    // salary spread over twice his remaining years.
+    int GetPlayerCompensationValue(const CPlayer* player) const;
+    // Books that compensation on this season and the seasons after it.
+    void PayPlayerCompensation(const CPlayer* player);
+    int GetStaffPayroll() const;
+    // A quarter of the staff member's yearly salary; 0 for nobody.
+    int GetStaffCompensationValue(int staff) const;
+    void AddStaffExpense(int staff);
+    int GetStaffBudgetLeft() const;
+    int GetNationalTvRevenue() const;
+    // "1st", "2nd" ... among the active clubs of the league, "*" on a tie.
+    QString GetPayrollRankText() const;
+    QString GetBudgetRankText() const;
+    // Moves the day's salary payments at full precision into the expenses to date.
+    void CommitAccumulatedExpenses();
+
+    // --- Franchise roster and roster counts (CTeam_RosterCounts.cpp) ---
+    // A player already on the franchise roster is not added twice (logged).
+    void AddToFranchiseRoster(CPlayer* player);
+    // Players on the active roster who count against its limit.
+    uint16_t CountRosterPlayers() const;
+    // Players whose rights in the league or whose contract the club holds,
+    // tryouts left out.
+    uint16_t CountProtectedListPlayers() const;
+    bool IsCountedOnProtectedList(const CPlayer* player) const;
+    // Players under contract with the club, tryouts left out; with waiverRule a
+    // player the computer put on waivers to release him no longer counts.
+    uint16_t CountContractedPlayers(bool waiverRule) const;
+    // Agreed open offers of the club to players of other organisations (or none).
+    uint16_t CountPendingContractOffers() const;
+
+    // --- Contract, payroll and roster limits (CTeam_Limits.cpp) ---
+    // May the club add n more contracts (no maximum: always).
+    bool HasContractSlots(uint16_t n) const;
+    // 99 without a maximum; may be negative.
+    int GetFreeContractSlots() const;
+    // Whether the payroll, with the player to add (an id, -1 none) and without
+    // the player to drop, stays within the money, the cap and the floor asked for.
+    bool CheckPayrollRoom(int addPlayer, int dropPlayer, bool testMoney, bool testCap, bool testFloor,
+                          bool useAvailableMoney, int extraAmount) const;
+    // May the player join the club now: league, age limits, foreigner limit.
+    bool CanAddPlayer(const CPlayer* player) const;
+    // The salary ceiling in force today; 0 without a cap.
+    int GetSalaryCeiling(bool withTolerance) const;
+
+    // --- Contract offers of the club (CTeam_Offers.cpp) ---
+    // Place in the player's contract list of the club's first open offer; -1 none.
+    int GetContractOffer(int player) const;
+    // The club's first offer he has closed, or that he no longer negotiates.
+    CContract* GetRejectedOffer(CPlayer* player) const;
+    bool GetIsContractOfferClosed(int player) const;
+    void WithdrawAllContractOffers();
+    // A manager who leaves transactions to his assistant: the offers the
+    // players have not agreed to are closed.
+    void CancelUnagreedOffers();
+    bool HasOpenContractOffers() const;
+    bool HasOpenOfferToForeigner() const;
+
+    // --- Waiver claims (CTeam_Waivers.cpp) ---
+    void AddWaiverClaim(int player);
+    void RemoveWaiverClaim(int player);
+    bool CheckWaiverForPlayer(int player) const;
+    // The computer's daily claim: at most one player a day.
+    void KiClaimFromWaivers();
 
     // --- Season and competition records (CTeam_History.cpp) ---
     // The first competition record of the competition (-1 any) and kind (0 any).

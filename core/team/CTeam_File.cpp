@@ -333,6 +333,7 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
 void CTeam::KeepWorkingValuesOf(const CTeam& other)
 {
     m_vPlayingIds = other.m_vPlayingIds;
+    m_vOrganisationIds = other.m_vOrganisationIds;
     m_vStaffIds = other.m_vStaffIds;
     m_CompetitionTotal = other.m_CompetitionTotal;
     m_iSortValue = other.m_iSortValue;

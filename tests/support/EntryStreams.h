@@ -80,3 +80,39 @@ template <class Load> bool LoadListFile(const QByteArray& bytes, int& version, L
                                 in.atEnd();
                      });
 }
+
+// The bytes with a stream int 32 written over the four at the offset: a damaged
+// count or index for a loader to refuse.
+inline QByteArray WithInt32At(QByteArray bytes, qint64 at, qint32 value)
+{
+    QDataStream out(&bytes, QIODevice::ReadWrite);
+    PrepareGameStream(out);
+    out.device()->seek(at);
+    out << value;
+    return bytes;
+}
+
+// Reads an entry value by value, for tests that check the layout of a file.
+class EntryReader
+{
+public:
+    explicit EntryReader(const QByteArray& bytes) : m_In(bytes) { PrepareGameStream(m_In); }
+
+    int Int32() { return Read<qint32>(); }
+    int UInt16() { return Read<quint16>(); }
+    bool Flag() { return Read<bool>(); }
+    double Real() { return Read<double>(); }
+    QString Text() { return Read<QString>(); }
+    void Skip(int bytes) { m_In.skipRawData(bytes); }
+    // Everything was read, and nothing is left.
+    bool AtCleanEnd() const { return m_In.atEnd() && m_In.status() == QDataStream::Ok; }
+
+private:
+    template <class T> T Read()
+    {
+        T value{};
+        m_In >> value;
+        return value;
+    }
+    QDataStream m_In;
+};

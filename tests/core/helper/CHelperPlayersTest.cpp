@@ -55,7 +55,7 @@ protected:
     {
         CPlayer* p = m_World.AddPlayer();
         p->SetTeamId(team);
-        p->m_iFranchiseTeamId = franchise;
+        p->SetFranchiseTeamId(franchise);
         p->m_iRosterStatus = status;
         p->m_iPosition = 3;
         p->m_dAbility = 50;
@@ -514,6 +514,8 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
     {
         CPlayer* p = g_Players.at(pick(g_Players.size()));
         p->SetTeamId(anyClub());
+        if (pick(3) == 0)
+            p->SetFranchiseTeamId(anyClub());
         p->m_iRosterStatus = pick(4);
     }
     m_Date.World().m_iFilterMaxAge = 30;
@@ -528,6 +530,8 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
         {-9, [](const CPlayer* p, int t) { return p->GetTeamId() == t && p->GetRosterStatus() == 3; }},
         {-10, [](const CPlayer* p, int t)
          { return p->GetTeamId() == t && p->GetRosterStatus() == 0 && p->m_bDressed; }},
+        {-2, [](const CPlayer* p, int t) { return p->GetFranchiseTeamId() == t; }},
+        {-6, [](const CPlayer* p, int t) { return p->GetFranchiseTeamId() == t && p->GetTeamId() < 0; }},
     };
     std::vector<int> teams = clubs;
     teams.push_back(-1); // no club: the players without one

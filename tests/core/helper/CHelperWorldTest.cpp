@@ -206,20 +206,20 @@ TEST_F(CHelperWorld, NickNamesComeFromTheDatabaseFolder)
 TEST_F(CHelperWorld, VoidTradeOffersWithPlayer)
 {
     CPlayer* player = m_World.AddPlayer();
-    CTradeOffer* given = m_World.AddTradeOffer(CTradeOffer::StateFresh);
-    CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateClosed);
-    CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateFresh);
-    CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateVoid);
-    given->m_lPlayers1 = {5, player->m_iId};
-    received->m_lPlayers2 = {player->m_iId};
-    other->m_lPlayers1 = {player->m_iId + 1};
-    closedBefore->m_lPlayers1 = {player->m_iId};
+    CTradeOffer* given = m_World.AddTradeOffer(CTradeOffer::StateOpen);
+    CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateRejected);
+    CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateOpen);
+    CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateFree);
+    given->m_vecProposerPlayers = {5, player->m_iId};
+    received->m_vecPartnerPlayers = {player->m_iId};
+    other->m_vecProposerPlayers = {player->m_iId + 1};
+    closedBefore->m_vecProposerPlayers = {player->m_iId};
 
     m_Helper.VoidTradeOffersWithPlayer(player);
-    EXPECT_EQ(given->GetState(), CTradeOffer::StateVoid);
-    EXPECT_EQ(received->GetState(), CTradeOffer::StateVoid);
-    EXPECT_EQ(other->GetState(), CTradeOffer::StateFresh);
-    EXPECT_EQ(closedBefore->GetState(), CTradeOffer::StateVoid);
+    EXPECT_EQ(given->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(received->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(other->GetState(), CTradeOffer::StateOpen);
+    EXPECT_EQ(closedBefore->GetState(), CTradeOffer::StateFree);
     m_Helper.VoidTradeOffersWithPlayer(nullptr);
 }
 

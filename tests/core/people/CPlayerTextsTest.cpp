@@ -108,9 +108,9 @@ TEST_F(CPlayerTexts, ShortNameWithMarks)
 
 TEST_F(CPlayerTexts, OpenTradeOffersSkipVoidAndClosedOnes)
 {
-    world.AddTradeOffer(CTradeOffer::StateVoid)->m_lPlayers3.append(player->m_iId);
+    world.AddTradeOffer(CTradeOffer::StateFree)->m_vecProposerRights.append(player->m_iId);
     EXPECT_FALSE(player->IsInOpenTradeOffer());
-    world.AddTradeOffer(CTradeOffer::StateFresh)->m_lPlayers4.append(player->m_iId);
+    world.AddTradeOffer(CTradeOffer::StateOpen)->m_vecPartnerRights.append(player->m_iId);
     EXPECT_TRUE(player->IsInOpenTradeOffer());
 }
 

@@ -323,7 +323,7 @@ const Case kCases[] = {
      First::B},
     {"SortValueHasNoNameStep", ComparePlayerSortValueAsc, kNothing, kNothing, First::Neither},
     {"RankingScoreAscFewestFirst", ComparePlayerRankingScoreAsc,
-     [](CPlayer& p, World&) { p.m_dSortScore = 4; }, [](CPlayer& p, World&) { p.m_dSortScore = 1.5; },
+     [](CPlayer& p, World&) { p.m_dRankingScore = 4; }, [](CPlayer& p, World&) { p.m_dRankingScore = 1.5; },
      First::B},
     {"ThreeStarsWithoutGameLine", ComparePlayerThreeStarsGoals, kNothing,
      [](CPlayer& p, World& w)

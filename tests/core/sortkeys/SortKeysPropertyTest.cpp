@@ -156,7 +156,7 @@ protected:
         p->m_dAbility = Draw(0, 8) / 2.0;
         p->m_dPotential = p->m_dAbility + Draw(0, 4) / 2.0;
         p->m_iScoutingError = Draw(-10, 10);
-        p->m_dSortScore = Chance(10) ? std::numeric_limits<double>::quiet_NaN() : Draw(0, 3);
+        p->m_dRankingScore = Chance(10) ? std::numeric_limits<double>::quiet_NaN() : Draw(0, 3);
         p->m_iSortValue = Draw(-1, 2);
         p->m_iSecondSortValue = Draw(0, 1);
         p->m_aDevelopmentPoints[0] = static_cast<uint16_t>(Draw(0, 3) * 100);
