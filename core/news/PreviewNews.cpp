@@ -126,7 +126,7 @@ void PostFreeAgencyPreview(const CLeague* league)
         if (player && IsStoryPlayer(*player) &&
             PlaysInLeague(DATABASE::GetTeam(player->GetFranchiseTeamId()), *league) && IsExpiring(*player))
             candidates.append(player);
-    std::stable_sort(candidates.begin(), candidates.end(), CompareSeenAbilityDescending);
+    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
 
     QString body =
         Tr("With free agency just a week away, it's time to preview some of the most likely candidates "

@@ -201,8 +201,13 @@ public:
     // Signed percentage; every team's view of the player passes through it.
     int m_iScoutingError = 0;
     double m_dDraftValue = 0; // not saved
-    // Sort scratch that scouting and other sorts write just before sorting; not saved.
+    // Work values that a caller fills just before it sorts players by them (the
+    // draft log's row index, a line value, a ranking score); never saved, and
+    // nobody may expect them to hold anything after the next sort.
+    int m_iSortValue = 0;
+    int m_iSecondSortValue = 0;
     double m_dRankingScore = 0;
+    double m_dSecondSortScore = 0;
     bool m_bTraded = false;
     // Owned; at most one per team.
     QList<CScoutReport*> m_lScoutReports;
@@ -842,5 +847,9 @@ public:
     bool IsRightsHeldElsewhere(const CTeam* team) const;
     // Today lies between 23 June and 31 August, both days included.
     static bool IsInSigningWindow();
+    // "College Leagues", "Junior Leagues", "European Junior" or "None" by his junior path.
+    QString GetJuniorTypeText() const;
+    // What the unsigned-draftee list shows under "SIGNING DEADLINE" for the club.
+    QString GetSigningDeadlineText(const CTeam* team) const;
     // --- end of the signing rules ---
 };

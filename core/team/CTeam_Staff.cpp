@@ -91,6 +91,16 @@ CScoutReport* CTeam::GetScoutReport(const CPlayer* player) const
     return player ? player->FindScoutReport(m_iId) : nullptr;
 }
 
+bool CTeam::HasScoutedPlayer(const CPlayer* player) const
+{
+    if (!player)
+        return false;
+    for (const CScoutReport* report : player->m_lScoutReports)
+        if (report->m_iTeamId == m_iId && report->m_bComplete)
+            return true;
+    return false;
+}
+
 void CTeam::RemoveScoutReports()
 {
     for (CPlayer* player : g_Players)
@@ -172,7 +182,7 @@ double CTeam::GetTopAbilitySum(int n) const
         for (const CPlayer* player : affiliate->m_lPlayers)
             if (player && player->GetTeamId() == m_iId)
                 candidates.append(player);
-    std::stable_sort(candidates.begin(), candidates.end(), CompareSeenAbilityDescending);
+    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
     double sum = 0;
     for (int i = 0; i < n && i < candidates.size(); ++i)
         if (candidates.at(i))
