@@ -116,6 +116,10 @@ public:
     // older than the version given get their open offer totals recounted and
     // (before version 10) their head coach and manager from the staff roles.
     static void AfterLoad(int teamsVersion);
+    // "tactic_templates.dat": the template list in the same way. A template's
+    // id is its place in the list, whatever id the file gives it.
+    static bool SaveTacticTemplates(QDataStream& out);
+    static bool LoadTacticTemplates(QDataStream& in, int& version);
     // --- end of the club and league files ---
 
     RecordList<CMessage>& Messages() { return m_lMessages; }

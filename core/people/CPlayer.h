@@ -241,6 +241,13 @@ public:
     int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
     // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
+    // Scratch values that a caller fills just before it sorts players with the
+    // sort keys of core/sortkeys (line building, leaders, the computer manager);
+    // they mean nothing outside that sort. Not saved.
+    int m_iSortValue = 0;
+    int m_iSecondarySortValue = 0;
+    double m_dRankingScore = 0;
+    double m_dSecondaryRankingScore = 0;
 
 
     // --- Record accessors ---

@@ -46,3 +46,30 @@ bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
         return la < lb;
     return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
 }
+
+bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b)
+{
+    const int a1 = a ? a->m_iSortValue : 0, b1 = b ? b->m_iSortValue : 0;
+    if (a1 != b1)
+        return a1 > b1;
+    return (a ? a->m_iSecondarySortValue : 0) > (b ? b->m_iSecondarySortValue : 0);
+}
+
+bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dRankingScore : 0, b ? b->m_dRankingScore : 0, a, b);
+}
+
+bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b)
+{
+    const double va = a ? a->m_dRankingScore : 9999, vb = b ? b->m_dRankingScore : 9999;
+    if (va != vb)
+        return va < vb;
+    return (a ? a->GetLastName() : QString()) < (b ? b->GetLastName() : QString());
+}
+
+bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dSecondaryRankingScore : 0, b ? b->m_dSecondaryRankingScore : 0, a,
+                                b);
+}

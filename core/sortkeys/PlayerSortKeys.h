@@ -10,3 +10,12 @@ bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b);
 // Lower level of the current manager's team's report first (none counts as 0),
 // then higher true ability.
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
+// The two scratch sort values, greater first (the first, then the second); no
+// name tie-break. A missing player counts as 0.
+bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b);
+// The scratch ranking score, greater first (Desc) or smaller first (Asc), then
+// last names ascending; a missing player counts as 0 (Desc) or 9999 (Asc).
+bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
+bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b);
+// The second scratch ranking score, greater first, then last names ascending.
+bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b);

@@ -12,6 +12,21 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
 
+namespace CTeamStaffFileLocal
+{
+// The first of the club's staff (in staff-list order) who has the role; -1 none.
+int FirstOfRole(const QVector<int>& staffIds, int role)
+{
+    for (int id : staffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == role)
+            return id;
+    }
+    return -1;
+}
+} // namespace CTeamStaffFileLocal
+
 int CTeam::GetManagerIndex() const
 {
     if (m_iGeneralManagerId >= 0)
@@ -37,15 +52,20 @@ int CTeam::GetManagerIndex() const
     return scout;
 }
 
+int CTeam::GetAssistantCoachIndex() const
+{
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleAssistantCoach);
+}
+
+bool CTeam::HasHumanManager() const
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    return manager && manager->m_bHumanManager;
+}
+
 int CTeam::GetOwnerIndex() const
 {
-    for (int id : m_vStaffIds)
-    {
-        const CPersonnel* staff = DATABASE::GetPersonnel(id);
-        if (staff && staff->GetRole() == CPersonnel::RoleOwner)
-            return id;
-    }
-    return -1;
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleOwner);
 }
 
 int CTeam::GetStaffBudgetLeft() const

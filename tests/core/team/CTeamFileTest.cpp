@@ -66,7 +66,8 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     t.m_iCaptain = 1;
     t.m_iAlternateCaptain1 = 0;
     t.m_iAlternateCaptain2 = 3;
-    t.m_aiTacticSettings[122] = 9;
+    t.m_Tactics.Tempo[14] = 3;
+    t.m_Tactics.ZoneAssignment[9][23][1] = 17;
     t.m_iBudget = 80000000;
     t.m_iStaffBudget = 6000000;
     t.m_iOtherStaffExpenses = 250000;
@@ -218,7 +219,7 @@ QByteArray OldEntry(int version, int id, const QList<CScoutReport>& reports = {}
     out << uint16_t(2) << uint16_t(0) << false << false;
     out << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black);
     out << int32_t(1000) << uint16_t(0) << int32_t(-1) << uint16_t(0) << false;
-    u16s(CTeam::kTacticSettings, 1);
+    u16s(TacticBlock::kSettings, 1);
     ints({0});
     u16s(3, 9999);
     out << false << int32_t(0) << uint16_t(1) << 1.0 << int32_t(5000);
@@ -250,6 +251,9 @@ QByteArray OldEntry(int version, int id, const QList<CScoutReport>& reports = {}
         ints({0});
     if (version >= 10)
         ints({3, 4});
+    if (version >= 12)
+        for (int k = 0; k < TacticBlock::kZoneBytes; ++k)
+            out << uint8_t(7); // every skater in zone 7
     return bytes;
 }
 
@@ -290,6 +294,8 @@ TEST_F(CTeamFile, CurrentEntryComesBackWholeAndKeepsItsSlots)
     ASSERT_EQ(loaded.m_vHistory.size(), 1);
     EXPECT_EQ(loaded.m_vHistory[0].m_Record.m_iCount[CStandingRecord::GoalsFor], 250);
     EXPECT_EQ(loaded.m_currentSeason.m_iPoints, 57);
+    EXPECT_EQ(loaded.m_Tactics.Tempo[14], 3);
+    EXPECT_EQ(loaded.m_Tactics.ZoneAssignment[9][23][1], 17) << "an edited zone table survives the load";
 }
 
 TEST_F(CTeamFile, OlderVersionsReadEachItemInItsPlace)
@@ -311,6 +317,7 @@ TEST_F(CTeamFile, OlderVersionsReadEachItemInItsPlace)
         {6, 12, 5, 1, true, true, 0, -1},    {7, 12, 5, 1, true, true, 1, -1},
         {8, 12, 5, 1, true, true, 1, -1},    {9, 12, 5, 1, true, true, 1, -1},
         {10, 12, 5, 1, true, true, 1, 3},    {11, 12, 5, 1, true, true, 1, 3},
+        {12, 12, 5, 1, true, true, 1, 3},
     };
     for (const Case& c : cases)
     {
@@ -339,6 +346,8 @@ TEST_F(CTeamFile, OlderVersionsReadEachItemInItsPlace)
             << "version " << c.version << ": old totals are recounted after the load";
         EXPECT_EQ(first.m_viLastResults, (QVector<uint16_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
             << "version " << c.version;
+        EXPECT_EQ(first.m_Tactics.ZoneAssignment[31][23][5], c.version < 12 ? 20 : 7)
+            << "version " << c.version << ": older files bring no zone tables, so the defaults stay";
     }
 }
 

@@ -1,0 +1,226 @@
+#include "core/tactics/CTacticTemplate.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/RecordLists.h"
+#include "support/EntryStreams.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CTacticTemplateFile : public ::testing::Test
+{
+protected:
+    static QByteArray SaveFile()
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        EXPECT_TRUE(DATABASE::SaveTacticTemplates(out));
+        return bytes;
+    }
+    static bool LoadFile(const QByteArray& bytes, int& version)
+    {
+        return LoadEntry(bytes, [&](QDataStream& in) { return DATABASE::LoadTacticTemplates(in, version); });
+    }
+    // An entry of an older form: no tag, the zones as 16-bit values in version 0.
+    static QByteArray OldEntry(int version, int id, uint16_t zoneWord, uint16_t code)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(id) << QStringLiteral("Old %1").arg(id);
+        for (int k = 0; k < TacticBlock::kSettings; ++k)
+            out << uint16_t(k == 0 ? 2 : 1);
+        for (int k = 0; k < TacticBlock::kZoneBytes; ++k)
+            if (version == 0)
+                out << zoneWord;
+            else
+                out << uint8_t(zoneWord);
+        if (version == 2)
+            out << true;
+        if (version >= 2)
+            out << code;
+        return bytes;
+    }
+    static QByteArray Head(int version, int count)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(version) << int32_t(count);
+        return bytes;
+    }
+    TestWorld m_World;
+};
+
+TEST_F(CTacticTemplateFile, ANewTemplateMakesAFileOfKnownSizeAndComesBackEqual)
+{
+    g_TacticTemplates.append(new CTacticTemplate());
+    const QByteArray bytes = SaveFile();
+    const qint64 tag = 4 + 2 * CTacticTemplate::FormatTag().size();
+    EXPECT_EQ(tag, 44);
+    EXPECT_EQ(bytes.size(), 8 + tag + 4 + 4 + 2 * 123 + 4608 + 2);
+
+    auto* edited = new CTacticTemplate();
+    edited->m_sName = QStringLiteral("Trap");
+    edited->SituationCode = 5;
+    edited->m_Tactics.CheckingEffort[9] = 0;
+    edited->m_Tactics.ZoneAssignment[17][22][4] = 3;
+    edited->m_iId = g_TacticTemplates.append(edited);
+    const TacticBlock editedTactics = edited->m_Tactics;
+    const QByteArray two = SaveFile();
+    TestWorld::Clear();
+    int version = -1;
+    ASSERT_TRUE(LoadFile(two, version));
+    EXPECT_EQ(version, 3);
+    ASSERT_EQ(g_TacticTemplates.size(), 2);
+    const CTacticTemplate* first = DATABASE::GetTacticTemplate(0);
+    EXPECT_TRUE(first->m_sName.isNull());
+    EXPECT_EQ(first->SituationCode, 11);
+    EXPECT_EQ(first->m_Tactics, TacticBlock::TemplateDefaults());
+    const CTacticTemplate* second = DATABASE::GetTacticTemplate(1);
+    EXPECT_EQ(second->m_iId, 1);
+    EXPECT_EQ(second->m_sName, QStringLiteral("Trap"));
+    EXPECT_EQ(second->SituationCode, 5);
+    EXPECT_EQ(second->m_Tactics, editedTactics);
+    EXPECT_EQ(SaveFile(), two);
+    EXPECT_EQ(DATABASE::GetTacticTemplate(2), nullptr);
+    EXPECT_EQ(DATABASE::GetTacticTemplate(-1), nullptr);
+}
+
+TEST_F(CTacticTemplateFile, OlderVersionsAreRead)
+{
+    struct Case
+    {
+        int version;
+        uint16_t zoneWord;
+        uint8_t zone;
+        uint16_t code;
+    } const cases[] = {
+        {0, 0x0105, 5, 11}, // the low byte of the old 16-bit value
+        {1, 7, 7, 11},      // no code: the coach never picks it
+        {2, 7, 7, 4},       // the flag before the code is passed over
+    };
+    for (const Case& c : cases)
+    {
+        TestWorld::Clear();
+        const QByteArray bytes = Head(c.version, 2) + OldEntry(c.version, 0, c.zoneWord, 9) +
+                                 OldEntry(c.version, 1, c.zoneWord, 4);
+        int version = -1;
+        ASSERT_TRUE(LoadFile(bytes, version)) << "version " << c.version;
+        EXPECT_EQ(version, c.version);
+        ASSERT_EQ(g_TacticTemplates.size(), 2) << "version " << c.version;
+        const CTacticTemplate* t = g_TacticTemplates.at(1);
+        EXPECT_EQ(t->m_sName, QStringLiteral("Old 1"));
+        EXPECT_EQ(t->m_sTag, CTacticTemplate::FormatTag()) << "version " << c.version;
+        EXPECT_EQ(t->m_Tactics.ShotTargeting, 2);
+        EXPECT_EQ(t->m_Tactics.Tempo[14], 1);
+        EXPECT_EQ(t->m_Tactics.ZoneAssignment[31][23][5], c.zone) << "version " << c.version;
+        EXPECT_EQ(t->SituationCode, c.code) << "version " << c.version;
+    }
+}
+
+TEST_F(CTacticTemplateFile, IdsAreListPlacesWhateverTheFileSays)
+{
+    const QByteArray bytes = Head(2, 2) + OldEntry(2, 7, 3, 1) + OldEntry(2, 7, 3, 2);
+    int version = -1;
+    ASSERT_TRUE(LoadFile(bytes, version));
+    EXPECT_EQ(g_TacticTemplates.at(0)->m_iId, 0);
+    EXPECT_EQ(g_TacticTemplates.at(1)->m_iId, 1);
+}
+
+TEST_F(CTacticTemplateFile, DamagedFilesAreRefusedAndTheListStays)
+{
+    auto* kept = new CTacticTemplate();
+    kept->m_sName = QStringLiteral("Kept");
+    g_TacticTemplates.append(kept);
+    g_TacticTemplates.append(new CTacticTemplate());
+    const QByteArray whole = SaveFile();
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    } const cases[] = {
+        {"cut in the last entry", whole.left(whole.size() - 1)},
+        {"cut in the zone tables", whole.left(whole.size() - 3000)},
+        {"a count the file cannot hold", Head(3, 3) + whole.mid(8)},
+        {"a negative count", Head(3, -1) + whole.mid(8)},
+        {"a huge count", Head(3, 0x7FFFFFFF) + whole.mid(8)},
+        {"a version from a newer game", Head(4, 2) + whole.mid(8)},
+        {"a negative version", Head(-1, 2) + whole.mid(8)},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        int version = -1;
+        EXPECT_FALSE(LoadFile(c.bytes, version)) << c.name;
+        ASSERT_EQ(g_TacticTemplates.size(), 2) << c.name;
+        EXPECT_EQ(g_TacticTemplates.at(0), kept) << c.name;
+        EXPECT_FALSE(log.Lines().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(CTacticTemplateFile, ValuesOutOfRangeAreBroughtBackWithALogLine)
+{
+    auto* wild = new CTacticTemplate();
+    wild->m_Tactics.ZoneAssignment[3][3][3] = 99;
+    wild->m_Tactics.PhysicalInstructions[0] = 7;
+    g_TacticTemplates.append(wild);
+    const QByteArray bytes = SaveFile();
+    LogCapture log;
+    int version = -1;
+    ASSERT_TRUE(LoadFile(bytes, version));
+    const CTacticTemplate* t = g_TacticTemplates.at(0);
+    EXPECT_EQ(t->m_Tactics.ZoneAssignment[3][3][3], 24);
+    EXPECT_EQ(t->m_Tactics.PhysicalInstructions[0], 2);
+    EXPECT_EQ(log.Lines().size(), 1);
+}
+
+// The codes of the coach's grid: the score class and the strength class each
+// code was made for; -1 where the code stands for every strength.
+struct Grid
+{
+    int score, strength;
+};
+const Grid kGrid[] = {{3, -1}, {2, 2},  {2, 0}, {2, 1}, {4, 2}, {4, 0},
+                      {4, 1},  {1, -1}, {1, 0}, {1, 1}, {0, 2}};
+
+TEST(CTacticTemplate, MatchesTheSituationItWasMadeFor)
+{
+    for (int code = 0; code <= 12; ++code)
+        for (int score = 0; score <= 5; ++score)
+            for (int strength = -1; strength <= 3; ++strength)
+            {
+                CTacticTemplate t;
+                t.SituationCode = static_cast<uint16_t>(code);
+                const Grid g = code <= 10 ? kGrid[code] : Grid{-2, -1};
+                const bool scoreFits = score > 4 || g.score == score;
+                const bool strengthFits = strength < 0 || strength > 2 || g.strength == strength;
+                EXPECT_EQ(t.MatchesSituation(static_cast<uint16_t>(score), strength),
+                          scoreFits && strengthFits)
+                    << "code " << code << ", score " << score << ", strength " << strength;
+            }
+    // The coach's fallback when nothing fits: behind by one with strength 2
+    // finds nothing, with the strength ignored codes 7 to 9.
+    const auto matching = [](int score, int strength)
+    {
+        std::vector<int> codes;
+        for (int code = 0; code <= 11; ++code)
+        {
+            CTacticTemplate t;
+            t.SituationCode = static_cast<uint16_t>(code);
+            if (t.MatchesSituation(static_cast<uint16_t>(score), strength))
+                codes.push_back(code);
+        }
+        return codes;
+    };
+    EXPECT_EQ(matching(2, 0), std::vector<int>{2});
+    EXPECT_TRUE(matching(1, 2).empty());
+    EXPECT_EQ(matching(1, -1), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(matching(3, -1), std::vector<int>{0});
+    EXPECT_TRUE(matching(3, 0).empty());
+}
+} // namespace
