@@ -220,13 +220,15 @@ void CTeam::AutoDressPlayers()
             ++total;
         }
 
-    // The last places: anybody, a third goalie included.
+    // The last places: the best skaters left of any position; a third goalie
+    // only when no skater is left to dress.
     if (total < skaters)
     {
         waiting = dresser.Waiting();
         const int passes = skaters - total;
         for (int pass = 0; pass < passes; ++pass)
-            if (dresser.DressFirst(waiting, [](const CPlayer&) { return true; }))
+            if (dresser.DressFirst(waiting, [](const CPlayer& p) { return p.IsSkater(); }) ||
+                dresser.DressFirst(waiting, [](const CPlayer&) { return true; }))
                 ++total;
     }
 }
