@@ -53,7 +53,7 @@ TEST_F(CTeamAssistantLines, ThirteenSkatersWithFourDefencemenFillThreeLinesAndTw
     AddMany(P::PosCentre, 9, 6.0, "C");
     AddMany(P::PosLeftDefence, 4, 5.0, "D");
     CPlayer* goalie = Add(P::PosGoalie, 6.0, "G");
-    Unit(U::LinesShootout) = {7, 7, 7, 7, 7};
+    Unit(U::LinesShootout) = {999, 999, 999, 999, 999};
     Team().AskAssistantLines();
     EXPECT_EQ(Filled(Unit(U::LinesForwards), 0, 9), 9);
     EXPECT_EQ(Filled(Unit(U::LinesForwards), 9, 3), 0);
@@ -61,7 +61,7 @@ TEST_F(CTeamAssistantLines, ThirteenSkatersWithFourDefencemenFillThreeLinesAndTw
     EXPECT_EQ(Filled(Unit(U::LinesDefence), 4, 4), 0);
     EXPECT_EQ(Unit(U::LinesGoalies), (QVector<int32_t>{goalie->GetId(), -1}));
     EXPECT_EQ(Filled(Unit(U::LinesShootout), 0, 5), 5);
-    EXPECT_FALSE(Unit(U::LinesShootout).contains(7)) << "thirteen skaters fill the whole shootout order";
+    EXPECT_FALSE(Unit(U::LinesShootout).contains(999)) << "thirteen skaters fill the whole shootout order";
 }
 
 TEST_F(CTeamAssistantLines, ForwardsWhoCanDefendMoveBackWhenTheDefenceIsShort)
