@@ -1,6 +1,23 @@
 #include "core/tactics/CTacticTemplate.h"
 
+#include "core/database/RecordLists.h"
+#include "core/team/CTeam.h"
+
 CTacticTemplate::CTacticTemplate() = default;
+
+void CTacticTemplate::ApplyTo(CTeam& team) const
+{
+    team.m_Tactics = m_Tactics;
+}
+
+CTacticTemplate* CTacticTemplate::AddFromClub(const CTeam& team)
+{
+    auto* made = new CTacticTemplate();
+    made->m_iId = g_TacticTemplates.append(made);
+    made->m_sName = QStringLiteral("Template %1").arg(made->m_iId);
+    made->m_Tactics = team.m_Tactics;
+    return made;
+}
 
 bool CTacticTemplate::MatchesSituation(uint16_t scoreClass, int strengthClass) const
 {

@@ -2,6 +2,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/RecordLists.h"
+#include "core/team/CTeam.h"
 #include "support/EntryStreams.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -222,5 +223,28 @@ TEST(CTacticTemplate, MatchesTheSituationItWasMadeFor)
     EXPECT_EQ(matching(1, -1), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(matching(3, -1), std::vector<int>{0});
     EXPECT_TRUE(matching(3, 0).empty());
+}
+} // namespace
+
+namespace
+{
+TEST(CTacticTemplate, ClubsGiveAndTakeWholeBlocks)
+{
+    TestWorld world;
+    g_TacticTemplates.append(new CTacticTemplate());
+    CTeam first;
+    first.m_Tactics.ZoneAssignment[0][0][0] = 9;
+    first.m_Tactics.IcetimeForwards = {30, 30, 0, 0};
+    CTacticTemplate* made = CTacticTemplate::AddFromClub(first);
+    EXPECT_EQ(made->m_iId, 1);
+    EXPECT_EQ(DATABASE::GetTacticTemplate(1), made);
+    EXPECT_EQ(made->m_sName, QStringLiteral("Template 1"));
+    EXPECT_EQ(made->SituationCode, CTacticTemplate::kNoSituation);
+    EXPECT_EQ(made->m_Tactics, first.m_Tactics);
+
+    CTeam second;
+    second.m_Tactics.ZoneAssignment[5][5][5] = 1; // an edited zone the template replaces
+    made->ApplyTo(second);
+    EXPECT_EQ(second.m_Tactics, first.m_Tactics);
 }
 } // namespace

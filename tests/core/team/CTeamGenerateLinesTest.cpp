@@ -321,4 +321,18 @@ TEST_F(CTeamGenerateLines, AHumanManagerShortOfPlayersKeepsHisLines)
     EXPECT_EQ(Team().AutoLineup(), 1);
     EXPECT_NE(Team().m_aLines[U::LinesForwards][11], 4242);
 }
+TEST_F(CTeamGenerateLines, AStaffMemberLeavingInSeasonHasTheLinesRebuilt)
+{
+    m_Lines.m_pRules->SetEligibleSkaters(18);
+    AddMany(P::PosCentre, 12, "C");
+    AddMany(P::PosLeftDefence, 6, "D");
+    AddGoalies(2);
+    for (CPlayer* p : Team().m_lPlayers)
+        p->m_bDressed = false;
+    CPersonnel* manager = m_Lines.m_World.AddStaff(CPersonnel::RoleGeneralManager, Team().m_iId);
+    Team().m_iGeneralManagerId = manager->m_iId;
+    EXPECT_EQ(manager->LeaveTeam(), 1);
+    EXPECT_EQ(Filled(Unit(U::LinesForwards), 0, 12), 12);
+    EXPECT_EQ(Filled(Unit(U::LinesGoalies), 0, 2), 2);
+}
 } // namespace
