@@ -7,10 +7,8 @@
 
 #include "tools/tactic_templates/TacticTemplateData.h"
 
-#include "core/database/GameStream.h"
 #include "core/tactics/CTacticTemplate.h"
-
-#include <QBuffer>
+#include "tools/ShippedFile.h"
 
 namespace TacticTemplateDataFileLocal
 {
@@ -134,14 +132,5 @@ std::vector<std::unique_ptr<CTacticTemplate>> MakeShippedTacticTemplates()
 
 QByteArray ShippedTacticTemplateFile()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    const auto templates = MakeShippedTacticTemplates();
-    out << qint32(CTacticTemplate::kFileVersion) << qint32(templates.size());
-    for (const auto& t : templates)
-        t->Save(out);
-    return bytes;
+    return ShippedListFile(CTacticTemplate::kFileVersion, MakeShippedTacticTemplates());
 }
