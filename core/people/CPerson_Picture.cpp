@@ -16,7 +16,7 @@ QString CPerson::GetPictureFileName(const QString& ending) const
 
 QImage CPerson::FindPicture(const QDir& folder) const
 {
-    for (const QString ending : {QStringLiteral(".jpg"), QStringLiteral(".png")})
+    for (const QString& ending : {QStringLiteral(".jpg"), QStringLiteral(".png")})
     {
         const QString path = folder.filePath(GetPictureFileName(ending));
         QImage picture;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <memory>
+#ifdef RIMEHOLT_WIDGET_TESTS
+#include <QApplication>
+#endif
 
 // The core runs headless under QCoreApplication; widget tests need a QApplication
 // (offscreen).

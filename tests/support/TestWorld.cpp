@@ -8,8 +8,10 @@
 #include "core/database/CNation.h"
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRegion.h"
+#include "core/database/CRules.h"
 #include "core/database/CState.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -68,10 +70,12 @@ CRegion* TestWorld::AddRegion(int id)
     return r;
 }
 
-CTeam* TestWorld::AddTeam()
+CTeam* TestWorld::AddTeam(const CLeague* league)
 {
     auto* t = new CTeam();
     t->m_iId = g_Teams.append(t);
+    if (league)
+        t->m_iLeagueId = league->m_iId;
     return t;
 }
 
@@ -89,6 +93,24 @@ CLeague* TestWorld::AddLeague(int games)
     l->m_iId = g_Leagues.append(l);
     l->m_vSchedule.resize(games);
     return l;
+}
+
+CRules* TestWorld::AddRules(CLeague* league)
+{
+    auto* r = new CRules();
+    r->SetId(g_Rules.append(r));
+    if (league)
+        league->m_iRulesId = static_cast<uint16_t>(r->GetId());
+    return r;
+}
+
+CPersonnel* TestWorld::AddActiveManager(const CTeam* team)
+{
+    CPersonnel* m = AddPersonnel();
+    m->m_bHumanManager = true;
+    m->SetTeamId(team->m_iId);
+    g_usCurrentManagerId = static_cast<uint16_t>(m->m_iId);
+    return m;
 }
 
 CTournament* TestWorld::AddTournament(int games)

@@ -16,6 +16,7 @@ class CNation;
 class CPersonnel;
 class CPlayer;
 class CRegion;
+class CRules;
 class CState;
 class CTeam;
 class CTournament;
@@ -33,10 +34,15 @@ public:
     CNation* AddNation(int id);
     CState* AddState(int id);
     CRegion* AddRegion(int id);
-    CTeam* AddTeam();
+    // A club, playing in the league when one is given.
+    CTeam* AddTeam(const CLeague* league = nullptr);
     // An arena with its index as id.
     CArena* AddArena(const QString& name);
     CLeague* AddLeague(int games = 0);
+    // A rules record with the defaults; the given league plays by it.
+    CRules* AddRules(CLeague* league = nullptr);
+    // The human player's manager, at the club and selected as the active manager.
+    CPersonnel* AddActiveManager(const CTeam* team);
     CTournament* AddTournament(int games = 0);
     CPlayer* AddPlayer();
     CPersonnel* AddPersonnel();

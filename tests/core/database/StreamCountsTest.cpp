@@ -26,6 +26,8 @@ struct CountCase
     bool read;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
 class StreamCountsTest : public ::testing::TestWithParam<CountCase>
 {
 };

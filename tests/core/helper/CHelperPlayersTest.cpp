@@ -10,8 +10,8 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "support/GameDate.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,25 +35,17 @@ class PlayerListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_pSim = &m_Sim;
-        m_Sim.World().SetCurrentDate(QDate(2013, 8, 15));
-        m_pRules = new CRules();
-        m_pRules->SetId(g_Rules.append(m_pRules));
+        m_pRules = m_World.AddRules();
         m_pLeague = m_World.AddLeague();
         m_pLeague->m_dLeagueValue = 1.0;
-        m_pTeam = m_World.AddTeam();
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
-        m_pOther = m_World.AddTeam();
-        m_pOther->m_iLeagueId = m_pLeague->m_iId;
-        m_pManager = m_World.AddPersonnel();
-        m_pManager->m_iTeamId = m_pTeam->m_iId;
-        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        m_pTeam = m_World.AddTeam(m_pLeague);
+        m_pOther = m_World.AddTeam(m_pLeague);
+        m_pManager = m_World.AddActiveManager(m_pTeam);
         g_BrowsePlayers.clear();
         g_WorkPlayers.clear();
     }
     void TearDown() override
     {
-        g_pSim = nullptr;
         g_BrowsePlayers.clear();
         g_WorkPlayers.clear();
     }
@@ -96,7 +88,7 @@ protected:
     }
 
     TestWorld m_World;
-    CSim m_Sim;
+    GameDate m_Date{QDate(2013, 8, 15)};
     CHelper m_Helper;
     CRules* m_pRules = nullptr;
     CLeague* m_pLeague = nullptr;
@@ -112,7 +104,7 @@ TEST_F(PlayerListTest, FilterFlagChoosesBrowseOrWorkList)
     CPlayer* young = Player(T, T);
     CPlayer* old = Player(T, T);
     old->SetBirthDate(1970, 1, 1); // 43
-    m_Sim.World().m_iFilterMaxAge = 40;
+    m_Date.World().m_iFilterMaxAge = 40;
 
     EXPECT_EQ(Browse(-1), (std::vector<int>{young->m_iId}));
     EXPECT_TRUE(g_WorkPlayers.isEmpty());
@@ -199,7 +191,7 @@ TEST_F(PlayerListTest, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
     removed->m_bInactive = true;
     CPlayer* old = Player(T, T);
     old->SetBirthDate(1950, 1, 1);
-    m_Sim.World().m_iFilterMaxAge = 30;
+    m_Date.World().m_iFilterMaxAge = 30;
     CPlayer* retired = Player(T, T);
     retired->m_bRetired = true;
     g_BrowsePlayers = {retired};
@@ -212,7 +204,7 @@ TEST_F(PlayerListTest, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
 
 TEST_F(PlayerListTest, FilterTestsInOrder)
 {
-    CWorld& world = m_Sim.World();
+    CWorld& world = m_Date.World();
     CPlayer* p = Player(-1, -1);
     auto passes = [&] { return m_Helper.PassesPlayerFilter(p, 0); };
     EXPECT_TRUE(passes());
@@ -282,7 +274,7 @@ TEST_F(PlayerListTest, PendingRestrictedFreeAgentsOnTheEveOfOfferSheets)
     // Offer sheets from 1 September: the eve is 31 August.
     m_pRules->m_dOfferSheetsDate = QDate(2014, 9, 1);
     EXPECT_EQ(Work(-12), std::vector<int>{});
-    m_Sim.World().SetCurrentDate(QDate(2013, 8, 31));
+    m_Date.SetToday(QDate(2013, 8, 31));
     EXPECT_EQ(Work(-12), (std::vector<int>{pending->m_iId, elsewhere->m_iId}));
 
     m_pManager->m_iTeamId = -1;
@@ -302,7 +294,7 @@ TEST_F(PlayerListTest, LeagueLists)
     CPlayer* healthy = Player(T, T, 0);
     CPlayer* oldFreeAgent = Player(-1, -1);
     oldFreeAgent->SetBirthDate(1960, 1, 1);
-    m_Sim.World().m_iFilterMaxAge = 40;
+    m_Date.World().m_iFilterMaxAge = 40;
 
     m_Helper.BuildLeaguePlayerList(-5, L, 0, false);
     EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
@@ -333,9 +325,9 @@ TEST_F(PlayerListTest, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
         return Ids(g_BrowsePlayers);
     };
     EXPECT_EQ(build(), (std::vector<int>{tendered->m_iId})) << "the first day is in the window";
-    m_Sim.World().SetCurrentDate(QDate(2013, 8, 16));
+    m_Date.SetToday(QDate(2013, 8, 16));
     EXPECT_EQ(build(), std::vector<int>{}) << "the second date is not";
-    m_Sim.World().SetCurrentDate(QDate(2013, 8, 14));
+    m_Date.SetToday(QDate(2013, 8, 14));
     EXPECT_EQ(build(), std::vector<int>{});
 }
 
@@ -424,7 +416,7 @@ TEST_F(PlayerListTest, ForeignersOfTheOrganisationNotOnLoan)
 
     EXPECT_EQ(Work(-16), (std::vector<int>{foreigner->m_iId, unplaced->m_iId}));
     unplaced->SetBirthDate(1960, 1, 1);
-    m_Sim.World().m_iFilterMaxAge = 40;
+    m_Date.World().m_iFilterMaxAge = 40;
     EXPECT_EQ(Browse(-16), (std::vector<int>{foreigner->m_iId})) << "the filter applies";
 }
 
@@ -433,14 +425,13 @@ TEST_F(PlayerListTest, PlayersTheClubCanSignNow)
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
     CLeague* abroad = m_World.AddLeague();
-    CTeam* foreignClub = m_World.AddTeam();
-    foreignClub->m_iLeagueId = abroad->m_iId;
+    CTeam* foreignClub = m_World.AddTeam(abroad);
     m_pLeague->m_viTransferRules = {0, -1}; // players of the other league move freely
 
     CPlayer* freeAgent = Player(-1, -1);
     CPlayer* oldFreeAgent = Player(-1, -1);
     oldFreeAgent->SetBirthDate(1960, 1, 1);
-    m_Sim.World().m_iFilterMaxAge = 30;
+    m_Date.World().m_iFilterMaxAge = 30;
     Player(U, U); // under contract with a rival of the league
     Player(T, T); // already ours
     CPlayer* retired = Player(-1, -1);
@@ -484,7 +475,7 @@ TEST_F(PlayerListTest, TradeScreenFreeAgentsAreThoseTheClubMaySign)
 
 TEST_F(PlayerListTest, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
 {
-    CWorld& world = m_Sim.World();
+    CWorld& world = m_Date.World();
     CPlayer* freeAgent = Player(-1, -1);
     CPlayer* rival = Player(m_pOther->m_iId, m_pOther->m_iId);
     world.m_bFilterSignableOnly = true;
@@ -523,7 +514,7 @@ TEST_F(PlayerListTest, ClubListsFromTheIndexMatchTheFullWalk)
         p->SetTeamId(anyClub());
         p->m_iRosterStatus = pick(4);
     }
-    m_Sim.World().m_iFilterMaxAge = 30;
+    m_Date.World().m_iFilterMaxAge = 30;
 
     struct Code
     {

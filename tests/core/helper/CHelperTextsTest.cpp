@@ -100,10 +100,8 @@ protected:
     void SetUp() override
     {
         HelperTest::SetUp();
-        m_pRules = new CRules();
-        m_pRules->SetId(g_Rules.append(m_pRules));
         m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = static_cast<uint16_t>(m_pRules->GetId());
+        m_pRules = m_World.AddRules(m_pLeague);
     }
     void Points(int overtimeLoss, int shootoutLoss, int draw)
     {
@@ -146,9 +144,7 @@ TEST_F(RecordTextTest, ScoutedRatingCarriesTheAccuracyLetter)
     EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5") << "no human manager's club";
 
     CTeam* team = m_World.AddTeam();
-    CPersonnel* manager = m_World.AddPersonnel();
-    manager->m_iTeamId = team->m_iId;
-    g_usCurrentManagerId = static_cast<uint16_t>(manager->m_iId);
+    m_World.AddActiveManager(team);
     EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5e");
     EXPECT_EQ(m_Helper.GetScoutedRatingText(12.24, player), "12.0e");
     EXPECT_EQ(m_Helper.GetScoutedRatingText(7.75, player), "8.0e");

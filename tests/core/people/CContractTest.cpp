@@ -34,27 +34,18 @@ class ContractCapTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto* major = new CRules();
+        m_pMajor = m_World.AddLeague(2);
+        CRules* major = m_World.AddRules(m_pMajor);
         major->m_iMinimumSalary = 500000;
         major->m_iBuryAllowance = 1000000;
-        g_Rules.append(major);
-        auto* minor = new CRules();
-        minor->m_iMinimumSalary = 100000;
-        g_Rules.append(minor);
-        m_pMajor = m_World.AddLeague();
-        m_pMajor->m_iRulesId = 0;
         m_pMajor->m_bFullyManaged = true;
-        m_pMajor->m_vSchedule.resize(2);
         m_pMajor->m_vSchedule[0].m_dDate = QDate(2013, 10, 1);
         m_pMajor->m_vSchedule[1].m_dDate = QDate(2014, 4, 10);
         m_pMinor = m_World.AddLeague();
-        m_pMinor->m_iRulesId = 1;
-        m_pOwn = m_World.AddTeam();
-        m_pOwn->m_iLeagueId = m_pMajor->m_iId;
-        m_pRival = m_World.AddTeam();
-        m_pRival->m_iLeagueId = m_pMajor->m_iId;
-        m_pFarm = m_World.AddTeam();
-        m_pFarm->m_iLeagueId = m_pMinor->m_iId;
+        m_World.AddRules(m_pMinor)->m_iMinimumSalary = 100000;
+        m_pOwn = m_World.AddTeam(m_pMajor);
+        m_pRival = m_World.AddTeam(m_pMajor);
+        m_pFarm = m_World.AddTeam(m_pMinor);
         m_pFarm->m_aiAffiliates[3] = m_pOwn->m_iId;
         m_Player.m_iFranchiseTeamId = m_pOwn->m_iId;
     }
@@ -249,8 +240,7 @@ TEST_F(ContractCapTest, KindTexts)
     EXPECT_EQ(k.GetTypeText(), QStringLiteral("Entry Level (PHL/FHL)"));
     CLeague* third = m_World.AddLeague();
     third->m_sAbbreviation = QStringLiteral("ECL");
-    CTeam* second = m_World.AddTeam();
-    second->m_iLeagueId = third->m_iId;
+    CTeam* second = m_World.AddTeam(third);
     second->m_aiAffiliates[5] = m_pOwn->m_iId;
     EXPECT_EQ(k.GetTypeText(), QStringLiteral("Entry Level (PHL/FHL/ECL)"));
     k.m_iKind = 3;
@@ -262,12 +252,10 @@ TEST_F(ContractCapTest, KindTexts)
 
 TEST_F(ContractCapTest, NoTradeTeams)
 {
-    CTeam* disliked = m_World.AddTeam();
-    CTeam* favourite = m_World.AddTeam();
-    CTeam* bigMarket = m_World.AddTeam();
-    CTeam* inactive = m_World.AddTeam();
-    for (CTeam* t : {disliked, favourite, bigMarket, inactive})
-        t->m_iLeagueId = m_pMajor->m_iId;
+    CTeam* disliked = m_World.AddTeam(m_pMajor);
+    CTeam* favourite = m_World.AddTeam(m_pMajor);
+    CTeam* bigMarket = m_World.AddTeam(m_pMajor);
+    CTeam* inactive = m_World.AddTeam(m_pMajor);
     inactive->m_bActive = false;
     bigMarket->m_iMarketSize = 5;
     bigMarket->m_iFanLoyalty = 5; // threshold 0.9

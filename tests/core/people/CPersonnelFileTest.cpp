@@ -257,6 +257,8 @@ TEST_F(StaffTest, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
         CPersonnel r;
         EXPECT_EQ(LoadEntry(bytes, r, CPersonnel::kFileVersion), c.loads) << c.count;
         if (c.loads)
+        {
             EXPECT_FALSE(r.CheckPassword(QStringLiteral("secret"))) << "another count, another key";
+        }
     }
 }

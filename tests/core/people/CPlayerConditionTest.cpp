@@ -4,6 +4,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -11,12 +12,8 @@
 
 namespace
 {
-class ConditionTest : public ::testing::Test
+class ConditionTest : public ClubTest
 {
-protected:
-    void TearDown() override { g_Random.ClearScript(); }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
 };
 
 struct HealCase
@@ -27,6 +24,19 @@ struct HealCase
     int expectedProneness;
     int expectedArea;
 };
+
+// "Base7DaysLegFrom50": the injury's base length, its body area and the proneness before it.
+std::string HealCaseName(const HealCase& c)
+{
+    static const char* const areas[] = {"NoArea", "Arm", "Leg", "Torso", "Head"};
+    return "Base" + std::to_string(c.baseDays) + "Days" + areas[c.bodyPart] + "From" +
+           std::to_string(c.proneness);
+}
+
+void PrintTo(const HealCase& c, std::ostream* os)
+{
+    *os << HealCaseName(c);
+}
 
 class HealTest : public ConditionTest, public ::testing::WithParamInterface<HealCase>
 {
@@ -82,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(BaseLengths, HealTest,
                                            HealCase{59, 4, 50, 62, 62}, HealCase{60, 4, 50, 65, 65},
                                            HealCase{90, 1, 50, 73, 73}, HealCase{119, 1, 50, 73, 73},
                                            HealCase{120, 2, 50, 80, 80}, HealCase{30, 0, 50, 62, 0},
-                                           HealCase{30, 2, 195, 200, 62}));
+                                           HealCase{30, 2, 195, 200, 62}),
+                         [](const auto& info) { return HealCaseName(info.param); });
 
 TEST_F(ConditionTest, CountDownsStopAtZero)
 {

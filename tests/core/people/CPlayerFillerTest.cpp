@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -17,29 +18,21 @@ namespace
 // Standard world: nations Canada 0, United States 1, Sweden 2, Finland 3, Czech
 // Republic 4, Japan 5; cities 0..4 Canadian, 10 and 11 Finnish; regions "IIHF
 // Members" 0, "Canada" 1, "The United States" 2, "Europe" 3.
-class FillerTest : public ::testing::Test
+class FillerTest : public ClubTest
 {
 protected:
     void SetUp() override
     {
         m_World.BuildStandardWorld();
-        m_pLeague = m_World.AddLeague();
-        m_pTeam = m_World.AddTeam();
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
         m_pPlayer = m_World.AddPlayer();
         // What the prospect generation leaves before the set-up.
         MakePlayer(*m_pPlayer, CPlayer::PosCentre, 17, 10);
     }
-    void TearDown() override { g_Random.ClearScript(); }
     int NationOfBirthCity() const
     {
         const CCity* city = g_Cities.at(m_pPlayer->m_iBirthCityId);
         return city ? city->GetNationId() : -1;
     }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CLeague* m_pLeague = nullptr;
-    CTeam* m_pTeam = nullptr;
     CPlayer* m_pPlayer = nullptr;
 };
 } // namespace
@@ -150,8 +143,7 @@ TEST(JuniorPreference, ByNationPotentialAndLeague)
     world.AddNation(QStringLiteral("The United States"), QStringLiteral("USA"), 0, 1000);
     world.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
     CLeague* league = world.AddLeague();
-    CTeam* team = world.AddTeam();
-    team->m_iLeagueId = league->m_iId;
+    CTeam* team = world.AddTeam(league);
 
     struct Case
     {
@@ -183,17 +175,63 @@ TEST(JuniorPreference, ByNationPotentialAndLeague)
 
 TEST_F(FillerTest, CompletionOfAPlayerWithoutALeague)
 {
+    m_World.AddPlayerTemplate("TecTwo Centre");
+    const int balancedTwoWay = m_World.AddPlayerTemplate("BalTwo Centre")->m_iId;
+    m_World.AddPlayerTemplate("BalChe Centre");
     m_pPlayer->m_aTemplateLevels[2] = 0;
+    // Without a nationality and a club he gets no origin: the draws are his
+    // handedness, height, weight and archetype.
+    g_Random.ScriptReals({0.5, 0.5, 0.5, 0.5});
     m_pPlayer->FillMissingData(nullptr, false);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
     EXPECT_EQ(m_pPlayer->GetPositionValue(CPlayer::PosLeftWing, 0), 10) << "a completed centre's wing";
     EXPECT_EQ(m_pPlayer->GetPositionValue(CPlayer::PosRightWing, 0), 10);
     EXPECT_EQ(m_pPlayer->GetPositionValue(CPlayer::PosLeftDefence, 0), 8);
     EXPECT_EQ(m_pPlayer->GetPositionValue(CPlayer::PosGoalie, 0), 0);
-    EXPECT_NE(m_pPlayer->m_iShoots, 0);
-    EXPECT_GE(m_pPlayer->m_iHeight, 68);
-    EXPECT_LE(m_pPlayer->m_iHeight, 76);
-    EXPECT_GE(m_pPlayer->m_iTemplateId, 0);
+    EXPECT_EQ(m_pPlayer->m_iShoots, 2) << "a centre shoots left below 0.7";
+    EXPECT_EQ(m_pPlayer->m_iHeight, 72) << "0.5 lies in the 72-inch band, 0.43 to 0.64";
+    EXPECT_EQ(m_pPlayer->m_iWeight, 198) << "72 x (2.3 + 0.5 x 0.9)";
+    EXPECT_EQ(m_pPlayer->m_iTemplateId, balancedTwoWay)
+        << "0.5 falls in its band of the centres, 0.446 to 0.706";
     EXPECT_EQ(m_pPlayer->m_aTemplateLevels[2], 0) << "without a league the levels stay unset";
+}
+
+TEST_F(FillerTest, ArchetypeDrawFindsTheTemplateByName)
+{
+    const char* const names[] = {"HybNon Goaltender", "Enf Defenceman", "TecTwo Centre",
+                                 "BalTwo Centre",     "BalChe Centre",  "TecOffPla Winger"};
+    for (const char* name : names)
+        m_World.AddPlayerTemplate(name);
+    struct Case
+    {
+        int position; // -1 no position rated
+        double u;
+        const char* archetype; // nullptr: no template carries its name
+    } const cases[] = {
+        {CPlayer::PosGoalie, 0.3, "HybNon Goaltender"},
+        {CPlayer::PosLeftDefence, 0.47, "Enf Defenceman"},
+        {CPlayer::PosRightDefence, 0.47, "Enf Defenceman"},
+        {CPlayer::PosCentre, 0.0, "TecTwo Centre"},
+        {CPlayer::PosCentre, 0.446, "BalTwo Centre"},
+        {CPlayer::PosCentre, 1.0, "BalChe Centre"},
+        {CPlayer::PosLeftWing, 0.1, "TecOffPla Winger"},
+        {CPlayer::PosRightWing, 0.1, "TecOffPla Winger"},
+        {-1, 0.1, "TecOffPla Winger"},
+        {CPlayer::PosCentre, 0.2, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        CPlayer p;
+        if (c.position >= 0)
+            p.SetPositionValue(c.position, 0, 20);
+        g_Random.ScriptReals({c.u});
+        p.PickArchetype();
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+        const CPlayerTemplate* picked = g_PlayerTemplates.at(p.m_iTemplateId);
+        ASSERT_NE(picked, nullptr) << c.position << " " << c.u;
+        EXPECT_EQ(picked->m_sName, QString::fromUtf8(c.archetype ? c.archetype : names[0]))
+            << "position " << c.position << ", draw " << c.u << (c.archetype ? "" : ": the first template");
+    }
 }
 
 TEST_F(FillerTest, LeagueLevelsAndPotentialCeiling)

@@ -4,6 +4,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -11,17 +12,15 @@
 
 namespace
 {
-class HappinessTest : public ::testing::Test
+class HappinessTest : public ClubTest
 {
 protected:
     void SetUp() override
     {
-        m_pTeam = m_World.AddTeam();
         m_pPlayer = m_World.AddPlayer();
         MakePlayer(*m_pPlayer, CPlayer::PosCentre, 25, 10);
         m_pPlayer->m_iFranchiseTeamId = m_pTeam->m_iId;
     }
-    void TearDown() override { g_Random.ClearScript(); }
     // A manager with this player management; -1 leaves the club without one.
     void SetManager(int skill)
     {
@@ -31,14 +30,12 @@ protected:
         m->m_iPlayerManagement = static_cast<uint16_t>(skill);
         m_pTeam->m_iGeneralManagerId = m->m_iId;
     }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CTeam* m_pTeam = nullptr;
     CPlayer* m_pPlayer = nullptr;
 };
 
 struct ChangeCase
 {
+    const char* label;
     int happiness;
     int previousReason;
     int reason;
@@ -47,6 +44,11 @@ struct ChangeCase
     int expected;
     int expectedReason;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class ChangeHappinessTest : public HappinessTest, public ::testing::WithParamInterface<ChangeCase>
 {
@@ -65,23 +67,24 @@ TEST_P(ChangeHappinessTest, ReasonPreviousReasonAndCoach)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChangeHappinessTest,
-                         ::testing::Values(ChangeCase{30, 5, 1, 20, -1, 34, 5}, // sulking after a demotion
-                                           ChangeCase{30, 0, 1, 2, -1, 35, 1}, // a raise lifts him to content
-                                           ChangeCase{50, 0, 4, 10, 9, 67, 4}, // promotion and a good coach
-                                           ChangeCase{3, 0, 2, 10, 1, 0, 2},   // never below 0
-                                           ChangeCase{98, 0, 4, 5, 9, 100, 4}, // never above 100
-                                           ChangeCase{40, 0, 3, 5, 5, 60, 3},  // a contract contents him
-                                           ChangeCase{30, 5, 3, 8, 7, 65, 3},  // even after a demotion
-                                           ChangeCase{50, 0, 6, 10, 3, 55, 6}, // poor coach takes 5
-                                           ChangeCase{30, 0, 6, 10, -1, 40, 0},   // reason kept below 36
-                                           ChangeCase{30, 5, 8, 10, -1, 32, 5},   // sulking: a quarter
-                                           ChangeCase{60, 0, 5, 10, -1, 25, 5},   // sent down
-                                           ChangeCase{60, 5, 7, 5, -1, 30, 5},    // demotion stays the reason
-                                           ChangeCase{60, 0, 10, 5, -1, 30, 10},  // injured
-                                           ChangeCase{20, 0, 11, 5, -1, 35, 11},  // healthy again
-                                           ChangeCase{20, 5, 11, 5, -1, 25, 5},   // healthy but still sulking
-                                           ChangeCase{50, 2, 0, 0, 7, 55, 2},     // only the coach
-                                           ChangeCase{50, 2, 99, 5, -1, 50, 2})); // unknown reason
+                         ::testing::Values(ChangeCase{"SulkingAfterADemotion", 30, 5, 1, 20, -1, 34, 5},
+                                           ChangeCase{"ARaiseLiftsHimToContent", 30, 0, 1, 2, -1, 35, 1},
+                                           ChangeCase{"PromotionAndAGoodCoach", 50, 0, 4, 10, 9, 67, 4},
+                                           ChangeCase{"NeverBelowZero", 3, 0, 2, 10, 1, 0, 2},
+                                           ChangeCase{"NeverAboveHundred", 98, 0, 4, 5, 9, 100, 4},
+                                           ChangeCase{"AContractContentsHim", 40, 0, 3, 5, 5, 60, 3},
+                                           ChangeCase{"EvenAfterADemotion", 30, 5, 3, 8, 7, 65, 3},
+                                           ChangeCase{"PoorCoachTakesFive", 50, 0, 6, 10, 3, 55, 6},
+                                           ChangeCase{"ReasonKeptBelow36", 30, 0, 6, 10, -1, 40, 0},
+                                           ChangeCase{"SulkingTakesAQuarter", 30, 5, 8, 10, -1, 32, 5},
+                                           ChangeCase{"SentDown", 60, 0, 5, 10, -1, 25, 5},
+                                           ChangeCase{"DemotionStaysTheReason", 60, 5, 7, 5, -1, 30, 5},
+                                           ChangeCase{"Injured", 60, 0, 10, 5, -1, 30, 10},
+                                           ChangeCase{"HealthyAgain", 20, 0, 11, 5, -1, 35, 11},
+                                           ChangeCase{"HealthyButStillSulking", 20, 5, 11, 5, -1, 25, 5},
+                                           ChangeCase{"OnlyTheCoach", 50, 2, 0, 0, 7, 55, 2},
+                                           ChangeCase{"UnknownReason", 50, 2, 99, 5, -1, 50, 2}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HappinessTest, TeamRoleChangeBooksTheDifference)
 {
@@ -187,8 +190,7 @@ protected:
     void SetUp() override
     {
         HappinessTest::SetUp();
-        m_pLeague = m_World.AddLeague(5);
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pLeague->m_vSchedule.resize(5);
         m_pTeam->m_currentSeason.m_iRegulationWins = 10;
         for (int i = 0; i < m_pLeague->GetGameCount(); ++i)
         {
@@ -232,7 +234,6 @@ protected:
         m_pPlayer->m_iHappinessReason = static_cast<uint16_t>(previousReason);
         m_pPlayer->CheckPlayingTime();
     }
-    CLeague* m_pLeague = nullptr;
 };
 } // namespace
 

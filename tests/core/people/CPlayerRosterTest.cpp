@@ -4,6 +4,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -11,15 +12,9 @@
 
 namespace
 {
-class RosterTest : public ::testing::Test
+class RosterTest : public ClubTest
 {
 protected:
-    void SetUp() override
-    {
-        m_pLeague = m_World.AddLeague();
-        m_pTeam = m_World.AddTeam();
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
-    }
     CPlayer* AddPlayer(int position, CTeam* team)
     {
         CPlayer* p = m_World.AddPlayer();
@@ -40,10 +35,6 @@ protected:
                 ids.append(i);
         return ids;
     }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CLeague* m_pLeague = nullptr;
-    CTeam* m_pTeam = nullptr;
 };
 } // namespace
 
@@ -163,13 +154,7 @@ namespace
 class RosterRulesTest : public RosterTest
 {
 protected:
-    void SetUp() override
-    {
-        RosterTest::SetUp();
-        m_pRules = new CRules();
-        m_pLeague->m_iRulesId = static_cast<uint16_t>(g_Rules.append(m_pRules));
-    }
-    CRules* m_pRules = nullptr;
+    CRules* m_pRules = m_World.AddRules(m_pLeague);
 };
 } // namespace
 
@@ -259,8 +244,7 @@ TEST_F(RosterRulesTest, MinorOptionUnderLeagueRules)
 
 TEST_F(RosterRulesTest, RosterLimitCount)
 {
-    CTeam* farm = m_World.AddTeam();
-    farm->m_iLeagueId = m_pLeague->m_iId;
+    CTeam* farm = m_World.AddTeam(m_pLeague);
     m_pTeam->m_aiAffiliates[0] = farm->m_iId;
     CPlayer* p = AddPlayer(CPlayer::PosCentre, m_pTeam);
     p->m_iFranchiseTeamId = m_pTeam->m_iId;

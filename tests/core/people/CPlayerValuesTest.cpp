@@ -1,6 +1,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ClubTest.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -8,17 +9,14 @@
 
 namespace
 {
-class ValuesTest : public ::testing::Test
+class ValuesTest : public ClubTest
 {
 protected:
     void SetUp() override
     {
-        m_pLeague = m_World.AddLeague();
         m_pLeague->m_iRulesId = 9999; // no rules record: no age limit
         const int basis[4] = {9000000, 5000000, 2000000, 500000};
         std::copy(std::begin(basis), std::end(basis), m_pLeague->m_aiContractBasis);
-        m_pTeam = m_World.AddTeam();
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
         m_pPlayer = m_World.AddPlayer();
         MakePlayer(*m_pPlayer, CPlayer::PosCentre, 27, 10);
         m_pPlayer->m_iFranchiseTeamId = m_pTeam->m_iId;
@@ -29,10 +27,6 @@ protected:
         for (int y = 0; y < years; ++y)
             c->SetYearSalary(y, 0, salary);
     }
-    TestWorld m_World;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CLeague* m_pLeague = nullptr;
-    CTeam* m_pTeam = nullptr;
     CPlayer* m_pPlayer = nullptr;
 };
 } // namespace
@@ -54,8 +48,7 @@ TEST_F(ValuesTest, TradeValueWeighsContractInjuryOwnerAndPotential)
     EXPECT_NEAR(m_pPlayer->GetTradeValue(m_pTeam, m_pTeam), a - (2 / 12.0 + a / 9 * 1.25), 1e-9);
 
     m_pPlayer->m_vContracts.clear();
-    CTeam* other = m_World.AddTeam();
-    other->m_iLeagueId = m_pLeague->m_iId;
+    CTeam* other = m_World.AddTeam(m_pLeague);
     EXPECT_NEAR(m_pPlayer->GetTradeValue(other, m_pTeam), a - 0.2, 1e-9) << "not his organisation";
     m_pPlayer->m_iInjuryId = 0;
     for (auto [days, loss] :

@@ -2,26 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
-
-#include <QDate>
-
-// A world clock for the person tests: ages are counted from the game date.
-class GameDate
-{
-public:
-    explicit GameDate(const QDate& today)
-    {
-        m_pOld = g_pSim;
-        g_pSim = &m_Sim;
-        m_Sim.World().SetCurrentDate(today);
-    }
-    ~GameDate() { g_pSim = m_pOld; }
-
-private:
-    CSim m_Sim;
-    CSim* m_pOld = nullptr;
-};
+#include "support/GameDate.h"
 
 // A player of the given age (on 15 August 2013, the test game date) and position,
 // his position rating set so that his best position is his own.

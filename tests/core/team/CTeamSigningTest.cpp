@@ -8,8 +8,8 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "support/GameDate.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,29 +22,18 @@ class SigningTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_pSim = &m_Sim;
-        SetToday(QDate(2013, 8, 15));
         for (CLeague** league : {&m_pA, &m_pB})
         {
-            auto* rules = new CRules();
-            rules->SetId(g_Rules.append(rules));
             *league = m_World.AddLeague();
-            (*league)->m_iRulesId = static_cast<uint16_t>(rules->GetId());
+            m_World.AddRules(*league);
             (*league)->m_viTransferRules = {0, 0};
         }
-        m_pT = Team(m_pA);
-        m_pR = Team(m_pA);
-        m_pK = Team(m_pB);
+        m_pT = m_World.AddTeam(m_pA);
+        m_pR = m_World.AddTeam(m_pA);
+        m_pK = m_World.AddTeam(m_pB);
     }
-    void TearDown() override { g_pSim = nullptr; }
 
-    void SetToday(const QDate& d) { m_Sim.World().SetCurrentDate(d); }
-    CTeam* Team(CLeague* league)
-    {
-        CTeam* t = m_World.AddTeam();
-        t->m_iLeagueId = league->m_iId;
-        return t;
-    }
+    void SetToday(const QDate& d) { m_Date.SetToday(d); }
     // A 25-year-old with a two-year contract at the club (a free agent for -1).
     CPlayer* Player(const CTeam* club)
     {
@@ -64,7 +53,7 @@ protected:
     }
 
     TestWorld m_World;
-    CSim m_Sim;
+    GameDate m_Date{QDate(2013, 8, 15)};
     CLeague* m_pA = nullptr;
     CLeague* m_pB = nullptr;
     CTeam* m_pT = nullptr;

@@ -147,6 +147,11 @@ struct LiveCase
     bool holds;
 };
 
+void PrintTo(const LiveCase& c, std::ostream* os)
+{
+    *os << c.label << " (condition " << c.code << ", zone " << c.zone << " after " << c.previous << ')';
+}
+
 class LiveConditionTest : public TextEngineTest, public ::testing::WithParamInterface<LiveCase>
 {
 };

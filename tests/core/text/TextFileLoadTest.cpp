@@ -18,6 +18,11 @@ struct SentenceCase
     std::optional<QString> sentence;
 };
 
+void PrintTo(const SentenceCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class SentenceTest : public TextEngineTest, public ::testing::WithParamInterface<SentenceCase>
 {
 };
@@ -50,6 +55,11 @@ struct ChanceCase
     const char* value;
     double chance;
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* os)
+{
+    *os << "usage_chance_for_game=\"" << c.value << '"';
+}
 
 class UsageChanceTest : public TextEngineTest, public ::testing::WithParamInterface<ChanceCase>
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/database/CRandom.h"
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+// A club in a league on 15 August 2013, before the season starts: the world most
+// record tests start from. A test adds the players, staff and rules it needs;
+// draws it scripted and did not use are dropped when it ends.
+class ClubTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { g_Random.ClearScript(); }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CLeague* m_pLeague = m_World.AddLeague();
+    CTeam* m_pTeam = m_World.AddTeam(m_pLeague);
+};
