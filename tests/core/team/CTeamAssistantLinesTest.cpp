@@ -1,8 +1,8 @@
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRandom.h"
 #include "core/people/CPersonnel.h"
-#include "core/people/PlayerTestSupport.h"
 #include "core/team/LineTestSupport.h"
+#include "support/GameDate.h"
 
 #include <gtest/gtest.h>
 

@@ -20,13 +20,11 @@ public:
     LineWorld()
     {
         m_World.BuildStandardWorld();
-        m_pRules = new CRules();
+        m_pLeague = m_World.AddLeague();
+        m_pRules = m_World.AddRules(m_pLeague);
         m_pRules->SetEligibleSkaters(20);
         m_pRules->SetEligibleGoalies(2);
-        m_pLeague = m_World.AddLeague();
-        m_pLeague->m_iRulesId = static_cast<uint16_t>(g_Rules.append(m_pRules));
-        m_pTeam = m_World.AddTeam();
-        m_pTeam->m_iLeagueId = m_pLeague->m_iId;
+        m_pTeam = m_World.AddTeam(m_pLeague);
         m_pTeam->m_iCityId = 8; // Stockholm
     }
 
