@@ -1,6 +1,5 @@
 #include "core/database/CRules.h"
 
-#include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
@@ -15,9 +14,8 @@ uint16_t CRules::GetMaxForeignDressed(const CTeam* team) const
     uint16_t limit = m_iMaxForeignPlayers;
     if (team)
     {
-        // The team's nation is the nation of its home city's state.
-        const CCity* city = DATABASE::GetCity(team->m_iCityId);
-        const CNation* nation = city ? DATABASE::GetNation(city->GetNationId()) : nullptr;
+        // A club from outside the league's nation plays under the limit for clubs abroad.
+        const CNation* nation = team->GetNation();
         const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
         const int leagueNation = league ? league->GetNationRecordId() : 9999;
         if (nation && nation->m_iId != leagueNation)

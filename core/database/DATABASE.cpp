@@ -10,6 +10,7 @@
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/CState.h"
+#include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
@@ -77,6 +78,30 @@ CRules* DATABASE::GetLeagueRules(const CLeague* league)
     return league ? GetRules(league->GetRulesId()) : nullptr;
 }
 CTradeOffer* DATABASE::GetTradeOffer(int i) { return g_TradeOffers.at(i); }
+
+std::optional<QDir> DATABASE::GetLogoFolder(bool leagues)
+{
+    if (!g_pDatabase)
+        return std::nullopt;
+    QDir folder;
+    if (g_pDatabase->GameFolder())
+        folder = *g_pDatabase->GameFolder();
+    else
+    {
+        // The game's folder below the saved games; its name comes from the
+        // player, so it is made safe before it is entered.
+        const QString saves = g_FolderList.value(DMPT_SAVES);
+        if (saves.isEmpty())
+            return std::nullopt;
+        folder = QDir(saves);
+        if (!folder.cd(SanitizeFileName(g_pDatabase->GetFolderName())))
+            return std::nullopt;
+    }
+    if (!folder.cd(QStringLiteral("graphics")) ||
+        !folder.cd(leagues ? QStringLiteral("logo_leagues") : QStringLiteral("logo_teams")))
+        return std::nullopt;
+    return folder;
+}
 
 void DATABASE::GetPlayerInto(int i, CPlayer*& out)
 {

@@ -160,6 +160,9 @@ public:
     const std::optional<QDir>& PlayerPicturesFolder() const { return m_PlayerPicsFolder; }
     const std::optional<QDir>& StaffPicturesFolder() const { return m_StaffPicsFolder; }
     const std::optional<QDir>& TeamLogosFolder() const { return m_TeamLogosFolder; }
+    // The open game's "graphics/logo_leagues" (or "graphics/logo_teams")
+    // folder; none while no game is open or when the folder does not exist.
+    static std::optional<QDir> GetLogoFolder(bool leagues);
 
 public slots:
     // Frees the open game's records, in order; harmless when nothing is open.

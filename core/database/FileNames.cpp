@@ -51,3 +51,31 @@ QString SanitizeFileName(const QString& name)
         out = QStringLiteral("_");
     return out;
 }
+
+namespace FileNamesFileLocal
+{
+QString PlainLogoStem(const QString& name)
+{
+    QString stem = name.toLower();
+    stem.replace(QLatin1Char('/'), QLatin1Char('-'));
+    stem.remove(QLatin1Char('\''));
+    return stem;
+}
+} // namespace FileNamesFileLocal
+
+QString LogoFileStem(const QString& name)
+{
+    return SanitizeFileName(FileNamesFileLocal::PlainLogoStem(name));
+}
+
+QString OlderLogoFileStem(const QString& name)
+{
+    const QString older = FileNamesFileLocal::PlainLogoStem(name);
+    if (older == LogoFileStem(name) || older.isEmpty() || older.contains(QLatin1String("..")))
+        return QString();
+    // Only a name that stays a plain file inside the logo folder on every system.
+    for (const QChar c : older)
+        if (c.unicode() < 0x20 || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            return QString();
+    return older;
+}

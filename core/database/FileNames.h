@@ -8,3 +8,12 @@
 // The writer and the reader of a file both call this, so they agree on the name.
 // An empty result becomes "_".
 QString SanitizeFileName(const QString& name);
+
+// The stem of a club's or league's logo file: the name in lower case, "/" as
+// "-" and without "'", then made safe as above. The logo writer and every
+// logo reader use it, so a generated logo is always found again.
+QString LogoFileStem(const QString& name);
+// The stem the name gave before logo names were made safe (logos shipped or
+// saved under it still load); empty when it equals LogoFileStem or would not
+// be a plain name inside the logo folder.
+QString OlderLogoFileStem(const QString& name);

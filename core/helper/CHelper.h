@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QImage>
@@ -154,6 +155,11 @@ public:
     // Writes the value under the key into the desktop's settings store of the
     // game; an empty key or a value without text writes nothing.
     void StoreSetting(const QString& key, const QVariant& value) const;
+
+    // --- Skin colours (CHelper_Colors.cpp) ---------------------------------
+    // The colour of a club's texts drawn in its colours: black when both
+    // colours are light, white when both are dark, else the first colour.
+    static QColor GetContrastTextColor(const QColor& first, const QColor& second);
 
     // --- Default pictures (CHelper_Pictures.cpp) ---------------------------
     // Shown for a player or staff member without a picture of his own; null

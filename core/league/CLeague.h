@@ -7,12 +7,14 @@
 #include "core/league/Rounding.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
 
+class CDraft;
 class CPlayer;
 class CTeam;
 class CTournament;
@@ -26,9 +28,12 @@ class QDataStream;
 //
 // Sources by topic: CLeague_File (the "leagues.dat" entry), CLeague_Market
 // (transactions, waivers, trading block, the team-file block), CLeague_Schedule
-// (games by position, today's game of a club, the kind text), CLeague_Competitions
-// (the league's playoffs and relegation), CLeague_Foreigners, CLeague_Staff,
-// CLeague_World.
+// (games by position, season dates, today's game of a club, the kind text),
+// CLeague_Competitions (the league's playoffs and relegation), CLeague_Standings,
+// CLeague_Structure (counts, co-operation, removing conferences and divisions),
+// CLeague_Draft (expected pick values), CLeague_Figures (strength figures, engine
+// averages, penalty types, money), CLeague_Foreigners (and ability levels),
+// CLeague_Logo, CLeague_Staff, CLeague_World.
 class CLeague
 {
 public:
@@ -212,6 +217,7 @@ public:
     int m_iStaffSalaryBase = 0;          // not saved
     uint16_t m_iResigningThreshold = 75; // not saved
     QDate m_dFreeAgentsFileDate;         // not saved
+    QImage m_Logo;                       // read from the game folder's logo files; not saved
 
     // --- Awards and drafts ---
     QVector<CAward> m_vAwards;
@@ -255,10 +261,31 @@ public:
     {
         return m_aiAbilityLevels[AbilityIndex(area, level)];
     }
-    // The average levels on the 1..20 scale.
-    int GetOffenseAverage() const { return RoundHalfUp(GetAbilityLevel(AreaOffence, LevelAverage) / 50.0); }
-    int GetDefenseAverage() const { return RoundHalfUp(GetAbilityLevel(AreaDefence, LevelAverage) / 50.0); }
-    int GetPhysicalAverage() const { return RoundHalfUp(GetAbilityLevel(AreaPhysical, LevelAverage) / 50.0); }
+    // An ability level on the 1..20 scale: the stored value / 50, rounded half up.
+    uint16_t GetLevel(Area area, Level level) const
+    {
+        return static_cast<uint16_t>(RoundHalfUp(GetAbilityLevel(area, level) / 50.0));
+    }
+    uint16_t GetMentalMinimum() const { return GetLevel(AreaMental, LevelMinimum); }
+    uint16_t GetMentalAverage() const { return GetLevel(AreaMental, LevelAverage); }
+    uint16_t GetMentalGood() const { return GetLevel(AreaMental, LevelGood); }
+    uint16_t GetMentalMax() const { return GetLevel(AreaMental, LevelMaximum); }
+    uint16_t GetPhysicalMinimum() const { return GetLevel(AreaPhysical, LevelMinimum); }
+    uint16_t GetPhysicalAverage() const { return GetLevel(AreaPhysical, LevelAverage); }
+    uint16_t GetPhysicalGood() const { return GetLevel(AreaPhysical, LevelGood); }
+    uint16_t GetPhysicalMax() const { return GetLevel(AreaPhysical, LevelMaximum); }
+    uint16_t GetOffenseMinimum() const { return GetLevel(AreaOffence, LevelMinimum); }
+    uint16_t GetOffenseAverage() const { return GetLevel(AreaOffence, LevelAverage); }
+    uint16_t GetOffenseGood() const { return GetLevel(AreaOffence, LevelGood); }
+    uint16_t GetOffenseMax() const { return GetLevel(AreaOffence, LevelMaximum); }
+    uint16_t GetDefenseMinimum() const { return GetLevel(AreaDefence, LevelMinimum); }
+    uint16_t GetDefenseAverage() const { return GetLevel(AreaDefence, LevelAverage); }
+    uint16_t GetDefenseGood() const { return GetLevel(AreaDefence, LevelGood); }
+    uint16_t GetDefenseMax() const { return GetLevel(AreaDefence, LevelMaximum); }
+    uint16_t GetGoalieMinimum() const { return GetLevel(AreaGoalie, LevelMinimum); }
+    uint16_t GetGoalieAverage() const { return GetLevel(AreaGoalie, LevelAverage); }
+    uint16_t GetGoalieGood() const { return GetLevel(AreaGoalie, LevelGood); }
+    uint16_t GetGoalieMax() const { return GetLevel(AreaGoalie, LevelMaximum); }
 
     // Name slots and the archived structure. Out-of-range positions read as empty
     // (or 9999 in the structure history) and are not written.
@@ -328,6 +355,29 @@ public:
     // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
     QDate GetFirstGameDate() const;
     QDate GetLastGameDate() const;
+    // Days from the first to the last scheduled game (negative without games).
+    int GetSeasonLengthDays() const;
+    // Days from today to the last scheduled game, less one.
+    int GetDaysLeftInSeason() const;
+    // "Regular Season", "Playoffs", "Offseason" or "Preseason"; empty otherwise.
+    QString GetSeasonPhaseText() const;
+    // Appends an empty game to the schedule.
+    void AddGame() { m_vSchedule.append(CGame()); }
+    // Setters and getters of a scheduled game by position; a position outside
+    // the schedule is not written and reads -1 or false.
+    void SetGameDate(int i, int day, int month, int year);
+    void SetGameArena(int i, int arena);
+    void SetGameHomeTeam(int i, int team);
+    int GetGameHomeTeam(int i) const;
+    void SetGameAwayTeam(int i, int team);
+    int GetGameAwayTeam(int i) const;
+    bool IsGameToday(int i) const;
+    bool IsGameOnDate(int i, const QDate& date) const;
+    bool IsGamePlayed(int i) const;
+    // The average ticket price of the games played since the game was loaded
+    // (prices are not saved with a game, so earlier games do not count); it
+    // stays as it was when none of them has a price.
+    void ComputeAverageTicketPrice();
     // The league's junior or amateur kind as the players say it.
     QString GetKindText() const;
 
@@ -335,8 +385,25 @@ public:
     // The league's competitions that are not switched off; null when none.
     CTournament* GetPlayoffs(bool prePlayoffs) const;
     CTournament* GetInterleaguePlayoffs() const;
+    // An interleague competition in which this league is the partner.
+    CTournament* GetInterleaguePlayoffsAsPartner() const;
     CTournament* GetInterleagueFinal() const;
     CTournament* GetRelegation() const;
+    // True when no competition that concerns the league is still to be decided.
+    bool AreCompetitionsFinished() const;
+    // The last day of the season's play: the end of the playoffs, else the
+    // last scheduled game.
+    QDate GetLastPlayDate() const;
+
+    // --- Expected draft picks (CLeague_Draft.cpp) ---
+    // The league's expansion draft of this year; null when none.
+    CDraft* GetExpansionDraft() const;
+    // The expected true potential of the team's pick in a round of the draft:
+    // the worst team picks first; 0 when the draft's list has no such pick.
+    double GetPickValue(uint16_t round, CTeam* team, CDraft* draft);
+    // Fills the draft's pick values with the true potentials of the league's
+    // youngest players in the draft-prospect order.
+    void BuildPickValues(CDraft* draft) const;
 
     // --- CLeague_World.cpp ---
     // The id stored in the league's nation record; 9999 without a nation.
@@ -345,13 +412,135 @@ public:
     // --- Staff rules (CLeague_Staff.cpp) ---
     // 65 for a league value of exactly 1.0, then 55, 40, 20 or 0.
     int GetPrestigeLevel() const;
-    // Mean budget of the active teams of the league with a positive budget.
+    // Mean budget of the active teams of the league with a positive budget; 0
+    // without one.
     int GetAverageTeamBudget() const;
 
-    // --- Foreigners (CLeague_Foreigners.cpp) ---
+    // --- Strength figures, engine averages and money (CLeague_Figures.cpp) ---
+    // Recomputes the average of each rating group and the two shooting-range
+    // averages from the players of the league's teams (the goalie average from
+    // two goalies a team); a group without players keeps its average.
+    void CalculateAbilityAverages();
+    // Recomputes the four value levels from the overall values of the players
+    // of the league's teams; without players they follow the offence levels.
+    void CalculateValueLevels();
+    double GetGoalsPerGame() const;
+    double GetShotsPerGame() const;
+    double GetAssistsPerGoal() const { return m_adEngineAverages[EngineAssistsPerGoal]; }
+    // Penalty figure 1..4; 0 for another number.
+    double GetPenaltyFigure(int n) const;
+    double GetPenaltyMinutesFigure() const;
+    // Scales the three goal kinds to the total (their proportions kept) and
+    // moves each kind's change out of its non-goal shots.
+    void SetGoalsPerGame(double total);
+    void SetPenaltiesPerGame(double value) { m_adEngineAverages[EnginePenaltiesPerGame] = value; }
+    void SetAssistsPerGoal(double value) { m_adEngineAverages[EngineAssistsPerGoal] = value; }
+    // A penalty type id of the class: the last type of classes 1 to 6, the last
+    // "Roughing" for class 100, else a draw weighted by the column's weights;
+    // 9999 for none.
+    uint16_t ChoosePenaltyType(uint16_t category, uint16_t column) const;
+    // A score of a yearly salary against the league's reference salaries
+    // (average, good, maximum contract basis): about 6 at the average, 9 at
+    // the maximum.
+    double GetSalaryScore(int amount) const;
+    // The rules' cap share of one contract; 10,000,000 without a cap.
+    int GetMaximumSalary() const;
+    // Ids of up to 20 injured players of the league's teams, -1 filled.
+    QVector<int> GetInjuredPlayers() const;
+
+    // --- Logos (CLeague_Logo.cpp) ---
+    const QImage& GetLogo() const { return m_Logo; }
+    // The league's logo file stem in the game's "logo_leagues" folder (its name
+    // made safe for a file name, lower case); writer and reader use it.
+    QString GetLogoFileStem(bool withExtension) const;
+    // Loads the season's logo, else the latest earlier season's, else the
+    // season-less one; false when none loads.
+    bool LoadLogo();
+    // The same without the season-less picture; the logo stays when none exists.
+    bool ReloadSeasonLogo();
+
+    // --- Foreigners and ability levels (CLeague_Foreigners.cpp) ---
     // Whether the player counts against the team's foreigner limit; false
     // without a player or without a limit.
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // A level of the position's area on the stored scale (50..1000): goalie for
+    // position 0, defence for 1 and 2, offence above. blend averages it with the
+    // physical and mental level of the same kind.
+    uint16_t GetLevelForPosition(Level level, uint16_t position, bool blend) const;
+    uint16_t GetMinimumLevelForPosition(uint16_t position, bool blend) const
+    {
+        return GetLevelForPosition(LevelMinimum, position, blend);
+    }
+    uint16_t GetAverageLevelForPosition(uint16_t position, bool blend) const
+    {
+        return GetLevelForPosition(LevelAverage, position, blend);
+    }
+    uint16_t GetGoodLevelForPosition(uint16_t position, bool blend) const
+    {
+        return GetLevelForPosition(LevelGood, position, blend);
+    }
+    uint16_t GetMaxLevelForPosition(uint16_t position, bool blend) const
+    {
+        return GetLevelForPosition(LevelMaximum, position, blend);
+    }
+
+    // --- Standings and team rankings (CLeague_Standings.cpp) ---
+    // Ranking categories of RankTeamsByStat.
+    enum StatCategory : uint16_t
+    {
+        StatGoalsFor = 0,
+        StatPowerPlayGoals,
+        StatShorthandedGoals,
+        StatGoalsAgainst,
+        StatPowerPlayGoalsAgainst,
+        StatShorthandedGoalsAgainst,
+        StatPowerPlayChances,
+        StatShorthandedChances,
+        StatPowerPlayPercentage,
+        StatPenaltyKillPercentage,
+        StatCategoryCount
+    };
+    // Computes and stores the standings positions of the league's active teams
+    // of a scope: conference and division -1 for the whole league. With
+    // seedingMode 1 the division leaders go first, with m >= 2 the best m of
+    // every division; a scope of one division is never seeded. byLastSeason
+    // orders by last season's archived record instead.
+    void CalculateStandingPositions(int conference, int division, uint16_t seedingMode, bool byLastSeason);
+    // The league's active teams of the scope in standings order, seeded as the
+    // league's playoffs seed (division leaders first without playoffs).
+    void GetStandings(QList<CTeam*>& out, int conference, int division);
+    // The column titles of a standings table; the scope title names the
+    // division (with its conference), the conference or the league.
+    QStringList GetStandingsHeader(int division, int conference) const;
+    // Fills the list with the league's active teams ordered by a category; each
+    // team's value is left in its stat value. A category above 9 leaves the
+    // list in team-list order.
+    void RankTeamsByStat(QList<CTeam*>& out, uint16_t category);
+    // The rank of the team in such a list (1 first, equal values share a rank)
+    // and whether it shares it; rank 0 for a team not in the list.
+    uint16_t GetTeamRank(const QList<CTeam*>& ranked, int teamId, bool* tied) const;
+
+    // --- Counts and structure (CLeague_Structure.cpp) ---
+    uint16_t GetConferenceCount() const;
+    uint16_t GetDivisionCount() const;
+    // Named divisions among the conference's four division slots.
+    uint16_t GetConferenceDivisionCount(uint16_t conference) const;
+    // Active teams of the league in the conference and division, -1 any.
+    uint16_t CountTeams(int conference, int division) const;
+    uint16_t CountTeamsInDivision(int division) const { return CountTeams(-1, division); }
+    uint16_t CountTeamsInConference(int conference) const { return CountTeams(conference, -1); }
+    // Archived seasons (the season before the given one) of the league's teams
+    // in the conference and division, -1 any; each counted name is logged.
+    uint16_t CountHistoricalTeams(uint16_t season, int conference, int division) const;
+    // The league's active teams in team-list order.
+    void GetActiveTeams(QList<CTeam*>& out) const;
+    // The n-th (from 1) active league that co-operates with this one; -1 none.
+    int GetCoopLeague(short n) const;
+    // The league editor's removal of a conference or of a division slot: the
+    // clubs there leave the league (CTeam::WithdrawFromLeague) and the later
+    // conferences or divisions move down one place.
+    void DeleteConference(int conference);
+    void DeleteDivision(int conference, int division);
 
     // --- CLeague_File.cpp ---
     bool Save(QDataStream& out) const;

@@ -1,4 +1,3 @@
-#include "core/database/CCity.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -29,10 +28,20 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
                !region->ContainsNationIndex(player->m_iSecondNationId);
     }
 
-    const CCity* city = team ? DATABASE::GetCity(team->m_iCityId) : nullptr;
-    const int nation = city ? city->GetNationId() : -1;
-    if (!DATABASE::GetNation(nation))
+    const CNation* home = team ? team->GetNation() : nullptr;
+    if (!home)
         return false;
-    const auto isHome = [nation](int n) { return DATABASE::GetNation(n) && n == nation; };
+    // A nationality outside the nation list (9999 included) is none.
+    const auto isHome = [home](int n) { return DATABASE::GetNation(n) == home; };
     return !isHome(player->m_iNationId) && !isHome(player->m_iSecondNationId);
+}
+
+uint16_t CLeague::GetLevelForPosition(Level level, uint16_t position, bool blend) const
+{
+    const Area area = position == 0 ? AreaGoalie : position <= 2 ? AreaDefence : AreaOffence;
+    const int value = GetAbilityLevel(area, level);
+    if (!blend)
+        return static_cast<uint16_t>(value);
+    return static_cast<uint16_t>(
+        (value + GetAbilityLevel(AreaPhysical, level) + GetAbilityLevel(AreaMental, level)) / 3);
 }

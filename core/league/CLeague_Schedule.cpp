@@ -115,3 +115,94 @@ QString CLeague::GetKindText() const
         return QCoreApplication::translate("CLeague", "Junior League");
     }
 }
+
+int CLeague::GetSeasonLengthDays() const
+{
+    return static_cast<int>(GetFirstGameDate().daysTo(GetLastGameDate()));
+}
+
+int CLeague::GetDaysLeftInSeason() const
+{
+    return static_cast<int>(CPerson::Today().daysTo(GetLastGameDate())) - 1;
+}
+
+QString CLeague::GetSeasonPhaseText() const
+{
+    static const char* const phases[] = {
+        QT_TRANSLATE_NOOP("CLeague", "Regular Season"), QT_TRANSLATE_NOOP("CLeague", "Playoffs"),
+        QT_TRANSLATE_NOOP("CLeague", "Offseason"), QT_TRANSLATE_NOOP("CLeague", "Preseason")};
+    if (m_iSeasonPhase >= std::size(phases))
+        return QString();
+    return QCoreApplication::translate("CLeague", phases[m_iSeasonPhase]);
+}
+
+void CLeague::SetGameDate(int i, int day, int month, int year)
+{
+    if (CGame* game = GetGame(i))
+        game->m_dDate = QDate(year, month, day);
+}
+
+void CLeague::SetGameArena(int i, int arena)
+{
+    if (CGame* game = GetGame(i))
+        game->m_iArenaId = arena;
+}
+
+void CLeague::SetGameHomeTeam(int i, int team)
+{
+    if (CGame* game = GetGame(i))
+        game->m_iHomeTeam = team;
+}
+
+int CLeague::GetGameHomeTeam(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_iHomeTeam : -1;
+}
+
+void CLeague::SetGameAwayTeam(int i, int team)
+{
+    if (CGame* game = GetGame(i))
+        game->m_iAwayTeam = team;
+}
+
+int CLeague::GetGameAwayTeam(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game ? game->m_iAwayTeam : -1;
+}
+
+bool CLeague::IsGameToday(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game && game->IsToday();
+}
+
+bool CLeague::IsGameOnDate(int i, const QDate& date) const
+{
+    const CGame* game = GetGame(i);
+    return game && game->IsOnDate(date);
+}
+
+bool CLeague::IsGamePlayed(int i) const
+{
+    const CGame* game = GetGame(i);
+    return game && game->m_bPlayed;
+}
+
+void CLeague::ComputeAverageTicketPrice()
+{
+    // A game's price is known only for games played since the game was loaded;
+    // counting the others at 0 would lower the average at every load.
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (const CGame& game : m_vSchedule)
+    {
+        if (!game.m_bPlayed || game.m_iTicketPrice == 0)
+            continue;
+        sum += game.m_iTicketPrice;
+        ++count;
+    }
+    if (count > 0)
+        m_iAverageTicketPrice = static_cast<uint16_t>(sum / count);
+}

@@ -73,3 +73,18 @@ bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b)
     return CompareValueThenName(a ? a->m_dSecondaryRankingScore : 0, b ? b->m_dSecondaryRankingScore : 0, a,
                                 b);
 }
+
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->m_dDraftValue : 0, b ? b->m_dDraftValue : 0, a, b);
+}
+
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b)
+{
+    if (!a || !b)
+        return a && !b;
+    const uint16_t ageA = a->GetAge(), ageB = b->GetAge();
+    if (ageA != ageB)
+        return ageA < ageB;
+    return a->GetLastName() < b->GetLastName();
+}

@@ -19,3 +19,10 @@ bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b);
 // The second scratch ranking score, greater first, then last names ascending.
 bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b);
+// The draft-prospect order: the higher draft ranking score first, then last
+// names in ascending order; a missing player counts as score 0 with an empty name.
+bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
+
+class CPerson;
+// The younger first, then last names in ascending order; a missing person ranks last.
+bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b);

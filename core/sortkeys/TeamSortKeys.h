@@ -5,3 +5,13 @@ class CTeam;
 // True when a ranks before b in the standings: more points, then more
 // regulation wins, then the better goal difference. A missing team ranks last.
 bool CompareTeamStandings(const CTeam* a, const CTeam* b);
+// Last season's order: by each team's archived season of the year before this
+// one, more points first, then more regulation wins. A team without that
+// season ranks after every team with one; a missing team ranks last.
+bool CompareTeamLastSeasonStandings(const CTeam* a, const CTeam* b);
+// The stored standings position, the smaller first; a missing team ranks last.
+bool CompareTeamStandingPosition(const CTeam* a, const CTeam* b);
+// The value of the last ranking by a statistic, the greater (smaller) first; a
+// missing team ranks last in both.
+bool CompareTeamStatValueDesc(const CTeam* a, const CTeam* b);
+bool CompareTeamStatValueAsc(const CTeam* a, const CTeam* b);

@@ -45,51 +45,6 @@ QString CTeam::GetFormerNamePart(int i, int part) const
     return m_lFormerNames.value(static_cast<qsizetype>(i) * 2 + part);
 }
 
-bool CTeam::IsAffiliate(int team) const
-{
-    if (team < 0)
-        return false;
-    for (int slot : m_aiAffiliates)
-        if (slot == team)
-            return true;
-    return false;
-}
-
-bool CTeam::HasAffiliates() const
-{
-    for (int slot : m_aiAffiliates)
-        if (slot != -1)
-            return true;
-    return false;
-}
-
-int CTeam::GetAffiliate(int n) const
-{
-    int found = 0;
-    for (const CTeam* other : g_Teams)
-    {
-        // The first two slots count only for a team that keeps an affiliation.
-        for (int slot = other->m_bAffiliation ? 0 : 2; slot < kAffiliateSlots; ++slot)
-        {
-            if (other->m_aiAffiliates[slot] == m_iId)
-            {
-                if (++found == n)
-                    return other->m_iId;
-                break;
-            }
-        }
-    }
-    return -1;
-}
-
-void CTeam::GetAffiliateList(QList<CTeam*>& out) const
-{
-    out.clear();
-    for (int t : m_aiAffiliates)
-        if (CTeam* team = g_Teams.at(t))
-            out.append(team);
-}
-
 bool CTeam::HasGameToday(bool onlyUnplayed) const
 {
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);

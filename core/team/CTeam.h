@@ -6,6 +6,7 @@
 #include "core/team/CTeamSeason.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 class CGame;
 class CLeague;
+class CNation;
 class CPlayer;
 class CRegion;
 class CScoutReport;
@@ -24,10 +26,12 @@ class QDataStream;
 // other record names a club by that id (-1 none). The club refers to its
 // players, staff, league and home by index and owns only its season records.
 //
-// Sources by topic: CTeam (affiliates, today's game, the accessors the world
-// set-ups fill), CTeam_File (the "teams.dat" entry and the team-file import),
-// CTeam_History (season and competition records), CTeam_Names, CTeam_Staff,
-// CTeam_Signing.
+// Sources by topic: CTeam (today's game, the accessors the world set-ups fill),
+// CTeam_Affiliates (the parent slots and a club's withdrawal), CTeam_File (the
+// "teams.dat" entry and the team-file import), CTeam_History (season and
+// competition records), CTeam_Names (names, links, colours, logo file, unique
+// abbreviations), CTeam_Standings (points, streak, attendance, fan loyalty),
+// CTeam_Roster (home nation, best players), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
 public:
@@ -117,6 +121,7 @@ public:
     QColor m_cPrimary = QColor(0x00, 0x00, 0x00);
     QColor m_cSecondary = QColor(0xFF, 0xFF, 0xFF);
     QColor m_cText = QColor(0x00, 0x00, 0x00);
+    QImage m_Logo; // read from the game folder's logo files; not saved
 
     // --- Home ---
     int32_t m_iCityId = -1; // -1 none
@@ -129,11 +134,12 @@ public:
     std::array<uint16_t, 3> m_aiNationSlots = {9999, 9999, 9999}; // carried in the file; nothing reads them
     uint16_t m_iMarketSize = 0;                                   // 0 very small .. 5 huge
     uint16_t m_iFanLoyalty = 0;                                   // 0 disloyal .. 4 fanatic
+    // The base of the attendance at the club's home games; the yearly fan
+    // review moves it with the season's winning share.
     int32_t m_iBasisAttendance = 1000;
-    // Team indexes, -1 empty; the first names the parent or main affiliate.
+    // Parent teams, -1 empty; a farm club names the clubs whose players it takes.
     int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    // The club keeps an affiliate family: the first two slots count for
-    // GetAffiliate, and contract texts name the family's leagues.
+    // The club keeps an affiliate family: contract texts name the family's leagues.
     bool m_bAffiliation = false;
 
     // --- Roster ---
@@ -253,6 +259,8 @@ public:
 
     // --- Working values: never saved ---
     int32_t m_iSortValue = 0;
+    int32_t m_iWorkValue = 0;      // the seeding tier while standings positions are computed
+    double m_dStatValue = 0;       // the club's value in the last ranking by a statistic
     double m_dConferenceGames = 0; // the schedule generator's counts
     int32_t m_iHomeCount = 0;
     int32_t m_iAwayCount = 0;
@@ -266,7 +274,6 @@ public:
     const QString& GetAbbreviation() const { return m_sAbbreviation; }
     void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
     const QString& GetNickname() const { return m_sNickname; }
-    const QColor& GetSecondaryColor() const { return m_cSecondary; }
     void SetMarketSize(uint16_t size) { m_iMarketSize = size; }
     void SetFanLoyalty(uint16_t loyalty) { m_iFanLoyalty = loyalty; }
     void SetBudget(int budget) { m_iBudget = budget; }
@@ -303,30 +310,107 @@ public:
     // Former abbreviation i; empty outside the list.
     QString GetTeamText(int i) const { return m_lFormerAbbreviations.value(i); }
 
-    // --- Affiliates (CTeam.cpp) ---
+    // --- Affiliates and withdrawal (CTeam_Affiliates.cpp) ---
+    // Whether the team is one of this club's parents; false for a negative id.
     bool IsAffiliate(int team) const;
+    // Whether any parent slot is in use.
     bool HasAffiliates() const;
-    // The n-th team (from 1, team-list order) that lists this team among its affiliates; -1 none.
+    // The n-th team (from 1, team-list order) that names this club as a parent:
+    // an active team in its first two slots, any team in the others; -1 none.
     int GetAffiliate(int n) const;
-    // The teams of the affiliate slots in slot order, empty slots left out.
+    // The parents of the slots in slot order; empty slots and slots naming no
+    // club are left out.
     void GetAffiliateList(QList<CTeam*>& out) const;
+    // The clubs that name this club as a parent, in the order of GetAffiliate.
+    void GetAffiliatedTeamList(QList<CTeam*>& out) const;
+    // Takes the club out of play: borrowed players go back to their clubs, the
+    // club's own players become free agents closed to its league's draft, its
+    // staff lose their jobs, and it leaves its league.
+    void WithdrawFromLeague();
 
     // Whether the club plays today in its league or one of the league's
     // competitions; with onlyUnplayed a game already played does not count.
     bool HasGameToday(bool onlyUnplayed) const;
 
-    // --- Names (CTeam_Names.cpp) ---
-    QString GetDisplayName(bool override = false) const
+    // --- Names, links, colours and logo file (CTeam_Names.cpp) ---
+    // The nickname for a club known by it (unless the name is forced), else the name.
+    QString GetDisplayName(bool forceName = false) const
     {
-        return m_bAlwaysNickname && !override && !m_sNickname.isEmpty() ? m_sNickname : m_sName;
+        return m_bAlwaysNickname && !forceName && !m_sNickname.isEmpty() ? m_sNickname : m_sName;
     }
     // Name and nickname ("%1 %2", nickname first when so set); the name alone
     // without a nickname. A season with a history entry uses that season's names.
     QString GetFullName(int season = -1) const;
-    // A link to the club's page for rich text; the shown name is escaped.
-    QString GetLink(bool withNickname, bool nicknameOnly, bool unused = false) const;
+    // "Name (ABB)" with the league's abbreviation; the name alone without a league.
+    QString GetNameWithLeague() const;
+    // A link to the club's page for rich text; the shown name is escaped. styled
+    // draws it upper-cased in the club's colours (or black) for headers.
+    QString GetLink(bool withNickname, bool shortName, bool styled = false) const;
+    // The season's full name as the large white link of the top bar.
+    QString GetTeamInfoLink(int season) const;
+    // "W-L-X, 12 Points, ABB" and "W-L-X, 12 Pts"; both need the club's league.
+    QString GetStandingText() const;
+    QString GetShortStandingText() const;
+    // The standing text as a white link to the league's standings.
+    QString GetStandingsLink(bool headline) const;
+    QColor GetPrimaryColor() const { return m_cPrimary; }
+    QColor GetSecondaryColor() const { return m_cSecondary; }
+    QColor GetTextColor() const { return m_cText; }
+    const QImage& GetLogo() const { return m_Logo; }
+    // The club's logo file in the game's "logo_teams" folder: today's full name
+    // made safe for a file name, lower case. Writer and reader both use it.
+    QString GetLogoFileName(bool withExtension) const;
+    // The name the logo file had before names were made safe; empty when it is
+    // the same or would not stay inside the folder. Readers try it second.
+    QString GetOlderLogoFileName(bool withExtension) const;
+    // Gives the club a three-character abbreviation no club of the world uses,
+    // made from its name and nickname; leaves it unchanged when none is free.
+    void GenerateAbbreviation();
+
     // Younger, on the first game day of the league, than the prospect age of its rules.
     bool IsProspect(const CPlayer* player) const;
+
+    // --- Standings points, results streak, attendance and fans (CTeam_Standings.cpp) ---
+    // The points a result earns under the rules of the club's league (0 without
+    // rules), and the matching credit to the club's standings points.
+    int GetPointsForWin() const;
+    int GetPointsForOvertimeWin() const;
+    int GetPointsForShootoutWin() const;
+    int GetPointsForOvertimeLoss() const;
+    int GetPointsForShootoutLoss() const;
+    int GetPointsForDraw() const;
+    void AddPointsForWin();
+    void AddPointsForOvertimeWin();
+    void AddPointsForShootoutWin();
+    void AddPointsForOvertimeLoss();
+    void AddPointsForShootoutLoss();
+    void AddPointsForDraw();
+    // "W3" or "L2" for the run of the latest results; "-" before the first game.
+    QString GetStreakText() const;
+    // The share of the home arena's seats filled in the club's played league
+    // home games, in whole percent.
+    int GetAttendancePercent() const;
+    // Played league games at home (or away) that filled the game's arena.
+    int CountSellouts(bool home) const;
+    // Spectators at the club's played league home (or away) games: summed, or
+    // averaged per game.
+    int GetAttendanceTotal(bool total, bool home) const;
+    // The fans' yearly review of the season (the day's work runs it on 30 June,
+    // once a year): a winning share above the mark raises loyalty and the basis
+    // attendance, one below lowers them. Two draws, always both.
+    void UpdateFanLoyalty();
+
+    // --- Home nation and best players (CTeam_Roster.cpp) ---
+    // The nation of the home city (through its state); null at the first missing link.
+    const CNation* GetNation() const;
+    // The organisation's player (with the players its farm clubs lend it) whom
+    // this club rates highest, at a position (-1 any); null when none rates above 0.
+    CPlayer* GetBestPlayer(int position) const;
+    // The ids of the organisation's n best players under 24 by potential, best
+    // first; -1 in places left empty.
+    QVector<int> GetTopProspects(int n) const;
+    // The first of the top prospects, or null.
+    CPlayer* GetBestProspect() const;
 
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;

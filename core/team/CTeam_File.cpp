@@ -342,6 +342,9 @@ void CTeam::KeepWorkingValuesOf(const CTeam& other)
     m_vStaffIds = other.m_vStaffIds;
     m_CompetitionTotal = other.m_CompetitionTotal;
     m_iSortValue = other.m_iSortValue;
+    m_iWorkValue = other.m_iWorkValue;
+    m_dStatValue = other.m_dStatValue;
+    m_Logo = other.m_Logo;
     m_dConferenceGames = other.m_dConferenceGames;
     m_iHomeCount = other.m_iHomeCount;
     m_iAwayCount = other.m_iAwayCount;

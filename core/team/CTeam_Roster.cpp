@@ -1,7 +1,79 @@
-// Whether the club can play: the tests of its dressed players.
+// What a club derives about itself from the world's players: its home nation,
+// its best players and whether it has enough dressed to play.
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CState.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
-#include "core/people/CPlayer.h"
+const CNation* CTeam::GetNation() const
+{
+    const CCity* city = DATABASE::GetCity(m_iCityId);
+    const CState* state = city ? DATABASE::GetState(city->m_iStateId) : nullptr;
+    return state ? DATABASE::GetNation(state->m_iNationId) : nullptr;
+}
+
+CPlayer* CTeam::GetBestPlayer(int position) const
+{
+    // The club's own organisation, then the players its parents lend it.
+    QList<CPlayer*> candidates = m_lPlayers;
+    QList<CTeam*> parents;
+    GetAffiliateList(parents);
+    for (const CTeam* parent : std::as_const(parents))
+        for (CPlayer* player : parent->m_lPlayers)
+            if (player && player->GetTeamId() == m_iId)
+                candidates.append(player);
+
+    CPlayer* best = nullptr;
+    double bestValue = 0;
+    for (CPlayer* player : std::as_const(candidates))
+    {
+        if (!player || player->HasTryoutContract())
+            continue;
+        if (position != -1 && player->GetBestPosition() != position)
+            continue;
+        const double value = player->GetAbilityAsSeenBy(this, nullptr);
+        if (value > bestValue)
+        {
+            best = player;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+QVector<int> CTeam::GetTopProspects(int n) const
+{
+    n = std::max(n, 0);
+    QVector<int> ids(n, -1);
+    QVector<int> potentials(n, -1);
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || player->GetTeamId() < 0 ||
+            player->GetFranchiseTeamId() != m_iId || player->GetAge() >= 24)
+            continue;
+        const int potential = player->m_iPotentialOverall;
+        // Equal potentials keep the player met first ahead.
+        for (int k = 0; k < n; ++k)
+        {
+            if (potentials[k] >= potential)
+                continue;
+            ids.insert(k, player->m_iId);
+            potentials.insert(k, potential);
+            ids.removeLast();
+            potentials.removeLast();
+            break;
+        }
+    }
+    return ids;
+}
+
+CPlayer* CTeam::GetBestProspect() const
+{
+    return DATABASE::GetPlayer(GetTopProspects(1).value(0, -1));
+}
 
 bool CTeam::HasMinimumDressed() const
 {

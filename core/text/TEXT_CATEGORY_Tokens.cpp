@@ -15,6 +15,7 @@
 #include "core/team/CTeam.h"
 #include "core/text/LiveGameContext.h"
 #include "core/text/TextEngine.h"
+#include "core/tournament/CTournament.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -177,14 +178,28 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
         return HelperOrDefault().GetMoneyText(team->GetPayroll(true, false));
     if (name == u"team caphit")
         return HelperOrDefault().GetMoneyText(team->GetPayroll(true, true));
-    // The organisation's other figures (best player and prospect, titles, place
-    // in the division) are the club's own reckoning; until the club record
-    // offers it these tokens stay blank rather than guess.
-    static const char* const kClubFigures[] = {"team division position", "team best player",
-                                               "team best prospect", "team number champions"};
-    for (const char* figure : kClubFigures)
-        if (name == QLatin1String(figure))
+    if (name == u"team division position")
+    {
+        if (!league)
             return QStringLiteral(" ");
+        if (team->m_iDivisionId >= CLeague::GetDivisionSlotCount())
+        {
+            LogLine(QStringLiteral("Team Division > Size"));
+            return QStringLiteral(" ");
+        }
+        QList<CTeam*> standings;
+        DATABASE::GetLeague(team->GetLeagueId())->GetStandings(standings, -1, team->m_iDivisionId);
+        return Number(standings.indexOf(const_cast<CTeam*>(team)) + 1);
+    }
+    if (name == u"team best player" || name == u"team best prospect")
+    {
+        const CPlayer* best = name == u"team best player" ? team->GetBestPlayer(-1) : team->GetBestProspect();
+        if (!best)
+            return QStringLiteral("-");
+        return QStringLiteral("%1 %2").arg(best->GetPositionShort(), best->GetLink(true, best->m_bRetired));
+    }
+    if (name == u"team number champions")
+        return Number(team->CountChampionships());
     return name;
 }
 
@@ -248,10 +263,18 @@ QString TEXT_CATEGORY::get_replacement_league(QString name) const
         return Escaped(league->GetAbbreviation());
     if (name == u"leaguename" || name == u"league name")
         return Escaped(league->GetName());
-    // The league's playoffs competition is not linked to the league record yet, so
-    // every league speaks of its championship.
+    // The league's playoffs are named by their final round; a league without
+    // playoffs speaks of its championship.
     if (name == u"leaguefinals")
-        return QCoreApplication::translate("TextEngine", "Championship");
+    {
+        const CTournament* playoffs = league->GetPlayoffs(false);
+        if (!playoffs)
+            return QCoreApplication::translate("TextEngine", "Championship");
+        if (playoffs->m_iKind == CTournament::KindRelegation)
+            return Escaped(playoffs->GetName());
+        const QString final = playoffs->GetRoundName(CTournament::RoundFinal);
+        return final.isEmpty() ? QCoreApplication::translate("TextEngine", "Finals") : Escaped(final);
+    }
     return QStringLiteral(" ");
 }
 

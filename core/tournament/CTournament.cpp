@@ -49,3 +49,37 @@ int CTournament::GetBestRoundReached(int team) const
     }
     return -1;
 }
+
+uint16_t CTournament::GetLengthInDays() const
+{
+    // One game day every second day, and six days to spare; the count is kept
+    // in 16 bits as the calendar keeps it.
+    if (m_bRoundRobin)
+    {
+        const uint16_t rounds = static_cast<uint16_t>(m_iFirstRoundTeams - 1);
+        return static_cast<uint16_t>((m_bDoubleRoundRobin ? 4 : 2) * rounds + 6);
+    }
+    int days = 6;
+    for (int r = 0; r < 4; ++r)
+    {
+        const uint16_t code = m_aiSeriesLength[r];
+        if (code == 0)
+            continue;
+        int games = 0;
+        if (m_abTwoLegs[r])
+            games = 2;
+        else if (code >= 1 && code <= 4)
+            games = 2 * code - 1; // best of 1, 3, 5 or 7
+        const int rest = m_aiRestBeforeRound[r] < 0 ? 7 : m_aiRestBeforeRound[r];
+        days += games + (games - 1) * m_aiDaysBetweenGames[r] + rest;
+    }
+    return static_cast<uint16_t>(days);
+}
+
+int CTournament::GetPairing(int row, int side) const
+{
+    // The final is the one pairing every competition of knockout rounds has.
+    if (row != 0 || (side != 0 && side != 1))
+        return -1;
+    return m_vFinal.value(2 * side, -1);
+}

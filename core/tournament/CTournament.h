@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,10 @@ public:
     // --- Plain fields the world set-ups fill ---
     uint16_t m_iCurrentRound = RoundOfSixteen;
     bool m_bActive = true;
+    // The seeding count the competition passes to the league's standings when
+    // it chooses its participants (1 division leaders first, m the best m of
+    // each division); the standings table shows the league seeded this way.
+    uint16_t m_iParticipantsDivisionSeeding = 0;
 
     int GetId() const { return m_iId; }
     void SetId(int id) { m_iId = id; }
@@ -80,6 +85,25 @@ public:
     QVector<int> m_vQuarterfinals = QVector<int>(16, -1);
     QVector<int> m_vSemifinals = QVector<int>(8, -1);
     QVector<int> m_vFinal = QVector<int>(4, -1);
+
+    // --- Calendar and shape, read by the league's season dates ---
+    QDate m_dStartDate;
+    bool m_bRoundRobin = false;       // one round robin of the participants instead of knockout rounds
+    bool m_bDoubleRoundRobin = false; // every pairing home and away
+    uint16_t m_iFirstRoundTeams = 0;
+    // Per round as the round names: a two-game series whose goals are added,
+    // the days of rest before its first game (0 or less a weekday code), and
+    // the days without a game between two games of a series.
+    bool m_abTwoLegs[4] = {false, false, false, false};
+    int m_aiRestBeforeRound[4] = {3, 3, 3, 3};
+    int m_aiDaysBetweenGames[4] = {2, 2, 2, 2};
+    const QDate& GetStartDate() const { return m_dStartDate; }
+    // The days the competition takes from its start.
+    uint16_t GetLengthInDays() const;
+    // The team on side 0 or 1 of a pairing row; row 0 is the final. -1 for an
+    // empty side or a row the competition does not have.
+    int GetPairing(int row, int side) const;
+    // --- end of the calendar ---
 
     const QString& GetName() const { return m_sName; }
     int GetLeagueId() const { return m_iLeagueId; }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <cstdint>
 
 class CDraft
 {
@@ -14,6 +16,15 @@ public:
 
     const QDate& GetDate() const { return m_dateDraft; }
     // --- end of the display helper's block ---
+
+    // --- Read by the league's expected pick values ---
+    bool m_bExpansionDraft = false;
+    int m_iExpansionLeagueId = -1; // the league whose teams take part in an expansion draft
+    uint16_t m_usYear = 0;         // the year of an expansion
+    uint16_t m_usRounds = 1;
+    QList<double> m_lstPickValues; // one expected value per pick of the draft
+    uint16_t GetRounds() const { return m_usRounds; }
+    // --- end of the league's block ---
 
     // --- Read by the news ---
     QString m_sName;

@@ -92,3 +92,38 @@ TEST_F(ForeignerTest, NoPlayer)
 {
     EXPECT_FALSE(m_pLeague->IsPlayerForeigner(nullptr, m_pTeam));
 }
+
+TEST_F(ForeignerTest, AbilityLevels)
+{
+    struct Case
+    {
+        uint16_t stored;
+        uint16_t level;
+    } const cases[] = {{475, 10}, {470, 9}, {50, 1}, {1000, 20}, {0, 0}, {524, 10}, {525, 11}};
+    for (const Case& c : cases)
+    {
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaPhysical, CLeague::LevelGood)] =
+            c.stored;
+        EXPECT_EQ(m_pLeague->GetPhysicalGood(), c.level) << c.stored;
+    }
+
+    const auto set = [this](CLeague::Area area, uint16_t value)
+    { m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelMinimum)] = value; };
+    set(CLeague::AreaOffence, 600);
+    set(CLeague::AreaDefence, 700);
+    set(CLeague::AreaGoalie, 800);
+    set(CLeague::AreaPhysical, 500);
+    set(CLeague::AreaMental, 401);
+    struct Position
+    {
+        uint16_t position;
+        uint16_t plain, blended;
+    } const positions[] = {{0, 800, 567}, {1, 700, 533}, {2, 700, 533},
+                           {3, 600, 500}, {4, 600, 500}, {5, 600, 500}};
+    for (const Position& p : positions)
+    {
+        EXPECT_EQ(m_pLeague->GetMinimumLevelForPosition(p.position, false), p.plain) << p.position;
+        EXPECT_EQ(m_pLeague->GetMinimumLevelForPosition(p.position, true), p.blended) << p.position;
+    }
+    EXPECT_EQ(m_pLeague->GetMaxLevelForPosition(4, true), 0) << "each kind reads its own levels";
+}

@@ -7,6 +7,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextTestSupport.h"
+#include "core/tournament/CTournament.h"
 
 namespace
 {
@@ -224,3 +225,62 @@ TEST_F(TextTokensTest, StringsBySelector)
         QStringLiteral("first/second/second/first"));
 }
 } // namespace
+
+TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
+{
+    CLeague* league = m_World.AddLeague();
+    league->SetDivisionName(0, QStringLiteral("North"));
+    CTeam* leader = AddTeam(QStringLiteral("Ravens"));
+    CTeam* second = AddTeam(QStringLiteral("Wolves"));
+    CTeam* elsewhere = AddTeam(QStringLiteral("Bears"));
+    for (CTeam* t : {leader, second, elsewhere})
+    {
+        t->m_iLeagueId = league->GetId();
+        t->m_iConferenceId = 0;
+    }
+    leader->m_iDivisionId = 0;
+    second->m_iDivisionId = 0;
+    elsewhere->m_iDivisionId = -1;
+    leader->m_currentSeason.m_iPoints = 30;
+    second->m_currentSeason.m_iPoints = 20;
+    elsewhere->m_currentSeason.m_iPoints = 25;
+    using namespace TextKind;
+    EXPECT_EQ(Fill(QStringLiteral("[%team division position]"), second, Team), QStringLiteral("2"));
+    EXPECT_EQ(Fill(QStringLiteral("[%team division position]"), elsewhere, Team), QStringLiteral("2"))
+        << "a club without a division is placed in the whole league";
+
+    EXPECT_EQ(Fill(QStringLiteral("[%team best player]/[%team best prospect]"), second, Team),
+              QStringLiteral("-/-"));
+    CPlayer* star = m_World.AddPlayer();
+    Name(star, QStringLiteral("Ada"), QStringLiteral("Lind"));
+    star->m_iPosition = CPlayer::PosCentre;
+    star->SetPositionValue(CPlayer::PosCentre, 0, 20);
+    star->m_dAbility = 12;
+    star->m_iFranchiseTeamId = second->m_iId;
+    star->m_iTeamId = second->m_iId;
+    star->m_iPotentialOverall = 700;
+    star->m_dBirthDate = CPerson::Today().addYears(-20);
+    second->m_lPlayers.append(star);
+    const QString expected = QStringLiteral("C ") + star->GetLink(true, false);
+    EXPECT_EQ(Fill(QStringLiteral("[%team best player]"), second, Team), expected);
+    EXPECT_EQ(Fill(QStringLiteral("[%team best prospect]"), second, Team), expected);
+
+    CTeamHistoryEntry title(second->m_iId);
+    title.m_iLeagueId = league->GetId();
+    title.m_bChampion = true;
+    second->m_vHistory = {title, title};
+    EXPECT_EQ(Fill(QStringLiteral("[%team number champions]"), second, Team), QStringLiteral("2"));
+}
+
+TEST_F(TextTokensTest, LeagueFinalsAreNamedByThePlayoffs)
+{
+    CLeague* league = m_World.AddLeague();
+    EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League),
+              QStringLiteral("Championship"));
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = league->GetId();
+    playoffs->m_asRoundNames[3] = QStringLiteral("Cup Final");
+    EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League), QStringLiteral("Cup Final"));
+    playoffs->m_asRoundNames[3].clear();
+    EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League), QStringLiteral("Finals"));
+}

@@ -1,0 +1,73 @@
+// What a club's pick in the league's draft is expected to bring: the pick's
+// place follows the standings (the worst club picks first), its value the
+// true potential of the prospect expected at that place.
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+#include <algorithm>
+
+namespace CLeagueDraftFileLocal
+{
+int SeasonYear()
+{
+    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+}
+} // namespace CLeagueDraftFileLocal
+
+CDraft* CLeague::GetExpansionDraft() const
+{
+    const int year = CLeagueDraftFileLocal::SeasonYear();
+    for (CDraft* draft : g_Drafts)
+        if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == m_iId &&
+            draft->m_usYear == year)
+            return draft;
+    return nullptr;
+}
+
+double CLeague::GetPickValue(uint16_t round, CTeam* team, CDraft* draft)
+{
+    const int teams = CountTeams(-1, -1);
+    if (!team || !draft || teams == 0 || round == 0 || !team->m_bActive || team->m_iLeagueId != m_iId)
+        return 0;
+    // Early in the season this season's table says little: last season's decides.
+    const bool early = GetGameCount() / teams * 0.25 > team->GetGamesPlayed();
+    CalculateStandingPositions(-1, -1, 1, early);
+    const int pick = round * teams - team->m_currentSeason.m_iStandingPosition + 1;
+    if (pick < 1)
+        return 0;
+    if (draft->m_lstPickValues.size() < pick)
+        BuildPickValues(draft);
+    if (draft->m_lstPickValues.size() < pick)
+        return 0;
+    return draft->m_lstPickValues.at(pick - 1);
+}
+
+void CLeague::BuildPickValues(CDraft* draft) const
+{
+    if (!draft)
+        return;
+    QList<CPlayer*> prospects;
+    for (CPlayer* player : g_Players)
+    {
+        const CTeam* team = player && !player->m_bRetired ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+        if (team && team->m_iLeagueId == m_iId)
+            prospects.append(player);
+    }
+    // The youngest players of the league stand for the coming draft classes.
+    std::stable_sort(prospects.begin(), prospects.end(), ComparePersonAgeAsc);
+    const int picks = draft->GetRounds() * CountTeams(-1, -1);
+    if (prospects.size() > picks)
+        prospects.erase(prospects.begin() + picks, prospects.end());
+    for (CPlayer* player : std::as_const(prospects))
+        player->CalcAbilityOrPotential(true, true);
+    std::stable_sort(prospects.begin(), prospects.end(), CompareDraftProspects);
+    draft->m_lstPickValues.clear();
+    for (const CPlayer* player : std::as_const(prospects))
+        draft->m_lstPickValues.append(player->m_dPotential);
+}

@@ -1,0 +1,245 @@
+// The standings: each team's position in its league (with division leaders
+// seeded ahead when asked), the standings list of a scope, the column titles of
+// a standings table, and the ranking of the teams by one team statistic.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/sortkeys/TeamSortKeys.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace CLeagueStandingsFileLocal
+{
+bool InScope(const CTeam& team, int league, int conference, int division)
+{
+    return team.m_bActive && team.m_iLeagueId == league &&
+           (conference == -1 || team.m_iConferenceId == conference) &&
+           (division == -1 || team.m_iDivisionId == division);
+}
+
+void SetPosition(CTeam* team, int position)
+{
+    team->m_currentSeason.m_iStandingPosition = static_cast<uint16_t>(position);
+}
+
+// Division leaders first, in standings order; then every other team after the
+// places the scope's divisions reserve for their leaders.
+void SeedLeaders(const QList<CTeam*>& sorted, int divisions)
+{
+    QList<int> seen;
+    QList<bool> leader;
+    for (const CTeam* team : sorted)
+    {
+        leader.append(!seen.contains(team->m_iDivisionId));
+        if (leader.last())
+            seen.append(team->m_iDivisionId);
+    }
+    // Teams of divisions the league does not name can add leaders beyond the
+    // reserved places; the others then follow the last leader.
+    int nextLeader = 1;
+    int nextOther = std::max<int>(divisions, seen.size()) + 1;
+    for (int i = 0; i < sorted.size(); ++i)
+        SetPosition(sorted[i], leader[i] ? nextLeader++ : nextOther++);
+}
+
+// The best `best` teams of every division first: all leaders, then all
+// second-placed teams and so on, each tier in standings order; then the rest.
+void SeedBestOfDivisions(const QList<CTeam*>& sorted, int best, int divisions)
+{
+    QList<CTeam*> seeded;
+    QList<CTeam*> unseeded;
+    for (CTeam* team : sorted)
+    {
+        int count = 0;
+        for (const CTeam* member : std::as_const(seeded))
+            if (member->m_iDivisionId == team->m_iDivisionId)
+                ++count;
+        if (count >= best)
+        {
+            unseeded.append(team);
+            continue;
+        }
+        team->m_iWorkValue = count; // its tier
+        qsizetype at = 0;
+        for (qsizetype k = 0; k < seeded.size(); ++k)
+            if (seeded[k]->m_iWorkValue <= count)
+                at = k + 1;
+        seeded.insert(at, team);
+    }
+    int position = 1;
+    for (CTeam* team : std::as_const(seeded))
+        SetPosition(team, position++);
+    position = std::max<int>(best * divisions, seeded.size()) + 1;
+    for (CTeam* team : std::as_const(unseeded))
+        SetPosition(team, position++);
+}
+
+double StatValue(const CStandingRecord& r, uint16_t category)
+{
+    const auto count = [&r](CStandingRecord::Counter c) { return static_cast<double>(r.m_iCount[c]); };
+    switch (category)
+    {
+    case CLeague::StatGoalsFor:
+        return count(CStandingRecord::GoalsFor);
+    case CLeague::StatPowerPlayGoals:
+        return count(CStandingRecord::PowerPlayGoalsFor);
+    case CLeague::StatShorthandedGoals:
+        return count(CStandingRecord::ShorthandedGoalsFor);
+    case CLeague::StatGoalsAgainst:
+        return count(CStandingRecord::GoalsAgainst);
+    case CLeague::StatPowerPlayGoalsAgainst:
+        return count(CStandingRecord::PowerPlayGoalsAgainst);
+    case CLeague::StatShorthandedGoalsAgainst:
+        return count(CStandingRecord::ShorthandedGoalsAgainst);
+    case CLeague::StatPowerPlayChances:
+        return count(CStandingRecord::PowerPlayChances);
+    case CLeague::StatShorthandedChances:
+        return count(CStandingRecord::ShorthandedChances);
+    case CLeague::StatPowerPlayPercentage:
+    {
+        const double chances = count(CStandingRecord::PowerPlayChances);
+        return chances > 0 ? count(CStandingRecord::PowerPlayGoalsFor) / chances * 100 : 0.0;
+    }
+    case CLeague::StatPenaltyKillPercentage:
+    {
+        const double chances = count(CStandingRecord::ShorthandedChances);
+        return chances > 0 ? (chances - count(CStandingRecord::ShorthandedGoalsAgainst)) / chances * 100
+                           : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+// Goals against and the shorthanded figures rank best when low; power-play
+// chances and the percentages best when high.
+bool RanksAscending(uint16_t category)
+{
+    return category == CLeague::StatGoalsAgainst || category == CLeague::StatPowerPlayGoalsAgainst ||
+           category == CLeague::StatShorthandedGoalsAgainst || category == CLeague::StatShorthandedChances;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CLeague", text);
+}
+} // namespace CLeagueStandingsFileLocal
+
+void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode,
+                                         bool byLastSeason)
+{
+    using namespace CLeagueStandingsFileLocal;
+    QList<CTeam*> sorted;
+    for (CTeam* team : g_Teams)
+    {
+        if (!team || !InScope(*team, m_iId, conference, division))
+            continue;
+        team->m_iWorkValue = -1;
+        sorted.append(team);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     byLastSeason ? CompareTeamLastSeasonStandings : CompareTeamStandings);
+
+    // Within one division, or in a league without divisions, there are no
+    // division leaders to put first.
+    const int divisions = conference == -1 ? GetDivisionCount() : GetConferenceDivisionCount(conference);
+    if (division >= 0 || GetDivisionCount() == 0 || seedingMode == 0)
+    {
+        for (int i = 0; i < sorted.size(); ++i)
+            SetPosition(sorted[i], i + 1);
+        return;
+    }
+    if (seedingMode == 1)
+        SeedLeaders(sorted, divisions);
+    else
+        SeedBestOfDivisions(sorted, seedingMode, divisions);
+}
+
+void CLeague::GetStandings(QList<CTeam*>& out, int conference, int division)
+{
+    out.clear();
+    const CTournament* playoffs = GetPlayoffs(false);
+    CalculateStandingPositions(conference, division, playoffs ? playoffs->m_iParticipantsDivisionSeeding : 1,
+                               false);
+    for (CTeam* team : g_Teams)
+        if (team && CLeagueStandingsFileLocal::InScope(*team, m_iId, conference, division))
+            out.append(team);
+    std::stable_sort(out.begin(), out.end(), CompareTeamStandingPosition);
+}
+
+QStringList CLeague::GetStandingsHeader(int division, int conference) const
+{
+    using CLeagueStandingsFileLocal::Tr;
+    QStringList titles{Tr("POS"), QStringLiteral(" ")};
+
+    // A division is titled with its own conference: division slot d belongs to
+    // conference d / 4.
+    QString scope;
+    if (division >= 0 && conference >= 0)
+        scope = QStringLiteral("%1 %2").arg(GetConferenceName(division / 4), GetDivisionName(division));
+    else if (division >= 0)
+        scope = GetDivisionName(division);
+    else if (conference >= 0)
+        scope = GetConferenceName(conference);
+    else
+        scope = m_sName;
+    titles << scope.toUpper();
+
+    titles << Tr("GAMES") << Tr("WINS") << Tr("LOSSES");
+    if (const CRules* rules = DATABASE::GetLeagueRules(this))
+    {
+        if (rules->GetPointsLossOvertime() > 0)
+            titles << Tr("LOSS OT");
+        if (rules->GetPointsLossPenalties() > 0)
+            titles << Tr("LOSS PS");
+        if (rules->GetPointsDraw() > 0)
+            titles << Tr("DRAW");
+    }
+    titles << Tr("POINTS") << Tr("GOALS F") << Tr("GOALS A") << Tr("DIFF") << Tr("HOME") << Tr("AWAY")
+           << Tr("S/O");
+    return titles;
+}
+
+void CLeague::RankTeamsByStat(QList<CTeam*>& out, uint16_t category)
+{
+    GetActiveTeams(out);
+    if (category >= StatCategoryCount)
+        return;
+    for (CTeam* team : std::as_const(out))
+        team->m_dStatValue = CLeagueStandingsFileLocal::StatValue(team->m_currentSeason, category);
+    std::stable_sort(out.begin(), out.end(),
+                     CLeagueStandingsFileLocal::RanksAscending(category) ? CompareTeamStatValueAsc
+                                                                         : CompareTeamStatValueDesc);
+}
+
+uint16_t CLeague::GetTeamRank(const QList<CTeam*>& ranked, int teamId, bool* tied) const
+{
+    bool shares = false;
+    double previous = -1.0;
+    int rank = 0;
+    for (int i = 0; i < ranked.size(); ++i)
+    {
+        const double value = ranked[i]->m_dStatValue;
+        if (i > 0 && value == previous)
+            shares = true;
+        else
+        {
+            rank = i + 1;
+            shares = i + 1 < ranked.size() && ranked[i + 1]->m_dStatValue == value;
+        }
+        previous = value;
+        if (ranked[i]->m_iId == teamId)
+        {
+            if (tied)
+                *tied = shares;
+            return static_cast<uint16_t>(rank);
+        }
+    }
+    if (tied)
+        *tied = shares;
+    return 0;
+}

@@ -1,0 +1,115 @@
+// Clubs form organisations: a farm club names up to eight parent teams in its
+// slots, and the parents' players may play there while their contracts stay
+// home. The queries of that relation and the withdrawal of a club from play.
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+bool CTeam::IsAffiliate(int team) const
+{
+    if (team < 0)
+        return false;
+    for (int slot : m_aiAffiliates)
+        if (slot == team)
+            return true;
+    return false;
+}
+
+bool CTeam::HasAffiliates() const
+{
+    for (int slot : m_aiAffiliates)
+        if (slot != -1)
+            return true;
+    return false;
+}
+
+int CTeam::GetAffiliate(int n) const
+{
+    if (n <= 0)
+        return -1;
+    int found = 0;
+    for (const CTeam* other : g_Teams)
+    {
+        // The first two slots are a club's working parents and count only while
+        // it plays; the others count whatever its state.
+        for (int slot = other->m_bActive ? 0 : 2; slot < kAffiliateSlots; ++slot)
+        {
+            if (other->m_aiAffiliates[slot] == m_iId)
+            {
+                if (++found == n)
+                    return other->m_iId;
+                break;
+            }
+        }
+    }
+    return -1;
+}
+
+void CTeam::GetAffiliateList(QList<CTeam*>& out) const
+{
+    out.clear();
+    // A slot may name a club that no longer exists (a damaged or edited world):
+    // it is passed over like an empty one.
+    for (int t : m_aiAffiliates)
+        if (CTeam* team = DATABASE::GetTeam(t))
+            out.append(team);
+}
+
+void CTeam::GetAffiliatedTeamList(QList<CTeam*>& out) const
+{
+    out.clear();
+    for (int n = 1;; ++n)
+    {
+        CTeam* team = DATABASE::GetTeam(GetAffiliate(n));
+        if (!team)
+            return;
+        out.append(team);
+    }
+}
+
+void CTeam::WithdrawFromLeague()
+{
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired)
+            continue;
+        const int owner = player->GetFranchiseTeamId();
+        if (player->GetTeamId() == m_iId && owner != m_iId)
+        {
+            // A borrowed player goes back to the club that holds his contract.
+            player->SetTeamId(owner);
+            player->AssignJerseyNumber(true);
+        }
+        else if (owner == m_iId)
+        {
+            if (CContract* contract = player->GetContract())
+                contract->m_iStatus = CContract::StatusEnded;
+            m_lPlayers.removeAll(player);
+            player->m_iFranchiseTeamId = -1;
+            player->SetTeamId(-1);
+            // No club of the league keeps his rights, and its draft is closed to him.
+            if (m_iLeagueId >= 0)
+            {
+                if (player->m_vLeagueRights.size() <= m_iLeagueId)
+                    player->m_vLeagueRights.resize(m_iLeagueId + 1, -1);
+                player->m_vLeagueRights[m_iLeagueId] = -2;
+            }
+        }
+    }
+    for (CPersonnel* staff : g_Personnel)
+    {
+        if (!staff || staff->GetTeamId() != m_iId)
+            continue;
+        staff->SetTeamId(-1);
+        staff->SetSalary(0);
+    }
+    m_iHeadCoachId = -1;
+    m_iGeneralManagerId = -1;
+    m_bActive = false;
+    m_iLeagueId = -1;
+    m_iConferenceId = -1;
+    m_iDivisionId = -1;
+}

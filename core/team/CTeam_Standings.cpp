@@ -1,0 +1,191 @@
+// A club's season in small pieces: the standings points a result earns, the
+// streak of its latest results, the attendance of its games and the fans'
+// yearly review.
+#include "core/database/CArena.h"
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace CTeamStandingsFileLocal
+{
+const CRules* RulesOf(const CTeam& team)
+{
+    return DATABASE::GetLeagueRules(DATABASE::GetLeague(team.m_iLeagueId));
+}
+
+// A result's points under the rules of the club's league; 0 without rules.
+int PointsFor(const CTeam& team, int32_t CRules::*points)
+{
+    const CRules* rules = RulesOf(team);
+    return rules ? rules->*points : 0;
+}
+
+// Points never leave the counter's range: a rules record that takes points
+// away stops at 0.
+void Credit(CTeam& team, int points)
+{
+    const int total = std::clamp(team.m_currentSeason.m_iPoints + points, 0, 0xFFFF);
+    team.m_currentSeason.m_iPoints = static_cast<uint16_t>(total);
+}
+
+// Calls the visitor with every played game of the club's league schedule in
+// which the club is the home (or the away) side.
+template <class Visit> void ForEachPlayedGame(const CTeam& team, bool home, Visit&& visit)
+{
+    const CLeague* league = DATABASE::GetLeague(team.m_iLeagueId);
+    if (!league)
+        return;
+    for (const CGame& game : league->m_vSchedule)
+        if (game.m_bPlayed && (home ? game.m_iHomeTeam : game.m_iAwayTeam) == team.m_iId)
+            visit(game);
+}
+
+// Spectators and games of the club's played home (or away) games.
+struct Gate
+{
+    qint64 spectators = 0;
+    qint64 games = 0;
+};
+Gate PlayedGate(const CTeam& team, bool home)
+{
+    Gate gate;
+    ForEachPlayedGame(team, home,
+                      [&gate](const CGame& game)
+                      {
+                          gate.spectators += game.m_iAttendance;
+                          ++gate.games;
+                      });
+    return gate;
+}
+} // namespace CTeamStandingsFileLocal
+
+int CTeam::GetPointsForWin() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWin);
+}
+
+int CTeam::GetPointsForOvertimeWin() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinOvertime);
+}
+
+int CTeam::GetPointsForShootoutWin() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinPenaltys);
+}
+
+int CTeam::GetPointsForOvertimeLoss() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossOvertime);
+}
+
+int CTeam::GetPointsForShootoutLoss() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossPenaltys);
+}
+
+int CTeam::GetPointsForDraw() const
+{
+    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsDraw);
+}
+
+void CTeam::AddPointsForWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForWin());
+}
+void CTeam::AddPointsForOvertimeWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeWin());
+}
+void CTeam::AddPointsForShootoutWin()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutWin());
+}
+void CTeam::AddPointsForOvertimeLoss()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeLoss());
+}
+void CTeam::AddPointsForShootoutLoss()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutLoss());
+}
+void CTeam::AddPointsForDraw()
+{
+    CTeamStandingsFileLocal::Credit(*this, GetPointsForDraw());
+}
+
+QString CTeam::GetStreakText() const
+{
+    if (m_viLastResults.isEmpty())
+        return QStringLiteral("-");
+    const uint16_t kind = m_viLastResults.last() == 0 ? 0 : 1;
+    int run = 0;
+    for (auto it = m_viLastResults.crbegin(); it != m_viLastResults.crend() && *it == kind; ++it)
+        ++run;
+    return (kind == 0 ? QStringLiteral("W%1") : QStringLiteral("L%1")).arg(run);
+}
+
+int CTeam::GetAttendancePercent() const
+{
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, true);
+    const CArena* arena = DATABASE::GetArena(m_iArenaId);
+    const qint64 seats = gate.games * (arena ? arena->GetCapacity() : 0);
+    if (seats <= 0)
+        return 0;
+    return static_cast<int>(gate.spectators * 100 / seats);
+}
+
+int CTeam::CountSellouts(bool home) const
+{
+    int sellouts = 0;
+    CTeamStandingsFileLocal::ForEachPlayedGame(*this, home,
+                                               [&](const CGame& game)
+                                               {
+                                                   // A game without an arena of its own is played
+                                                   // in the home club's.
+                                                   int arenaId = game.m_iArenaId;
+                                                   if (arenaId < 0)
+                                                       if (const CTeam* host =
+                                                               DATABASE::GetTeam(game.m_iHomeTeam))
+                                                           arenaId = host->m_iArenaId;
+                                                   const CArena* arena = DATABASE::GetArena(arenaId);
+                                                   if (arena && game.m_iAttendance == arena->GetCapacity())
+                                                       ++sellouts;
+                                               });
+    return sellouts;
+}
+
+int CTeam::GetAttendanceTotal(bool total, bool home) const
+{
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, home);
+    const qint64 result = !total && gate.games > 0 ? gate.spectators / gate.games : gate.spectators;
+    return static_cast<int>(std::clamp<qint64>(result, 0, std::numeric_limits<int>::max()));
+}
+
+void CTeam::UpdateFanLoyalty()
+{
+    // Fans expect a winning record; where games may end drawn a smaller share
+    // of wins satisfies them. The mark is kept in thousandths so that a share
+    // exactly at a round figure moves the attendance by exactly that figure.
+    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
+    const int markThousandths = rules && rules->m_bOvertimeDraw ? 500 : 560;
+    const int played = m_currentSeason.GetGamesPlayed();
+    const double shareThousandths = played > 0 ? m_currentSeason.m_iRegulationWins * 1000.0 / played : 0.0;
+    const double above = std::max(shareThousandths - markThousandths, 0.0) / 1000.0;
+    const double below = std::max(markThousandths - shareThousandths, 0.0) / 1000.0;
+
+    int loyalty = m_iFanLoyalty;
+    const double up = g_Random.NextReal();
+    if (above > 0 && above * 100 >= up * 100)
+        ++loyalty;
+    const double down = g_Random.NextReal();
+    if (below > 0 && below * 100 >= down * 100)
+        --loyalty;
+    m_iFanLoyalty = static_cast<uint16_t>(std::clamp(loyalty, 0, 4));
+    m_iBasisAttendance = static_cast<int32_t>(m_iBasisAttendance + (shareThousandths - markThousandths));
+}
