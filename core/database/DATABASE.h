@@ -101,7 +101,8 @@ public:
     static void RepairNullNames();
     // --- end of the name pool ---
 
-    // --- The club and league files ("teams.dat", "leagues.dat"; DATABASE_Records.cpp) ---
+    // --- The club, league and competition files ("teams.dat", "leagues.dat",
+    // "tournaments.dat"; DATABASE_Records.cpp) ---
     // Each writes its file version, the count and every entry in list order.
     static bool SaveTeams(QDataStream& out);
     static bool SaveLeagues(QDataStream& out);
@@ -111,6 +112,10 @@ public:
     // the list stays as it was. Player references need the player list loaded.
     static bool LoadTeams(QDataStream& in, int& version);
     static bool LoadLeagues(QDataStream& in, int& version);
+    // "tournaments.dat": the competitions with their games, the same way. Their
+    // clubs are kept by id, so the club list may be read before or after.
+    static bool SaveTournaments(QDataStream& out);
+    static bool LoadTournaments(QDataStream& in);
     // The one step that ends every load of clubs, players and staff: the clubs'
     // indexes of players and staff are rebuilt, and clubs from a teams file
     // older than the version given get their open offer totals recounted and

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 
 namespace
 {
@@ -19,6 +20,7 @@ namespace
 // the rest of a file cannot hold is refused before anything is made.
 constexpr qint64 kMinTeamBytes = 600;
 constexpr qint64 kMinLeagueBytes = 400;
+constexpr qint64 kMinTournamentBytes = CTournament::kMinStoredBytes;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
@@ -119,6 +121,18 @@ bool DATABASE::LoadTacticTemplates(QDataStream& in, int& version)
                         t.m_iId = next++;
                         return true;
                     });
+}
+
+bool DATABASE::SaveTournaments(QDataStream& out)
+{
+    return SaveList(out, g_Tournaments);
+}
+
+bool DATABASE::LoadTournaments(QDataStream& in)
+{
+    int version = 0;
+    return LoadList(in, version, g_Tournaments, kMinTournamentBytes, "tournaments.dat",
+                    [&in](CTournament& competition, int, int) { return competition.Load(in); });
 }
 
 void DATABASE::AfterLoad(int teamsVersion)

@@ -65,3 +65,12 @@ int CGame::GetTableValue(StoredTable table, int row, int column, int rowWidth) c
     const qsizetype at = static_cast<qsizetype>(row) * rowWidth + column;
     return row < t.rows && at < t.values.size() ? t.values.at(at) : 0;
 }
+
+CGame* CGame::FindUnplayedToday(QVector<CGame>& games, int team)
+{
+    const QDate today = CPerson::Today();
+    for (CGame& game : games)
+        if (!game.m_bPlayed && game.m_dDate == today && game.Involves(team))
+            return &game;
+    return nullptr;
+}

@@ -23,8 +23,8 @@ public:
     {
         TypeRegularSeason = 0,
         TypePreSeason = 2,
-        TypeKnockout = 3,    // playoffs and relegation
-        TypeInterleague = 5, // interleague competition game
+        TypeCompetition = 3, // playoffs, pre-playoffs and interleague tournaments
+        TypeRelegation = 5,  // a relegation competition's game
     };
     enum StoredTable
     {
@@ -98,6 +98,8 @@ public:
     // game's event log does not keep.
     void AddEvent(const CGameEvent& event);
     bool IsToday() const;
+    // The first unplayed game of today in the list with the club at home or away; null when none.
+    static CGame* FindUnplayedToday(QVector<CGame>& games, int team);
     bool IsOnDate(const QDate& date) const { return m_dDate == date; }
     // "Pre-Season", "Regular-Season", or empty for a competition game.
     QString GetGameTypeName() const;

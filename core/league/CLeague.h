@@ -29,7 +29,7 @@ class QDataStream;
 // Sources by topic: CLeague_File (the "leagues.dat" entry), CLeague_Market
 // (transactions, waivers, trading block, the team-file block), CLeague_Schedule
 // (games by position, season dates, today's game of a club, the kind text),
-// CLeague_Competitions (the league's playoffs and relegation), CLeague_Standings,
+// CLeague_Competitions (the league's competitions), CLeague_Standings,
 // CLeague_Structure (counts, co-operation, removing conferences and divisions),
 // CLeague_Draft (expected pick values), CLeague_Figures (strength figures, engine
 // averages, penalty types, money), CLeague_Foreigners (and ability levels),
@@ -382,13 +382,18 @@ public:
     QString GetKindText() const;
 
     // --- CLeague_Competitions.cpp ---
-    // The league's competitions that are not switched off; null when none.
+    // The league's competitions; each finder gives the first of the world's
+    // list that matches, and never one taken out in the editor.
+    // The active playoffs, or with the flag the active pre-playoffs.
     CTournament* GetPlayoffs(bool prePlayoffs) const;
-    CTournament* GetInterleaguePlayoffs() const;
-    // An interleague competition in which this league is the partner.
-    CTournament* GetInterleaguePlayoffsAsPartner() const;
-    CTournament* GetInterleagueFinal() const;
-    CTournament* GetRelegation() const;
+    // The league's active relegation against the league below it.
+    CTournament* GetOwnRelegation() const;
+    // The league's pre-relegation, whichever end of its table it serves.
+    CTournament* GetPreRelegation() const;
+    // The active relegation of the league above, which this league's top clubs join.
+    CTournament* GetRelegationUp() const;
+    // The interleague tournament that includes the league.
+    CTournament* GetInterleagueTournament() const;
     // True when no competition that concerns the league is still to be decided.
     bool AreCompetitionsFinished() const;
     // The last day of the season's play: the end of the playoffs, else the

@@ -1,7 +1,8 @@
-// The league's structure and its own competitions: playoffs, pre-playoffs,
-// interleague stages and relegation. Each finder walks the world's competitions
-// in order and gives the first that matches; a competition switched off in the
-// editor never matches.
+// The league's structure and its competitions: playoffs, pre-playoffs, its own
+// relegation and pre-relegation, the relegation of the league above and the
+// interleague tournament. Each finder walks the world's competitions in order
+// and gives the first that matches; a competition taken out in the editor never
+// matches.
 #include "core/league/CLeague.h"
 
 #include "core/database/DATABASE.h"
@@ -11,7 +12,7 @@
 
 #include <algorithm>
 
-namespace
+namespace CLeagueCompetitionsLocal
 {
 template <class Match> CTournament* FindLeagueCompetition(Match&& match)
 {
@@ -20,11 +21,11 @@ template <class Match> CTournament* FindLeagueCompetition(Match&& match)
             return t;
     return nullptr;
 }
-} // namespace
+} // namespace CLeagueCompetitionsLocal
 
 CTournament* CLeague::GetPlayoffs(bool prePlayoffs) const
 {
-    return FindLeagueCompetition(
+    return CLeagueCompetitionsLocal::FindLeagueCompetition(
         [&](const CTournament& t)
         {
             return t.m_iKind == CTournament::KindPlayoffs && t.m_iLeagueId == m_iId && t.m_bActive &&
@@ -32,42 +33,43 @@ CTournament* CLeague::GetPlayoffs(bool prePlayoffs) const
         });
 }
 
-CTournament* CLeague::GetInterleaguePlayoffs() const
+CTournament* CLeague::GetOwnRelegation() const
 {
-    return FindLeagueCompetition(
+    return CLeagueCompetitionsLocal::FindLeagueCompetition(
         [&](const CTournament& t)
         {
-            return t.m_iKind == CTournament::KindInterleague && t.m_iLeagueId == m_iId && !t.m_bSecondStage &&
-                   t.m_bActive;
+            return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId &&
+                   !t.m_bQualifyingStage && t.m_bActive;
         });
 }
 
-CTournament* CLeague::GetInterleaguePlayoffsAsPartner() const
+CTournament* CLeague::GetPreRelegation() const
 {
-    return FindLeagueCompetition(
-        [&](const CTournament& t)
-        { return t.m_iKind == CTournament::KindInterleague && t.m_iOtherLeagueId == m_iId && t.m_bActive; });
+    // Its active flag says which end of the table it takes, not whether it is held.
+    return CLeagueCompetitionsLocal::FindLeagueCompetition(
+        [&](const CTournament& t) {
+            return t.m_iKind == CTournament::KindRelegation && t.m_iLeagueId == m_iId && t.m_bQualifyingStage;
+        });
 }
 
-CTournament* CLeague::GetInterleagueFinal() const
+CTournament* CLeague::GetRelegationUp() const
 {
-    return FindLeagueCompetition(
+    return CLeagueCompetitionsLocal::FindLeagueCompetition(
         [&](const CTournament& t)
-        { return t.m_iKind == CTournament::KindInterleague && t.m_iLeagueId == m_iId && t.m_bSecondStage; });
+        { return t.m_iKind == CTournament::KindRelegation && t.m_iOtherLeagueId == m_iId && t.m_bActive; });
 }
 
-CTournament* CLeague::GetRelegation() const
+CTournament* CLeague::GetInterleagueTournament() const
 {
-    return FindLeagueCompetition(
-        [&](const CTournament& t)
-        { return t.m_iKind == CTournament::KindRelegation && !t.m_bPrePlayoffs && t.IncludesLeague(m_iId); });
+    return CLeagueCompetitionsLocal::FindLeagueCompetition(
+        [&](const CTournament& t) {
+            return t.m_iKind == CTournament::KindInterleague && !t.m_bPrePlayoffs && t.IncludesLeague(m_iId);
+        });
 }
 
 bool CLeague::HasConferencesOrDivisions() const
 {
-    const auto used = [](const QVector<QString>& names)
-    { return std::any_of(names.begin(), names.end(), [](const QString& name) { return !name.isEmpty(); }); };
-    return used(m_vConferenceNames) || used(m_vDivisionNames);
+    return GetConferenceCount() > 0 || GetDivisionCount() > 0;
 }
 
 bool CLeague::AreCompetitionsFinished() const

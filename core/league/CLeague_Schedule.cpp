@@ -74,11 +74,7 @@ QStringList CLeague::GetGameTexts(int i) const
 
 CGame* CLeague::FindGameTodayOfTeam(int team)
 {
-    const QDate today = CPerson::Today();
-    for (CGame& game : m_vSchedule)
-        if (!game.m_bPlayed && game.m_dDate == today && game.Involves(team))
-            return &game;
-    return nullptr;
+    return CGame::FindUnplayedToday(m_vSchedule, team);
 }
 
 QDate CLeague::GetFirstGameDate() const

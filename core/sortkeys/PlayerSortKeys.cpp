@@ -74,6 +74,12 @@ bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b)
                                 b);
 }
 
+bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b)
+{
+    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
+                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
+}
+
 bool CompareDraftProspects(const CPlayer* a, const CPlayer* b)
 {
     return CompareValueThenName(a ? a->m_dDraftValue : 0, b ? b->m_dDraftValue : 0, a, b);

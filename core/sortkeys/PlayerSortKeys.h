@@ -19,6 +19,9 @@ bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b);
 // The second scratch ranking score, greater first, then last names ascending.
 bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b);
+// Higher ability as seen without a club first, then last names in ascending
+// order; also the free-agent order.
+bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b);
 // The draft-prospect order: the higher draft ranking score first, then last
 // names in ascending order; a missing player counts as score 0 with an empty name.
 bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);

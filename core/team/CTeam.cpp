@@ -60,9 +60,11 @@ bool CTeam::HasGameToday(bool onlyUnplayed) const
     };
     if (playsIn(league->m_vSchedule))
         return true;
+    // Every competition a club of the league can play in: the promotion
+    // league's clubs play the relegation of the league above.
     for (const CTournament* competition :
-         {league->GetPlayoffs(false), league->GetPlayoffs(true), league->GetInterleaguePlayoffs(),
-          league->GetInterleagueFinal(), league->GetRelegation()})
+         {league->GetPlayoffs(false), league->GetPlayoffs(true), league->GetOwnRelegation(),
+          league->GetPreRelegation(), league->GetRelegationUp(), league->GetInterleagueTournament()})
         if (competition && playsIn(competition->m_vGames))
             return true;
     return false;

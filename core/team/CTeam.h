@@ -31,7 +31,7 @@ class QDataStream;
 // "teams.dat" entry and the team-file import), CTeam_History (season and
 // competition records), CTeam_Names (names, links, colours, logo file, unique
 // abbreviations), CTeam_Standings (points, streak, attendance, fan loyalty),
-// CTeam_Roster (home nation, best players), CTeam_Staff, CTeam_Signing.
+// CTeam_Roster (home nation, best players, strength), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
 public:
@@ -260,7 +260,7 @@ public:
     // --- Working values: never saved ---
     int32_t m_iSortValue = 0;
     int32_t m_iWorkValue = 0;      // the seeding tier while standings positions are computed
-    double m_dStatValue = 0;       // the club's value in the last ranking by a statistic
+    double m_dStatValue = 0;       // the last ranking by a statistic, or the strength a competition sorts by
     double m_dConferenceGames = 0; // the schedule generator's counts
     int32_t m_iHomeCount = 0;
     int32_t m_iAwayCount = 0;
@@ -400,7 +400,7 @@ public:
     // attendance, one below lowers them. Two draws, always both.
     void UpdateFanLoyalty();
 
-    // --- Home nation and best players (CTeam_Roster.cpp) ---
+    // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.
     const CNation* GetNation() const;
     // The organisation's player (with the players its farm clubs lend it) whom
@@ -411,6 +411,9 @@ public:
     QVector<int> GetTopProspects(int n) const;
     // The first of the top prospects, or null.
     CPlayer* GetBestProspect() const;
+    // The average true ability of the club's 15 best players (by the ability seen
+    // without a club); 0 for a club without players.
+    double GetStrength() const;
 
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;

@@ -37,7 +37,7 @@ public:
     // The first nine counters travel with a club's archived season.
     static constexpr int kArchivedCounters = 9;
 
-    uint16_t m_iKind = 0;       // 8 interleague competition game, 9 other competition game, 0 league season
+    uint16_t m_iKind = 0;       // 8 relegation game, 9 other competition game, 0 league season
     int32_t m_iCompetition = 0; // index of the competition counted
     uint16_t m_iCount[CounterCount] = {};
     uint16_t m_iRegulationWins = 0;

@@ -14,7 +14,7 @@ CStandingRecord* CTeam::FindCompetitionRecord(int competition, uint16_t kind)
 void CTeam::AddCompetitionGame(const CStandingRecord& gameRecord, const CGame& game)
 {
     CStandingRecord r;
-    r.m_iKind = game.m_iType == CGame::TypeInterleague ? 8 : 9;
+    r.m_iKind = game.m_iType == CGame::TypeRelegation ? 8 : 9;
     r.m_iCompetition = game.m_iCompetitionId;
     r.Accumulate(gameRecord);
     m_vCompetitionRecords.append(r);

@@ -1,12 +1,15 @@
 // What a club derives about itself from the world's players: its home nation,
-// its best players and whether it has enough dressed to play.
+// its best players, its strength and whether it has enough dressed to play.
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CState.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+
+#include <algorithm>
 
 const CNation* CTeam::GetNation() const
 {
@@ -92,4 +95,21 @@ bool CTeam::HasMinimumDressed() const
             ++forwards;
     }
     return goalies >= 2 && defencemen >= 4 && forwards >= 9;
+}
+
+double CTeam::GetStrength() const
+{
+    constexpr int kBestPlayers = 15;
+    QList<const CPlayer*> players;
+    for (int id : m_vPlayingIds)
+        if (const CPlayer* player = g_Players.at(id))
+            players.append(player);
+    if (players.isEmpty())
+        return 0;
+    std::stable_sort(players.begin(), players.end(), CompareSeenAbilityDescending);
+    const int counted = std::min<int>(kBestPlayers, players.size());
+    double sum = 0;
+    for (int i = 0; i < counted; ++i)
+        sum += players.at(i)->m_dAbility;
+    return sum / counted;
 }

@@ -204,8 +204,8 @@ TEST_F(CGameRecord, TypeNamesAndTheDay)
         const char* name;
     } cases[] = {{CGame::TypeRegularSeason, "Regular-Season"},
                  {CGame::TypePreSeason, "Pre-Season"},
-                 {CGame::TypeKnockout, ""},
-                 {CGame::TypeInterleague, ""},
+                 {CGame::TypeCompetition, ""},
+                 {CGame::TypeRelegation, ""},
                  {7, ""}};
     for (const Case& c : cases)
     {

@@ -41,25 +41,25 @@ TEST_F(CLeagueQueries, CompetitionFinders)
     CTournament* pre = Competition(CTournament::KindPlayoffs, id);
     pre->m_bPrePlayoffs = true;
     CTournament* playoffs = Competition(CTournament::KindPlayoffs, id);
-    CTournament* first = Competition(CTournament::KindInterleague, id);
-    CTournament* final = Competition(CTournament::KindInterleague, id);
-    final->m_bSecondStage = true;
-    final->m_bActive = false; // the final stage is found whatever its state
-    CTournament* partner = Competition(CTournament::KindInterleague, 9);
-    partner->m_iOtherLeagueId = id;
-    CTournament* relegation = Competition(CTournament::KindRelegation, 9);
-    relegation->m_lMemberLeagues = {id};
+    CTournament* own = Competition(CTournament::KindRelegation, id);
+    CTournament* preRelegation = Competition(CTournament::KindRelegation, id);
+    preRelegation->m_bQualifyingStage = true;
+    preRelegation->m_bActive = false; // the pre-relegation is found whatever its state
+    CTournament* up = Competition(CTournament::KindRelegation, 9);
+    up->m_iOtherLeagueId = id;
+    CTournament* interleague = Competition(CTournament::KindInterleague, 9);
+    interleague->m_lMemberLeagues = {id};
 
     EXPECT_EQ(m_pLeague->GetPlayoffs(false), playoffs);
     EXPECT_EQ(m_pLeague->GetPlayoffs(true), pre) << "the pre-playoffs, not the playoffs";
-    EXPECT_EQ(m_pLeague->GetInterleaguePlayoffs(), first);
-    EXPECT_EQ(m_pLeague->GetInterleagueFinal(), final);
-    EXPECT_EQ(m_pLeague->GetInterleaguePlayoffsAsPartner(), partner);
-    EXPECT_EQ(m_pLeague->GetRelegation(), relegation);
-    partner->m_bActive = false;
-    relegation->m_bRemoved = true;
-    EXPECT_EQ(m_pLeague->GetInterleaguePlayoffsAsPartner(), nullptr);
-    EXPECT_EQ(m_pLeague->GetRelegation(), nullptr);
+    EXPECT_EQ(m_pLeague->GetOwnRelegation(), own);
+    EXPECT_EQ(m_pLeague->GetPreRelegation(), preRelegation);
+    EXPECT_EQ(m_pLeague->GetRelegationUp(), up);
+    EXPECT_EQ(m_pLeague->GetInterleagueTournament(), interleague);
+    up->m_bActive = false;
+    interleague->m_bRemoved = true;
+    EXPECT_EQ(m_pLeague->GetRelegationUp(), nullptr);
+    EXPECT_EQ(m_pLeague->GetInterleagueTournament(), nullptr);
 }
 
 TEST_F(CLeagueQueries, SeasonDates)

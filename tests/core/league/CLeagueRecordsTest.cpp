@@ -211,37 +211,50 @@ TEST_F(CLeagueSchedule, GamesByPositionReadNeutralOutsideTheSchedule)
 
 TEST_F(CLeagueSchedule, CompetitionFindersMatchKindLeagueAndSwitches)
 {
-    CTournament* pre = m_World.AddTournament();
-    pre->m_iLeagueId = m_pLeague->m_iId;
+    const int me = m_pLeague->m_iId;
+    const auto add = [&](uint16_t kind, int league)
+    {
+        CTournament* t = m_World.AddTournament();
+        t->m_iKind = kind;
+        t->m_iLeagueId = league;
+        return t;
+    };
+    CTournament* pre = add(CTournament::KindPlayoffs, me);
     pre->m_bPrePlayoffs = true;
-    pre->m_bActive = true;
-    CTournament* off = m_World.AddTournament();
-    off->m_iLeagueId = m_pLeague->m_iId;
-    off->m_bActive = true;
+    CTournament* off = add(CTournament::KindPlayoffs, me);
     off->m_bRemoved = true;
-    CTournament* playoffs = m_World.AddTournament();
-    playoffs->m_iLeagueId = m_pLeague->m_iId;
-    playoffs->m_bActive = true;
-    CTournament* relegation = m_World.AddTournament();
-    relegation->m_iKind = CTournament::KindRelegation;
-    relegation->m_lMemberLeagues = {m_pLeague->m_iId};
-    CTournament* first = m_World.AddTournament();
-    first->m_iKind = CTournament::KindInterleague;
-    first->m_iLeagueId = m_pLeague->m_iId;
-    first->m_bActive = true;
-    CTournament* final = m_World.AddTournament();
-    final->m_iKind = CTournament::KindInterleague;
-    final->m_iLeagueId = m_pLeague->m_iId;
-    final->m_bSecondStage = true;
+    CTournament* resting = add(CTournament::KindPlayoffs, me);
+    resting->m_bActive = false;
+    CTournament* playoffs = add(CTournament::KindPlayoffs, me);
+    // A pre-relegation serves the bottom of the table when it is not active: it
+    // is found either way.
+    CTournament* preRelegation = add(CTournament::KindRelegation, me);
+    preRelegation->m_bQualifyingStage = true;
+    preRelegation->m_bActive = false;
+    CTournament* relegation = add(CTournament::KindRelegation, me);
+    relegation->m_iOtherLeagueId = 9;
+    CTournament* above = add(CTournament::KindRelegation, 4);
+    above->m_iOtherLeagueId = me;
+    CTournament* tournament = add(CTournament::KindInterleague, 6);
+    tournament->m_lMemberLeagues = {me};
 
     EXPECT_EQ(m_pLeague->GetPlayoffs(false), playoffs);
     EXPECT_EQ(m_pLeague->GetPlayoffs(true), pre);
-    EXPECT_EQ(m_pLeague->GetRelegation(), relegation);
-    EXPECT_EQ(m_pLeague->GetInterleaguePlayoffs(), first);
-    EXPECT_EQ(m_pLeague->GetInterleagueFinal(), final);
+    EXPECT_EQ(m_pLeague->GetOwnRelegation(), relegation);
+    EXPECT_EQ(m_pLeague->GetPreRelegation(), preRelegation);
+    EXPECT_EQ(m_pLeague->GetRelegationUp(), above);
+    EXPECT_EQ(m_pLeague->GetInterleagueTournament(), tournament);
+    tournament->m_bPrePlayoffs = true;
+    EXPECT_EQ(m_pLeague->GetInterleagueTournament(), nullptr);
+    above->m_bActive = false;
+    EXPECT_EQ(m_pLeague->GetRelegationUp(), nullptr);
+
     CLeague other;
     other.m_iId = 7;
     EXPECT_EQ(other.GetPlayoffs(false), nullptr);
-    EXPECT_EQ(other.GetRelegation(), nullptr);
+    EXPECT_EQ(other.GetOwnRelegation(), nullptr);
+    EXPECT_EQ(other.GetPreRelegation(), nullptr);
+    EXPECT_EQ(other.GetRelegationUp(), nullptr);
+    EXPECT_EQ(other.GetInterleagueTournament(), nullptr);
 }
 } // namespace

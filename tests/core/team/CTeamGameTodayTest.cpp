@@ -53,12 +53,19 @@ TEST_F(CTeamGameToday, LeagueAndCompetitionGamesOfToday)
     EXPECT_FALSE(club->HasGameToday(true));
     EXPECT_FALSE(g_Teams.at(2)->HasGameToday(false));
 
+    // The relegation of the league above, which the league's best clubs join.
     CTournament* relegation = Competition(CTournament::KindRelegation);
     relegation->m_iLeagueId = -1;
-    relegation->m_lMemberLeagues = {m_pLeague->m_iId};
+    relegation->m_iOtherLeagueId = m_pLeague->m_iId;
     EXPECT_TRUE(g_Teams.at(2)->HasGameToday(true)) << "a club that plays only in the relegation";
     relegation->m_bRemoved = true;
     EXPECT_FALSE(g_Teams.at(2)->HasGameToday(true));
+
+    CTournament* tournament = Competition(CTournament::KindInterleague);
+    tournament->m_iLeagueId = -1;
+    tournament->m_lMemberLeagues = {m_pLeague->m_iId};
+    EXPECT_TRUE(g_Teams.at(2)->HasGameToday(true)) << "the interleague tournament";
+    tournament->m_bRemoved = true;
 
     CTournament* pre = Competition(CTournament::KindPlayoffs);
     pre->m_bPrePlayoffs = true;

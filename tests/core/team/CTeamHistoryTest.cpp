@@ -27,9 +27,9 @@ CGame CompetitionGame(int competition, uint16_t type)
 TEST(CTeamHistory, CompetitionGamesAreBookedOneByOneAndSummed)
 {
     CTeam club;
-    club.AddCompetitionGame(GameRecord(3, true, false), CompetitionGame(4, CGame::TypeKnockout));
-    club.AddCompetitionGame(GameRecord(2, false, true), CompetitionGame(4, CGame::TypeKnockout));
-    club.AddCompetitionGame(GameRecord(5, true, false), CompetitionGame(6, CGame::TypeInterleague));
+    club.AddCompetitionGame(GameRecord(3, true, false), CompetitionGame(4, CGame::TypeCompetition));
+    club.AddCompetitionGame(GameRecord(2, false, true), CompetitionGame(4, CGame::TypeCompetition));
+    club.AddCompetitionGame(GameRecord(5, true, false), CompetitionGame(6, CGame::TypeRelegation));
     ASSERT_EQ(club.m_vCompetitionRecords.size(), 3);
     EXPECT_EQ(club.m_vCompetitionRecords[0].m_iKind, 9);
     EXPECT_EQ(club.m_vCompetitionRecords[2].m_iKind, 8);
