@@ -2,6 +2,7 @@
 
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -434,7 +435,7 @@ void CNamePool::RepairNullNames()
 
 bool CNamePool::Save(QDataStream& out) const
 {
-    out << qint32(0) << qint32(m_lEntries.size());
+    out << qint32(kNamesFileVersion) << qint32(m_lEntries.size());
     for (const CNamePoolEntry* entry : m_lEntries)
         entry->Save(out);
     for (int table : {kLastNames, kFirstNames})

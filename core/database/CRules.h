@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
+
 #include <QDataStream>
 #include <QDate>
 #include <QVector>
@@ -14,7 +16,7 @@ class CRules
 {
 public:
     // Format version that Save writes into "rules.dat".
-    static constexpr int kFileVersion = 3;
+    static constexpr int kFileVersion = kRulesFileVersion;
     static constexpr int kContractSettingCount = 9;
     static constexpr int kTable60Count = 16;
     static constexpr int kEngineAverageCount = 7;
@@ -223,8 +225,8 @@ public:
     static QDate SameDayInYear(const QDate& date, int year);
 
     bool Save(QDataStream& out) const;
-    // Reads an entry of the given "rules.dat" format version; the deadlines are
-    // then moved into reach of the season year.
+    // Reads an entry of the given "rules.dat" version (a RulesFileVersion); the
+    // deadlines are then moved into reach of the season year.
     bool Load(QDataStream& in, int version, int seasonYear);
 
     // --- Read by the signing rules (age limits) ---

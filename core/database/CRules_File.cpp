@@ -159,8 +159,8 @@ bool CRules::Load(QDataStream& in, int version, int seasonYear)
     in >> m_iSetting80 >> m_iBuryAllowance;
     in >> m_bSetting22 >> m_bSetting23 >> m_bWaiverSetting >> m_bSetting84 >> m_bSetting85;
     in >> m_dGoalsPerGame >> m_dPenaltiesPerGame >> m_dAssistsPerGoal;
-    // Before version 2 the file kept only the first three engine averages.
-    if (version >= 2)
+    // Older files kept only the first three engine averages.
+    if (version >= kRulesV2EngineAverages)
     {
         for (double& v : m_dEngineAverages)
             in >> v;
@@ -168,7 +168,7 @@ bool CRules::Load(QDataStream& in, int version, int seasonYear)
     }
     in >> m_iPlayoffs >> m_bSetting86 >> m_bTransferDeadline;
     m_dTransferDeadline = ReadDate(in);
-    if (version >= 1)
+    if (version >= kRulesV1SettingEC)
         in >> m_iSettingEC;
     if (!StreamOk(in))
         return false;

@@ -28,8 +28,9 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
+#include <QSet>
+
 DATABASE* g_pDatabase = nullptr;
-int g_iPlayersFileVersion = 0;
 
 DATABASE::DATABASE(const QString& name)
 {
@@ -39,7 +40,6 @@ DATABASE::DATABASE(const QString& name)
     else
         m_sGameName = name;
     m_sFolderName = m_sGameName + ending;
-    g_iPlayersFileVersion = 0;
 }
 
 DATABASE::~DATABASE()
@@ -154,16 +154,24 @@ CGame* DATABASE::GetGame(int league, int tournament, int i)
 
 CTradeOffer* DATABASE::NewTradeOffer()
 {
+    // A message that carries an offer answers it by its id: a free offer such a
+    // message names keeps its place, so deleting or answering an old message can
+    // never touch a newer offer.
+    QSet<int> named;
+    if (g_pDatabase)
+        for (const CMessage* message : g_pDatabase->Messages())
+            if (message && message->m_iAnswerCode >= 0)
+                named.insert(message->m_iAnswerCode);
     for (CTradeOffer* offer : g_TradeOffers)
     {
-        if (offer && offer->GetState() == CTradeOffer::StateVoid)
+        if (offer && offer->GetState() == CTradeOffer::StateFree && !named.contains(offer->m_iId))
         {
             offer->Reset();
             return offer;
         }
     }
     auto* offer = new CTradeOffer();
-    offer->m_iIndex = g_TradeOffers.append(offer);
+    offer->m_iId = g_TradeOffers.append(offer);
     return offer;
 }
 
@@ -182,6 +190,8 @@ void DATABASE::CloseGame()
     // The player lists point into the record lists that close now.
     ClearBrowsePlayers();
     g_Players.clear();
+    // With no players left the world's index of offer holders empties too.
+    CPlayer::RebuildTeamIndexes();
     g_PlayerTemplates.clear();
     g_Teams.clear();
     g_Leagues.clear();

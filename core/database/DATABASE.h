@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/database/RecordList.h"
 
 #include <QDataStream>
@@ -85,7 +86,8 @@ public:
     // Game i of a league's schedule (tournament -1) or of a competition.
     static CGame* GetGame(int league, int tournament, int i);
 
-    // A trade offer ready to be filled: a void offer recycled in place, or a new one.
+    // A trade offer ready to be filled: the first free offer that no message
+    // names, reset in place, or else a new one appended with its place as id.
     static CTradeOffer* NewTradeOffer();
 
     // --- Name pool: the process-wide pool of names (CNamePool, g_NamePool) ---
@@ -109,8 +111,9 @@ public:
     // Each reads a whole file aside and puts it in place of the world's list only
     // when every entry was read; `version` receives the file's version for the
     // after-load step. A damaged file is refused with a log line naming it, and
-    // the list stays as it was. Player references need the player list loaded.
-    static bool LoadTeams(QDataStream& in, int& version);
+    // the list stays as it was. Player references need the player list loaded;
+    // the oldest clubs' scout reports are read by that list's version.
+    static bool LoadTeams(QDataStream& in, int& version, int playersVersion = kPlayersFileVersion);
     static bool LoadLeagues(QDataStream& in, int& version);
     // "tournaments.dat": the competitions with their games, the same way. Their
     // clubs are kept by id, so the club list may be read before or after.
@@ -119,13 +122,23 @@ public:
     // The one step that ends every load of clubs, players and staff: the clubs'
     // indexes of players and staff are rebuilt, and clubs from a teams file
     // older than the version given get their open offer totals recounted and
-    // (before version 10) their head coach and manager from the staff roles.
+    // (before kTeamsV10StaffSlots) their head coach and manager from the staff roles.
     static void AfterLoad(int teamsVersion);
     // "tactic_templates.dat": the template list in the same way. A template's
     // id is its place in the list, whatever id the file gives it.
     static bool SaveTacticTemplates(QDataStream& out);
     static bool LoadTacticTemplates(QDataStream& in, int& version);
     // --- end of the club and league files ---
+
+    // --- The draft and trade-offer files ("draft.dat", "trade.dat"; DATABASE_Records.cpp) ---
+    // Written and read like the club files: version 0, the count, every entry in
+    // list order (free trade offers included). A damaged file is refused whole
+    // and the list stays as it was. Players (and clubs) must be loaded first.
+    static bool SaveDrafts(QDataStream& out);
+    static bool SaveTradeOffers(QDataStream& out);
+    static bool LoadDrafts(QDataStream& in);
+    static bool LoadTradeOffers(QDataStream& in);
+    // --- end of the draft and trade-offer files ---
 
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }
@@ -200,6 +213,3 @@ private:
 
 // The open game; null while none is open.
 extern DATABASE* g_pDatabase;
-
-// The format version of "players.dat" while a game is being loaded.
-extern int g_iPlayersFileVersion;

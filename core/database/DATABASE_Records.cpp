@@ -13,6 +13,8 @@
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
 
 namespace
 {
@@ -21,6 +23,8 @@ namespace
 constexpr qint64 kMinTeamBytes = 600;
 constexpr qint64 kMinLeagueBytes = 400;
 constexpr qint64 kMinTournamentBytes = CTournament::kMinStoredBytes;
+constexpr qint64 kMinDraftBytes = 100;
+constexpr qint64 kMinTradeOfferBytes = 80;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
@@ -80,6 +84,23 @@ bool LoadList(QDataStream& in, int& version, RecordList<Record>& list, qint64 mi
     version = fileVersion;
     return true;
 }
+
+// Drafts and trade offers are named by their place in the list: an entry whose
+// stored id says otherwise takes its place as id.
+template <class Record> void IdsFromPlaces(RecordList<Record>& list, const char* file)
+{
+    for (int i = 0; i < list.size(); ++i)
+    {
+        Record* record = list.at(i);
+        if (record->m_iId == i)
+            continue;
+        LogLine(QStringLiteral("DATABASE - %1: entry %2 had id %3 ")
+                    .arg(QLatin1String(file))
+                    .arg(i)
+                    .arg(record->m_iId));
+        record->m_iId = i;
+    }
+}
 } // namespace
 
 bool DATABASE::SaveTeams(QDataStream& out)
@@ -92,10 +113,11 @@ bool DATABASE::SaveLeagues(QDataStream& out)
     return SaveList(out, g_Leagues);
 }
 
-bool DATABASE::LoadTeams(QDataStream& in, int& version)
+bool DATABASE::LoadTeams(QDataStream& in, int& version, int playersVersion)
 {
     return LoadList(in, version, g_Teams, kMinTeamBytes, "teams.dat",
-                    [&in](CTeam& team, int fileVersion, int) { return team.Load(in, fileVersion); });
+                    [&in, playersVersion](CTeam& team, int fileVersion, int)
+                    { return team.Load(in, fileVersion, playersVersion); });
 }
 
 bool DATABASE::LoadLeagues(QDataStream& in, int& version)
@@ -135,13 +157,43 @@ bool DATABASE::LoadTournaments(QDataStream& in)
                     [&in](CTournament& competition, int, int) { return competition.Load(in); });
 }
 
+bool DATABASE::SaveDrafts(QDataStream& out)
+{
+    return SaveList(out, g_Drafts);
+}
+
+bool DATABASE::SaveTradeOffers(QDataStream& out)
+{
+    return SaveList(out, g_TradeOffers);
+}
+
+bool DATABASE::LoadDrafts(QDataStream& in)
+{
+    int version = 0;
+    if (!LoadList(in, version, g_Drafts, kMinDraftBytes, "draft.dat",
+                  [&in](CDraft& draft, int, int) { return draft.Load(in); }))
+        return false;
+    IdsFromPlaces(g_Drafts, "draft.dat");
+    return true;
+}
+
+bool DATABASE::LoadTradeOffers(QDataStream& in)
+{
+    int version = 0;
+    if (!LoadList(in, version, g_TradeOffers, kMinTradeOfferBytes, "trade.dat",
+                  [&in](CTradeOffer& offer, int, int) { return offer.Load(in); }))
+        return false;
+    IdsFromPlaces(g_TradeOffers, "trade.dat");
+    return true;
+}
+
 void DATABASE::AfterLoad(int teamsVersion)
 {
     CPlayer::RebuildTeamIndexes();
     CPersonnel::RebuildStaffIndex();
-    if (teamsVersion < CTeam::kTeamsV11OfferTotal)
+    if (teamsVersion < kTeamsV11OfferTotal)
         HelperOrDefault().RebuildOfferedSalaryTotals();
-    if (teamsVersion < CTeam::kTeamsV10StaffSlots)
+    if (teamsVersion < kTeamsV10StaffSlots)
     {
         // Old files kept no staff slots: the staff's roles give them (the last
         // of a role in staff order wins).

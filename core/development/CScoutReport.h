@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -39,8 +41,9 @@ public:
     // The team has scouted the player.
     bool m_bComplete = false;
 
-    // The entry inside the player's record; the players-file version being read
-    // (g_iPlayersFileVersion) decides which fields an old file holds.
+    // The entry inside the player's record (or, in the oldest teams files, the
+    // club's); the players-file version it is read with decides which fields an
+    // old file holds.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int version = kPlayersFileVersion);
 };

@@ -1,7 +1,5 @@
 #include "core/development/CScoutReport.h"
 
-#include "core/database/DATABASE.h"
-
 #include <QDataStream>
 
 // A report's entry inside its player's record of players.dat and retired.dat.
@@ -21,9 +19,8 @@ bool CScoutReport::Save(QDataStream& out) const
     return true;
 }
 
-bool CScoutReport::Load(QDataStream& in)
+bool CScoutReport::Load(QDataStream& in, int version)
 {
-    const int version = g_iPlayersFileVersion;
     // Starts from a new report: an old file's missing fields keep their defaults.
     *this = CScoutReport();
     qint32 index = 0;
@@ -37,19 +34,19 @@ bool CScoutReport::Load(QDataStream& in)
     m_iPlayerId = player;
     m_iScoutId = scout;
     m_dateUpdated = QDate(year, month, day);
-    if (version <= 1)
+    if (version < kPlayersV2ScoutReports)
     {
         qint16 dropped = 0;
         in >> dropped >> dropped >> dropped;
     }
     in >> m_bComplete >> m_dSeenAbility >> m_dSeenPotential;
-    if (version >= 2)
+    if (version >= kPlayersV2ScoutReports)
     {
         qint32 team = -1;
         in >> team;
         m_iTeamId = team;
     }
-    if (version >= 6)
+    if (version >= kPlayersV6DevelopmentAndReportDetail)
     {
         quint16 level = 0;
         in >> level >> m_dAbilityError >> m_dPotentialError;

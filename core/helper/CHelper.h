@@ -144,7 +144,7 @@ public:
     QString PickRandomNickName() const;
     // Voids every pending trade offer that names the player on either side.
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
-    // Teams files before version 11 lack the clubs' offered-salary totals.
+    // Teams files before kTeamsV11OfferTotal lack the clubs' offered-salary totals.
     void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:

@@ -153,6 +153,21 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
                 add(p);
         }
     };
+    // The organisation's lists likewise come from its index of who belongs to it.
+    auto walkOrganisation = [&](const std::function<bool(CPlayer*)>& test)
+    {
+        if (!team)
+        {
+            walk(test);
+            return;
+        }
+        for (int id : team->m_vOrganisationIds)
+        {
+            CPlayer* p = DATABASE::GetPlayer(id);
+            if (p && Present(r, p) && test(p) && Passes(r, p))
+                add(p);
+        }
+    };
     auto onRoster = [T](int status) {
         return [T, status](const CPlayer* p)
         { return p->GetTeamId() == T && p->GetRosterStatus() == status; };
@@ -163,7 +178,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         walkPlaying(onRoster(RosterActive));
         break;
     case -2:
-        walk([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T; });
+        walkOrganisation([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T; });
         break;
     case -3:
         walkPlaying(onRoster(RosterInjuredReserve));
@@ -177,7 +192,8 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
             walk([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
         break;
     case -6:
-        walk([T](const CPlayer* p) { return p->GetFranchiseTeamId() == T && p->GetTeamId() < 0; });
+        walkOrganisation([T](const CPlayer* p)
+                         { return p->GetFranchiseTeamId() == T && p->GetTeamId() < 0; });
         break;
     case -7:
         walk([team, T](const CPlayer* p) { return HoldsRights(p, team) && p->GetFranchiseTeamId() != T; });
@@ -220,7 +236,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         break;
     }
     case -13:
-        walk(
+        walkOrganisation(
             [T](const CPlayer* p)
             {
                 const CContract* current = FindContract(p, CContract::StatusCurrent);
@@ -252,13 +268,13 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         }
         else if (r.iCode == -17)
         {
-            walk([team, T](const CPlayer* p)
-                 { return p->GetFranchiseTeamId() == T && !team->IsPlayerProtected(p); });
+            walkOrganisation([team, T](const CPlayer* p)
+                             { return p->GetFranchiseTeamId() == T && !team->IsPlayerProtected(p); });
         }
         else if (r.iCode == -16)
         {
             const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-            walk(
+            walkOrganisation(
                 [team, league, T](const CPlayer* p) {
                     return p->GetFranchiseTeamId() == T && !p->IsOnLoan() && league &&
                            league->IsPlayerForeigner(p, team);

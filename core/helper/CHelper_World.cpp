@@ -193,9 +193,8 @@ void CHelper::VoidTradeOffersWithPlayer(const CPlayer* player) const
     const int id = player->m_iId;
     for (CTradeOffer* offer : g_TradeOffers)
     {
-        if (offer && offer->GetState() != CTradeOffer::StateVoid &&
-            (offer->m_lPlayers1.contains(id) || offer->m_lPlayers2.contains(id)))
-            offer->SetState(CTradeOffer::StateVoid);
+        if (offer && offer->GetState() != CTradeOffer::StateFree && offer->IsPlayerListed(id, false))
+            offer->SetState(CTradeOffer::StateFree);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CPenaltyType.h"
@@ -37,14 +38,7 @@ class QDataStream;
 class CLeague
 {
 public:
-    static constexpr int kFileVersion = 5;
-    enum FileVersion
-    {
-        kLeaguesV1RelationsList = 1,  // league relations as one value per league
-        kLeaguesV2GamesPerWeek = 2,   // the weekly game limit became a real
-        kLeaguesV4ExtraGoalKinds = 4, // the fourth shot and goal kinds; the old figures were dropped
-        kLeaguesV5ShootingRange = 5,  // the shooting-range averages
-    };
+    static constexpr int kFileVersion = kLeaguesFileVersion;
     static constexpr int kConferenceSlots = 8;
     static constexpr int kDivisionSlots = 32; // four a conference slot
     static constexpr int kStructureColumns = 42;
@@ -245,6 +239,8 @@ public:
     int GetAffiliatedLeagueOne() const { return m_iAffiliatedLeagueOne; }
     void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    // The end of the season and of the contract year.
+    const QDate& GetSeasonEndDate() const { return m_dSeasonEnd; }
     double GetLeagueValue() const { return m_dLeagueValue; }
     void SetLeagueValue(double value) { m_dLeagueValue = value; }
     void SetFreeAgentsFileDate(const QDate& date) { m_dFreeAgentsFileDate = date; }

@@ -118,11 +118,11 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
     l.m_bYouthLeague = (movement & 0x8000) != 0;
     for (int i = 0; i < 10; ++i)
         in >> l.m_adEngineAverages[i];
-    if (v <= 3)
+    if (v < kLeaguesV4ExtraGoalKinds)
         SkipDoubles(in, 2);
     for (int i = 10; i < 13; ++i)
         in >> l.m_adEngineAverages[i];
-    if (v <= 3)
+    if (v < kLeaguesV4ExtraGoalKinds)
         SkipDoubles(in, 2);
     in >> l.m_adEngineAverages[EnginePenaltiesPerGame];
     if (v >= kLeaguesV4ExtraGoalKinds)

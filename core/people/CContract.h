@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <cstdint>
 
 class CPlayer;
@@ -32,7 +35,9 @@ public:
         KindStandard = 0,
         KindEntryLevel = 1,
         KindJunior = 2,
-        KindTryout = 4
+        KindTryout = 4,
+        // A tryout entry no club holds yet; the tryout signing makes it kind 4.
+        KindUnassignedTryout = 5
     };
 
     QDate m_dEndDate;
@@ -64,7 +69,7 @@ public:
     // when the player turns the offer down.
     bool m_bAnswerReady = false;
     // The offering manager ended the talks himself (with status 5); such an entry
-    // is removed rather than reopened. Stored from version 12 on.
+    // is removed rather than reopened. Stored from kPlayersV12ContractEndedByTeam on.
     bool m_bEndedByTeam = false;
     // The entry's index in the player's contract list.
     int m_iNumber = -1;
@@ -107,10 +112,10 @@ public:
 
     CContract();
 
-    // The entry inside the player's record; the players-file version being read
-    // (g_iPlayersFileVersion) decides which fields an old file holds.
+    // The entry inside the player's record; the players-file version it is read
+    // with decides which fields an old file holds.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int version = kPlayersFileVersion);
 
     uint16_t GetStatus() const { return m_iStatus; }
     uint16_t GetKind() const { return m_iKind; }
@@ -120,6 +125,9 @@ public:
     void SetYearSalary(int slot, int column, int value);
     void SetSalaryValue(int index, int value);
     uint16_t GetYearSlotCount() const { return m_iSlotCount; }
+    // The main salary of the first year slot: what an offer holds of its club's
+    // reserved offer money; an unset slot holds nothing.
+    int GetFirstYearSalary() const { return std::max(0, GetYearSalary(0, 0)); }
 
     uint16_t GetRemainingYears() const;
     QString GetLengthText() const;

@@ -45,7 +45,7 @@ template <class T> T ReadValue(QDataStream& in)
 }
 } // namespace
 
-bool CContract::Load(QDataStream& in)
+bool CContract::Load(QDataStream& in, int version)
 {
     // Starts from a new contract, so the fields an older file lacks and the
     // salary slots past the stored count hold their defaults, not a former entry.
@@ -107,7 +107,7 @@ bool CContract::Load(QDataStream& in)
     m_usClaimValue = ReadValue<quint16>(in);
     m_iOfferAmount = ReadValue<qint32>(in);
     in >> m_bAnswerReady;
-    if (g_iPlayersFileVersion > 11)
+    if (version >= kPlayersV12ContractEndedByTeam)
         in >> m_bEndedByTeam;
     return in.status() == QDataStream::Ok;
 }

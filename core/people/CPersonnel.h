@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/people/CPerson.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/people/CTrainingSchedule.h"
@@ -68,7 +69,7 @@ public:
         JobValueCount
     };
 
-    static constexpr int kFileVersion = 7;
+    static constexpr int kFileVersion = kStaffFileVersion;
     static constexpr int kAttributeCount = 16;
     static constexpr int kNewsFlagCount = 12;
     static constexpr int kDelegationCount = 8;
@@ -231,7 +232,7 @@ public:
 
     // --- File (CPersonnel_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads one entry of the given personal.dat version (7 the current one). It
+    // Reads one entry of the given personal.dat version (a StaffFileVersion). It
     // takes a freshly constructed staff member: the fields an older file lacks
     // keep the values of a new one. The lists it reads are replaced, never
     // appended to.

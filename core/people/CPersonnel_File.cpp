@@ -152,10 +152,10 @@ bool CPersonnel::Load(QDataStream& in, int version)
     for (int i = 0; i < kAttributeCount; ++i)
         in >> *AttributeBlock(*this, i);
     in >> m_iScoutCursor;
-    if (version >= 2)
+    if (version >= kStaffV2ScoutTargets)
         m_dScoutJobStart = ReadDate(in);
     in >> m_iReputation >> m_iReservedD;
-    if (version == 0)
+    if (version < kStaffV1SeasonLines)
     {
         int32_t count = 0;
         in >> count;
@@ -202,11 +202,11 @@ bool CPersonnel::Load(QDataStream& in, int version)
     int32_t jobValues = 0;
     in >> jobValues;
     // Older files held the assignment in a form the weekly step no longer reads.
-    const int valueBytes = version >= 3 ? 8 : 4;
+    const int valueBytes = version >= kStaffV3AssignmentReals ? 8 : 4;
     if (!CountFits(in, jobValues, valueBytes, "Assignment"))
         return false;
     m_lScoutJob.clear();
-    if (version >= 5)
+    if (version >= kStaffV5ScoutAssignment)
     {
         for (int32_t i = 0; i < jobValues && StreamOk(in); ++i)
         {
@@ -220,10 +220,11 @@ bool CPersonnel::Load(QDataStream& in, int version)
         in.skipRawData(jobValues * valueBytes);
         m_iScoutJobActive = 0;
     }
-    if (version >= 2 && !ReadPlayerIds(in, m_lScoutTargets, QStringLiteral("CPersonnel::Load scout targets")))
+    if (version >= kStaffV2ScoutTargets &&
+        !ReadPlayerIds(in, m_lScoutTargets, QStringLiteral("CPersonnel::Load scout targets")))
         return false;
     in >> m_bStaffRetired >> m_iFinancialPatience;
-    if (version >= 1)
+    if (version >= kStaffV1SeasonLines)
     {
         in >> m_iEarnings;
         int32_t lines = 0;
@@ -239,7 +240,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
             m_lSeasonLines.append(line);
         }
     }
-    if (version >= 6)
+    if (version >= kStaffV6Passwords)
     {
         in >> m_bUsePassword >> m_sPasswordHash;
         // A value marked as a hash that is no sound hash (an iteration count the

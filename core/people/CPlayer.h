@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/people/CContract.h"
 #include "core/people/CGameDayCopy.h"
 #include "core/people/CGoalieGameEntry.h"
@@ -237,6 +238,9 @@ public:
     int m_iWaiverTeamId = 0;
     uint16_t m_iOverall = 0;
     uint16_t m_iPotentialOverall = 0;
+    // The day his contract list last grew; not saved (the index of offer holders
+    // keeps him at least until the day is over).
+    QDate m_dContractsGrown;
     // --- Written by the display helper's name search ---
     int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
     // --- end of the display helper's block ---
@@ -383,15 +387,92 @@ public:
     // Moves the player to another current team and keeps the clubs' indexes of
     // who plays for them (CTeam::m_vPlayingIds) in step; -1 for none.
     void SetTeamId(int team);
-    // Rebuilds every club's index from the player list (after a load or a new game).
+    // Moves the player to another organisation (the club holding his contract)
+    // and keeps the clubs' organisation indexes (CTeam::m_vOrganisationIds) in
+    // step; -1 for none.
+    void SetFranchiseTeamId(int team);
+    // Rebuilds every club's indexes of who plays for it and who belongs to it, and
+    // the index of offer holders, from the player list (after a load or a new game).
     static void RebuildTeamIndexes();
+    // Takes him off the franchise roster of the club he plays for: the club he is
+    // on loan to, else his organisation. A miss is logged.
+    void RemoveFromFranchiseRoster();
+    // Rights code of a league: the club holding his rights there, -1 nobody (he
+    // can be drafted there), -2 free for every club of that league. Reads give
+    // -1 outside the vector; writes outside it are ignored.
+    int GetRightsHolder(int league) const { return m_vLeagueRights.value(league, -1); }
+    void SetRightsHolder(int league, int code);
+    uint16_t GetRightsCount() const { return static_cast<uint16_t>(m_vLeagueRights.size()); }
 
-    // Contract entries (CPlayer_ContractQueries.cpp)
+    // Waivers (CPlayer_Waivers.cpp)
+    // His index stands on the waiver wire of his organisation's league.
+    bool IsOnWaivers() const;
+    // He would have to clear waivers to be sent down.
+    bool IsWaiverEligible() const;
+
+    // --- Contract list and contract queries (CPlayer_ContractQueries.cpp) ---
+    // Every query takes the first entry that matches. The current contract is
+    // the first entry of status 0, the next one the first of status 1.
+    // next: the next contract. Otherwise, with tryoutFirst, a tryout entry when
+    // there is one, else the current contract.
     CContract* GetContract(bool next = false, bool tryoutFirst = false);
     const CContract* GetContract(bool next = false, bool tryoutFirst = false) const;
+    // The first entry of kind 4 (Tryout) whatever its status.
     CContract* GetTryoutContract();
     const CContract* GetTryoutContract() const;
+    // The first entry of kind 5 (a tryout no club holds yet).
+    CContract* GetUnassignedTryoutContract();
+    // Null for an index outside the list.
+    CContract* GetContractAt(uint16_t index);
+    const CContract* GetContractAt(uint16_t index) const;
+    int GetContractCount() const { return m_vContracts.size(); }
+    // A new default entry at the end of the list, numbered with its place. Every
+    // new entry goes through here: it keeps the index of offer holders. Entries
+    // are held by value: a pointer into the list lasts until the next append or
+    // removal.
     CContract* AppendContract();
+    // Takes that very entry out of the list; later entries keep their numbers.
+    void RemoveContract(const CContract* entry);
+    void RemoveNextContract();
+    bool HasOpenContractOffer() const;
+    // False once he has closed talks with the team (an entry of status 5).
+    bool IsOpenToTeam(int team) const;
+    // The ended contract with the latest end date (the first of equals).
+    const CContract* GetLastEndedContract() const;
+    // Open offers of existing clubs become withdrawn and give back their clubs'
+    // reserved offer money.
+    void WithdrawContractOffers();
+    // He has signed: every open offer becomes closed. A club gets its reserved
+    // money back for an agreed offer, or when a human manager who handles
+    // transactions himself runs it.
+    void CloseContractOffers();
+    // This season's (or, with nextSeason, next season's) salary of the current
+    // contract: the main salary with his organisation, the minor-league one of a
+    // two-way contract elsewhere unless mainOnly; 0 without one.
+    int GetSalary(bool nextSeason = false, bool mainOnly = false) const;
+    // The main salaries from the current year to the contract's end.
+    qint64 GetRemainingSalary() const;
+    // Mode 2 counts him on the roster when he plays for his organisation, any
+    // other mode but 0 always.
+    int GetCapHit(int mode) const;
+    // The cap charge on the roster less the charge buried in the minors (or the
+    // reverse), both a yearly average over the contract's remaining years.
+    int GetSendDownCapChange(bool rosterMinusMinors) const;
+    // Remaining years of the current (or the next) contract; 0 without it.
+    uint16_t GetContractYearsLeft(bool current) const;
+    // One day of the current contract's salary, paid by his organisation.
+    void PayDailySalary();
+    // What releasing him saves against the cap: his cap hit less the
+    // compensation his organisation would owe for him each season.
+    int GetReleaseCapSaving() const;
+
+    // The players who may hold an open offer, in player-list order: those with
+    // an open, withdrawn or closed offer (only such an entry can be opened
+    // again) and those whose contract list grew today. The clubs' offer queries
+    // walk it instead of the whole world. Entries that no longer qualify are
+    // dropped as it is read.
+    static QVector<int> OfferHolders();
+    // --- end of the contract list ---
 
     // Happiness, team role and injury status (CPlayer_Happiness.cpp)
     void ChangeHappiness(uint16_t reason, uint16_t amount);
@@ -595,22 +676,19 @@ public:
 
     // --- File entry (CPlayer_File.cpp) ---
     // Format version of "players.dat" and "retired.dat" written by Save.
-    static constexpr int kFileVersion = 13;
+    static constexpr int kFileVersion = kPlayersFileVersion;
     bool Save(QDataStream& out) const;
-    // Reads an entry of the players-file version g_iPlayersFileVersion. It takes a
+    // Reads an entry of the given players-file version (a PlayersFileVersion),
+    // handing it down to the contracts, scout reports and stat lines. It takes a
     // freshly constructed player: the fields an older file lacks keep the values
     // of a new player. Every list the entry holds is replaced, never appended to.
     // False when the stream ran short or a count does not fit the bytes left.
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int version = kFileVersion);
     void WriteTeamFileEntry(int team, QDataStream& out) const;
     bool ReadTeamFileEntry(int team, QDataStream& in);
     // --- end of file entry ---
 
-    // --- Contract services read by the texts (CPlayer_ContractQueries.cpp) ---
-    int GetSalary() const;
-    int GetCapHit(int mode) const;
     QString GetTextId() const { return m_sTextId; }
-    // --- end of contract services ---
 
     // --- Status texts and marks (CPlayer_Status.cpp) ---
     QImage GetInjuryIcon() const;

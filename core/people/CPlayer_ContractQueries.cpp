@@ -1,6 +1,17 @@
+// The player's contract list: the entries, the current and next contract, the
+// offers clubs made him, the salary figures of the current contract and the
+// daily salary payment.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 
-namespace
+#include <algorithm>
+
+namespace ContractListLocal
 {
 template <class Player> auto FindContract(Player& player, auto&& wanted) -> decltype(&player.m_vContracts[0])
 {
@@ -9,11 +20,42 @@ template <class Player> auto FindContract(Player& player, auto&& wanted) -> decl
             return &contract;
     return nullptr;
 }
-} // namespace
+
+bool IsOfferEntry(const CContract& c)
+{
+    return c.m_iStatus == CContract::StatusOffer || c.m_iStatus == CContract::StatusWithdrawn ||
+           c.m_iStatus == CContract::StatusClosed;
+}
+
+// Player ids, ascending, that may hold an open offer (see CPlayer::OfferHolders).
+QVector<int>& OfferHolderIds()
+{
+    static QVector<int> ids;
+    return ids;
+}
+
+void AddOfferHolder(int id)
+{
+    QVector<int>& ids = OfferHolderIds();
+    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at == ids.end() || *at != id)
+        ids.insert(at, id);
+}
+
+// The club's manager when he is a human who handles transactions himself.
+bool HumanHandlesTransactions(const CTeam* team)
+{
+    if (!team || !team->m_bHumanManaged)
+        return false;
+    const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
+    return manager && manager->m_bHumanManager && manager->m_bOwnTransactions;
+}
+} // namespace ContractListLocal
 
 const CContract* CPlayer::GetTryoutContract() const
 {
-    return FindContract(*this, [](const CContract& c) { return c.m_iKind == CContract::KindTryout; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iKind == CContract::KindTryout; });
 }
 
 CContract* CPlayer::GetTryoutContract()
@@ -21,14 +63,22 @@ CContract* CPlayer::GetTryoutContract()
     return const_cast<CContract*>(std::as_const(*this).GetTryoutContract());
 }
 
+CContract* CPlayer::GetUnassignedTryoutContract()
+{
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iKind == CContract::KindUnassignedTryout; });
+}
+
 const CContract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
     if (next)
-        return FindContract(*this, [](const CContract& c) { return c.m_iStatus == CContract::StatusNext; });
+        return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                               { return c.m_iStatus == CContract::StatusNext; });
     if (tryoutFirst)
         if (const CContract* tryout = GetTryoutContract())
             return tryout;
-    return FindContract(*this, [](const CContract& c) { return c.m_iStatus == CContract::StatusCurrent; });
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iStatus == CContract::StatusCurrent; });
 }
 
 CContract* CPlayer::GetContract(bool next, bool tryoutFirst)
@@ -36,23 +86,123 @@ CContract* CPlayer::GetContract(bool next, bool tryoutFirst)
     return const_cast<CContract*>(std::as_const(*this).GetContract(next, tryoutFirst));
 }
 
+const CContract* CPlayer::GetContractAt(uint16_t index) const
+{
+    return index < m_vContracts.size() ? &m_vContracts[index] : nullptr;
+}
+
+CContract* CPlayer::GetContractAt(uint16_t index)
+{
+    return const_cast<CContract*>(std::as_const(*this).GetContractAt(index));
+}
+
 CContract* CPlayer::AppendContract()
 {
     m_vContracts.append(CContract());
     CContract& added = m_vContracts.last();
     added.m_iNumber = m_vContracts.size() - 1;
+    // The caller makes the entry an offer (or not) after this call; the index
+    // keeps him until the day is over, so it cannot miss the offer.
+    m_dContractsGrown = Today();
+    if (m_iId >= 0)
+        ContractListLocal::AddOfferHolder(m_iId);
     return &added;
 }
 
-// This season's salary and the cap hit, as the texts and pages read them.
-int CPlayer::GetSalary() const
+void CPlayer::RemoveContract(const CContract* entry)
+{
+    for (int i = 0; i < m_vContracts.size(); ++i)
+    {
+        if (&m_vContracts[i] == entry)
+        {
+            m_vContracts.removeAt(i);
+            return;
+        }
+    }
+}
+
+void CPlayer::RemoveNextContract()
+{
+    RemoveContract(GetContract(true));
+}
+
+bool CPlayer::HasOpenContractOffer() const
+{
+    return ContractListLocal::FindContract(*this, [](const CContract& c)
+                                           { return c.m_iStatus == CContract::StatusOffer; });
+}
+
+bool CPlayer::IsOpenToTeam(int team) const
+{
+    return !ContractListLocal::FindContract(
+        *this, [team](const CContract& c)
+        { return c.m_iContractTeamId == team && c.m_iStatus == CContract::StatusClosed; });
+}
+
+const CContract* CPlayer::GetLastEndedContract() const
+{
+    static const QDate kEarliest(1900, 1, 1);
+    const CContract* latest = nullptr;
+    for (const CContract& c : m_vContracts)
+    {
+        if (c.m_iStatus != CContract::StatusEnded || !c.m_dEndDate.isValid() || c.m_dEndDate < kEarliest)
+            continue;
+        if (!latest || c.m_dEndDate > latest->m_dEndDate)
+            latest = &c;
+    }
+    return latest;
+}
+
+void CPlayer::WithdrawContractOffers()
+{
+    for (CContract& c : m_vContracts)
+    {
+        if (c.m_iStatus != CContract::StatusOffer)
+            continue;
+        // An offer of a club that no longer exists has nobody to withdraw it.
+        CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
+        if (!team)
+            continue;
+        c.m_iStatus = CContract::StatusWithdrawn;
+        team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+    }
+}
+
+void CPlayer::CloseContractOffers()
+{
+    for (CContract& c : m_vContracts)
+    {
+        if (c.m_iStatus != CContract::StatusOffer)
+            continue;
+        c.m_iStatus = CContract::StatusClosed;
+        CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
+        if (team && (c.m_bAgreed || ContractListLocal::HumanHandlesTransactions(team)))
+            team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+    }
+}
+
+int CPlayer::GetSalary(bool nextSeason, bool mainOnly) const
 {
     const CContract* contract = GetContract();
     if (!contract)
         return 0;
-    // A two-way contract pays the minor-league amount away from the contract's club.
-    const bool minors = contract->IsTwoWay() && m_iTeamId != contract->m_iContractTeamId;
-    return std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, minors ? 1 : 0));
+    const int slot = contract->m_iCurrentYear + (nextSeason ? 1 : 0);
+    if (slot >= CContract::kYearSlots)
+        return 0;
+    // Away from his organisation a two-way contract pays the minor-league salary.
+    const bool minors = m_iTeamId != m_iFranchiseTeamId && contract->IsTwoWay() && !mainOnly;
+    return std::max(0, contract->GetYearSalary(slot, minors ? 1 : 0));
+}
+
+qint64 CPlayer::GetRemainingSalary() const
+{
+    const CContract* contract = GetContract();
+    if (!contract)
+        return 0;
+    qint64 sum = 0;
+    for (int slot = contract->m_iCurrentYear; slot < contract->GetYearSlotCount(); ++slot)
+        sum += std::max(0, contract->GetYearSalary(slot, 0));
+    return sum;
 }
 
 int CPlayer::GetCapHit(int mode) const
@@ -60,6 +210,115 @@ int CPlayer::GetCapHit(int mode) const
     const CContract* contract = GetContract();
     if (!contract)
         return 0;
-    const bool useSalaries = mode == 2 ? m_iFranchiseTeamId == m_iTeamId : mode != 0;
-    return static_cast<int>(contract->GetCapHit(this, useSalaries));
+    const bool onRoster = mode == 2 ? m_iFranchiseTeamId == m_iTeamId : mode != 0;
+    return static_cast<int>(contract->GetCapHit(this, onRoster));
+}
+
+int CPlayer::GetSendDownCapChange(bool rosterMinusMinors) const
+{
+    const CContract* contract = GetContract();
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    if (!contract || !franchise)
+        return 0;
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(franchise->GetLeagueId()));
+    // What a buried contract may cost before the cap notices it.
+    const qint64 allowance = rules ? qint64(rules->m_iMinimumSalary) + rules->m_iBuryAllowance : 0;
+    const bool applies = rules && allowance > 0 && rules->m_iBuryAllowance > 0;
+    const auto buried = [&](qint64 salary) { return applies && salary > allowance ? salary - allowance : 0; };
+
+    qint64 roster = 1;
+    qint64 minors = 1;
+    if (contract->m_iFixedCapHit > 0)
+    {
+        roster = contract->m_iFixedCapHit;
+        minors = buried(contract->m_iFixedCapHit);
+    }
+    else if (const int years = contract->GetRemainingYears(); years > 0)
+    {
+        roster = 0;
+        minors = 0;
+        for (int slot = contract->m_iCurrentYear; slot < contract->GetYearSlotCount(); ++slot)
+        {
+            const int salary = contract->GetYearSalary(slot, 0);
+            if (salary < 0)
+                continue;
+            roster += salary;
+            minors += buried(salary);
+        }
+        roster /= years;
+        minors /= years;
+    }
+    return static_cast<int>(rosterMinusMinors ? roster - minors : minors - roster);
+}
+
+uint16_t CPlayer::GetContractYearsLeft(bool current) const
+{
+    const CContract* contract = GetContract(!current);
+    return contract ? contract->GetRemainingYears() : 0;
+}
+
+void CPlayer::PayDailySalary()
+{
+    const CContract* contract = GetContract();
+    CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    if (!contract || !franchise)
+        return;
+    const int column = m_iTeamId == m_iFranchiseTeamId ? 0 : 1;
+    // An unset slot pays nothing rather than a negative amount.
+    const int yearly = std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, column));
+    const double day = double(yearly) / Today().daysInYear();
+    franchise->m_dSalaryRemainder += day;
+    franchise->m_iSalaryPaidToday = static_cast<int32_t>(franchise->m_iSalaryPaidToday + day);
+}
+
+int CPlayer::GetReleaseCapSaving() const
+{
+    const int capHit = GetCapHit(1);
+    if (capHit <= 0)
+        return 0;
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    return capHit - (franchise ? franchise->GetPlayerCompensationValue(this) : 0);
+}
+
+QVector<int> CPlayer::OfferHolders()
+{
+    QVector<int>& ids = ContractListLocal::OfferHolderIds();
+    const QDate today = Today();
+    ids.removeIf(
+        [&today](int id)
+        {
+            const CPlayer* p = DATABASE::GetPlayer(id);
+            if (!p)
+                return true;
+            if (p->m_dContractsGrown.isValid() && p->m_dContractsGrown >= today)
+                return false;
+            return !ContractListLocal::FindContract(*p, ContractListLocal::IsOfferEntry);
+        });
+    return ids;
+}
+
+void CPlayer::RebuildTeamIndexes()
+{
+    for (CTeam* team : g_Teams)
+    {
+        if (!team)
+            continue;
+        team->m_vPlayingIds.clear();
+        team->m_vOrganisationIds.clear();
+    }
+    QVector<int>& holders = ContractListLocal::OfferHolderIds();
+    holders.clear();
+    for (int i = 0; i < g_Players.size(); ++i)
+    {
+        const CPlayer* player = g_Players.at(i);
+        if (!player)
+            continue;
+        if (CTeam* team = DATABASE::GetTeam(player->m_iTeamId))
+            team->m_vPlayingIds.append(i);
+        if (CTeam* team = DATABASE::GetTeam(player->m_iFranchiseTeamId))
+            team->m_vOrganisationIds.append(i);
+        if (ContractListLocal::FindContract(*player, ContractListLocal::IsOfferEntry) ||
+            player->m_dContractsGrown.isValid())
+            holders.append(i);
+    }
 }

@@ -3,6 +3,8 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -244,13 +246,41 @@ void CPlayer::SetTeamId(int team)
     }
 }
 
-void CPlayer::RebuildTeamIndexes()
+void CPlayer::SetFranchiseTeamId(int team)
 {
-    for (CTeam* team : g_Teams)
-        if (team)
-            team->m_vPlayingIds.clear();
-    for (int i = 0; i < g_Players.size(); ++i)
-        if (const CPlayer* player = g_Players.at(i))
-            if (CTeam* team = DATABASE::GetTeam(player->m_iTeamId))
-                team->m_vPlayingIds.append(i);
+    if (team == m_iFranchiseTeamId)
+        return;
+    if (CTeam* old = DATABASE::GetTeam(m_iFranchiseTeamId))
+        old->m_vOrganisationIds.removeOne(m_iId);
+    m_iFranchiseTeamId = team;
+    if (CTeam* now = DATABASE::GetTeam(team))
+    {
+        QVector<int>& ids = now->m_vOrganisationIds;
+        ids.insert(std::lower_bound(ids.begin(), ids.end(), m_iId), m_iId);
+    }
+}
+
+void CPlayer::RemoveFromFranchiseRoster()
+{
+    const QString today = HelperOrDefault().GetDateTextShort(Today());
+    // A player on loan belongs to the roster of the club he is lent to.
+    CTeam* team = m_iFranchiseTeamId >= 0 && m_iTeamId >= 0
+                      ? DATABASE::GetTeam(IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId)
+                      : nullptr;
+    if (!team)
+    {
+        LogLine(QStringLiteral("RemoveFromFranchiseRoster - team not found / %1 / (%2)")
+                    .arg(GetFullName(), today));
+        return;
+    }
+    if (team->m_lPlayers.removeOne(this) || team->m_lPlayers.isEmpty())
+        return;
+    LogLine(QStringLiteral("RemoveFromFranchiseRoster - %1 not found / %2 / (%3)")
+                .arg(GetFullName(), team->GetFullName(), today));
+}
+
+void CPlayer::SetRightsHolder(int league, int code)
+{
+    if (league >= 0 && league < m_vLeagueRights.size())
+        m_vLeagueRights[league] = code;
 }

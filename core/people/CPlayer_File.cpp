@@ -3,7 +3,6 @@
 // of every earlier version must still load, so each field an older version lacks
 // is guarded by the players-file version being read.
 
-#include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
@@ -92,7 +91,7 @@ void WriteContracts(QDataStream& out, const QVector<CContract>& contracts, int t
 }
 
 // Replaces the list by the stored contracts when all of them were read.
-bool ReadContracts(QDataStream& in, QVector<CContract>& contracts)
+bool ReadContracts(QDataStream& in, QVector<CContract>& contracts, int version)
 {
     int32_t count = 0;
     // A contract entry takes far more than 16 bytes.
@@ -103,7 +102,7 @@ bool ReadContracts(QDataStream& in, QVector<CContract>& contracts)
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         read.append(CContract());
-        read.last().Load(in);
+        read.last().Load(in, version);
     }
     if (!StreamOk(in))
         return false;
@@ -113,7 +112,7 @@ bool ReadContracts(QDataStream& in, QVector<CContract>& contracts)
 
 // Replaces the list by the stored scout reports when all of them were read; the
 // reports held before are freed.
-bool ReadScoutReports(QDataStream& in, QList<CScoutReport*>& reports)
+bool ReadScoutReports(QDataStream& in, QList<CScoutReport*>& reports, int version)
 {
     int32_t count = 0;
     // A scout report entry takes far more than 16 bytes.
@@ -124,7 +123,7 @@ bool ReadScoutReports(QDataStream& in, QList<CScoutReport*>& reports)
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         read.append(new CScoutReport);
-        read.last()->Load(in);
+        read.last()->Load(in, version);
     }
     if (!StreamOk(in))
     {
@@ -143,9 +142,10 @@ void RenumberContracts(QVector<CContract>& contracts)
         contracts[i].m_iNumber = i;
 }
 
-// Draft rows of version 2 files: either already rows of seven, or rows of eight
-// whose extra value and shifted counters are corrected here.
-QList<int> ConvertVersion2DraftRows(const QList<int>& stored)
+// Draft rows of the one version that could write rows of eight: either already
+// rows of seven, or rows of eight whose extra value and shifted counters are
+// corrected here.
+QList<int> ConvertEightValueDraftRows(const QList<int>& stored)
 {
     QList<int> converted;
     if (stored.size() % CPlayer::kDraftRecordSize == 0)
@@ -239,9 +239,9 @@ bool CPlayer::Save(QDataStream& out) const
     return StreamOk(out);
 }
 
-bool CPlayer::Load(QDataStream& in)
+bool CPlayer::Load(QDataStream& in, int version)
 {
-    const int v = g_iPlayersFileVersion;
+    const int v = version;
     qint32 i1 = 0, i2 = 0, i3 = 0, i4 = 0, i5 = 0;
     // The lists an entry fills are emptied first, so a record read twice never
     // holds the first reading's contracts or reports twice.
@@ -287,7 +287,8 @@ bool CPlayer::Load(QDataStream& in)
     QList<int> storedDraft;
     if (!ReadCountedList(in, storedDraft))
         return false;
-    const QList<int> convertedDraft = v == 2 ? ConvertVersion2DraftRows(storedDraft) : QList<int>();
+    const bool rowsOfEight = v >= kPlayersV2ScoutReports && v < kPlayersV3DraftRowsOfSeven;
+    const QList<int> convertedDraft = rowsOfEight ? ConvertEightValueDraftRows(storedDraft) : QList<int>();
     in >> m_iDraftRecordCount >> m_iReputation >> m_iFitness;
     m_lDraftRecords = storedDraft;
     if (!convertedDraft.isEmpty())
@@ -307,25 +308,25 @@ bool CPlayer::Load(QDataStream& in)
     m_iInjuryId = i1;
     m_dInjuryDate = ReadDate(in);
     in >> m_bDayToDay >> m_iInjuryValue >> m_bSevereInjury >> m_iReservedB >> m_iTeamRole;
-    if (!ReadContracts(in, m_vContracts))
+    if (!ReadContracts(in, m_vContracts, v))
         return false;
     in >> m_iTeamFileValueA >> i1 >> i2;
     m_iTeamFileValueB = i1;
     m_iTerminationLeagueId = i2;
     in >> m_bPrefersStrongLeague >> m_bWantsMinorSalary >> m_iRoleState;
-    if (v < 8)
+    if (v < kPlayersV8DropsRoleValue)
         Skip(in, 2);
     for (A a : kFileAttributes)
         in >> m_aAttributes[a];
-    if (v < 1)
+    if (v < kPlayersV1DropsOldRatings)
         Skip(in, 33 * 2);
     in >> i1 >> i2 >> i3;
     m_iDefensivePotential = i1;
     m_iOffensivePotential = i2;
     m_iGoaliePotential = i3;
-    if (v < 5)
+    if (v < kPlayersV5OffIceTime)
         Skip(in, 4);
-    if (v > 5)
+    if (v >= kPlayersV6DevelopmentAndReportDetail)
     {
         for (uint16_t& points : m_aDevelopmentPoints)
             in >> points;
@@ -373,20 +374,20 @@ bool CPlayer::Load(QDataStream& in)
         m_bTraded;
     m_iCapRelief = i1;
     m_iScoutingError = i2;
-    if (v >= 2 && !ReadScoutReports(in, m_lScoutReports))
+    if (v >= kPlayersV2ScoutReports && !ReadScoutReports(in, m_lScoutReports, v))
         return false;
-    if (v >= 4)
+    if (v >= kPlayersV4ContinentMove)
         in >> m_iContinentMove;
-    if (v >= 7)
+    if (v >= kPlayersV7DeclineFlags)
         in >> m_bSkillDecline >> m_bPhysicalDecline >> m_bPhysicalDeclineDue;
-    if (v >= 9)
+    if (v >= kPlayersV9BestAbility)
         in >> m_iBestAbility;
-    if (v >= 11)
+    if (v >= kPlayersV11RightsLeague)
     {
         in >> i1;
         m_iRightsLeagueId = i1;
     }
-    if (v < 13)
+    if (v < kPlayersV13DropsClosedContracts)
     {
         // Ended, withdrawn and closed entries were once kept; they mean nothing now.
         m_vContracts.removeIf(
@@ -421,14 +422,6 @@ void CPlayer::WriteTeamFileEntry(int team, QDataStream& out) const
 
 bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
 {
-    // Team files are exchanged between running games: their contract entries
-    // have the current layout whatever saved game was loaded last.
-    struct VersionScope
-    {
-        int saved = g_iPlayersFileVersion;
-        VersionScope() { g_iPlayersFileVersion = kFileVersion; }
-        ~VersionScope() { g_iPlayersFileVersion = saved; }
-    } version;
     bool changed = false, contractsChanged = false;
     in >> changed >> contractsChanged;
     if (!StreamOk(in))
@@ -452,8 +445,10 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
         in >> p.waiverTeam >> p.position >> p.qualifyingOffer >> p.trainingFocus >> p.trainingValue >>
             p.continentMove;
     }
+    // Team files are exchanged between running games: their contract entries
+    // have the current layout whatever saved game was loaded last.
     QVector<CContract> stored;
-    if ((changed || contractsChanged) && !ReadContracts(in, stored))
+    if ((changed || contractsChanged) && !ReadContracts(in, stored, kFileVersion))
         return false;
     if (!StreamOk(in))
     {
@@ -464,7 +459,7 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
     if (changed)
     {
         m_iJerseyNumber = p.jersey;
-        m_iFranchiseTeamId = p.franchise;
+        SetFranchiseTeamId(p.franchise);
         SetTeamId(p.teamId); // keeps the clubs' indexes of who plays for them
         m_iRosterStatus = p.rosterStatus;
         m_bDressed = p.dressed;
@@ -486,7 +481,10 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
         // The file holds every contract of the player with its club: that list
         // replaces all of them, so a second contract with the club is kept too.
         m_vContracts.removeIf([team](const CContract& c) { return c.m_iContractTeamId == team; });
-        m_vContracts.append(stored);
+        // Through AppendContract, so that offers of the file reach the index of
+        // offer holders.
+        for (const CContract& c : stored)
+            *AppendContract() = c;
         RenumberContracts(m_vContracts);
     }
     m_bTeamFileChanged = false;

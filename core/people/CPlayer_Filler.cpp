@@ -47,7 +47,7 @@ void CPlayer::SetUpFillerPlayer(CTeam* team)
     }
 
     SetTeamId(team->m_iId);
-    m_iFranchiseTeamId = team->m_iId;
+    SetFranchiseTeamId(team->m_iId);
     FillMissingData(league, false);
     m_iPosition = GetBestPosition();
     ApplyRatingTemplate();

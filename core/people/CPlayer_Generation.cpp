@@ -611,7 +611,7 @@ void CPlayer::GenerateProspect(int team, uint16_t age)
     m_bInactive = false;
     m_bRetired = false;
     SetTeamId(team);
-    m_iFranchiseTeamId = team;
+    SetFranchiseTeamId(team);
     SetRandomBirthDate(age);
 
     PickNaturalPosition();
@@ -667,7 +667,7 @@ void CPlayer::GenerateTryoutPlayer(int position, int team, bool nearProspectsAge
     m_iTeamRole = RoleBackupPlayer;
 
     SetTeamId(team);
-    m_iFranchiseTeamId = team;
+    SetFranchiseTeamId(team);
     const CTeam* club = LogIfNull(DATABASE::GetTeam(team), "GenerateTryoutPlayer", "Team");
     const CLeague* league =
         club ? LogIfNull(DATABASE::GetLeague(club->GetLeagueId()), "GenerateTryoutPlayer", "League")
@@ -816,7 +816,7 @@ void CPlayer::MakeFictional()
     m_bInactive = false;
     m_bRetired = false;
     SetTeamId(-1);
-    m_iFranchiseTeamId = -1;
+    SetFranchiseTeamId(-1);
     GenerateName();
     m_pNickName = nullptr;
     m_iNickNameId = -1;

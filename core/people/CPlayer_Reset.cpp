@@ -69,7 +69,7 @@ CPlayer& CPlayer::Reset()
     m_iSecondNationId = kNoNation;
 
     SetTeamId(-1);
-    m_iFranchiseTeamId = -1;
+    SetFranchiseTeamId(-1);
     m_iBirthCityId = -1;
     m_iTemplateId = -1;
     m_iPosition = PosNone;

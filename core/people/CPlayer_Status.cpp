@@ -166,12 +166,9 @@ bool CPlayer::IsInOpenTradeOffer() const
 {
     for (const CTradeOffer* offer : g_TradeOffers)
     {
-        if (!offer || offer->GetState() == CTradeOffer::StateVoid ||
-            offer->GetState() == CTradeOffer::StateClosed)
-            continue;
-        for (const QList<int>* list : offer->PlayerLists())
-            if (list->contains(m_iId))
-                return true;
+        if (offer && offer->GetState() != CTradeOffer::StateFree &&
+            offer->GetState() != CTradeOffer::StateRejected && offer->InvolvesPlayerId(m_iId))
+            return true;
     }
     return false;
 }

@@ -277,7 +277,7 @@ void CPlayer::PruneContractsForNewSeason()
             const bool lapsed = c.m_iStatus == CContract::StatusOffer && (!c.m_bAgreed || c.m_bOwnTeamOffer);
             if (lapsed)
                 if (CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId))
-                    team->m_iOfferedSalaryTotal -= std::max(0, c.GetYearSalary(0, 0));
+                    team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
             return lapsed;
         });
 }

@@ -1,5 +1,6 @@
 #include "core/people/CSkaterGameEntry.h"
 
+#include "core/database/FileVersions.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
@@ -38,7 +39,7 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
         in >> count;
     for (uint16_t& count : m_OffIce.m_a)
         in >> count;
-    if (version >= 5)
+    if (version >= kPlayersV5OffIceTime)
         in >> offIceEven;
     m_iCompetitionId = competition;
     m_iTimeEven = even;

@@ -1,11 +1,12 @@
 #include "core/people/CSkaterSeasonLine.h"
 
+#include "core/database/FileVersions.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
 
 // Stored order: the short-handed goals come before the power-play assists, and
-// the shots (file version 10 on) close the line.
+// the shots (from kPlayersV10SeasonShots on) close the line.
 void CSkaterSeasonLine::Save(QDataStream& out) const
 {
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
@@ -34,7 +35,7 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     in >> m_iFights >> m_iFightsWon >> m_iPlusMinus;
     in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
     in >> m_adReserved[0] >> m_adReserved[1] >> m_adReserved[2];
-    if (version >= 10)
+    if (version >= kPlayersV10SeasonShots)
         in >> m_iShots;
     m_iCompetitionId = competition;
     m_iTimeEven = even;

@@ -1,5 +1,7 @@
 #include "core/people/CStaffSeasonLine.h"
 
+#include "core/database/FileVersions.h"
+
 #include <QDataStream>
 
 CStaffSeasonLine& CStaffSeasonLine::Accumulate(const CStaffSeasonLine& source)
@@ -44,7 +46,7 @@ void CStaffSeasonLine::Load(QDataStream& in, int version)
     in >> m_iSeason >> m_iTeam >> m_iLeague >> m_iKind >> m_iNumber >> m_iCompetition >> m_bFlag1 >>
         m_bFlag2 >> m_bFlag3 >> m_iGames >> m_iWins >> m_iLosses >> m_iDraws >> m_iOvertimeLosses >>
         m_iPoints;
-    if (version < 6)
+    if (version < kStaffV6Passwords)
     {
         for (uint16_t* counter : {&m_iGames, &m_iWins, &m_iLosses, &m_iDraws, &m_iOvertimeLosses, &m_iPoints})
             *counter = static_cast<uint16_t>(*counter >> 1);

@@ -36,8 +36,9 @@ public:
     void ClearCounters();
     void ClearFlagsAndCounters();
 
-    // The line as it stands inside a personal.dat entry. Files before version 7
-    // (before version 6) counted every game twice, so their counters are halved on reading.
+    // The line as it stands inside a personal.dat entry, read by the staff-file
+    // version. Files before kStaffV6Passwords counted every game twice, so their
+    // counters are halved on reading.
     void Save(QDataStream& out) const;
     void Load(QDataStream& in, int version);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/tactics/TacticBlock.h"
 
 #include <QString>
@@ -15,15 +16,7 @@ class QDataStream;
 class CTacticTemplate
 {
 public:
-    // "tactic_templates.dat" versions; the file's header holds one for all its
-    // entries.
-    static constexpr int kFileVersion = 3;
-    enum FileVersion
-    {
-        kTemplatesV1ByteZones = 1,     // zone values as bytes (version 0 stored 16-bit values)
-        kTemplatesV2SituationCode = 2, // the situation code, after a flag nothing reads
-        kTemplatesV3Tag = 3,           // the format tag first; the flag is gone
-    };
+    static constexpr int kFileVersion = kTacticTemplatesFileVersion;
     static constexpr uint16_t kNoSituation = 11;
     // A stored entry: tag, id, name, 123 settings, 4,608 zone bytes, code.
     static constexpr qint64 kMinEntryBytes = 4 + 4 + 2 * TacticBlock::kSettings + TacticBlock::kZoneBytes;

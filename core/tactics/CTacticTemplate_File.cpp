@@ -21,20 +21,20 @@ bool CTacticTemplate::Save(QDataStream& out) const
 bool CTacticTemplate::Load(QDataStream& in, int version)
 {
     CTacticTemplate t;
-    if (version >= kTemplatesV3Tag)
+    if (version >= kTacticTemplatesV3Tag)
         in >> t.m_sTag;
     int32_t id = 0;
     in >> id >> t.m_sName;
     t.m_iId = id;
     t.m_Tactics.ReadSettings(in);
     t.SetDefaultZones();
-    t.m_Tactics.ReadZones(in, version < kTemplatesV1ByteZones);
-    if (version == kTemplatesV2SituationCode)
+    t.m_Tactics.ReadZones(in, version < kTacticTemplatesV1ByteZones);
+    if (version == kTacticTemplatesV2SituationCode)
     {
         bool unused = false;
         in >> unused;
     }
-    if (version >= kTemplatesV2SituationCode)
+    if (version >= kTacticTemplatesV2SituationCode)
         in >> t.SituationCode;
     if (!StreamOk(in))
         return false;
@@ -51,7 +51,7 @@ bool CTacticTemplate::Load(QDataStream& in, int version)
 qint64 CTacticTemplate::MinEntryBytes(int version)
 {
     // Without the tag and code the least is the id, an empty name and the block.
-    if (version < kTemplatesV1ByteZones)
+    if (version < kTacticTemplatesV1ByteZones)
         return kMinEntryBytes + TacticBlock::kZoneBytes;
     return kMinEntryBytes;
 }

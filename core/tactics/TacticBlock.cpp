@@ -476,6 +476,12 @@ int TacticBlock::ClampToRanges()
                                                 ++changed;
                                             }
                                         });
+    return changed + ClampZones();
+}
+
+int TacticBlock::ClampZones()
+{
+    int changed = 0;
     TacticBlockFileLocal::VisitZoneCells(*this,
                                          [&](uint8_t& v)
                                          {

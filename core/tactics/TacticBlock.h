@@ -89,4 +89,6 @@ struct TacticBlock
     // player may hold anything). The two spare values are left as they are: no
     // rule reads them. Returns how many values were changed.
     int ClampToRanges();
+    // The same for the zone tables alone: every zone at most 24.
+    int ClampZones();
 };

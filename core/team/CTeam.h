@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/FileVersions.h"
 #include "core/database/RecordLists.h"
 #include "core/tactics/TacticBlock.h"
 #include "core/team/CTeamHistoryEntry.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 
+class CContract;
 class CGame;
 class CLeague;
 class CNation;
@@ -35,21 +37,7 @@ class QDataStream;
 class CTeam
 {
 public:
-    static constexpr int kFileVersion = 12;
-    enum FileVersion
-    {
-        kTeamsV1ScoutReportsMoved = 1, // version 0 kept scout reports in the club's entry
-        kTeamsV2Scouting = 2,          // the ability and potential scouting values
-        kTeamsV3EightAffiliates = 3,   // affiliate slots 3 to 8
-        kTeamsV4TripleList = 4,
-        kTeamsV5BoardWarnings = 5,
-        kTeamsV6OfferSheets = 6,
-        kTeamsV7DraftList = 7,
-        kTeamsV8ReservedPlayers = 8, // also drops an old int after the injured player
-        kTeamsV10StaffSlots = 10,    // the head coach and general manager slots
-        kTeamsV11OfferTotal = 11,    // the open offer total is kept up to date
-        kTeamsV12ZoneTables = 12,    // the zone tables of the tactics, which were lost on every load
-    };
+    static constexpr int kFileVersion = kTeamsFileVersion;
 
     static constexpr int kAffiliateSlots = 8;
     static constexpr int kCompensationSeasons = 28;
@@ -143,7 +131,10 @@ public:
     bool m_bAffiliation = false;
 
     // --- Roster ---
-    QList<CPlayer*> m_lPlayers; // the organisation: every player under contract; not owned
+    // The franchise roster: the players the club carries, in the order they
+    // joined it (its own players, and players lent to it by another
+    // organisation); each player at most once. Not owned.
+    QList<CPlayer*> m_lPlayers;
     // The counted active roster by group; their sizes are the club's counts.
     QList<CPlayer*> m_lGoalieRoster;
     QList<CPlayer*> m_lDefenceRoster;
@@ -151,6 +142,10 @@ public:
     // Index of the players whose current team is this club, in player-list order;
     // kept by CPlayer::SetTeamId, rebuilt after every load; not saved.
     QVector<int> m_vPlayingIds;
+    // Index of the players whose organisation (franchise team) is this club, in
+    // player-list order; kept by CPlayer::SetFranchiseTeamId, rebuilt after
+    // every load; not saved.
+    QVector<int> m_vOrganisationIds;
     QList<CPlayer*> m_lProtectedList;
     QList<CPlayer*> m_lDraftList; // draft candidates in order of preference
     int32_t m_iPayrollCapHit = 0;
@@ -279,6 +274,8 @@ public:
     void SetBudget(int budget) { m_iBudget = budget; }
     void SetStaffBudgetValue(int value) { m_iStaffBudget = value; }
     void SetStrategy(uint16_t strategy) { m_iStrategy = strategy; }
+    // Standings points of the season under way.
+    uint16_t GetPoints() const { return m_currentSeason.m_iPoints; }
     int GetSortValue() const { return m_iSortValue; }
     void SetSortValue(int value) { m_iSortValue = value; }
     int GetArenaId() const { return m_iArenaId; }
@@ -422,7 +419,6 @@ public:
     // The club has a manager and he is a human player.
     bool HasHumanManager() const;
     int GetOwnerIndex() const;
-    int GetStaffBudgetLeft() const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
@@ -446,14 +442,97 @@ public:
     // dressed and fit, whatever the league asks.
     bool HasMinimumDressed() const;
 
-    // --- Board goal (CTeam_Board.cpp) and payroll (CTeam_Payroll.cpp) ---
+    // --- Board goal (CTeam_Board.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
     // chosen by what the league has (playoffs, relegation, conferences).
     QString GetBoardGoalText() const;
-    // With both flags clear, the salaries of the players who play for the club;
-    // with the organisation flag, the season's salary bill of every player the
-    // club holds the contract of; with the cap-hit flag, cap hits instead.
+
+    // --- Payroll, cap room and money (CTeam_Payroll.cpp) ---
+    // The cap queries give this when the league's rules set no salary cap.
+    static constexpr int kNoCapRoom = 99000000;
+    // (true, false): the season's salary bill, paid so far plus still to pay.
+    // (true, true): the cap hits of the organisation and of players lent to the
+    // club. (false, false): the salaries of the players who play for the club.
+    // Players on the injured reserve list count towards the floor only.
     int GetPayroll(bool organisation, bool capHits) const;
+    // Salary still to be paid this season: by today's payments, or by contract.
+    int GetRemainingSalaryExpenses(bool byContract) const;
+    // Money left for signings this season; may be negative.
+    int GetAvailableMoney(bool byContract) const;
+    // Money left for extensions: the budget after this season's bill, plus the
+    // salaries of contracts that end this season and have no successor.
+    int GetPayrollRoomNextSeason() const;
+    int GetCapRoom() const;
+    int GetCapSpaceNextSeason() const;
+    // Cap hits of the agreed offers the club has made outside the regular season.
+    int GetOfferedCapHits() const;
+    // Compensation owed this season.
+    int GetPlayerCompensation() const;
+    // Compensation per season for releasing the player: 67 % of his remaining
+    // salary spread over twice his remaining years.
+    int GetPlayerCompensationValue(const CPlayer* player) const;
+    // Books that compensation on this season and the seasons after it.
+    void PayPlayerCompensation(const CPlayer* player);
+    int GetStaffPayroll() const;
+    // A quarter of the staff member's yearly salary; 0 for nobody.
+    int GetStaffCompensationValue(int staff) const;
+    void AddStaffExpense(int staff);
+    int GetStaffBudgetLeft() const;
+    int GetNationalTvRevenue() const;
+    // "1st", "2nd" ... among the active clubs of the league, "*" on a tie.
+    QString GetPayrollRankText() const;
+    QString GetBudgetRankText() const;
+    // Moves the day's salary payments at full precision into the expenses to date.
+    void CommitAccumulatedExpenses();
+
+    // --- Franchise roster and roster counts (CTeam_RosterCounts.cpp) ---
+    // A player already on the franchise roster is not added twice (logged).
+    void AddToFranchiseRoster(CPlayer* player);
+    // Players on the active roster who count against its limit.
+    uint16_t CountRosterPlayers() const;
+    // Players whose rights in the league or whose contract the club holds,
+    // tryouts left out.
+    uint16_t CountProtectedListPlayers() const;
+    bool IsCountedOnProtectedList(const CPlayer* player) const;
+    // Players under contract with the club, tryouts left out; with waiverRule a
+    // player the computer put on waivers to release him no longer counts.
+    uint16_t CountContractedPlayers(bool waiverRule) const;
+    // Agreed open offers of the club to players of other organisations (or none).
+    uint16_t CountPendingContractOffers() const;
+
+    // --- Contract, payroll and roster limits (CTeam_Limits.cpp) ---
+    // May the club add n more contracts (no maximum: always).
+    bool HasContractSlots(uint16_t n) const;
+    // 99 without a maximum; may be negative.
+    int GetFreeContractSlots() const;
+    // Whether the payroll, with the player to add (an id, -1 none) and without
+    // the player to drop, stays within the money, the cap and the floor asked for.
+    bool CheckPayrollRoom(int addPlayer, int dropPlayer, bool testMoney, bool testCap, bool testFloor,
+                          bool useAvailableMoney, int extraAmount) const;
+    // May the player join the club now: league, age limits, foreigner limit.
+    bool CanAddPlayer(const CPlayer* player) const;
+    // The salary ceiling in force today; 0 without a cap.
+    int GetSalaryCeiling(bool withTolerance) const;
+
+    // --- Contract offers of the club (CTeam_Offers.cpp) ---
+    // Place in the player's contract list of the club's first open offer; -1 none.
+    int GetContractOffer(int player) const;
+    // The club's first offer he has closed, or that he no longer negotiates.
+    CContract* GetRejectedOffer(CPlayer* player) const;
+    bool GetIsContractOfferClosed(int player) const;
+    void WithdrawAllContractOffers();
+    // A manager who leaves transactions to his assistant: the offers the
+    // players have not agreed to are closed.
+    void CancelUnagreedOffers();
+    bool HasOpenContractOffers() const;
+    bool HasOpenOfferToForeigner() const;
+
+    // --- Waiver claims (CTeam_Waivers.cpp) ---
+    void AddWaiverClaim(int player);
+    void RemoveWaiverClaim(int player);
+    bool CheckWaiverForPlayer(int player) const;
+    // The computer's daily claim: at most one player a day.
+    void KiClaimFromWaivers();
 
     // --- Season and competition records (CTeam_History.cpp) ---
     // The first competition record of the competition (-1 any) and kind (0 any).
@@ -551,10 +630,12 @@ public:
 
     // --- Stored entry and team-file import (CTeam_File.cpp) ---
     bool Save(QDataStream& out) const;
-    // Reads an entry of the given "teams.dat" version, all or nothing: a damaged
-    // entry leaves the club as it was and gives false. Player references resolve
-    // against the loaded player list; unknown ids are dropped with a log line.
-    bool Load(QDataStream& in, int version = kFileVersion);
+    // Reads an entry of the given "teams.dat" version (a TeamsFileVersion), all
+    // or nothing: a damaged entry leaves the club as it was and gives false.
+    // Player references resolve against the loaded player list; unknown ids are
+    // dropped with a log line. The scout reports of a kTeamsV0Initial entry are in the
+    // layout of the players file of the same game, read with `playersVersion`.
+    bool Load(QDataStream& in, int version = kFileVersion, int playersVersion = kPlayersFileVersion);
     // Back to the state of a new club before a team file is read into it. Names,
     // the source id, the competition total, the sort value and the indexes kept
     // by other records stay.

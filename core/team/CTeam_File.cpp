@@ -143,7 +143,7 @@ bool CTeam::Save(QDataStream& out) const
     return StreamOk(out);
 }
 
-bool CTeam::Load(QDataStream& in, int version)
+bool CTeam::Load(QDataStream& in, int version, int playersVersion)
 {
     const int v = version;
     CTeam t;
@@ -207,7 +207,7 @@ bool CTeam::Load(QDataStream& in, int version)
         return false;
     in >> t.m_iStrategy >> t.m_iNextStrategy >> t.m_iBoardValue;
 
-    // Version 0 kept the club's scout reports here; they go to their players
+    // The oldest entries kept the club's scout reports here; they go to their players
     // once the whole entry has been read.
     std::vector<std::unique_ptr<CScoutReport>> reports;
     if (v < kTeamsV1ScoutReportsMoved)
@@ -218,7 +218,7 @@ bool CTeam::Load(QDataStream& in, int version)
         for (int32_t i = 0; i < count && r.Ok(); ++i)
         {
             reports.push_back(std::make_unique<CScoutReport>());
-            reports.back()->Load(in);
+            reports.back()->Load(in, playersVersion);
         }
     }
     in >> t.m_bReservedFlag9;
@@ -318,8 +318,10 @@ bool CTeam::Load(QDataStream& in, int version)
         t.m_iOfferedSalaryTotal = 0;
     if (!r.Ok())
         return false;
-    if (const int changed = t.m_Tactics.ClampToRanges())
-        LogLine(QStringLiteral("CTeam::Load - club %1: %2 tactic values out of range were brought into range ")
+    // A zone beyond the rink would send a skater nowhere; the other settings are
+    // read by the screens and the match engine, which take them as they come.
+    if (const int changed = t.m_Tactics.ClampZones())
+        LogLine(QStringLiteral("CTeam::Load - club %1: %2 zones beyond the rink were brought back ")
                     .arg(id)
                     .arg(changed));
 
@@ -339,6 +341,7 @@ bool CTeam::Load(QDataStream& in, int version)
 void CTeam::KeepWorkingValuesOf(const CTeam& other)
 {
     m_vPlayingIds = other.m_vPlayingIds;
+    m_vOrganisationIds = other.m_vOrganisationIds;
     m_vStaffIds = other.m_vStaffIds;
     m_CompetitionTotal = other.m_CompetitionTotal;
     m_iSortValue = other.m_iSortValue;

@@ -68,11 +68,6 @@ int CTeam::GetOwnerIndex() const
     return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleOwner);
 }
 
-int CTeam::GetStaffBudgetLeft() const
-{
-    return m_iStaffBudget - static_cast<int>(m_dStaffSalariesPaid) - m_iOtherStaffExpenses;
-}
-
 CLeague* CTeam::GetLeague() const
 {
     return DATABASE::GetLeague(m_iLeagueId);

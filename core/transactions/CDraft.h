@@ -3,31 +3,146 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
+class CPlayer;
+class QDataStream;
+
+// One player draft of the world: an amateur draft (a league's first or second
+// draft, held every season), an initial draft (once, on the first day of a new
+// fictional league) or an expansion draft. Its rules (rounds, order type, who
+// may be drafted), its date and its working state (class, order, the pick on
+// the clock). Leagues refer to drafts by index; several may share one.
+//
+// Sources: CDraft (accessors and the eligibility tests), CDraft_File (the
+// "draft.dat" entry).
 class CDraft
 {
 public:
-    int m_iId = -1;
+    // Format version of "draft.dat"; its entries carry none of their own.
+    static constexpr int kFileVersion = 0;
+    // Nation of a group that admits every nation.
+    static constexpr uint16_t kAnyNation = 9999;
+    // The expansion year that switches on re-protection after early rounds.
+    static constexpr uint16_t kReprotectionYear = 1967;
 
-    // --- Read by the display helper's draft day test ---
-    QDate m_dateDraft;
-    bool m_bFinished = false;
+    CDraft() = default;
 
-    const QDate& GetDate() const { return m_dateDraft; }
-    // --- end of the display helper's block ---
+    // --- Kept in the record and its file, with no further use ---
+    int m_iReservedA = -1;
+    uint16_t m_usReservedB = 0;
+    QList<int> m_lstReserved;
 
-    // --- Read by the league's expected pick values ---
+    // "Undrafted League Eligible": when the draft is finished, the players left
+    // in the class may sign with the drafting leagues' clubs (rights -2).
+    bool m_bUndraftedEligible = true;
+    bool m_bInitialDraft = false;
     bool m_bExpansionDraft = false;
-    int m_iExpansionLeagueId = -1; // the league whose teams take part in an expansion draft
-    uint16_t m_usYear = 0;         // the year of an expansion
-    uint16_t m_usRounds = 1;
-    QList<double> m_lstPickValues; // one expected value per pick of the draft
-    uint16_t GetRounds() const { return m_usRounds; }
-    // --- end of the league's block ---
 
-    // --- Read by the news ---
-    QString m_sName;
-    const QString& GetName() const { return m_sName; }
-    // --- end of the news' block ---
+    // --- Expansion draft ---
+    int m_iExpansionLeagueId = -1; // the league whose clubs take part
+    uint16_t m_usProtectGoalies = 2;
+    // Skaters a club may protect; 0 counts forwards and defencemen apart.
+    uint16_t m_usProtectSkaters = 18;
+    uint16_t m_usProtectForwards = 0;
+    uint16_t m_usProtectDefence = 0;
+    // What a club fills its protected list up to after the early rounds of the
+    // 1967 expansion.
+    uint16_t m_usReprotectGoalies = 2;
+    uint16_t m_usReprotectSkaters = 18;
+    uint16_t m_usReprotectForwards = 0;
+    uint16_t m_usReprotectDefence = 0;
+    int m_iReservedC = -1;
+    uint16_t m_usReservedD = 0;
+    // The first rounds take goalies, then defencemen, then forwards.
+    uint16_t m_usGoalieRounds = 2;
+    uint16_t m_usSkaterRounds = 20;
+    uint16_t m_usForwardRounds = 0;
+    uint16_t m_usDefenceRounds = 0;
+
+    // Initial and expansion drafts: every second round runs in reverse order.
+    bool m_bAlternateOrder = false;
+    // Held this season; every league's new season clears it.
+    bool m_bFinished = false;
+    // Amateur draft: only players of this junior path (0 any, 1 college, 2
+    // junior, 3 European junior).
+    uint16_t m_usJuniorPath = 0;
+    uint16_t m_usYear = 0; // expansion draft: the year of the expansion
+    int m_iReservedE = -1;
+
+    // --- Working state ---
+    // The players that may still be drafted, best first once prepared; not owned.
+    QList<CPlayer*> m_lstClass;
+    QList<double> m_lstPickValues; // one value per pick, derived from the class
+    int m_iId = -1;                // index in the world's draft list
+    QString m_strName;
+
+    // --- Rules and schedule ---
+    uint16_t m_usRounds = 1;
+    uint16_t m_usOrderType = 0; // 0 "Standings", 1 "Lottery"
+    // Group one and group two: nation (9999 any), region id (-1 any), ages at
+    // the cut-off day (negative: no bound).
+    uint16_t m_usNationOne = kAnyNation;
+    int m_iRegionOne = -1;
+    uint16_t m_usNationTwo = kAnyNation;
+    int m_iRegionTwo = -1;
+    int m_iMinAgeOne = 0;
+    int m_iMaxAgeOne = 99;
+    int m_iMinAgeTwo = 0;
+    int m_iMaxAgeTwo = 99;
+    bool m_bUseGroupTwo = false; // "Use second Nation/Region"
+    QDate m_dateDraft;
+    uint16_t m_usCutOffMonth = 12;
+    uint16_t m_usCutOffDay = 31;
+
+    // --- The pick on the clock ---
+    uint16_t m_usPick = 0;  // within the round, from 0
+    uint16_t m_usRound = 0; // from 0; equal to the rounds once the last pick is made
+    // Picks in each round; 0 until the class or the order is first prepared.
+    uint16_t m_usPicksPerRound = 0;
+    // Club ids of every pick, round by round: pick p of round r is entry
+    // r x picks per round + p.
+    QVector<int> m_vecOrder;
+
+    // --- Accessors ---
+    int GetId() const { return m_iId; }
+    const QString& GetName() const { return m_strName; }
+    void SetName(const QString& name) { m_strName = name; }
+    uint16_t GetRounds() const { return m_usRounds; }
+    void SetRounds(uint16_t rounds) { m_usRounds = rounds; }
+    const QDate& GetDate() const { return m_dateDraft; }
+    void SetDate(const QDate& date) { m_dateDraft = date; }
+    void SetDateYMD(int year, int month, int day) { m_dateDraft = QDate(year, month, day); }
+    void AddYearsToDate(int years) { m_dateDraft = m_dateDraft.addYears(years); }
+    uint16_t GetCurrentPick() const { return m_usPick; }
+    uint16_t GetCurrentRound() const { return m_usRound; }
+    uint16_t GetOrderCount() const { return m_usPicksPerRound; }
+    int GetOrderSize() const { return m_vecOrder.size(); }
+    // The club of an order position; 65535 (no club) outside the order.
+    uint16_t GetOrderTeam(int position) const
+    {
+        return static_cast<uint16_t>(m_vecOrder.value(position, -1));
+    }
+    void SetOrderType(uint16_t type) { m_usOrderType = type; }
+    void SetMinAgeOne(int age) { m_iMinAgeOne = age; }
+    void SetMaxAgeOne(int age) { m_iMaxAgeOne = age; }
+    int GetMaxAgeOne() const { return m_iMaxAgeOne; }
+    int GetMaxAgeTwo() const { return m_iMaxAgeTwo; }
+    bool UsesSecondGroup() const { return m_bUseGroupTwo; }
+
+    // The first league (in list order) whose first or second draft this is; -1 none.
+    int FindLeagueIndex() const;
+    // Is his age on the cut-off day of the draft's year within the group's ages
+    // (group 1 or 2).
+    bool IsAgeEligible(const CPlayer* player, int group) const;
+    // Does he belong to the group's nation or region.
+    bool IsNationRegionEligible(const CPlayer* player, int group) const;
+
+    // --- The "draft.dat" entry (CDraft_File.cpp) ---
+    bool Save(QDataStream& out) const;
+    // Reads an entry into this draft, all or nothing: a damaged entry leaves the
+    // draft as it was and gives false. The class is rebuilt from the loaded
+    // player list; an index that names no player is left out (logged).
+    bool Load(QDataStream& in);
 };

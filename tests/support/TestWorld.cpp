@@ -138,7 +138,7 @@ CPersonnel* TestWorld::AddPersonnel()
 CTradeOffer* TestWorld::AddTradeOffer(unsigned short state)
 {
     auto* o = new CTradeOffer();
-    o->m_iIndex = g_TradeOffers.append(o);
+    o->m_iId = g_TradeOffers.append(o);
     o->SetState(state);
     return o;
 }

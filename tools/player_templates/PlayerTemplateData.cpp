@@ -10,6 +10,7 @@
 #include "tools/player_templates/PlayerTemplateData.h"
 
 #include "core/database/CPlayerTemplate.h"
+#include "core/database/FileVersions.h"
 #include "tools/ShippedFile.h"
 
 #include <algorithm>
@@ -469,5 +470,5 @@ std::vector<std::unique_ptr<CPlayerTemplate>> MakeShippedPlayerTemplates()
 
 QByteArray ShippedPlayerTemplateFile()
 {
-    return ShippedListFile(0, MakeShippedPlayerTemplates());
+    return ShippedListFile(kPlayerTemplatesFileVersion, MakeShippedPlayerTemplates());
 }

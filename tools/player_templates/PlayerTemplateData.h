@@ -12,7 +12,7 @@ class CPlayerTemplate;
 // Goaltender" ...), in the order goaltenders, defencemen, centres, wingers.
 std::vector<std::unique_ptr<CPlayerTemplate>> MakeShippedPlayerTemplates();
 
-// The bytes of "template.dat": version 0, the count, then every template.
+// The bytes of "template.dat": its version, the count, then every template.
 QByteArray ShippedPlayerTemplateFile();
 
 // Where the shipped file lives below the repository root.

@@ -1,5 +1,6 @@
 #include "core/database/CInjuryType.h"
 #include "core/database/RecordLists.h"
+#include "support/SuiteNames.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
@@ -18,14 +19,14 @@ protected:
     TestWorld world; // empties the injury-type list around each test
 };
 
-TEST_F(CInjuryTypeTest, HeaderOnlyGivesNoTypes)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, HeaderOnlyGivesNoTypes)
 {
     EXPECT_EQ(CInjuryType::ReadInjuryTypes(QLatin1String(kHeader)), 0);
     EXPECT_EQ(g_InjuryTypes.size(), 0);
     EXPECT_EQ(CInjuryType::ReadInjuryTypes(QString()), 0);
 }
 
-TEST_F(CInjuryTypeTest, FullLineFillsEveryColumn)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, FullLineFillsEveryColumn)
 {
     CInjuryType::ReadInjuryTypes(QLatin1String(kHeader) +
                                  QStringLiteral("3,10,0,1,0,1,0,0,0,0,2,Sprained Knee,a sprained knee,5,"
@@ -48,7 +49,7 @@ TEST_F(CInjuryTypeTest, FullLineFillsEveryColumn)
     EXPECT_EQ(t->GetDescriptionCapital(), QStringLiteral("A sprained knee"));
 }
 
-TEST_F(CInjuryTypeTest, FlagsNeedExactlyOneAndNumbersFallBackToZero)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, FlagsNeedExactlyOneAndNumbersFallBackToZero)
 {
     CInjuryType t;
     t.ReadLine(QStringLiteral("x,4,,2,yes,1,0,1,0,0,7,Cut,a cut,many,A cut"));
@@ -63,7 +64,7 @@ TEST_F(CInjuryTypeTest, FlagsNeedExactlyOneAndNumbersFallBackToZero)
     EXPECT_EQ(t.GetBodyPartText(), QString());
 }
 
-TEST_F(CInjuryTypeTest, BlankAndShortLinesKeepTheirIndex)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, BlankAndShortLinesKeepTheirIndex)
 {
     const QString text =
         QLatin1String(kHeader) + QStringLiteral("1,3,0,1,1,1,0,0,0,0,1,Bruise,a bruise,20,A bruise\n"
@@ -86,14 +87,14 @@ TEST_F(CInjuryTypeTest, BlankAndShortLinesKeepTheirIndex)
     EXPECT_EQ(g_InjuryTypes.at(3)->m_iId, 3);
 }
 
-TEST_F(CInjuryTypeTest, MissingFileLeavesTheListEmpty)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, MissingFileLeavesTheListEmpty)
 {
     TestFolders folders;
     EXPECT_EQ(CInjuryType::LoadInjuryTypes(folders.AppData() + QStringLiteral("/nothing")), 0);
     EXPECT_EQ(g_InjuryTypes.size(), 0);
 }
 
-TEST_F(CInjuryTypeTest, ShippedFileLoadsWhole)
+TEST_F_IN(CInjuryType, CInjuryTypeTest, ShippedFileLoadsWhole)
 {
     const QString folder = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database");
     QFile file(folder + QStringLiteral("/injuries.txt"));

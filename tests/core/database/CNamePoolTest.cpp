@@ -3,6 +3,8 @@
 #include "core/database/GameStream.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
+#include "support/EntryStreams.h"
+#include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +53,7 @@ protected:
 };
 } // namespace
 
-TEST_F(NamePoolTest, FirstNameLinesGiveNameFrequencyAndList)
+TEST_F_IN(CNamePool, NamePoolTest, FirstNameLinesGiveNameFrequencyAndList)
 {
     ASSERT_TRUE(Load("Tomas,120,12\nTomas\n,Tomas,5\n12345,3,4\n,\n\nPetr,,7\nJan,2,70\nOla,2,-1\nAnn,\n",
                      "Smith\n"));
@@ -80,7 +82,7 @@ TEST_F(NamePoolTest, FirstNameLinesGiveNameFrequencyAndList)
     EXPECT_TRUE(g_NamePool.GetNameEntry(8)->IsLastName());
 }
 
-TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesAreCut)
+TEST_F_IN(CNamePool, NamePoolTest, FilesAreUtf8AndLongLinesAreCut)
 {
     const QString longName = QString(300, QChar(0x0160)); // 600 bytes of UTF-8
     ASSERT_TRUE(Load(QStringLiteral("Jiří,4,3\n%1,1,3\nAnna,2,3").arg(longName).toUtf8(),
@@ -101,7 +103,7 @@ TEST_F(NamePoolTest, FilesAreUtf8AndLongLinesAreCut)
 
 // The pool and the nick-names of new clubs read the file the same way: the first
 // field of each line, lines without a name left out.
-TEST_F(NamePoolTest, NickNamesAreTheFirstFieldOfEachLine)
+TEST_F_IN(CNamePool, NamePoolTest, NickNamesAreTheFirstFieldOfEachLine)
 {
     ASSERT_TRUE(Load("Jim\n", "Smith\n", "Bears,north\n\n,Ravens\n,\nIron Mike,3,2\n"));
     const QStringList expected = {QStringLiteral("Bears"), QStringLiteral("Ravens"),
@@ -118,7 +120,7 @@ TEST_F(NamePoolTest, NickNamesAreTheFirstFieldOfEachLine)
 // Damaged name files are read within bounds: a line of megabytes without a line
 // end, frequencies beyond 16 bits or below 0, and more weight in one list than
 // its 32-bit total can hold.
-TEST_F(NamePoolTest, DamagedNameFilesAreBounded)
+TEST_F_IN(CNamePool, NamePoolTest, DamagedNameFilesAreBounded)
 {
     QByteArray first = "Huge," + QByteArray(8 << 20, '7') + "\nAnn,40000,1\nBo,-5,1\n";
     constexpr int kHeavyLines = 70000; // 70,000 x 32,767 passes 2^31
@@ -142,7 +144,7 @@ TEST_F(NamePoolTest, DamagedNameFilesAreBounded)
     EXPECT_EQ(player.GetFirstName(), QStringLiteral("N"));
 }
 
-TEST_F(NamePoolTest, MissingFilesFail)
+TEST_F_IN(CNamePool, NamePoolTest, MissingFilesFail)
 {
     EXPECT_FALSE(g_NamePool.LoadNameFiles(m_Dir.path()));
     WriteFile(QDir(m_Dir.path()), "first_names.txt", "Ann,1,1\n");
@@ -152,7 +154,7 @@ TEST_F(NamePoolTest, MissingFilesFail)
     EXPECT_TRUE(g_NamePool.LoadNameFiles(m_Dir.path())); // no nickname file is fine
 }
 
-TEST_F(NamePoolTest, WeightedDrawFollowsRunningSum)
+TEST_F_IN(CNamePool, NamePoolTest, WeightedDrawFollowsRunningSum)
 {
     ASSERT_TRUE(Load("Zed,9,1\nA,3,5\nB,1,5\n", "Berg,1,5\n"));
     CPlayer player;
@@ -171,7 +173,7 @@ TEST_F(NamePoolTest, WeightedDrawFollowsRunningSum)
     }
 }
 
-TEST_F(NamePoolTest, UniformDrawOverAllDrawableNames)
+TEST_F_IN(CNamePool, NamePoolTest, UniformDrawOverAllDrawableNames)
 {
     ASSERT_TRUE(Load("Ann,5,1\nBo,5,2\nCy,5,3\n", "Berg,1,5\n", "Ace\n"));
     g_NamePool.GetNameEntry(1)->m_bNoDraw = true;
@@ -191,7 +193,7 @@ TEST_F(NamePoolTest, UniformDrawOverAllDrawableNames)
 
 // Drawing the pool's very first name is a normal pick, and a draw that finds
 // nothing reuses the one default entry instead of adding a new name each time.
-TEST_F(NamePoolTest, RepeatedDrawsDoNotGrowThePool)
+TEST_F_IN(CNamePool, NamePoolTest, RepeatedDrawsDoNotGrowThePool)
 {
     ASSERT_TRUE(Load("Ann,1,1\n", "Berg,1,1\n"));
     CPlayer player;
@@ -219,7 +221,7 @@ TEST_F(NamePoolTest, RepeatedDrawsDoNotGrowThePool)
     EXPECT_EQ(player.GetLastName(), QStringLiteral("Unknown"));
 }
 
-TEST_F(NamePoolTest, LookupsFindOlderFromFrontAndNewerFromEnd)
+TEST_F_IN(CNamePool, NamePoolTest, LookupsFindOlderFromFrontAndNewerFromEnd)
 {
     CNamePoolEntry* older = g_NamePool.AddFirstName(QStringLiteral("Lev"));
     g_NamePool.AddLastName(QStringLiteral("Lev"));
@@ -240,7 +242,7 @@ TEST_F(NamePoolTest, LookupsFindOlderFromFrontAndNewerFromEnd)
     EXPECT_EQ(g_NamePool.FindNameEntry(QStringLiteral("Ivo"), true), older);
 }
 
-TEST_F(NamePoolTest, RepairGivesDefaultsAndClearsNullNicknames)
+TEST_F_IN(CNamePool, NamePoolTest, RepairGivesDefaultsAndClearsNullNicknames)
 {
     g_NamePool.AddNickName(QStringLiteral("NULL"));
     g_NamePool.AddLastName(QString(QLatin1String("")));
@@ -258,22 +260,13 @@ TEST_F(NamePoolTest, RepairGivesDefaultsAndClearsNullNicknames)
     EXPECT_EQ(g_NamePool.GetNameEntry(g_NamePool.m_iDefaultLastName)->m_sName, QStringLiteral("Unknown"));
 }
 
-TEST_F(NamePoolTest, NamesFileRoundTripAndDamagedFile)
+TEST_F_IN(CNamePool, NamePoolTest, NamesFileRoundTripAndDamagedFile)
 {
     ASSERT_TRUE(Load("Ann,3,1\nBo,2,68\n", "Berg,4,1\n", "Ace\n"));
     g_NamePool.GetNameEntry(1)->m_bNoDraw = true;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        ASSERT_TRUE(g_NamePool.Save(out));
-    }
+    const QByteArray bytes = WrittenBy([](QDataStream& out) { return g_NamePool.Save(out); });
     g_NamePool.Clear();
-    {
-        QDataStream in(bytes);
-        PrepareGameStream(in);
-        ASSERT_TRUE(g_NamePool.Load(in));
-    }
+    ASSERT_TRUE(LoadEntry(bytes, [](QDataStream& in) { return g_NamePool.Load(in); }));
     ASSERT_EQ(g_NamePool.size(), 4);
     EXPECT_TRUE(g_NamePool.GetNameEntry(1)->m_bNoDraw);
     EXPECT_TRUE(g_NamePool.GetNameEntry(3)->m_bNickName);
@@ -285,9 +278,7 @@ TEST_F(NamePoolTest, NamesFileRoundTripAndDamagedFile)
     // A cut file, or one whose list names an entry that does not exist, changes nothing.
     for (int cut : {6, 40, static_cast<int>(bytes.size()) - 3})
     {
-        QDataStream in(bytes.left(cut));
-        PrepareGameStream(in);
-        EXPECT_FALSE(g_NamePool.Load(in)) << cut;
+        EXPECT_FALSE(LoadEntry(bytes.left(cut), [](QDataStream& in) { return g_NamePool.Load(in); })) << cut;
         EXPECT_EQ(g_NamePool.size(), 4);
     }
     QByteArray bad = bytes;
@@ -317,7 +308,7 @@ TEST_F(NamePoolTest, NamesFileRoundTripAndDamagedFile)
 
 // The shipped name files: every line is a name, a frequency and a list, each
 // list big enough that generated players rarely share a full name.
-TEST_F(NamePoolTest, ShippedNameFiles)
+TEST_F_IN(CNamePool, NamePoolTest, ShippedNameFiles)
 {
     const QString folder = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database");
     ASSERT_TRUE(g_NamePool.LoadNameFiles(folder));
@@ -373,7 +364,7 @@ TEST_F(NamePoolTest, ShippedNameFiles)
 }
 
 // The name index answers as a walk over the whole pool would.
-TEST_F(NamePoolTest, IndexAgreesWithAWalkOverThePool)
+TEST_F_IN(CNamePool, NamePoolTest, IndexAgreesWithAWalkOverThePool)
 {
     const QString names[] = {QStringLiteral("Ek"), QStringLiteral("Berg"), QStringLiteral("Aho"),
                              QStringLiteral("Roy")};

@@ -168,7 +168,7 @@ void ExpectSameCore(const CRules& a, const CRules& b)
     ExpectSameTables(a, b);
 }
 
-TEST(CRulesTest, CurrentEntryRoundTripsByteForByte)
+TEST(CRules, CurrentEntryRoundTripsByteForByte)
 {
     const CRules stored = MakeFilledRules();
     const QByteArray bytes = SaveEntry(stored);
@@ -180,44 +180,7 @@ TEST(CRulesTest, CurrentEntryRoundTripsByteForByte)
     EXPECT_EQ(loaded.m_iContractSettings[2], 102); // stored after the tenth setting
 }
 
-// Older files: version 1 lacks the engine block after the first three reals,
-// version 0 also the last number.
-TEST(CRulesTest, OlderVersionsKeepDefaultsForWhatTheyLack)
-{
-    const CRules stored = MakeFilledRules();
-    const QByteArray full = SaveEntry(stored);
-    const int engineBytes = 8 * 8;
-    const int lastIntBytes = 4;
-    const int dateAndFlags = 4 + 1 + 1 + 4; // playoffs, two flags, transfer deadline
-    const int engineStart = full.size() - lastIntBytes - dateAndFlags - engineBytes;
-    const QByteArray v1 = full.left(engineStart) + full.mid(engineStart + engineBytes);
-    const QByteArray v0 = v1.left(v1.size() - lastIntBytes);
-
-    const CRules defaults;
-    for (int version : {0, 1})
-    {
-        CRules loaded;
-        ASSERT_TRUE(LoadEntry(version == 1 ? v1 : v0,
-                              [&](QDataStream& in) { return loaded.Load(in, version, 2013) && in.atEnd(); }))
-            << version;
-        ExpectSameCore(stored, loaded);
-        for (int i = 0; i < CRules::kEngineAverageCount; ++i)
-            EXPECT_DOUBLE_EQ(loaded.m_dEngineAverages[i], defaults.m_dEngineAverages[i]);
-        EXPECT_DOUBLE_EQ(loaded.m_dEngineFactor, 0.24);
-        EXPECT_DOUBLE_EQ(loaded.m_dGoalsPerGame, 5.5);
-        EXPECT_EQ(loaded.m_iSettingEC, version == 1 ? 44 : 0);
-    }
-    for (int version : {2, 3})
-    {
-        CRules loaded;
-        ASSERT_TRUE(
-            LoadEntry(full, [&](QDataStream& in) { return loaded.Load(in, version, 2013) && in.atEnd(); }));
-        EXPECT_DOUBLE_EQ(loaded.m_dEngineAverages[6], 7.0);
-        EXPECT_DOUBLE_EQ(loaded.m_dEngineFactor, 0.5);
-    }
-}
-
-TEST(CRulesTest, TruncatedEntryIsRefused)
+TEST(CRules, TruncatedEntryIsRefused)
 {
     const QByteArray bytes = SaveEntry(MakeFilledRules());
     for (int cut = 0; cut < bytes.size(); ++cut)
@@ -228,7 +191,7 @@ TEST(CRulesTest, TruncatedEntryIsRefused)
     }
 }
 
-TEST(CRulesTest, RowCountBeyondTheTableIsCut)
+TEST(CRules, RowCountBeyondTheTableIsCut)
 {
     CRules stored;
     stored.AddWaiverYears(18, 5, 6);
@@ -238,7 +201,7 @@ TEST(CRulesTest, RowCountBeyondTheTableIsCut)
     EXPECT_EQ(loaded.m_iWaiverYearsCount, 1);
 }
 
-TEST(CRulesTest, DeadlinesAreMovedIntoReachOfTheSeason)
+TEST(CRules, DeadlinesAreMovedIntoReachOfTheSeason)
 {
     struct Case
     {
@@ -261,7 +224,7 @@ TEST(CRulesTest, DeadlinesAreMovedIntoReachOfTheSeason)
     }
 }
 
-TEST(CRulesTest, DefaultsAndPlayoffs)
+TEST(CRules, DefaultsAndPlayoffs)
 {
     CRules r;
     EXPECT_FALSE(r.HasPlayoffs());
@@ -275,7 +238,7 @@ TEST(CRulesTest, DefaultsAndPlayoffs)
     EXPECT_EQ(r.GetMaxAge(), 99);
 }
 
-TEST(CRulesTest, NewGameTables)
+TEST(CRules, NewGameTables)
 {
     CRules r;
     r.m_bWaivers = true;
@@ -311,7 +274,9 @@ protected:
     CTeam* team = nullptr;
 };
 
-TEST_F(ForeignLimitTest, HomeOrAbroadCappedByRoster)
+using CRulesForeignLimit = ForeignLimitTest;
+
+TEST_F(CRulesForeignLimit, HomeOrAbroadCappedByRoster)
 {
     // No home city: the home limit.
     EXPECT_EQ(rules.GetMaxForeignDressed(team), 4);

@@ -13,15 +13,6 @@
 
 namespace
 {
-QByteArray Written(bool (*save)(QDataStream&))
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    EXPECT_TRUE(save(out));
-    return bytes;
-}
-
 // Two leagues and three clubs with players on their rosters.
 class DATABASERecords : public ::testing::Test
 {
@@ -52,8 +43,8 @@ protected:
 
 TEST_F(DATABASERecords, ClubAndLeagueFilesComeBackWhole)
 {
-    const QByteArray teams = Written(DATABASE::SaveTeams);
-    const QByteArray leagues = Written(DATABASE::SaveLeagues);
+    const QByteArray teams = WrittenBy(DATABASE::SaveTeams);
+    const QByteArray leagues = WrittenBy(DATABASE::SaveLeagues);
     int teamsVersion = -1, leaguesVersion = -1;
     ASSERT_TRUE(LoadEntry(teams, [&](QDataStream& in) { return DATABASE::LoadTeams(in, teamsVersion); }));
     ASSERT_TRUE(
@@ -62,16 +53,16 @@ TEST_F(DATABASERecords, ClubAndLeagueFilesComeBackWhole)
     EXPECT_EQ(leaguesVersion, CLeague::kFileVersion);
     ASSERT_EQ(g_Teams.size(), 3);
     ASSERT_EQ(g_Leagues.size(), 2);
-    EXPECT_EQ(Written(DATABASE::SaveTeams), teams);
-    EXPECT_EQ(Written(DATABASE::SaveLeagues), leagues);
+    EXPECT_EQ(WrittenBy(DATABASE::SaveTeams), teams);
+    EXPECT_EQ(WrittenBy(DATABASE::SaveLeagues), leagues);
     EXPECT_EQ(g_Teams.at(2)->m_lPlayers, (QList<CPlayer*>{g_Players.at(2), g_Players.at(5)}));
     EXPECT_EQ(g_Leagues.at(1)->m_lTradingBlock, QList<CPlayer*>{g_Players.at(4)});
 }
 
 TEST_F(DATABASERecords, ADamagedFileLeavesTheWorldAsItWas)
 {
-    const QByteArray teams = Written(DATABASE::SaveTeams);
-    const QByteArray leagues = Written(DATABASE::SaveLeagues);
+    const QByteArray teams = WrittenBy(DATABASE::SaveTeams);
+    const QByteArray leagues = WrittenBy(DATABASE::SaveLeagues);
     CTeam* firstClub = g_Teams.at(0);
     CLeague* firstLeague = g_Leagues.at(0);
     for (int cut : {0, 3, 8, 300, static_cast<int>(teams.size()) - 1})

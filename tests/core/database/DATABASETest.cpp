@@ -116,29 +116,6 @@ TEST(DATABASE, GetGameReadsLeagueOrCompetition)
     EXPECT_EQ(DATABASE::GetGame(0, 1, 0), nullptr);
 }
 
-TEST(DATABASE, VoidTradeOffersAreRecycledFirst)
-{
-    TestWorld world;
-    world.AddTradeOffer(CTradeOffer::StateClosed);
-    CTradeOffer* firstVoid = world.AddTradeOffer(CTradeOffer::StateVoid);
-    world.AddTradeOffer(CTradeOffer::StateVoid);
-    firstVoid->m_iTeam1 = 4;
-    firstVoid->m_lPlayers1 = {1, 2};
-
-    CTradeOffer* reused = DATABASE::NewTradeOffer();
-    EXPECT_EQ(reused, firstVoid);
-    EXPECT_EQ(reused->m_iIndex, 1);
-    EXPECT_EQ(reused->GetState(), CTradeOffer::StateFresh);
-    EXPECT_EQ(reused->m_iTeam1, -1);
-    EXPECT_TRUE(reused->m_lPlayers1.isEmpty());
-    EXPECT_EQ(g_TradeOffers.size(), 3);
-
-    DATABASE::NewTradeOffer(); // takes the second void offer
-    CTradeOffer* appended = DATABASE::NewTradeOffer();
-    EXPECT_EQ(g_TradeOffers.size(), 4);
-    EXPECT_EQ(appended->m_iIndex, 3);
-}
-
 TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
 {
     CSim sim;
@@ -148,7 +125,7 @@ TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
     world.AddPlayer();
     world.AddNation(0);
     world.AddLeague(1);
-    world.AddTradeOffer(CTradeOffer::StateFresh);
+    world.AddTradeOffer(CTradeOffer::StateOpen);
     g_HumanManagers.append(world.AddPersonnel());
     g_NamePool.m_lEntries.append(new CNamePoolEntry());
     g_NamePool.m_alTables[1][69] = {3};

@@ -1,5 +1,4 @@
 #include "core/database/GameStream.h"
-#include "core/database/FileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -70,31 +69,4 @@ TEST(GameStream, SaveIntoMissingFolderReportsFailure)
     QTemporaryDir dir;
     EXPECT_FALSE(
         SaveGameFile(dir.filePath(QStringLiteral("gone/file.dat")), [](QDataStream&) { return true; }));
-}
-
-TEST(FileNames, NamesCannotLeaveTheirFolder)
-{
-    const struct
-    {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"Rimeholt Rockets", "Rimeholt Rockets"},
-        {"../../etc/passwd", "_._etc_passwd"},
-        {"..", "_"},
-        {"a/b\\c:d", "a_b_c_d"},
-        {"CON", "_CON"},
-        {"lpt1.html", "_lpt1.html"},
-        {"Tab\tName\n", "TabName"},
-        {"  .hidden. ", "hidden"},
-        {"", "_"},
-        {"Åsa Ström", "Åsa Ström"},
-    };
-    for (const auto& c : cases)
-    {
-        const QString got = SanitizeFileName(QString::fromUtf8(c.in));
-        EXPECT_EQ(got, QString::fromUtf8(c.out)) << c.in;
-        EXPECT_FALSE(got.contains(QLatin1Char('/')));
-        EXPECT_FALSE(got.contains(QLatin1String("..")));
-    }
 }

@@ -55,7 +55,9 @@ protected:
     TestWorld world;
 };
 
-TEST_F(GeographyTest, PlaceTextsFollowStateAndNation)
+using Geography = GeographyTest;
+
+TEST_F(Geography, PlaceTextsFollowStateAndNation)
 {
     const CCity* toronto = g_Cities.at(0);
     EXPECT_EQ(toronto->GetPlaceName(), QStringLiteral("Toronto, ON"));
@@ -68,7 +70,7 @@ TEST_F(GeographyTest, PlaceTextsFollowStateAndNation)
     EXPECT_EQ(lost.GetFullPlaceName(), QStringLiteral("Nowhere"));
 }
 
-TEST_F(GeographyTest, RegionMembership)
+TEST_F(Geography, RegionMembership)
 {
     const CRegion* canada = Region("Canada");
     const CRegion* iihf = Region("IIHF Members");
@@ -101,7 +103,7 @@ TEST_F(GeographyTest, RegionMembership)
     EXPECT_EQ(west->GetContinent()->m_sName, QStringLiteral("North America"));
 }
 
-TEST_F(GeographyTest, StrengthLevelComparesStrictly)
+TEST_F(Geography, StrengthLevelComparesStrictly)
 {
     CNation* n = Nation("CAN");
     for (int t = 0; t < CNation::kStrengthCount; ++t)
@@ -124,7 +126,7 @@ struct DrawCase
 
 // Canada's cities by population: Toronto 2.8M, Ottawa 1.0M, Montreal 1.78M,
 // Edmonton 0.98M, Calgary 1.3M (total 7.86M).
-TEST_F(GeographyTest, NationCityPickFollowsPopulation)
+TEST_F(Geography, NationCityPickFollowsPopulation)
 {
     const CNation* can = Nation("CAN");
     for (DrawCase c : {DrawCase{0.0, 0}, DrawCase{0.5, 2}, DrawCase{1.0, 4}})
@@ -144,7 +146,7 @@ TEST_F(GeographyTest, NationCityPickFollowsPopulation)
     EXPECT_EQ(ghost.PickRandomCity(), 7);
 }
 
-TEST_F(GeographyTest, RegionNationPickWeighsPopulationAndFactor)
+TEST_F(Geography, RegionNationPickWeighsPopulationAndFactor)
 {
     // Europe: Sweden 1,040,000, Finland 550,000, Czech Republic 1,050,000 (a tenth each).
     const CRegion* europe = Region("Europe");
@@ -166,7 +168,7 @@ TEST_F(GeographyTest, RegionNationPickWeighsPopulationAndFactor)
     EXPECT_EQ(europe->PickRandomNation(false), -1);
 }
 
-TEST_F(GeographyTest, StrongNationPickIsEvenAmongStrongNations)
+TEST_F(Geography, StrongNationPickIsEvenAmongStrongNations)
 {
     const CRegion* iihf = Region("IIHF Members");
     // T9 = top / 9: Canada and Finland 0.00044, Sweden 0.00033, Czech Republic
@@ -182,7 +184,7 @@ TEST_F(GeographyTest, StrongNationPickIsEvenAmongStrongNations)
     EXPECT_EQ(iihf->PickRandomStrongNation(1.0), -1);
 }
 
-TEST_F(GeographyTest, RegionCityPickSkipsOtherCities)
+TEST_F(Geography, RegionCityPickSkipsOtherCities)
 {
     // The United States: Saint Paul 31,000, Boston 69,000, Detroit 64,000 (tenths).
     const CRegion* usa = Region("The United States");
@@ -193,7 +195,7 @@ TEST_F(GeographyTest, RegionCityPickSkipsOtherCities)
     }
 }
 
-TEST_F(GeographyTest, StateRegionPickReachesEveryPrimaryRegion)
+TEST_F(Geography, StateRegionPickReachesEveryPrimaryRegion)
 {
     // Alberta lies in the primary "Canada" and in a second primary region.
     CRegion* west = world.AddRegion(QStringLiteral("Western Canada"), true);
@@ -214,7 +216,7 @@ TEST_F(GeographyTest, StateRegionPickReachesEveryPrimaryRegion)
     EXPECT_EQ(nowhere.PickRandomRegion(), nullptr);
 }
 
-TEST_F(GeographyTest, ManagedLeagueNeedsBothFlags)
+TEST_F(Geography, ManagedLeagueNeedsBothFlags)
 {
     CNation* can = Nation("CAN");
     CLeague* league = world.AddLeague();
@@ -227,7 +229,7 @@ TEST_F(GeographyTest, ManagedLeagueNeedsBothFlags)
     EXPECT_FALSE(can->HasManagedLeague());
 }
 
-TEST_F(GeographyTest, FlagFileIsTheLowerCaseAbbreviation)
+TEST_F(Geography, FlagFileIsTheLowerCaseAbbreviation)
 {
     TestFolders folders;
     const QString root = folders.AppData();
@@ -241,7 +243,7 @@ TEST_F(GeographyTest, FlagFileIsTheLowerCaseAbbreviation)
     EXPECT_FALSE(can->LoadFlag(root + QStringLiteral("/missing")));
 }
 
-TEST_F(GeographyTest, EntriesRoundTrip)
+TEST_F(Geography, EntriesRoundTrip)
 {
     CContinent continent;
     continent.m_iId = 3;
@@ -304,7 +306,7 @@ TEST_F(GeographyTest, EntriesRoundTrip)
     EXPECT_EQ(region2.m_lRegionsC, west->m_lRegionsC);
 }
 
-TEST_F(GeographyTest, LoadingDropsMissingMembers)
+TEST_F(Geography, LoadingDropsMissingMembers)
 {
     // A region naming a nation id that does not exist loads without it.
     CNation phantom;
@@ -333,7 +335,7 @@ TEST_F(GeographyTest, LoadingDropsMissingMembers)
     EXPECT_EQ(nation2.m_iCityWeightTotal, can->m_iCityWeightTotal);
 }
 
-TEST_F(GeographyTest, TruncatedEntriesAreRefused)
+TEST_F(Geography, TruncatedEntriesAreRefused)
 {
     auto refusesEveryCut = [](const QByteArray& bytes, auto load)
     {
@@ -349,7 +351,7 @@ TEST_F(GeographyTest, TruncatedEntriesAreRefused)
     refusesEveryCut(SaveEntry(*g_Continents.at(0)), [](QDataStream& in) { return CContinent().Load(in); });
 }
 
-TEST_F(GeographyTest, ImpossibleCountIsRefusedBeforeAllocating)
+TEST_F(Geography, ImpossibleCountIsRefusedBeforeAllocating)
 {
     QByteArray bytes = SaveEntry(*g_States.at(0));
     // The value list's count is the last int before its (empty) items.
@@ -364,7 +366,7 @@ TEST_F(GeographyTest, ImpossibleCountIsRefusedBeforeAllocating)
 // Populations are weights of the random picks: a stored one out of range
 // refuses the entry, and the many large cities of one nation never overflow
 // its weight total or its pick.
-TEST_F(GeographyTest, PopulationsOutOfRangeAreRefusedAndLargeOnesSumSafely)
+TEST_F(Geography, PopulationsOutOfRangeAreRefusedAndLargeOnesSumSafely)
 {
     struct CityCase
     {
@@ -413,7 +415,7 @@ TEST_F(GeographyTest, PopulationsOutOfRangeAreRefusedAndLargeOnesSumSafely)
 
 // The abbreviation names the flag file: whatever a saved game holds there, the
 // name stays inside the flags folder.
-TEST_F(GeographyTest, FlagNamesStayInsideTheirFolder)
+TEST_F(Geography, FlagNamesStayInsideTheirFolder)
 {
     const struct
     {

@@ -1,4 +1,5 @@
 #include "core/database/CPlayerTemplate.h"
+#include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
@@ -30,7 +31,7 @@ protected:
         qint32 version = -1;
         qint32 count = -1;
         in >> version >> count;
-        ASSERT_EQ(version, 0);
+        ASSERT_EQ(version, kPlayerTemplatesFileVersion);
         ASSERT_GT(count, 0);
         for (int i = 0; i < count; ++i)
         {

@@ -34,7 +34,9 @@ class StreamCountsTest : public ::testing::TestWithParam<CountCase>
 
 // Whatever a count claims, a list is read only when all of its items are
 // there, and a refused list leaves the list that was held untouched.
-TEST_P(StreamCountsTest, ListIsReadWholeOrNotAtAll)
+using StreamCounts = StreamCountsTest;
+
+TEST_P(StreamCounts, ListIsReadWholeOrNotAtAll)
 {
     const CountCase& c = GetParam();
     const QByteArray bytes = CountedInts(c.count, c.present);
@@ -49,11 +51,10 @@ TEST_P(StreamCountsTest, ListIsReadWholeOrNotAtAll)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StreamCounts, StreamCountsTest,
+    StreamCounts, StreamCounts,
     ::testing::Values(CountCase{"ExactCount", 3, 3, false, true},
                       CountCase{"ExactCountUnsized", 3, 3, true, true},
-                      CountCase{"EmptyList", 0, 0, true, true},
-                      CountCase{"ShortList", 4, 3, false, false},
+                      CountCase{"EmptyList", 0, 0, true, true}, CountCase{"ShortList", 4, 3, false, false},
                       CountCase{"ShortListUnsized", 4, 3, true, false},
                       CountCase{"NegativeCount", -1, 3, false, false},
                       CountCase{"NegativeCountUnsized", -1, 3, true, false},

@@ -10,7 +10,9 @@ QString LocaleMonth(int month, QLocale::FormatType form)
 }
 } // namespace
 
-TEST_F(HelperTest, DatesInTheNorthAmericanOrder)
+using CHelperDates = HelperTest;
+
+TEST_F(CHelperDates, DatesInTheNorthAmericanOrder)
 {
     m_Settings.m_iDateFormat = 0;
     const QDate date(2013, 8, 15);
@@ -22,7 +24,7 @@ TEST_F(HelperTest, DatesInTheNorthAmericanOrder)
     EXPECT_EQ(m_Helper.GetDateTextLong(QDate(2014, 1, 2)), "January 2nd, 2014");
 }
 
-TEST_F(HelperTest, DatesInTheEuropeanOrderUseTheLocaleNames)
+TEST_F(CHelperDates, DatesInTheEuropeanOrderUseTheLocaleNames)
 {
     m_Settings.m_iDateFormat = 1;
     const QDate date(2013, 8, 15);
@@ -32,7 +34,7 @@ TEST_F(HelperTest, DatesInTheEuropeanOrderUseTheLocaleNames)
     EXPECT_EQ(m_Helper.GetDayMonthText(date), "15. " + LocaleMonth(8, QLocale::ShortFormat));
 }
 
-TEST_F(HelperTest, WeekdayDateIsTheSameInBothOrders)
+TEST_F(CHelperDates, WeekdayDateIsTheSameInBothOrders)
 {
     const QDate date(2013, 8, 15);
     const QString expected = QLocale::system().dayName(date.dayOfWeek(), QLocale::ShortFormat) + ". " +
@@ -44,7 +46,7 @@ TEST_F(HelperTest, WeekdayDateIsTheSameInBothOrders)
     }
 }
 
-TEST_F(HelperTest, UnknownDateFormatGivesEmptyDates)
+TEST_F(CHelperDates, UnknownDateFormatGivesEmptyDates)
 {
     m_Settings.m_iDateFormat = 2;
     const QDate date(2013, 8, 15);
@@ -55,7 +57,7 @@ TEST_F(HelperTest, UnknownDateFormatGivesEmptyDates)
     EXPECT_EQ(m_Helper.GetDateTextWithWeekday(date), "");
 }
 
-TEST_F(HelperTest, MonthNames)
+TEST_F(CHelperDates, MonthNames)
 {
     EXPECT_EQ(m_Helper.GetMonthName(1), "January");
     EXPECT_EQ(m_Helper.GetMonthName(12), "December");
@@ -66,7 +68,7 @@ TEST_F(HelperTest, MonthNames)
     EXPECT_EQ(m_Helper.GetShortMonthName(-1), "");
 }
 
-TEST_F(HelperTest, Ordinals)
+TEST_F(CHelperDates, Ordinals)
 {
     const std::pair<int, const char*> cases[] = {
         {0, "0th"},     {-3, "-3th"},   {1, "1st"},       {2, "2nd"},     {3, "3rd"},     {4, "4th"},
@@ -78,7 +80,7 @@ TEST_F(HelperTest, Ordinals)
         EXPECT_EQ(m_Helper.GetOrdinalText(number), text) << number;
 }
 
-TEST_F(HelperTest, ClockAndIceTimes)
+TEST_F(CHelperDates, ClockAndIceTimes)
 {
     EXPECT_EQ(m_Helper.GetTimeText(-1, false), "00:00");
     EXPECT_EQ(m_Helper.GetTimeText(0, false), "0:00");
@@ -98,7 +100,7 @@ TEST_F(HelperTest, ClockAndIceTimes)
     EXPECT_EQ(m_Helper.GetSeasonText(2013), "2013/2014");
 }
 
-TEST_F(HelperTest, DaysAndDurations)
+TEST_F(CHelperDates, DaysAndDurations)
 {
     EXPECT_EQ(m_Helper.GetDaysText(1), "1 day");
     EXPECT_EQ(m_Helper.GetDaysText(0), "0 days");

@@ -48,7 +48,9 @@ protected:
 };
 } // namespace
 
-TEST_F(InjuryDrawTest, OnlyCandidateOfWeightThreeIsAlwaysDrawn)
+using CHelperInjuries = InjuryDrawTest;
+
+TEST_F(CHelperInjuries, OnlyCandidateOfWeightThreeIsAlwaysDrawn)
 {
     CInjuryType* only = DailyType(1, 10, 3);
     for (double u : {0.0, 0.5, 1.0})
@@ -59,7 +61,7 @@ TEST_F(InjuryDrawTest, OnlyCandidateOfWeightThreeIsAlwaysDrawn)
     EXPECT_EQ(g_Random.DrawCount(), 3u);
 }
 
-TEST_F(InjuryDrawTest, EveryEntryOfThePoolHasAnEqualShare)
+TEST_F(CHelperInjuries, EveryEntryOfThePoolHasAnEqualShare)
 {
     CInjuryType* first = DailyType(1, 10, 1);
     CInjuryType* second = DailyType(1, 10, 1);
@@ -73,7 +75,7 @@ TEST_F(InjuryDrawTest, EveryEntryOfThePoolHasAnEqualShare)
     EXPECT_EQ(DailyDraw(5), second);
 }
 
-TEST_F(InjuryDrawTest, WeightsSplitThePool)
+TEST_F(CHelperInjuries, WeightsSplitThePool)
 {
     CInjuryType* light = DailyType(1, 10, 1);
     CInjuryType* heavy = DailyType(1, 10, 3);
@@ -84,7 +86,7 @@ TEST_F(InjuryDrawTest, WeightsSplitThePool)
     EXPECT_EQ(DailyDraw(3), heavy);
 }
 
-TEST_F(InjuryDrawTest, NoCandidateMakesNoDraw)
+TEST_F(CHelperInjuries, NoCandidateMakesNoDraw)
 {
     DailyType(1, 10, 0);                         // weight 0
     DailyType(20, 30, 5);                        // too long
@@ -99,7 +101,7 @@ TEST_F(InjuryDrawTest, NoCandidateMakesNoDraw)
     EXPECT_EQ(g_Random.DrawCount(), 0u);
 }
 
-TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
+TEST_F(CHelperInjuries, KindFlagsCountOnlyWhenOneIsAsked)
 {
     // A game injury type: no kind flag, not daily.
     CInjuryType* gameType = m_World.AddInjuryType(1, 10, 1);
@@ -110,7 +112,7 @@ TEST_F(InjuryDrawTest, KindFlagsCountOnlyWhenOneIsAsked)
     EXPECT_EQ(m_Helper.PickInjuryType(false, false, false, true, false, 11, false, false), nullptr);
 }
 
-TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
+TEST_F(CHelperInjuries, EitherPropertyFlagLetsATypeIn)
 {
     CInjuryType* type = DailyType(1, 10, 1);
     type->m_bForSkaters = false; // not for skaters
@@ -129,7 +131,7 @@ TEST_F(InjuryDrawTest, EitherPropertyFlagLetsATypeIn)
 // Every injury the game can draw finds a type in the shipped file: each length
 // from 1 to 366 days, career-ending ones above 200, for skaters and goalies, in
 // games (asking no kind, kind 2 or kind 3) and in the clubs' daily draw.
-TEST_F(InjuryDrawTest, ShippedTypesFitEveryDrawOfTheGame)
+TEST_F(CHelperInjuries, ShippedTypesFitEveryDrawOfTheGame)
 {
     ASSERT_GT(CInjuryType::LoadInjuryTypes(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database")), 0);
     struct Draw
@@ -155,7 +157,7 @@ TEST_F(InjuryDrawTest, ShippedTypesFitEveryDrawOfTheGame)
                 }
 }
 
-TEST_F(InjuryDrawTest, ChanceTest)
+TEST_F(CHelperInjuries, ChanceTest)
 {
     // round(50 x 3 / 100) = 2 >= u x 1 for every u.
     g_Random.ScriptWords({kLargestWord});
@@ -219,7 +221,9 @@ protected:
 };
 } // namespace
 
-TEST_F(StopTest, InjuryStopThresholds)
+using CHelperInjuriesStops = StopTest;
+
+TEST_F(CHelperInjuriesStops, InjuryStopThresholds)
 {
     struct Case
     {
@@ -242,7 +246,7 @@ TEST_F(StopTest, InjuryStopThresholds)
     EXPECT_FALSE(m_Helper.IsInjuryStopForManager(-1));
 }
 
-TEST_F(StopTest, DayToDayStopIncludesTheNamedDrop)
+TEST_F(CHelperInjuriesStops, DayToDayStopIncludesTheNamedDrop)
 {
     struct Case
     {
@@ -267,7 +271,7 @@ TEST_F(StopTest, DayToDayStopIncludesTheNamedDrop)
     EXPECT_FALSE(m_Helper.IsDayToDayStopForManager(m_pPlayer->m_iId));
 }
 
-TEST_F(StopTest, DraftDay)
+TEST_F(CHelperInjuriesStops, DraftDay)
 {
     const QDate today = m_Sim.World().GetDate();
     EXPECT_FALSE(m_Helper.IsDraftDayForManager());

@@ -14,7 +14,9 @@ struct MoneyCase
 };
 } // namespace
 
-TEST_F(HelperTest, MoneyTextFollowsTheCurrencyOfTheSettings)
+using CHelperMoney = HelperTest;
+
+TEST_F(CHelperMoney, MoneyTextFollowsTheCurrencyOfTheSettings)
 {
     const MoneyCase cases[] = {
         {0, 0, "$0"},
@@ -43,7 +45,7 @@ TEST_F(HelperTest, MoneyTextFollowsTheCurrencyOfTheSettings)
     }
 }
 
-TEST_F(HelperTest, CurrencyPrefixes)
+TEST_F(CHelperMoney, CurrencyPrefixes)
 {
     const QString expected[] = {"US$ ", "C$ ", kEuro + " ", ""};
     for (int currency = 0; currency < 4; ++currency)
@@ -53,7 +55,7 @@ TEST_F(HelperTest, CurrencyPrefixes)
     }
 }
 
-TEST_F(HelperTest, GroupedNumbers)
+TEST_F(CHelperMoney, GroupedNumbers)
 {
     const std::pair<int, QString> cases[] = {
         {0, "0"},
@@ -70,7 +72,7 @@ TEST_F(HelperTest, GroupedNumbers)
         EXPECT_EQ(m_Helper.GetGroupedNumberText(number), text) << number;
 }
 
-TEST_F(HelperTest, RoundMoneyMovesToTheNextStep)
+TEST_F(CHelperMoney, RoundMoneyMovesToTheNextStep)
 {
     struct Case
     {

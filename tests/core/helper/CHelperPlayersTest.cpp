@@ -55,7 +55,7 @@ protected:
     {
         CPlayer* p = m_World.AddPlayer();
         p->SetTeamId(team);
-        p->m_iFranchiseTeamId = franchise;
+        p->SetFranchiseTeamId(franchise);
         p->m_iRosterStatus = status;
         p->m_iPosition = 3;
         p->m_dAbility = 50;
@@ -98,7 +98,9 @@ protected:
 };
 } // namespace
 
-TEST_F(PlayerListTest, FilterFlagChoosesBrowseOrWorkList)
+using CHelperPlayers = PlayerListTest;
+
+TEST_F(CHelperPlayers, FilterFlagChoosesBrowseOrWorkList)
 {
     const int T = m_pTeam->m_iId;
     CPlayer* young = Player(T, T);
@@ -117,7 +119,7 @@ TEST_F(PlayerListTest, FilterFlagChoosesBrowseOrWorkList)
     EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{young->m_iId}));
 }
 
-TEST_F(PlayerListTest, TeamListCodes)
+TEST_F(CHelperPlayers, TeamListCodes)
 {
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
@@ -164,7 +166,7 @@ TEST_F(PlayerListTest, TeamListCodes)
     EXPECT_EQ(Browse(-15), std::vector<int>{});
 }
 
-TEST_F(PlayerListTest, TradingBlockEntriesOfTheTeam)
+TEST_F(CHelperPlayers, TradingBlockEntriesOfTheTeam)
 {
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
@@ -184,7 +186,7 @@ TEST_F(PlayerListTest, TradingBlockEntriesOfTheTeam)
               (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
 }
 
-TEST_F(PlayerListTest, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
+TEST_F(CHelperPlayers, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
 {
     const int T = m_pTeam->m_iId;
     CPlayer* removed = Player(T, T);
@@ -202,7 +204,7 @@ TEST_F(PlayerListTest, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
     EXPECT_TRUE(g_WorkPlayers.isEmpty());
 }
 
-TEST_F(PlayerListTest, FilterTestsInOrder)
+TEST_F(CHelperPlayers, FilterTestsInOrder)
 {
     CWorld& world = m_Date.World();
     CPlayer* p = Player(-1, -1);
@@ -253,7 +255,7 @@ TEST_F(PlayerListTest, FilterTestsInOrder)
     EXPECT_TRUE(passes());
 }
 
-TEST_F(PlayerListTest, PendingRestrictedFreeAgentsOnTheEveOfOfferSheets)
+TEST_F(CHelperPlayers, PendingRestrictedFreeAgentsOnTheEveOfOfferSheets)
 {
     const int T = m_pTeam->m_iId;
     CPlayer* pending = Player(T, T);
@@ -283,7 +285,7 @@ TEST_F(PlayerListTest, PendingRestrictedFreeAgentsOnTheEveOfOfferSheets)
     (void)none;
 }
 
-TEST_F(PlayerListTest, LeagueLists)
+TEST_F(CHelperPlayers, LeagueLists)
 {
     const int T = m_pTeam->m_iId;
     const int L = m_pLeague->m_iId;
@@ -307,7 +309,7 @@ TEST_F(PlayerListTest, LeagueLists)
     (void)healthy;
 }
 
-TEST_F(PlayerListTest, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
+TEST_F(CHelperPlayers, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
 {
     const int T = m_pTeam->m_iId;
     CPlayer* tendered = Player(T, T);
@@ -331,7 +333,7 @@ TEST_F(PlayerListTest, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
     EXPECT_EQ(build(), std::vector<int>{});
 }
 
-TEST_F(PlayerListTest, NameSearch)
+TEST_F(CHelperPlayers, NameSearch)
 {
     CNamePoolEntry john{"John"}, jane{"Jane"}, smith{"Smith"}, jones{"Jones"};
     auto name = [](CPlayer* p, CNamePoolEntry* first, CNamePoolEntry* last)
@@ -357,7 +359,7 @@ TEST_F(PlayerListTest, NameSearch)
     EXPECT_TRUE(m_Helper.FindPlayersByName("Smyth", true).isEmpty());
 }
 
-TEST_F(PlayerListTest, LeagueFreeAgentsStopAtThirtyOne)
+TEST_F(CHelperPlayers, LeagueFreeAgentsStopAtThirtyOne)
 {
     const int L = m_pLeague->m_iId;
     CPlayer* drafted = Player(-1, -1);
@@ -388,7 +390,7 @@ TEST_F(PlayerListTest, LeagueFreeAgentsStopAtThirtyOne)
     EXPECT_TRUE(g_BrowsePlayers.isEmpty());
 }
 
-TEST_F(PlayerListTest, ForeignersOfTheOrganisationNotOnLoan)
+TEST_F(CHelperPlayers, ForeignersOfTheOrganisationNotOnLoan)
 {
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
@@ -420,7 +422,7 @@ TEST_F(PlayerListTest, ForeignersOfTheOrganisationNotOnLoan)
     EXPECT_EQ(Browse(-16), (std::vector<int>{foreigner->m_iId})) << "the filter applies";
 }
 
-TEST_F(PlayerListTest, PlayersTheClubCanSignNow)
+TEST_F(CHelperPlayers, PlayersTheClubCanSignNow)
 {
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
@@ -450,7 +452,7 @@ TEST_F(PlayerListTest, PlayersTheClubCanSignNow)
         << "a lapsed agreement allows nothing";
 }
 
-TEST_F(PlayerListTest, TradeScreenFreeAgentsAreThoseTheClubMaySign)
+TEST_F(CHelperPlayers, TradeScreenFreeAgentsAreThoseTheClubMaySign)
 {
     const int T = m_pTeam->m_iId;
     const int U = m_pOther->m_iId;
@@ -473,7 +475,7 @@ TEST_F(PlayerListTest, TradeScreenFreeAgentsAreThoseTheClubMaySign)
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-5, T), (std::vector<int>{open->m_iId, ownRights->m_iId}));
 }
 
-TEST_F(PlayerListTest, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
+TEST_F(CHelperPlayers, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
 {
     CWorld& world = m_Date.World();
     CPlayer* freeAgent = Player(-1, -1);
@@ -492,7 +494,7 @@ TEST_F(PlayerListTest, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
 // -10 dressed) are served from the club's index of its players: after any run
 // of signings and moves they hold exactly what a walk over the world finds, in
 // the same order, with and without the filter and in the trade screen's form.
-TEST_F(PlayerListTest, ClubListsFromTheIndexMatchTheFullWalk)
+TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
 {
     std::vector<int> clubs = {m_pTeam->m_iId, m_pOther->m_iId};
     for (int i = 0; i < 3; ++i)
@@ -512,6 +514,8 @@ TEST_F(PlayerListTest, ClubListsFromTheIndexMatchTheFullWalk)
     {
         CPlayer* p = g_Players.at(pick(g_Players.size()));
         p->SetTeamId(anyClub());
+        if (pick(3) == 0)
+            p->SetFranchiseTeamId(anyClub());
         p->m_iRosterStatus = pick(4);
     }
     m_Date.World().m_iFilterMaxAge = 30;
@@ -526,6 +530,8 @@ TEST_F(PlayerListTest, ClubListsFromTheIndexMatchTheFullWalk)
         {-9, [](const CPlayer* p, int t) { return p->GetTeamId() == t && p->GetRosterStatus() == 3; }},
         {-10, [](const CPlayer* p, int t)
          { return p->GetTeamId() == t && p->GetRosterStatus() == 0 && p->m_bDressed; }},
+        {-2, [](const CPlayer* p, int t) { return p->GetFranchiseTeamId() == t; }},
+        {-6, [](const CPlayer* p, int t) { return p->GetFranchiseTeamId() == t && p->GetTeamId() < 0; }},
     };
     std::vector<int> teams = clubs;
     teams.push_back(-1); // no club: the players without one

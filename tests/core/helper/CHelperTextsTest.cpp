@@ -9,7 +9,9 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 
-TEST_F(HelperTest, WordsByCode)
+using CHelperTexts = HelperTest;
+
+TEST_F(CHelperTexts, WordsByCode)
 {
     EXPECT_EQ(m_Helper.GetMarketSizeText(0), "Very Small");
     EXPECT_EQ(m_Helper.GetMarketSizeText(5), "Huge");
@@ -28,7 +30,7 @@ TEST_F(HelperTest, WordsByCode)
     EXPECT_EQ(m_Helper.GetPositionText(6), "");
 }
 
-TEST_F(HelperTest, WordsByRange)
+TEST_F(CHelperTexts, WordsByRange)
 {
     EXPECT_EQ(m_Helper.GetExperienceText(0), "Greenhorn");
     EXPECT_EQ(m_Helper.GetExperienceText(1), "Very Inexperienced");
@@ -57,7 +59,7 @@ TEST_F(HelperTest, WordsByRange)
         EXPECT_EQ(m_Helper.GetRatingColor(rating), colour) << rating;
 }
 
-TEST_F(HelperTest, NumberForms)
+TEST_F(CHelperTexts, NumberForms)
 {
     EXPECT_EQ(m_Helper.GetRatingBarImageName(7), "rating_bar_07");
     EXPECT_EQ(m_Helper.GetRatingBarImageName(20), "rating_bar_20");
@@ -74,7 +76,7 @@ TEST_F(HelperTest, NumberForms)
     EXPECT_EQ(m_Helper.GetNationFromFileValue(3), -997);
 }
 
-TEST_F(HelperTest, SavePercentages)
+TEST_F(CHelperTexts, SavePercentages)
 {
     const std::pair<double, const char*> cases[] = {
         {0.0, ".000"},   {1.0, "1.000"},    {0.5, ".500"},    {0.915, ".915"}, {0.05, ".050"},
@@ -84,7 +86,7 @@ TEST_F(HelperTest, SavePercentages)
         EXPECT_EQ(m_Helper.GetSavePercentageText(fraction), text) << fraction;
 }
 
-TEST_F(HelperTest, CapitalizeWordsKeepsTheBlanks)
+TEST_F(CHelperTexts, CapitalizeWordsKeepsTheBlanks)
 {
     EXPECT_EQ(m_Helper.CapitalizeWords(""), "");
     EXPECT_EQ(m_Helper.CapitalizeWords("new  york rangers"), "New  York Rangers");
@@ -116,7 +118,9 @@ protected:
 };
 } // namespace
 
-TEST_F(RecordTextTest, RecordFollowsThePointsOfTheRules)
+using CHelperTextsRecords = RecordTextTest;
+
+TEST_F(CHelperTextsRecords, RecordFollowsThePointsOfTheRules)
 {
     struct Case
     {
@@ -138,7 +142,7 @@ TEST_F(RecordTextTest, RecordFollowsThePointsOfTheRules)
     EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(nullptr, 1, 2, 3, 4), "");
 }
 
-TEST_F(RecordTextTest, ScoutedRatingCarriesTheAccuracyLetter)
+TEST_F(CHelperTextsRecords, ScoutedRatingCarriesTheAccuracyLetter)
 {
     CPlayer* player = m_World.AddPlayer();
     EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5") << "no human manager's club";

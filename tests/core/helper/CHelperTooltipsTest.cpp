@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-TEST_F(HelperTest, ColumnTooltips)
+using CHelperTooltips = HelperTest;
+
+TEST_F(CHelperTooltips, ColumnTooltips)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"NAME", "Name"},
@@ -65,7 +67,7 @@ public:
 };
 } // namespace
 
-TEST_F(HelperTest, ColumnTooltipsAreComparedWithTheTranslatedHeadings)
+TEST_F(CHelperTooltips, ColumnTooltipsAreComparedWithTheTranslatedHeadings)
 {
     EXPECT_EQ(m_Helper.GetColumnTooltip("GP"), "Games Played");
 

@@ -56,7 +56,9 @@ protected:
 };
 } // namespace
 
-TEST_F(WorldQueryTest, CountsOfPlayableTeamsLeaguesAndPlayers)
+using CHelperWorld = WorldQueryTest;
+
+TEST_F(CHelperWorld, CountsOfPlayableTeamsLeaguesAndPlayers)
 {
     CLeague* playable = League(true, true);
     CLeague* background = League(true, false);
@@ -78,7 +80,7 @@ TEST_F(WorldQueryTest, CountsOfPlayableTeamsLeaguesAndPlayers)
     EXPECT_EQ(m_Helper.CountPlayersInPlayableLeagues(), 2);
 }
 
-TEST_F(WorldQueryTest, LeagueInNation)
+TEST_F(CHelperWorld, LeagueInNation)
 {
     League(false, true, 5);
     League(true, false, 5);
@@ -89,7 +91,7 @@ TEST_F(WorldQueryTest, LeagueInNation)
     EXPECT_FALSE(m_Helper.HasLeagueInNation(6, false));
 }
 
-TEST_F(WorldQueryTest, WeakestLeague)
+TEST_F(CHelperWorld, WeakestLeague)
 {
     EXPECT_EQ(m_Helper.GetWeakestLeague(), nullptr);
     CLeague* strong = League(true, true);
@@ -106,7 +108,7 @@ TEST_F(WorldQueryTest, WeakestLeague)
     EXPECT_EQ(m_Helper.GetWeakestLeague(), second);
 }
 
-TEST_F(WorldQueryTest, Distance)
+TEST_F(CHelperWorld, Distance)
 {
     EXPECT_DOUBLE_EQ(m_Helper.GetDistance(45.5, -73.6, 45.5, -73.6), 0.0);
     EXPECT_NEAR(m_Helper.GetDistance(0, 0, 0, 1), 111.2, 0.05);
@@ -114,7 +116,7 @@ TEST_F(WorldQueryTest, Distance)
     EXPECT_NEAR(m_Helper.GetDistance(45.5017, -73.5673, 43.6532, -79.3832), 504, 3);
 }
 
-TEST_F(WorldQueryTest, FindByName)
+TEST_F(CHelperWorld, FindByName)
 {
     m_World.AddNation(0)->m_sName = "Canada";
     m_World.AddNation(1)->m_sName = "Sweden";
@@ -131,7 +133,7 @@ TEST_F(WorldQueryTest, FindByName)
     EXPECT_EQ(m_Helper.FindPlayerTemplateByName("Enforcer"), 0);
 }
 
-TEST_F(WorldQueryTest, CityIsDrawnByPopulation)
+TEST_F(CHelperWorld, CityIsDrawnByPopulation)
 {
     m_World.AddCity(7, "", 1);
     m_World.AddCity(8, "", 1000); // another state
@@ -151,7 +153,7 @@ TEST_F(WorldQueryTest, CityIsDrawnByPopulation)
     EXPECT_EQ(m_Helper.PickRandomCityOfState(42), -1);
 }
 
-TEST_F(WorldQueryTest, StateOfANation)
+TEST_F(CHelperWorld, StateOfANation)
 {
     State(3);
     State(4);
@@ -177,7 +179,7 @@ TEST_F(WorldQueryTest, StateOfANation)
     EXPECT_EQ(m_Helper.PickRandomStateOfNation(55), 3);
 }
 
-TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
+TEST_F(CHelperWorld, NickNamesComeFromTheDatabaseFolder)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -201,27 +203,27 @@ TEST_F(WorldQueryTest, NickNamesComeFromTheDatabaseFolder)
     g_FolderList = saved;
 }
 
-TEST_F(WorldQueryTest, VoidTradeOffersWithPlayer)
+TEST_F(CHelperWorld, VoidTradeOffersWithPlayer)
 {
     CPlayer* player = m_World.AddPlayer();
-    CTradeOffer* given = m_World.AddTradeOffer(CTradeOffer::StateFresh);
-    CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateClosed);
-    CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateFresh);
-    CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateVoid);
-    given->m_lPlayers1 = {5, player->m_iId};
-    received->m_lPlayers2 = {player->m_iId};
-    other->m_lPlayers1 = {player->m_iId + 1};
-    closedBefore->m_lPlayers1 = {player->m_iId};
+    CTradeOffer* given = m_World.AddTradeOffer(CTradeOffer::StateOpen);
+    CTradeOffer* received = m_World.AddTradeOffer(CTradeOffer::StateRejected);
+    CTradeOffer* other = m_World.AddTradeOffer(CTradeOffer::StateOpen);
+    CTradeOffer* closedBefore = m_World.AddTradeOffer(CTradeOffer::StateFree);
+    given->m_vecProposerPlayers = {5, player->m_iId};
+    received->m_vecPartnerPlayers = {player->m_iId};
+    other->m_vecProposerPlayers = {player->m_iId + 1};
+    closedBefore->m_vecProposerPlayers = {player->m_iId};
 
     m_Helper.VoidTradeOffersWithPlayer(player);
-    EXPECT_EQ(given->GetState(), CTradeOffer::StateVoid);
-    EXPECT_EQ(received->GetState(), CTradeOffer::StateVoid);
-    EXPECT_EQ(other->GetState(), CTradeOffer::StateFresh);
-    EXPECT_EQ(closedBefore->GetState(), CTradeOffer::StateVoid);
+    EXPECT_EQ(given->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(received->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(other->GetState(), CTradeOffer::StateOpen);
+    EXPECT_EQ(closedBefore->GetState(), CTradeOffer::StateFree);
     m_Helper.VoidTradeOffersWithPlayer(nullptr);
 }
 
-TEST_F(WorldQueryTest, RebuildOfferedSalaryTotals)
+TEST_F(CHelperWorld, RebuildOfferedSalaryTotals)
 {
     CTeam* team = Team(nullptr);
     team->m_iOfferedSalaryTotal = 100;

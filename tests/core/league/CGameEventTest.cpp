@@ -5,7 +5,7 @@
 
 namespace
 {
-TEST(CGameEventTest, CoordinatesAreStoredAfterThePlayers)
+TEST(CGameEvent, CoordinatesAreStoredAfterThePlayers)
 {
     CGameEvent e;
     e.m_iKind = CGameEvent::Goal;

@@ -1,6 +1,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "support/EntryStreams.h"
+#include "support/FrozenFiles.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -97,82 +98,6 @@ CLeague FullLeague(const QList<CPlayer*>& block)
     return l;
 }
 
-// Writes a league entry as a file of an older version held it, with marks in
-// the rows the versions changed. Only what the versions changed is filled.
-QByteArray OldEntry(int version, int id, const QString& name)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    const auto texts = [&out](const QStringList& list)
-    {
-        out << int32_t(list.size());
-        for (const QString& t : list)
-            out << t;
-    };
-    out << int32_t(id) << false << true << false << name << QStringLiteral("OLD") << QString();
-    texts(QStringList(8));
-    texts(QStringList(32));
-    out << int32_t(0) << uint16_t(0); // structure history
-    texts({});
-    out << uint16_t(0);
-    texts({});
-    out << uint16_t(0);
-    out << uint16_t(2) << uint16_t(0) << 1.0 << int32_t(0) << int32_t(0);
-    for (int i = 1; i <= 10; ++i)
-        out << double(i);
-    if (version <= 3)
-        out << 999.0 << 999.0;
-    out << 11.0 << 12.0 << 13.0;
-    if (version <= 3)
-        out << 999.0 << 999.0;
-    out << 7.5;
-    if (version >= 4)
-        out << 0.5 << 0.6 << 0.7; // positions 15, 14, 16
-    else
-        for (int i = 0; i < 94; ++i)
-            out << 999.0;
-    out << int32_t(-1) << int32_t(-1) << uint16_t(0) << int32_t(-1) << uint16_t(0);
-    out << int32_t(2014) << int32_t(6) << int32_t(30);
-    if (version == 0)
-        out << int32_t(4) << int32_t(2) << int32_t(7) << int32_t(0) << int32_t(5) << uint16_t(3);
-    out << int32_t(0);                // schedule
-    out << int32_t(0) << uint16_t(0); // waivers
-    out << int32_t(-1) << int32_t(-1);
-    for (int i = 0; i < 20; ++i)
-        out << uint16_t(0);
-    out << int32_t(0) << int32_t(-1) << uint16_t(50);
-    texts({});
-    texts({});
-    out << uint16_t(2) << uint16_t(7) << uint16_t(13);
-    out << int32_t(0) << uint16_t(15) << int32_t(0);
-    for (int i = 0; i < 4; ++i)
-        out << int32_t(0);
-    out << uint16_t(0) << int32_t(0);
-    for (int i = 0; i < 6; ++i)
-        out << int32_t(0);
-    for (int i = 0; i < 18; ++i)
-        out << uint16_t(0);
-    out << int32_t(0) << uint16_t(0) << uint16_t(0);
-    if (version >= 2)
-        out << 4.0;
-    else
-        out << uint16_t(77);
-    WriteDate(out, QDate(2013, 10, 1));
-    out << uint16_t(3) << false;
-    for (int i = 0; i < 4; ++i)
-        out << uint16_t(0);
-    out << uint16_t(0) << int32_t(0) << uint16_t(1) << uint16_t(0) << uint16_t(0) << int32_t(-1);
-    for (int i = 0; i < 5; ++i)
-        out << uint16_t(0);
-    out << 0.0 << uint16_t(0) << int32_t(-1);
-    if (version >= 1)
-        out << int32_t(2) << int32_t(1) << int32_t(-1);
-    if (version >= 5)
-        out << uint16_t(33) << uint16_t(44);
-    return bytes;
-}
-
 class CLeagueFile : public ::testing::Test
 {
 protected:
@@ -234,44 +159,15 @@ TEST_F(CLeagueFile, NewLeagueDefaults)
     EXPECT_EQ(l.GetStructureHistory(0, 0), 9999) << "no archived season";
 }
 
-TEST_F(CLeagueFile, OlderVersionsReadEachRowInItsPlace)
+// The oldest files listed the relations as (league, value) pairs: the frozen
+// one speaks of three leagues, and a world of five pads the list to five.
+TEST_F(CLeagueFile, OldestRelationPairsFillEveryLeagueOfTheWorld)
 {
-    struct Case
-    {
-        int version;
-        double gamesPerWeek;
-        double position14, position15, position16;
-        QVector<int> relations;
-        uint16_t forwardRange;
-    } cases[] = {
-        {0, 3.5, 0.9, 0.36, 0.15, {5, 0, 7, 0, 0}, 0}, {1, 3.5, 0.9, 0.36, 0.15, {1, -1}, 0},
-        {2, 4.0, 0.9, 0.36, 0.15, {1, -1}, 0},         {3, 4.0, 0.9, 0.36, 0.15, {1, -1}, 0},
-        {4, 4.0, 0.6, 0.5, 0.7, {1, -1}, 0},           {5, 4.0, 0.6, 0.5, 0.7, {1, -1}, 33},
-    };
-    for (const Case& c : cases)
-    {
-        const QByteArray bytes = OldEntry(c.version, 0, QStringLiteral("First")) +
-                                 OldEntry(c.version, 1, QStringLiteral("Sentinel"));
-        QDataStream in(bytes);
-        PrepareGameStream(in);
-        CLeague first, sentinel;
-        ASSERT_TRUE(first.Load(in, c.version, 5)) << "version " << c.version;
-        ASSERT_TRUE(sentinel.Load(in, c.version, 5)) << "version " << c.version;
-        EXPECT_TRUE(in.atEnd()) << "version " << c.version;
-        EXPECT_EQ(sentinel.m_iId, 1) << "version " << c.version;
-        EXPECT_EQ(sentinel.m_sName, QStringLiteral("Sentinel")) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[9], 10) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[12], 13) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[CLeague::EnginePenaltiesPerGame], 7.5)
-            << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[13], c.position14) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[14], c.position15) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_adEngineAverages[15], c.position16) << "version " << c.version;
-        EXPECT_DOUBLE_EQ(first.m_dMaxGamesPerWeek, c.gamesPerWeek) << "version " << c.version;
-        EXPECT_EQ(first.m_viTransferRules, c.relations) << "version " << c.version;
-        EXPECT_EQ(first.m_iForwardShootingRange, c.forwardRange) << "version " << c.version;
-        EXPECT_EQ(first.m_iDefenceShootingRange, c.forwardRange ? 44 : 0) << "version " << c.version;
-    }
+    CLeague loaded;
+    int version = -1;
+    ASSERT_TRUE(LoadListFile(FrozenFile("leagues", kLeaguesV0Initial), version,
+                             [&](QDataStream& in, int v) { return loaded.Load(in, v, 5); }));
+    EXPECT_EQ(loaded.m_viTransferRules, (QVector<int>{7, 0, 9, 0, 0}));
 }
 
 TEST_F(CLeagueFile, DamagedEntriesAreRefusedAndChangeNothing)

@@ -39,7 +39,9 @@ protected:
 };
 } // namespace
 
-TEST_F(ForeignerTest, ByTheNationOfTheHomeCity)
+using CLeagueForeigners = ForeignerTest;
+
+TEST_F(CLeagueForeigners, ByTheNationOfTheHomeCity)
 {
     struct Case
     {
@@ -58,7 +60,7 @@ TEST_F(ForeignerTest, ByTheNationOfTheHomeCity)
     EXPECT_FALSE(Foreigner(3, 9999)) << "a club without a home nation has no foreigners";
 }
 
-TEST_F(ForeignerTest, NoLimitNoForeigners)
+TEST_F(CLeagueForeigners, NoLimitNoForeigners)
 {
     m_pRules->m_iMaxForeignPlayers = 99;
     m_pRules->m_iMaxForeignPlayersAbroad = 99;
@@ -68,7 +70,7 @@ TEST_F(ForeignerTest, NoLimitNoForeigners)
     EXPECT_TRUE(Foreigner(5, 9999));
 }
 
-TEST_F(ForeignerTest, ByRegion)
+TEST_F(CLeagueForeigners, ByRegion)
 {
     m_pLeague->m_bRegionForeigners = true;
     m_pTeam->m_iRegionId = -1;
@@ -88,12 +90,12 @@ TEST_F(ForeignerTest, ByRegion)
     EXPECT_FALSE(Foreigner(3, 9999)) << "a region id that names no region";
 }
 
-TEST_F(ForeignerTest, NoPlayer)
+TEST_F(CLeagueForeigners, NoPlayer)
 {
     EXPECT_FALSE(m_pLeague->IsPlayerForeigner(nullptr, m_pTeam));
 }
 
-TEST_F(ForeignerTest, AbilityLevels)
+TEST_F(CLeagueForeigners, AbilityLevels)
 {
     struct Case
     {

@@ -168,12 +168,9 @@ TEST_F(CLeagueMarket, TeamFileBlockCarriesTheClubsShareAndAddsTodaysMoves)
     m_pLeague->m_vTransactions = {Dated(today, m_pC->m_iId, -1), Dated(today, m_pD->m_iId, m_pHuman->m_iId),
                                   Dated(today.addDays(-1), m_pD->m_iId, m_pC->m_iId)};
 
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        ASSERT_TRUE(m_pLeague->WriteTeamFileData(m_pC->m_iId, out));
-    }
+    const QByteArray bytes =
+        WrittenBy([&](QDataStream& out) { return m_pLeague->WriteTeamFileData(m_pC->m_iId, out); });
+    ASSERT_FALSE(bytes.isEmpty());
     CLeague other;
     other.AddWaiverEntry(waived->m_iId, 9); // already on the other game's wire: it keeps its entry
     ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return other.ReadTeamFileData(in); }));
@@ -194,10 +191,8 @@ TEST_F(CLeagueMarket, TeamFileBlockCarriesTheClubsShareAndAddsTodaysMoves)
 
 TEST_F(CLeagueMarket, AnEmptyShareIsThreeZeroCounts)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    ASSERT_TRUE(m_pLeague->WriteTeamFileData(m_pD->m_iId, out));
+    const QByteArray bytes =
+        WrittenBy([&](QDataStream& out) { return m_pLeague->WriteTeamFileData(m_pD->m_iId, out); });
     EXPECT_EQ(bytes, QByteArray(12, '\0'));
 }
 
@@ -208,12 +203,8 @@ TEST_F(CLeagueMarket, ADamagedOrForeignBlockChangesNothingItCannotTrust)
     m_pLeague->AddWaiverEntry(waived->m_iId, 2);
     m_pLeague->m_lTradingBlock = {offered};
     m_pLeague->m_vTransactions = {Dated(QDate(2013, 12, 3), m_pC->m_iId, -1)};
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        m_pLeague->WriteTeamFileData(m_pC->m_iId, out);
-    }
+    const QByteArray bytes =
+        WrittenBy([&](QDataStream& out) { return m_pLeague->WriteTeamFileData(m_pC->m_iId, out); });
     CLeague target;
     for (int cut = 0; cut < bytes.size(); ++cut)
     {
@@ -225,13 +216,13 @@ TEST_F(CLeagueMarket, ADamagedOrForeignBlockChangesNothingItCannotTrust)
     }
 
     // A block from a world with more players: the unknown ones are left out.
-    QByteArray foreign;
-    {
-        QDataStream out(&foreign, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        out << int32_t(2) << int32_t(waived->m_iId) << int32_t(1) << int32_t(5000) << int32_t(1);
-        out << int32_t(2) << int32_t(offered->m_iId) << int32_t(-4) << int32_t(0);
-    }
+    const QByteArray foreign = WrittenBy(
+        [&](QDataStream& out)
+        {
+            out << int32_t(2) << int32_t(waived->m_iId) << int32_t(1) << int32_t(5000) << int32_t(1);
+            out << int32_t(2) << int32_t(offered->m_iId) << int32_t(-4) << int32_t(0);
+            return true;
+        });
     LogCapture log;
     ASSERT_TRUE(LoadEntry(foreign, [&](QDataStream& in) { return target.ReadTeamFileData(in); }));
     EXPECT_EQ(target.GetWaiverEntryCount(), 1);

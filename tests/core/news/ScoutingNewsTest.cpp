@@ -128,7 +128,7 @@ TEST_F(ScoutingNews, TargetIsTheFirstThatTheAssignmentNames)
 TEST_F(ScoutingNews, AssignmentLines)
 {
     CDraft* draft = new CDraft();
-    draft->m_sName = QStringLiteral("2015 NOHL Entry Draft");
+    draft->m_strName = QStringLiteral("2015 NOHL Entry Draft");
     draft->m_iId = g_Drafts.append(draft);
     SetJob(Job::JobLeague, m_pLeague->m_iId);
     SetJob(Job::JobFocus, 1);

@@ -2,12 +2,10 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
-#include "core/database/GameStream.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "support/EntryStreams.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
 
@@ -126,7 +124,9 @@ TEST(CContract, YearsSalariesAndTwoWay)
     EXPECT_EQ(patience.m_iPreviousAnswer, 3);
 }
 
-TEST_F(ContractCapTest, CapHitTable)
+using CContractCap = ContractCapTest;
+
+TEST_F(CContractCap, CapHitTable)
 {
     enum Where
     {
@@ -190,7 +190,7 @@ TEST_F(ContractCapTest, CapHitTable)
     }
 }
 
-TEST_F(ContractCapTest, OnlyThirteenSlotsAreWalked)
+TEST_F(CContractCap, OnlyThirteenSlotsAreWalked)
 {
     CContract k;
     k.m_iContractTeamId = m_pOwn->m_iId;
@@ -202,7 +202,7 @@ TEST_F(ContractCapTest, OnlyThirteenSlotsAreWalked)
     EXPECT_EQ(k.GetCapHit(&m_Player), 700000);
 }
 
-TEST_F(ContractCapTest, Proration)
+TEST_F(CContractCap, Proration)
 {
     CContract k = ThreeYears(m_pOwn->m_iId, 1910000, 1910000, 1910000);
     m_Player.m_iTeamId = m_pOwn->m_iId;
@@ -229,7 +229,7 @@ TEST_F(ContractCapTest, Proration)
     EXPECT_EQ(k.GetCapHit(&m_Player, true, true, false), 1910000);
 }
 
-TEST_F(ContractCapTest, KindTexts)
+TEST_F(CContractCap, KindTexts)
 {
     m_pMajor->m_sAbbreviation = QStringLiteral("PHL");
     m_pMinor->m_sAbbreviation = QStringLiteral("FHL");
@@ -250,7 +250,7 @@ TEST_F(ContractCapTest, KindTexts)
     EXPECT_EQ(k.GetTerminationClauseText(), QStringLiteral("Eastern Circuit"));
 }
 
-TEST_F(ContractCapTest, NoTradeTeams)
+TEST_F(CContractCap, NoTradeTeams)
 {
     CTeam* disliked = m_World.AddTeam(m_pMajor);
     CTeam* favourite = m_World.AddTeam(m_pMajor);
@@ -273,106 +273,4 @@ TEST_F(ContractCapTest, NoTradeTeams)
     EXPECT_TRUE(k.IsNoTradeTeam(disliked->m_iId));
     EXPECT_FALSE(k.IsNoTradeTeam(favourite->m_iId));
     g_Random.ClearScript();
-}
-
-TEST(CContractFile, RoundTripForEveryVersion)
-{
-    TestWorld world;
-    for (int i = 0; i < 3; ++i)
-        world.AddTeam();
-    CContract k = ThreeYears(1, 700000, 800000, 900000);
-    k.SetYearSalary(2, 1, 60000);
-    k.m_iNumber = 2;
-    k.m_iStatus = CContract::StatusOffer;
-    k.m_iKind = CContract::KindJunior;
-    k.m_iTerminationLeagueId = 4;
-    k.m_dDate = QDate(2012, 2, 29);
-    k.m_dEndDate = QDate(2014, 6, 30);
-    k.m_iCurrentYear = 1;
-    k.m_iTeamRole = 4;
-    k.m_iDecisionDays = 3;
-    k.m_iRoundsLeft = 5;
-    k.m_bFinalOffer = true;
-    k.m_iSalaryLimit = 950000;
-    k.m_iAskedSalary = 850000;
-    k.m_usAskedYears = 3;
-    k.m_bAskedForResponse = true;
-    k.m_bAgreed = false;
-    k.m_iLastAnswer = 2;
-    k.m_iPreviousAnswer = 1;
-    k.m_iLengthVerdict = -2;
-    k.m_iSalaryVerdict = 1;
-    k.m_bMinorsSalaryOk = false;
-    k.m_bOwnTeamOffer = true;
-    k.m_bOfferSheet = true;
-    k.m_bMinorOption = true;
-    k.m_iAskedRole = 1;
-    k.m_bNoTradeClause = true;
-    k.m_bNoMovementClause = true;
-    k.m_iFixedCapHit = 777777;
-    k.m_bAskNoTrade = true;
-    k.m_bAskNoMovement = true;
-    k.m_lNoTradeTeams = {0, 2, 7}; // team 7 no longer exists
-    k.m_bRetirementCharge = true;
-    k.m_iClaimTeamId = 2;
-    k.m_usClaimValue = 9;
-    k.m_iOfferAmount = 810000;
-    k.m_bAnswerReady = true;
-    k.m_bEndedByTeam = true;
-
-    for (int version : {13, 12, 11, 1})
-    {
-        FileVersion v(version);
-        QByteArray bytes = SaveEntry(k);
-        if (version <= 11)
-            bytes.chop(1); // files before version 12 end the entry without the last flag
-        QDataStream in(bytes);
-        PrepareGameStream(in);
-        CContract back;
-        ASSERT_TRUE(back.Load(in)) << version;
-        EXPECT_TRUE(in.atEnd()) << version;
-        EXPECT_EQ(back.m_lNoTradeTeams, QList<int>({0, 2})) << version;
-        EXPECT_EQ(back.m_bEndedByTeam, version > 11) << version;
-        back.m_lNoTradeTeams = k.m_lNoTradeTeams;
-        back.m_bEndedByTeam = true;
-        EXPECT_EQ(SaveEntry(back), SaveEntry(k)) << version;
-    }
-}
-
-TEST(CContractFile, UnsetEndDateStaysUnset)
-{
-    FileVersion v(13);
-    CContract k = ThreeYears(0, 1, 2, 3);
-    QDataStream in(SaveEntry(k));
-    PrepareGameStream(in);
-    CContract back;
-    ASSERT_TRUE(back.Load(in));
-    EXPECT_TRUE(back.m_dEndDate.isNull());
-    EXPECT_EQ(back.m_dDate, k.m_dDate);
-}
-
-TEST(CContractFile, DamagedEntriesAreRefused)
-{
-    FileVersion v(13);
-    CContract k = ThreeYears(0, 1, 2, 3);
-    const QByteArray bytes = SaveEntry(k);
-    for (int cut : {3, 30, static_cast<int>(bytes.size()) - 1})
-    {
-        QDataStream in(bytes.left(cut));
-        PrepareGameStream(in);
-        CContract back;
-        EXPECT_FALSE(back.Load(in)) << cut;
-    }
-    // A year table longer than 28 values cannot overrun the table.
-    QByteArray bad = bytes;
-    const int countAt = 4 + 4 + 2 + 2 + 4 + 12 + 4;
-    QByteArray count;
-    QDataStream c(&count, QIODevice::WriteOnly);
-    c << qint32(1000);
-    bad.replace(countAt, 4, count);
-    QDataStream in(bad);
-    PrepareGameStream(in);
-    CContract back;
-    EXPECT_FALSE(back.Load(in));
-    EXPECT_EQ(back.m_vSalaries.size(), 28);
 }

@@ -52,7 +52,9 @@ protected:
 };
 } // namespace
 
-TEST_F(BoardTest, PlaceInTenTeamConferenceGivesTier)
+using CPersonnelBoard = BoardTest;
+
+TEST_F(CPersonnelBoard, PlaceInTenTeamConferenceGivesTier)
 {
     // goal 4, patience 20 (q = 0): tier 1..5 give +15, +13, +8, +4, 0
     const int expected[11] = {0, 15, 13, 13, 8, 8, 4, 4, 0, 0, 0};
@@ -65,7 +67,7 @@ TEST_F(BoardTest, PlaceInTenTeamConferenceGivesTier)
     }
 }
 
-TEST_F(BoardTest, MonthlyChangeByTierGoalAndPatience)
+TEST_F(CPersonnelBoard, MonthlyChangeByTierGoalAndPatience)
 {
     Build(10, 4); // tier 3
     EXPECT_EQ(MonthlyChange(2, 20), 5);
@@ -74,7 +76,7 @@ TEST_F(BoardTest, MonthlyChangeByTierGoalAndPatience)
     EXPECT_EQ(MonthlyChange(7, 20), 8); // goals above 3 use the last column
 }
 
-TEST_F(BoardTest, RandomStepAndClamp)
+TEST_F(CPersonnelBoard, RandomStepAndClamp)
 {
     Build(10, 1);
     m_team->m_iBoardGoal = 4;
@@ -88,7 +90,7 @@ TEST_F(BoardTest, RandomStepAndClamp)
     EXPECT_EQ(m_owner->m_iConfidence, 50 + 15 - 2);
 }
 
-TEST_F(BoardTest, NoEvaluationInTheFirstThirtyDays)
+TEST_F(CPersonnelBoard, NoEvaluationInTheFirstThirtyDays)
 {
     Build(10, 1);
     m_manager->AddHistoryEntry(0, 0, 2013, 10, 3); // 29 days before 1 November
@@ -100,7 +102,7 @@ TEST_F(BoardTest, NoEvaluationInTheFirstThirtyDays)
     EXPECT_EQ(m_store.Messages().size(), 0);
 }
 
-TEST_F(BoardTest, PlayoffGapMovesTheTier)
+TEST_F(CPersonnelBoard, PlayoffGapMovesTheTier)
 {
     Build(10, 1); // tier 1
     PersonnelHooks().hasPlayoffs = [](const CLeague*) { return true; };
@@ -117,7 +119,7 @@ TEST_F(BoardTest, PlayoffGapMovesTheTier)
     EXPECT_EQ(MonthlyChange(0, 20), 8);
 }
 
-TEST_F(BoardTest, PlayoffGapCountsInWinsUnderTwoPointRules)
+TEST_F(CPersonnelBoard, PlayoffGapCountsInWinsUnderTwoPointRules)
 {
     Build(10, 9); // tier 5
     g_Rules.at(0)->SetPointsWin(2);
@@ -126,7 +128,7 @@ TEST_F(BoardTest, PlayoffGapCountsInWinsUnderTwoPointRules)
     EXPECT_EQ(MonthlyChange(2, 20), 12);                           // goal 2, tier 1
 }
 
-TEST_F(BoardTest, SeasonFactorMayLiftAboveHundred)
+TEST_F(CPersonnelBoard, SeasonFactorMayLiftAboveHundred)
 {
     Build(10, 1);
     PersonnelHooks().hasPlayoffs = [](const CLeague*) { return true; };
@@ -137,7 +139,7 @@ TEST_F(BoardTest, SeasonFactorMayLiftAboveHundred)
     EXPECT_EQ(m_owner->m_iConfidence, 121);
 }
 
-TEST_F(BoardTest, MissedPlayoffsByPatience)
+TEST_F(CPersonnelBoard, MissedPlayoffsByPatience)
 {
     Build(10, 1);
     PersonnelHooks().hasPlayoffs = [](const CLeague*) { return true; };
@@ -148,7 +150,7 @@ TEST_F(BoardTest, MissedPlayoffsByPatience)
     EXPECT_EQ(m_owner->m_iConfidence, 60);
 }
 
-TEST_F(BoardTest, MonthlyMessageNeedsFourGames)
+TEST_F(CPersonnelBoard, MonthlyMessageNeedsFourGames)
 {
     Build(10, 1);
     m_team->m_bHumanManaged = true;
@@ -180,7 +182,9 @@ TEST_F(BoardTest, MonthlyMessageNeedsFourGames)
     EXPECT_TRUE(report->GetBody().contains(QStringLiteral("1-1-2"))) << report->GetBody().toStdString();
 }
 
-TEST_F(StaffTest, RetirementByAgeAndRole)
+using CPersonnelBoardStaff = StaffTest;
+
+TEST_F(CPersonnelBoardStaff, RetirementByAgeAndRole)
 {
     struct Case
     {
@@ -213,7 +217,7 @@ TEST_F(StaffTest, RetirementByAgeAndRole)
     }
 }
 
-TEST_F(StaffTest, DailySalaryLosesTheFraction)
+TEST_F(CPersonnelBoardStaff, DailySalaryLosesTheFraction)
 {
     CTeam* team = m_world.AddTeam();
     CPersonnel* s = m_world.AddStaff(CPersonnel::RoleScout, 0);
@@ -224,7 +228,7 @@ TEST_F(StaffTest, DailySalaryLosesTheFraction)
     EXPECT_NEAR(team->m_dStaffSalariesPaid, 2 * 100000.0 / 365, 1e-9);
 }
 
-TEST_F(StaffTest, StaffIndexAgreesWithTheFullWalk)
+TEST_F(CPersonnelBoardStaff, StaffIndexAgreesWithTheFullWalk)
 {
     for (int i = 0; i < 3; ++i)
         m_world.AddTeam();
@@ -245,7 +249,7 @@ TEST_F(StaffTest, StaffIndexAgreesWithTheFullWalk)
         EXPECT_EQ(CPersonnel::StaffOfTeam(t), CPersonnel::CollectStaffOfTeam(t)) << t;
 }
 
-TEST_F(StaffTest, ManagerLookupFromTheIndex)
+TEST_F(CPersonnelBoardStaff, ManagerLookupFromTheIndex)
 {
     CTeam* team = m_world.AddTeam();
     m_world.AddStaff(CPersonnel::RoleOwner, 0);
@@ -258,7 +262,7 @@ TEST_F(StaffTest, ManagerLookupFromTheIndex)
     EXPECT_EQ(team->GetOwnerIndex(), 0);
 }
 
-TEST_F(BoardTest, ManagerWithoutARecordedStartIsJudged)
+TEST_F(CPersonnelBoard, ManagerWithoutARecordedStartIsJudged)
 {
     Build(10, 1);
     m_manager->m_lHistory.clear();

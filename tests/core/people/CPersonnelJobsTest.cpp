@@ -27,7 +27,9 @@ protected:
 };
 } // namespace
 
-TEST_F(NegotiationTest, TalksEndInADeal)
+using CPersonnelJobsTalks = NegotiationTest;
+
+TEST_F(CPersonnelJobsTalks, TalksEndInADeal)
 {
     const QString greeting = m_owner->GetJobNegotiationAnswer(0, 0, true, false);
     EXPECT_TRUE(greeting.startsWith(QStringLiteral("Thank you very much for your interest in the job.\n")));
@@ -54,7 +56,7 @@ TEST_F(NegotiationTest, TalksEndInADeal)
               QStringLiteral("Ok, let's make a deal!"));
 }
 
-TEST_F(NegotiationTest, AskingMoreThanLastTimeCostsARound)
+TEST_F(CPersonnelJobsTalks, AskingMoreThanLastTimeCostsARound)
 {
     m_manager->m_iLastDemandSalary = 100000;
     const QString answer = m_owner->GetJobNegotiationAnswer(110000, 3, false, false);
@@ -62,7 +64,7 @@ TEST_F(NegotiationTest, AskingMoreThanLastTimeCostsARound)
     EXPECT_EQ(m_owner->m_iNegotiationRounds, 2);
 }
 
-TEST_F(NegotiationTest, NoRoundsLeftEndsTheTalks)
+TEST_F(CPersonnelJobsTalks, NoRoundsLeftEndsTheTalks)
 {
     m_owner->m_iNegotiationRounds = 0;
     for (bool repeat : {false, true})
@@ -70,7 +72,9 @@ TEST_F(NegotiationTest, NoRoundsLeftEndsTheTalks)
                   QStringLiteral("I'm not interested in further negotiations!"));
 }
 
-TEST_F(StaffTest, SeasonLinesNumberTeamsOfOneLeague)
+using CPersonnelJobs = StaffTest;
+
+TEST_F(CPersonnelJobs, SeasonLinesNumberTeamsOfOneLeague)
 {
     CLeague* league = m_world.AddLeague();
     for (int i = 0; i < 2; ++i)
@@ -109,7 +113,7 @@ TEST_F(StaffTest, SeasonLinesNumberTeamsOfOneLeague)
     EXPECT_EQ(lines, (QList<CStaffSeasonLine*>{coach->m_lSeasonLines[1], coach->m_lSeasonLines[0]}));
 }
 
-TEST_F(StaffTest, TotalsKeepAFlagOnceSet)
+TEST_F(CPersonnelJobs, TotalsKeepAFlagOnceSet)
 {
     CStaffSeasonLine a, b, totals;
     a.m_bFlag1 = true;
@@ -120,7 +124,7 @@ TEST_F(StaffTest, TotalsKeepAFlagOnceSet)
     EXPECT_EQ(totals.m_iGames, 7);
 }
 
-TEST_F(StaffTest, LeavingTheTeamClearsTheJobAndCostsReputation)
+TEST_F(CPersonnelJobs, LeavingTheTeamClearsTheJobAndCostsReputation)
 {
     CLeague* league = m_world.AddLeague();
     league->m_iSeasonPhase = 2;
@@ -148,7 +152,7 @@ TEST_F(StaffTest, LeavingTheTeamClearsTheJobAndCostsReputation)
     }
 }
 
-TEST_F(StaffTest, TrainingScheduleKeepsTheFocusPairsSwapped)
+TEST_F(CPersonnelJobs, TrainingScheduleKeepsTheFocusPairsSwapped)
 {
     CPersonnel s;
     s.AddTrainingSchedule(QStringLiteral("Offensive Skill / Offensive Mental"), 1, 2, 3, 4, 5, 6);

@@ -59,7 +59,9 @@ protected:
 };
 } // namespace
 
-TEST_F(ScoutingTest, WeeklyCountFromBudgetAndHomeAreas)
+using CPersonnelScouting = ScoutingTest;
+
+TEST_F(CPersonnelScouting, WeeklyCountFromBudgetAndHomeAreas)
 {
     auto* nation = m_world.AddNation(0);
     CState* state = m_world.AddState(5);
@@ -81,7 +83,7 @@ TEST_F(ScoutingTest, WeeklyCountFromBudgetAndHomeAreas)
     EXPECT_EQ(m_scout->GetWeeklyScoutCount(nullptr, nullptr, m_other), 20);
 }
 
-TEST_F(ScoutingTest, MatchFilters)
+TEST_F(CPersonnelScouting, MatchFilters)
 {
     AssignLeague(28, false);
     CPlayer* p = AddPlayer(5, m_other->m_iId);
@@ -134,7 +136,7 @@ TEST_F(ScoutingTest, MatchFilters)
     EXPECT_FALSE(m_scout->MatchesScoutJob(p, false, false));
 }
 
-TEST_F(ScoutingTest, AssignmentInJulyStartsOnFirstSeptember)
+TEST_F(CPersonnelScouting, AssignmentInJulyStartsOnFirstSeptember)
 {
     SetToday(QDate(2013, 7, 15));
     AssignLeague(28, false);
@@ -148,7 +150,7 @@ TEST_F(ScoutingTest, AssignmentInJulyStartsOnFirstSeptember)
     EXPECT_EQ(m_scout->m_lScoutTargets.size(), 1);
 }
 
-TEST_F(ScoutingTest, WeeklyStepWorksThroughTheTargets)
+TEST_F(CPersonnelScouting, WeeklyStepWorksThroughTheTargets)
 {
     SetToday(QDate(2013, 10, 1));
     for (int i = 0; i < 5; ++i)
@@ -177,7 +179,7 @@ TEST_F(ScoutingTest, WeeklyStepWorksThroughTheTargets)
     EXPECT_EQ(m_scout->GetScoutJobText(), QStringLiteral("No Assignment"));
 }
 
-TEST_F(ScoutingTest, RestartingScanScoutsTheSameTopPlayers)
+TEST_F(CPersonnelScouting, RestartingScanScoutsTheSameTopPlayers)
 {
     SetToday(QDate(2013, 10, 1));
     for (int i = 0; i < 5; ++i)
@@ -193,7 +195,9 @@ TEST_F(ScoutingTest, RestartingScanScoutsTheSameTopPlayers)
     EXPECT_EQ(m_scout->GetScoutJobDurationText(), QStringLiteral("8 Weeks"));
 }
 
-TEST_F(StaffTest, SalaryDemandBands)
+using CPersonnelScoutingStaff = StaffTest;
+
+TEST_F(CPersonnelScoutingStaff, SalaryDemandBands)
 {
     CLeague* league = m_world.AddLeague();
     league->m_iStaffSalaryRef = 900000;
@@ -226,7 +230,7 @@ TEST_F(StaffTest, SalaryDemandBands)
     }
 }
 
-TEST_F(StaffTest, WordTables)
+TEST_F(CPersonnelScoutingStaff, WordTables)
 {
     CPersonnel s;
     s.m_iConfidence = 24;
@@ -245,7 +249,7 @@ TEST_F(StaffTest, WordTables)
     EXPECT_EQ(s.GetPlayerPreferenceText(), QStringLiteral("Mental-Defensive"));
 }
 
-TEST_F(StaffTest, GeneratedStaffAgeRoleAndJob)
+TEST_F(CPersonnelScoutingStaff, GeneratedStaffAgeRoleAndJob)
 {
     CTeam* team = m_world.AddTeam();
     // No team: 21..41; all draws 0 except the age draw at its top: four
@@ -269,7 +273,7 @@ TEST_F(StaffTest, GeneratedStaffAgeRoleAndJob)
     EXPECT_EQ(CPersonnel::StaffOfTeam(team->m_iId), QVector<int>{coach->m_iId});
 }
 
-TEST_F(StaffTest, ScoutReputationFromItsRatings)
+TEST_F(CPersonnelScoutingStaff, ScoutReputationFromItsRatings)
 {
     CPersonnel s;
     s.m_iRole = CPersonnel::RoleScout;
@@ -284,7 +288,7 @@ TEST_F(StaffTest, ScoutReputationFromItsRatings)
     EXPECT_EQ(s.m_iReputation, 8 + 65);
 }
 
-TEST_F(ScoutingTest, FiltersGoByWhatTheClubKnows)
+TEST_F(CPersonnelScouting, FiltersGoByWhatTheClubKnows)
 {
     AssignLeague(28, false);
     m_team->m_bHumanManaged = true;
@@ -310,7 +314,7 @@ TEST_F(ScoutingTest, FiltersGoByWhatTheClubKnows)
     EXPECT_FALSE(m_scout->MatchesScoutJob(centre, false, false)) << "he is a wing first";
 }
 
-TEST_F(ScoutingTest, NoForeignersByTheClubsHomeNation)
+TEST_F(CPersonnelScouting, NoForeignersByTheClubsHomeNation)
 {
     auto* rules = new CRules();
     rules->m_iMaxForeignPlayers = 2;
@@ -333,7 +337,7 @@ TEST_F(ScoutingTest, NoForeignersByTheClubsHomeNation)
     EXPECT_TRUE(m_scout->MatchesScoutJob(finn, false, false));
 }
 
-TEST_F(StaffTest, GeneratedStaffAreNamedAfterTheirNation)
+TEST_F(CPersonnelScoutingStaff, GeneratedStaffAreNamedAfterTheirNation)
 {
     // List 3 holds one Swedish name, list 4 twenty others.
     g_NamePool.Clear();
@@ -368,7 +372,7 @@ TEST_F(StaffTest, GeneratedStaffAreNamedAfterTheirNation)
     g_NamePool.Clear();
 }
 
-TEST_F(StaffTest, WithoutAPictureTheGamesPlaceholderIsShown)
+TEST_F(CPersonnelScoutingStaff, WithoutAPictureTheGamesPlaceholderIsShown)
 {
     CHelper helper;
     CHelper* saved = g_pHelper;
@@ -387,7 +391,7 @@ TEST_F(StaffTest, WithoutAPictureTheGamesPlaceholderIsShown)
     g_pHelper = saved;
 }
 
-TEST_F(ScoutingTest, ScoutingAPlayerAddsHisTeamMatesBestFirst)
+TEST_F(CPersonnelScouting, ScoutingAPlayerAddsHisTeamMatesBestFirst)
 {
     CPlayer* target = AddPlayer(4.0, -1);
     CPlayer* weak = AddPlayer(2.0, -1);

@@ -60,7 +60,9 @@ uint16_t AreaValue(const CPlayer& p, int part)
 }
 } // namespace
 
-TEST_P(HealTest, HealingRaisesPronenessByTheBaseLength)
+using CPlayerConditionHeal = HealTest;
+
+TEST_P(CPlayerConditionHeal, HealingRaisesPronenessByTheBaseLength)
 {
     const HealCase c = GetParam();
     CInjuryType* type = m_World.AddInjuryType(c.baseDays, c.baseDays + 10, 1);
@@ -85,7 +87,7 @@ TEST_P(HealTest, HealingRaisesPronenessByTheBaseLength)
         EXPECT_EQ(AreaValue(*p, part), part == c.bodyPart ? c.expectedArea : 50) << "area " << part;
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseLengths, HealTest,
+INSTANTIATE_TEST_SUITE_P(BaseLengths, CPlayerConditionHeal,
                          ::testing::Values(HealCase{6, 2, 50, 50, 50}, HealCase{7, 2, 50, 56, 56},
                                            HealCase{14, 1, 50, 56, 56}, HealCase{15, 3, 50, 60, 60},
                                            HealCase{29, 3, 50, 60, 60}, HealCase{45, 2, 50, 62, 62},
@@ -95,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(BaseLengths, HealTest,
                                            HealCase{30, 2, 195, 200, 62}),
                          [](const auto& info) { return HealCaseName(info.param); });
 
-TEST_F(ConditionTest, CountDownsStopAtZero)
+using CPlayerCondition = ConditionTest;
+
+TEST_F(CPlayerCondition, CountDownsStopAtZero)
 {
     CPlayer* p = m_World.AddPlayer();
     p->m_iInjuryDays = 1;
@@ -109,7 +113,7 @@ TEST_F(ConditionTest, CountDownsStopAtZero)
     EXPECT_EQ(p->m_iIrlDaysLeft, 0);
 }
 
-TEST_F(ConditionTest, InjuryHistoryKeepsFiveValuesAnEntry)
+TEST_F(CPlayerCondition, InjuryHistoryKeepsFiveValuesAnEntry)
 {
     CPlayer* p = m_World.AddPlayer();
     p->AddInjuryRecord(3, 21, QDate(2013, 11, 2));
@@ -117,7 +121,7 @@ TEST_F(ConditionTest, InjuryHistoryKeepsFiveValuesAnEntry)
     EXPECT_EQ(p->m_iInjuryHistoryCount, 1);
 }
 
-TEST_F(ConditionTest, EnergyRecoveryDependsOnHealth)
+TEST_F(CPlayerCondition, EnergyRecoveryDependsOnHealth)
 {
     struct Case
     {
@@ -143,7 +147,7 @@ TEST_F(ConditionTest, EnergyRecoveryDependsOnHealth)
     }
 }
 
-TEST_F(ConditionTest, PostGameLossFollowsTheSecondsLeft)
+TEST_F(CPlayerCondition, PostGameLossFollowsTheSecondsLeft)
 {
     struct Case
     {
@@ -170,7 +174,7 @@ TEST_F(ConditionTest, PostGameLossFollowsTheSecondsLeft)
 
 // --- Game-day copies ---
 
-TEST_F(ConditionTest, PrepareForGameAddsLeagueLevelsAndHomeBonus)
+TEST_F(CPlayerCondition, PrepareForGameAddsLeagueLevelsAndHomeBonus)
 {
     CLeague* league = m_World.AddLeague();
     const auto average = [](CLeague::Area area)
@@ -205,7 +209,7 @@ TEST_F(ConditionTest, PrepareForGameAddsLeagueLevelsAndHomeBonus)
     EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrBravery), 20);
 }
 
-TEST_F(ConditionTest, FightingFollowsTheLeagueAndTheEnforcerCap)
+TEST_F(CPlayerCondition, FightingFollowsTheLeagueAndTheEnforcerCap)
 {
     m_World.AddPlayerTemplate("Enf Defenceman");
     m_World.AddPlayerTemplate("Defenceman");
@@ -233,7 +237,7 @@ TEST_F(ConditionTest, FightingFollowsTheLeagueAndTheEnforcerCap)
     }
 }
 
-TEST_F(ConditionTest, ShiftEnergyAndBudgetFollowStaminaAndCondition)
+TEST_F(CPlayerCondition, ShiftEnergyAndBudgetFollowStaminaAndCondition)
 {
     for (auto [position, max, budget] :
          {std::tuple{CPlayer::PosCentre, 74, 912}, std::tuple{CPlayer::PosLeftDefence, 79, 1104}})
@@ -257,7 +261,7 @@ TEST_F(ConditionTest, ShiftEnergyAndBudgetFollowStaminaAndCondition)
     }
 }
 
-TEST_F(ConditionTest, FatigueNeverTakesACopyBelowOne)
+TEST_F(CPlayerCondition, FatigueNeverTakesACopyBelowOne)
 {
     struct Case
     {
@@ -301,7 +305,7 @@ TEST_F(ConditionTest, FatigueNeverTakesACopyBelowOne)
 
 // --- Goalie fitness ---
 
-TEST_F(ConditionTest, GoalieFitnessAfterAGame)
+TEST_F(CPlayerCondition, GoalieFitnessAfterAGame)
 {
     const std::tuple<int, int, int> cases[] = {
         {70, 3600, 30}, {30, 3600, 0}, {98, 2, 98},  {98, 10, 98},  {100, 11, 99},
@@ -316,7 +320,7 @@ TEST_F(ConditionTest, GoalieFitnessAfterAGame)
     }
 }
 
-TEST_F(ConditionTest, GoalieFitnessRecoversByEraAndPlayoffs)
+TEST_F(CPlayerCondition, GoalieFitnessRecoversByEraAndPlayoffs)
 {
     CLeague* league = m_World.AddLeague();
     CTeam* team = m_World.AddTeam();
@@ -345,7 +349,7 @@ TEST_F(ConditionTest, GoalieFitnessRecoversByEraAndPlayoffs)
     }
 }
 
-TEST_F(ConditionTest, TiredGoalieMayLoseAPoint)
+TEST_F(CPlayerCondition, TiredGoalieMayLoseAPoint)
 {
     for (auto [draw, lowered] : {std::pair{0.5, true}, std::pair{0.48, false}})
     {
@@ -363,7 +367,7 @@ TEST_F(ConditionTest, TiredGoalieMayLoseAPoint)
     }
 }
 
-TEST_F(ConditionTest, SkaterLearnsAPositionAndMayMakeItHisOwn)
+TEST_F(CPlayerCondition, SkaterLearnsAPositionAndMayMakeItHisOwn)
 {
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 25, 10);
@@ -385,7 +389,7 @@ TEST_F(ConditionTest, SkaterLearnsAPositionAndMayMakeItHisOwn)
     EXPECT_EQ(p.GetPositionValue(CPlayer::PosLeftDefence, 0), 11);
 }
 
-TEST_F(ConditionTest, MasterOfEveryPositionNeverChanges)
+TEST_F(CPlayerCondition, MasterOfEveryPositionNeverChanges)
 {
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 20, 10);

@@ -8,7 +8,6 @@
 #include "support/SequentialDevice.h"
 #include "support/TestWorld.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
@@ -121,28 +120,26 @@ std::unique_ptr<CPlayer> MakeFullPlayer()
 
 QByteArray SaveBytes(const CPlayer& p)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    EXPECT_TRUE(p.Save(out));
-    return bytes;
+    return WrittenBy([&p](QDataStream& out) { return p.Save(out); });
 }
 
-std::unique_ptr<CPlayer> LoadBytes(QByteArray bytes, int version, bool* ok = nullptr)
+std::unique_ptr<CPlayer> LoadBytes(const QByteArray& bytes, int version, bool* ok = nullptr)
 {
-    g_iPlayersFileVersion = version;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    PrepareGameStream(in);
     auto p = std::make_unique<CPlayer>();
-    const bool loaded = p->Load(in);
+    const bool loaded = LoadEntry(bytes, [&](QDataStream& in) { return p->Load(in, version); });
     if (ok)
         *ok = loaded;
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     return p;
+}
+
+QByteArray TeamFilePart(const CPlayer& p, int team)
+{
+    return WrittenBy(
+        [&](QDataStream& out)
+        {
+            p.WriteTeamFileEntry(team, out);
+            return true;
+        });
 }
 
 QByteArray Be16(quint16 v)
@@ -152,7 +149,7 @@ QByteArray Be16(quint16 v)
 }
 } // namespace
 
-TEST(PlayerFile, CurrentVersionReadsBackEveryField)
+TEST(CPlayerFile, CurrentVersionReadsBackEveryField)
 {
     const auto original = MakeFullPlayer();
     const QByteArray bytes = SaveBytes(*original);
@@ -175,7 +172,7 @@ TEST(PlayerFile, CurrentVersionReadsBackEveryField)
 // The fifty attributes are stored in their own order, each slot holding the
 // attribute it is labelled with: Ambition among the personality values,
 // Coachability after the first six mental ones.
-TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
+TEST(CPlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
 {
     using A = CPlayer::Attribute;
     const A stored[] = {
@@ -211,7 +208,7 @@ TEST(PlayerFile, AttributeSlotsHoldTheirLabelledAttributes)
     EXPECT_EQ(SaveBytes(*copy), bytes) << "a round trip keeps the bytes";
 }
 
-TEST(PlayerFile, TruncatedEntryIsRefused)
+TEST(CPlayerFile, TruncatedEntryIsRefused)
 {
     const QByteArray bytes = SaveBytes(*MakeFullPlayer());
     for (int cut : {1, 2, 40, int(bytes.size() / 2), int(bytes.size() - 1)})
@@ -222,104 +219,15 @@ TEST(PlayerFile, TruncatedEntryIsRefused)
     }
 }
 
-// Older entries are made from a current one by taking out (or putting in) what
-// that version stores differently.
-TEST(PlayerFile, OlderVersionsReadWithDefaultsForMissingFields)
+TEST(CPlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
 {
-    const auto original = MakeFullPlayer();
-    // A stat line saved before version 10 has no shots: keep the lines out.
-    original->m_lSkaterSeasonLines.clear();
-    original->m_lSkaterGameEntries.clear();
-    original->m_vContracts[1].m_iStatus = CContract::StatusEnded;
-    CContract withdrawn;
-    withdrawn.m_iStatus = CContract::StatusWithdrawn;
-    original->m_vContracts.append(withdrawn);
-    CContract next;
-    next.m_iStatus = CContract::StatusNext;
-    original->m_vContracts.append(next);
-    const QByteArray v12 = SaveBytes(*original);
-    // Contract and scout report entries have version rules of their own: the
-    // older entries below carry none.
-    original->m_vContracts.clear();
-    qDeleteAll(original->m_lScoutReports);
-    original->m_lScoutReports.clear();
-    const QByteArray current = SaveBytes(*original);
-    const int tail = 13; // continent, decline flags, best ability, rights league, energy
-
-    QByteArray v10 = current;
-    v10.remove(v10.size() - 6, 4); // no rights league
-    QByteArray v8 = current;
-    v8.remove(v8.size() - 8, 6); // no best ability either
-    // Version 3: an extra value after the role state and after the potentials,
-    // an older nine-value development block, and none of the later fields.
-    QByteArray v3 = current;
-    v3.remove(v3.size() - tail, tail - 2);
-    QByteArray potentials;
-    for (qint32 v : kPotentials)
-    {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        potentials += QByteArray(b, 4);
-    }
-    const int at = v3.indexOf(potentials);
-    ASSERT_GT(at, 100);
-    QByteArray oldDevelopment;
-    for (int i = 0; i < 9; ++i)
-        oldDevelopment += Be16(0xAA00);
-    v3.replace(at + 12, 20, QByteArray(4, '\x7F') + oldDevelopment);
-    v3.insert(at - 100, Be16(0x5555));
-
-    struct Case
-    {
-        int version;
-        QByteArray bytes;
-        uint16_t continentMove;
-        uint16_t bestAbility;
-        int rightsLeague;
-        uint16_t devPoint0;
-        int contracts;
-    } cases[] = {{12, v12, 1, 70, 1, 0xBE00, 2},
-                 {10, v10, 1, 70, -1, 0xBE00, 0},
-                 {8, v8, 1, 0, -1, 0xBE00, 0},
-                 {3, v3, 99, 0, -1, 0, 0}};
-    for (const Case& c : cases)
-    {
-        bool ok = false;
-        const auto p = LoadBytes(c.bytes, c.version, &ok);
-        ASSERT_TRUE(ok) << c.version;
-        EXPECT_EQ(p->m_iContinentMove, c.continentMove) << c.version;
-        EXPECT_EQ(p->m_iBestAbility, c.bestAbility) << c.version;
-        EXPECT_EQ(p->m_iRightsLeagueId, c.rightsLeague) << c.version;
-        EXPECT_EQ(p->m_aDevelopmentPoints[0], c.devPoint0) << c.version;
-        EXPECT_EQ(p->m_aAttributes[CPlayer::AttrBigGames], original->m_aAttributes[CPlayer::AttrBigGames]);
-        EXPECT_EQ(p->m_iGoaliePotential, kPotentials[2]) << c.version;
-        EXPECT_EQ(p->m_iEnergy, 77) << c.version;
-        // Ended, withdrawn and closed contracts are dropped before version 13.
-        ASSERT_EQ(p->m_vContracts.size(), c.contracts) << c.version;
-        if (c.contracts == 0)
-            continue;
-        EXPECT_EQ(p->m_vContracts[0].m_iStatus, CContract::StatusCurrent);
-        EXPECT_EQ(p->m_vContracts[1].m_iStatus, CContract::StatusNext);
-        EXPECT_EQ(p->m_vContracts[1].m_iNumber, 1);
-    }
+    EXPECT_EQ(TeamFilePart(CPlayer(), 2).size(), 2);
 }
 
-TEST(PlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
-{
-    CPlayer p;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    p.WriteTeamFileEntry(2, out);
-    EXPECT_EQ(bytes.size(), 2);
-}
-
-TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
+TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
 {
     // Team files carry contract entries of the current layout, whatever version
     // of saved game was read last.
-    g_iPlayersFileVersion = 3;
     auto sender = MakeFullPlayer();
     sender->m_bTeamFileChanged = true;
     sender->m_vContracts[0].m_iSalaryLimit = 111;
@@ -328,14 +236,7 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
     other.m_iContractTeamId = 5;
     sender->m_vContracts.append(other);
     sender->m_iJerseyNumber = 44;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        PrepareGameStream(out);
-        sender->WriteTeamFileEntry(2, out);
-    }
+    const QByteArray bytes = TeamFilePart(*sender, 2);
     CPlayer receiver;
     CContract old;
     old.m_iContractTeamId = 2;
@@ -343,13 +244,7 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
     CContract elsewhere;
     elsewhere.m_iContractTeamId = 7;
     receiver.m_vContracts.append(elsewhere);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    PrepareGameStream(in);
-    ASSERT_TRUE(receiver.ReadTeamFileEntry(2, in));
-    EXPECT_EQ(g_iPlayersFileVersion, 3);
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
+    ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return receiver.ReadTeamFileEntry(2, in); }));
     EXPECT_EQ(receiver.m_iJerseyNumber, 44);
     ASSERT_EQ(receiver.m_vContracts.size(), 3);
     EXPECT_EQ(receiver.m_vContracts[0].m_iContractTeamId, 7);
@@ -358,16 +253,12 @@ TEST(PlayerFile, TeamFileKeepsEveryContractWithTheClub)
 
     // A damaged part changes nothing.
     CPlayer untouched;
-    QBuffer shortBuffer;
-    shortBuffer.setData(bytes.left(10));
-    shortBuffer.open(QIODevice::ReadOnly);
-    QDataStream shortIn(&shortBuffer);
-    PrepareGameStream(shortIn);
-    EXPECT_FALSE(untouched.ReadTeamFileEntry(2, shortIn));
+    EXPECT_FALSE(
+        LoadEntry(bytes.left(10), [&](QDataStream& in) { return untouched.ReadTeamFileEntry(2, in); }));
     EXPECT_EQ(untouched.m_iJerseyNumber, 0);
 }
 
-TEST(PlayerFile, TeamFileMoveKeepsTheClubsIndexes)
+TEST(CPlayerFile, TeamFileMoveKeepsTheClubsIndexes)
 {
     TestWorld world;
     CTeam* before = world.AddTeam();
@@ -378,32 +269,16 @@ TEST(PlayerFile, TeamFileMoveKeepsTheClubsIndexes)
     CPlayer sender;
     sender.m_bTeamFileChanged = true;
     sender.m_iTeamId = after->m_iId;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        sender.WriteTeamFileEntry(after->m_iId, out);
-    }
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    ASSERT_TRUE(receiver->ReadTeamFileEntry(after->m_iId, in));
+    ASSERT_TRUE(LoadEntry(TeamFilePart(sender, after->m_iId),
+                          [&](QDataStream& in) { return receiver->ReadTeamFileEntry(after->m_iId, in); }));
     EXPECT_EQ(receiver->m_iTeamId, after->m_iId);
     EXPECT_TRUE(before->m_vPlayingIds.isEmpty());
     EXPECT_EQ(after->m_vPlayingIds, QVector<int>{receiver->m_iId});
 }
 
-namespace
-{
-bool LoadInto(CPlayer& p, const QByteArray& bytes)
-{
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
-    return LoadEntry(bytes, [&p](QDataStream& in) { return p.Load(in); });
-}
-} // namespace
-
 // A record read twice holds what the last entry says and no more: a save taken
 // after each read has the bytes of the entry just read.
-TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
+TEST(CPlayerFile, EveryReadReplacesTheListsOfTheRecord)
 {
     const QByteArray first = SaveBytes(*MakeFullPlayer());
     auto other = MakeFullPlayer();
@@ -416,7 +291,7 @@ TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
     CPlayer p;
     for (const QByteArray* bytes : {&first, &first, &second, &first})
     {
-        ASSERT_TRUE(LoadInto(p, *bytes));
+        ASSERT_TRUE(LoadEntry(*bytes, [&p](QDataStream& in) { return p.Load(in); }));
         EXPECT_EQ(SaveBytes(p), *bytes);
     }
     EXPECT_EQ(p.m_vContracts.size(), 2);
@@ -424,7 +299,7 @@ TEST(PlayerFile, EveryReadReplacesTheListsOfTheRecord)
 }
 
 // An ice time no game can give means the entry is damaged: the player is refused.
-TEST(PlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
+TEST(CPlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
 {
     struct Case
     {
@@ -465,7 +340,7 @@ TEST(PlayerFile, StoredIceTimesOutsideTheirRangeAreRefused)
 
 // Team files may come through a pipe or a socket, where the bytes left are
 // unknown: the entry still reads whole, no-trade clauses and all.
-TEST(PlayerFile, EntryReadsTheSameFromAnUnsizedStream)
+TEST(CPlayerFile, EntryReadsTheSameFromAnUnsizedStream)
 {
     TestWorld world;
     for (int i = 0; i < 4; ++i)
@@ -473,7 +348,6 @@ TEST(PlayerFile, EntryReadsTheSameFromAnUnsizedStream)
     auto original = MakeFullPlayer();
     original->m_vContracts[0].m_lNoTradeTeams = {1, 3};
     const QByteArray bytes = SaveBytes(*original);
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
     CPlayer p;
     ASSERT_TRUE(LoadSequential(bytes, [&p](QDataStream& in) { return p.Load(in); }));
     EXPECT_EQ(SaveBytes(p), bytes);

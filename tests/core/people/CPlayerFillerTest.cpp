@@ -37,7 +37,9 @@ protected:
 };
 } // namespace
 
-TEST_F(FillerTest, BirthPlaceFollowsRegionLeagueOrHomeTown)
+using CPlayerFiller = FillerTest;
+
+TEST_F(CPlayerFiller, BirthPlaceFollowsRegionLeagueOrHomeTown)
 {
     CRegion* empty = m_World.AddRegion(QStringLiteral("Nowhere"), false);
     struct Case
@@ -66,7 +68,7 @@ TEST_F(FillerTest, BirthPlaceFollowsRegionLeagueOrHomeTown)
     }
 }
 
-TEST_F(FillerTest, JoinsTheClubOnAOneYearJuniorDeal)
+TEST_F(CPlayerFiller, JoinsTheClubOnAOneYearJuniorDeal)
 {
     for (int kind : {0, 1, -1})
     {
@@ -88,14 +90,14 @@ TEST_F(FillerTest, JoinsTheClubOnAOneYearJuniorDeal)
     EXPECT_EQ(m_pPlayer->m_iPosition, CPlayer::PosCentre);
 }
 
-TEST_F(FillerTest, NothingWithoutATeam)
+TEST_F(CPlayerFiller, NothingWithoutATeam)
 {
     m_pPlayer->SetUpFillerPlayer(nullptr);
     EXPECT_EQ(m_pPlayer->m_iTeamId, -1);
     EXPECT_TRUE(m_pPlayer->m_vContracts.isEmpty());
 }
 
-TEST_F(FillerTest, InjuryPronenessAndItsBodyRegion)
+TEST_F(CPlayerFiller, InjuryPronenessAndItsBodyRegion)
 {
     // A player whose data is complete draws only the four level bases and the
     // junior path before his proneness; a junior league draws no age reduction.
@@ -136,7 +138,7 @@ TEST_F(FillerTest, InjuryPronenessAndItsBodyRegion)
     }
 }
 
-TEST(JuniorPreference, ByNationPotentialAndLeague)
+TEST(CPlayerFillerJuniorPreference, ByNationPotentialAndLeague)
 {
     TestWorld world;
     world.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 0, 1000);
@@ -173,7 +175,7 @@ TEST(JuniorPreference, ByNationPotentialAndLeague)
     g_Random.ClearScript();
 }
 
-TEST_F(FillerTest, CompletionOfAPlayerWithoutALeague)
+TEST_F(CPlayerFiller, CompletionOfAPlayerWithoutALeague)
 {
     m_World.AddPlayerTemplate("TecTwo Centre");
     const int balancedTwoWay = m_World.AddPlayerTemplate("BalTwo Centre")->m_iId;
@@ -196,7 +198,7 @@ TEST_F(FillerTest, CompletionOfAPlayerWithoutALeague)
     EXPECT_EQ(m_pPlayer->m_aTemplateLevels[2], 0) << "without a league the levels stay unset";
 }
 
-TEST_F(FillerTest, ArchetypeDrawFindsTheTemplateByName)
+TEST_F(CPlayerFiller, ArchetypeDrawFindsTheTemplateByName)
 {
     const char* const names[] = {"HybNon Goaltender", "Enf Defenceman", "TecTwo Centre",
                                  "BalTwo Centre",     "BalChe Centre",  "TecOffPla Winger"};
@@ -234,7 +236,7 @@ TEST_F(FillerTest, ArchetypeDrawFindsTheTemplateByName)
     }
 }
 
-TEST_F(FillerTest, LeagueLevelsAndPotentialCeiling)
+TEST_F(CPlayerFiller, LeagueLevelsAndPotentialCeiling)
 {
     // Flag on: the skater total 900, split evenly for a two-way archetype.
     m_pPlayer->m_iTemplateId = m_World.AddPlayerTemplate("BalTwo Centre")->m_iId;

@@ -55,7 +55,9 @@ class ChangeHappinessTest : public HappinessTest, public ::testing::WithParamInt
 };
 } // namespace
 
-TEST_P(ChangeHappinessTest, ReasonPreviousReasonAndCoach)
+using CPlayerHappinessChange = ChangeHappinessTest;
+
+TEST_P(CPlayerHappinessChange, ReasonPreviousReasonAndCoach)
 {
     const ChangeCase c = GetParam();
     SetManager(c.managerSkill);
@@ -66,7 +68,7 @@ TEST_P(ChangeHappinessTest, ReasonPreviousReasonAndCoach)
     EXPECT_EQ(m_pPlayer->m_iHappinessReason, c.expectedReason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChangeHappinessTest,
+INSTANTIATE_TEST_SUITE_P(Table, CPlayerHappinessChange,
                          ::testing::Values(ChangeCase{"SulkingAfterADemotion", 30, 5, 1, 20, -1, 34, 5},
                                            ChangeCase{"ARaiseLiftsHimToContent", 30, 0, 1, 2, -1, 35, 1},
                                            ChangeCase{"PromotionAndAGoodCoach", 50, 0, 4, 10, 9, 67, 4},
@@ -86,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ChangeHappinessTest,
                                            ChangeCase{"UnknownReason", 50, 2, 99, 5, -1, 50, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(HappinessTest, TeamRoleChangeBooksTheDifference)
+using CPlayerHappiness = HappinessTest;
+
+TEST_F(CPlayerHappiness, TeamRoleChangeBooksTheDifference)
 {
     m_pPlayer->m_iTeamRole = CPlayer::RoleKeyPlayer;
     m_pPlayer->m_iHappiness = 50;
@@ -105,7 +109,7 @@ TEST_F(HappinessTest, TeamRoleChangeBooksTheDifference)
     EXPECT_EQ(m_pPlayer->GetTeamRoleValue(CPlayer::RoleDecentYoungPlayer), -5);
 }
 
-TEST_F(HappinessTest, ReasonTextOnlyOutsideTheNeutralBand)
+TEST_F(CPlayerHappiness, ReasonTextOnlyOutsideTheNeutralBand)
 {
     m_pPlayer->m_iHappinessReason = CPlayer::ReasonTooLittlePlayingTime;
     m_pPlayer->m_iHappiness = 50;
@@ -114,7 +118,7 @@ TEST_F(HappinessTest, ReasonTextOnlyOutsideTheNeutralBand)
     EXPECT_EQ(m_pPlayer->GetHappinessReasonText(), QStringLiteral("Insufficient Playing Time"));
 }
 
-TEST_F(HappinessTest, PlayingTimeCheckComparesMinutesPerGame)
+TEST_F(CPlayerHappiness, PlayingTimeCheckComparesMinutesPerGame)
 {
     struct Case
     {
@@ -151,7 +155,7 @@ TEST_F(HappinessTest, PlayingTimeCheckComparesMinutesPerGame)
     }
 }
 
-TEST_F(HappinessTest, RenewalWillingnessAndFitness)
+TEST_F(CPlayerHappiness, RenewalWillingnessAndFitness)
 {
     for (auto [happiness, draw, willing] : {std::tuple{51, -1.0, true}, std::tuple{15, -1.0, false},
                                             std::tuple{30, 0.5, true}, std::tuple{30, 0.49, false}})
@@ -237,7 +241,9 @@ protected:
 };
 } // namespace
 
-TEST_F(MonthlyCheckTest, SkaterTimeOnIceOfTheLastMonthInMinutes)
+using CPlayerHappinessMonthly = MonthlyCheckTest;
+
+TEST_F(CPlayerHappinessMonthly, SkaterTimeOnIceOfTheLastMonthInMinutes)
 {
     // 11 minutes a game this month; the long night in June does not count.
     PlaySkater(660, 3000);
@@ -257,7 +263,7 @@ TEST_F(MonthlyCheckTest, SkaterTimeOnIceOfTheLastMonthInMinutes)
     EXPECT_EQ(m_pPlayer->m_iHappinessReason, CPlayer::ReasonPlayingTime);
 }
 
-TEST_F(MonthlyCheckTest, NoCheckBeforeTenGamesOrForTheUncoachable)
+TEST_F(CPlayerHappinessMonthly, NoCheckBeforeTenGamesOrForTheUncoachable)
 {
     PlaySkater(60, 60);
     m_pTeam->m_currentSeason.m_iRegulationWins = 9;
@@ -272,7 +278,7 @@ TEST_F(MonthlyCheckTest, NoCheckBeforeTenGamesOrForTheUncoachable)
     EXPECT_EQ(m_pPlayer->m_iHappiness, 30);
 }
 
-TEST_F(MonthlyCheckTest, GoalieShareOfGamesStarted)
+TEST_F(CPlayerHappinessMonthly, GoalieShareOfGamesStarted)
 {
     m_pPlayer->m_iPosition = CPlayer::PosGoalie;
     m_pPlayer->SetPositionValue(CPlayer::PosCentre, 0, 0);

@@ -25,7 +25,7 @@ void SetAll(CPlayer& p, uint16_t value)
 }
 } // namespace
 
-TEST(PlayerLadders, EdgesOfEveryLadder)
+TEST(CPlayerRatingsLadders, EdgesOfEveryLadder)
 {
     using L = CPlayer::Ladder;
     const struct
@@ -83,7 +83,9 @@ TEST(PlayerLadders, EdgesOfEveryLadder)
             << c.composite << " ladder " << c.ladder;
 }
 
-TEST_F(PlayerRatingsTest, GroupRatingsRunFromZeroToThousand)
+using CPlayerRatings = PlayerRatingsTest;
+
+TEST_F(CPlayerRatings, GroupRatingsRunFromZeroToThousand)
 {
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 25, 10);
@@ -101,7 +103,7 @@ TEST_F(PlayerRatingsTest, GroupRatingsRunFromZeroToThousand)
 // Ambition counts in the mental group of skaters and goalies; Coachability is a
 // personality value and counts nowhere. The template weighs each attribute by
 // the weight of the same name (Coachability's weight sits among the mental ones).
-TEST_F(PlayerRatingsTest, MentalRatingsCountAmbitionNotCoachability)
+TEST_F(CPlayerRatings, MentalRatingsCountAmbitionNotCoachability)
 {
     CPlayerTemplate* weights = m_World.AddPlayerTemplate("Test Centre");
     weights->m_iWeightAmbition = 7;
@@ -157,7 +159,7 @@ TEST_F(PlayerRatingsTest, MentalRatingsCountAmbitionNotCoachability)
     }
 }
 
-TEST_F(PlayerRatingsTest, OverallRatingWithAndWithoutTemplate)
+TEST_F(CPlayerRatings, OverallRatingWithAndWithoutTemplate)
 {
     auto* weights = new CPlayerTemplate();
     weights->m_iWeightChecking = 7; // the whole defensive weight on Checking
@@ -217,7 +219,7 @@ TEST_F(PlayerRatingsTest, OverallRatingWithAndWithoutTemplate)
 
 // Young players (age below Aging + 15) are valued from their potentials, with
 // mental and physical ratings raised by age but never above 825.
-TEST_F(PlayerRatingsTest, AbilityPotentialAndDraftValue)
+TEST_F(CPlayerRatings, AbilityPotentialAndDraftValue)
 {
     const struct
     {
@@ -265,7 +267,7 @@ TEST_F(PlayerRatingsTest, AbilityPotentialAndDraftValue)
     }
 }
 
-TEST_F(PlayerRatingsTest, DraftValueCarriesTheScoutingError)
+TEST_F(CPlayerRatings, DraftValueCarriesTheScoutingError)
 {
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 34, 20);
@@ -275,7 +277,7 @@ TEST_F(PlayerRatingsTest, DraftValueCarriesTheScoutingError)
     EXPECT_NEAR(p.m_dDraftValue, 2.54 * 0.8, 1e-9);
 }
 
-TEST_F(PlayerRatingsTest, EnforcerBonus)
+TEST_F(CPlayerRatings, EnforcerBonus)
 {
     const struct
     {
@@ -306,7 +308,7 @@ TEST_F(PlayerRatingsTest, EnforcerBonus)
     EXPECT_DOUBLE_EQ(near7.m_dPotential, 7.0);
 }
 
-TEST_F(PlayerRatingsTest, PotentialLevelsAndReputation)
+TEST_F(CPlayerRatings, PotentialLevelsAndReputation)
 {
     const struct
     {

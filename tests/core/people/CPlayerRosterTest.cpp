@@ -38,7 +38,9 @@ protected:
 };
 } // namespace
 
-TEST_F(RosterTest, JuniorPathDecidesTheLeagues)
+using CPlayerRoster = RosterTest;
+
+TEST_F(CPlayerRoster, JuniorPathDecidesTheLeagues)
 {
     const bool expected[4][5] = {
         // league type -1, 0, 1, 2, 3
@@ -57,7 +59,7 @@ TEST_F(RosterTest, JuniorPathDecidesTheLeagues)
         }
 }
 
-TEST_F(RosterTest, JerseyNumberOrder)
+TEST_F(CPlayerRoster, JerseyNumberOrder)
 {
     g_pSim->World().m_lGoalieNumbers = {1, 30, 31};
     g_pSim->World().m_lForwardNumbers = {9, 10, 11};
@@ -100,7 +102,7 @@ TEST_F(RosterTest, JerseyNumberOrder)
     EXPECT_EQ(g->m_iJerseyNumber, 1) << "no turned wish for a goalie; the retired player's 1 is free";
 }
 
-TEST_F(RosterTest, ClubIndexMatchesTheFullWalk)
+TEST_F(CPlayerRoster, ClubIndexMatchesTheFullWalk)
 {
     CTeam* other = m_World.AddTeam();
     QList<CPlayer*> players;
@@ -120,7 +122,7 @@ TEST_F(RosterTest, ClubIndexMatchesTheFullWalk)
     EXPECT_EQ(other->m_vPlayingIds, PlayingFor(other));
 }
 
-TEST_F(RosterTest, LoansAndMinorOptions)
+TEST_F(CPlayerRoster, LoansAndMinorOptions)
 {
     CTeam* farm = m_World.AddTeam();
     CTeam* stranger = m_World.AddTeam();
@@ -158,7 +160,9 @@ protected:
 };
 } // namespace
 
-TEST_F(RosterRulesTest, EmergencyCallup)
+using CPlayerRosterRules = RosterRulesTest;
+
+TEST_F(CPlayerRosterRules, EmergencyCallup)
 {
     m_pLeague->m_aiMinRoster[0] = 2;
     m_pLeague->m_aiMinRoster[1] = 2;
@@ -205,7 +209,7 @@ TEST_F(RosterRulesTest, EmergencyCallup)
     EXPECT_FALSE(forwards[0]->IsEmergencyCallupPossible(false));
 }
 
-TEST_F(RosterRulesTest, MinorOptionUnderLeagueRules)
+TEST_F(CPlayerRosterRules, MinorOptionUnderLeagueRules)
 {
     m_World.BuildStandardWorld();
     m_pTeam->m_iCityId = 8; // Stockholm: Swedes are at home
@@ -242,7 +246,7 @@ TEST_F(RosterRulesTest, MinorOptionUnderLeagueRules)
     EXPECT_FALSE(p->HasMinorOption(false)) << "no contract, no option";
 }
 
-TEST_F(RosterRulesTest, RosterLimitCount)
+TEST_F(CPlayerRosterRules, RosterLimitCount)
 {
     CTeam* farm = m_World.AddTeam(m_pLeague);
     m_pTeam->m_aiAffiliates[0] = farm->m_iId;
@@ -289,7 +293,7 @@ TEST_F(RosterRulesTest, RosterLimitCount)
     EXPECT_FALSE(p->CountsAgainstRosterLimit(nullptr));
 }
 
-TEST_F(RosterTest, ContinentMove)
+TEST_F(CPlayerRoster, ContinentMove)
 {
     m_World.BuildStandardWorld(); // Sweden (2) in Europe; Toronto (city 0) in North America
     CTeam* toronto = m_World.AddTeam();

@@ -44,7 +44,9 @@ protected:
 };
 } // namespace
 
-TEST_F(PlayerScoutingTest, InitialErrorPulledByAgeAndCappedByContinent)
+using CPlayerScouting = PlayerScoutingTest;
+
+TEST_F(CPlayerScouting, InitialErrorPulledByAgeAndCappedByContinent)
 {
     const struct
     {
@@ -77,7 +79,7 @@ TEST_F(PlayerScoutingTest, InitialErrorPulledByAgeAndCappedByContinent)
     }
 }
 
-TEST_F(PlayerScoutingTest, SeasonReductionBoundsTheReports)
+TEST_F(CPlayerScouting, SeasonReductionBoundsTheReports)
 {
     const struct
     {
@@ -107,7 +109,7 @@ TEST_F(PlayerScoutingTest, SeasonReductionBoundsTheReports)
     }
 }
 
-TEST_F(PlayerScoutingTest, SeenAttributesStayWithinOnePoint)
+TEST_F(CPlayerScouting, SeenAttributesStayWithinOnePoint)
 {
     CTeam* computer = m_World.AddTeam();
     CTeam* human = m_World.AddTeam();
@@ -138,7 +140,7 @@ TEST_F(PlayerScoutingTest, SeenAttributesStayWithinOnePoint)
     EXPECT_DOUBLE_EQ(p.GetScoutingErrorFor(human), 20.0);
 }
 
-TEST_F(PlayerScoutingTest, SeenAbilityAndPotential)
+TEST_F(CPlayerScouting, SeenAbilityAndPotential)
 {
     CLeague* league = m_World.AddLeague();
     // Skater term: 0.375 x 10 + 0.35 x 20 + 0.2 x 40 + 0.075 x 100 = 26.25.
@@ -196,7 +198,7 @@ TEST_F(PlayerScoutingTest, SeenAbilityAndPotential)
     EXPECT_NEAR(goalie.GetAbilityInLeague(league), 5.0 + 60.0 / 25 * 0.27, 1e-12);
 }
 
-TEST_F(PlayerScoutingTest, OtherClubsReportsGoStale)
+TEST_F(CPlayerScouting, OtherClubsReportsGoStale)
 {
     CPlayer p;
     MakePlayer(p, CPlayer::PosCentre, 25, 10);

@@ -70,7 +70,9 @@ protected:
 };
 } // namespace
 
-TEST_F(PlayerStatsTest, GameCycleMakesOneSeasonLineAndOneEntry)
+using CPlayerStats = PlayerStatsTest;
+
+TEST_F(CPlayerStats, GameCycleMakesOneSeasonLineAndOneEntry)
 {
     PlayGame(0);
     ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
@@ -99,7 +101,7 @@ TEST_F(PlayerStatsTest, GameCycleMakesOneSeasonLineAndOneEntry)
     EXPECT_DOUBLE_EQ(player->m_SkaterTotals.m_dShootingPercentage, 50.0);
 }
 
-TEST_F(PlayerStatsTest, SecondStintWithNewClubGetsItsOwnLine)
+TEST_F(CPlayerStats, SecondStintWithNewClubGetsItsOwnLine)
 {
     PlayGame(0);
     player->m_iTeamId = teamB->m_iId;
@@ -111,7 +113,7 @@ TEST_F(PlayerStatsTest, SecondStintWithNewClubGetsItsOwnLine)
     EXPECT_TRUE(player->HasEverPlayedForTeam(teamB->m_iId));
 }
 
-TEST_F(PlayerStatsTest, GameEntriesGrowWithoutLosingTheGamePointer)
+TEST_F(CPlayerStats, GameEntriesGrowWithoutLosingTheGamePointer)
 {
     PlayGame(0);
     // Many settled games append entries; the pointer of the running game follows.
@@ -122,7 +124,7 @@ TEST_F(PlayerStatsTest, GameEntriesGrowWithoutLosingTheGamePointer)
     EXPECT_EQ(player->m_pGameSkaterEntry->m_iGoals, 1);
 }
 
-TEST_F(PlayerStatsTest, KindZeroLineCountsInSumsButNotInCollect)
+TEST_F(CPlayerStats, KindZeroLineCountsInSumsButNotInCollect)
 {
     AddLine(2010, 5, 0);
     player->SumSkaterStats(0, -1, -1, 5, -1);
@@ -132,7 +134,7 @@ TEST_F(PlayerStatsTest, KindZeroLineCountsInSumsButNotInCollect)
     EXPECT_TRUE(lines.isEmpty());
 }
 
-TEST_F(PlayerStatsTest, RookieCountsGamesBeforeThisSeason)
+TEST_F(CPlayerStats, RookieCountsGamesBeforeThisSeason)
 {
     const int season = CPlayer::CurrentSeason();
     EXPECT_TRUE(player->IsRookie(league->m_iId));
@@ -150,7 +152,7 @@ TEST_F(PlayerStatsTest, RookieCountsGamesBeforeThisSeason)
     }
 }
 
-TEST_F(PlayerStatsTest, HomeAndAwaySplitsFollowTheGame)
+TEST_F(CPlayerStats, HomeAndAwaySplitsFollowTheGame)
 {
     PlayGame(0);
     player->SumSkaterGameStats(-1, -1, -1, 6);
@@ -163,7 +165,7 @@ TEST_F(PlayerStatsTest, HomeAndAwaySplitsFollowTheGame)
     EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
 }
 
-TEST(StatTotals, DerivedValuesWithAndWithoutDivisors)
+TEST(CPlayerStatsTotals, DerivedValuesWithAndWithoutDivisors)
 {
     CSkaterTotals skater;
     skater.RecalcDerived();
@@ -199,7 +201,7 @@ TEST(StatTotals, DerivedValuesWithAndWithoutDivisors)
 
 // A career of many long lines is held at the limits of each number instead of
 // wrapping round: every ice time, the counters, plus/minus and the goalie's time.
-TEST_F(PlayerStatsTest, CareerSumsAreHeldAtTheirLimits)
+TEST_F(CPlayerStats, CareerSumsAreHeldAtTheirLimits)
 {
     for (int season = 1990; season < 2020; ++season)
     {
@@ -237,7 +239,7 @@ TEST_F(PlayerStatsTest, CareerSumsAreHeldAtTheirLimits)
     EXPECT_GT(g.m_dGoalsAgainstAverage, 0.0);
 }
 
-TEST(StatTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
+TEST(CPlayerStatsTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
 {
     CSkaterTotals totals;
     CSkaterGameEntry e;

@@ -66,7 +66,9 @@ protected:
 };
 } // namespace
 
-TEST_F(PlayerTextsTest, HealthFitnessAndIcons)
+using CPlayerTexts = PlayerTextsTest;
+
+TEST_F(CPlayerTexts, HealthFitnessAndIcons)
 {
     struct Case
     {
@@ -92,7 +94,7 @@ TEST_F(PlayerTextsTest, HealthFitnessAndIcons)
     EXPECT_EQ(player->GetShootsText(), QStringLiteral("Not Set"));
 }
 
-TEST_F(PlayerTextsTest, ShortNameWithMarks)
+TEST_F(CPlayerTexts, ShortNameWithMarks)
 {
     EXPECT_TRUE(player->GetShortNameWithMarks(false).endsWith(QLatin1String(". ")));
     EXPECT_TRUE(player->GetShortNameWithMarks(true).endsWith(QLatin1String("  (FA)")));
@@ -104,15 +106,15 @@ TEST_F(PlayerTextsTest, ShortNameWithMarks)
     EXPECT_TRUE(player->GetShortNameWithMarks(true).endsWith(QLatin1String("  (BRF)")));
 }
 
-TEST_F(PlayerTextsTest, OpenTradeOffersSkipVoidAndClosedOnes)
+TEST_F(CPlayerTexts, OpenTradeOffersSkipVoidAndClosedOnes)
 {
-    world.AddTradeOffer(CTradeOffer::StateVoid)->m_lPlayers3.append(player->m_iId);
+    world.AddTradeOffer(CTradeOffer::StateFree)->m_vecProposerRights.append(player->m_iId);
     EXPECT_FALSE(player->IsInOpenTradeOffer());
-    world.AddTradeOffer(CTradeOffer::StateFresh)->m_lPlayers4.append(player->m_iId);
+    world.AddTradeOffer(CTradeOffer::StateOpen)->m_vecPartnerRights.append(player->m_iId);
     EXPECT_TRUE(player->IsInOpenTradeOffer());
 }
 
-TEST_F(PlayerTextsTest, Composites)
+TEST_F(CPlayerTexts, Composites)
 {
     player->m_aAttributes[CPlayer::AttrStamina] = 15;
     player->m_aAttributes[CPlayer::AttrGoalieStamina] = 15;
@@ -135,7 +137,7 @@ TEST_F(PlayerTextsTest, Composites)
     EXPECT_EQ(player->GetGameShootingValue(true), 0.0);
 }
 
-TEST_F(PlayerTextsTest, TextIdTakesTheSmallestFreeSerialOverBothLists)
+TEST_F(CPlayerTexts, TextIdTakesTheSmallestFreeSerialOverBothLists)
 {
     EXPECT_EQ(CPlayer::TextIdBase(QStringLiteral("Al"), QStringLiteral("Li")), QStringLiteral("lial"));
     first.m_sName = QStringLiteral("John");
@@ -164,7 +166,7 @@ TEST_F(PlayerTextsTest, TextIdTakesTheSmallestFreeSerialOverBothLists)
     EXPECT_EQ(c->m_sTextId, QStringLiteral("smithjo11"));
 }
 
-TEST_F(PlayerTextsTest, NameRingAndGroupRatings)
+TEST_F(CPlayerTexts, NameRingAndGroupRatings)
 {
     const QString* first = &player->GetNameRef(true);
     for (int i = 0; i < 4; ++i)
@@ -209,7 +211,7 @@ QString WriteProfile(const CPlayer& p, const CLeague* league)
 }
 } // namespace
 
-TEST_F(PlayerTextsTest, HtmlProfileOfASkaterOnATeam)
+TEST_F(CPlayerTexts, HtmlProfileOfASkaterOnATeam)
 {
     player->m_sTextId = QStringLiteral("skater01");
     Name(player);
@@ -235,7 +237,7 @@ TEST_F(PlayerTextsTest, HtmlProfileOfASkaterOnATeam)
     EXPECT_TRUE(page.endsWith(QLatin1String("</HTML>")));
 }
 
-TEST_F(PlayerTextsTest, HtmlProfileOfAFreeAgent)
+TEST_F(CPlayerTexts, HtmlProfileOfAFreeAgent)
 {
     player->m_sTextId = QStringLiteral("freeag01");
     Name(player);
@@ -247,7 +249,7 @@ TEST_F(PlayerTextsTest, HtmlProfileOfAFreeAgent)
     EXPECT_TRUE(page.contains(QStringLiteral("charset=utf-8")));
 }
 
-TEST_F(PlayerTextsTest, PictureFallsBackToTheDefaultsAndIsLookedUpOnce)
+TEST_F(CPlayerTexts, PictureFallsBackToTheDefaultsAndIsLookedUpOnce)
 {
     QTemporaryDir pictures;
     ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(pictures.filePath(QStringLiteral("default_player_skater.png"))));

@@ -31,7 +31,9 @@ protected:
 };
 } // namespace
 
-TEST_F(ValuesTest, TradeValueWeighsContractInjuryOwnerAndPotential)
+using CPlayerValues = ValuesTest;
+
+TEST_F(CPlayerValues, TradeValueWeighsContractInjuryOwnerAndPotential)
 {
     m_pPlayer->m_dAbility = 7.2;
     m_pPlayer->m_dPotential = 7.2;
@@ -65,7 +67,7 @@ TEST_F(ValuesTest, TradeValueWeighsContractInjuryOwnerAndPotential)
     EXPECT_NEAR(m_pPlayer->GetTradeValue(m_pTeam, m_pTeam), a + gap * 0.8, 1e-9);
 }
 
-TEST_F(ValuesTest, GoalieSalaryCountsThirtyPercentMore)
+TEST_F(CPlayerValues, GoalieSalaryCountsThirtyPercentMore)
 {
     m_pPlayer->m_iPosition = CPlayer::PosGoalie;
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 5.0;
@@ -74,7 +76,7 @@ TEST_F(ValuesTest, GoalieSalaryCountsThirtyPercentMore)
     EXPECT_NEAR(m_pPlayer->GetTradeValue(m_pTeam, m_pTeam), a - (1 / 12.0 + a / 9 * 1.25) - 0.25, 1e-9);
 }
 
-TEST_F(ValuesTest, ProjectedAbilityShareAndHorizon)
+TEST_F(CPlayerValues, ProjectedAbilityShareAndHorizon)
 {
     m_pPlayer->m_iTeamId = m_pTeam->m_iId;
     m_pPlayer->m_dAbility = 4.0;
@@ -95,7 +97,7 @@ TEST_F(ValuesTest, ProjectedAbilityShareAndHorizon)
                 m_pPlayer->GetAbilityAsSeenBy(m_pTeam, m_pLeague) - 2, 1e-9);
 }
 
-TEST_F(ValuesTest, OfferSheetTiers)
+TEST_F(CPlayerValues, OfferSheetTiers)
 {
     const int t[6] = {1000, 2000, 3000, 4000, 5000, 6000};
     std::copy(std::begin(t), std::end(t), m_pLeague->m_aiOfferSheetThresholds);
@@ -123,7 +125,7 @@ TEST_F(ValuesTest, OfferSheetTiers)
     EXPECT_EQ(m_pPlayer->GetOfferSheetCompensationText(m_pTeam), QStringLiteral("No compensation needed."));
 }
 
-TEST_F(ValuesTest, SeasonRolloverPrunesFinishedAndLapsedEntries)
+TEST_F(CPlayerValues, SeasonRolloverPrunesFinishedAndLapsedEntries)
 {
     m_pTeam->m_iOfferedSalaryTotal = 5000;
     m_pPlayer->AppendContract(); // current

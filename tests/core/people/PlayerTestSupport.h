@@ -13,10 +13,3 @@ inline void MakePlayer(CPlayer& p, int position, int age, int aging)
     p.SetBirthDate(2013 - age, 1, 10);
     p.SetAttribute(CPlayer::AttrAging, static_cast<uint16_t>(aging));
 }
-
-// The players-file version that the record loaders read while a test runs.
-struct FileVersion
-{
-    explicit FileVersion(int v) { g_iPlayersFileVersion = v; }
-    ~FileVersion() { g_iPlayersFileVersion = 0; }
-};

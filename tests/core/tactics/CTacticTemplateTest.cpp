@@ -26,26 +26,6 @@ protected:
     {
         return LoadEntry(bytes, [&](QDataStream& in) { return DATABASE::LoadTacticTemplates(in, version); });
     }
-    // An entry of an older form: no tag, the zones as 16-bit values in version 0.
-    static QByteArray OldEntry(int version, int id, uint16_t zoneWord, uint16_t code)
-    {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        out << int32_t(id) << QStringLiteral("Old %1").arg(id);
-        for (int k = 0; k < TacticBlock::kSettings; ++k)
-            out << uint16_t(k == 0 ? 2 : 1);
-        for (int k = 0; k < TacticBlock::kZoneBytes; ++k)
-            if (version == 0)
-                out << zoneWord;
-            else
-                out << uint8_t(zoneWord);
-        if (version == 2)
-            out << true;
-        if (version >= 2)
-            out << code;
-        return bytes;
-    }
     static QByteArray Head(int version, int count)
     {
         QByteArray bytes;
@@ -92,41 +72,15 @@ TEST_F(CTacticTemplateFile, ANewTemplateMakesAFileOfKnownSizeAndComesBackEqual)
     EXPECT_EQ(DATABASE::GetTacticTemplate(-1), nullptr);
 }
 
-TEST_F(CTacticTemplateFile, OlderVersionsAreRead)
-{
-    struct Case
-    {
-        int version;
-        uint16_t zoneWord;
-        uint8_t zone;
-        uint16_t code;
-    } const cases[] = {
-        {0, 0x0105, 5, 11}, // the low byte of the old 16-bit value
-        {1, 7, 7, 11},      // no code: the coach never picks it
-        {2, 7, 7, 4},       // the flag before the code is passed over
-    };
-    for (const Case& c : cases)
-    {
-        TestWorld::Clear();
-        const QByteArray bytes = Head(c.version, 2) + OldEntry(c.version, 0, c.zoneWord, 9) +
-                                 OldEntry(c.version, 1, c.zoneWord, 4);
-        int version = -1;
-        ASSERT_TRUE(LoadFile(bytes, version)) << "version " << c.version;
-        EXPECT_EQ(version, c.version);
-        ASSERT_EQ(g_TacticTemplates.size(), 2) << "version " << c.version;
-        const CTacticTemplate* t = g_TacticTemplates.at(1);
-        EXPECT_EQ(t->m_sName, QStringLiteral("Old 1"));
-        EXPECT_EQ(t->m_sTag, CTacticTemplate::FormatTag()) << "version " << c.version;
-        EXPECT_EQ(t->m_Tactics.ShotTargeting, 2);
-        EXPECT_EQ(t->m_Tactics.Tempo[14], 1);
-        EXPECT_EQ(t->m_Tactics.ZoneAssignment[31][23][5], c.zone) << "version " << c.version;
-        EXPECT_EQ(t->SituationCode, c.code) << "version " << c.version;
-    }
-}
-
 TEST_F(CTacticTemplateFile, IdsAreListPlacesWhateverTheFileSays)
 {
-    const QByteArray bytes = Head(2, 2) + OldEntry(2, 7, 3, 1) + OldEntry(2, 7, 3, 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* t = new CTacticTemplate();
+        t->m_iId = 7; // a file from a set that was put together by hand
+        g_TacticTemplates.append(t);
+    }
+    const QByteArray bytes = SaveFile();
     int version = -1;
     ASSERT_TRUE(LoadFile(bytes, version));
     EXPECT_EQ(g_TacticTemplates.at(0)->m_iId, 0);

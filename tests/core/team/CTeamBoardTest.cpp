@@ -1,8 +1,6 @@
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/people/CContract.h"
-#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "core/tournament/CTournament.h"
@@ -23,22 +21,6 @@ protected:
         m_pClub = m_World.AddTeam();
         m_pClub->m_iLeagueId = m_pLeague->m_iId;
         m_pOther = m_World.AddTeam();
-    }
-
-    // A player under contract: main and minor-league salary of this season.
-    CPlayer* Signed(int franchise, int playsFor, int salary, int minors = -1,
-                    int kind = CContract::KindStandard)
-    {
-        CPlayer* p = m_World.AddPlayer();
-        p->m_iFranchiseTeamId = franchise;
-        p->m_iTeamId = playsFor;
-        CContract c;
-        c.m_iContractTeamId = franchise;
-        c.m_iKind = static_cast<uint16_t>(kind);
-        c.SetYearSalary(0, 0, salary);
-        c.SetYearSalary(0, 1, minors < 0 ? salary : minors);
-        p->m_vContracts = {c};
-        return p;
     }
 
     TestWorld m_World;
@@ -89,38 +71,6 @@ TEST_F(CTeamBoard, GoalTextFollowsWhatTheLeagueHas)
     EXPECT_EQ(m_pClub->GetBoardGoalText(), QStringLiteral("Rebuild"));
 }
 
-// The roster's salaries are the players who play for the club; the season's
-// bill is what the organisation's contracts pay.
-TEST_F(CTeamBoard, PayrollOfRosterAndOrganisation)
-{
-    const int club = m_pClub->m_iId, other = m_pOther->m_iId;
-    Signed(club, club, 1000000);                            // ours, here
-    Signed(club, other, 800000, 100000);                    // ours, sent down on a two-way deal
-    Signed(other, club, 500000);                            // on loan here
-    Signed(club, club, 2000000, -1, CContract::KindTryout); // a tryout does not count
-    Signed(club, club, 3000000)->m_bRetired = true;         // neither does a retired player
-    m_World.AddPlayer()->m_iTeamId = club;                  // nor one without a contract
-    EXPECT_EQ(m_pClub->GetPayroll(false, false), 1500000);
-    EXPECT_EQ(m_pClub->GetPayroll(true, false), 1100000);
-}
-
-// Injured players count against the cap only up to the salary floor.
-TEST_F(CTeamBoard, CapHitsCountInjuredPlayersTowardsTheFloor)
-{
-    const int club = m_pClub->m_iId;
-    Signed(club, club, 900000)->m_vContracts[0].m_iFixedCapHit = 900000;
-    CPlayer* injured = Signed(club, club, 300000);
-    injured->m_vContracts[0].m_iFixedCapHit = 300000;
-    injured->m_iRosterStatus = 1;
-    CPlayer* reserve = Signed(club, club, 700000);
-    reserve->m_vContracts[0].m_iFixedCapHit = 700000;
-    reserve->m_iRosterStatus = 3;
-    m_pRules->SetSalaryFloor(0);
-    EXPECT_EQ(m_pClub->GetPayroll(true, true), 900000);
-    m_pRules->SetSalaryFloor(5000000);
-    EXPECT_EQ(m_pClub->GetPayroll(true, true), 1200000);
-}
-
 TEST_F(CTeamBoard, ClubTokensNameObjectiveAndPayroll)
 {
     TextEngine engine;
@@ -129,7 +79,7 @@ TEST_F(CTeamBoard, ClubTokensNameObjectiveAndPayroll)
                           "[%team payroll]\"/></CAT></TEXT_FILE>"),
         QStringLiteral("test"));
     m_pClub->m_iBoardGoal = 0;
-    Signed(m_pClub->m_iId, m_pClub->m_iId, 1250000);
+    m_pClub->m_iSalarySpending = 1250000; // the season's bill, all paid
     EXPECT_EQ(engine.GetText(1, m_pClub, TextKind::Team), QStringLiteral("Championship / $1,250,000"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/EntryStreams.h"
+#include "support/FrozenFiles.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -66,7 +67,7 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     t.m_iCaptain = 1;
     t.m_iAlternateCaptain1 = 0;
     t.m_iAlternateCaptain2 = 3;
-    t.m_Tactics.Tempo[14] = 3;
+    t.m_Tactics.Tempo[14] = 9; // beyond its choices: a club's file keeps it
     t.m_Tactics.ZoneAssignment[9][23][1] = 17;
     t.m_iBudget = 80000000;
     t.m_iStaffBudget = 6000000;
@@ -145,118 +146,6 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     return t;
 }
 
-// Writes a club's entry as a file of an older version held it: a plain club
-// with marks in the items that the versions changed.
-QByteArray OldEntry(int version, int id, const QList<CScoutReport>& reports = {})
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    const auto ints = [&out](std::initializer_list<int32_t> values)
-    {
-        for (int32_t v : values)
-            out << v;
-    };
-    const auto u16s = [&out](int n, uint16_t value)
-    {
-        for (int i = 0; i < n; ++i)
-            out << value;
-    };
-    out << int32_t(id) << int32_t(-1) << QStringLiteral("OLD") << QString() << true
-        << QStringLiteral("Club %1").arg(id) << QString() << false;
-    ints({-1, -1, 0, -1, -1, 0});
-    out << uint16_t(0) << uint16_t(0);
-    ints({1000000, 0, 0, -1, 0, 0});
-    ints({0}); // history
-    CStandingRecord().Save(out);
-    ints({0}); // competition records
-    ints({12});
-    for (int i = 1; i <= 12; ++i)
-        out << uint16_t(i); // twelve results: the last ten stay
-    ints({0});
-    out << uint16_t(0) << uint16_t(0);
-    ints({0, 0}); // former names and abbreviations
-    for (int slotCount : CTeam::kLineSlots)
-    {
-        out << int32_t(slotCount);
-        for (int k = 0; k < slotCount; ++k)
-            out << int32_t(-1);
-    }
-    ints({-1, -1, -1});
-    ints({10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
-    ints({0});
-    out << uint16_t(0);
-    ints({0});
-    out << uint16_t(0);
-    ints({0, 0});
-    out << uint16_t(1) << uint16_t(1) << uint16_t(100);
-    if (version == 0)
-    {
-        out << int32_t(reports.size());
-        for (const CScoutReport& r : reports)
-            r.Save(out);
-    }
-    out << true;
-    ints({0, 0});
-    ints({-1, -1});
-    if (version <= 7)
-        out << int32_t(0x0BADF00D); // read and dropped
-    out << true << false;
-    ints({-1, -1, -1});
-    out << false << false;
-    out << int32_t(28);
-    for (int k = 0; k < 28; ++k)
-        out << int32_t(0);
-    out << int32_t(0) << 0.0 << int32_t(0) << 0.0 << uint16_t(0) << int32_t(0) << uint16_t(0) << uint16_t(0);
-    u16s(6, 1);
-    ints({0, 0, 0});
-    out << int32_t(-1) << uint16_t(9999) << uint16_t(0);
-    ints({0, 0, 0});
-    out << uint16_t(0);
-    ints({0});
-    out << false;
-    ints({-1, -1, -1});
-    out << uint16_t(2) << uint16_t(0) << false << false;
-    out << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black);
-    out << int32_t(1000) << uint16_t(0) << int32_t(-1) << uint16_t(0) << false;
-    u16s(TacticBlock::kSettings, 1);
-    ints({0});
-    u16s(3, 9999);
-    out << false << int32_t(0) << uint16_t(1) << 1.0 << int32_t(5000);
-    ints({0});
-    out << QString() << false;
-    for (int d = 0; d < CTeam::DestinationCount; ++d)
-    {
-        out << uint16_t(10) << int32_t(20);
-        for (int k = 0; k < 10; ++k)
-            out << int32_t(-1) << int32_t(0);
-    }
-    out << int32_t(777 + id);
-    if (version >= 2)
-        out << uint16_t(12) << uint16_t(14);
-    if (version >= 3)
-        ints({5, -1, -1, -1, -1, 6});
-    if (version >= 4)
-    {
-        out << uint16_t(1);
-        ints({3, 1, 2, 4});
-    }
-    if (version >= 5)
-        out << true << false;
-    if (version >= 6)
-        out << true;
-    if (version >= 7)
-        ints({1, 0}); // the draft list: player 0
-    if (version >= 8)
-        ints({0});
-    if (version >= 10)
-        ints({3, 4});
-    if (version >= 12)
-        for (int k = 0; k < TacticBlock::kZoneBytes; ++k)
-            out << uint8_t(7); // every skater in zone 7
-    return bytes;
-}
-
 class CTeamFile : public ::testing::Test
 {
 protected:
@@ -294,87 +183,35 @@ TEST_F(CTeamFile, CurrentEntryComesBackWholeAndKeepsItsSlots)
     ASSERT_EQ(loaded.m_vHistory.size(), 1);
     EXPECT_EQ(loaded.m_vHistory[0].m_Record.m_iCount[CStandingRecord::GoalsFor], 250);
     EXPECT_EQ(loaded.m_currentSeason.m_iPoints, 57);
-    EXPECT_EQ(loaded.m_Tactics.Tempo[14], 3);
+    EXPECT_EQ(loaded.m_Tactics.Tempo[14], 9);
     EXPECT_EQ(loaded.m_Tactics.ZoneAssignment[9][23][1], 17) << "an edited zone table survives the load";
 }
 
-TEST_F(CTeamFile, OlderVersionsReadEachItemInItsPlace)
+// The oldest teams files carried the clubs' scout reports; the frozen one holds
+// a report on player 1, in the layout of the players files of its day.
+TEST_F(CTeamFile, OldestScoutReportsGoToTheirPlayers)
 {
-    struct Case
-    {
-        int version;
-        uint16_t abilityScouting;
-        int affiliate3;
-        uint16_t tripleCount;
-        bool warned;
-        bool offerSheets;
-        int draftListSize;
-        int headCoach;
-    } cases[] = {
-        {0, 0, -1, 0, false, false, 0, -1},  {1, 0, -1, 0, false, false, 0, -1},
-        {2, 12, -1, 0, false, false, 0, -1}, {3, 12, 5, 0, false, false, 0, -1},
-        {4, 12, 5, 1, false, false, 0, -1},  {5, 12, 5, 1, true, false, 0, -1},
-        {6, 12, 5, 1, true, true, 0, -1},    {7, 12, 5, 1, true, true, 1, -1},
-        {8, 12, 5, 1, true, true, 1, -1},    {9, 12, 5, 1, true, true, 1, -1},
-        {10, 12, 5, 1, true, true, 1, 3},    {11, 12, 5, 1, true, true, 1, 3},
-        {12, 12, 5, 1, true, true, 1, 3},
-    };
-    for (const Case& c : cases)
-    {
-        const QByteArray bytes = OldEntry(c.version, 0) + OldEntry(c.version, 1);
-        QDataStream in(bytes);
-        PrepareGameStream(in);
-        CTeam first, sentinel;
-        ASSERT_TRUE(first.Load(in, c.version)) << "version " << c.version;
-        ASSERT_TRUE(sentinel.Load(in, c.version)) << "version " << c.version;
-        EXPECT_TRUE(in.atEnd()) << "version " << c.version;
-        EXPECT_EQ(sentinel.m_iId, 1) << "version " << c.version;
-        EXPECT_EQ(sentinel.m_sName, QStringLiteral("Club 1")) << "version " << c.version;
-        EXPECT_EQ(sentinel.m_iRunningSalaryCeiling, 778) << "version " << c.version;
-        EXPECT_TRUE(first.m_bNewsArrived) << "version " << c.version << ": the dropped int is passed";
-        EXPECT_FALSE(first.m_bInboxMessageArrived) << "version " << c.version;
-        EXPECT_EQ(first.m_iAbilityScouting, c.abilityScouting) << "version " << c.version;
-        EXPECT_EQ(first.m_aiAffiliates[2], c.affiliate3) << "version " << c.version;
-        EXPECT_EQ(first.m_aiAffiliates[7], c.affiliate3 == 5 ? 6 : -1) << "version " << c.version;
-        EXPECT_EQ(first.m_iTripleCount, c.tripleCount) << "version " << c.version;
-        EXPECT_EQ(first.m_bHeadCoachWarned, c.warned) << "version " << c.version;
-        EXPECT_EQ(first.m_bOfferSheetReady, c.offerSheets) << "version " << c.version;
-        EXPECT_EQ(first.m_lDraftList.size(), c.draftListSize) << "version " << c.version;
-        EXPECT_EQ(first.m_iHeadCoachId, c.headCoach) << "version " << c.version;
-        EXPECT_EQ(first.m_iGeneralManagerId, c.headCoach < 0 ? -1 : 4) << "version " << c.version;
-        EXPECT_EQ(first.m_iOfferedSalaryTotal, c.version < 11 ? 0 : 5000)
-            << "version " << c.version << ": old totals are recounted after the load";
-        EXPECT_EQ(first.m_viLastResults, (QVector<uint16_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
-            << "version " << c.version;
-        EXPECT_EQ(first.m_Tactics.ZoneAssignment[31][23][5], c.version < 12 ? 20 : 7)
-            << "version " << c.version << ": older files bring no zone tables, so the defaults stay";
-    }
-}
-
-TEST_F(CTeamFile, VersionZeroScoutReportsGoToTheirPlayers)
-{
-    CScoutReport known, unknown;
-    known.m_iPlayerId = m_Players[2]->m_iId;
-    known.m_iTeamId = 40; // whatever the old file said, the club is the reader
-    known.m_dSeenAbility = 11.5;
-    unknown.m_iPlayerId = 90;
-    m_Players[2]->m_lScoutReports.append(new CScoutReport()); // a report already there
-    // The reports are in the layout of the players file loaded before.
-    g_iPlayersFileVersion = CPlayer::kFileVersion;
-    const QByteArray bytes = OldEntry(0, 0, {known, unknown}) + OldEntry(0, 1);
-    QDataStream in(bytes);
-    PrepareGameStream(in);
-    CTeam club, sentinel;
-    ASSERT_TRUE(club.Load(in, 0));
-    ASSERT_TRUE(sentinel.Load(in, 0));
-    EXPECT_EQ(sentinel.m_iId, 1);
-    ASSERT_EQ(m_Players[2]->m_lScoutReports.size(), 2);
-    const CScoutReport* attached = m_Players[2]->m_lScoutReports.at(1);
-    EXPECT_EQ(attached->m_iTeamId, 0);
+    m_Players[1]->m_lScoutReports.append(new CScoutReport()); // a report already there
+    const QByteArray bytes = FrozenFile("teams", kTeamsV0Initial);
+    CTeam club;
+    int version = -1;
+    ASSERT_TRUE(LoadListFile(
+        bytes, version, [&](QDataStream& in, int v) { return club.Load(in, v, kPlayersV1DropsOldRatings); }));
+    ASSERT_EQ(m_Players[1]->m_lScoutReports.size(), 2);
+    const CScoutReport* attached = m_Players[1]->m_lScoutReports.at(1);
+    EXPECT_EQ(attached->m_iTeamId, club.m_iId) << "whatever the old entry said, the club is the reader";
     EXPECT_EQ(attached->m_iReportIndex, 1);
-    EXPECT_DOUBLE_EQ(attached->m_dSeenAbility, 11.5);
+    EXPECT_DOUBLE_EQ(attached->m_dSeenAbility, 4.5);
     for (const CPlayer* p : m_Players)
-        EXPECT_TRUE(p == m_Players[2] || p->m_lScoutReports.isEmpty());
+        EXPECT_TRUE(p == m_Players[1] || p->m_lScoutReports.isEmpty());
+
+    // A report on a player the world does not have is dropped; the club loads.
+    TestWorld::Clear();
+    CTeam alone;
+    ASSERT_TRUE(LoadListFile(bytes, version,
+                             [&](QDataStream& in, int v)
+                             { return alone.Load(in, v, kPlayersV1DropsOldRatings); }));
+    EXPECT_EQ(alone.m_sName, club.m_sName);
 }
 
 TEST_F(CTeamFile, DamagedEntriesAreRefusedAndChangeNothing)
@@ -423,6 +260,17 @@ TEST_F(CTeamFile, ValuesBeyondTheFixedSlotsAreDroppedWithALogLine)
     EXPECT_EQ(loaded.m_iTripleCount, 1);
     EXPECT_EQ(loaded.m_iFormerNameCount, 1);
     EXPECT_EQ(log.Lines().size(), 7) << log.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CTeamFile, ZonesBeyondTheRinkAreBroughtBackWithALogLine)
+{
+    CTeam stored = FullTeam(m_Players);
+    stored.m_Tactics.ZoneAssignment[2][3][4] = 40;
+    LogCapture log;
+    CTeam loaded;
+    ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in); }));
+    EXPECT_EQ(loaded.m_Tactics.ZoneAssignment[2][3][4], 24);
+    EXPECT_EQ(log.Lines().size(), 1);
 }
 
 TEST_F(CTeamFile, UnknownPlayerIdsAreDroppedWithALogLine)

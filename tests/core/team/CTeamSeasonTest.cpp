@@ -22,7 +22,7 @@ CStandingRecord MakeRecord(uint16_t base)
     return r;
 }
 
-TEST(CStandingRecordTest, EntryPutsEveryResultBackInItsPlace)
+TEST(CTeamSeason, EntryPutsEveryResultBackInItsPlace)
 {
     const CStandingRecord stored = MakeRecord(1);
     const QByteArray bytes = SaveEntry(stored);
@@ -57,7 +57,7 @@ TEST(CStandingRecordTest, EntryPutsEveryResultBackInItsPlace)
             << cut;
 }
 
-TEST(CStandingRecordTest, AccumulateLeavesTiesAndPlaceAlone)
+TEST(CTeamSeason, AccumulateLeavesTiesAndPlaceAlone)
 {
     CStandingRecord total;
     total.m_iKind = 0;

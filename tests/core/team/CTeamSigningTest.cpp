@@ -62,7 +62,9 @@ protected:
 };
 } // namespace
 
-TEST_F(SigningTest, TransferWindowOfAnotherLeaguesPlayers)
+using CTeamSigning = SigningTest;
+
+TEST_F(CTeamSigning, TransferWindowOfAnotherLeaguesPlayers)
 {
     CPlayer* p = Player(m_pK);
     struct Case
@@ -88,7 +90,7 @@ TEST_F(SigningTest, TransferWindowOfAnotherLeaguesPlayers)
     }
 }
 
-TEST_F(SigningTest, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
+TEST_F(CTeamSigning, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
 {
     CPlayer* p = Player(m_pR);
     EXPECT_FALSE(m_pT->is_signing_possible(p, true));
@@ -104,7 +106,7 @@ TEST_F(SigningTest, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
     EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "open rights count as the club's own";
 }
 
-TEST_F(SigningTest, TerminationClauseFreesHimForThatLeague)
+TEST_F(CTeamSigning, TerminationClauseFreesHimForThatLeague)
 {
     CPlayer* p = Player(m_pK);
     SetToday(QDate(2013, 9, 1));
@@ -116,7 +118,7 @@ TEST_F(SigningTest, TerminationClauseFreesHimForThatLeague)
     EXPECT_FALSE(p->IsAvailableFreeAgent(m_pK->m_iId, -1)) << "it frees him for that league only";
 }
 
-TEST_F(SigningTest, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
+TEST_F(CTeamSigning, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
 {
     CPlayer* p = Player(nullptr);
     EXPECT_TRUE(m_pT->is_signing_possible(p, false));
@@ -140,7 +142,7 @@ TEST_F(SigningTest, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
     EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));
 }
 
-TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
+TEST_F(CTeamSigning, AgeLimitsAndOverAgeSlots)
 {
     CPlayer* p = Player(nullptr); // 25 this season
     CRules* rules = DATABASE::GetLeagueRules(m_pA);
@@ -156,7 +158,7 @@ TEST_F(SigningTest, AgeLimitsAndOverAgeSlots)
     EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(nullptr, false));
 }
 
-TEST_F(SigningTest, OfferSheetsOnlyForHumansAndReadyClubs)
+TEST_F(CTeamSigning, OfferSheetsOnlyForHumansAndReadyClubs)
 {
     CPlayer* p = Player(nullptr);
     DATABASE::GetLeagueRules(m_pA)->SetLeagueRights(true);
@@ -175,7 +177,7 @@ TEST_F(SigningTest, OfferSheetsOnlyForHumansAndReadyClubs)
     EXPECT_TRUE(m_pT->is_signing_possible(p, true));
 }
 
-TEST_F(SigningTest, ReluctanceAbroadAndJuniorPathsStopComputerClubsOnly)
+TEST_F(CTeamSigning, ReluctanceAbroadAndJuniorPathsStopComputerClubsOnly)
 {
     m_World.AddContinent(QStringLiteral("Europe"));
     m_World.AddContinent(QStringLiteral("North America"));

@@ -274,7 +274,9 @@ protected:
     }
 };
 
-TEST_F(PbpCommentaryTest, ShippedFileHoldsEveryCategoryOnceWithUniqueIds)
+using PbpCommentary = PbpCommentaryTest;
+
+TEST_F(PbpCommentary, ShippedFileHoldsEveryCategoryOnceWithUniqueIds)
 {
     const RawFile raw = ReadRawFile();
     ASSERT_TRUE(raw.error.isEmpty()) << raw.error.toStdString();
@@ -298,7 +300,7 @@ TEST_F(PbpCommentaryTest, ShippedFileHoldsEveryCategoryOnceWithUniqueIds)
 
 // Every token is one the game knows, closed, and names an object the builder hands
 // over in every play that uses the category.
-TEST_F(PbpCommentaryTest, TokensNameOnlyObjectsTheBuilderPasses)
+TEST_F(PbpCommentary, TokensNameOnlyObjectsTheBuilderPasses)
 {
     const RawFile raw = ReadRawFile();
     ASSERT_TRUE(raw.error.isEmpty());
@@ -348,7 +350,7 @@ TEST_F(PbpCommentaryTest, TokensNameOnlyObjectsTheBuilderPasses)
 
 // The live view reads "#", "&&", "$$", "??", "**" and the section signs as its own
 // markers, and the sentences are stored as 8-bit text.
-TEST_F(PbpCommentaryTest, LinesHoldNoLineMarkersAndStayPlainText)
+TEST_F(PbpCommentary, LinesHoldNoLineMarkersAndStayPlainText)
 {
     const RawFile raw = ReadRawFile();
     ASSERT_TRUE(raw.error.isEmpty());
@@ -365,7 +367,7 @@ TEST_F(PbpCommentaryTest, LinesHoldNoLineMarkersAndStayPlainText)
 
 // Asked as the plays ask them, every builder gives a finished sentence: no error text,
 // no token left, and no gap where an object was missing.
-TEST_F(PbpCommentaryTest, EveryBuilderGivesAFinishedSentence)
+TEST_F(PbpCommentary, EveryBuilderGivesAFinishedSentence)
 {
     for (const PbpBuilderRow& row : PbpBuilders())
     {
@@ -392,7 +394,7 @@ TEST_F(PbpCommentaryTest, EveryBuilderGivesAFinishedSentence)
 }
 
 // Within one game a pool is used up before any of its sentences comes back.
-TEST_F(PbpCommentaryTest, NoLineRepeatsBeforeItsPoolIsUsedUp)
+TEST_F(PbpCommentary, NoLineRepeatsBeforeItsPoolIsUsedUp)
 {
     for (const PbpBuilderRow& row : PbpBuilders())
     {
@@ -409,7 +411,7 @@ TEST_F(PbpCommentaryTest, NoLineRepeatsBeforeItsPoolIsUsedUp)
 }
 
 // Pools sized to how often a situation comes up in a game.
-TEST_F(PbpCommentaryTest, FrequentSituationsHaveLargePools)
+TEST_F(PbpCommentary, FrequentSituationsHaveLargePools)
 {
     struct Case
     {
@@ -438,7 +440,7 @@ TEST_F(PbpCommentaryTest, FrequentSituationsHaveLargePools)
 
 // The game-opening lines hang on the availability drawn for each game, so the first
 // words of a broadcast change from one game to the next.
-TEST_F(PbpCommentaryTest, OpeningLinesDifferBetweenGames)
+TEST_F(PbpCommentary, OpeningLinesDifferBetweenGames)
 {
     g_Random.InitGenrand(2014);
     std::set<QString> openings, matchups, settings;

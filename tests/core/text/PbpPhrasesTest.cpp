@@ -92,7 +92,9 @@ protected:
     }
 };
 
-TEST_F(PbpPhrasesTest, PlayersAndTheirTeamsInSlotOrder)
+using PbpPhrases = PbpPhrasesTest;
+
+TEST_F(PbpPhrases, PlayersAndTheirTeamsInSlotOrder)
 {
     LoadProbe({250, 255});
     EXPECT_EQ(PbpGiveawayPhrase(&m_Game, m_pAwayPlayer, m_pHomePlayer),
@@ -104,7 +106,7 @@ TEST_F(PbpPhrasesTest, PlayersAndTheirTeamsInSlotOrder)
               QStringLiteral("Holm|Aho|Ravens|Wolves"));
 }
 
-TEST_F(PbpPhrasesTest, NoPlayerPassesNoTeamAndTheHomeTeamAsOpponent)
+TEST_F(PbpPhrases, NoPlayerPassesNoTeamAndTheHomeTeamAsOpponent)
 {
     LoadProbe({504, 254});
     EXPECT_EQ(PbpPenaltyCallPhrase(&m_Game, nullptr), QStringLiteral(" | | |Ravens"));
@@ -113,20 +115,20 @@ TEST_F(PbpPhrasesTest, NoPlayerPassesNoTeamAndTheHomeTeamAsOpponent)
     EXPECT_EQ(PbpOffsidePhrase(&m_Game, m_pAwayPlayer), QStringLiteral("Aho|Aho| |Ravens"));
 }
 
-TEST_F(PbpPhrasesTest, SwappedPatternNamesTheSecondPlayerFirst)
+TEST_F(PbpPhrases, SwappedPatternNamesTheSecondPlayerFirst)
 {
     LoadProbe({300});
     EXPECT_EQ(PbpRequest::PPTSwapped(300, &m_Game, m_pHomePlayer, m_pAwayPlayer),
               QStringLiteral("Aho|Holm|Ravens|Wolves"));
 }
 
-TEST_F(PbpPhrasesTest, GoalieGoesInAsAPerson)
+TEST_F(PbpPhrases, GoalieGoesInAsAPerson)
 {
     Load(File(Category(449, {QStringLiteral("[%personname l] for [%teamname]")})));
     EXPECT_EQ(PbpStartingGoaliePhrase(&m_Game, m_pAwayPlayer, m_pAway), QStringLiteral("Aho for Wolves"));
 }
 
-TEST_F(PbpPhrasesTest, FaceoffPhrasesCarryTheirLabel)
+TEST_F(PbpPhrases, FaceoffPhrasesCarryTheirLabel)
 {
     Load(File(QStringLiteral(R"(<CAT id="244"><OBJ id="1"/></CAT>)")));
     EXPECT_EQ(PbpFaceoffWonPhrase(&m_Game, m_pHomePlayer, m_pAwayPlayer), QStringLiteral("Faceoff: "));
@@ -134,13 +136,13 @@ TEST_F(PbpPhrasesTest, FaceoffPhrasesCarryTheirLabel)
               QStringLiteral("Faceoff: #Error: category not found"));
 }
 
-TEST_F(PbpPhrasesTest, WithoutAnEngineTheErrorTextIsTheLine)
+TEST_F(PbpPhrases, WithoutAnEngineTheErrorTextIsTheLine)
 {
     g_pTextEngine = nullptr;
     EXPECT_EQ(PbpGameOpeningPhrase(&m_Game), QStringLiteral("#Error: category not found"));
 }
 
-TEST_F(PbpPhrasesTest, EveryBuilderOwnsOneCategory)
+TEST_F(PbpPhrases, EveryBuilderOwnsOneCategory)
 {
     std::set<int> categories;
     std::set<std::string> names;
@@ -155,7 +157,7 @@ TEST_F(PbpPhrasesTest, EveryBuilderOwnsOneCategory)
 
 // Each builder asks for its own category, fills the slots of its pattern and puts its
 // prefix before the engine's text, for players of either team and for none.
-TEST_F(PbpPhrasesTest, EveryBuilderAsksItsCategoryWithItsSlots)
+TEST_F(PbpPhrases, EveryBuilderAsksItsCategoryWithItsSlots)
 {
     QString xml;
     for (const PbpBuilderRow& row : PbpBuilders())

@@ -20,19 +20,21 @@ protected:
     }
 };
 
-TEST_F(TextChoiceTest, SingleObjectComesEveryTime)
+using TextChoice = TextChoiceTest;
+
+TEST_F(TextChoice, SingleObjectComesEveryTime)
 {
     Load(File(Category(4, {QStringLiteral("only")})));
     EXPECT_EQ(Ask(4, 3), QStringList({"only", "only", "only"}));
 }
 
-TEST_F(TextChoiceTest, PlainObjectsAlternate)
+TEST_F(TextChoice, PlainObjectsAlternate)
 {
     Load(File(Category(4, {QStringLiteral("A"), QStringLiteral("B")})));
     EXPECT_EQ(Ask(4, 4), QStringList({"A", "B", "A", "B"}));
 }
 
-TEST_F(TextChoiceTest, LeastUsedGoFirstAfterAGameStart)
+TEST_F(TextChoice, LeastUsedGoFirstAfterAGameStart)
 {
     Load(File(Category(4, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})));
     EXPECT_EQ(Ask(4, 6), QStringList({"A", "B", "C", "A", "B", "C"}));
@@ -40,7 +42,7 @@ TEST_F(TextChoiceTest, LeastUsedGoFirstAfterAGameStart)
     EXPECT_EQ(Ask(4, 1), QStringList({"A"}));
 }
 
-TEST_F(TextChoiceTest, SpecialObjectIsLookedAtFirst)
+TEST_F(TextChoice, SpecialObjectIsLookedAtFirst)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="plain"/>
         <OBJ id="2" text="veteran"><COND id="6" value="30"/></OBJ></CAT>)")));
@@ -49,28 +51,28 @@ TEST_F(TextChoiceTest, SpecialObjectIsLookedAtFirst)
     EXPECT_EQ(Ask(4, 1, player), QStringList({"veteran"}));
 }
 
-TEST_F(TextChoiceTest, ConditionAboutAMissingObjectFails)
+TEST_F(TextChoice, ConditionAboutAMissingObjectFails)
 {
     Load(File(
         QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="veteran"><COND id="6" value="30"/></OBJ></CAT>)")));
     EXPECT_EQ(Ask(4, 1), QStringList({kNotFound.arg(4)}));
 }
 
-TEST_F(TextChoiceTest, OncePerGameHoldsWhileOthersCanBeChosen)
+TEST_F(TextChoice, OncePerGameHoldsWhileOthersCanBeChosen)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="A" only_once_per_x1="1"/>
         <OBJ id="2" text="B"/><OBJ id="3" text="C"/></CAT>)")));
     EXPECT_EQ(Ask(4, 6), QStringList({"A", "B", "C", "B", "C", "B"}));
 }
 
-TEST_F(TextChoiceTest, OncePerGameIsRelaxedWhenNothingElseFits)
+TEST_F(TextChoice, OncePerGameIsRelaxedWhenNothingElseFits)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="A" only_once_per_x2="1"/>
         <OBJ id="2" text="B"><COND id="5" value="-1"/></OBJ></CAT>)")));
     EXPECT_EQ(Ask(4, 3), QStringList({"A", "A", "A"}));
 }
 
-TEST_F(TextChoiceTest, DisabledByChanceEvenAfterRelaxing)
+TEST_F(TextChoice, DisabledByChanceEvenAfterRelaxing)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="rare" usage_chance_for_game="50"/>
         <OBJ id="2" text="common"/><OBJ id="3" text="usual"/></CAT>)")),
@@ -85,7 +87,7 @@ TEST_F(TextChoiceTest, DisabledByChanceEvenAfterRelaxing)
     EXPECT_EQ(Ask(4, 5).join(QLatin1Char(',')).toStdString(), "rare,common,usual,common,usual");
 }
 
-TEST_F(TextChoiceTest, NothingEnabledGivesTheErrorText)
+TEST_F(TextChoice, NothingEnabledGivesTheErrorText)
 {
     Load(File(QStringLiteral(R"(<CAT id="9"><OBJ id="1" text="rare" usage_chance_for_game="50"/></CAT>)")),
          false);
@@ -94,7 +96,7 @@ TEST_F(TextChoiceTest, NothingEnabledGivesTheErrorText)
     EXPECT_EQ(Ask(9, 1), QStringList({kNotFound.arg(9)}));
 }
 
-TEST_F(TextChoiceTest, ExclusionsHoldBothWays)
+TEST_F(TextChoice, ExclusionsHoldBothWays)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="A"/><OBJ id="2" text="B"/>
         <OBJ id="3" text="C"><MUTEX1 dont_use_id="1"/></OBJ><OBJ id="4" text="D"/></CAT>
@@ -107,7 +109,7 @@ TEST_F(TextChoiceTest, ExclusionsHoldBothWays)
     EXPECT_EQ(Ask(5, 2), QStringList({"F", "F"}));
 }
 
-TEST_F(TextChoiceTest, ChosenObjectSwitchesOffWhatItNames)
+TEST_F(TextChoice, ChosenObjectSwitchesOffWhatItNames)
 {
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="A"><MUTEX1 dont_use_id="0"/></OBJ></CAT>
         <CAT id="5"><OBJ id="2" text="B"><MUTEX1 dont_use_id="1"/></OBJ><OBJ id="3" text="C"/></CAT>)")));
@@ -118,14 +120,14 @@ TEST_F(TextChoiceTest, ChosenObjectSwitchesOffWhatItNames)
     EXPECT_EQ(m_Engine.GetText(4), QStringLiteral("A"));
 }
 
-TEST_F(TextChoiceTest, UnknownCategoryAndFirstOfTwoEqualIds)
+TEST_F(TextChoice, UnknownCategoryAndFirstOfTwoEqualIds)
 {
     Load(File(Category(4, {QStringLiteral("first")}) + Category(4, {QStringLiteral("second")})));
     EXPECT_EQ(m_Engine.GetText(4), QStringLiteral("first"));
     EXPECT_EQ(m_Engine.GetText(77), QStringLiteral("#Error: category not found"));
 }
 
-TEST_F(TextChoiceTest, ResultRingKeepsTenTexts)
+TEST_F(TextChoice, ResultRingKeepsTenTexts)
 {
     Load(File(Category(4, {QStringLiteral("A"), QStringLiteral("B")})));
     const QString& first = m_Engine.GetText(4);
@@ -156,7 +158,9 @@ class LiveConditionTest : public TextEngineTest, public ::testing::WithParamInte
 {
 };
 
-TEST_P(LiveConditionTest, ReadsTheLiveGame)
+using TextChoiceLiveCondition = LiveConditionTest;
+
+TEST_P(TextChoiceLiveCondition, ReadsTheLiveGame)
 {
     const LiveCase& c = GetParam();
     Load(File(QStringLiteral(R"(<CAT id="4"><OBJ id="1" text="yes"><COND id="%1" value="0"/></OBJ></CAT>)")
@@ -173,7 +177,7 @@ TEST_P(LiveConditionTest, ReadsTheLiveGame)
     EXPECT_NE(m_Engine.GetText(4), QStringLiteral("yes"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choice, LiveConditionTest,
+INSTANTIATE_TEST_SUITE_P(Choice, TextChoiceLiveCondition,
                          ::testing::Values(LiveCase{"BothCentresReplaced", 47, 2, 2, true, false, true},
                                            LiveCase{"OneCentreReplaced", 47, 2, 2, false, false, false},
                                            LiveCase{"IntoLaneTwo", 49, 24, 23, false, false, true},
@@ -194,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Choice, LiveConditionTest,
                          [](const auto& info) { return std::string(info.param.label); });
 } // namespace
 
-TEST(TextChoice, ZoneCodesByLane)
+TEST(TextChoiceZones, ZoneCodesByLane)
 {
     struct Case
     {

@@ -27,7 +27,9 @@ class SentenceTest : public TextEngineTest, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(SentenceTest, StoresTheSentence)
+using TextFileLoadSentence = SentenceTest;
+
+TEST_P(TextFileLoadSentence, StoresTheSentence)
 {
     Load(File(QStringLiteral("<CAT id=\"3\">%1</CAT>").arg(QLatin1String(GetParam().obj))));
     ASSERT_EQ(m_Engine.Categories().size(), 1);
@@ -36,7 +38,7 @@ TEST_P(SentenceTest, StoresTheSentence)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loader, SentenceTest,
+    Loader, TextFileLoadSentence,
     ::testing::Values(
         SentenceCase{"TxtReplacesAttribute",
                      R"(<OBJ id="1" text="from attribute"><TXT>from element</TXT></OBJ>)",
@@ -65,7 +67,9 @@ class UsageChanceTest : public TextEngineTest, public ::testing::WithParamInterf
 {
 };
 
-TEST_P(UsageChanceTest, ReadsTheChance)
+using TextFileLoadUsageChance = UsageChanceTest;
+
+TEST_P(TextFileLoadUsageChance, ReadsTheChance)
 {
     Load(File(QStringLiteral("<CAT id=\"1\"><OBJ id=\"1\" text=\"x\" usage_chance_for_game=\"%1\"/></CAT>")
                   .arg(QLatin1String(GetParam().value))),
@@ -73,7 +77,7 @@ TEST_P(UsageChanceTest, ReadsTheChance)
     EXPECT_DOUBLE_EQ(m_Engine.Categories()[0]->m_lObjects[0]->m_dUsageChance, GetParam().chance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loader, UsageChanceTest,
+INSTANTIATE_TEST_SUITE_P(Loader, TextFileLoadUsageChance,
                          ::testing::Values(ChanceCase{"0", -1}, ChanceCase{"-5", -1}, ChanceCase{"abc", -1},
                                            ChanceCase{"25", 25}, ChanceCase{"12.5", 12.5},
                                            ChanceCase{"150", 100}, ChanceCase{"1e308", 100},
@@ -87,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Loader, UsageChanceTest,
                              return name;
                          });
 
-TEST_F(TextEngineTest, ChanceAboveHundredEnablesInEveryGameAndLimitsToOnce)
+using TextFileLoad = TextEngineTest;
+
+TEST_F(TextFileLoad, ChanceAboveHundredEnablesInEveryGameAndLimitsToOnce)
 {
     Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x" usage_chance_for_game="150"/></CAT>)")),
          false);
@@ -100,7 +106,7 @@ TEST_F(TextEngineTest, ChanceAboveHundredEnablesInEveryGameAndLimitsToOnce)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(TextEngineTest, ChanceDrawComparesPercentWithTheDraw)
+TEST_F(TextFileLoad, ChanceDrawComparesPercentWithTheDraw)
 {
     Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x" usage_chance_for_game="25"/></CAT>)")),
          false);
@@ -113,7 +119,7 @@ TEST_F(TextEngineTest, ChanceDrawComparesPercentWithTheDraw)
     EXPECT_FALSE(object.m_bEnabledThisGame);
 }
 
-TEST_F(TextEngineTest, ObjectsReadFreshAreEnabledButCategoriesWaitForTheFirstGame)
+TEST_F(TextFileLoad, ObjectsReadFreshAreEnabledButCategoriesWaitForTheFirstGame)
 {
     Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="1" text="x"><COND id="5" value="30"/></OBJ></CAT>)")),
          false);
@@ -123,7 +129,7 @@ TEST_F(TextEngineTest, ObjectsReadFreshAreEnabledButCategoriesWaitForTheFirstGam
     EXPECT_TRUE(m_Engine.Categories()[0]->m_bHasSpecialObjects);
 }
 
-TEST_F(TextEngineTest, MutexFindsEarlierObjectsOnly)
+TEST_F(TextFileLoad, MutexFindsEarlierObjectsOnly)
 {
     Load(File(QStringLiteral(R"(<CAT id="1"><OBJ id="10" text="a"/></CAT>
         <CAT id="2"><OBJ id="20" text="b"><MUTEX1 dont_use_id="10" value="3"/><MUTEX2 dont_use_id="30"/></OBJ>
@@ -134,7 +140,7 @@ TEST_F(TextEngineTest, MutexFindsEarlierObjectsOnly)
     EXPECT_TRUE(b.m_lExclusions2.isEmpty());
 }
 
-TEST_F(TextEngineTest, ConditionsAndAttributesAreRead)
+TEST_F(TextFileLoad, ConditionsAndAttributesAreRead)
 {
     Load(File(QStringLiteral(R"(<TEXT_FILE fileversion="2.1"/>)")), false);
     EXPECT_EQ(m_Engine.GetVersion(), QStringLiteral("2.1"));
@@ -151,7 +157,7 @@ TEST_F(TextEngineTest, ConditionsAndAttributesAreRead)
     EXPECT_EQ(o.m_lConditions[1].m_iId, 0);
 }
 
-TEST_F(TextEngineTest, ObjectsOutsideACategoryAreSkipped)
+TEST_F(TextFileLoad, ObjectsOutsideACategoryAreSkipped)
 {
     Load(QStringLiteral(R"(<TEXT_FILE><OBJ id="1" text="lost"><COND id="5" value="1"/></OBJ>
         <CAT id="1"><OBJ id="2" text="kept"/></CAT></TEXT_FILE>)"));
@@ -184,7 +190,7 @@ QString DumpTextEngine(const TextEngine& engine)
     return dump;
 }
 
-TEST_F(TextEngineTest, DamagedDocumentKeepsTheTextsHeldAndLogs)
+TEST_F(TextFileLoad, DamagedDocumentKeepsTheTextsHeldAndLogs)
 {
     const QString good = QStringLiteral(R"(<TEXT_FILE fileversion="3"><CAT id="1"><OBJ id="1" text="kept">)"
                                         R"(<COND id="5" value="2"/></OBJ><OBJ id="2"><TXT>also kept</TXT>)"
@@ -221,7 +227,7 @@ TEST_F(TextEngineTest, DamagedDocumentKeepsTheTextsHeldAndLogs)
 
 // Exclusions name objects by id: the first object read with that id, in any
 // category read so far, however many objects the file holds.
-TEST_F(TextEngineTest, ExclusionsFindTheFirstObjectWithTheIdAmongMany)
+TEST_F(TextFileLoad, ExclusionsFindTheFirstObjectWithTheIdAmongMany)
 {
     QString body = QStringLiteral(R"(<CAT id="1"><OBJ id="7" text="first seven"/><OBJ id="7" text="second"/>)");
     constexpr int kObjects = 20000;
@@ -241,7 +247,7 @@ TEST_F(TextEngineTest, ExclusionsFindTheFirstObjectWithTheIdAmongMany)
     }
 }
 
-TEST_F(TextEngineTest, FileWithoutCategoriesLoadsEmpty)
+TEST_F(TextFileLoad, FileWithoutCategoriesLoadsEmpty)
 {
     Load(File(QStringLiteral("<OTHER><TXT>x</TXT></OTHER>")));
     EXPECT_TRUE(m_Engine.Categories().isEmpty());
@@ -274,7 +280,9 @@ protected:
     QStringList m_SavedFolders;
 };
 
-TEST_F(TextFileFolderTest, MissingFolderKeepsTheCategoriesHeld)
+using TextFileLoadFolder = TextFileFolderTest;
+
+TEST_F(TextFileLoadFolder, MissingFolderKeepsTheCategoriesHeld)
 {
     Load(File(Category(1, {QStringLiteral("old")})));
     EXPECT_FALSE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
@@ -282,7 +290,7 @@ TEST_F(TextFileFolderTest, MissingFolderKeepsTheCategoriesHeld)
     EXPECT_EQ(m_Engine.Categories().size(), 1);
 }
 
-TEST_F(TextFileFolderTest, ReadsUtf8FromTheTextFolder)
+TEST_F(TextFileLoadFolder, ReadsUtf8FromTheTextFolder)
 {
     WriteFile(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEXT_FILE><CAT id=\"1\">"
                              "<OBJ id=\"1\"><TXT>Jääskeläinen stops Šťastný</TXT></OBJ></CAT></TEXT_FILE>")
@@ -291,7 +299,7 @@ TEST_F(TextFileFolderTest, ReadsUtf8FromTheTextFolder)
     EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("Jääskeläinen stops Šťastný"));
 }
 
-TEST_F(TextFileFolderTest, MissingOrDamagedFileKeepsTheCategoriesHeld)
+TEST_F(TextFileLoadFolder, MissingOrDamagedFileKeepsTheCategoriesHeld)
 {
     Load(File(Category(1, {QStringLiteral("old")})));
     QDir(m_Folders.AppData()).mkpath(QStringLiteral("text"));

@@ -30,7 +30,9 @@ protected:
     }
 };
 
-TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
+using TextTokens = TextTokensTest;
+
+TEST_F(TextTokens, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
 {
     const CTeam* a = AddTeam(QStringLiteral("Ravens"));
     const CTeam* b = AddTeam(QStringLiteral("Wolves"));
@@ -40,7 +42,7 @@ TEST_F(TextTokensTest, SelectorPicksTheNthTeamAndFallsBackToTheFirst)
     EXPECT_EQ(Fill(QStringLiteral("[%teamname#3] again"), a, Team, b, Team), QStringLiteral("Ravens again"));
 }
 
-TEST_F(TextTokensTest, UnknownNamesByGroup)
+TEST_F(TextTokens, UnknownNamesByGroup)
 {
     const CTeam* a = AddTeam(QStringLiteral("Ravens"));
     CGame game;
@@ -53,7 +55,7 @@ TEST_F(TextTokensTest, UnknownNamesByGroup)
               QStringLiteral("foo and [%teamname"));
 }
 
-TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
+TEST_F(TextTokens, ReplacedTextIsNotSearchedAgain)
 {
     const CTeam* a = AddTeam(QStringLiteral("[%teamname]"));
     const QString s = QStringLiteral("[%string2]");
@@ -63,7 +65,7 @@ TEST_F(TextTokensTest, ReplacedTextIsNotSearchedAgain)
               QStringLiteral("[%string2]"));
 }
 
-TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
+TEST_F(TextTokens, NamesAreEscapedAndNeverSubstitutedTwice)
 {
     CTeam* a = AddTeam(QStringLiteral("Cats & <Dogs>"));
     a->m_sNickname = QStringLiteral("%1");
@@ -80,7 +82,7 @@ TEST_F(TextTokensTest, NamesAreEscapedAndNeverSubstitutedTwice)
                     .contains(QStringLiteral(">Cats &amp; &lt;Dogs&gt;</a>")));
 }
 
-TEST_F(TextTokensTest, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
+TEST_F(TextTokens, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
 {
     CPersonnel* coach = m_World.AddPersonnel();
     Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
@@ -93,7 +95,7 @@ TEST_F(TextTokensTest, StaffMemberAsPersonReadsOnlyWhatAPersonHas)
         QStringLiteral(" | | | "));
 }
 
-TEST_F(TextTokensTest, PersonFindsPersonsBeforePlayers)
+TEST_F(TextTokens, PersonFindsPersonsBeforePlayers)
 {
     CPersonnel* coach = m_World.AddPersonnel();
     Name(coach, QStringLiteral("Ada"), QStringLiteral("Berg"));
@@ -107,7 +109,7 @@ TEST_F(TextTokensTest, PersonFindsPersonsBeforePlayers)
               QStringLiteral("Lind"));
 }
 
-TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
+TEST_F(TextTokens, LeagueTokenFindsTheTeamsLeague)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
@@ -116,7 +118,7 @@ TEST_F(TextTokensTest, LeagueTokenFindsTheTeamsLeague)
     EXPECT_EQ(Fill(QStringLiteral("[%leaguename]"), team, TextKind::Team), QStringLiteral("Northern League"));
 }
 
-TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
+TEST_F(TextTokens, DivisionPastTheListIsBlank)
 {
     CLeague* league = m_World.AddLeague();
     league->m_sName = QStringLiteral("Northern League");
@@ -135,7 +137,7 @@ TEST_F(TextTokensTest, DivisionPastTheListIsBlank)
     }
 }
 
-TEST_F(TextTokensTest, GameScoreHigherFirst)
+TEST_F(TextTokens, GameScoreHigherFirst)
 {
     const struct
     {
@@ -151,7 +153,7 @@ TEST_F(TextTokensTest, GameScoreHigherFirst)
     }
 }
 
-TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
+TEST_F(TextTokens, FaceoffWinnerComesFromTheLiveGame)
 {
     CGame game;
     game.m_iHomeTeam = AddTeam(QStringLiteral("Ravens"))->m_iId;
@@ -164,7 +166,7 @@ TEST_F(TextTokensTest, FaceoffWinnerComesFromTheLiveGame)
     EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral("Wolves"));
 }
 
-TEST_F(TextTokensTest, GoalieAverageOfLessThanAMinute)
+TEST_F(TextTokens, GoalieAverageOfLessThanAMinute)
 {
     CPlayer* goalie = m_World.AddPlayer();
     m_Engine.SetLiveGame(&m_LiveGame);
@@ -185,7 +187,7 @@ TEST_F(TextTokensTest, GoalieAverageOfLessThanAMinute)
               QStringLiteral("10-4-1"));
 }
 
-TEST_F(TextTokensTest, ContractYearsWord)
+TEST_F(TextTokens, ContractYearsWord)
 {
     CContract contract;
     contract.m_vSalaries.fill(-1, 2 * CContract::kYearSlots);
@@ -198,7 +200,7 @@ TEST_F(TextTokensTest, ContractYearsWord)
               QStringLiteral("3 years"));
 }
 
-TEST_F(TextTokensTest, InjuryTokensNeedAnInjuredPlayer)
+TEST_F(TextTokens, InjuryTokensNeedAnInjuredPlayer)
 {
     CPlayer* player = m_World.AddPlayer();
     EXPECT_EQ(Fill(QStringLiteral("[%injury]"), player, TextKind::Player), QStringLiteral(" "));
@@ -216,7 +218,7 @@ TEST_F(TextTokensTest, InjuryTokensNeedAnInjuredPlayer)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(TextTokensTest, StringsBySelector)
+TEST_F(TextTokens, StringsBySelector)
 {
     const QString one = QStringLiteral("first"), two = QStringLiteral("second");
     using namespace TextKind;
@@ -226,7 +228,7 @@ TEST_F(TextTokensTest, StringsBySelector)
 }
 } // namespace
 
-TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
+TEST_F(TextTokens, ClubFiguresReadTheClubQueries)
 {
     CLeague* league = m_World.AddLeague();
     league->SetDivisionName(0, QStringLiteral("North"));
@@ -272,7 +274,7 @@ TEST_F(TextTokensTest, ClubFiguresReadTheClubQueries)
     EXPECT_EQ(Fill(QStringLiteral("[%team number champions]"), second, Team), QStringLiteral("2"));
 }
 
-TEST_F(TextTokensTest, LeagueFinalsAreNamedByThePlayoffs)
+TEST_F(TextTokens, LeagueFinalsAreNamedByThePlayoffs)
 {
     CLeague* league = m_World.AddLeague();
     EXPECT_EQ(Fill(QStringLiteral("[%leaguefinals]"), league, TextKind::League),

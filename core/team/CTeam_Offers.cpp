@@ -1,0 +1,122 @@
+// The contract offers a club has standing with players: the queries the
+// contract screens and the day's work ask, and the bulk changes when a manager
+// withdraws or hands his offers to his assistant. The walks read the index of
+// offer holders, so a day's questions do not visit every player of the world.
+#include "core/team/CTeam.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+
+namespace TeamOffersLocal
+{
+// Calls visit(player, offer) for every open offer of the club to a player the
+// test admits; stops early when visit returns true, and gives that answer.
+template <class Admit, class Visit> bool ForEachOpenOffer(int team, Admit&& admit, Visit&& visit)
+{
+    for (int id : CPlayer::OfferHolders())
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
+        if (!p || !admit(p))
+            continue;
+        for (CContract& c : p->m_vContracts)
+            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team && visit(p, c))
+                return true;
+    }
+    return false;
+}
+
+bool Present(const CPlayer* p)
+{
+    return !p->m_bRetired && !p->m_bInactive;
+}
+} // namespace TeamOffersLocal
+
+int CTeam::GetContractOffer(int player) const
+{
+    const CPlayer* p = LogIfNull(DATABASE::GetPlayer(player), "GetContractOffer", "Player");
+    if (!p)
+        return -1;
+    for (int i = 0; i < p->m_vContracts.size(); ++i)
+    {
+        const CContract& c = p->m_vContracts.at(i);
+        if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == m_iId)
+            return i;
+    }
+    return -1;
+}
+
+CContract* CTeam::GetRejectedOffer(CPlayer* player) const
+{
+    if (!LogIfNull(player, "GetRejectedOffer", "Player"))
+        return nullptr;
+    for (CContract& c : player->m_vContracts)
+    {
+        if (c.m_iContractTeamId != m_iId)
+            continue;
+        if (c.m_iStatus == CContract::StatusClosed ||
+            (c.m_iStatus == CContract::StatusOffer && c.m_iRoundsLeft == 0))
+            return &c;
+    }
+    return nullptr;
+}
+
+bool CTeam::GetIsContractOfferClosed(int player) const
+{
+    const CPlayer* p = LogIfNull(DATABASE::GetPlayer(player), "GetIsContractOfferClosed", "Player");
+    if (!p)
+        return false;
+    for (const CContract& c : p->m_vContracts)
+        if (c.m_iContractTeamId == m_iId && c.m_iStatus == CContract::StatusClosed)
+            return true;
+    return false;
+}
+
+void CTeam::WithdrawAllContractOffers()
+{
+    TeamOffersLocal::ForEachOpenOffer(
+        m_iId, [](const CPlayer* p) { return !p->m_bRetired; },
+        [this](CPlayer*, CContract& c)
+        {
+            c.m_iStatus = CContract::StatusWithdrawn;
+            m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+            return false;
+        });
+}
+
+void CTeam::CancelUnagreedOffers()
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    if (!manager || manager->m_bOwnTransactions)
+        return;
+    TeamOffersLocal::ForEachOpenOffer(
+        m_iId, [](const CPlayer* p) { return !p->m_bRetired; },
+        [this](CPlayer*, CContract& c)
+        {
+            if (c.m_bAgreed)
+                return false;
+            c.m_iStatus = CContract::StatusClosed;
+            m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+            return false;
+        });
+}
+
+bool CTeam::HasOpenContractOffers() const
+{
+    return TeamOffersLocal::ForEachOpenOffer(m_iId, TeamOffersLocal::Present,
+                                             [](CPlayer*, CContract&) { return true; });
+}
+
+bool CTeam::HasOpenOfferToForeigner() const
+{
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+        return false;
+    return TeamOffersLocal::ForEachOpenOffer(
+        m_iId,
+        [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); },
+        [](CPlayer*, CContract&) { return true; });
+}
