@@ -6,12 +6,11 @@
 class CLeague;
 class CPersonnel;
 class CPlayer;
-class CScoutReport;
 class CTeam;
 
 // The work of other parts of the game that the staff rules set off: the
 // computer manager's hiring, roster and scouting work, the playoff queries and
-// the writing of scout reports. Those parts install their functions here at
+// the draft eligibility. Those parts install their functions here at
 // start-up; until then each entry does the neutral thing (no hire, no
 // playoffs), so the staff rules run headless and in tests. What the player and
 // league records answer themselves (seen ratings, best position, foreigners)
@@ -33,8 +32,6 @@ struct CPersonnelHooks
     // Standings points of the last playoff place minus the team's own.
     std::function<int(const CTeam*)> playoffGap;
 
-    // The scout writes (or updates) his team's report on a player.
-    std::function<void(CScoutReport*, CPlayer*, CTeam*, CPersonnel*, bool isNew)> writeScoutReport;
     // The player may be picked in the draft (rights, organisation, restriction, ages).
     std::function<bool(int draftId, const CPlayer*)> isDraftEligible;
 };

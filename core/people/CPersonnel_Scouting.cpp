@@ -287,15 +287,9 @@ void CPersonnel::DoScoutWeek()
         --count;
         if (!player)
             continue;
-        CScoutReport* report = team->GetScoutReport(player);
-        const bool isNew = report == nullptr;
-        if (isNew)
-        {
-            report = new CScoutReport();
-            player->m_lScoutReports.append(report);
-            report->m_iReportIndex = player->m_lScoutReports.size() - 1;
-        }
-        hooks.writeScoutReport(report, player, team, this, isNew);
+        bool isNew = false;
+        CScoutReport* report = CScoutReport::FindOrCreate(*player, *team, &isNew);
+        report->Generate(player, team, this, isNew, true);
     }
 
     if (m_lScoutJob[JobDaysLeft] > 0)

@@ -23,6 +23,7 @@ class CGame;
 class CLeague;
 class QDataStream;
 class QDir;
+class CPersonnel;
 class CPlayerTemplate;
 class CScoutReport;
 class CTeam;
@@ -129,6 +130,8 @@ public:
     uint16_t m_iHeadProneness = 50;
     bool m_bUnrestrictedFreeAgent = true;
     int m_iRightsLeagueId = -1;
+    // Decline flags: once set they stay set (the technical and physical decline
+    // have begun; the physical decline is ready to begin).
     bool m_bSkillDecline = false;
     bool m_bPhysicalDecline = false;
     bool m_bPhysicalDeclineDue = false;
@@ -185,6 +188,8 @@ public:
     double m_dDefensiveGrowth = 0;
     double m_dGoalieGrowth = 0;
     int m_iTrainingFocus = -1;
+    // Progress marker: under 21 the months since a training gain; from 21 on the
+    // highest ability x 10 seen at a month end.
     int m_iTrainingValue = 0;
     int m_iEmergencyLink = -1;
     bool m_bInjuryListFlag = false;
@@ -336,6 +341,9 @@ public:
     double GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) const;
     double GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const;
     double GetAbilityInLeague(const CLeague* league) const;
+    // The league's strength as it counts for him (skater or goalie weights of its
+    // five strength values); 0 without a league.
+    double GetLeagueStrength(const CLeague* league) const;
     double GetPotentialInLeague(const CLeague* league) const;
     // The first report of the team on the player, or null.
     CScoutReport* FindScoutReport(int team) const;
@@ -623,6 +631,92 @@ public:
         int m_iNext = 0;
     };
     // --- end of the generation steps ---
+
+    // --- Training and decline ---
+    // The ten training areas in the order of the point counters (m_aDevelopmentPoints).
+    enum TrainingArea : int
+    {
+        AreaOffensiveMental,
+        AreaOffensiveSkill,
+        AreaDefensiveMental,
+        AreaDefensiveSkill,
+        AreaNonSkating,
+        AreaSkating,
+        AreaOnIceMental,
+        AreaOffIceMental,
+        AreaGoalieMental,
+        AreaGoalieSkill,
+        AreaCount
+    };
+    // An area trains at the month end when its counter is above this.
+    static constexpr int kTrainingThreshold = 8700;
+    // Position training points above this raise the position rating.
+    static constexpr int kPositionThreshold = 6000;
+
+    // Training points (CPlayer_TrainingPoints.cpp). One day's practice with the
+    // coach of his unit and the prospects coach (either may be null).
+    void AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* prospectsCoach);
+    // One game's points. Ice time in seconds and goals plus assists; -1 takes
+    // them from his game lines of the game just played. league may be null.
+    void DevelopFromGame(const CPersonnel* coach, int iceSeconds, int points, const CLeague* league);
+    // The position's rating one higher, up to 20; only one position stays at 20.
+    void RaisePositionRating(int position);
+    // Whether the area collects points for him now (decline flags, age, goalie).
+    bool IsTrainingAreaOpen(int area) const;
+    // The coaching kind that serves him: 0 goalies, 1 defence, 2 forwards
+    // (CTeam::GetBestStaffByRating).
+    int GetCoachKind() const;
+    // The coach's rating for his unit, or his prospects coaching when that is
+    // higher and the player is under 23; 0 without a coach.
+    int GetCoachUnitRating(const CPersonnel* coach) const;
+
+    // Month-end training (CPlayer_Training.cpp). Each routine returns its gain
+    // texts joined by ", " (empty without withTexts); a force flag trains its area
+    // whatever its counter.
+    void ClacTraining();
+    QString TrainTechnical(bool withTexts, bool forceOffMen, bool forceOffSki, bool forceDefMen,
+                           bool forceDefSki, bool forceGoaMen, bool forceGoaSki);
+    QString TrainPhysical(bool withTexts, bool forceSkating, bool forceNonSkating);
+    QString TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce);
+    // Blocker, Glove and Low Shots one point toward the goalie's other skills.
+    QString AdjustGoalieBlocking(bool withText);
+    // Body weight follows strength and stamina.
+    void GainWeight(bool skaterForm, bool conditional);
+    // The head start the counters keep into the month that follows monthEnd.
+    static uint16_t GetMonthlyCarry(const QDate& monthEnd);
+    // The name of an attribute in the development texts ("Shooting Range").
+    static QString GetDevelopmentName(int attribute);
+    // Overall rating and ability after his ratings changed, and the reports that
+    // human-managed clubs hold on him rewritten (one pass each, date kept).
+    void RefreshAfterRatingChange();
+
+    // Ageing decline (CPlayer_Decline.cpp).
+    int GetTechnicalDeclineAge() const;
+    void CheckTechnicalDecline();
+    void CheckPhysicalDecline();
+    void CheckPhysicalDeclineReady();
+    QString DeclineTechnical(bool withTexts);
+    QString DeclinePhysical(bool withTexts);
+    QString DeclineMental(bool withTexts);
+
+    // Training progress (CPlayer_TrainingProgress.cpp): the area's points
+    // projected to the month end against the bar of his age, in percent.
+    double GetTrainingProgress(int area) const;
+    double GetOffMenProgress() const { return GetTrainingProgress(AreaOffensiveMental); }
+    double GetOffSkiProgress() const { return GetTrainingProgress(AreaOffensiveSkill); }
+    double GetDefMenProgress() const { return GetTrainingProgress(AreaDefensiveMental); }
+    double GetDefSkiProgress() const { return GetTrainingProgress(AreaDefensiveSkill); }
+    double GetPhyNSkaProgress() const { return GetTrainingProgress(AreaNonSkating); }
+    double GetPhySkaProgress() const { return GetTrainingProgress(AreaSkating); }
+    double GetMenOnProgress() const { return GetTrainingProgress(AreaOnIceMental); }
+    double GetMenOffProgress() const { return GetTrainingProgress(AreaOffIceMental); }
+    double GetGoaMenProgress() const { return GetTrainingProgress(AreaGoalieMental); }
+    double GetGoaSkiProgress() const { return GetTrainingProgress(AreaGoalieSkill); }
+    // "icon_training_red" .. "icon_training_green" for a progress value, and the
+    // picture from the skin's icons folder (null when the file is missing).
+    static QString GetTrainingIconName(double progress);
+    static QImage GetTrainingIcon(double progress);
+    // --- end of training and decline ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
     // Results of the last skater and goalie sum; not saved.
     CSkaterTotals m_SkaterTotals;

@@ -23,17 +23,6 @@ int TowardZero(int value, int step)
     return std::min(0, value + step);
 }
 
-double LeagueGapTerm(const CLeague* league, bool skater)
-{
-    if (!league)
-        return 0;
-    const uint16_t* gap = league->m_aiLevelGaps;
-    if (skater)
-        return 0.375 * gap[CLeague::AreaOffence] + 0.35 * gap[CLeague::AreaDefence] +
-               0.2 * gap[CLeague::AreaPhysical] + 0.075 * gap[CLeague::AreaMental];
-    return 0.8 * gap[CLeague::AreaGoalie] + 0.2 * gap[CLeague::AreaMental];
-}
-
 const CLeague* LeagueOf(const CTeam* team, const CLeague* league)
 {
     if (team && !league)
@@ -152,7 +141,7 @@ double CPlayer::GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) con
     if (team && team->m_bHumanManaged)
         if (const CScoutReport* report = FindScoutReport(team->m_iId))
             return report->m_dSeenAbility;
-    const double g = LeagueGapTerm(league, IsSkater());
+    const double g = GetLeagueStrength(league);
     const double a = m_dAbility;
     const double err = ErrorFor(team, m_iScoutingError, team ? team->m_iAbilityScouting : 0);
     const double c = std::clamp(a + a / 100 * err, a - 0.5, a + 0.5);
@@ -165,7 +154,7 @@ double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) c
     if (team && team->m_bHumanManaged)
         if (const CScoutReport* report = FindScoutReport(team->m_iId))
             return report->m_dSeenPotential;
-    const double g = LeagueGapTerm(league, IsSkater());
+    const double g = GetLeagueStrength(league);
     const double p = m_dPotential;
     const double err = ErrorFor(team, m_iScoutingError, team ? team->m_iPotentialScouting : 0);
     const double result = g / 25 * 0.4 + (p + p / 100 * err);
@@ -177,12 +166,23 @@ double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) c
 
 double CPlayer::GetAbilityInLeague(const CLeague* league) const
 {
-    return m_dAbility + (LeagueGapTerm(league, IsSkater()) / 25 - 1 + 1) * 0.27;
+    return m_dAbility + (GetLeagueStrength(league) / 25 - 1 + 1) * 0.27;
 }
 
 double CPlayer::GetPotentialInLeague(const CLeague* league) const
 {
-    return m_dPotential + (LeagueGapTerm(league, IsSkater()) / 25 - 1 + 1) * 0.27;
+    return m_dPotential + (GetLeagueStrength(league) / 25 - 1 + 1) * 0.27;
+}
+
+double CPlayer::GetLeagueStrength(const CLeague* league) const
+{
+    if (!league)
+        return 0;
+    const uint16_t* gap = league->m_aiLevelGaps;
+    if (IsSkater())
+        return 0.375 * gap[CLeague::AreaOffence] + 0.35 * gap[CLeague::AreaDefence] +
+               0.2 * gap[CLeague::AreaPhysical] + 0.075 * gap[CLeague::AreaMental];
+    return 0.8 * gap[CLeague::AreaGoalie] + 0.2 * gap[CLeague::AreaMental];
 }
 
 CScoutReport* CPlayer::FindScoutReport(int team) const

@@ -21,7 +21,10 @@ public:
     uint16_t m_iAutosave = 1;
     bool m_bDevelopmentEnabled = true;
     int m_iSeasonYear = 2013;
-    uint16_t m_iWorldKind = 0;
+    uint16_t m_iWorldKind = 0; // game mode: 0 database or quick start, 1 fictional, 2 historical
+    // A historical world's development: 0 recalculates the ratings before each
+    // season, 1 lets players train and decline month by month.
+    uint16_t m_iHistoricalDevelopmentMode = 0;
     bool m_bDraftRookies = true;
     bool m_bBlindMode = false;
     bool m_bSeveralHumanManagers = false;

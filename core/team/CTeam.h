@@ -19,6 +19,7 @@ class CContract;
 class CGame;
 class CLeague;
 class CNation;
+class CPersonnel;
 class CPlayer;
 class CRegion;
 class CScoutReport;
@@ -416,14 +417,25 @@ public:
     int GetManagerIndex() const;
     // The first staff member of the club who is an assistant coach; -1 none.
     int GetAssistantCoachIndex() const;
-    // The club has a manager and he is a human player.
-    bool HasHumanManager() const;
     int GetOwnerIndex() const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
     CScoutReport* GetScoutReport(const CPlayer* player) const;
     void RemoveScoutReports();
+    // The staff member whose view the club uses for its coaching: its head coach,
+    // else its best scout, else its assistant coach (the manager when it has
+    // none of them).
+    int GetCoachIndex() const;
+    // The club's best scout by ability (or potential) evaluation who has not
+    // retired, the first of equals; -1 without a scout.
+    int GetBestScoutIndex(bool byAbility) const;
+    // The staff member with the highest coaching of goalies (kind 0), defence (1)
+    // or forwards (2), the first of equals; null when none rates above 0.
+    CPersonnel* GetBestStaffByRating(int kind) const;
+    CPersonnel* GetBestProspectCoach() const;
+    // The club's manager is a human player.
+    bool HasHumanManager() const;
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;

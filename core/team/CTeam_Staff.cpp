@@ -57,12 +57,6 @@ int CTeam::GetAssistantCoachIndex() const
     return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleAssistantCoach);
 }
 
-bool CTeam::HasHumanManager() const
-{
-    const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
-    return manager && manager->m_bHumanManager;
-}
-
 int CTeam::GetOwnerIndex() const
 {
     return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleOwner);
@@ -121,4 +115,98 @@ void CTeam::RemoveScoutReports()
 int CTeam::GetPlayoffGap() const
 {
     return PersonnelHooks().playoffGap(this);
+}
+
+int CTeam::GetCoachIndex() const
+{
+    int coach = -1;
+    int assistant = -1;
+    int scout = -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff)
+            continue;
+        const int role = staff->GetRole();
+        if (role == CPersonnel::RoleManagerCoach || role == CPersonnel::RoleHeadCoach)
+            coach = id;
+        else if (role == CPersonnel::RoleAssistantCoach)
+            assistant = id;
+        else if (role == CPersonnel::RoleScout)
+            scout = id;
+    }
+    if (coach < 0 && assistant < 0 && scout < 0)
+        coach = GetManagerIndex();
+    if (coach < 0)
+        coach = GetBestScoutIndex(true);
+    if (coach >= 0)
+        return coach;
+    return assistant >= 0 ? assistant : scout;
+}
+
+int CTeam::GetBestScoutIndex(bool byAbility) const
+{
+    int best = -1;
+    int bestRating = -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (!staff || staff->GetRole() != CPersonnel::RoleScout || staff->m_bStaffRetired)
+            continue;
+        const int rating = byAbility ? staff->m_iScoutAbilities : staff->m_iScoutPotential;
+        if (rating > bestRating)
+        {
+            best = id;
+            bestRating = rating;
+        }
+    }
+    return best;
+}
+
+namespace CTeamStaffFileLocal
+{
+// The club's staff member with the strictly highest rating above 0; the first of equals.
+template <class Rating> CPersonnel* BestStaffBy(const QVector<int>& staffIds, Rating rating)
+{
+    CPersonnel* best = nullptr;
+    int bestRating = 0;
+    for (int id : staffIds)
+    {
+        CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && rating(*staff) > bestRating)
+        {
+            best = staff;
+            bestRating = rating(*staff);
+        }
+    }
+    return best;
+}
+} // namespace CTeamStaffFileLocal
+
+CPersonnel* CTeam::GetBestStaffByRating(int kind) const
+{
+    using CTeamStaffFileLocal::BestStaffBy;
+    switch (kind)
+    {
+    case 0:
+        return BestStaffBy(m_vStaffIds, [](const CPersonnel& s) { return int(s.m_iCoachGoalies); });
+    case 1:
+        return BestStaffBy(m_vStaffIds, [](const CPersonnel& s) { return int(s.m_iCoachDefense); });
+    case 2:
+        return BestStaffBy(m_vStaffIds, [](const CPersonnel& s) { return int(s.m_iCoachForwards); });
+    default:
+        return nullptr;
+    }
+}
+
+CPersonnel* CTeam::GetBestProspectCoach() const
+{
+    return CTeamStaffFileLocal::BestStaffBy(m_vStaffIds,
+                                            [](const CPersonnel& s) { return int(s.m_iCoachProspects); });
+}
+
+bool CTeam::HasHumanManager() const
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    return manager && manager->m_bHumanManager;
 }

@@ -1,0 +1,337 @@
+#include "core/development/DevelopmentPasses.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/development/ScoutReports.h"
+#include "core/league/CLeague.h"
+#include "core/news/RosterNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <QCoreApplication>
+#include <QVector>
+#include <algorithm>
+
+namespace DevelopmentPassesFileLocal
+{
+const CWorld* World()
+{
+    return g_pSim ? &g_pSim->World() : nullptr;
+}
+
+int PhysicalPeakAge()
+{
+    return World() ? World()->m_iPhysicalPeakAge : 24;
+}
+
+bool IsHistorical()
+{
+    return World() && World()->m_iWorldKind == 2;
+}
+
+bool HistoricalDevelopment()
+{
+    return World() && World()->m_iHistoricalDevelopmentMode == 1;
+}
+
+// The active manager's club, or null.
+CTeam* ManagerTeam()
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    return manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+}
+
+// Adds a text to a line, ", " between texts.
+void AppendText(QString& line, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!line.isEmpty())
+        line += QStringLiteral(", ");
+    line += text;
+}
+
+QString PositionText(int position)
+{
+    switch (position)
+    {
+    case CPlayer::PosLeftDefence:
+        return QCoreApplication::translate("CPlayer", "Position Left Defender +1");
+    case CPlayer::PosRightDefence:
+        return QCoreApplication::translate("CPlayer", "Position Right Defender +1");
+    case CPlayer::PosLeftWing:
+        return QCoreApplication::translate("CPlayer", "Position Left Wing +1");
+    case CPlayer::PosCentre:
+        return QCoreApplication::translate("CPlayer", "Position Center +1");
+    case CPlayer::PosRightWing:
+        return QCoreApplication::translate("CPlayer", "Position Right Wing +1");
+    default:
+        return QString();
+    }
+}
+} // namespace DevelopmentPassesFileLocal
+
+namespace DevelopmentPasses
+{
+void RunDailyPractice()
+{
+    // Each league's two flags once a day: whether it runs without staff, and
+    // whether such a league plays a matchday today.
+    QVector<char> lesser(g_Leagues.size(), 0);
+    QVector<char> matchday(g_Leagues.size(), 0);
+    for (int i = 0; i < g_Leagues.size(); ++i)
+        if (const CLeague* league = g_Leagues.at(i); league && !league->IsFullyManaged())
+        {
+            lesser[i] = 1;
+            matchday[i] = league->m_bBackgroundMatchdayDue;
+        }
+    const QDate today = CPerson::Today();
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);
+        const int league = team ? team->m_iLeagueId : -1;
+        if (league < 0 || league >= lesser.size() || !lesser[league])
+            continue;
+        const QDate& born = player->GetBirthDate();
+        if (player->m_iTrainingFocus == -1 || (born.month() == today.month() && born.day() == today.day()))
+            player->ClacTraining();
+        if (!matchday[league])
+            player->AddDailyTrainingPoints(nullptr, nullptr);
+    }
+
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? DATABASE::GetLeague(team->m_iLeagueId) : nullptr;
+        if (!league || !league->IsFullyManaged() || !team->IsActive() || team->HasGameToday(false))
+            continue;
+        const CPersonnel* coaches[3] = {team->GetBestStaffByRating(0), team->GetBestStaffByRating(1),
+                                        team->GetBestStaffByRating(2)};
+        const CPersonnel* prospects = team->GetBestProspectCoach();
+        // The club's index of who plays for it: the same players as its own and
+        // its affiliates' rosters hold for it, without a walk over the world.
+        for (int id : team->m_vPlayingIds)
+        {
+            CPlayer* player = DATABASE::GetPlayer(id);
+            if (!player || player->m_bRetired || player->m_iInjuryId != -1)
+                continue;
+            player->AddDailyTrainingPoints(coaches[player->GetCoachKind()], prospects);
+        }
+    }
+}
+
+void ApplyGameDevelopment(CTeam* home, CTeam* away, const QList<CPlayer*>& players)
+{
+    for (CPlayer* player : players)
+    {
+        if (!player)
+            continue;
+        const CTeam* side = home && player->m_iTeamId == home->m_iId   ? home
+                            : away && player->m_iTeamId == away->m_iId ? away
+                                                                       : nullptr;
+        if (player->m_pGameSkaterEntry)
+            player->DevelopFromGame(
+                side ? side->GetBestStaffByRating(player->IsDefenceman() ? 1 : 2) : nullptr, -1, -1, nullptr);
+        if (player->m_pGameGoalieEntry)
+            player->DevelopFromGame(side ? side->GetBestStaffByRating(0) : nullptr, -1, -1, nullptr);
+    }
+    ScoutReports::ScoutGamePlayers(home, away, players);
+}
+
+bool IsMonthEnd()
+{
+    const QDate today = CPerson::Today();
+    return today.isValid() && today.day() == today.daysInMonth();
+}
+
+bool IsDevelopmentAllowed()
+{
+    namespace L = DevelopmentPassesFileLocal;
+    if (L::IsHistorical())
+        return L::HistoricalDevelopment();
+    return L::World() ? L::World()->m_bDevelopmentEnabled : true;
+}
+
+bool IsInReportSet(const CPlayer& player)
+{
+    const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
+    if (team && team->HasHumanManager())
+        return true;
+    const CTeam* own = DevelopmentPassesFileLocal::ManagerTeam();
+    return own && own->m_iLeagueId >= 0 && player.m_vLeagueRights.value(own->m_iLeagueId, -1) == own->m_iId;
+}
+
+QString LinePrefix(const CPlayer& player)
+{
+    const QString head =
+        QStringLiteral("%1 %2 (%3), ")
+            .arg(player.GetPositionShort(), player.GetLink(false, false), QString::number(player.GetAge()));
+    const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
+    if (!team)
+        return head + QCoreApplication::translate("CPlayer", "Free Agent");
+    const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
+    return head +
+           QStringLiteral("%1 (%2)").arg(team->GetLink(false, false),
+                                         league ? league->GetAbbreviation().toHtmlEscaped() : QString());
+}
+
+void RunDeclinePass(MonthEndLines& lines)
+{
+    namespace L = DevelopmentPassesFileLocal;
+    if (!IsMonthEnd())
+        return;
+    const bool historical = L::IsHistorical();
+    if (historical && !L::HistoricalDevelopment())
+        return;
+    if (!historical && L::World() && !L::World()->m_bDevelopmentEnabled)
+        return;
+    const int physicalPeak = L::PhysicalPeakAge();
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        // In a normal world only players with a club age month by month.
+        if (!historical)
+        {
+            const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);
+            if (!team || !DATABASE::GetLeague(team->m_iLeagueId))
+                continue;
+        }
+        const bool texts = IsInReportSet(*player);
+        if (!player->m_bSkillDecline && player->GetAge() >= player->GetPeakAge())
+            player->CheckTechnicalDecline();
+        if (!player->m_bPhysicalDecline && player->GetAge() >= physicalPeak)
+            player->CheckPhysicalDecline();
+        QString line;
+        if (player->GetAge() >= player->GetTechnicalDeclineAge())
+        {
+            if (player->m_bSkillDecline)
+                L::AppendText(line, player->DeclineTechnical(texts));
+            else
+                player->m_bSkillDecline = true;
+        }
+        if (player->GetAge() >= physicalPeak + 4)
+        {
+            if (!player->m_bPhysicalDeclineDue)
+                player->CheckPhysicalDeclineReady();
+            else if (player->m_bPhysicalDecline)
+                L::AppendText(line, player->DeclinePhysical(texts));
+            else
+                player->m_bPhysicalDecline = true;
+        }
+        if (player->GetAge() >= player->GetAttribute(CPlayer::AttrAging) + 21)
+            L::AppendText(line, player->DeclineMental(texts));
+        if (texts && !line.isEmpty())
+            lines.decline.append(LinePrefix(*player) + QStringLiteral(": ") + line);
+    }
+}
+
+void RunTrainingPass(MonthEndLines& lines)
+{
+    namespace L = DevelopmentPassesFileLocal;
+    if (!IsMonthEnd() || !IsDevelopmentAllowed())
+        return;
+    const int physicalPeak = L::PhysicalPeakAge();
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        if (player->GetAge() <= 20)
+            player->GrowHeight();
+        const bool texts = IsInReportSet(*player);
+        if (player->GetAge() < 21)
+            ++player->m_iTrainingValue;
+        else
+            player->m_iTrainingValue =
+                std::max(player->m_iTrainingValue, static_cast<int>(player->m_dAbility * 10));
+
+        QString line;
+        uint16_t* counters = player->m_aDevelopmentPoints;
+        if (player->m_bSkillDecline)
+            for (int area :
+                 {CPlayer::AreaOffensiveMental, CPlayer::AreaOffensiveSkill, CPlayer::AreaDefensiveMental,
+                  CPlayer::AreaDefensiveSkill, CPlayer::AreaGoalieMental, CPlayer::AreaGoalieSkill})
+                counters[area] = 0;
+        else
+            L::AppendText(line, player->TrainTechnical(texts, false, false, false, false, false, false));
+        if (player->m_bPhysicalDecline)
+            counters[CPlayer::AreaNonSkating] = counters[CPlayer::AreaSkating] = 0;
+        else
+            L::AppendText(line, player->TrainPhysical(texts, false, false));
+        if (player->GetAge() < physicalPeak + player->GetAttribute(CPlayer::AttrAging) - 5)
+            L::AppendText(line, player->TrainMental(texts, false, false));
+        else
+            counters[CPlayer::AreaOnIceMental] = counters[CPlayer::AreaOffIceMental] = 0;
+
+        // Every player's new-position work counts, so no counter runs on
+        // unconverted; only the followed players' gains are written down.
+        for (int position = 0; position < CPlayer::kPositions; ++position)
+        {
+            if (player->GetPositionValue(position, 1) <= CPlayer::kPositionThreshold)
+                continue;
+            player->RaisePositionRating(position);
+            player->SetPositionValue(position, 1, 0);
+            if (texts)
+                L::AppendText(line, L::PositionText(position));
+        }
+
+        // A youngster without progress for three months gets one more chance, in
+        // the area he worked at most.
+        if (player->GetAge() < 21 && player->m_iTrainingValue >= 3)
+        {
+            static constexpr int kOrder[] = {CPlayer::AreaOnIceMental,     CPlayer::AreaOffIceMental,
+                                             CPlayer::AreaNonSkating,      CPlayer::AreaSkating,
+                                             CPlayer::AreaOffensiveMental, CPlayer::AreaOffensiveSkill,
+                                             CPlayer::AreaDefensiveMental, CPlayer::AreaDefensiveSkill,
+                                             CPlayer::AreaGoalieMental,    CPlayer::AreaGoalieSkill};
+            int best = kOrder[0];
+            for (int area : kOrder)
+                if (counters[area] > counters[best])
+                    best = area;
+            const auto is = [best](int area) { return best == area; };
+            QString extra;
+            switch (best)
+            {
+            case CPlayer::AreaOnIceMental:
+            case CPlayer::AreaOffIceMental:
+                extra =
+                    player->TrainMental(texts, is(CPlayer::AreaOnIceMental), is(CPlayer::AreaOffIceMental));
+                break;
+            case CPlayer::AreaNonSkating:
+            case CPlayer::AreaSkating:
+                extra = player->TrainPhysical(texts, is(CPlayer::AreaSkating), is(CPlayer::AreaNonSkating));
+                break;
+            default:
+                extra = player->TrainTechnical(
+                    texts, is(CPlayer::AreaOffensiveMental), is(CPlayer::AreaOffensiveSkill),
+                    is(CPlayer::AreaDefensiveMental), is(CPlayer::AreaDefensiveSkill),
+                    is(CPlayer::AreaGoalieMental), is(CPlayer::AreaGoalieSkill));
+                break;
+            }
+            L::AppendText(line, extra);
+        }
+        if (texts && !line.isEmpty())
+            lines.training.append(LinePrefix(*player) + QStringLiteral(": ") + line);
+    }
+}
+
+void PostMonthEndReport(const MonthEndLines& lines)
+{
+    CTeam* team = DevelopmentPassesFileLocal::ManagerTeam();
+    if (!team || (lines.training.isEmpty() && lines.decline.isEmpty()))
+        return;
+    PostDevelopmentReportNews(team, lines.training, lines.decline);
+}
+
+void RunMonthEnd()
+{
+    MonthEndLines lines;
+    RunDeclinePass(lines);
+    RunTrainingPass(lines);
+    PostMonthEndReport(lines);
+}
+} // namespace DevelopmentPasses

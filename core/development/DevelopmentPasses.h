@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class CPlayer;
+class CTeam;
+
+// The development work of the world's day and of the after-game processing:
+// the day's practice (and the focus picks of the lesser leagues), the points a
+// game gives, and the month-end decline and training with the development
+// report of the active manager.
+namespace DevelopmentPasses
+{
+// Every day: players of leagues without staff get a training focus when they
+// have none (and anew on their birthday) and practise, unless their league
+// plays a matchday; the clubs of the fully managed leagues without a game today
+// practise with their coaches.
+void RunDailyPractice();
+
+// After a game of the match engine: every player with a game line learns from
+// it under his side's coach for his unit, and each human-managed side scouts
+// every player of the game.
+void ApplyGameDevelopment(CTeam* home, CTeam* away, const QList<CPlayer*>& players);
+
+// Today is the last day of its month.
+bool IsMonthEnd();
+// The world lets players train at month ends: the development switch of a
+// normal world, the development choice of a historical one.
+bool IsDevelopmentAllowed();
+
+// The lines of one month end's report: what training did, what age took.
+struct MonthEndLines
+{
+    QStringList training;
+    QStringList decline;
+};
+
+// Whether the active manager follows the player: he plays for a club with a
+// human manager, or the active manager's club holds his rights in its league.
+bool IsInReportSet(const CPlayer& player);
+// "C J. Smith (24), Rivertown Hawks (RHL)" with links, or "..., Free Agent".
+QString LinePrefix(const CPlayer& player);
+
+// The month-end passes, in the order the day's work runs them; each does
+// nothing on other days.
+void RunDeclinePass(MonthEndLines& lines);
+void RunTrainingPass(MonthEndLines& lines);
+// Files the report to the active manager's club when there is anything to say.
+void PostMonthEndReport(const MonthEndLines& lines);
+// The three steps above in one call.
+void RunMonthEnd();
+} // namespace DevelopmentPasses

@@ -1,0 +1,246 @@
+#include "core/database/CPlayerTemplate.h"
+#include "core/database/DATABASE.h"
+#include "core/development/DevelopmentPasses.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/sim/CSim.h"
+#include "support/ScriptedDraws.h"
+#include "tests/core/development/DevelopmentTestSupport.h"
+
+using A = CPlayer::Attribute;
+
+namespace
+{
+// The development work of the world's day: practice and the month end.
+class DevelopmentDay : public DevelopmentTest
+{
+protected:
+    DevelopmentDay() { g_pDatabase = &m_Store; }
+    ~DevelopmentDay() override { g_pDatabase = nullptr; }
+
+    // The active manager, a human, runs the club: its players are followed.
+    CPersonnel* ManageTheClub()
+    {
+        CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pTeam->m_iId);
+        manager->m_bHumanManager = true;
+        m_pTeam->m_bHumanManaged = true;
+        g_usCurrentManagerId = static_cast<uint16_t>(manager->m_iId);
+        return manager;
+    }
+    CWorld& World() { return m_Date.World(); }
+
+    DATABASE m_Store{QStringLiteral("test")};
+};
+} // namespace
+
+TEST_F(DevelopmentDay, MonthEnds)
+{
+    const struct
+    {
+        QDate date;
+        bool end;
+    } cases[] = {{QDate(2014, 4, 30), true}, {QDate(2014, 4, 29), false}, {QDate(2016, 2, 29), true},
+                 {QDate(2015, 2, 28), true}, {QDate(2016, 2, 28), false}, {QDate(2014, 12, 31), true}};
+    for (const auto& c : cases)
+    {
+        SetToday(c.date);
+        EXPECT_EQ(DevelopmentPasses::IsMonthEnd(), c.end) << c.date.toString().toStdString();
+    }
+}
+
+TEST_F(DevelopmentDay, WhenDevelopmentIsAllowed)
+{
+    const struct
+    {
+        const char* name;
+        uint16_t mode;
+        bool switchOn;
+        uint16_t historical;
+        bool allowed;
+    } cases[] = {
+        {"a normal world with the switch on", 0, true, 0, true},
+        {"a normal world with the switch off", 0, false, 1, false},
+        {"a fictional world", 1, true, 0, true},
+        {"a historical world that recalculates", 2, true, 0, false},
+        {"a historical world that trains", 2, false, 1, true},
+    };
+    for (const auto& c : cases)
+    {
+        World().m_iWorldKind = c.mode;
+        World().m_bDevelopmentEnabled = c.switchOn;
+        World().m_iHistoricalDevelopmentMode = c.historical;
+        EXPECT_EQ(DevelopmentPasses::IsDevelopmentAllowed(), c.allowed) << c.name;
+    }
+}
+
+TEST_F(DevelopmentDay, TheReportListsTrainingFirstThenDecline)
+{
+    ManageTheClub();
+    CPlayer* young = AddPlayer(CPlayer::PosCentre, 20);
+    young->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental] = 9000;
+    young->m_iOffensivePotential = 1000;
+    CPlayer* old = AddPlayer(CPlayer::PosCentre, 40);
+    // Every draw 0: the old player's phases begin and each routine takes its
+    // first attribute; the young one grows no taller and trains Offensive Read.
+    Script(Draws({}, 40, 0.0));
+    DevelopmentPasses::RunMonthEnd();
+    g_Random.ClearScript();
+    ASSERT_EQ(m_Store.Messages().size(), 1);
+    CMessage* message = m_Store.Messages().at(0);
+    EXPECT_EQ(message->GetSubject(), QStringLiteral("Development Report"));
+    EXPECT_EQ(message->m_iRecipientId, g_usCurrentManagerId);
+    EXPECT_EQ(message->m_iRefId, m_pTeam->m_iId);
+    EXPECT_EQ(message->GetBody(),
+              QStringLiteral("The following development has happened in March:<br><br>") +
+                  DevelopmentPasses::LinePrefix(*young) + QStringLiteral(": Offensive Read +1<br><br>") +
+                  DevelopmentPasses::LinePrefix(*old) +
+                  QStringLiteral(": Screening - 1, Checking - 1, Positioning - 1, Aggression - 1"));
+    // It reaches the manager.
+    ASSERT_EQ(m_Store.Links().size(), 1);
+    EXPECT_EQ(m_Store.Links().at(0)->m_iRecipientId, g_usCurrentManagerId);
+}
+
+TEST_F(DevelopmentDay, NothingHappensBeforeTheMonthEnds)
+{
+    ManageTheClub();
+    SetToday(QDate(2014, 3, 30));
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, 20);
+    p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental] = 9000;
+    p->m_iOffensivePotential = 1000;
+    CPlayer* old = AddPlayer(CPlayer::PosCentre, 40);
+    DevelopmentPasses::RunMonthEnd();
+    EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental], 9000);
+    EXPECT_FALSE(old->m_bSkillDecline);
+    EXPECT_EQ(m_Store.Messages().size(), 0);
+    // Nor on a month end without development.
+    SetToday(QDate(2014, 3, 31));
+    World().m_bDevelopmentEnabled = false;
+    DevelopmentPasses::RunMonthEnd();
+    EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental], 9000);
+    EXPECT_FALSE(old->m_bSkillDecline);
+}
+
+TEST_F(DevelopmentDay, EveryPlayersNewPositionCounts)
+{
+    ManageTheClub();
+    CTeam* computer = m_World.AddTeam(m_pLeague);
+    CPlayer* followed = AddPlayer(CPlayer::PosCentre, 25);
+    CPlayer* other = AddPlayer(CPlayer::PosCentre, 25, computer->m_iId);
+    for (CPlayer* p : {followed, other})
+    {
+        p->SetPositionValue(CPlayer::PosLeftDefence, 1, 6001);
+        p->SetPositionValue(CPlayer::PosRightWing, 1, 6000);
+    }
+    DevelopmentPasses::MonthEndLines lines;
+    DevelopmentPasses::RunTrainingPass(lines);
+    for (CPlayer* p : {followed, other})
+    {
+        EXPECT_EQ(p->GetPositionValue(CPlayer::PosLeftDefence, 0), 1);
+        EXPECT_EQ(p->GetPositionValue(CPlayer::PosLeftDefence, 1), 0);
+        EXPECT_EQ(p->GetPositionValue(CPlayer::PosRightWing, 1), 6000);
+    }
+    // Only the followed player's change is written down.
+    ASSERT_EQ(lines.training.size(), 1);
+    EXPECT_TRUE(lines.training[0].startsWith(DevelopmentPasses::LinePrefix(*followed)));
+    EXPECT_TRUE(lines.training[0].endsWith(QStringLiteral("Position Left Defender +1")));
+}
+
+TEST_F(DevelopmentDay, AYoungPlayerWithoutProgressGetsAnExtraGain)
+{
+    struct Case
+    {
+        const char* name;
+        int aging;
+        A gained;
+    } cases[] = {
+        {"all counters equal: the on-ice mental area", 10, A::AttrAggression},
+        {"mental areas closed by age: the non-skating physical area", 1, A::AttrStamina},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = AddPlayer(CPlayer::PosCentre, 20);
+        p->SetAttribute(A::AttrAging, static_cast<uint16_t>(c.aging));
+        p->m_iTrainingValue = 2;
+        Script(Draws({}, 10, 0.0));
+        DevelopmentPasses::RunMonthEnd();
+        g_Random.ClearScript();
+        EXPECT_EQ(p->GetAttribute(c.gained), 11);
+        EXPECT_EQ(p->m_iTrainingValue, 0);
+        p->SetTeamId(-1);
+        p->m_bRetired = true;
+    }
+}
+
+TEST_F(DevelopmentDay, AFreeAgentAgesOnlyInAHistoricalWorld)
+{
+    CPlayer* p = AddPlayer(CPlayer::PosCentre, 40, -1);
+    DevelopmentPasses::MonthEndLines lines;
+    DevelopmentPasses::RunDeclinePass(lines);
+    EXPECT_FALSE(p->m_bSkillDecline);
+    World().m_iWorldKind = 2;
+    World().m_iHistoricalDevelopmentMode = 1;
+    DevelopmentPasses::RunDeclinePass(lines);
+    EXPECT_TRUE(p->m_bSkillDecline);
+    EXPECT_TRUE(lines.decline.isEmpty()); // nobody follows him
+}
+
+TEST_F(DevelopmentDay, LinePrefix)
+{
+    m_pLeague->SetAbbreviation(QStringLiteral("RHL"));
+    CPlayer* p = AddPlayer(CPlayer::PosLeftWing, 22);
+    m_World.SetName(p, QStringLiteral("Tom"), QStringLiteral("Vale"));
+    EXPECT_EQ(
+        DevelopmentPasses::LinePrefix(*p),
+        QStringLiteral("LW %1 (22), %2 (RHL)").arg(p->GetLink(false, false), m_pTeam->GetLink(false, false)));
+    p->SetTeamId(-1);
+    EXPECT_EQ(DevelopmentPasses::LinePrefix(*p),
+              QStringLiteral("LW %1 (22), Free Agent").arg(p->GetLink(false, false)));
+}
+
+TEST_F(DevelopmentDay, FollowedPlayers)
+{
+    CPersonnel* manager = ManageTheClub();
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25)));
+    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25, other->m_iId)));
+    // His rights in our league belong to us.
+    CPlayer* rights = AddPlayer(CPlayer::PosCentre, 19, -1);
+    rights->m_vLeagueRights[m_pLeague->m_iId] = m_pTeam->m_iId;
+    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*rights));
+    manager->SetTeamId(-1);
+    g_usCurrentManagerId = kNoManager;
+    m_pTeam->m_bHumanManaged = false;
+    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*rights));
+}
+
+TEST_F(DevelopmentDay, DailyPractice)
+{
+    // A lesser league: focus picks and practice, no practice on a matchday.
+    CLeague* lesser = m_World.AddLeague();
+    CTeam* club = m_World.AddTeam(lesser);
+    const int type = m_World.AddPlayerTemplate("Grinder Winger")->m_iId;
+    CPlayer* a = AddPlayer(CPlayer::PosLeftWing, 25, club->m_iId);
+    a->m_iTemplateId = type;
+    // A fully managed club without a game today practises with its coaches; the
+    // injured do not.
+    CPlayer* b = AddPlayer(CPlayer::PosLeftWing, 25);
+    CPlayer* hurt = AddPlayer(CPlayer::PosLeftWing, 25);
+    hurt->m_iInjuryId = 3;
+    DevelopmentPasses::RunDailyPractice();
+    EXPECT_NE(a->m_iTrainingFocus, -1);
+    EXPECT_GT(a->m_aDevelopmentPoints[0], 0);
+    EXPECT_GT(b->m_aDevelopmentPoints[0], 0);
+    EXPECT_EQ(hurt->m_aDevelopmentPoints[0], 0);
+
+    const int before = a->m_aDevelopmentPoints[0];
+    const int beforeB = b->m_aDevelopmentPoints[0];
+    lesser->m_bBackgroundMatchdayDue = true;
+    m_pLeague->m_vSchedule.resize(1);
+    m_pLeague->m_vSchedule[0].m_dDate = QDate(2014, 3, 31);
+    m_pLeague->m_vSchedule[0].m_iHomeTeam = m_pTeam->m_iId;
+    m_pLeague->m_vSchedule[0].m_iAwayTeam = 99;
+    DevelopmentPasses::RunDailyPractice();
+    EXPECT_EQ(a->m_aDevelopmentPoints[0], before);
+    EXPECT_EQ(b->m_aDevelopmentPoints[0], beforeB);
+}
