@@ -11,6 +11,9 @@ int g_iScreenTop = 0;
 int g_iScreenWidth = 0;
 int g_iScreenHeight = 0;
 uint16_t g_usCurrentManagerId = 0;
+int g_iCurrentTeamId = -1;
+int g_iSelectedDraftId = -1;
+uint16_t g_usSelectedLeagueId = 0;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;

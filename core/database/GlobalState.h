@@ -36,6 +36,15 @@ extern int g_iScreenHeight;
 constexpr uint16_t kNoManager = 65535;
 extern uint16_t g_usCurrentManagerId;
 
+// --- Selections the screens set and the sort keys read ---
+// The club whose screens are shown; -1 (or an index that finds no club) for none.
+extern int g_iCurrentTeamId;
+// The draft that the draft screens and the league menu have selected.
+extern int g_iSelectedDraftId;
+// The league that the league and history screens have selected.
+extern uint16_t g_usSelectedLeagueId;
+// --- end of the selections ---
+
 // --- Player lists and folders read by the display helper ---
 class CPlayer;
 // The players of the list that was shown last, in display order; the player

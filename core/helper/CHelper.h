@@ -73,6 +73,10 @@ public:
     QString GetPositionText(int position) const;
     QString GetExperienceText(uint16_t experience) const;
     QString GetRatingWord(uint16_t rating) const;
+    // The place of the rating's word in the scale from "Very Poor" (0) to
+    // "Excellent" (9); 10 for a rating above the scale. Ratings that share a word
+    // share the place.
+    static int GetRatingWordIndex(uint16_t rating);
     uint16_t GetRatingBucket(uint16_t rating) const;
     QString GetRatingColor(int rating) const;
     QString GetRatingBarImageName(uint16_t rating) const;

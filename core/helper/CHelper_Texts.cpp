@@ -130,6 +130,18 @@ QString CHelper::GetRatingWord(uint16_t rating) const
     return WordInRange(kRatingWords, rating, QStringLiteral("-"));
 }
 
+int CHelper::GetRatingWordIndex(uint16_t rating)
+{
+    int index = 0;
+    for (const RangeWord& r : kRatingWords)
+    {
+        if (rating <= r.iUpTo)
+            return index;
+        ++index;
+    }
+    return index;
+}
+
 uint16_t CHelper::GetRatingBucket(uint16_t rating) const
 {
     static const uint16_t upperBounds[] = {200, 300, 350, 400, 450, 500, 550, 650, 700, 800};

@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sortkeys/PersonSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"

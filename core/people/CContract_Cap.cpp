@@ -186,7 +186,7 @@ QString CContract::GetTypeText() const
                 consider(member);
             }
         }
-        std::stable_sort(family.begin(), family.end(), CompareLeagueValue);
+        std::stable_sort(family.begin(), family.end(), CompareLeagueValueDesc);
         text += QStringLiteral(" (%1").arg(league->GetAbbreviation());
         for (const CLeague* l : family)
             text += QStringLiteral("/%1").arg(l->GetAbbreviation());

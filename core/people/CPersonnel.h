@@ -192,6 +192,8 @@ public:
 
     // --- Record (CPersonnel.cpp) ---
     int GetRole() const { return m_iRole; }
+    // A human manager playing with the commissioner's view of every player.
+    bool IsCommissionerMode() const { return m_bCommissionerMode; }
     void SetCanBeFired(bool v) { m_bCanBeFired = v; }
     int GetSalary() const { return m_iSalary; }
     void SetSalary(int salary) { m_iSalary = salary; }

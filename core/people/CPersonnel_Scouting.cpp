@@ -129,8 +129,8 @@ void CPersonnel::ScoutPlayerAndTeamMates(CPlayer* player)
             for (int id : club->m_vPlayingIds)
                 if (CPlayer* mate = DATABASE::GetPlayer(id); mate && mate != player)
                     m_lScoutTargets.append(mate);
-        std::stable_sort(m_lScoutTargets.begin(), m_lScoutTargets.end(),
-                         ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotential : ComparePlayerAbility);
+        SortPlayers(m_lScoutTargets,
+                    ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
     }
     m_lScoutTargets.prepend(player);
 }
@@ -240,10 +240,10 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
 
 void CPersonnel::OrderScoutTargets()
 {
-    std::stable_sort(m_lScoutTargets.begin(), m_lScoutTargets.end(),
-                     ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotential : ComparePlayerAbility);
+    SortPlayers(m_lScoutTargets,
+                ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
     if (ScoutJobValue(JobOrderMode) == 1)
-        std::stable_sort(m_lScoutTargets.begin(), m_lScoutTargets.end(), ComparePlayerReportLevel);
+        SortPlayers(m_lScoutTargets, ComparePlayerReportLevel);
 }
 
 void CPersonnel::DoScoutWeek()

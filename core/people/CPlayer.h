@@ -201,6 +201,13 @@ public:
     // Signed percentage; every team's view of the player passes through it.
     int m_iScoutingError = 0;
     double m_dDraftValue = 0; // not saved
+    // Work values that a caller fills just before it sorts players by them (the
+    // draft log's row index, a line value, a ranking score); never saved, and
+    // nobody may expect them to hold anything after the next sort.
+    int m_iSortValue = 0;
+    int m_iSecondSortValue = 0;
+    double m_dRankingScore = 0;
+    double m_dSecondSortScore = 0;
     bool m_bTraded = false;
     // Owned; at most one per team.
     QList<CScoutReport*> m_lScoutReports;
@@ -250,13 +257,6 @@ public:
     int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
     // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
-    // Scratch values that a caller fills just before it sorts players with the
-    // sort keys of core/sortkeys (line building, leaders, the computer manager);
-    // they mean nothing outside that sort. Not saved.
-    int m_iSortValue = 0;
-    int m_iSecondarySortValue = 0;
-    double m_dRankingScore = 0;
-    double m_dSecondaryRankingScore = 0;
 
 
     // --- Record accessors ---
@@ -847,5 +847,9 @@ public:
     bool IsRightsHeldElsewhere(const CTeam* team) const;
     // Today lies between 23 June and 31 August, both days included.
     static bool IsInSigningWindow();
+    // "College Leagues", "Junior Leagues", "European Junior" or "None" by his junior path.
+    QString GetJuniorTypeText() const;
+    // What the unsigned-draftee list shows under "SIGNING DEADLINE" for the club.
+    QString GetSigningDeadlineText(const CTeam* team) const;
     // --- end of the signing rules ---
 };

@@ -1,9 +1,13 @@
 // Whether a club may sign a player as a free agent: rights, transfer rules and ages.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+
+#include <QCoreApplication>
+#include <algorithm>
 
 bool CPlayer::IsInSigningWindow()
 {
@@ -73,4 +77,46 @@ bool CPlayer::IsRightsHeldElsewhere(const CTeam* team) const
         return false;
     const int holder = m_vLeagueRights.value(league->GetId(), -1);
     return holder >= 0 && holder != team->GetId();
+}
+
+QString CPlayer::GetJuniorTypeText() const
+{
+    switch (m_iJuniorPath)
+    {
+    case 1:
+        return QCoreApplication::translate("CPlayer", "College Leagues");
+    case 2:
+        return QCoreApplication::translate("CPlayer", "Junior Leagues");
+    case 3:
+        return QCoreApplication::translate("CPlayer", "European Junior");
+    default:
+        return QCoreApplication::translate("CPlayer", "None");
+    }
+}
+
+QString CPlayer::GetSigningDeadlineText(const CTeam* team) const
+{
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    if (!league)
+        return QStringLiteral("-");
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    const CHelper& helper = HelperOrDefault();
+    const bool hasDeadline = rules && rules->HasTransferDeadline();
+    const QDate deadline = hasDeadline ? rules->GetTransferDeadlineDate() : QDate();
+    // Players moving between leagues that allow it must be signed by the end of
+    // the summer window at the latest.
+    const QDate summerEnd(CurrentSeason(), 8, 31);
+    const QDate windowEnd = hasDeadline ? std::min(deadline, summerEnd) : summerEnd;
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    const int rule = franchise ? league->GetTransferRule(franchise->GetLeagueId()) : -1;
+    if (rule == -1)
+        return hasDeadline ? helper.GetDateTextNumeric(deadline)
+                           : QCoreApplication::translate("CPlayer", "None");
+    if (rule == -2)
+        return helper.GetDateTextNumeric(windowEnd);
+    if (rule > 0)
+        return QStringLiteral("%1 / %2").arg(helper.GetDateTextNumeric(windowEnd), helper.GetMoneyText(rule));
+    if (rule == 0)
+        return QCoreApplication::translate("CPlayer", "Signing not Possible");
+    return QCoreApplication::translate("CPlayer", "None");
 }

@@ -1,22 +1,40 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 
 #include "core/league/CLeague.h"
+#include "core/sortkeys/RecordKeyOrder.h"
 
-#include <cmath>
-#include <limits>
-#include <tuple>
+#include <optional>
 
-namespace
+namespace LeagueKeys
 {
-std::tuple<bool, double> LeagueValueKey(const CLeague* league)
+// A value that is no number says nothing about the league's strength: such a
+// league ranks with the missing ones.
+std::optional<double> Value(const CLeague* league)
 {
-    if (!league || std::isnan(league->GetLeagueValue()))
-        return {false, -std::numeric_limits<double>::infinity()};
-    return {true, league->GetLeagueValue()};
+    if (!league || league->GetLeagueValue() != league->GetLeagueValue())
+        return std::nullopt;
+    return league->GetLeagueValue();
 }
-} // namespace
 
-bool CompareLeagueValue(const CLeague* a, const CLeague* b)
+std::optional<QString> Name(const CLeague* league)
 {
-    return LeagueValueKey(a) > LeagueValueKey(b);
+    if (!league)
+        return std::nullopt;
+    return league->GetName();
+}
+} // namespace LeagueKeys
+
+bool CompareLeagueName(const CLeague* a, const CLeague* b)
+{
+    return RecordKeyOrder::SmallerFirst(LeagueKeys::Name(a), LeagueKeys::Name(b));
+}
+
+bool CompareLeagueValueAsc(const CLeague* a, const CLeague* b)
+{
+    return RecordKeyOrder::SmallerFirst(LeagueKeys::Value(a), LeagueKeys::Value(b));
+}
+
+bool CompareLeagueValueDesc(const CLeague* a, const CLeague* b)
+{
+    return RecordKeyOrder::GreaterFirst(LeagueKeys::Value(a), LeagueKeys::Value(b));
 }

@@ -2,6 +2,11 @@
 
 class CLeague;
 
-// True when a ranks before b by strength: the higher league value first. A
-// missing league, or one whose value is no number, ranks last.
-bool CompareLeagueValue(const CLeague* a, const CLeague* b);
+// The league comparators: true when the first league sorts before the second.
+// A missing league, or one whose value is no number, sorts after every league.
+
+// The league's name in text order.
+bool CompareLeagueName(const CLeague* a, const CLeague* b);
+// The league value: Desc the strongest league first, Asc the weakest.
+bool CompareLeagueValueAsc(const CLeague* a, const CLeague* b);
+bool CompareLeagueValueDesc(const CLeague* a, const CLeague* b);

@@ -1,96 +1,99 @@
+// Player keys of ratings: ability and potential as seen, the scout report's
+// level, the computed scores and the work values callers fill before a sort.
 #include "core/sortkeys/PlayerSortKeys.h"
 
-#include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
 #include "core/development/CScoutReport.h"
-#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/SortKeyDefinitions.h"
+#include "core/team/CTeam.h"
 
-namespace
+namespace PlayerRatingKeys
 {
-bool CompareValueThenName(double va, double vb, const CPlayer* a, const CPlayer* b)
+void Ability(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    if (va != vb)
-        return va > vb;
-    const QString na = a ? a->GetLastName() : QString();
-    const QString nb = b ? b->GetLastName() : QString();
-    return na < nb;
+    k.Set(p->GetAbilityAsSeenBy(nullptr, nullptr));
 }
 
-int ManagerReportLevel(const CPlayer* player)
+void Potential(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
-    if (!player || !manager || manager->m_iTeamId < 0)
-        return 0;
-    for (const CScoutReport* report : player->m_lScoutReports)
-        if (report && report->m_iTeamId == manager->m_iTeamId)
-            return report->m_usLevel;
-    return 0;
-}
-} // namespace
-
-bool ComparePlayerAbility(const CPlayer* a, const CPlayer* b)
-{
-    return CompareValueThenName(a ? a->m_dAbility : 0, b ? b->m_dAbility : 0, a, b);
+    k.Set(p->GetPotentialAsSeenBy(nullptr, nullptr));
 }
 
-bool ComparePlayerPotential(const CPlayer* a, const CPlayer* b)
+// Exactly the view the lists show in their ability and potential columns: the
+// manager's club with its own league.
+void ScoutedAbility(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    return CompareValueThenName(a ? a->m_dPotential : 0, b ? b->m_dPotential : 0, a, b);
+    k.Set(p->GetAbilityAsSeenBy(c.m_pManagerTeam, nullptr));
 }
 
-bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b)
+void ScoutedPotential(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    const int la = ManagerReportLevel(a), lb = ManagerReportLevel(b);
-    if (la != lb)
-        return la < lb;
-    return (a ? a->m_dAbility : 0) > (b ? b->m_dAbility : 0);
+    k.Set(p->GetPotentialAsSeenBy(c.m_pManagerTeam, nullptr));
 }
 
-bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b)
+// Scouts go first to the players they know least; among those, the best first.
+void ReportLevel(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    const int a1 = a ? a->m_iSortValue : 0, b1 = b ? b->m_iSortValue : 0;
-    if (a1 != b1)
-        return a1 > b1;
-    return (a ? a->m_iSecondarySortValue : 0) > (b ? b->m_iSecondarySortValue : 0);
+    const CScoutReport* report = c.m_pManagerTeam ? c.m_pManagerTeam->GetScoutReport(p) : nullptr;
+    k.Set(0, report ? report->m_usLevel : 0);
+    k.Set(1, -p->m_dAbility);
 }
 
-bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b)
+void RankingScore(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    return CompareValueThenName(a ? a->m_dRankingScore : 0, b ? b->m_dRankingScore : 0, a, b);
+    k.Set(p->m_dRankingScore);
 }
 
-bool ComparePlayerRankingScoreAsc(const CPlayer* a, const CPlayer* b)
+void SecondRankingScore(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    const double va = a ? a->m_dRankingScore : 9999, vb = b ? b->m_dRankingScore : 9999;
-    if (va != vb)
-        return va < vb;
-    return (a ? a->GetLastName() : QString()) < (b ? b->GetLastName() : QString());
+    k.Set(p->m_dSecondSortScore);
 }
 
-bool ComparePlayerAltRankingScore(const CPlayer* a, const CPlayer* b)
+void GameFitness(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    return CompareValueThenName(a ? a->m_dSecondaryRankingScore : 0, b ? b->m_dSecondaryRankingScore : 0, a,
-                                b);
+    k.Set(p->m_Game.m_iGameTimeBudget);
 }
 
-bool CompareSeenAbilityDescending(const CPlayer* a, const CPlayer* b)
+void Overall(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    return CompareValueThenName(a ? a->GetAbilityAsSeenBy(nullptr, nullptr) : 0,
-                                b ? b->GetAbilityAsSeenBy(nullptr, nullptr) : 0, a, b);
+    k.Set(p->m_iOverall);
 }
 
-bool CompareDraftProspects(const CPlayer* a, const CPlayer* b)
+void PotentialRating(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    return CompareValueThenName(a ? a->m_dDraftValue : 0, b ? b->m_dDraftValue : 0, a, b);
+    k.Set(p->m_iPotentialOverall);
 }
 
-bool ComparePersonAgeAsc(const CPerson* a, const CPerson* b)
+void SortValues(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    if (!a || !b)
-        return a && !b;
-    const uint16_t ageA = a->GetAge(), ageB = b->GetAge();
-    if (ageA != ageB)
-        return ageA < ageB;
-    return a->GetLastName() < b->GetLastName();
+    k.Set(0, p->m_iSortValue);
+    k.Set(1, p->m_iSecondSortValue);
 }
+
+void DraftValue(const CPlayer* p, const SortContext&, SortKey& k)
+{
+    k.Set(p->m_dDraftValue);
+}
+} // namespace PlayerRatingKeys
+
+PLAYER_KEY(ComparePlayerAbilityDesc, PlayerRatingKeys::Ability, Desc, Asc)
+PLAYER_KEY(ComparePlayerAbilityAsc, PlayerRatingKeys::Ability, Asc, Asc)
+PLAYER_KEY(ComparePlayerPotentialDesc, PlayerRatingKeys::Potential, Desc, Asc)
+PLAYER_KEY(ComparePlayerPotentialAsc, PlayerRatingKeys::Potential, Asc, Asc)
+PLAYER_KEY(ComparePlayerScoutedAbilityDesc, PlayerRatingKeys::ScoutedAbility, Desc, Asc)
+PLAYER_KEY(ComparePlayerScoutedAbilityAsc, PlayerRatingKeys::ScoutedAbility, Asc, Asc)
+PLAYER_KEY(ComparePlayerScoutedPotentialDesc, PlayerRatingKeys::ScoutedPotential, Desc, Asc)
+PLAYER_KEY(ComparePlayerScoutedPotentialAsc, PlayerRatingKeys::ScoutedPotential, Asc, Asc)
+PLAYER_KEY(ComparePlayerReportLevel, PlayerRatingKeys::ReportLevel, Asc, None)
+PLAYER_KEY(ComparePlayerRankingScoreDesc, PlayerRatingKeys::RankingScore, Desc, Asc)
+PLAYER_KEY(ComparePlayerRankingScoreAsc, PlayerRatingKeys::RankingScore, Asc, Asc)
+PLAYER_KEY(ComparePlayerAltRankingScore, PlayerRatingKeys::SecondRankingScore, Desc, Asc)
+PLAYER_KEY(ComparePlayerGameFitnessDesc, PlayerRatingKeys::GameFitness, Desc, Asc)
+PLAYER_KEY(ComparePlayerGameFitnessAsc, PlayerRatingKeys::GameFitness, Asc, Asc)
+PLAYER_KEY(ComparePlayerOverallDesc, PlayerRatingKeys::Overall, Desc, Asc)
+PLAYER_KEY(ComparePlayerOverallAsc, PlayerRatingKeys::Overall, Asc, Asc)
+PLAYER_KEY(ComparePlayerPotentialRatingDesc, PlayerRatingKeys::PotentialRating, Desc, Asc)
+PLAYER_KEY(ComparePlayerPotentialRatingAsc, PlayerRatingKeys::PotentialRating, Asc, Asc)
+PLAYER_KEY(ComparePlayerSortValueDesc, PlayerRatingKeys::SortValues, Desc, None)
+PLAYER_KEY(ComparePlayerSortValueAsc, PlayerRatingKeys::SortValues, Asc, None)
+PLAYER_KEY(CompareDraftProspects, PlayerRatingKeys::DraftValue, Desc, Asc)

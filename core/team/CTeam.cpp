@@ -4,6 +4,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
+#include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
 
 QVector<int32_t> CTeam::DestinationTable::DefaultPairs()
@@ -43,6 +44,14 @@ QString CTeam::GetFormerNamePart(int i, int part) const
     if (i < 0 || (part != 0 && part != 1))
         return QString();
     return m_lFormerNames.value(static_cast<qsizetype>(i) * 2 + part);
+}
+
+int CTeam::GetDraftListPosition(int playerId) const
+{
+    for (int i = 0; i < m_lDraftList.size(); ++i)
+        if (m_lDraftList.at(i) && m_lDraftList.at(i)->GetId() == playerId)
+            return i + 1;
+    return 0;
 }
 
 bool CTeam::HasGameToday(bool onlyUnplayed) const

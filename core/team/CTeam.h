@@ -262,6 +262,12 @@ public:
     int32_t m_iAwayCount = 0;
     int32_t m_iExtraCount = 0;
     bool m_bExpansionLoss = false; // lost a player in the running expansion draft round
+    // Filled by a caller just before it sorts clubs by them: a day's score, the
+    // distance from a player's birthplace.
+    double m_dWorkScore = 0;
+    double m_dDistance = 0;
+    // Nearest first by m_dDistance (the sort keys define it, core/sortkeys).
+    static bool CompareDistanceAscending(const CTeam* a, const CTeam* b);
 
     // --- Accessors ---
     int GetId() const { return m_iId; }
@@ -422,6 +428,11 @@ public:
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
     CScoutReport* GetScoutReport(const CPlayer* player) const;
+    // The player's reports hold one of this club; with the complete flag set.
+    bool HasScoutReport(const CPlayer* player) const { return GetScoutReport(player) != nullptr; }
+    bool HasScoutedPlayer(const CPlayer* player) const;
+    // 1-based place of the player in the club's draft list; 0 when he is not on it.
+    int GetDraftListPosition(int playerId) const;
     void RemoveScoutReports();
     // The staff member whose view the club uses for its coaching: its head coach,
     // else its best scout, else its assistant coach (the manager when it has

@@ -408,14 +408,14 @@ void AssistantCoach::PowerPlay()
         if (!In(CTeam::LinesPowerPlay54, p))
         {
             p->m_dRankingScore = Projected(p) + OffBonus(p);
-            p->m_dSecondaryRankingScore = Projected(p);
+            p->m_dSecondSortScore = Projected(p);
             candidates.append(p);
         }
     for (CPlayer* p : m_Defence)
         if (!In(CTeam::LinesPowerPlay54, p))
         {
             p->m_dRankingScore = Projected(p) + 1 + OffBonus(p);
-            p->m_dSecondaryRankingScore = Projected(p);
+            p->m_dSecondSortScore = Projected(p);
             candidates.append(p);
         }
     const auto bySecondary = [](Players& list)
@@ -439,7 +439,7 @@ void AssistantCoach::PowerPlay()
             if (CPlayer* p = DATABASE::GetPlayer(pp54[k]))
             {
                 p->m_dRankingScore = Projected(p) + (p->IsDefenceman() ? 1 : 0) + OffBonus(p);
-                p->m_dSecondaryRankingScore = Projected(p);
+                p->m_dSecondSortScore = Projected(p);
                 candidates.append(p);
             }
         SortByScore(candidates);

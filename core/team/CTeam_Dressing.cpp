@@ -127,7 +127,7 @@ void CTeam::AutoDressPlayers()
             continue;
         p->m_bDressed = false;
         p->m_iSortValue = p->m_iOverall;
-        p->m_iSecondarySortValue = 0;
+        p->m_iSecondSortValue = 0;
         ranked.push_back({p, foreignLimit < 99 && league->IsPlayerForeigner(p, this)});
     }
     std::stable_sort(ranked.begin(), ranked.end(),

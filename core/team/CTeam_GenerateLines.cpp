@@ -256,7 +256,7 @@ void CTeam::GenerateLines()
     {
         if (p->GetRosterStatus() != 0 || !p->m_bDressed || !p->IsFitToPlay())
             continue;
-        p->m_iSecondarySortValue = 0; // ties keep roster order
+        p->m_iSecondSortValue = 0; // ties keep roster order
         dressed.push_back(p);
         if (p->IsForward())
             forwards.push_back(p);
@@ -431,7 +431,7 @@ void CTeam::GenerateLines()
     {
         p->m_iSortValue = p->GetAttribute(A::AttrShootingAccuracy) + p->GetAttribute(A::AttrPuckhandling) +
                           p->GetAttribute(A::AttrAgility);
-        p->m_iSecondarySortValue = Shooter(*p);
+        p->m_iSecondSortValue = Shooter(*p);
     }
     SortByValue(shooters);
     for (int k = 0; k < GetShootoutSlotCount() && k < static_cast<int>(shooters.size()); ++k)

@@ -106,7 +106,7 @@ double CTeam::GetStrength() const
             players.append(player);
     if (players.isEmpty())
         return 0;
-    std::stable_sort(players.begin(), players.end(), CompareSeenAbilityDescending);
+    std::stable_sort(players.begin(), players.end(), ComparePlayerAbilityDesc);
     const int counted = std::min<int>(kBestPlayers, players.size());
     double sum = 0;
     for (int i = 0; i < counted; ++i)

@@ -102,6 +102,16 @@ CScoutReport* CTeam::GetScoutReport(const CPlayer* player) const
     return player ? player->FindScoutReport(m_iId) : nullptr;
 }
 
+bool CTeam::HasScoutedPlayer(const CPlayer* player) const
+{
+    if (!player)
+        return false;
+    for (const CScoutReport* report : player->m_lScoutReports)
+        if (report->m_iTeamId == m_iId && report->m_bComplete)
+            return true;
+    return false;
+}
+
 void CTeam::RemoveScoutReports()
 {
     for (CPlayer* player : g_Players)

@@ -1,5 +1,5 @@
-#include "core/league/CLeague.h"
 #include "core/sortkeys/LeagueSortKeys.h"
+#include "core/league/CLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,33 @@ TEST(LeagueSortKeys, StrongerLeaguesFirstMissingOnesLast)
     weak.SetLeagueValue(0.5);
     broken.SetLeagueValue(std::numeric_limits<double>::quiet_NaN());
     QList<const CLeague*> leagues{&weak, nullptr, &middle, &broken, &strong, &tied};
-    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValue);
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
     // Equal values keep their order, as the stable sort promises.
     EXPECT_EQ(leagues.mid(0, 4), (QList<const CLeague*>{&strong, &middle, &tied, &weak}));
     for (const CLeague* a : leagues)
     {
-        EXPECT_FALSE(CompareLeagueValue(a, a));
+        EXPECT_FALSE(CompareLeagueValueDesc(a, a));
         for (const CLeague* b : leagues)
-            EXPECT_FALSE(CompareLeagueValue(a, b) && CompareLeagueValue(b, a));
+            EXPECT_FALSE(CompareLeagueValueDesc(a, b) && CompareLeagueValueDesc(b, a));
     }
-    EXPECT_FALSE(CompareLeagueValue(nullptr, &broken));
-    EXPECT_FALSE(CompareLeagueValue(&broken, nullptr));
-    EXPECT_TRUE(CompareLeagueValue(&weak, &broken));
+    EXPECT_FALSE(CompareLeagueValueDesc(nullptr, &broken));
+    EXPECT_FALSE(CompareLeagueValueDesc(&broken, nullptr));
+    EXPECT_TRUE(CompareLeagueValueDesc(&weak, &broken));
+}
+
+// The weakest first for the ascending twin; names in text order.
+TEST(LeagueSortKeys, WeakestFirstAndNames)
+{
+    CLeague strong, weak, broken;
+    strong.SetLeagueValue(3.5);
+    weak.SetLeagueValue(0.5);
+    broken.SetLeagueValue(std::numeric_limits<double>::quiet_NaN());
+    QList<const CLeague*> leagues{&broken, &strong, nullptr, &weak};
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueAsc);
+    EXPECT_EQ(leagues.mid(0, 2), (QList<const CLeague*>{&weak, &strong}));
+    strong.m_sName = QStringLiteral("Elite League");
+    weak.m_sName = QStringLiteral("Division One");
+    EXPECT_TRUE(CompareLeagueName(&weak, &strong));
+    EXPECT_FALSE(CompareLeagueName(&strong, &weak));
+    EXPECT_TRUE(CompareLeagueName(&strong, nullptr));
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+// The record comparators give each record's key as an optional: none for a
+// missing record (or one without the key, such as a club without last season).
+// A record without a key sorts after every record with one, in both
+// directions; equal keys are equivalent.
+namespace RecordKeyOrder
+{
+template <class Key> bool GreaterFirst(const std::optional<Key>& a, const std::optional<Key>& b)
+{
+    if (!b)
+        return a.has_value();
+    return a && *a > *b;
+}
+
+template <class Key> bool SmallerFirst(const std::optional<Key>& a, const std::optional<Key>& b)
+{
+    if (!b)
+        return a.has_value();
+    return a && *a < *b;
+}
+
+// A real key; a value that is no number counts as 0, so the order stays strict.
+inline double Real(double value)
+{
+    return value == value ? value : 0.0;
+}
+} // namespace RecordKeyOrder

@@ -1,0 +1,97 @@
+#include "core/sortkeys/RecordSortKeys.h"
+
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/league/CGame.h"
+#include "core/league/CTransaction.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/people/CGoalieSeasonLine.h"
+#include "core/people/CSkaterSeasonLine.h"
+#include "core/people/CStaffSeasonLine.h"
+#include "core/sortkeys/RecordKeyOrder.h"
+
+#include <QDate>
+#include <optional>
+#include <utility>
+
+namespace RecordKeys
+{
+// A date as its day number; a date never set is day 0, as the saved games keep it.
+std::optional<qint64> Day(const QDate* date)
+{
+    if (!date)
+        return std::nullopt;
+    return date->isValid() ? date->toJulianDay() : 0;
+}
+
+template <class Line> std::optional<std::pair<int, int>> SeasonOfLine(const Line* line, bool laterFirst)
+{
+    if (!line)
+        return std::nullopt;
+    // Within a season the line opened first comes first in either direction.
+    return std::make_pair(laterFirst ? -line->m_iSeason : int(line->m_iSeason), int(line->m_iSequence));
+}
+} // namespace RecordKeys
+
+bool CompareGameDate(const CGame* a, const CGame* b)
+{
+    return RecordKeyOrder::SmallerFirst(RecordKeys::Day(a ? &a->GetDate() : nullptr),
+                                        RecordKeys::Day(b ? &b->GetDate() : nullptr));
+}
+
+bool CompareLeagueEventDate(const CLeagueEvent* a, const CLeagueEvent* b)
+{
+    return RecordKeyOrder::SmallerFirst(RecordKeys::Day(a ? &a->m_Date : nullptr),
+                                        RecordKeys::Day(b ? &b->m_Date : nullptr));
+}
+
+bool CompareTransactionDate(const CTransaction* a, const CTransaction* b)
+{
+    return RecordKeyOrder::GreaterFirst(RecordKeys::Day(a ? &a->m_dDate : nullptr),
+                                        RecordKeys::Day(b ? &b->m_dDate : nullptr));
+}
+
+bool StatLineSeasonOrder::operator()(const CSkaterSeasonLine* a, const CSkaterSeasonLine* b) const
+{
+    return RecordKeyOrder::SmallerFirst(RecordKeys::SeasonOfLine(a, m_bLaterFirst),
+                                        RecordKeys::SeasonOfLine(b, m_bLaterFirst));
+}
+
+bool StatLineSeasonOrder::operator()(const CGoalieSeasonLine* a, const CGoalieSeasonLine* b) const
+{
+    return RecordKeyOrder::SmallerFirst(RecordKeys::SeasonOfLine(a, m_bLaterFirst),
+                                        RecordKeys::SeasonOfLine(b, m_bLaterFirst));
+}
+
+bool CompareSeasonYear(const CStaffSeasonLine* a, const CStaffSeasonLine* b)
+{
+    auto season = [](const CStaffSeasonLine* line) -> std::optional<int>
+    {
+        if (!line)
+            return std::nullopt;
+        return line->m_iSeason;
+    };
+    return RecordKeyOrder::SmallerFirst(season(a), season(b));
+}
+
+bool CompareNationName(const CNation* a, const CNation* b)
+{
+    auto name = [](const CNation* nation) -> std::optional<QString>
+    {
+        if (!nation)
+            return std::nullopt;
+        return nation->GetName();
+    };
+    return RecordKeyOrder::SmallerFirst(name(a), name(b));
+}
+
+bool CompareCityPopulation(const CCity* a, const CCity* b)
+{
+    auto population = [](const CCity* city) -> std::optional<int>
+    {
+        if (!city)
+            return std::nullopt;
+        return city->GetPopulation();
+    };
+    return RecordKeyOrder::GreaterFirst(population(a), population(b));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+class CCity;
+class CGame;
+class CGoalieSeasonLine;
+class CLeagueEvent;
+class CNation;
+class CSkaterSeasonLine;
+class CStaffSeasonLine;
+class CTransaction;
+
+// Comparators of the smaller records: true when the first record sorts before
+// the second. A missing record sorts after every record; equal keys are
+// equivalent. A date that was never set counts as the earliest day.
+
+bool CompareGameDate(const CGame* a, const CGame* b);
+bool CompareLeagueEventDate(const CLeagueEvent* a, const CLeagueEvent* b);
+// The latest transaction first.
+bool CompareTransactionDate(const CTransaction* a, const CTransaction* b);
+
+// A player's season lines by season, earlier (Asc) or later (Desc) first; the
+// lines of one season in the order they were opened. One object serves skater
+// and goalie lines.
+struct StatLineSeasonOrder
+{
+    bool m_bLaterFirst = false;
+    bool operator()(const CSkaterSeasonLine* a, const CSkaterSeasonLine* b) const;
+    bool operator()(const CGoalieSeasonLine* a, const CGoalieSeasonLine* b) const;
+};
+inline constexpr StatLineSeasonOrder CompareStatLineSeasonAsc{false};
+inline constexpr StatLineSeasonOrder CompareStatLineSeasonDesc{true};
+
+// A staff member's season lines, the earliest season first.
+bool CompareSeasonYear(const CStaffSeasonLine* a, const CStaffSeasonLine* b);
+
+// The nation's name in text order.
+bool CompareNationName(const CNation* a, const CNation* b);
+// The most populous city first.
+bool CompareCityPopulation(const CCity* a, const CCity* b);

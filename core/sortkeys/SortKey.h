@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class CDraft;
+class CLeague;
+class CPersonnel;
+class CTeam;
+
+// The direction of a comparator: Asc is true when the first record's key is
+// smaller, Desc when it is greater.
+enum class SortOrder : uint8_t
+{
+    Asc,
+    Desc
+};
+
+// How records with equal keys are ordered: by last name in text order, in
+// reverse text order, or not at all (they are equivalent).
+enum class NameTie : uint8_t
+{
+    None,
+    Asc,
+    Desc
+};
+
+// One record's place under one key, as a key function builds it. A comparator
+// builds the keys of its two records and compares them; a sort through
+// SortPlayers or SortStaff builds each record's key once. Either way the order
+// is the same strict weak ordering: every value is a number or a text, a
+// missing record is a rank of its own, and no value is ever NaN.
+struct SortKey
+{
+    // Compared first and smaller first whatever the direction: 1 puts a record
+    // that has no key at all (a missing player) after every other record.
+    int m_iRank = 0;
+    // The key proper, compared level by level in the comparator's direction,
+    // numbers before the text.
+    double m_adValue[3] = {0, 0, 0};
+    QString m_sText;
+    // The last name that breaks ties; null counts as an empty name.
+    const QString* m_pName = nullptr;
+
+    // Sets one level; a NaN (a ratio of nothing to nothing) counts as 0.
+    void Set(int level, double value) { m_adValue[level] = value == value ? value : 0.0; }
+    void Set(double value) { Set(0, value); }
+};
+
+// True when a sorts before b under the direction and tie-break.
+bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie tie);
+
+// What the keys read of the game's selections: the active manager with his club
+// and its league, the club being viewed, the selected draft and league. A
+// comparator looks them up at every call, a sort once.
+struct SortContext
+{
+    const CPersonnel* m_pManager = nullptr;
+    const CTeam* m_pManagerTeam = nullptr;
+    bool m_bCommissioner = false;
+    int m_iCurrentTeamId = -1;
+    const CTeam* m_pCurrentTeam = nullptr;
+    const CDraft* m_pSelectedDraft = nullptr;
+    const CLeague* m_pSelectedLeague = nullptr;
+
+    static SortContext Current();
+};
+
+// A comparator defined by a key: the key function, the direction and the
+// tie-break. Record is CPlayer, CPersonnel or CPerson.
+template <class Record> struct SortRule
+{
+    void (*m_pKey)(const Record*, const SortContext&, SortKey&) = nullptr;
+    SortOrder m_Order = SortOrder::Asc;
+    NameTie m_Tie = NameTie::Asc;
+
+    // The key of a record; a missing record takes the last rank and an empty name.
+    SortKey KeyOf(const Record* record, const SortContext& context) const;
+    bool Before(const Record* a, const Record* b) const
+    {
+        const SortContext context = SortContext::Current();
+        return SortKeyBefore(KeyOf(a, context), KeyOf(b, context), m_Order, m_Tie);
+    }
+};

@@ -1,0 +1,127 @@
+#include "core/sortkeys/SortLists.h"
+
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace SortListsFileLocal
+{
+// One table per kind of comparator, filled during static initialisation; a
+// function-local table exists before the first source registers into it.
+template <class Record> std::map<bool (*)(const Record*, const Record*), SortRule<Record>>& Rules()
+{
+    static std::map<bool (*)(const Record*, const Record*), SortRule<Record>> rules;
+    return rules;
+}
+
+template <class Record> const SortRule<Record>* Find(bool (*compare)(const Record*, const Record*))
+{
+    const auto& rules = Rules<Record>();
+    const auto it = rules.find(compare);
+    return it == rules.end() ? nullptr : &it->second;
+}
+
+template <class Record>
+bool Register(bool (*compare)(const Record*, const Record*), const SortRule<Record>& rule)
+{
+    Rules<Record>()[compare] = rule;
+    return true;
+}
+
+template <class Record> std::vector<bool (*)(const Record*, const Record*)> Registered()
+{
+    std::vector<bool (*)(const Record*, const Record*)> all;
+    for (const auto& entry : Rules<Record>())
+        all.push_back(entry.first);
+    return all;
+}
+
+template <class Record, class Element, class Compare> void Sort(QList<Element*>& list, Compare compare)
+{
+    const SortRule<Record>* rule = Find<Record>(compare);
+    if (!rule)
+    {
+        std::stable_sort(list.begin(), list.end(), compare);
+        return;
+    }
+    const SortContext context = SortContext::Current();
+    std::vector<std::pair<SortKey, Element*>> keyed;
+    keyed.reserve(list.size());
+    for (Element* record : list)
+        keyed.emplace_back(rule->KeyOf(record, context), record);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [rule](const auto& a, const auto& b)
+                     { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); });
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i] = keyed[i].second;
+}
+} // namespace SortListsFileLocal
+
+void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare)
+{
+    SortListsFileLocal::Sort<CPlayer>(players, compare);
+}
+
+void SortPlayers(QList<CPlayer*>& players, PersonComparator compare)
+{
+    SortListsFileLocal::Sort<CPerson>(players, compare);
+}
+
+void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare)
+{
+    SortListsFileLocal::Sort<CPersonnel>(staff, compare);
+}
+
+void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare)
+{
+    SortListsFileLocal::Sort<CPerson>(staff, compare);
+}
+
+const SortRule<CPlayer>* FindSortRule(PlayerComparator compare)
+{
+    return SortListsFileLocal::Find(compare);
+}
+
+const SortRule<CPersonnel>* FindSortRule(StaffComparator compare)
+{
+    return SortListsFileLocal::Find(compare);
+}
+
+const SortRule<CPerson>* FindSortRule(PersonComparator compare)
+{
+    return SortListsFileLocal::Find(compare);
+}
+
+bool RegisterSortRule(PlayerComparator compare, const SortRule<CPlayer>& rule)
+{
+    return SortListsFileLocal::Register(compare, rule);
+}
+
+bool RegisterSortRule(StaffComparator compare, const SortRule<CPersonnel>& rule)
+{
+    return SortListsFileLocal::Register(compare, rule);
+}
+
+bool RegisterSortRule(PersonComparator compare, const SortRule<CPerson>& rule)
+{
+    return SortListsFileLocal::Register(compare, rule);
+}
+
+std::vector<PlayerComparator> RegisteredPlayerComparators()
+{
+    return SortListsFileLocal::Registered<CPlayer>();
+}
+
+std::vector<StaffComparator> RegisteredStaffComparators()
+{
+    return SortListsFileLocal::Registered<CPersonnel>();
+}
+
+std::vector<PersonComparator> RegisteredPersonComparators()
+{
+    return SortListsFileLocal::Registered<CPerson>();
+}
