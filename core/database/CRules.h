@@ -172,6 +172,7 @@ public:
     bool HasRestrictedFreeAgents() const { return m_bRestrictedFreeAgents; }
     void SetRestrictedFreeAgents(bool v) { m_bRestrictedFreeAgents = v; }
     uint16_t GetEligibleSkaters() const { return m_iEligibleSkaters; }
+    uint16_t GetEligibleGoalies() const { return m_iEligibleGoalies; }
     void SetEligibleSkaters(uint16_t v) { m_iEligibleSkaters = v; }
     void SetEligibleGoalies(uint16_t v) { m_iEligibleGoalies = v; }
     void SetPlayersDressed(uint16_t v) { m_iPlayersDressed = v; }

@@ -124,6 +124,10 @@ public:
     // older than the version given get their open offer totals recounted and
     // (before kTeamsV10StaffSlots) their head coach and manager from the staff roles.
     static void AfterLoad(int teamsVersion);
+    // "tactic_templates.dat": the template list in the same way. A template's
+    // id is its place in the list, whatever id the file gives it.
+    static bool SaveTacticTemplates(QDataStream& out);
+    static bool LoadTacticTemplates(QDataStream& in, int& version);
     // --- end of the club and league files ---
 
     // --- The draft and trade-offer files ("draft.dat", "trade.dat"; DATABASE_Records.cpp) ---

@@ -1,4 +1,5 @@
-// The record files of the clubs and the leagues, and the step that ends a load.
+// The record files of the clubs, the leagues and the tactic templates, and the
+// step that ends a load.
 #include "core/database/DATABASE.h"
 
 #include "core/database/GameStream.h"
@@ -9,6 +10,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
@@ -123,6 +125,24 @@ bool DATABASE::LoadLeagues(QDataStream& in, int& version)
     return LoadList(in, version, g_Leagues, kMinLeagueBytes, "leagues.dat",
                     [&in](CLeague& league, int fileVersion, int count)
                     { return league.Load(in, fileVersion, count); });
+}
+
+bool DATABASE::SaveTacticTemplates(QDataStream& out)
+{
+    return SaveList(out, g_TacticTemplates);
+}
+
+bool DATABASE::LoadTacticTemplates(QDataStream& in, int& version)
+{
+    // Callers of the list take a template's id for its index.
+    return LoadList(in, version, g_TacticTemplates, CTacticTemplate::kMinEntryBytes, "tactic_templates.dat",
+                    [&in, next = 0](CTacticTemplate& t, int fileVersion, int) mutable
+                    {
+                        if (!t.Load(in, fileVersion))
+                            return false;
+                        t.m_iId = next++;
+                        return true;
+                    });
 }
 
 bool DATABASE::SaveTournaments(QDataStream& out)

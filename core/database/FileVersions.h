@@ -70,8 +70,9 @@ enum TeamsFileVersion : int
     kTeamsV9NoLayoutChange = 9,
     kTeamsV10StaffSlots = 10, // the head coach and general manager slots
     kTeamsV11OfferTotal = 11, // the open offer total is kept up to date
+    kTeamsV12ZoneTables = 12, // the zone tables of the tactics, lost on every load before
 };
-constexpr int kTeamsFileVersion = kTeamsV11OfferTotal;
+constexpr int kTeamsFileVersion = kTeamsV12ZoneTables;
 
 // "leagues.dat": the league's entry with its games, transactions and awards.
 enum LeaguesFileVersion : int
@@ -116,12 +117,16 @@ enum ContinentsFileVersion : int
 };
 constexpr int kContinentsFileVersion = kContinentsV2Readable;
 
-// "tactic_templates.dat": the oldest layout the game knows is its newest.
+// "tactic_templates.dat": the template's entry; the header's version holds for
+// every entry of the file.
 enum TacticTemplatesFileVersion : int
 {
-    kTacticTemplatesV3Known = 3,
+    kTacticTemplatesV0Initial = 0,       // zone values stored as 16-bit words
+    kTacticTemplatesV1ByteZones = 1,     // zone values as bytes
+    kTacticTemplatesV2SituationCode = 2, // the situation code, after a flag nothing reads
+    kTacticTemplatesV3Tag = 3,           // the format tag first; the flag is gone
 };
-constexpr int kTacticTemplatesFileVersion = kTacticTemplatesV3Known;
+constexpr int kTacticTemplatesFileVersion = kTacticTemplatesV3Tag;
 
 // The files still at their first layout.
 

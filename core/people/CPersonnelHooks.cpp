@@ -15,7 +15,6 @@ CPersonnelHooks MakeNeutralHooks()
     h.hireHeadCoach = [](CTeam*) -> CTeam* { return nullptr; };
     h.assignScouts = [](CTeam*) {};
     h.checkRoster = [](CTeam*) {};
-    h.autoLineup = [](CTeam*) { return 1; };
     h.countRosterPlayers = [](CTeam*) { return 0; };
     h.hasPlayoffs = [](const CLeague*) { return false; };
     h.bestPlayoffRound = [](const CLeague*, const CTeam*) { return -1; };

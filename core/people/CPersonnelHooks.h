@@ -23,7 +23,6 @@ struct CPersonnelHooks
     std::function<CTeam*(CTeam*)> hireHeadCoach;
     std::function<void(CTeam*)> assignScouts;
     std::function<void(CTeam*)> checkRoster;
-    std::function<int(CTeam*)> autoLineup;
     std::function<int(CTeam*)> countRosterPlayers;
 
     // Playoffs: whether the league has active playoffs, and the best knockout

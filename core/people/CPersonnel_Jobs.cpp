@@ -261,7 +261,7 @@ int CPersonnel::LeaveTeam()
     if (league->GetSeasonPhase() == 2)
         return 2;
     hooks.checkRoster(team);
-    return hooks.autoLineup(team);
+    return team->AutoLineup();
 }
 
 // --- Season lines ---

@@ -23,20 +23,6 @@ std::array<QVector<int32_t>, CTeam::LineUnitCount> CTeam::DefaultLines()
     return lines;
 }
 
-std::array<uint16_t, CTeam::kTacticSettings> CTeam::DefaultTacticSettings()
-{
-    std::array<uint16_t, kTacticSettings> s{};
-    const uint16_t head[] = {0,  0,  2,  60, 90, 20, 19, 13, 8,  25, 19, 16, 0,  75, 25, 60, 40,
-                             75, 25, 60, 40, 45, 35, 20, 70, 25, 5,  75, 25, 75, 25, 75, 25};
-    int k = 0;
-    for (uint16_t v : head)
-        s[k++] = v;
-    for (const auto& [count, value] : {std::pair{15, 1}, {15, 2}, {30, 1}, {30, 2}})
-        for (int n = 0; n < count; ++n)
-            s[k++] = static_cast<uint16_t>(value);
-    return s;
-}
-
 CTeam::CTeam() = default;
 
 void CTeam::SetDestinationEntry(Destination table, int row, int i, int value)

@@ -2,6 +2,7 @@
 
 #include "core/database/FileVersions.h"
 #include "core/database/RecordLists.h"
+#include "core/tactics/TacticBlock.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/team/CTeamSeason.h"
 
@@ -43,7 +44,6 @@ public:
     static constexpr int kCompensationSeasons = 28;
     static constexpr int kWaiverClaimSlots = 10;
     static constexpr int kLastResults = 10;
-    static constexpr int kTacticSettings = 123;
     static constexpr int kDestinationPairs = 10;
     // The line units in stored order, with their slot counts.
     enum LineUnit
@@ -166,8 +166,7 @@ public:
     int32_t m_iCaptain = -1;
     int32_t m_iAlternateCaptain1 = -1;
     int32_t m_iAlternateCaptain2 = -1;
-    // Ice-time shares, line usage and zone settings.
-    std::array<uint16_t, kTacticSettings> m_aiTacticSettings = DefaultTacticSettings();
+    TacticBlock m_Tactics; // how the club plays; a game starts from a copy
 
     // --- Finance ---
     int32_t m_iBudget = 0;
@@ -290,12 +289,6 @@ public:
     uint16_t GetRegulationWins() const { return m_currentSeason.m_iRegulationWins; }
     int GetGamesPlayed() const { return m_currentSeason.GetGamesPlayed(); }
     void SetRosterChanged(bool changed) { m_iRosterChanged = changed ? 1 : 0; }
-    // Player id in slot i of a line unit; -1 for an empty slot or one past the unit.
-    int GetLineSlot(LineUnit unit, int i) const { return m_aLines[unit].value(i, -1); }
-    int GetOffenceLineSlot(uint16_t i) const { return GetLineSlot(LinesForwards, i); }
-    int GetOffenceLineSlotCount() const { return m_aLines[LinesForwards].size(); }
-    int GetDefenceLineSlot(uint16_t i) const { return GetLineSlot(LinesDefence, i); }
-    int GetDefenceLineSlotCount() const { return m_aLines[LinesDefence].size(); }
     int GetFirstAlternateCaptain() const { return m_iAlternateCaptain1; }
     int GetSecondAlternateCaptain() const { return m_iAlternateCaptain2; }
     bool IsPlayerProtected(const CPlayer* player) const
@@ -438,6 +431,8 @@ public:
 
     // --- Staff (CTeam_Staff.cpp) ---
     int GetManagerIndex() const;
+    // The first staff member of the club who is an assistant coach; -1 none.
+    int GetAssistantCoachIndex() const;
     int GetOwnerIndex() const;
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
@@ -480,6 +475,11 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+
+    // --- Roster tests (CTeam_Roster.cpp) ---
+    // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
+    // dressed and fit, whatever the league asks.
+    bool HasMinimumDressed() const;
 
     // --- Board goal (CTeam_Board.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
@@ -589,6 +589,84 @@ public:
     // Adds a result to the latest games, dropping the oldest beyond ten.
     void AddLastResult(uint16_t result);
 
+    // --- Line units (CTeam_Lines.cpp) ---
+    // Player id in slot i of a line unit; -1 for an empty slot or one past the unit.
+    int GetLineSlot(LineUnit unit, int i) const { return m_aLines[unit].value(i, -1); }
+    int GetLineSlotCount(LineUnit unit) const { return m_aLines[unit].size(); }
+    int GetOffenceLineSlot(uint16_t i) const { return GetLineSlot(LinesForwards, i); }
+    int GetOffenceLineSlotCount() const { return GetLineSlotCount(LinesForwards); }
+    int GetDefenceLineSlot(uint16_t i) const { return GetLineSlot(LinesDefence, i); }
+    int GetDefenceLineSlotCount() const { return GetLineSlotCount(LinesDefence); }
+    int GetPowerPlayOnePlayer(uint16_t i) const { return GetLineSlot(LinesPowerPlay54, i); }
+    int GetPowerPlayOneSlotCount() const { return GetLineSlotCount(LinesPowerPlay54); }
+    int GetPowerPlayTwoPlayer(uint16_t i) const { return GetLineSlot(LinesPowerPlay53, i); }
+    int GetPowerPlayTwoSlotCount() const { return GetLineSlotCount(LinesPowerPlay53); }
+    int GetPenaltyKillOnePlayer(uint16_t i) const { return GetLineSlot(LinesPenaltyKill45, i); }
+    int GetPenaltyKillOneSlotCount() const { return GetLineSlotCount(LinesPenaltyKill45); }
+    int GetPenaltyKillTwoPlayer(uint16_t i) const { return GetLineSlot(LinesPenaltyKill35, i); }
+    int GetPenaltyKillTwoSlotCount() const { return GetLineSlotCount(LinesPenaltyKill35); }
+    int GetFourOnFourPlayer(uint16_t i) const { return GetLineSlot(LinesFourOnFour, i); }
+    int GetFourOnFourSlotCount() const { return GetLineSlotCount(LinesFourOnFour); }
+    int GetExtraAttackerPlayer(uint16_t i) const { return GetLineSlot(LinesExtraAttackers, i); }
+    int GetExtraAttackerSlotCount() const { return GetLineSlotCount(LinesExtraAttackers); }
+    int GetShootoutPlayer(uint16_t i) const { return GetLineSlot(LinesShootout, i); }
+    int GetShootoutSlotCount() const { return GetLineSlotCount(LinesShootout); }
+    int GetGoaliePlayer(uint16_t i) const { return GetLineSlot(LinesGoalies, i); }
+    int GetGoalieSlotCount() const { return GetLineSlotCount(LinesGoalies); }
+    // Each setter puts a player into slot i of its unit. The slot's old occupant
+    // takes every place of that unit the player leaves (so moving within a unit
+    // swaps two players), and the player leaves the units that cannot hold him
+    // at the same time: the forward lines and the defence pairs exclude each
+    // other, and the goalie slots exclude every skating unit but the shootout
+    // order. A negative id or a slot outside the unit changes nothing.
+    void SetOffenceLineSlot(int player, uint16_t i);
+    void SetDefenceLineSlot(int player, uint16_t i);
+    void SetPowerPlayOnePlayer(int player, uint16_t i);
+    void SetPowerPlayTwoPlayer(int player, uint16_t i);
+    void SetPenaltyKillOnePlayer(int player, uint16_t i);
+    void SetPenaltyKillTwoPlayer(int player, uint16_t i);
+    void SetFourOnFourPlayer(int player, uint16_t i);
+    void SetExtraAttackerPlayer(int player, uint16_t i);
+    void SetShootoutPlayer(int player, uint16_t i);
+    void SetGoaliePlayer(int player, uint16_t i);
+    // Empties one slot and touches nothing else (the lineup screen's clear).
+    void ClearLineSlot(LineUnit unit, int i);
+    // Whether the player's id stands in the unit: in slots from..to, both
+    // included (to -1: to the unit's end).
+    bool IsInLineUnit(LineUnit unit, int player, int from = 0, int to = -1) const;
+    // The default zone tables back into the club's tactics.
+    void SetDefaultZones() { m_Tactics.SetDefaultZones(); }
+
+    // The players who play for the club: those of its organisation list whose
+    // current team it is, then those of its affiliates' organisation lists, in
+    // list order. Callers filter by roster status, dressed flag and fitness.
+    void CollectPlayingPlayers(QList<CPlayer*>& out) const;
+
+    // --- Dressing (CTeam_Dressing.cpp) ---
+    // Chooses who is dressed for the club's games: the rules' goalies and
+    // skaters from the fit players of the active roster, best overall rating
+    // first by position quotas, within the league's limit of dressed
+    // foreigners. Players who cannot play lose their dressed flag.
+    void AutoDressPlayers();
+    // Clears the dressed flag of every active-roster player who cannot play.
+    void UndressUnfitPlayers();
+
+    // --- Automatic lines (CTeam_GenerateLines.cpp) ---
+    // Dresses the players and builds every line unit from them. A human
+    // manager's club short of dressed players keeps its lines; 1 when the lines
+    // were built, 0 when they were kept.
+    int AutoLineup();
+    // Builds the forward lines, defence pairs, special teams, shootout order and
+    // goalies from the dressed players who can play, and sets the ice times of
+    // the lines and pairs to fit how many could be filled.
+    void GenerateLines();
+
+    // --- The assistant coach's proposal (CTeam_AssistantLines.cpp) ---
+    // Rebuilds all ten units from the dressed players who can play, ranked by
+    // the ability the club projects for them in the game (none: the lineup
+    // screen's proposal), its coach's taste and the players' archetypes.
+    void AskAssistantLines(const CGame* game = nullptr);
+
     // --- Stored entry and team-file import (CTeam_File.cpp) ---
     bool Save(QDataStream& out) const;
     // Reads an entry of the given "teams.dat" version (a TeamsFileVersion), all
@@ -610,5 +688,4 @@ private:
     // competition total and the working values.
     void KeepWorkingValuesOf(const CTeam& other);
     static std::array<QVector<int32_t>, LineUnitCount> DefaultLines();
-    static std::array<uint16_t, kTacticSettings> DefaultTacticSettings();
 };

@@ -116,8 +116,7 @@ bool CTeam::Save(QDataStream& out) const
     out << m_iBoardGoal << m_iAverageOverall << m_bPendingManager << m_bReservedFlag7;
     out << m_cPrimary << m_cSecondary << m_cText;
     out << m_iBasisAttendance << m_iReserved9 << m_iRegionId << m_iSeasonInjuryDays << m_bReservedFlag1;
-    for (uint16_t setting : m_aiTacticSettings)
-        out << setting;
+    m_Tactics.WriteSettings(out);
     WritePlayerIds(out, m_lProtectedList);
     for (uint16_t nation : m_aiNationSlots)
         out << nation;
@@ -140,6 +139,7 @@ bool CTeam::Save(QDataStream& out) const
     WritePlayerIds(out, m_lDraftList);
     WritePlayerIds(out, m_lReservedPlayers1);
     out << static_cast<int32_t>(m_iHeadCoachId) << static_cast<int32_t>(m_iGeneralManagerId);
+    m_Tactics.WriteZones(out);
     return StreamOk(out);
 }
 
@@ -258,8 +258,7 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
     in >> t.m_cPrimary >> t.m_cSecondary >> t.m_cText;
     in >> t.m_iBasisAttendance >> t.m_iReserved9 >> t.m_iRegionId >> t.m_iSeasonInjuryDays >>
         t.m_bReservedFlag1;
-    for (uint16_t& setting : t.m_aiTacticSettings)
-        in >> setting;
+    t.m_Tactics.ReadSettings(in);
     if (!r.Ok() || !r.Players(t.m_lProtectedList))
         return false;
     for (uint16_t& nation : t.m_aiNationSlots)
@@ -311,11 +310,20 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
         t.m_iHeadCoachId = headCoach;
         t.m_iGeneralManagerId = manager;
     }
+    // Older files kept no zone tables: the club plays with the default ones.
+    if (v >= kTeamsV12ZoneTables)
+        t.m_Tactics.ReadZones(in, false);
     // Older files did not keep the total up to date; the load recounts it.
     if (v < kTeamsV11OfferTotal)
         t.m_iOfferedSalaryTotal = 0;
     if (!r.Ok())
         return false;
+    // A zone beyond the rink would send a skater nowhere; the other settings are
+    // read by the screens and the match engine, which take them as they come.
+    if (const int changed = t.m_Tactics.ClampZones())
+        LogLine(QStringLiteral("CTeam::Load - club %1: %2 zones beyond the rink were brought back ")
+                    .arg(id)
+                    .arg(changed));
 
     *this = std::move(t);
     for (std::unique_ptr<CScoutReport>& report : reports)
@@ -359,9 +367,7 @@ void CTeam::ResetForImport()
     fresh.m_sNickname = m_sNickname;
     // A club taken over from a team file starts from the shares an online
     // league plays with.
-    const uint16_t head[] = {0,  0,  2,  60, 90, 22, 19, 14, 5,  25, 20, 15, 0,  75, 25, 75, 25,
-                             75, 25, 75, 25, 45, 35, 20, 55, 40, 5,  75, 25, 75, 25, 75, 25};
-    std::copy(std::begin(head), std::end(head), fresh.m_aiTacticSettings.begin());
+    fresh.m_Tactics = TacticBlock::TemplateDefaults();
     fresh.m_iReserved11 = 0;
     *this = std::move(fresh);
 }

@@ -1,5 +1,5 @@
 // What a club derives about itself from the world's players: its home nation,
-// its best players and its strength.
+// its best players, its strength and whether it has enough dressed to play.
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CState.h"
@@ -76,6 +76,25 @@ QVector<int> CTeam::GetTopProspects(int n) const
 CPlayer* CTeam::GetBestProspect() const
 {
     return DATABASE::GetPlayer(GetTopProspects(1).value(0, -1));
+}
+
+bool CTeam::HasMinimumDressed() const
+{
+    QList<CPlayer*> players;
+    CollectPlayingPlayers(players);
+    int goalies = 0, defencemen = 0, forwards = 0;
+    for (const CPlayer* p : players)
+    {
+        if (p->GetRosterStatus() != 0 || !p->m_bDressed || !p->IsFitToPlay())
+            continue;
+        if (p->m_iPosition == CPlayer::PosGoalie)
+            ++goalies;
+        else if (p->IsDefenceman())
+            ++defencemen;
+        else if (p->IsForward())
+            ++forwards;
+    }
+    return goalies >= 2 && defencemen >= 4 && forwards >= 9;
 }
 
 double CTeam::GetStrength() const

@@ -15,6 +15,21 @@
 
 #include <algorithm>
 
+namespace CTeamStaffFileLocal
+{
+// The first of the club's staff (in staff-list order) who has the role; -1 none.
+int FirstOfRole(const QVector<int>& staffIds, int role)
+{
+    for (int id : staffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == role)
+            return id;
+    }
+    return -1;
+}
+} // namespace CTeamStaffFileLocal
+
 int CTeam::GetManagerIndex() const
 {
     if (m_iGeneralManagerId >= 0)
@@ -40,15 +55,14 @@ int CTeam::GetManagerIndex() const
     return scout;
 }
 
+int CTeam::GetAssistantCoachIndex() const
+{
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleAssistantCoach);
+}
+
 int CTeam::GetOwnerIndex() const
 {
-    for (int id : m_vStaffIds)
-    {
-        const CPersonnel* staff = DATABASE::GetPersonnel(id);
-        if (staff && staff->GetRole() == CPersonnel::RoleOwner)
-            return id;
-    }
-    return -1;
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleOwner);
 }
 
 CLeague* CTeam::GetLeague() const

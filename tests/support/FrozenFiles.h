@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 // A record file of an older version, frozen under tests/data by tools/old_files:
-// the kind's folder ("players", "staff", "teams", "leagues", "rules") and the
-// version. Its one entry is the record the table in FrozenFilesTest describes.
+// the kind's folder ("players", "staff", "teams", "leagues", "rules",
+// "tactic_templates") and the version. Its one entry is the record the table in
+// FrozenFilesTest describes.
 inline QByteArray FrozenFile(const char* kind, int version)
 {
     QFile file(

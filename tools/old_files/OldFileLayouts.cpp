@@ -27,6 +27,7 @@ public:
     }
 
     Fields& I32(qint32 v) { return Put(v); }
+    Fields& U8(quint8 v) { return Put(v); }
     Fields& U16(quint16 v) { return Put(v); }
     Fields& I16(qint16 v) { return Put(v); }
     Fields& Flag(bool v) { return Put(v); }
@@ -416,6 +417,40 @@ void TeamEntry(Fields& f, int v)
         f.I32List({2});
     if (v >= kTeamsV10StaffSlots)
         f.I32(3).I32(4);
+    // The zone tables, cell by cell (row, column, table): every skater in zone
+    // 7 but the extra attacker of the last table in the last row, in zone 9.
+    if (v >= kTeamsV12ZoneTables)
+        for (int cell = 0; cell < 24 * 6 * 32; ++cell)
+            f.U8(cell == 24 * 6 * 32 - 1 ? 9 : 7);
+}
+
+// --- Tactic templates ------------------------------------------------------
+
+void TacticTemplateEntry(Fields& f, int v)
+{
+    if (v >= kTacticTemplatesV3Tag)
+        f.Text(QStringLiteral("rmh2_tactic_template"));
+    f.I32(0).Text(QStringLiteral("Frozen Trap"));
+    // Shot targeting, the spare values, the pull times, the shares, then the
+    // six per-unit choices of fifteen units each.
+    f.U16s({1,  0,  2,  90, 120, 22, 19, 14, 5,  25, 20, 15, 0,  75, 25, 75, 25,
+            75, 25, 75, 25, 45,  35, 20, 55, 40, 5,  75, 25, 75, 25, 75, 25});
+    f.U16Run(15, 0).U16Run(15, 1).U16Run(15, 1).U16Run(15, 0).U16Run(15, 1).U16Run(15, 1);
+    // The zone tables, cell by cell: every skater in zone 5 but the first
+    // cell, zone 3. The oldest layout kept 16-bit words, of which the low byte
+    // counts.
+    for (int cell = 0; cell < 24 * 6 * 32; ++cell)
+    {
+        const int zone = cell == 0 ? 3 : 5;
+        if (v < kTacticTemplatesV1ByteZones)
+            f.U16(quint16(0x0100 | zone));
+        else
+            f.U8(zone);
+    }
+    if (v == kTacticTemplatesV2SituationCode)
+        f.Flag(true);
+    if (v >= kTacticTemplatesV2SituationCode)
+        f.U16(6);
 }
 
 // --- Leagues ---------------------------------------------------------------
@@ -536,6 +571,8 @@ int NewestFrozenVersion(FrozenKind kind)
         return kLeaguesFileVersion;
     case FrozenKind::Rules:
         return kRulesFileVersion;
+    case FrozenKind::TacticTemplates:
+        return kTacticTemplatesFileVersion;
     }
     return -1;
 }
@@ -554,12 +591,15 @@ QByteArray FrozenFile(FrozenKind kind, int version)
         return ListFile(version, LeagueEntry);
     case FrozenKind::Rules:
         return ListFile(version, RulesEntry);
+    case FrozenKind::TacticTemplates:
+        return ListFile(version, TacticTemplateEntry);
     }
     return QByteArray();
 }
 
 QString FrozenFilePath(FrozenKind kind, int version)
 {
-    static const char* const kFolders[] = {"players", "staff", "teams", "leagues", "rules"};
+    static const char* const kFolders[] = {"players", "staff", "teams",
+                                           "leagues", "rules", "tactic_templates"};
     return QStringLiteral("tests/data/%1/v%2.dat").arg(QLatin1String(kFolders[int(kind)])).arg(version);
 }

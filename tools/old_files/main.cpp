@@ -17,8 +17,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QDir root(args.size() > 1 ? args.at(1) : QDir::currentPath());
     int written = 0;
-    for (FrozenKind kind :
-         {FrozenKind::Players, FrozenKind::Staff, FrozenKind::Teams, FrozenKind::Leagues, FrozenKind::Rules})
+    for (FrozenKind kind : {FrozenKind::Players, FrozenKind::Staff, FrozenKind::Teams, FrozenKind::Leagues,
+                            FrozenKind::Rules, FrozenKind::TacticTemplates})
     {
         for (int version = 0; version <= NewestFrozenVersion(kind); ++version)
         {

@@ -11,9 +11,8 @@
 
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/FileVersions.h"
-#include "core/database/GameStream.h"
+#include "tools/ShippedFile.h"
 
-#include <QBuffer>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -471,14 +470,5 @@ std::vector<std::unique_ptr<CPlayerTemplate>> MakeShippedPlayerTemplates()
 
 QByteArray ShippedPlayerTemplateFile()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    PrepareGameStream(out);
-    const auto templates = MakeShippedPlayerTemplates();
-    out << qint32(kPlayerTemplatesFileVersion) << qint32(templates.size());
-    for (const auto& t : templates)
-        t->Save(out);
-    return bytes;
+    return ShippedListFile(kPlayerTemplatesFileVersion, MakeShippedPlayerTemplates());
 }

@@ -12,6 +12,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "support/EntryStreams.h"
 #include "support/TestWorld.h"
@@ -346,15 +347,19 @@ struct TeamCase
     int reservedPlayers;
     int headCoach;
     int offeredTotal; // older files' totals are recounted after the load
+    uint8_t lastZone; // the extra attacker's zone in the last cell of the zone tables
 };
 
+// Files before the zone tables were kept give a club the default tables, whose
+// last cell is zone 20.
 const TeamCase kTeamCases[] = {
-    {0, 0, -1, 0, false, false, 0, 0, -1, 0},  {1, 0, -1, 0, false, false, 0, 0, -1, 0},
-    {2, 12, -1, 0, false, false, 0, 0, -1, 0}, {3, 12, 5, 0, false, false, 0, 0, -1, 0},
-    {4, 12, 5, 1, false, false, 0, 0, -1, 0},  {5, 12, 5, 1, true, false, 0, 0, -1, 0},
-    {6, 12, 5, 1, true, true, 0, 0, -1, 0},    {7, 12, 5, 1, true, true, 1, 0, -1, 0},
-    {8, 12, 5, 1, true, true, 1, 1, -1, 0},    {9, 12, 5, 1, true, true, 1, 1, -1, 0},
-    {10, 12, 5, 1, true, true, 1, 1, 3, 0},    {11, 12, 5, 1, true, true, 1, 1, 3, 5000},
+    {0, 0, -1, 0, false, false, 0, 0, -1, 0, 20},  {1, 0, -1, 0, false, false, 0, 0, -1, 0, 20},
+    {2, 12, -1, 0, false, false, 0, 0, -1, 0, 20}, {3, 12, 5, 0, false, false, 0, 0, -1, 0, 20},
+    {4, 12, 5, 1, false, false, 0, 0, -1, 0, 20},  {5, 12, 5, 1, true, false, 0, 0, -1, 0, 20},
+    {6, 12, 5, 1, true, true, 0, 0, -1, 0, 20},    {7, 12, 5, 1, true, true, 1, 0, -1, 0, 20},
+    {8, 12, 5, 1, true, true, 1, 1, -1, 0, 20},    {9, 12, 5, 1, true, true, 1, 1, -1, 0, 20},
+    {10, 12, 5, 1, true, true, 1, 1, 3, 0, 20},    {11, 12, 5, 1, true, true, 1, 1, 3, 5000, 20},
+    {12, 12, 5, 1, true, true, 1, 1, 3, 5000, 9},
 };
 
 void ExpectTeam(const TeamCase& c)
@@ -387,6 +392,9 @@ void ExpectTeam(const TeamCase& c)
     EXPECT_EQ(t.m_iHeadCoachId, c.headCoach);
     EXPECT_EQ(t.m_iGeneralManagerId, c.headCoach < 0 ? -1 : 4);
     EXPECT_EQ(t.m_iOfferedSalaryTotal, c.offeredTotal);
+    EXPECT_EQ(t.m_Tactics.ZoneAssignment[31][23][5], c.lastZone);
+    EXPECT_EQ(t.m_Tactics.ZoneAssignment[0][0][0], c.version < kTeamsV12ZoneTables ? 4 : 7);
+    EXPECT_EQ(t.m_Tactics.ShotTargeting, 10) << "a setting beyond its choices is kept as it is";
     // The scout reports of the oldest files go to their players, with the club
     // that carried them, and stay there once the club is saved without them.
     const QList<CScoutReport*>& reports = g_Players.at(1)->m_lScoutReports;
@@ -462,4 +470,39 @@ TEST(FrozenFiles, LeaguesOfEveryVersion)
 {
     CheckWorldFiles("leagues", kLeagueCases, kLeaguesFileVersion, DATABASE::LoadLeagues,
                     DATABASE::SaveLeagues, ExpectLeague);
+}
+
+namespace
+{
+struct TacticTemplateCase
+{
+    int version;
+    uint16_t situationCode; // 11 where the layout had no code
+};
+
+const TacticTemplateCase kTacticTemplateCases[] = {{0, 11}, {1, 11}, {2, 6}, {3, 6}};
+
+void ExpectTacticTemplate(const TacticTemplateCase& c)
+{
+    ASSERT_EQ(g_TacticTemplates.size(), 1);
+    const CTacticTemplate& t = *g_TacticTemplates.at(0);
+    EXPECT_EQ(t.m_iId, 0);
+    EXPECT_EQ(t.m_sName, QStringLiteral("Frozen Trap"));
+    EXPECT_EQ(t.m_sTag, CTacticTemplate::FormatTag());
+    EXPECT_EQ(t.SituationCode, c.situationCode);
+    EXPECT_EQ(t.m_Tactics.ShotTargeting, 1);
+    EXPECT_EQ(t.m_Tactics.PullGoalie, 90);
+    EXPECT_EQ(t.m_Tactics.IcetimeDefenderPK45, (std::array<uint16_t, 3>{55, 40, 5}));
+    EXPECT_EQ(t.m_Tactics.OffenseZoneEntry[14], 0);
+    EXPECT_EQ(t.m_Tactics.PhysicalInstructions[0], 0);
+    EXPECT_EQ(t.m_Tactics.Tempo[14], 1);
+    EXPECT_EQ(t.m_Tactics.ZoneAssignment[0][0][0], 3);
+    EXPECT_EQ(t.m_Tactics.ZoneAssignment[31][23][5], 5) << "the low byte of the oldest layout's word";
+}
+} // namespace
+
+TEST(FrozenFiles, TacticTemplatesOfEveryVersion)
+{
+    CheckWorldFiles("tactic_templates", kTacticTemplateCases, kTacticTemplatesFileVersion,
+                    DATABASE::LoadTacticTemplates, DATABASE::SaveTacticTemplates, ExpectTacticTemplate);
 }

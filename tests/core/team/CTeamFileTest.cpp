@@ -67,7 +67,8 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     t.m_iCaptain = 1;
     t.m_iAlternateCaptain1 = 0;
     t.m_iAlternateCaptain2 = 3;
-    t.m_aiTacticSettings[122] = 9;
+    t.m_Tactics.Tempo[14] = 9; // beyond its choices: a club's file keeps it
+    t.m_Tactics.ZoneAssignment[9][23][1] = 17;
     t.m_iBudget = 80000000;
     t.m_iStaffBudget = 6000000;
     t.m_iOtherStaffExpenses = 250000;
@@ -182,6 +183,8 @@ TEST_F(CTeamFile, CurrentEntryComesBackWholeAndKeepsItsSlots)
     ASSERT_EQ(loaded.m_vHistory.size(), 1);
     EXPECT_EQ(loaded.m_vHistory[0].m_Record.m_iCount[CStandingRecord::GoalsFor], 250);
     EXPECT_EQ(loaded.m_currentSeason.m_iPoints, 57);
+    EXPECT_EQ(loaded.m_Tactics.Tempo[14], 9);
+    EXPECT_EQ(loaded.m_Tactics.ZoneAssignment[9][23][1], 17) << "an edited zone table survives the load";
 }
 
 // The oldest teams files carried the clubs' scout reports; the frozen one holds
@@ -257,6 +260,17 @@ TEST_F(CTeamFile, ValuesBeyondTheFixedSlotsAreDroppedWithALogLine)
     EXPECT_EQ(loaded.m_iTripleCount, 1);
     EXPECT_EQ(loaded.m_iFormerNameCount, 1);
     EXPECT_EQ(log.Lines().size(), 7) << log.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CTeamFile, ZonesBeyondTheRinkAreBroughtBackWithALogLine)
+{
+    CTeam stored = FullTeam(m_Players);
+    stored.m_Tactics.ZoneAssignment[2][3][4] = 40;
+    LogCapture log;
+    CTeam loaded;
+    ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in); }));
+    EXPECT_EQ(loaded.m_Tactics.ZoneAssignment[2][3][4], 24);
+    EXPECT_EQ(log.Lines().size(), 1);
 }
 
 TEST_F(CTeamFile, UnknownPlayerIdsAreDroppedWithALogLine)

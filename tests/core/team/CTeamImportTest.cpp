@@ -65,9 +65,8 @@ TEST_F(CTeamImport, ResetClearsTheSeasonsAndTheLoadBringsTheFilesOwn)
 TEST_F(CTeamImport, ResetTakesTheOnlineShareOfIceTimeAndKeepsWhatNoFileCarries)
 {
     const CTeam made;
-    EXPECT_EQ(
-        (std::vector<uint16_t>(made.m_aiTacticSettings.begin() + 5, made.m_aiTacticSettings.begin() + 13)),
-        (std::vector<uint16_t>{20, 19, 13, 8, 25, 19, 16, 0}));
+    EXPECT_EQ(made.m_Tactics.IcetimeForwards, (std::array<uint16_t, 4>{20, 19, 13, 8}));
+    EXPECT_EQ(made.m_Tactics.IcetimeDefender, (std::array<uint16_t, 4>{25, 19, 16, 0}));
     m_pClub->m_sName = QStringLiteral("Ridgeback");
     m_pClub->m_iSourceDatabaseId = 77;
     m_pClub->m_iSortValue = 5;
@@ -81,11 +80,9 @@ TEST_F(CTeamImport, ResetTakesTheOnlineShareOfIceTimeAndKeepsWhatNoFileCarries)
     m_pClub->m_viCompensation = {1, 2};
     m_pClub->m_sSeasonAbbreviation = QStringLiteral("RB");
     m_pClub->ResetForImport();
-    EXPECT_EQ((std::vector<uint16_t>(m_pClub->m_aiTacticSettings.begin() + 5,
-                                     m_pClub->m_aiTacticSettings.begin() + 13)),
-              (std::vector<uint16_t>{22, 19, 14, 5, 25, 20, 15, 0}));
-    EXPECT_EQ(m_pClub->m_aiTacticSettings[24], 55);
-    EXPECT_EQ(m_pClub->m_aiTacticSettings[25], 40);
+    EXPECT_EQ(m_pClub->m_Tactics.IcetimeForwards, (std::array<uint16_t, 4>{22, 19, 14, 5}));
+    EXPECT_EQ(m_pClub->m_Tactics.IcetimeDefender, (std::array<uint16_t, 4>{25, 20, 15, 0}));
+    EXPECT_EQ(m_pClub->m_Tactics.IcetimeDefenderPK45, (std::array<uint16_t, 3>{55, 40, 5}));
     EXPECT_EQ(m_pClub->m_sName, QStringLiteral("Ridgeback"));
     EXPECT_EQ(m_pClub->m_iSourceDatabaseId, 77);
     EXPECT_EQ(m_pClub->m_iSortValue, 5);

@@ -21,11 +21,12 @@ TEST(CTeamRecord, ANewClubHasItsSlotsAndSettings)
         EXPECT_EQ(table.pairs[1], 0);
     }
     // The tactic settings end in 15 ones, 15 twos, 30 ones and 30 twos.
-    EXPECT_EQ(club.m_aiTacticSettings[32], 25);
-    EXPECT_EQ(club.m_aiTacticSettings[33], 1);
-    EXPECT_EQ(club.m_aiTacticSettings[48], 2);
-    EXPECT_EQ(club.m_aiTacticSettings[63], 1);
-    EXPECT_EQ(club.m_aiTacticSettings[122], 2);
+    const auto settings = club.m_Tactics.GetSettings();
+    EXPECT_EQ(settings[32], 25);
+    EXPECT_EQ(settings[33], 1);
+    EXPECT_EQ(settings[48], 2);
+    EXPECT_EQ(settings[63], 1);
+    EXPECT_EQ(settings[122], 2);
     EXPECT_EQ(club.m_iStrategy, 1);
     EXPECT_EQ(club.m_iBoardGoal, 2);
     EXPECT_EQ(club.m_iBoardValue, 100);

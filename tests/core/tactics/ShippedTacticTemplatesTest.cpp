@@ -1,0 +1,69 @@
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/tactics/CTacticTemplate.h"
+#include "support/EntryStreams.h"
+#include "support/TestWorld.h"
+#include "tools/tactic_templates/TacticTemplateData.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+namespace
+{
+// Every quick-start set ships the templates the generator writes.
+TEST(ShippedTacticTemplates, EveryQuickStartSetHoldsTheGeneratedFile)
+{
+    const QByteArray generated = ShippedTacticTemplateFile();
+    for (const QString& path : ShippedTacticTemplatePaths())
+    {
+        QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/") + path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(file.readAll(), generated) << path.toStdString() << ": run the shipped_data target";
+    }
+}
+
+TEST(ShippedTacticTemplates, TheCoachFindsATemplateForEverySituation)
+{
+    TestWorld world;
+    int version = -1;
+    ASSERT_TRUE(LoadEntry(ShippedTacticTemplateFile(),
+                          [&](QDataStream& in) { return DATABASE::LoadTacticTemplates(in, version); }));
+    ASSERT_GT(g_TacticTemplates.size(), 11);
+    for (uint16_t score = 0; score <= 4; ++score)
+        for (int strength = 0; strength <= 2; ++strength)
+        {
+            bool found = false;
+            for (const CTacticTemplate* t : g_TacticTemplates)
+                found = found || t->MatchesSituation(score, strength) || t->MatchesSituation(score, -1);
+            EXPECT_TRUE(found) << "score " << score << ", strength " << strength;
+        }
+
+    std::set<QString> names;
+    int forTheScreen = 0;
+    for (int i = 0; i < g_TacticTemplates.size(); ++i)
+    {
+        const CTacticTemplate* t = g_TacticTemplates.at(i);
+        const std::string name = t->m_sName.toStdString();
+        EXPECT_EQ(t->m_iId, i);
+        EXPECT_FALSE(t->m_sName.isEmpty());
+        EXPECT_TRUE(names.insert(t->m_sName).second) << name << " twice";
+        forTheScreen += t->SituationCode == CTacticTemplate::kNoSituation;
+        TacticBlock clamped = t->m_Tactics;
+        EXPECT_EQ(clamped.ClampToRanges(), 0) << name;
+        const TacticBlock& b = t->m_Tactics;
+        const auto sum = [](const auto& values) { return std::accumulate(values.begin(), values.end(), 0); };
+        EXPECT_EQ(sum(b.IcetimeForwards), 60) << name;
+        EXPECT_EQ(sum(b.IcetimeDefender), 60) << name;
+        for (const auto* shares :
+             {&b.IcetimeForwardsPP54, &b.IcetimeDefenderPP54, &b.IcetimeForwardsPP53, &b.IcetimeDefenderPP53,
+              &b.IcetimeForwardsPK35, &b.IcetimeDefenderPK35, &b.IcetimeFourOnFour})
+            EXPECT_EQ(sum(*shares), 100) << name;
+        EXPECT_EQ(sum(b.IcetimeForwardsPK45), 100) << name;
+        EXPECT_EQ(sum(b.IcetimeDefenderPK45), 100) << name;
+    }
+    EXPECT_GE(forTheScreen, 5) << "the tactics screen offers a choice of systems";
+}
+} // namespace
