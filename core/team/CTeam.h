@@ -451,8 +451,6 @@ public:
     // The club's best scout by ability (or potential) evaluation who has not
     // retired, the first of equals; -1 without a scout.
     int GetBestScoutIndex(bool byAbility) const;
-    // The first assistant coach; -1 none.
-    int GetAssistantCoachIndex() const;
     // The sum of the abilities, as the club sees them, of the n best players
     // (by public ability) of its organisation and of the affiliates' players
     // who play for it; fewer when it has fewer.

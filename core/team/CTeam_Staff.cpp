@@ -176,17 +176,6 @@ int CTeam::GetBestScoutIndex(bool byAbility) const
     return best;
 }
 
-int CTeam::GetAssistantCoachIndex() const
-{
-    for (int id : m_vStaffIds)
-    {
-        const CPersonnel* staff = DATABASE::GetPersonnel(id);
-        if (staff && staff->GetRole() == CPersonnel::RoleAssistantCoach)
-            return id;
-    }
-    return -1;
-}
-
 double CTeam::GetTopAbilitySum(int n) const
 {
     QList<const CPlayer*> candidates(m_lPlayers.begin(), m_lPlayers.end());
