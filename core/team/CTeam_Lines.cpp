@@ -90,6 +90,14 @@ void CTeam::ClearLineSlot(LineUnit unit, int i)
         m_aLines[unit][i] = -1;
 }
 
+void CTeam::RemoveFromLines(int player)
+{
+    if (player < 0)
+        return;
+    for (QVector<int32_t>& unitSlots : m_aLines)
+        std::replace(unitSlots.begin(), unitSlots.end(), player, -1);
+}
+
 bool CTeam::IsInLineUnit(LineUnit unit, int player, int from, int to) const
 {
     const QVector<int32_t>& unitSlots = m_aLines[unit];
