@@ -250,5 +250,8 @@ public:
     // and for any other player.
     uint16_t GetLongestContractOwn() const { return m_iTable60[13]; }
     uint16_t GetLongestContractOthers() const { return m_iTable60[12]; }
+    // The least a two-way contract must pay in the minors when its minor-league
+    // salary is low against the main one; 0 none.
+    int GetMinorSalaryThreshold() const { return m_iSettingEC; }
     // --- end of the contract settings ---
 };

@@ -877,6 +877,26 @@ public:
     int GetTransferValue(const CTeam* team, double bonus) const;
     // --- end of the market salary ---
 
+    // --- The player's view of an offer (CPlayer_OfferTerms.cpp) ---
+    // Offers are entries of his contract list, named by their index.
+    // Whether he would take two-way terms (the stored flag beside the
+    // stronger-league preference; only then does a two-way offer's minor-league
+    // salary matter to him).
+    bool AcceptsTwoWayTerms() const { return m_bWantsMinorSalary; }
+    void SetAcceptsTwoWayTerms(bool accepts) { m_bWantsMinorSalary = accepts; }
+    // What the offer is worth to him a year: its average salary weighed by the
+    // length, the role and the clauses against his asks. Sets the offer's salary
+    // and length verdicts and whether its minor-league salary will do.
+    double GetOfferValue(uint16_t index);
+    // 0 (he takes the salary) .. 29 (far apart, or terms he refuses).
+    uint16_t GradeContractOffer(uint16_t index);
+    // Offer a is better for him than offer b; both are first held to the same asks.
+    bool IsBetterOffer(uint16_t a, uint16_t b);
+    // One step down of his asked years and salary after an answer of that
+    // grade; the offer becomes agreed once everything he asks is met.
+    void ReduceContractDemand(uint16_t grade, uint16_t index);
+    // --- end of the player's view of an offer ---
+
     // --- Release and retirement (CPlayer_Release.cpp) ---
     // Releases him from his organisation (nothing without one): off its roster,
     // lines, waiver wire, trading block and trade offers; his contract ends.
