@@ -895,6 +895,12 @@ public:
     // One step down of his asked years and salary after an answer of that
     // grade; the offer becomes agreed once everything he asks is met.
     void ReduceContractDemand(uint16_t grade, uint16_t index);
+    // Opens an offer of the club (its first year unpaid until the club fills
+    // it in) and names his terms on it.
+    void SetNewContractOfferIni(int team);
+    // Names his terms on the offer: salary, years, clauses and whether he takes
+    // two-way terms; an offer he will not talk about is closed.
+    void SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExperienceCut);
     // --- end of the player's view of an offer ---
 
     // --- Release and retirement (CPlayer_Release.cpp) ---

@@ -307,3 +307,207 @@ void CPlayer::ReduceContractDemand(uint16_t grade, uint16_t index)
         (!offer->IsTwoWay() || (AcceptsTwoWayTerms() && offer->m_bMinorsSalaryOk)))
         offer->m_bAgreed = true;
 }
+
+namespace PlayerOfferTermsLocal
+{
+// A draw h in 0..99 (100 only for the very top draw).
+int Hundred()
+{
+    return static_cast<int>(100 * g_Random.NextReal());
+}
+
+// The years a player asks of a standard contract, by his age band, how his
+// rating stands in the league (tier 0 above the good level, 1 above the
+// average, 2 below) and one draw.
+int StandardYears(int age, int tier)
+{
+    static constexpr int kRows[3][3][3] = {
+        {{4, 2, 3}, {5, 3, 4}, {6, 4, 5}}, // under 26
+        {{7, 6, 5}, {6, 5, 4}, {5, 4, 3}}, // 26 to 30
+        {{5, 4, 3}, {4, 3, 2}, {3, 2, 1}}, // 31 to 33
+    };
+    const int h = Hundred();
+    if (age >= 34)
+        return h < 15 ? 2 : 1;
+    const int band = age < 26 ? 0 : (age <= 30 ? 1 : 2);
+    return kRows[band][tier][h < 15 ? 0 : (h < 70 ? 1 : 2)];
+}
+} // namespace PlayerOfferTermsLocal
+
+void CPlayer::SetNewContractOfferIni(int teamId)
+{
+    const CTeam* team = DATABASE::GetTeam(teamId);
+    if (!team)
+    {
+        LogLine(QStringLiteral("SetNewContractOfferIni - Team -> NULL "));
+        return;
+    }
+    CContract* offer = AppendContract();
+    offer->m_iStatus = CContract::StatusOffer;
+    offer->m_bOwnTeamOffer = teamId == m_iFranchiseTeamId;
+    offer->m_iContractTeamId = teamId;
+    offer->m_iKind = static_cast<uint16_t>(GetContractNextTyp(team->GetLeagueId()));
+    offer->SetYearSalary(0, 0, 0);
+    SetContractTerms(static_cast<uint16_t>(offer->m_iNumber), false, false);
+}
+
+void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExperienceCut)
+{
+    using namespace PlayerOfferTermsLocal;
+    CContract* offer = GetContractAt(index);
+    const CTeam* team = offer ? DATABASE::GetTeam(offer->m_iContractTeamId) : nullptr;
+    if (!team)
+        return;
+    const CLeague* league = team->GetLeague();
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    const int leagueId = league ? league->GetId() : -1;
+    const bool starInWeakerLeague = IsStarInWeakerLeague(*this, league);
+    // An extension of his current contract begins next season.
+    const bool extension = team->GetId() == m_iFranchiseTeamId && GetContract();
+    const int longest = team->GetMaxContractLength(this, true, extension);
+    const auto yearsWithin = [&](int years)
+    { return starInWeakerLeague ? 1 : std::max(0, std::min(years, longest)); };
+    const auto offseasonDemand = [&](int& demand)
+    {
+        if (!league || league->GetSeasonPhase() != 2 || leagueId >= m_lLeagueDemands.size())
+            return false;
+        demand = m_lLeagueDemands.at(leagueId);
+        return true;
+    };
+
+    // 1. A standing offer he has agreed to sets the bar for every other club.
+    const CContract* earlier = nullptr;
+    for (CContract& standing : m_vContracts)
+    {
+        if (&standing == offer || standing.m_iStatus != CContract::StatusOffer)
+            continue;
+        if (standing.m_bFinalOffer && standing.m_bAgreed)
+        {
+            const CLeague* standingLeague = [&]
+            {
+                const CTeam* other = DATABASE::GetTeam(standing.m_iContractTeamId);
+                return other ? other->GetLeague() : nullptr;
+            }();
+            if (m_bPrefersStrongLeague && standingLeague && league &&
+                standingLeague->GetLeagueValue() > league->GetLeagueValue())
+            {
+                offer->m_iStatus = CContract::StatusClosed;
+                return;
+            }
+            double amount = 1.1 * standing.GetCapHit(this, true);
+            if (rules && rules->GetSalaryCap() > 0)
+                amount = std::min(amount, double(league->GetMaximumSalary()));
+            if (leagueId >= 0 && leagueId < m_lLeagueDemands.size())
+            {
+                int& entry = m_lLeagueDemands[leagueId];
+                entry = std::max(entry, static_cast<int>(amount));
+                offer->m_iAskedSalary = entry;
+            }
+            else
+                offer->m_iAskedSalary = static_cast<int>(amount);
+            offer->m_usAskedYears = static_cast<uint16_t>(yearsWithin(standing.GetRemainingYears()));
+            offer->m_iAskedRole = standing.m_iTeamRole;
+            offer->m_bAskNoTrade = standing.m_bNoTradeClause;
+            offer->m_bAskNoMovement = standing.m_bNoMovementClause;
+            if (offer->m_bAskNoMovement)
+                offer->m_bAskNoTrade = false;
+            SetAcceptsTwoWayTerms(standing.IsTwoWay());
+            return;
+        }
+        if (!earlier && standing.m_bAskedForResponse && standing.m_iAskedSalary > 0 && standing.m_usAskedYears > 0)
+            earlier = &standing;
+    }
+
+    // 3. Terms already named to another club hold for this one too.
+    if (earlier)
+    {
+        int demand = 0;
+        offer->m_iAskedSalary = offseasonDemand(demand)
+                                    ? demand
+                                    : GetContractDemand(league, team, ownLeagueBasis, noExperienceCut);
+        offer->m_usAskedYears = static_cast<uint16_t>(yearsWithin(earlier->m_usAskedYears));
+        return;
+    }
+
+    // 2. His own terms.
+    const bool entryLevel = offer->m_iKind == CContract::KindEntryLevel;
+    int demand = 0;
+    if (offseasonDemand(demand))
+    {
+        if (demand == -99)
+        {
+            offer->m_iStatus = CContract::StatusClosed;
+            return;
+        }
+        const int cap = rules ? rules->GetEntryLevelMax() : 0;
+        offer->m_iAskedSalary = entryLevel && cap > 0 && cap < demand ? cap : demand;
+    }
+    else if (league && m_iOverall > league->m_aiValueLevels[CLeague::LevelMaximum] && league->GetLeagueValue() < 1 &&
+             !ownLeagueBasis)
+    {
+        // Too good for a weaker league.
+        offer->m_iStatus = CContract::StatusClosed;
+        return;
+    }
+    else
+        offer->m_iAskedSalary = GetContractDemand(league, team, ownLeagueBasis, noExperienceCut);
+
+    const int age = GetAge();
+    const int best = std::max(0, GetBestPosition());
+    const int p = m_iOverall;
+    const int average = league ? league->GetLevelForPosition(CLeague::LevelAverage, uint16_t(best), true) : 0;
+    const int good = league ? league->GetLevelForPosition(CLeague::LevelGood, uint16_t(best), true) : 0;
+    const int maximum = league ? league->GetLevelForPosition(CLeague::LevelMaximum, uint16_t(best), true) : 0;
+    const int kind = league ? GetContractNextTyp(leagueId) : CContract::KindStandard;
+    if (kind == CContract::KindStandard)
+    {
+        const int tier = p > good ? 0 : (p > average ? 1 : 2);
+        int years = StandardYears(age, tier);
+        // A modest salary is not worth tying himself down for long.
+        const int min = league ? league->m_aiContractBasis[3] : 0;
+        const int avg = league ? league->m_aiContractBasis[2] : 0;
+        const int goodSalary = league ? league->m_aiContractBasis[1] : 0;
+        const int asked = offer->m_iAskedSalary;
+        if (age >= 24 && asked < 2 * min)
+            years = std::min(years, 2);
+        if (age >= 24 && 2 * min < goodSalary && asked < goodSalary)
+            years = std::min(years, 3);
+        if (asked < avg)
+            years = std::min(years, 3);
+        offer->m_usAskedYears = static_cast<uint16_t>(yearsWithin(years));
+    }
+    else if (kind == CContract::KindEntryLevel)
+    {
+        if (team->GetAffiliate(1) >= 0 || team->GetAffiliate(2) >= 0)
+            SetAcceptsTwoWayTerms(true);
+        if (!rules || rules->GetEntryLevelException() == 0)
+            offer->m_usAskedYears = static_cast<uint16_t>(yearsWithin(age <= 21 ? 3 : (age <= 23 ? 2 : 1)));
+    }
+
+    // Clauses: an established player wants a say in where he plays.
+    offer->m_bAskNoMovement = false;
+    offer->m_bAskNoTrade = false;
+    if (age > 25 && !entryLevel && p >= good)
+        offer->m_bAskNoMovement = Hundred() < 99;
+    if (!offer->m_bAskNoMovement && age > 25 && rules && rules->m_bTrading)
+    {
+        if (p >= maximum)
+            offer->m_bAskNoTrade = Hundred() < 90;
+        else if (p >= good)
+            offer->m_bAskNoTrade = Hundred() < 75;
+        else if (p >= average)
+            offer->m_bAskNoTrade = Hundred() < 10;
+    }
+
+    // Two-way terms: for the player who still has to earn his place.
+    double x = GetAbilityAsSeenBy(nullptr, league);
+    if (age < 25)
+        x += (25 - age) * 0.075 * (GetPotentialAsSeenBy(nullptr, league) - x);
+    bool accepts = (league && x < 6.5) || entryLevel || !IsOneWayEligible(league);
+    if (rules && rules->m_bMinorOption && rules->m_bSetting22 && age < rules->m_iMinorOptionMaxAge &&
+        (rules->m_bSetting23 || !league->IsPlayerForeigner(this, team)))
+        accepts = true;
+    SetAcceptsTwoWayTerms(accepts);
+
+    m_bPrefersStrongLeague = Hundred() >= 5;
+}

@@ -4,18 +4,44 @@
 
 namespace
 {
-// A free agent of 30 with ability 7 weighs offers of the club.
+// A free agent centre of 30 with ability 8 weighs offers of the club. The
+// league's levels for a centre are 400 (average), 500 (good) and 600
+// (maximum), its salaries 500,000 / 1,000,000 / 2,000,000 / 5,000,000.
 class OfferTermsWorld : public ContractsWorld
 {
 protected:
     void SetUp() override
     {
         ContractsWorld::SetUp();
+        const int basis[4] = {5000000, 2000000, 1000000, 500000};
+        std::copy(std::begin(basis), std::end(basis), m_pLeague->m_aiContractBasis);
+        for (CLeague::Area area : {CLeague::AreaOffence, CLeague::AreaPhysical, CLeague::AreaMental})
+        {
+            m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 400;
+            m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelGood)] = 500;
+            m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelMaximum)] = 600;
+        }
+        m_pLeague->m_aiValueLevels[CLeague::LevelMaximum] = 600;
         m_pPlayer = Signed(nullptr, nullptr, {});
         m_pPlayer->SetBirthDate(1983, 3, 3);
-        m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0;
+        m_pPlayer->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        m_pPlayer->m_iPosition = CPlayer::PosCentre;
+        m_pPlayer->SetAttribute(CPlayer::AttrGreed, 10);
+        m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 8.0; // asks 2,000,000
         m_pPlayer->m_bPrefersStrongLeague = false;
     }
+
+    // A fresh offer of the club, his terms named with the given draws.
+    CContract& Named(std::vector<double> draws, const CTeam* team = nullptr)
+    {
+        const uint16_t o = Offer(team ? team : m_pClub, 0, 1, 0, 0);
+        g_Random.ScriptReals(draws);
+        m_pPlayer->SetContractTerms(o, false, true);
+        m_iDrawsLeft = g_Random.ScriptedLeft();
+        g_Random.ClearScript();
+        return Entry(o);
+    }
+    int m_iDrawsLeft = 0;
     void TearDown() override { g_Random.ClearScript(); }
 
     // An open offer of the club for `years` years at `salary` (minor-league
@@ -332,4 +358,143 @@ TEST_F(CPlayerOfferTerms, FloorsAndAgreement)
     m_pPlayer->ReduceContractDemand(9, entry);
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("ReduceContractDemand - Contract -> NULL ")));
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("ReduceContractDemand - Team -> NULL ")));
+}
+
+
+TEST_F(CPlayerOfferTerms, AnEstablishedPlayersTerms)
+{
+    m_pPlayer->m_iOverall = 550; // above good, below the maximum
+    CContract& terms = Named(Draws({0.5, 0.5, 0.02}, 1));
+    EXPECT_EQ(terms.m_iStatus, CContract::StatusOffer);
+    EXPECT_EQ(terms.m_iAskedSalary, 2000000);
+    EXPECT_EQ(terms.m_usAskedYears, 6);
+    EXPECT_TRUE(terms.m_bAskNoMovement);
+    EXPECT_FALSE(terms.m_bAskNoTrade);
+    EXPECT_FALSE(m_pPlayer->AcceptsTwoWayTerms());
+    EXPECT_FALSE(m_pPlayer->m_bPrefersStrongLeague) << "2 of 100 does not mind the league";
+    EXPECT_EQ(m_iDrawsLeft, 1) << "years, no-movement, league preference";
+
+    CContract& refused = Named(Draws({0.5, 0.995, 0.7, 0.5}));
+    EXPECT_FALSE(refused.m_bAskNoMovement);
+    EXPECT_TRUE(refused.m_bAskNoTrade) << "above good: 75 of 100 ask for no-trade";
+    EXPECT_TRUE(m_pPlayer->m_bPrefersStrongLeague);
+}
+
+TEST_F(CPlayerOfferTerms, YearsByAgeAndStanding)
+{
+    m_pRules->m_bTrading = false;
+    struct Case
+    {
+        const char* name;
+        int born;
+        int overall;
+        double draw;
+        int years;
+    };
+    const Case cases[] = {
+        {"20, above good, 10 of 100", 1993, 550, 0.1, 4}, {"20, above good, 50 of 100", 1993, 550, 0.5, 2},
+        {"20, above good, 80 of 100", 1993, 550, 0.8, 3}, {"20, below average, 10", 1993, 300, 0.1, 6},
+        {"28, above average, 50", 1985, 450, 0.5, 5},      {"28, above good, 10 (capped at 7)", 1985, 550, 0.1, 7},
+        {"32, below average, 90", 1981, 300, 0.9, 1},      {"35, 10 of 100", 1978, 550, 0.1, 2},
+        {"35, 50 of 100", 1978, 550, 0.5, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pPlayer->SetBirthDate(c.born, 3, 3);
+        m_pPlayer->m_iOverall = static_cast<uint16_t>(c.overall);
+        EXPECT_EQ(Named(Draws({c.draw}, 3)).m_usAskedYears, c.years);
+    }
+
+    // A modest salary is not worth a long contract.
+    m_pPlayer->SetBirthDate(1985, 3, 3);
+    m_pPlayer->m_iOverall = 550;
+    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0; // asks 1,000,000
+    EXPECT_EQ(Named(Draws({0.1}, 3)).m_usAskedYears, 3);
+    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 6.0; // asks 500,000
+    EXPECT_EQ(Named(Draws({0.1}, 3)).m_usAskedYears, 2);
+}
+
+TEST_F(CPlayerOfferTerms, OffersHeWillNotDiscuss)
+{
+    // A star for a weaker league.
+    m_pLeague->m_dLeagueValue = 0.8;
+    m_pPlayer->m_iOverall = 650;
+    EXPECT_EQ(Named(Draws({}, 5)).m_iStatus, CContract::StatusClosed);
+    const uint16_t own = Offer(m_pClub, 0, 1, 0, 0);
+    m_pPlayer->SetContractTerms(own, true, true);
+    EXPECT_EQ(Entry(own).m_iStatus, CContract::StatusOffer) << "on his own league's basis he talks";
+    m_pLeague->m_dLeagueValue = 1.0;
+
+    // The market has written him off for the league this summer.
+    m_pLeague->m_iSeasonPhase = 2;
+    m_pPlayer->m_lLeagueDemands = {-99, 0};
+    EXPECT_EQ(Named(Draws({}, 5)).m_iStatus, CContract::StatusClosed);
+    m_pPlayer->m_lLeagueDemands = {1700000, 0};
+    EXPECT_EQ(Named(Draws({}, 5)).m_iAskedSalary, 1700000) << "the summer's demand";
+}
+
+TEST_F(CPlayerOfferTerms, AnAgreedOfferSetsTheBar)
+{
+    const uint16_t standing = Offer(m_pRival, 1500000, 2, 1500000, 2, 300000);
+    Entry(standing).m_bFinalOffer = true;
+    Entry(standing).m_bAgreed = true;
+    Entry(standing).m_bNoMovementClause = true;
+    Entry(standing).m_iTeamRole = CPlayer::RoleCorePlayer;
+    m_pPlayer->m_lLeagueDemands = {1600000, 0};
+    CContract& terms = Named({});
+    EXPECT_EQ(m_iDrawsLeft, 0);
+    EXPECT_EQ(terms.m_iAskedSalary, 1650000) << "a tenth above the agreed offer";
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands.first(), 1650000);
+    EXPECT_EQ(terms.m_usAskedYears, 2);
+    EXPECT_EQ(terms.m_iAskedRole, CPlayer::RoleCorePlayer);
+    EXPECT_TRUE(terms.m_bAskNoMovement);
+    EXPECT_TRUE(m_pPlayer->AcceptsTwoWayTerms()) << "the agreed offer is two-way";
+
+    // An agreed offer from a stronger league ends the talks with a weaker one.
+    m_pLeague->m_dLeagueValue = 0.9;
+    CLeague* strong = m_World.AddLeague();
+    m_World.AddRules(strong);
+    Entry(standing).m_iContractTeamId = m_World.AddTeam(strong)->m_iId;
+    m_pPlayer->m_bPrefersStrongLeague = true;
+    EXPECT_EQ(Named({}).m_iStatus, CContract::StatusClosed);
+}
+
+TEST_F(CPlayerOfferTerms, EntryLevelAndTwoWayTerms)
+{
+    m_pRules->SetEntryLevelContracts(true);
+    m_pPlayer->SetBirthDate(1992, 3, 3); // 21
+    const uint16_t o = Offer(m_pClub, 0, 1, 0, 0);
+    Entry(o).m_iKind = CContract::KindEntryLevel;
+    g_Random.ScriptReals(Draws({}, 5));
+    m_pPlayer->SetContractTerms(o, false, true);
+    EXPECT_EQ(Entry(o).m_usAskedYears, 3);
+    EXPECT_TRUE(m_pPlayer->AcceptsTwoWayTerms()) << "an entry-level contract is two-way by nature";
+    EXPECT_FALSE(Entry(o).m_bAskNoMovement);
+
+    m_pRules->SetEntryLevelContracts(false);
+    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 6.4;
+    EXPECT_EQ(Named(Draws({}, 5)).m_iStatus, CContract::StatusOffer);
+    EXPECT_TRUE(m_pPlayer->AcceptsTwoWayTerms()) << "not yet good enough to refuse the minors";
+    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0;
+    Named(Draws({}, 5));
+    EXPECT_FALSE(m_pPlayer->AcceptsTwoWayTerms());
+}
+
+TEST_F(CPlayerOfferTerms, NewOffers)
+{
+    CPlayer* own = Signed(m_pClub, m_pClub, {800000});
+    g_Random.ScriptReals(Draws({}, 5));
+    own->SetNewContractOfferIni(m_pClub->m_iId);
+    const CContract& offer = own->m_vContracts.last();
+    EXPECT_EQ(offer.m_iStatus, CContract::StatusOffer);
+    EXPECT_TRUE(offer.m_bOwnTeamOffer);
+    EXPECT_EQ(offer.m_iContractTeamId, m_pClub->m_iId);
+    EXPECT_EQ(offer.GetYearSalary(0, 0), 0);
+    EXPECT_GT(offer.m_iAskedSalary, 0);
+
+    LogCapture log;
+    own->SetNewContractOfferIni(4711);
+    EXPECT_EQ(own->m_vContracts.size(), 2);
+    EXPECT_TRUE(log.Lines().contains(QStringLiteral("SetNewContractOfferIni - Team -> NULL ")));
 }
