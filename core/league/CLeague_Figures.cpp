@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
@@ -254,7 +255,7 @@ int CLeague::EstimateTeamPayroll() const
     qint64 sum = 0;
     for (qsizetype k = 0; k < freeAgents.size() && k <= places; ++k)
         sum += freeAgents.at(k)->GetMarketSalary(this, nullptr, false, false, false);
-    return static_cast<int>(sum / n);
+    return TruncateToInt(double(sum / n));
 }
 
 QVector<int> CLeague::GetInjuredPlayers() const

@@ -4,6 +4,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
@@ -101,18 +102,18 @@ int CPlayer::GetQualifyingOffer(const CLeague* league, short type) const
         // The lower paid get the larger raise.
         const int capHit = GetCapHit(1);
         if (capHit <= 660000)
-            return static_cast<int>(average * 1.1);
+            return TruncateToInt(average * 1.1);
         if (capHit <= 1000000)
-            return static_cast<int>(average * 1.05);
+            return TruncateToInt(average * 1.05);
         return static_cast<int>(average);
     }
     case 1:
         if (GetAgeThisYear() > rules->GetRestrictedAgeLimit())
             return 0;
         if (type == 1)
-            return static_cast<int>(average * 1.5);
+            return TruncateToInt(average * 1.5);
         if (type == 2)
-            return static_cast<int>(average * 1.7);
+            return TruncateToInt(average * 1.7);
         return 0;
     default:
         return 0;
@@ -126,15 +127,14 @@ bool CPlayer::IsTwoWayQualifyingAllowed(const CLeague* league) const
         return true;
     const int season = CurrentSeason();
     const int id = league->GetId();
-    const int lastSeason = IsSkater()
-                               ? PlayerContractRulesLocal::GamesInLeague(m_lSkaterSeasonLines, id, season - 1,
-                                                                         season - 1)
-                               : PlayerContractRulesLocal::GamesInLeague(m_lGoalieSeasonLines, id, season - 1,
-                                                                         season - 1);
-    const int threeSeasons = IsSkater() ? PlayerContractRulesLocal::GamesInLeague(m_lSkaterSeasonLines, id,
-                                                                                  season - 3, season - 1)
-                                        : PlayerContractRulesLocal::GamesInLeague(m_lGoalieSeasonLines, id,
-                                                                                  season - 3, season - 1);
+    const int lastSeason =
+        IsSkater()
+            ? PlayerContractRulesLocal::GamesInLeague(m_lSkaterSeasonLines, id, season - 1, season - 1)
+            : PlayerContractRulesLocal::GamesInLeague(m_lGoalieSeasonLines, id, season - 1, season - 1);
+    const int threeSeasons =
+        IsSkater()
+            ? PlayerContractRulesLocal::GamesInLeague(m_lSkaterSeasonLines, id, season - 3, season - 1)
+            : PlayerContractRulesLocal::GamesInLeague(m_lGoalieSeasonLines, id, season - 3, season - 1);
     // A player never claimed counts as claimed long ago.
     const int claimYear = m_dWaiverDate.isValid() ? m_dWaiverDate.year() : std::numeric_limits<int>::min();
     return !(lastSeason >= 60 && threeSeasons >= 180 && claimYear < season - 1);

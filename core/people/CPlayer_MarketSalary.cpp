@@ -9,6 +9,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -170,8 +171,8 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
         {
             const int games = last->GetResultGames();
             if (games > 0)
-                s = double(qint64(s * (1 - GetAttribute(AttrCoachability) / 200.0 * last->GetResultWins() /
-                                               games)));
+                s = double(
+                    qint64(s * (1 - GetAttribute(AttrCoachability) / 200.0 * last->GetResultWins() / games)));
         }
         if (const CPersonnel* manager = DATABASE::GetPersonnel(team->m_iGeneralManagerId))
             s = double(qint64(s * (1.1 - manager->m_iNegotiating / 100.0)));
@@ -204,7 +205,8 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     if (!noExperienceCut)
     {
         const int seasonGames = rules ? rules->GetRegularSeasonGames() : 0;
-        if (age < YoungPlayerAge() || (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||
+        if (age < YoungPlayerAge() ||
+            (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||
             experience < 2.0 * seasonGames)
         {
             const double w = std::clamp(experience / (IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
@@ -214,7 +216,7 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
 
     // 8. Never below the league's minimum salary.
     const int minimum = rules ? rules->m_iMinimumSalary : 0;
-    return std::max(static_cast<int>(s), minimum);
+    return std::max(TruncateToInt(s), minimum);
 }
 
 int CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool ownLeagueBasis,
@@ -264,7 +266,7 @@ int CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool ow
     if (kind == CContract::KindJunior)
         return 0;
     if (demand < floor)
-        return helper.RoundMoney(static_cast<int>(floor), true);
+        return helper.RoundMoney(TruncateToInt(floor), true);
     return demand;
 }
 
@@ -310,11 +312,12 @@ int CPlayer::GetTransferValue(const CTeam* team, double bonus) const
             rate = (max + good) * 0.5 / 8;
         else if (x >= 7.5)
             rate = (max + good) * 0.25 / 7.5;
-        return static_cast<int>(x * rate);
+        return TruncateToInt(x * rate);
     };
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const int own = valueIn(franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr,
                             "Get Transfer Value - Team -> No League 1");
-    const int asking = valueIn(DATABASE::GetLeague(team->GetLeagueId()), "Get Transfer Value - Team -> No League 2");
+    const int asking =
+        valueIn(DATABASE::GetLeague(team->GetLeagueId()), "Get Transfer Value - Team -> No League 2");
     return HelperOrDefault().RoundMoney(std::max(own, asking), true);
 }

@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
@@ -92,10 +93,10 @@ struct GradeRow
     uint16_t grade;
 };
 constexpr std::array<GradeRow, 29> kGradeRows = {{
-    {2.0, 29},   {1.8, 28},   {1.7, 27},   {1.65, 26},  {1.6, 25},   {1.55, 24},  {1.5, 23},   {1.45, 22},
-    {1.4, 21},   {1.375, 20}, {1.35, 19},  {1.325, 18}, {1.3, 17},   {1.275, 16}, {1.25, 15},  {1.225, 14},
-    {1.2, 13},   {1.175, 12}, {1.15, 11},  {1.125, 10}, {1.1, 9},    {1.075, 8},  {1.05, 7},   {1.025, 6},
-    {1.01, 5},   {1.008, 4},  {1.006, 3},  {1.004, 2},  {1.002, 1},
+    {2.0, 29}, {1.8, 28},   {1.7, 27},  {1.65, 26},  {1.6, 25},  {1.55, 24},  {1.5, 23},  {1.45, 22},
+    {1.4, 21}, {1.375, 20}, {1.35, 19}, {1.325, 18}, {1.3, 17},  {1.275, 16}, {1.25, 15}, {1.225, 14},
+    {1.2, 13}, {1.175, 12}, {1.15, 11}, {1.125, 10}, {1.1, 9},   {1.075, 8},  {1.05, 7},  {1.025, 6},
+    {1.01, 5}, {1.008, 4},  {1.006, 3}, {1.004, 2},  {1.002, 1},
 }};
 
 // The share of his asked salary he gives up in one step, by a draw made
@@ -298,7 +299,7 @@ void CPlayer::ReduceContractDemand(uint16_t grade, uint16_t index)
         const int minimum = rules ? rules->m_iMinimumSalary : 0;
         if (minimum > 0 && minimum > salary)
             salary = minimum;
-        offer->m_iAskedSalary = static_cast<int>(salary);
+        offer->m_iAskedSalary = TruncateToInt(salary);
     }
 
     const bool clausesGranted = (!offer->m_bAskNoTrade || offer->m_bNoTradeClause) &&
@@ -400,11 +401,11 @@ void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExper
             if (leagueId >= 0 && leagueId < m_lLeagueDemands.size())
             {
                 int& entry = m_lLeagueDemands[leagueId];
-                entry = std::max(entry, static_cast<int>(amount));
+                entry = std::max(entry, TruncateToInt(amount));
                 offer->m_iAskedSalary = entry;
             }
             else
-                offer->m_iAskedSalary = static_cast<int>(amount);
+                offer->m_iAskedSalary = TruncateToInt(amount);
             offer->m_usAskedYears = static_cast<uint16_t>(yearsWithin(standing.GetRemainingYears()));
             offer->m_iAskedRole = standing.m_iTeamRole;
             offer->m_bAskNoTrade = standing.m_bNoTradeClause;
@@ -414,7 +415,8 @@ void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExper
             SetAcceptsTwoWayTerms(standing.IsTwoWay());
             return;
         }
-        if (!earlier && standing.m_bAskedForResponse && standing.m_iAskedSalary > 0 && standing.m_usAskedYears > 0)
+        if (!earlier && standing.m_bAskedForResponse && standing.m_iAskedSalary > 0 &&
+            standing.m_usAskedYears > 0)
             earlier = &standing;
     }
 
@@ -442,8 +444,8 @@ void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExper
         const int cap = rules ? rules->GetEntryLevelMax() : 0;
         offer->m_iAskedSalary = entryLevel && cap > 0 && cap < demand ? cap : demand;
     }
-    else if (league && m_iOverall > league->m_aiValueLevels[CLeague::LevelMaximum] && league->GetLeagueValue() < 1 &&
-             !ownLeagueBasis)
+    else if (league && m_iOverall > league->m_aiValueLevels[CLeague::LevelMaximum] &&
+             league->GetLeagueValue() < 1 && !ownLeagueBasis)
     {
         // Too good for a weaker league.
         offer->m_iStatus = CContract::StatusClosed;

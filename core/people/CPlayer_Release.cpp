@@ -103,10 +103,9 @@ void CPlayer::Release(bool byTeam, bool keepRights)
         if (CContract* next = GetContract(true))
             next->m_iStatus = CContract::StatusEnded;
     if (league)
-        league->AddTransaction(m_iId, -1,
-                               byTeam ? PlayerReleaseLocal::kReleasedByTeam : PlayerReleaseLocal::kReleased,
-                               franchiseId,
-                               byTeam ? QCoreApplication::translate("CPlayer", "Released") : QString());
+        league->AddTransaction(
+            m_iId, -1, byTeam ? PlayerReleaseLocal::kReleasedByTeam : PlayerReleaseLocal::kReleased,
+            franchiseId, byTeam ? QCoreApplication::translate("CPlayer", "Released") : QString());
 }
 
 void CPlayer::CloseTradeOffers()
@@ -200,7 +199,8 @@ void CPlayer::Retire()
             league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, last->GetId(), QString());
     }
     else if (CLeague* league = DATABASE::GetLeague(franchise->GetLeagueId()))
-        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, franchise->GetId(), QString());
+        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, franchise->GetId(),
+                               QString());
 }
 
 void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
@@ -269,11 +269,10 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
 QString CPlayer::GetTradeBlockText(bool rights) const
 {
     const CHelper& helper = HelperOrDefault();
-    const QString format = rights
-                               ? QCoreApplication::translate(
-                                     "CPlayer", "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5")
-                               : QCoreApplication::translate(
-                                     "CPlayer", "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5");
+    const QString format =
+        rights ? QCoreApplication::translate("CPlayer",
+                                             "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5")
+               : QCoreApplication::translate("CPlayer", "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5");
     return format.arg(GetFullName(), GetPositionShort())
         .arg(GetAge())
         .arg(helper.GetMoneyText(GetSalary()))

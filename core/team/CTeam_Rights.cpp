@@ -218,8 +218,8 @@ short CTeam::GetMaxContractLength(const CPlayer* player, bool useOverAgeCount, b
     if (rules && rules->GetQualifyingOfferMode() == 1 && age <= rules->GetRestrictedAgeLimit())
         length = 2;
     const bool own = player->GetFranchiseTeamId() == m_iId;
-    const int longest = rules ? (own ? rules->GetLongestContractOwn() : rules->GetLongestContractOthers())
-                              : (own ? 8 : 7);
+    const int longest =
+        rules ? (own ? rules->GetLongestContractOwn() : rules->GetLongestContractOthers()) : (own ? 8 : 7);
     length = std::min(length, longest);
     return static_cast<short>(std::max(0, length));
 }

@@ -43,14 +43,16 @@ TEST_F(CPlayerContractRules, KindOfTheNextContract)
         << "his own junior club signs him to a junior contract";
     EXPECT_EQ(farmPlayer->GetContractNextTyp(junior->m_iId), CContract::KindJunior);
 
-    EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindStandard) << "no entry-level contracts";
+    EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindStandard)
+        << "no entry-level contracts";
     m_pRules->SetEntryLevelContracts(true);
     EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindEntryLevel);
     m_pRules->m_iContractSettings[2] = 1;
     EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindStandard) << "the exception switch";
     m_pRules->m_iContractSettings[2] = 0;
     AddLine(juniorPlayer, m_pRival, 2011, 3);
-    EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindStandard) << "he has played in the league";
+    EXPECT_EQ(juniorPlayer->GetContractNextTyp(league), CContract::KindStandard)
+        << "he has played in the league";
 
     LogCapture log;
     EXPECT_EQ(own->GetContractNextTyp(99), CContract::KindStandard);
@@ -122,7 +124,7 @@ TEST_F(CPlayerContractRules, TwoWayQualifyingOffer)
 TEST_F(CPlayerContractRules, FreeAgentClassAtContractEnd)
 {
     CPlayer* p = Signed(m_pClub, m_pClub, {600000, 600000}); // born 1990
-    const CContract& contract = p->m_vContracts[0];         // ends 2015
+    const CContract& contract = p->m_vContracts[0];          // ends 2015
     struct Case
     {
         const char* name;

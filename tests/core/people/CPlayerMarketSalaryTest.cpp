@@ -170,13 +170,15 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
     EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 2000000);
     m_pRules->SetRestrictedFreeAgents(true);
     m_pPlayer->m_bUnrestrictedFreeAgent = false;
-    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), int(2000000 * (182.0 / 215)));
+    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false),
+              int(2000000 * (182.0 / 215)));
 }
 
 TEST_F(CPlayerMarketSalary, WhatHeThinksOfTheClub)
 {
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0; // 1,000,000
-    const auto forClub = [this] { return m_pPlayer->GetMarketSalary(m_pLeague, m_pClub, false, false, true); };
+    const auto forClub = [this]
+    { return m_pPlayer->GetMarketSalary(m_pLeague, m_pClub, false, false, true); };
     EXPECT_EQ(forClub(), 1000000);
     EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, m_pClub, true, false, true), 1000000)
         << "the club's own view knows nothing of his feelings";
@@ -270,9 +272,12 @@ TEST_F(CPlayerMarketSalary, ReSigningVeteransAndRestrictedFreeAgents)
         int drawsUsed;
     };
     const Case cases[] = {
-        {"35, the low end", 1978, 0.0, 1300000, 1}, {"35, the high end", 1978, 1.0, 1900000, 1},
-        {"34", 1979, 0.5, 1700000, 1},              {"37", 1976, 0.0, 1000000, 1},
-        {"33 has no floor", 1980, 0.5, 1000000, 0}, {"under 32 asks a raise", 1985, 0.0, 2100000, 1},
+        {"35, the low end", 1978, 0.0, 1300000, 1},
+        {"35, the high end", 1978, 1.0, 1900000, 1},
+        {"34", 1979, 0.5, 1700000, 1},
+        {"37", 1976, 0.0, 1000000, 1},
+        {"33 has no floor", 1980, 0.5, 1000000, 0},
+        {"under 32 asks a raise", 1985, 0.0, 2100000, 1},
     };
     for (const Case& c : cases)
     {
@@ -282,7 +287,8 @@ TEST_F(CPlayerMarketSalary, ReSigningVeteransAndRestrictedFreeAgents)
         EXPECT_EQ(p->GetContractDemand(m_pLeague, m_pClub, false, true), c.demand);
         EXPECT_EQ(1 - g_Random.ScriptedLeft(), c.drawsUsed);
         g_Random.ClearScript();
-        EXPECT_EQ(p->GetContractDemand(m_pLeague, m_pRival, false, true), 1000000) << "another club: no floor";
+        EXPECT_EQ(p->GetContractDemand(m_pLeague, m_pRival, false, true), 1000000)
+            << "another club: no floor";
     }
 
     // A restricted free agent asks at least his qualifying offer.

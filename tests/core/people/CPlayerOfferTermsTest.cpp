@@ -133,9 +133,9 @@ TEST_F(CPlayerOfferTerms, SalaryVerdictsAndGrades)
         uint16_t grade;
     };
     const Case cases[] = {
-        {999999, 1, 0},          {1000000, 0, 0},         {1025000, -1, 0},        {1027051, -1, 1},
-        {1350000, -1, 17},       {1350001, -2, 17},       {int(2 * v), -3, 28},    {int(2 * v) + 1, -3, 29},
-        {int(1.1 * v) + 1, -1, 9},
+        {999999, 1, 0},       {1000000, 0, 0},          {1025000, -1, 0},
+        {1027051, -1, 1},     {1350000, -1, 17},        {1350001, -2, 17},
+        {int(2 * v), -3, 28}, {int(2 * v) + 1, -3, 29}, {int(1.1 * v) + 1, -1, 9},
     };
     for (const Case& c : cases)
     {
@@ -260,12 +260,18 @@ TEST_F(CPlayerOfferTerms, LoweringTheAskedSalary)
         double share;
     };
     const Case cases[] = {
-        {"grade 0, content, low draw", 0, 80, 0.0, 0.075}, {"grade 0, content, 0.3", 0, 80, 0.3, 0.065},
-        {"grade 0, content, 0.6", 0, 80, 0.6, 0.05},        {"grade 0, content, 0.9", 0, 80, 0.9, 0.03},
-        {"grade 0, the top draw", 0, 80, 1.0, 0.03},        {"grade 6", 6, 80, 0.6, 0.01},
-        {"grade 5", 5, 80, 0.4, 0.05},                      {"grade 4, unhappy", 4, 30, 0.1, 0.065},
-        {"grade 4, fairly happy", 4, 60, 0.1, 0.075},       {"grade 7, happy", 7, 90, 0.6, 0.05},
-        {"grade 9 always 1 %", 9, 0, 0.0, 0.01},            {"grade 2, unhappy", 2, 50, 0.17, 0.065},
+        {"grade 0, content, low draw", 0, 80, 0.0, 0.075},
+        {"grade 0, content, 0.3", 0, 80, 0.3, 0.065},
+        {"grade 0, content, 0.6", 0, 80, 0.6, 0.05},
+        {"grade 0, content, 0.9", 0, 80, 0.9, 0.03},
+        {"grade 0, the top draw", 0, 80, 1.0, 0.03},
+        {"grade 6", 6, 80, 0.6, 0.01},
+        {"grade 5", 5, 80, 0.4, 0.05},
+        {"grade 4, unhappy", 4, 30, 0.1, 0.065},
+        {"grade 4, fairly happy", 4, 60, 0.1, 0.075},
+        {"grade 7, happy", 7, 90, 0.6, 0.05},
+        {"grade 9 always 1 %", 9, 0, 0.0, 0.01},
+        {"grade 2, unhappy", 2, 50, 0.17, 0.065},
     };
     for (const Case& c : cases)
     {
@@ -360,7 +366,6 @@ TEST_F(CPlayerOfferTerms, FloorsAndAgreement)
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("ReduceContractDemand - Team -> NULL ")));
 }
 
-
 TEST_F(CPlayerOfferTerms, AnEstablishedPlayersTerms)
 {
     m_pPlayer->m_iOverall = 550; // above good, below the maximum
@@ -392,10 +397,14 @@ TEST_F(CPlayerOfferTerms, YearsByAgeAndStanding)
         int years;
     };
     const Case cases[] = {
-        {"20, above good, 10 of 100", 1993, 550, 0.1, 4}, {"20, above good, 50 of 100", 1993, 550, 0.5, 2},
-        {"20, above good, 80 of 100", 1993, 550, 0.8, 3}, {"20, below average, 10", 1993, 300, 0.1, 6},
-        {"28, above average, 50", 1985, 450, 0.5, 5},      {"28, above good, 10 (capped at 7)", 1985, 550, 0.1, 7},
-        {"32, below average, 90", 1981, 300, 0.9, 1},      {"35, 10 of 100", 1978, 550, 0.1, 2},
+        {"20, above good, 10 of 100", 1993, 550, 0.1, 4},
+        {"20, above good, 50 of 100", 1993, 550, 0.5, 2},
+        {"20, above good, 80 of 100", 1993, 550, 0.8, 3},
+        {"20, below average, 10", 1993, 300, 0.1, 6},
+        {"28, above average, 50", 1985, 450, 0.5, 5},
+        {"28, above good, 10 (capped at 7)", 1985, 550, 0.1, 7},
+        {"32, below average, 90", 1981, 300, 0.9, 1},
+        {"35, 10 of 100", 1978, 550, 0.1, 2},
         {"35, 50 of 100", 1978, 550, 0.5, 1},
     };
     for (const Case& c : cases)

@@ -172,7 +172,8 @@ TEST_F(CPlayerRelease, RetirementOnThirtiethOfJuneMovesTheRecord)
     EXPECT_EQ(won.GetWinnerValue(0, 3), 1) << "the winner is marked retired";
     EXPECT_EQ(won.GetWinnerValue(1, CAward::WinnerId), oldId + 1);
     EXPECT_EQ(won.GetWinnerValue(1, 3), 0);
-    EXPECT_EQ(m_pLeague->m_vAwards[1].GetWinnerValue(0, CAward::WinnerId), oldId) << "coaching awards name staff";
+    EXPECT_EQ(m_pLeague->m_vAwards[1].GetWinnerValue(0, CAward::WinnerId), oldId)
+        << "coaching awards name staff";
     EXPECT_EQ(offer->GetState(), 2) << "an offer for a retired player is void";
     EXPECT_EQ(p->GetRightsHolder(m_pLeague->m_iId), -1);
     EXPECT_EQ(p->m_vContracts[0].m_iStatus, CContract::StatusEnded);
@@ -245,7 +246,8 @@ TEST_F(CPlayerRelease, LineNumberAndTradeBlockText)
     EXPECT_EQ(p->GetLineNumber(), 99);
 
     const QString text = p->GetTradeBlockText(true);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Rights: Sven Tumba - Pos: C - Age: 23 - Contract: "))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rights: Sven Tumba - Pos: C - Age: 23 - Contract: ")))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(" - Length: 2"))) << text.toStdString();
     EXPECT_TRUE(p->GetTradeBlockText(false).startsWith(QStringLiteral("Sven Tumba - Pos")));
 }

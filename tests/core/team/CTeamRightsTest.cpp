@@ -45,15 +45,16 @@ using CTeamRights = RightsWorld;
 
 TEST_F(CTeamRights, CaptainsByRatingLeadershipAndAge)
 {
-    CPlayer* leader = Skater(700, 5);       // 950
-    CPlayer* skilled = Skater(900, 0);      // 900
-    CPlayer* young = Skater(952, 0, 1990);  // 23 today: 950, ties the leader and comes later
+    CPlayer* leader = Skater(700, 5);      // 950
+    CPlayer* skilled = Skater(900, 0);     // 900
+    CPlayer* young = Skater(952, 0, 1990); // 23 today: 950, ties the leader and comes later
     CPlayer* goalie = Skater(990, 10);
     goalie->SetPositionValue(CPlayer::PosCentre, 0, 0);
     goalie->SetPositionValue(CPlayer::PosGoalie, 0, 20);
     m_pClub->ChooseCaptains();
     EXPECT_EQ(m_pClub->m_iCaptain, leader->m_iId);
-    EXPECT_EQ(m_pClub->m_iAlternateCaptain1, young->m_iId) << "an equal score never displaces an earlier player";
+    EXPECT_EQ(m_pClub->m_iAlternateCaptain1, young->m_iId)
+        << "an equal score never displaces an earlier player";
     EXPECT_EQ(m_pClub->m_iAlternateCaptain2, skilled->m_iId);
 
     young->SetBirthDate(1985, 3, 3); // no longer under 25: 952 beats the leader
