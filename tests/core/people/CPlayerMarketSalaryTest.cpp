@@ -6,6 +6,8 @@
 #include "support/ScriptedDraws.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
+#include <limits>
+
 namespace
 {
 // The league pays 500,000 / 1,000,000 / 2,000,000 / 5,000,000 (poor, average,
@@ -336,4 +338,14 @@ TEST_F(CPlayerMarketSalary, LeagueDemandsAndTransferValue)
     p->SetFranchiseTeamId(-1);
     EXPECT_EQ(p->GetTransferValue(m_pRival, 0.0), 2000000);
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("Get Transfer Value - Team -> No League 1")));
+}
+
+TEST_F(CPlayerMarketSalary, AHugeScaleDoesNotWrap)
+{
+    SetBasis(m_pLeague, 500000, 1000000, 2000000, 2000000000);
+    EXPECT_EQ(Scale(12.6), std::numeric_limits<int>::max());
+    EXPECT_GT(m_pPlayer->GetContractDemand(m_pLeague, nullptr, false, true), 2000000000);
+    CPlayer* p = Signed(m_pClub, m_pClub, {1000000});
+    p->m_dAbility = 11.0;
+    EXPECT_EQ(p->GetTransferValue(m_pRival, 0.0), std::numeric_limits<int>::max() / 10000 * 10000);
 }
