@@ -178,7 +178,9 @@ void CPlayer::Retire()
 
     CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const bool onLoan = IsOnLoan();
-    if (franchise || m_iTeamId >= 0)
+    // The active clubs have let go of him already; a club out of play may still list him.
+    const CTeam* rosterClub = DATABASE::GetTeam(onLoan ? m_iTeamId : m_iFranchiseTeamId);
+    if ((franchise || m_iTeamId >= 0) && rosterClub && rosterClub->m_lPlayers.contains(this))
         RemoveFromFranchiseRoster();
     m_bQualifyingOfferMade = false;
     SetFranchiseTeamId(-1);

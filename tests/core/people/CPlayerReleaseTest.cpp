@@ -2,6 +2,7 @@
 #include "core/league/CAward.h"
 #include "core/league/CTransaction.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
 namespace
@@ -189,8 +190,13 @@ TEST_F(CPlayerRelease, RetirementDuringTheSeasonStaysInThePlayerList)
     offer->SetYearSalary(0, 0, 400000);
     m_pRival->m_iOfferedSalaryTotal = 400000;
 
+    m_pClub->m_lPlayers = {p};
     m_Date.SetToday(QDate(2014, 6, 29));
+    LogCapture log;
     p->Retire();
+    EXPECT_TRUE(m_pClub->m_lPlayers.isEmpty());
+    EXPECT_TRUE(log.Lines().filter(QStringLiteral("RemoveFromFranchiseRoster")).isEmpty())
+        << "nothing is missing when he leaves his club's roster";
     EXPECT_EQ(g_RetiredPlayers.size(), 0);
     EXPECT_EQ(DATABASE::GetPlayer(oldId), p);
     EXPECT_TRUE(p->m_bRetired);
