@@ -1,4 +1,5 @@
-// Draws the default skin's stars, rating bars and the rink's active zone.
+// Draws the default skin's stars, rating bars, the rink's active zone and the
+// arrows of its drop-down and number boxes.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>
@@ -139,6 +140,25 @@ QImage DrawActiveZone()
     return image;
 }
 
+// The small arrows of drop-down boxes and number boxes, light on the dark skin.
+QImage DrawArrow(bool up)
+{
+    const int w = 10, h = 6;
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC9, 0xDC, 0xEA));
+    QPolygonF arrow;
+    if (up)
+        arrow << QPointF(0, h) << QPointF(w / 2.0, 0) << QPointF(w, h);
+    else
+        arrow << QPointF(0, 0) << QPointF(w, 0) << QPointF(w / 2.0, h);
+    p.drawPolygon(arrow);
+    return image;
+}
+
 bool Save(const QImage& image, const QString& path)
 {
     if (image.save(path, "PNG"))
@@ -164,5 +184,7 @@ int main(int argc, char** argv)
     for (int rating = 0; rating <= 20; ++rating)
         ok &= Save(DrawRatingBar(rating), kIcons + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
+    ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
+    ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));
     return ok ? 0 : 1;
 }
