@@ -40,7 +40,8 @@ QString CHelper::GetSkinPath() const
 
 QImage CHelper::GetStarPixmap(bool gold) const
 {
-    return QImage(GetSkinPath() + (gold ? QStringLiteral("icons/star_gold.png") : QStringLiteral("icons/star_silver.png")));
+    return QImage(GetSkinPath() +
+                  (gold ? QStringLiteral("icons/star_gold.png") : QStringLiteral("icons/star_silver.png")));
 }
 
 QImage CHelper::GetDressedIconPixmap() const
@@ -85,8 +86,9 @@ void CHelper::RecolourActiveZone(QImage& image, const QColor& colour)
 QImage CHelper::GetActiveZoneImage(const CTeam* team) const
 {
     QImage image;
-    if (!image.load(CHelperSkinFileLocal::DataFolder() + QStringLiteral("/skins/default/game/active_zone.png"),
-                     "PNG"))
+    if (!image.load(CHelperSkinFileLocal::DataFolder() +
+                        QStringLiteral("/skins/default/game/active_zone.png"),
+                    "PNG"))
         return QImage();
     RecolourActiveZone(image, team ? team->GetPrimaryColor() : QColor(0xA3, 0xA3, 0xA3));
     return image;

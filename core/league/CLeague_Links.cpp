@@ -115,19 +115,23 @@ const QString& CLeague::GetGameResultLink(int game, const CTournament* tournamen
             if (visitors > home)
                 text = Tr("Won at %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
             else if (visitors < home)
-                text = Tr("Lost at %1, %2-%3").arg(opponent, QString::number(home), QString::number(visitors));
+                text =
+                    Tr("Lost at %1, %2-%3").arg(opponent, QString::number(home), QString::number(visitors));
             else
-                text = Tr("Drawn at %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text =
+                    Tr("Drawn at %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
         }
         else
         {
             const QString opponent = Abbreviation(g->GetAwayTeamId());
             if (visitors > home)
-                text = Tr("Lost vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text =
+                    Tr("Lost vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
             else if (visitors < home)
                 text = Tr("Won vs %1, %2-%3").arg(opponent, QString::number(home), QString::number(visitors));
             else
-                text = Tr("Drawn vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text =
+                    Tr("Drawn vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
         }
         result = Anchor(target, white, text.toUpper().toHtmlEscaped());
         return result;

@@ -182,7 +182,8 @@ int main(int argc, char** argv)
     ok &= Save(DrawStar(gold, true), kIcons + QStringLiteral("star_half_gold.png"));
     ok &= Save(DrawStar(silver, true), kIcons + QStringLiteral("star_half_silver.png"));
     for (int rating = 0; rating <= 20; ++rating)
-        ok &= Save(DrawRatingBar(rating), kIcons + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
+        ok &= Save(DrawRatingBar(rating),
+                   kIcons + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A row of the tactics screens' boxes. It adds only its class name, by which the skin's style sheet styles it.
+// A row of the tactics screens' boxes.
+// It adds only its class name, by which the skin's style sheet styles it.
 class BoxRowLabel : public QLabel
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "ui/widgets/CalendarDay.h"
 #include "ui/widgets/StyledBackground.h"
 
-
 Calendar::Calendar(QWidget* parent) : QWidget(parent)
 {
     BuildDays();

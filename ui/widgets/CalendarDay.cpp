@@ -12,7 +12,6 @@
 #include "ui/widgets/StandartLabelClickCalendar.h"
 #include "ui/widgets/StyledBackground.h"
 
-
 CalendarDay::CalendarDay(QWidget* parent) : QWidget(parent)
 {
     m_pSeparator = new QLabel(this);

@@ -2,7 +2,8 @@
 
 #include <QCheckBox>
 
-// The light check box of the new-game dialogs. It adds only its class name, by which the skin's style sheet styles it.
+// The light check box of the new-game dialogs.
+// It adds only its class name, by which the skin's style sheet styles it.
 class CheckBoxWhite : public QCheckBox
 {
     Q_OBJECT

@@ -66,7 +66,8 @@ std::optional<uint16_t> DragText::ReadPositionDrop(const QString& text)
     return static_cast<uint16_t>(value);
 }
 
-bool DragText::ShouldStartDrag(Qt::MouseButtons held, bool enabled, const QPoint& position, const QPoint& start)
+bool DragText::ShouldStartDrag(Qt::MouseButtons held, bool enabled, const QPoint& position,
+                               const QPoint& start)
 {
     if (held != Qt::LeftButton || !enabled)
         return false;

@@ -5,11 +5,11 @@
 
 namespace PlayerFilterFileLocal
 {
-const char* const kTexts[] = {
-    QT_TR_NOOP("Filter: All"),           QT_TR_NOOP("Filter: Goalie"),      QT_TR_NOOP("Filter: Skater"),
-    QT_TR_NOOP("Filter: Defense"),       QT_TR_NOOP("Filter: Offense"),     QT_TR_NOOP("Filter: Left Defense"),
-    QT_TR_NOOP("Filter: Right Defense"), QT_TR_NOOP("Filter: Left Wing"),   QT_TR_NOOP("Filter: Center"),
-    QT_TR_NOOP("Filter: Right Wing")};
+const char* const kTexts[] = {QT_TR_NOOP("Filter: All"),           QT_TR_NOOP("Filter: Goalie"),
+                              QT_TR_NOOP("Filter: Skater"),        QT_TR_NOOP("Filter: Defense"),
+                              QT_TR_NOOP("Filter: Offense"),       QT_TR_NOOP("Filter: Left Defense"),
+                              QT_TR_NOOP("Filter: Right Defense"), QT_TR_NOOP("Filter: Left Wing"),
+                              QT_TR_NOOP("Filter: Center"),        QT_TR_NOOP("Filter: Right Wing")};
 // The six positions' codes, which are their places among the ten filters.
 const int kPositionCodes[] = {1, 5, 6, 7, 8, 9};
 } // namespace PlayerFilterFileLocal

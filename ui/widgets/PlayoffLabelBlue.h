@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A highlighted box of the playoff bracket. It adds only its class name, by which the skin's style sheet styles it.
+// A highlighted box of the playoff bracket.
+// It adds only its class name, by which the skin's style sheet styles it.
 class PlayoffLabelBlue : public QLabel
 {
     Q_OBJECT

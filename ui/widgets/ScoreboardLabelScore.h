@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A score of the live game's score box. It adds only its class name, by which the skin's style sheet styles it.
+// A score of the live game's score box.
+// It adds only its class name, by which the skin's style sheet styles it.
 class ScoreboardLabelScore : public QLabel
 {
     Q_OBJECT

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// The ordinary button of the player pages and the editors. It adds only its class name, by which the skin's style sheet styles it.
+// The ordinary button of the player pages and the editors.
+// It adds only its class name, by which the skin's style sheet styles it.
 class StandardButton : public QPushButton
 {
     Q_OBJECT

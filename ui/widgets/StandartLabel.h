@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// The ordinary text label of most screens. It adds only its class name, by which the skin's style sheet styles it.
+// The ordinary text label of most screens.
+// It adds only its class name, by which the skin's style sheet styles it.
 class StandartLabel : public QLabel
 {
     Q_OBJECT

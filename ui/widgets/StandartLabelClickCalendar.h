@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A label with clickable links in the calendar strip and the top bar. A click on a link emits linkActivated with its target; the skin's style
-// sheet styles the label by its class name.
+// A label with clickable links in the calendar strip and the top bar. A click on a link emits linkActivated
+// with its target; the skin's style sheet styles the label by its class name.
 class StandartLabelClickCalendar : public QLabel
 {
     Q_OBJECT

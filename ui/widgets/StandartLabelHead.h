@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// The section heading of a screen. It adds only its class name, by which the skin's style sheet styles it.
+// The section heading of a screen.
+// It adds only its class name, by which the skin's style sheet styles it.
 class StandartLabelHead : public QLabel
 {
     Q_OBJECT

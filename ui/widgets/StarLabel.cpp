@@ -55,8 +55,10 @@ void StarLabel::SetPlayer(CPlayer* player, bool potential, bool small)
 
     const QString icons = HelperOrDefault().GetSkinPath() + QStringLiteral("icons/");
     // The loader finds the half star under any picture ending the skin uses.
-    const QPixmap fullStar(icons + (potential ? QStringLiteral("star_silver.png") : QStringLiteral("star_gold.png")));
-    const QPixmap halfStar(icons + (potential ? QStringLiteral("star_half_silver") : QStringLiteral("star_half_gold")));
+    const QPixmap fullStar(icons +
+                           (potential ? QStringLiteral("star_silver.png") : QStringLiteral("star_gold.png")));
+    const QPixmap halfStar(
+        icons + (potential ? QStringLiteral("star_half_silver") : QStringLiteral("star_half_gold")));
 
     for (QLabel* old : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     {

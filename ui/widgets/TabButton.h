@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// A tab of the player pages' tab row that leads to another page. It adds only its class name, by which the skin's style sheet styles it.
+// A tab of the player pages' tab row that leads to another page.
+// It adds only its class name, by which the skin's style sheet styles it.
 class TabButton : public QPushButton
 {
     Q_OBJECT

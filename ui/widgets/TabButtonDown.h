@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// The tab of the player page that is shown. It adds only its class name, by which the skin's style sheet styles it.
+// The tab of the player page that is shown.
+// It adds only its class name, by which the skin's style sheet styles it.
 class TabButtonDown : public QPushButton
 {
     Q_OBJECT

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A large bold text of the team home screen. It adds only its class name, by which the skin's style sheet styles it.
+// A large bold text of the team home screen.
+// It adds only its class name, by which the skin's style sheet styles it.
 class VerdanaBigBlackBoldLabel : public QLabel
 {
     Q_OBJECT

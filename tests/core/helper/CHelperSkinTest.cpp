@@ -1,6 +1,6 @@
 #include "core/database/GlobalState.h"
-#include "core/team/CTeam.h"
 #include "core/helper/HelperTestSupport.h"
+#include "core/team/CTeam.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -59,12 +59,9 @@ TEST_F(CHelperSkin, SkinPathTakesOnlyAPlainFolderName)
         const char* skin;
         const char* folder;
     } const cases[] = {
-        {"the default skin", "default", "default"},
-        {"another skin", "night", "night"},
-        {"an empty name", "", "default"},
-        {"a way up and out", "../../etc", "default"},
-        {"a sub-folder", "night/blue", "default"},
-        {"a back-slash path", "..\\night", "default"},
+        {"the default skin", "default", "default"}, {"another skin", "night", "night"},
+        {"an empty name", "", "default"},           {"a way up and out", "../../etc", "default"},
+        {"a sub-folder", "night/blue", "default"},  {"a back-slash path", "..\\night", "default"},
     };
     for (const Case& c : cases)
     {
@@ -78,7 +75,8 @@ TEST_F(CHelperSkin, StarAndDressedPicturesComeFromTheSkinsIcons)
 {
     EXPECT_TRUE(m_Helper.GetStarPixmap(true).isNull());
     EXPECT_TRUE(m_Helper.GetDressedIconPixmap().isNull());
-    QImage gold(4, 4, QImage::Format_ARGB32), silver(6, 6, QImage::Format_ARGB32), dressed(8, 8, QImage::Format_ARGB32);
+    QImage gold(4, 4, QImage::Format_ARGB32), silver(6, 6, QImage::Format_ARGB32),
+        dressed(8, 8, QImage::Format_ARGB32);
     gold.fill(Qt::yellow);
     silver.fill(Qt::gray);
     dressed.fill(Qt::green);
@@ -129,9 +127,10 @@ TEST_F(CHelperSkin, ActiveZoneTakesTheClubColourAndDropsTheBlack)
 TEST_F(CHelperSkin, TheShippedSkinHasEveryPictureTheGameAsksFor)
 {
     const QString skin = QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default/");
-    QStringList pictures = {QStringLiteral("icons/star_gold.png"),       QStringLiteral("icons/star_silver.png"),
-                            QStringLiteral("icons/star_half_gold.png"),  QStringLiteral("icons/star_half_silver.png"),
-                            QStringLiteral("icons/icon_dressed.png"),    QStringLiteral("game/active_zone.png")};
+    QStringList pictures = {
+        QStringLiteral("icons/star_gold.png"),      QStringLiteral("icons/star_silver.png"),
+        QStringLiteral("icons/star_half_gold.png"), QStringLiteral("icons/star_half_silver.png"),
+        QStringLiteral("icons/icon_dressed.png"),   QStringLiteral("game/active_zone.png")};
     for (int rating = 0; rating <= 20; ++rating)
         pictures << QStringLiteral("icons/%1.png").arg(m_Helper.GetRatingBarImageName(rating));
     for (const QString& picture : pictures)

@@ -73,7 +73,8 @@ private:
 
 QString Link(const QString& target, const QString& text)
 {
-    return QStringLiteral("<a href=%1 style=\"color: #FFFFFF;text-decoration:none\">%2</a>").arg(target, text);
+    return QStringLiteral("<a href=%1 style=\"color: #FFFFFF;text-decoration:none\">%2</a>")
+        .arg(target, text);
 }
 
 TEST_F(CLeagueLinks, APlayedGameLinksToItsReportWithTheWinnersGoalsFirst)
@@ -110,7 +111,8 @@ TEST_F(CLeagueLinks, AGameStillToPlayLinksToTheLineupWithTheOpponent)
     EXPECT_EQ(m_pLeague->GetGameResultLink(home, nullptr),
               Link(QStringLiteral("page#5"), QStringLiteral("VS RIDGE &amp; ROCK &lt;ROVERS&gt;")));
     m_pRival->m_bAlwaysNickname = true;
-    EXPECT_EQ(m_pLeague->GetGameResultLink(away, nullptr), Link(QStringLiteral("page#5"), QStringLiteral("AT ROVERS")));
+    EXPECT_EQ(m_pLeague->GetGameResultLink(away, nullptr),
+              Link(QStringLiteral("page#5"), QStringLiteral("AT ROVERS")));
 }
 
 TEST_F(CLeagueLinks, ACompetitionGameCarriesTheGameAndTheCompetition)
@@ -123,7 +125,8 @@ TEST_F(CLeagueLinks, ACompetitionGameCarriesTheGameAndTheCompetition)
     g.m_bPlayed = true;
     g.m_iHomeGoals = 1;
     g.m_iAwayGoals = 2;
-    EXPECT_EQ(m_pLeague->GetGameResultLink(3, cup), Link(QStringLiteral("game_result_po#3#7"), QStringLiteral("WON AT VAL, 2-1")));
+    EXPECT_EQ(m_pLeague->GetGameResultLink(3, cup),
+              Link(QStringLiteral("game_result_po#3#7"), QStringLiteral("WON AT VAL, 2-1")));
 }
 
 TEST_F(CLeagueLinks, EachBuilderKeepsItsLastThreeResults)
@@ -189,14 +192,14 @@ TEST_F(CLeagueLinks, HeadToHeadRecords)
     EXPECT_EQ(own, QStringLiteral("0-0-0 vs. R&R"));
     EXPECT_EQ(rival, QStringLiteral("0-0-0 vs. HAR"));
 
-    AddGame(m_pOwn, m_pRival, 3, 1, {1, 3});  // own regulation win
-    AddGame(m_pRival, m_pOwn, 2, 3, {2, 4});  // own overtime win
-    AddGame(m_pRival, m_pOwn, 3, 2, {1, 5});  // rival win decided in the shootout alone
-    AddGame(m_pOwn, m_pRival, 0, 2, {3});     // rival regulation win
-    AddGame(m_pOwn, m_pRival, 1, 0, {});      // own regulation win without events
-    AddGame(m_pOwn, m_pRival, 2, 2, {4});     // tie after overtime
-    AddGame(m_pOwn, m_pRival);                // not played yet
-    AddGame(m_pOwn, m_pThird, 9, 0, {3});     // another opponent
+    AddGame(m_pOwn, m_pRival, 3, 1, {1, 3}); // own regulation win
+    AddGame(m_pRival, m_pOwn, 2, 3, {2, 4}); // own overtime win
+    AddGame(m_pRival, m_pOwn, 3, 2, {1, 5}); // rival win decided in the shootout alone
+    AddGame(m_pOwn, m_pRival, 0, 2, {3});    // rival regulation win
+    AddGame(m_pOwn, m_pRival, 1, 0, {});     // own regulation win without events
+    AddGame(m_pOwn, m_pRival, 2, 2, {4});    // tie after overtime
+    AddGame(m_pOwn, m_pRival);               // not played yet
+    AddGame(m_pOwn, m_pThird, 9, 0, {3});    // another opponent
     m_pLeague->GetHeadToHeadTexts(m_pOwn->m_iId, m_pRival->m_iId, own, rival);
     // Wins, regulation losses, extra-time losses plus ties.
     EXPECT_EQ(own, QStringLiteral("3-1-2 vs. R&R"));

@@ -1,3 +1,4 @@
+#include "ui/widgets/Calendar.h"
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
@@ -6,7 +7,6 @@
 #include "core/tournament/CTournament.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
-#include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
@@ -47,7 +47,8 @@ protected:
         t->m_sAbbreviation = QString::fromUtf8(abbreviation);
         return t;
     }
-    static CGame MakeGame(const CTeam* home, const CTeam* away, const QDate& date, int homeGoals = -1, int awayGoals = -1)
+    static CGame MakeGame(const CTeam* home, const CTeam* away, const QDate& date, int homeGoals = -1,
+                          int awayGoals = -1)
     {
         CGame g;
         g.m_iHomeTeam = home->m_iId;

@@ -57,7 +57,8 @@ protected:
         QCoreApplication::sendEvent(target, &event);
         return event.isAccepted();
     }
-    static void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    static void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
@@ -101,7 +102,8 @@ TEST_F(DragDropLabels, ADragStartsOnceThePointerHasGoneTheStartDistance)
         slot.m_bDragEnabled = c.enabled;
         Mouse(&slot, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
         Mouse(&slot, QEvent::MouseMove, QPoint(10 + c.moveBy, 10), Qt::NoButton, c.held);
-        EXPECT_EQ(m_Dragged, c.drags ? QStringList{QStringLiteral("0/17/4")} : QStringList()) << "slot: " << c.name;
+        EXPECT_EQ(m_Dragged, c.drags ? QStringList{QStringLiteral("0/17/4")} : QStringList())
+            << "slot: " << c.name;
         if (c.drags)
         {
             ASSERT_NE(slot.m_pMimeData, nullptr);
@@ -114,7 +116,8 @@ TEST_F(DragDropLabels, ADragStartsOnceThePointerHasGoneTheStartDistance)
         marker.m_bDragEnabled = c.enabled;
         Mouse(&marker, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
         Mouse(&marker, QEvent::MouseMove, QPoint(10, 10 + c.moveBy), Qt::NoButton, c.held);
-        EXPECT_EQ(m_Dragged, c.drags ? QStringList{QStringLiteral("3")} : QStringList()) << "marker: " << c.name;
+        EXPECT_EQ(m_Dragged, c.drags ? QStringList{QStringLiteral("3")} : QStringList())
+            << "marker: " << c.name;
     }
 }
 
@@ -153,7 +156,9 @@ TEST_F(DragDropLabels, ASlotTakesAPlayerOfTheGamesOwnDrags)
         EXPECT_EQ(dropped.count(), c.taken && !c.change ? 1 : 0) << c.name;
         EXPECT_EQ(changed.count(), c.change ? 1 : 0) << c.name;
         if (!dropped.isEmpty())
+        {
             EXPECT_EQ(dropped.at(0).at(0).value<USHORT>(), 9) << c.name;
+        }
         if (!changed.isEmpty())
         {
             EXPECT_EQ(changed.at(0).at(0).value<USHORT>(), 9) << c.name;
@@ -231,7 +236,8 @@ TEST_F(DragDropLabels, TheExtraButtonsStepThroughTheHistory)
     {
         int current;
         bool back, next;
-    } const cases[] = {{0, false, true}, {1, true, true}, {2, true, true}, {3, true, false}, {4, true, false}};
+    } const cases[] = {
+        {0, false, true}, {1, true, true}, {2, true, true}, {3, true, false}, {4, true, false}};
     for (const Case& c : cases)
     {
         g_iHistoryCurrent = c.current;

@@ -1,13 +1,11 @@
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
+#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/development/CScoutReport.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 #include "ui/widgets/BackgroundLabel.h"
-#include "ui/widgets/LogoLabel.h"
-#include "ui/widgets/StarLabel.h"
 #include "ui/widgets/BoxAlternateRowLabel.h"
 #include "ui/widgets/BoxRowLabel.h"
 #include "ui/widgets/CheckBoxWhite.h"
@@ -17,6 +15,7 @@
 #include "ui/widgets/GameLineupLabel.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/HeaderTableLabel.h"
+#include "ui/widgets/LogoLabel.h"
 #include "ui/widgets/PanelProfileLabel.h"
 #include "ui/widgets/PlayerInfoLabel.h"
 #include "ui/widgets/PlayerInfoTextLabel.h"
@@ -32,6 +31,7 @@
 #include "ui/widgets/StandartLabelClickCalendar.h"
 #include "ui/widgets/StandartLabelHead.h"
 #include "ui/widgets/StandartLabelPadding.h"
+#include "ui/widgets/StarLabel.h"
 #include "ui/widgets/StartScreenSmallButton.h"
 #include "ui/widgets/SubHeaderLabel.h"
 #include "ui/widgets/TabButton.h"
@@ -171,9 +171,11 @@ TEST_F(StyledWidgets, EachClassCarriesItsOwnNameForTheStyleSheet)
             << name.toStdString();
         names << name;
         if (auto* label = qobject_cast<QLabel*>(w))
+        {
             EXPECT_EQ(label->textInteractionFlags(),
                       row.clickable ? Qt::LinksAccessibleByMouse : plain.textInteractionFlags())
                 << name.toStdString();
+        }
     }
     names.removeDuplicates();
     EXPECT_EQ(names.size(), static_cast<int>(std::size(rows)));
@@ -226,7 +228,8 @@ TEST_F(StyledWidgets, ANewRatingReplacesTheOldStars)
 
     LogCapture log;
     label.SetPlayer(nullptr, false, false);
-    EXPECT_TRUE(log.Lines().contains(QStringLiteral("StarLabel - Player -> NULL "))) << "a missing player is logged";
+    EXPECT_TRUE(log.Lines().contains(QStringLiteral("StarLabel - Player -> NULL ")))
+        << "a missing player is logged";
 }
 
 TEST_F(StyledWidgets, AFadedLogoKeepsItsSizeAtAFifthOfItsStrength)
