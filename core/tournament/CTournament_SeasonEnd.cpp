@@ -102,10 +102,14 @@ void CTournament::ProcessSeasonEnd()
                 p->m_aiAffiliates[slot] = -1;
             }
             // The club going down takes its players back from its farm clubs in
-            // the lower league; those affiliations end.
+            // the lower league; those affiliations end. The farms are listed
+            // first: each link that ends would shift the count of the next.
+            QList<int> farms;
             for (int n = 1; n <= CTeam::kAffiliateSlots; ++n)
+                farms.append(t->GetAffiliate(n));
+            for (int id : farms)
             {
-                CTeam* farm = DATABASE::GetTeam(t->GetAffiliate(n));
+                CTeam* farm = DATABASE::GetTeam(id);
                 if (!farm || farm->m_iLeagueId != m_iOtherLeagueId)
                     continue;
                 ReturnPlayers(*farm, t->m_iId, lower, Tr("Player Promoted Rel."));

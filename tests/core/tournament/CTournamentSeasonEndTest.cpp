@@ -159,6 +159,44 @@ TEST_F(CTournamentSeasonEnd, AffiliatesGiveTheirPlayersBackAndTheLinksEnd)
     EXPECT_EQ(m_pLower->m_vTransactions.at(1).m_iKind, 10);
 }
 
+TEST_F(CTournamentSeasonEnd, EveryFarmClubOfTheRelegatedClubGivesItsPlayersBack)
+{
+    CTeam* down = Club(m_pUpper, 1000, true);
+    CTeam* up = Club(m_pLower, 1000, true);
+    CTeam* farm1 = Club(m_pLower, 1000, false);
+    CTeam* farm2 = Club(m_pLower, 1000, false);
+    farm1->m_aiAffiliates[0] = down->m_iId;
+    farm2->m_aiAffiliates[0] = down->m_iId;
+    CPlayer* atFarm1 = Player(farm1->m_iId, down->m_iId);
+    CPlayer* atFarm2 = Player(farm2->m_iId, down->m_iId);
+    m_pRelegation->m_lParticipants = Ids({down, up});
+    g_Random.ScriptReals({0.5, 0.5});
+    m_pRelegation->ProcessSeasonEnd();
+    EXPECT_EQ(atFarm1->GetTeamId(), down->m_iId);
+    EXPECT_EQ(atFarm2->GetTeamId(), down->m_iId) << "the second farm is not skipped when the first link ends";
+    EXPECT_EQ(farm2->m_aiAffiliates[0], -1);
+}
+
+TEST_F(CTournamentSeasonEnd, ARelegationFinalWonFromBelowSwapsTheFinalistsAtTheSeasonEnd)
+{
+    CTeam* upperClub = Club(m_pUpper, 1000, false);
+    CTeam* lowerClub = Club(m_pLower, 1000, false);
+    m_pRelegation->m_vFinal = {upperClub->m_iId, 0, lowerClub->m_iId, 0};
+    m_pRelegation->m_aiSeriesLength[3] = CTournament::SeriesBestOfThree;
+    m_pRelegation->m_bRunning = true;
+    m_pRelegation->GenerateSchedule();
+    PlayOut(*m_pRelegation, [&](const CGame& g)
+            { return g.m_iHomeTeam == lowerClub->m_iId ? qMakePair(3, 0) : qMakePair(0, 3); });
+    EXPECT_FALSE(m_pRelegation->IsRunning());
+    EXPECT_TRUE(upperClub->m_bLeagueSwitch && lowerClub->m_bLeagueSwitch);
+    g_Random.ScriptReals({0.5, 0.5});
+    CTournament::ProcessNextSeason();
+    EXPECT_EQ(upperClub->m_iLeagueId, m_pLower->m_iId);
+    EXPECT_EQ(lowerClub->m_iLeagueId, m_pUpper->m_iId);
+    EXPECT_FALSE(upperClub->m_bLeagueSwitch || lowerClub->m_bLeagueSwitch);
+    EXPECT_EQ(m_pRelegation->m_vFinal, QVector<int>(4, -1));
+}
+
 TEST_F(CTournamentSeasonEnd, TheClubsTakeOverEachOthersScheduledGames)
 {
     CTeam* down = Club(m_pUpper, 1000, true);
