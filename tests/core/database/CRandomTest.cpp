@@ -89,3 +89,50 @@ TEST(CRandom, GlobalGeneratorIsSeededUnpredictably)
         same += copy.NextInt32() == reference() ? 1 : 0;
     EXPECT_LT(same, 8);
 }
+
+TEST(CRandom, NextIndexStaysInsideTheList)
+{
+    struct Case
+    {
+        const char* name;
+        double draw;
+        int n;
+        int expected;
+    };
+    const Case cases[] = {
+        {"bottom draw picks the first", 0.0, 6, 0},
+        {"a share picks its own index", 0.5, 6, 3},
+        {"just below the top picks the last", 0.9999, 6, 5},
+        {"the top draw is held on the last", 1.0, 6, 5},
+        {"a single entry is always picked", 1.0, 1, 0},
+        {"a draw below zero picks the first", -0.25, 4, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CRandom r;
+        r.ScriptReals({c.draw});
+        EXPECT_EQ(r.NextIndex(c.n), c.expected) << c.name;
+        EXPECT_EQ(r.DrawCount(), 1u) << c.name;
+    }
+}
+
+TEST(CRandom, NextIndexOfAnEmptyListDrawsNothing)
+{
+    CRandom r;
+    r.ScriptReals({0.5});
+    EXPECT_EQ(r.NextIndex(0), -1);
+    EXPECT_EQ(r.NextIndex(-3), -1);
+    EXPECT_EQ(r.DrawCount(), 0u);
+    EXPECT_EQ(r.ScriptedLeft(), 1);
+}
+
+TEST(CRandom, NextIndexReachesEveryIndexFromWords)
+{
+    // Without a script the draw comes from the generator's words; the largest
+    // word is the top draw.
+    CRandom r;
+    r.ScriptWords({0u, CRandom::kLargestWord / 2, CRandom::kLargestWord});
+    EXPECT_EQ(r.NextIndex(3), 0);
+    EXPECT_EQ(r.NextIndex(3), 1);
+    EXPECT_EQ(r.NextIndex(3), 2);
+}
