@@ -322,7 +322,9 @@ CNamePoolEntry* CNamePool::DrawUniform(bool firstNames) const
     }
     if (candidates.isEmpty())
         return nullptr;
-    return candidates.at(g_Random.NextIndex(static_cast<int>(candidates.size())));
+    const int n = static_cast<int>(candidates.size());
+    const int pick = std::min(n - 1, static_cast<int>(g_Random.NextReal() * n));
+    return candidates.at(pick);
 }
 
 int CNamePool::FindOrAddDefault(const QString& name, bool firstName)

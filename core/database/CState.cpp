@@ -16,6 +16,9 @@ CRegion* CState::PickRandomRegion() const
     }
     if (candidates.isEmpty())
         return nullptr;
-    // Every candidate gets an equal share of the draw.
-    return candidates.at(g_Random.NextIndex(static_cast<int>(candidates.size())));
+    // Every candidate gets an equal share of the draw; only r = 1 would reach past
+    // the last one, so it is held there.
+    const int n = candidates.size();
+    const int pick = std::min(static_cast<int>(g_Random.NextReal() * n), n - 1);
+    return candidates.at(pick);
 }
