@@ -3,6 +3,7 @@
 #include "core/team/CTeam.h"
 
 #include "core/database/CCity.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
@@ -239,4 +240,109 @@ bool CTeam::HasHumanManager() const
 {
     const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
     return manager && manager->m_bHumanManager;
+}
+
+int CTeam::GetGmHeadCoachIndex() const
+{
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleManagerCoach);
+}
+
+int CTeam::GetGeneralManagerIndex() const
+{
+    if (m_bPendingManager)
+        return -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && !staff->m_bRetired && !staff->m_bInactive &&
+            (staff->GetRole() == CPersonnel::RoleManagerCoach ||
+             staff->GetRole() == CPersonnel::RoleGeneralManager))
+            return id;
+    }
+    return -1;
+}
+
+namespace CTeamStaffFileLocal
+{
+// The manager's evaluation plus the best of the scouts'; 0 for whom the club lacks.
+uint16_t ScoutingValue(const CTeam& team, uint16_t CPersonnel::*rating)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(team.GetManagerIndex());
+    int best = 0;
+    for (int id : team.m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleScout)
+            best = std::max<int>(best, staff->*rating);
+    }
+    return static_cast<uint16_t>((manager ? manager->*rating : 0) + best);
+}
+} // namespace CTeamStaffFileLocal
+
+void CTeam::UpdateScoutingAbility()
+{
+    m_iAbilityScouting = CTeamStaffFileLocal::ScoutingValue(*this, &CPersonnel::m_iScoutAbilities);
+}
+
+void CTeam::UpdateScoutingPotential()
+{
+    m_iPotentialScouting = CTeamStaffFileLocal::ScoutingValue(*this, &CPersonnel::m_iScoutPotential);
+}
+
+void CTeam::ClearScoutJobs()
+{
+    for (int id : m_vStaffIds)
+    {
+        CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleScout)
+            staff->ClearScoutJob();
+    }
+}
+
+namespace CTeamStaffFileLocal
+{
+bool ManagerRunsTraining(const CTeam& team)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(team.GetManagerIndex());
+    return manager && manager->m_bHumanManager && manager->m_bOwnTraining;
+}
+
+// Skaters work on their skills, minds or bodies alike; goalies on their
+// skill or their mind.
+int DrawTrainingFocus(const CPlayer& player)
+{
+    const double r = g_Random.NextReal();
+    if (player.GetBestPosition() == CPlayer::PosGoalie)
+        return r <= 0.5 ? 4 : 5;
+    static constexpr int kFocusByDraw[] = {2, 3, 0, 1, 6, 7, 7};
+    const int k = static_cast<int>(r * 6 + 1);
+    return kFocusByDraw[std::min(k, 7) - 1];
+}
+} // namespace CTeamStaffFileLocal
+
+void CTeam::PickTrainingFocus(CPlayer* player)
+{
+    if (!player)
+        return;
+    player->m_iTrainingFocus = -1;
+    if (CTeamStaffFileLocal::ManagerRunsTraining(*this) || player->m_bRetired || player->GetTeamId() != m_iId)
+        return;
+    player->m_iTrainingFocus = CTeamStaffFileLocal::DrawTrainingFocus(*player);
+}
+
+void CTeam::PickTrainingFocusForAll(bool keepFocus)
+{
+    if (CTeamStaffFileLocal::ManagerRunsTraining(*this))
+        return;
+    for (int id : m_vPlayingIds)
+    {
+        CPlayer* player = DATABASE::GetPlayer(id);
+        if (!player || player->m_bRetired || player->GetTeamId() != m_iId)
+            continue;
+        const bool injured = player->m_iInjuryId >= 0;
+        if (!keepFocus || injured)
+            player->m_iTrainingFocus = -1;
+        if (!injured && player->m_iTrainingFocus == -1)
+            player->m_iTrainingFocus = CTeamStaffFileLocal::DrawTrainingFocus(*player);
+    }
 }
