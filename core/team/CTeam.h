@@ -469,6 +469,11 @@ public:
     void UpdateScoutingPotential();
     // Every scout of the club drops his assignment.
     void ClearScoutJobs();
+    // The club's scouts report on the player from where he plays (a free
+    // agent: his home town): a scout counts with his assignment in that
+    // scouting region and league (everywhere: with any assignment), twice
+    // when the place lies in his home region. Without such work no report.
+    void GenerateScoutReport(CPlayer* player, bool everywhere);
     // The computer's training focus for one player (one draw), or for every
     // player of the club (keepFocus: a healthy player keeps the one he has);
     // nothing is drawn where the human manager runs the training himself.
