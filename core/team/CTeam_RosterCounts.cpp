@@ -208,7 +208,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
     }
 
     const uint16_t maximum = rules ? rules->GetContractMaximum() : 99;
-    m_iFreeContractSlots = maximum < 99 ? maximum - int(CountContractedPlayers(false)) : 999;
+    m_iFreeContractSlots = maximum > 0 && maximum < 99 ? maximum - int(CountContractedPlayers(false)) : 999;
     if (counted > 0)
         m_iAverageOverall = static_cast<uint16_t>(overallSum / counted);
 }

@@ -126,7 +126,8 @@ TEST_F(CTeamRosterCounts, ContractSlotsAndTheDefenceMinimum)
         int players;
         int freeSlots;
     } const cases[] = {
-        {"no maximum", 99, 3, 999},
+        {"no maximum (99)", 99, 3, 999},
+        {"no maximum (0)", 0, 3, 999},
         {"room for two", 5, 3, 2},
         {"over the maximum", 2, 3, -1},
     };
