@@ -68,10 +68,7 @@ bool IsFromAnotherContinent(const CTeam& team, const CPlayer* player)
 
 bool CTeam::HasTransferAgreement(const CPlayer* player) const
 {
-    for (const TransferAgreement& a : m_lTransferAgreements)
-        if (player && a.iPlayerId == player->m_iId && a.iDaysLeft > 0)
-            return true;
-    return false;
+    return player && HasTransferFee(player->m_iId);
 }
 
 bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) const
