@@ -13,7 +13,7 @@ namespace
 {
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 
 // Where a salary sits on the league's ladder: 9 at the maximum basis, 4 below the minimum.

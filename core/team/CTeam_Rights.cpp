@@ -264,27 +264,3 @@ uint16_t CTeam::CountOverAgeContracts(bool nextSeason) const
     }
     return count;
 }
-
-void CTeam::ReleasePlayer(CPlayer* player, bool payCompensation)
-{
-    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    if (!league)
-        LogLine(QStringLiteral("Release Player - Team has no League!"));
-    else if (!DATABASE::GetLeagueRules(league))
-        LogLine(QStringLiteral("Release Player - League has no Rules!"));
-    if (!player)
-    {
-        LogLine(QStringLiteral("Release Player - Player -> NULL "));
-        return;
-    }
-    const CContract* contract = player->GetContract();
-    if (!contract)
-        LogLine(QStringLiteral("Release Player - %1 has no Contract!").arg(player->GetFullName()));
-    else if (contract->m_iKind != CContract::KindJunior && payCompensation)
-        PayPlayerCompensation(player);
-    player->Release(true, false);
-    m_lGoalieRoster.removeOne(player);
-    m_lDefenceRoster.removeOne(player);
-    m_lForwardRoster.removeOne(player);
-    m_lResigningList.removeOne(player->GetId());
-}
