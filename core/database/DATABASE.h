@@ -256,6 +256,17 @@ public:
     bool LoadMessages();
     // --- end of the saved game ---
 
+    // --- Logos made from templates (DATABASE_Logos.cpp) ---
+    // Draws a logo from a random template of the user's "logo_templates"
+    // folder and saves it in the game's "graphics/logo_teams" (or
+    // "logo_leagues") folder under the record's logo file name. The club's
+    // secondary colour tints the template's second layer (grey for white
+    // clubs and for leagues). False, with nothing written, when the templates
+    // are missing or the file cannot be written.
+    bool CreateTeamLogo(CTeam* team);
+    bool CreateLeagueLogo(CLeague* league);
+    // --- end of the logos ---
+
     // --- "world.dat" (DATABASE_World.cpp) ---
     // The world state, the hall of fame, the current manager, the team-file
     // exchange (its password in protected form), the online-league flag and
