@@ -10,11 +10,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <set>
 
 class CArena;
+class QNetworkAccessManager;
+class QOAuth1;
 class CCity;
 class CContinent;
 class CDraft;
@@ -267,6 +270,23 @@ public:
     bool CreateLeagueLogo(CLeague* league);
     // --- end of the logos ---
 
+    // --- Microblog posting (DATABASE_Microblog.cpp) ---
+    // The link to the player's microblog account (OAuth 1.0), made from the
+    // settings of the "Microblog" group: "Host", "ConsumerKey",
+    // "ConsumerSecret", "RequestTokenUrl", "AuthorizeUrl", "AccessTokenUrl".
+    // The account's tokens are kept only in protected form. Null when the
+    // settings name no service.
+    QOAuth1* CreateMicroblogLink();
+    QOAuth1* MicroblogLink() const { return m_pMicroblogLink; }
+    // Links the account (the browser opens through startTwitter) or, when it
+    // is linked already, asks for the status text at once.
+    void StartMicroblogLinking();
+    // The text the status dialog offers: the manager's appointment at his club.
+    QString GetDefaultTweetText() const;
+    // The status-update address of the service named by the settings.
+    static QUrl MicroblogStatusUrl();
+    // --- end of the microblog ---
+
     // --- "world.dat" (DATABASE_World.cpp) ---
     // The world state, the hall of fame, the current manager, the team-file
     // exchange (its password in protected form), the online-league flag and
@@ -293,11 +313,27 @@ public:
 public slots:
     // Frees the open game's records, in order; harmless when nothing is open.
     void CloseGame();
+    // The microblog link's signals, passed on to the interface.
+    void onLinkedChanged();
+    void onLinkingFailed();
+    void onLinkingSucceeded();
+    void onOpenBrowser(const QUrl& url);
+    void onCloseBrowser();
+    // Posts the status (the game's hashtag added) and reports how it went
+    // through microblogPosted and a message dialog.
+    void postTweet(const QString& tweet, const QString& game);
 
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void UpdateProgressBar(int step, QString desc);
+    void openTwitter(int id);
+    void startTwitter(QUrl url);
+    void closeBrowser();
+    void openTweetDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                         QString help_button, QString tweet);
+    // The outcome of a post, with the text shown to the player.
+    void microblogPosted(bool ok, QString text);
 
 private:
     // The league values of world.dat, until the leagues are read.
@@ -335,6 +371,9 @@ private:
     RecordList<CMessage> m_lMessages;
     RecordList<CMessageLink> m_lLinks;
     RecordList<CLeagueEvent> m_lLeagueEvents;
+
+    QNetworkAccessManager* m_pNetworkManager = nullptr;
+    QOAuth1* m_pMicroblogLink = nullptr;
 
     std::optional<QDir> m_MessagesFolder;
     std::optional<QDir> m_GameFolder;
