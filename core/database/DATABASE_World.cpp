@@ -131,7 +131,8 @@ bool DATABASE::LoadWorld(QDataStream& in)
     in >> version;
     if (!StreamOk(in) || version < 0 || version > kWorldFileVersion)
     {
-        LogLine(QStringLiteral("LoadWorld - world.dat has version %1, which this game cannot read ").arg(version));
+        LogLine(QStringLiteral("LoadWorld - world.dat has version %1, which this game cannot read ")
+                    .arg(version));
         return false;
     }
     // Everything is read aside and put in place only when the whole file was read.
