@@ -538,6 +538,10 @@ public:
     // The same over careers in the league; activeOnly leaves retired players out.
     void GetCareerLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint16_t filter, bool activeOnly,
                           int mode);
+    // Decides the season's awards that the game decides: after the regular
+    // season those flagged for it, after the playoffs the others
+    // (CLeague_Awards.cpp).
+    void DecideAwards(bool afterRegularSeason);
     // Forgets the sums the leaderboards keep for the day; for changes of stat
     // lines that play no game (editors, a loaded game).
     static void ClearLeaderCache();

@@ -71,10 +71,11 @@ struct Cache
     std::map<Key, std::vector<Entry>> boards;
 };
 
-Cache& TheCache()
+// One a league, so that boards of several leagues asked in turn keep theirs.
+std::map<int, Cache>& TheCaches()
 {
-    static Cache cache;
-    return cache;
+    static std::map<int, Cache> caches;
+    return caches;
 }
 
 int CountPlayedGames(const QVector<CGame>& schedule)
@@ -156,7 +157,7 @@ std::vector<Entry> BuildBoard(const CLeague& league, const Key& key, uint16_t mi
 void ServeBoard(const CLeague& league, QList<CPlayer*>& out, int code, const Key& key)
 {
     out.clear();
-    Cache& cache = TheCache();
+    Cache& cache = TheCaches()[league.GetId()];
     const Stamp stamp{CPerson::Today(),
                       league.GetId(),
                       CountPlayedGames(league.m_vSchedule),
@@ -239,5 +240,5 @@ void CLeague::GetCareerLeaders(QList<CPlayer*>& out, int code, bool skipSkaters,
 
 void CLeague::ClearLeaderCache()
 {
-    TheCache() = Cache();
+    TheCaches().clear();
 }

@@ -354,3 +354,23 @@ TEST_F(CAwardWinners, PlayoffBallotTakesThreeForwardsTwoDefencemenAndTwoGoalies)
     ASSERT_EQ(award.m_iWinnerCount, 1);
     EXPECT_EQ(award.GetWinnerValue(0, CAward::WinnerId), forwards.first()->m_iId);
 }
+
+TEST_F(CAwardWinners, LeagueDecidesEachAwardAtTheEndOfItsPartOfTheSeason)
+{
+    Skater("Scorer", Pos::PosCentre, 0, {10, 20});
+    CAward regular;
+    regular.m_iType = CAward::TypeMostGoals;
+    CAward playoffs = regular;
+    playoffs.m_bAfterRegularSeason = false;
+    CAward chosen = regular;
+    chosen.m_bAutoDecide = false;
+    m_pLeague->m_vAwards = {regular, playoffs, chosen};
+
+    m_pLeague->DecideAwards(true);
+    EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 1);
+    EXPECT_EQ(m_pLeague->m_vAwards[1].m_iWinnerCount, 0);
+    m_pLeague->DecideAwards(false);
+    EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 1);
+    EXPECT_EQ(m_pLeague->m_vAwards[1].m_iWinnerCount, 1);
+    EXPECT_EQ(m_pLeague->m_vAwards[2].m_iWinnerCount, 0);
+}
