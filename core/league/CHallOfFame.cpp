@@ -357,8 +357,12 @@ void CHallOfFame::HoldVote()
 
 void CHallOfFame::RunDay(const QDate& today)
 {
-    if (!m_VoteDate.isValid())
+    if (!m_VoteDate.isValid() || !today.isValid())
         return;
+    // A world that starts after this year's vote day (a new game opens in
+    // August), or a run of days that skipped it, votes next year instead of never.
+    while (m_VoteDate < today)
+        m_VoteDate = m_VoteDate.addYears(1);
     if (today == m_VoteDate)
     {
         HoldVote();

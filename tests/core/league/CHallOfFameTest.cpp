@@ -306,3 +306,16 @@ TEST_F(CHallOfFameYear, BlockRoundTripsAndADamagedBlockChangesNothing)
         EXPECT_EQ(SaveEntry(untouched), SaveEntry(CHallOfFame()));
     }
 }
+
+TEST_F(CHallOfFameYear, AWorldStartedAfterTheVoteDayVotesTheNextYear)
+{
+    hall.m_VoteDate = QDate(2013, 6, 26);
+    Forward3("Eligible");
+    hall.RunDay(QDate(2013, 8, 15));
+    EXPECT_EQ(hall.m_VoteDate, QDate(2014, 6, 26));
+    hall.RunDay(QDate(2014, 6, 19));
+    EXPECT_EQ(hall.m_lNominees.size(), 1);
+    hall.RunDay(QDate(2014, 6, 26));
+    EXPECT_EQ(hall.m_iInducteeCount, 1);
+    EXPECT_EQ(hall.m_VoteDate, QDate(2015, 6, 26));
+}
