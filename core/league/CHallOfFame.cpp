@@ -183,8 +183,6 @@ int BallotVotes(int score, int remaining)
 }
 } // namespace CHallOfFameLocal
 
-using namespace CHallOfFameLocal;
-
 void CHallOfFame::AddInductee(int player)
 {
     m_lInductees << player << CPerson::CurrentYear();
@@ -206,6 +204,7 @@ bool CHallOfFame::IsInducted(const CPlayer* player) const
 
 CHallOfFame::Career CHallOfFame::WeighCareer(CPlayer& player)
 {
+    using namespace CHallOfFameLocal;
     Career c;
     if (player.IsSkater())
     {
@@ -236,6 +235,7 @@ CHallOfFame::Career CHallOfFame::WeighCareer(CPlayer& player)
 
 int CHallOfFame::NominationScore(const CPlayer& player, const Career& career, int& met) const
 {
+    using namespace CHallOfFameLocal;
     met = 0;
     int points = 0;
     for (const Criterion& c : Criteria(*this, player, career))
@@ -250,6 +250,7 @@ int CHallOfFame::NominationScore(const CPlayer& player, const Career& career, in
 
 int CHallOfFame::VoteScore(const CPlayer& player, const Career& career) const
 {
+    using namespace CHallOfFameLocal;
     int points = 0;
     for (const Criterion& c : Criteria(*this, player, career))
         if (Meets(c))
@@ -259,6 +260,7 @@ int CHallOfFame::VoteScore(const CPlayer& player, const Career& career) const
 
 void CHallOfFame::SelectNominees()
 {
+    using namespace CHallOfFameLocal;
     if (m_iInductionType != InductionAutomatic && m_iInductionType != InductionCommittee)
         return;
     const QDate today = CPerson::Today();
@@ -293,6 +295,7 @@ void CHallOfFame::SelectNominees()
 
 void CHallOfFame::HoldVote()
 {
+    using namespace CHallOfFameLocal;
     if (m_iInductionType == InductionAutomatic)
     {
         for (int id : std::as_const(m_lNominees))
@@ -357,6 +360,7 @@ void CHallOfFame::HoldVote()
 
 void CHallOfFame::RunDay(const QDate& today)
 {
+    using namespace CHallOfFameLocal;
     if (!m_VoteDate.isValid() || !today.isValid())
         return;
     // A world that starts after this year's vote day (a new game opens in

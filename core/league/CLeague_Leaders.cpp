@@ -196,10 +196,9 @@ bool MakeKey(const CLeague& league, int code, bool skipSkaters, Key& key)
 }
 } // namespace CLeagueLeadersLocal
 
-using namespace CLeagueLeadersLocal;
-
 uint16_t CLeague::GetLeaderMinimumGames() const
 {
+    using namespace CLeagueLeadersLocal;
     const int teams = CountTeams(-1, -1);
     if (teams <= 0)
         return 0;
@@ -212,6 +211,7 @@ uint16_t CLeague::GetLeaderMinimumGames() const
 void CLeague::GetLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint16_t filter, int season,
                          int mode)
 {
+    using namespace CLeagueLeadersLocal;
     out.clear();
     Key key;
     if (!MakeKey(*this, code, skipSkaters, key))
@@ -226,6 +226,7 @@ void CLeague::GetLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint1
 void CLeague::GetCareerLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint16_t filter,
                                bool activeOnly, int mode)
 {
+    using namespace CLeagueLeadersLocal;
     out.clear();
     Key key;
     if (!MakeKey(*this, code, skipSkaters, key))
@@ -240,5 +241,6 @@ void CLeague::GetCareerLeaders(QList<CPlayer*>& out, int code, bool skipSkaters,
 
 void CLeague::ClearLeaderCache()
 {
+    using namespace CLeagueLeadersLocal;
     TheCaches().clear();
 }
