@@ -227,18 +227,3 @@ uint16_t CTournament::GetLengthInDays() const
     }
     return static_cast<uint16_t>(days);
 }
-
-uint16_t CTournament::CountRoundWins(int team) const
-{
-    uint16_t wins = 0;
-    for (const CGame& game : m_vGames)
-    {
-        if (!game.IsPlayed() || game.m_iCompetitionRound != m_iCurrentRound)
-            continue;
-        const bool homeWon = game.m_iHomeGoals > game.m_iAwayGoals;
-        const bool awayWon = game.m_iAwayGoals > game.m_iHomeGoals;
-        if ((homeWon && game.m_iHomeTeam == team) || (awayWon && game.m_iAwayTeam == team))
-            ++wins;
-    }
-    return wins;
-}

@@ -210,8 +210,6 @@ public:
     // Days from the start to the last possible game day, plus the days the
     // season's end needs.
     uint16_t GetLengthInDays() const;
-    // The played games of the current round that the club won.
-    uint16_t CountRoundWins(int team) const;
 
     // --- Stored entry (CTournament_File.cpp) ---
     bool Save(QDataStream& out) const;

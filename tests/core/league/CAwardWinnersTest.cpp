@@ -2,6 +2,7 @@
 #include "core/league/CAward.h"
 #include "core/news/NewsTestSupport.h"
 #include "core/people/CStaffSeasonLine.h"
+#include "core/tournament/CCompetitionHooks.h"
 #include "core/tournament/CTournament.h"
 #include "support/ScriptedDraws.h"
 
@@ -373,4 +374,15 @@ TEST_F(CAwardWinners, LeagueDecidesEachAwardAtTheEndOfItsPartOfTheSeason)
     EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 1);
     EXPECT_EQ(m_pLeague->m_vAwards[1].m_iWinnerCount, 1);
     EXPECT_EQ(m_pLeague->m_vAwards[2].m_iWinnerCount, 0);
+}
+
+TEST_F(CAwardWinners, AFinishedFinalDecidesThroughTheStandingHook)
+{
+    ResetCompetitionHooks();
+    Skater("Scorer", Pos::PosCentre, 0, {10, 20});
+    CAward award;
+    award.m_iType = CAward::TypeMostGoals;
+    award.m_bAfterRegularSeason = false;
+    CompetitionHooks().determineAwardWinners(award, *m_pLeague);
+    EXPECT_EQ(award.m_iWinnerCount, 1);
 }
