@@ -17,6 +17,7 @@ protected:
     LeadersTest()
     {
         CLeague::ClearLeaderCache();
+        date.World().m_iSeasonYear = kSeason;
         league = world.AddLeague();
         for (int i = 0; i < 2; ++i)
             clubs[i] = world.AddTeam(league);

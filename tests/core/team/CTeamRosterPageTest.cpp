@@ -22,6 +22,7 @@ class RosterPageTest : public ::testing::Test
 protected:
     RosterPageTest()
     {
+        date.World().m_iSeasonYear = kSeason;
         league = world.AddLeague();
         league->SetName(QStringLiteral("Nordic <Hockey> League"));
         league->SetAbbreviation(QStringLiteral("NOHL"));
