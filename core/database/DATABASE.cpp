@@ -14,6 +14,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
+#include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
@@ -193,6 +194,7 @@ void DATABASE::CloseGame()
     g_Regions.clear();
     // The player lists point into the record lists that close now.
     ClearBrowsePlayers();
+    CLeague::ClearLeaderCache();
     g_Players.clear();
     // With no players left the world's index of offer holders empties too.
     CPlayer::RebuildTeamIndexes();
@@ -214,4 +216,8 @@ void DATABASE::CloseGame()
     CMessage::SetTextFolder(nullptr);
     if (g_pSim)
         g_pSim->ResetWorld();
+    // The hall of fame belongs to the world that closes: a new game starts with
+    // the default settings and nobody inducted.
+    if (g_pHallOfFame)
+        *g_pHallOfFame = CHallOfFame();
 }

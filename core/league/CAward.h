@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+class CLeague;
 class QDataStream;
 
 // An award of a league (most valuable player, top rookie, ...) with every winner
@@ -31,6 +32,27 @@ public:
     // The value at (entry, column) of the winner records; 0 outside them.
     int GetWinnerValue(uint16_t entry, uint16_t column) const;
     void AddWinner(int season, int winnerId);
+
+    // Picks this season's winner in the league by the award's type, records him
+    // and files the news; a season without a fitting candidate records nobody
+    // (CAward_Winners.cpp).
+    void DetermineWinners(CLeague* league);
+    // The award types.
+    enum Type : uint16_t
+    {
+        TypeMostValuable = 0,
+        TypePlayoffMostValuable = 1,
+        TypeBestGoalie = 2,
+        TypeBestDefenceman = 3,
+        TypeChosenByLeague = 4,
+        TypeGeneralManager = 5,
+        TypeDefensiveForward = 6,
+        TypeMostGoals = 7,
+        TypeMostPoints = 8,
+        TypeBestPlusMinus = 9,
+        TypeSavePercentage = 10,
+        TypeFewestGoalsAgainst = 11
+    };
 
     bool Save(QDataStream& out) const;
     // Replaces the award with the stored one; false, with nothing changed, on a damaged entry.

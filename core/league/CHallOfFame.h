@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
+
+class CPlayer;
+class QDataStream;
 
 // The hall of fame of the world: its settings, the date of the next vote, the
 // nominees and the inductees. One record for the program's run, made at
@@ -40,6 +44,56 @@ public:
     uint16_t m_iGoalieWins = 300;
     double m_dGoalieSavePercentage = 0.91;
     uint16_t m_iGoalieShutouts = 60;
+
+    // Induction types.
+    enum Induction : uint16_t
+    {
+        InductionDisabled = 0,
+        InductionAutomatic = 1,
+        InductionCommittee = 2
+    };
+
+    // A retired player's career numbers in the league seasons he played, each
+    // season weighed by the prestige of its league.
+    struct Career
+    {
+        uint16_t goals = 0;
+        uint16_t assists = 0;
+        uint16_t points = 0;
+        int16_t plusMinus = 0;
+        uint16_t games = 0;
+        uint16_t wins = 0;
+        uint16_t shutouts = 0;
+    };
+
+    // Players are named by their place in the retired list.
+    void AddInductee(int player);
+    bool IsInducted(int player) const;
+    bool IsInducted(const CPlayer* player) const;
+    // Seven days before the vote: the retired players who have waited long
+    // enough and meet enough of their position's criteria.
+    void SelectNominees();
+    // The vote day: every nominee goes in (automatic), or a committee votes in
+    // ballots; the nominees are gone afterwards.
+    void HoldVote();
+    // The day's part of the world's calendar: the vote on its date (which then
+    // moves a year on), the nomination a week before it.
+    void RunDay(const QDate& today);
+
+    static Career WeighCareer(CPlayer& player);
+    // Points towards a nomination: one a criterion met plus its bonus; `met`
+    // receives the number of criteria met.
+    int NominationScore(const CPlayer& player, const Career& career, int& met) const;
+    // The committee's view of a nominee.
+    int VoteScore(const CPlayer& player, const Career& career) const;
+    // Votes of each nominee in his last ballot, by retired-list place; kept for
+    // the run only.
+    QHash<int, int> m_hLastVotes;
+
+    // The block inside the world file (CHallOfFame_File.cpp). Load is all or
+    // nothing: a damaged block leaves the record as it was and gives false.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
 };
 
 // The hall of fame of the run; made at start-up, freed at shut-down.

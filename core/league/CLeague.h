@@ -551,6 +551,30 @@ public:
     // and whether it shares it; rank 0 for a team not in the list.
     uint16_t GetTeamRank(const QList<CTeam*>& ranked, int teamId, bool* tied) const;
 
+    // --- League leaders (CLeague_Leaders.cpp) ---
+    // Statistic codes of the leaderboards: 501..533 skater, 601..612 goalie.
+    static bool IsSkaterStatCode(int code) { return code >= 501 && code <= 533; }
+    static bool IsGoalieStatCode(int code) { return code >= 601 && code <= 612; }
+    // The games a player must exceed to lead: a third of the games each club has
+    // played this season, at most 25; 0 before the first game.
+    uint16_t GetLeaderMinimumGames() const;
+    // The league's players of a season (0 the current one) who played more games
+    // than the minimum, leader of the statistic first; each listed player's
+    // totals block holds his regular-season sums of that season in the league.
+    // filter 1 keeps the league's rookies only; mode 3 also weighs players of
+    // the league's clubs without a line of that season.
+    void GetLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint16_t filter, int season, int mode);
+    // The same over careers in the league; activeOnly leaves retired players out.
+    void GetCareerLeaders(QList<CPlayer*>& out, int code, bool skipSkaters, uint16_t filter, bool activeOnly,
+                          int mode);
+    // Decides the season's awards that the game decides: after the regular
+    // season those flagged for it, after the playoffs the others
+    // (CLeague_Awards.cpp).
+    void DecideAwards(bool afterRegularSeason);
+    // Forgets the sums the leaderboards keep for the day; for changes of stat
+    // lines that play no game (editors, a loaded game).
+    static void ClearLeaderCache();
+
     // --- Counts and structure (CLeague_Structure.cpp) ---
     uint16_t GetConferenceCount() const;
     uint16_t GetDivisionCount() const;

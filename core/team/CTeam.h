@@ -18,12 +18,14 @@
 class CContract;
 class CDraft;
 class CGame;
+class CGoalieGameEntry;
 class CLeague;
 class CNation;
 class CPersonnel;
 class CPlayer;
 class CRegion;
 class CScoutReport;
+class CSkaterGameEntry;
 class QDataStream;
 
 // One club of the world. Its index in the world's team list is its id; every
@@ -754,6 +756,16 @@ public:
     CStandingRecord* FindCompetitionRecord(int competition, uint16_t kind);
     // Books one finished competition game: a record of its own, added from the game's record.
     void AddCompetitionGame(const CStandingRecord& gameRecord, const CGame& game);
+    // Writes the club's roster page of the league export into the folder,
+    // "<name>_<nickname>_<league abbreviation>_roster.html"; a page that cannot be
+    // written leaves the last one in place (CTeam_RosterPage.cpp).
+    void WriteRosterPage(const QString& folder, const CLeague* league) const;
+    // Books a player's numbers of a finished competition game (type, competition)
+    // into the club's first record of that competition, whatever its kind; a
+    // new record of the game's type when the club has none
+    // (CTeam_CompetitionBookings.cpp).
+    void AddSkaterGameToCompetitionRecord(const CSkaterGameEntry& line, uint16_t type, int competition);
+    void AddGoalieGameToCompetitionRecord(const CGoalieGameEntry& line, uint16_t type, int competition);
     // Fills the competition total from the records of the competition (-1 any) and kind (0 any).
     void SumStandingRecords(int competition, uint16_t kind);
     // The league of the season's history entry; 9999 without one.

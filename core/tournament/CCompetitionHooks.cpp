@@ -1,11 +1,14 @@
 #include "core/tournament/CCompetitionHooks.h"
 
+#include "core/league/CAward.h"
+
 namespace CCompetitionHooksLocal
 {
 CCompetitionHooks MakeNeutralHooks()
 {
     CCompetitionHooks h;
-    h.determineAwardWinners = [](CAward&, CLeague&) {};
+    // The award rules run headless as well, so they are the standing entry.
+    h.determineAwardWinners = [](CAward& award, CLeague& league) { award.DetermineWinners(&league); };
     return h;
 }
 } // namespace CCompetitionHooksLocal

@@ -7,7 +7,8 @@ class CLeague;
 
 // Work of other parts of the game that a decided final sets off. Those parts
 // install their functions here at start-up; until then each entry does the
-// neutral thing, so competitions run headless and in tests.
+// neutral thing, so competitions run headless and in tests. The award winners
+// are the game's own rule from the start (tests may put a spy in its place).
 struct CCompetitionHooks
 {
     // Picks and files the season's winners of an award decided after the

@@ -1,0 +1,51 @@
+// A player's game numbers booked into the club's competition records, which
+// the team statistics of the competition screens add up.
+#include "core/team/CTeam.h"
+
+#include "core/people/CGoalieGameEntry.h"
+#include "core/people/CSkaterGameEntry.h"
+#include "core/people/StatSums.h"
+
+namespace CTeamCompetitionBookingsLocal
+{
+CStandingRecord& RecordFor(CTeam& team, uint16_t type, int competition)
+{
+    if (CStandingRecord* found = team.FindCompetitionRecord(competition, 0))
+        return *found;
+    CStandingRecord record;
+    record.m_iKind = type;
+    record.m_iCompetition = competition;
+    team.m_vCompetitionRecords.append(record);
+    return team.m_vCompetitionRecords.last();
+}
+} // namespace CTeamCompetitionBookingsLocal
+
+void CTeam::AddSkaterGameToCompetitionRecord(const CSkaterGameEntry& line, uint16_t type, int competition)
+{
+    using R = CStandingRecord;
+    uint16_t* c = CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition).m_iCount;
+    AddClamped(c[R::GoalsFor], line.m_iGoals);
+    AddClamped(c[R::PenaltyMinutes], line.m_iPenaltyMinutes);
+    AddClamped(c[R::PowerPlayGoalsFor], line.m_iPowerPlayGoals);
+    AddClamped(c[R::ShorthandedGoalsFor], line.m_iShortHandedGoals);
+    AddClamped(c[R::Shots], line.m_iShots);
+    AddClamped(c[R::MissedShots], line.m_iMissedShots);
+    AddClamped(c[R::Hits], line.m_iHits);
+    AddClamped(c[R::FaceoffsTaken], line.m_iFaceoffsTaken);
+    AddClamped(c[R::BlockedShots], line.m_iShotsBlocked);
+    AddClamped(c[R::Takeaways], line.m_iTakeaways);
+    AddClamped(c[R::Giveaways], line.m_iGiveaways);
+    AddClamped(c[R::Penalties], line.m_iMinorPenalties + line.m_iMajorPenalties + line.m_iMisconducts +
+                                    line.m_iGameMisconducts);
+    AddClamped(c[R::Assists], line.m_iAssists);
+}
+
+void CTeam::AddGoalieGameToCompetitionRecord(const CGoalieGameEntry& line, uint16_t type, int competition)
+{
+    using R = CStandingRecord;
+    uint16_t* c = CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition).m_iCount;
+    AddClamped(c[R::PenaltyMinutes], line.m_iPenaltyMinutes);
+    AddClamped(c[R::GoalsAgainst], line.m_iGoalsAgainst);
+    // A goalie's penalties are minors as far as the count goes.
+    AddClamped(c[R::Penalties], line.m_iPenaltyMinutes / 2);
+}
