@@ -465,6 +465,23 @@ public:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;
 
+    // --- Who decides (CTeam_Delegation.cpp) ---
+    // The areas a human manager may leave to his assistant.
+    enum AiArea : uint16_t
+    {
+        AiLineups = 0,
+        AiRosterMoves = 1,
+        AiTransactions = 2,
+        AiTrades = 3,
+        AiTactics = 4,
+        AiDraft = 5,
+        AiScouting = 6,
+        AiTraining = 7
+    };
+    // The computer decides the area for this club: always for a club without a
+    // human general manager, and for an unknown area.
+    bool IsAiInCharge(uint16_t area) const;
+
     // --- Signing (CTeam_Signing.cpp) ---
     bool HasTransferAgreement(const CPlayer* player) const;
     // The player's age this season fits the league's age range; the last year
