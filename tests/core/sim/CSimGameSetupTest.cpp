@@ -92,6 +92,11 @@ struct GoalieCase
     int expectedBackup;
 };
 
+void PrintTo(const GoalieCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CSimGameSetupGoalies : public CSimGameSetup, public ::testing::WithParamInterface<GoalieCase>
 {
 };

@@ -118,6 +118,11 @@ struct PeriodEndCase
     int overtimePeriods;
 };
 
+void PrintTo(const PeriodEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CSimGameStepPeriodEnd : public CSimGameStep, public ::testing::WithParamInterface<PeriodEndCase>
 {
 };
