@@ -151,16 +151,6 @@ double CRandom::NextRealUpTo(double x)
     return NextReal() * x;
 }
 
-int CRandom::NextIndex(int n)
-{
-    if (n < 1)
-        return -1;
-    const double r = NextReal() * n;
-    if (r >= n)
-        return n - 1;
-    return r > 0.0 ? static_cast<int>(r) : 0;
-}
-
 void CRandom::ScriptReals(const std::vector<double>& reals)
 {
     for (double r : reals)

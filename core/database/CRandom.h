@@ -24,10 +24,6 @@ public:
     double NextReal();
     // A real in [0, x]; both 0 and x are reachable.
     double NextRealUpTo(double x);
-    // An index in [0, n - 1] from one real draw: the whole part of a draw of n,
-    // held at n - 1 because the top draw would reach n. No draw and -1 when
-    // n < 1 (nothing to choose from).
-    int NextIndex(int n);
 
     // Test seam.
     void ScriptReals(const std::vector<double>& reals);

@@ -1,4 +1,5 @@
 #include "core/database/CRandom.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -37,7 +38,7 @@ CPlayer* CSim::ChoosePuckReceiver(int side)
     if (std::none_of(ice.begin(), ice.end(), [](const CPlayer* p) { return p != nullptr; }))
         return nullptr;
     for (;;)
-        if (CPlayer* p = ice[g_Random.NextIndex(CGameInPlay::kSlots)])
+        if (CPlayer* p = ice[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kSlots)])
             return p;
 }
 
