@@ -69,7 +69,7 @@ void CSim::ChooseGoalies(int side)
     const int type = g.game ? g.game->GetGameType() : 0;
     // A manager who sets his own lineup, the old days and the big games start
     // the goalie the lineup names.
-    if (!team->IsAiInCharge(0) || m_World.GetCurrentYear() < 1963 || (type != 0 && type != 1))
+    if (!team->IsAiInCharge(0) || m_World.m_iSeasonYear < 1963 || (type != 0 && type != 1))
     {
         asTheyStand();
         return;
