@@ -330,10 +330,18 @@ void CSim::InitGame()
     ChooseGoalies(CGameInPlay::Home);
     ChooseGoalies(CGameInPlay::Away);
 
+    // The two clubs' players in player-list order, from the clubs' indexes of
+    // the players they field (both kept in list order).
     game->m_lDressedPlayers.clear();
-    for (int i = 0; i < g_Players.size(); ++i)
+    QVector<int> ids;
+    for (const CTeam* team : {g.homeTeam, g.awayTeam})
+        if (team)
+            ids += team->m_vPlayingIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (int id : ids)
     {
-        CPlayer* p = g_Players.at(i);
+        CPlayer* p = g_Players.at(id);
         if (!p || p->m_bRetired || p->m_iRosterStatus != 0 || !p->m_bDressed)
             continue;
         if (game->GetHomeTeamId() >= 0 && p->GetTeamId() == game->GetHomeTeamId())

@@ -28,6 +28,8 @@ QStringList CSim::SimStep()
     CGameInPlay& g = m_Play;
     QStringList lines;
     g.stepResult = -1;
+    if (!g.game)
+        return lines;
     if (g.gameClock > 0)
     {
         switch (g.phase)

@@ -1,3 +1,4 @@
+#include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
 
@@ -234,6 +235,29 @@ TEST_F(CSimGameSetup, TheFirstLineAndPairStart)
     EXPECT_EQ(ice[5], nullptr);
     EXPECT_EQ(Forward(m_pAway, 0)->m_pGameSkaterEntry->m_iShifts, 1);
     EXPECT_EQ(Forward(m_pAway, 3)->m_pGameSkaterEntry->m_iShifts, 0);
+}
+
+TEST_F(CSimGameSetup, PlayersDressInTheOrderOfThePlayerList)
+{
+    // Players who joined the clubs in turns: the dressed list follows the
+    // player list, not the clubs, and a player who changed clubs counts once.
+    CPlayer* a = AddPlayer(m_pAway, CPlayer::PosCentre);
+    CPlayer* b = AddPlayer(m_pHome, CPlayer::PosCentre);
+    CPlayer* c = AddPlayer(m_pAway, CPlayer::PosCentre);
+    a->SetTeamId(m_pHome->m_iId);
+    Sim().InitGame();
+
+    QList<CPlayer*> walk;
+    for (int i = 0; i < g_Players.size(); ++i)
+    {
+        CPlayer* p = g_Players.at(i);
+        if (p->m_bDressed && (p->m_iTeamId == m_pHome->m_iId || p->m_iTeamId == m_pAway->m_iId))
+            walk.append(p);
+    }
+    EXPECT_EQ(m_Game.m_lDressedPlayers, walk);
+    EXPECT_TRUE(a->m_Game.m_bGameHome);
+    EXPECT_TRUE(b->m_Game.m_bGameHome);
+    EXPECT_FALSE(c->m_Game.m_bGameHome);
 }
 
 TEST_F(CSimGameSetup, ASideWithoutPlayersSetsUpWithEmptyIce)

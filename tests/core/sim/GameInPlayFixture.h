@@ -27,7 +27,7 @@ protected:
     {
         CPlayer* p = m_World.AddPlayer();
         p->m_iPosition = position;
-        p->m_iTeamId = team ? team->m_iId : -1;
+        p->SetTeamId(team ? team->m_iId : -1);
         p->m_bDressed = true;
         p->m_aAttributes[CPlayer::AttrConsistency] = 20;
         p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
