@@ -47,8 +47,9 @@ public:
     CPlayer* ChoosePuckReceiver(int side);
     // The zone seen from the other side.
     void FlipZone();
-    // True when the shootout attempt is a shot, false for a deke.
-    bool IsShootoutShot(const CPlayer* shooter, const CPlayer* goalie);
+    // A player alone in front of the goalie shoots (true) or dekes (false); an
+    // empty net has no ratings to beat.
+    bool ChooseBreakawayShot(const CPlayer* shooter, const CPlayer* goalie);
     // The shootout is over: winner is the side that has won it.
     bool IsShootoutDecided(int& winner) const;
     // The next shootout shooter of the side who has not shot yet; none when no one is left.
@@ -66,8 +67,8 @@ public:
     void SetInjuryFrequency(int level);
     void SetAgingSpeed(int level);
     int GetAgingSpeedLevel() const;
-    // The form of the day of a dressed player.
-    void ApplyDayForm(CPlayer* player);
+    // The form of the day of a dressed player: an off day lowers his game ratings.
+    void ApplyGameDayForm(CPlayer* player);
     // The in-game coach and the lines of the game.
     void RebuildTeamLines(CTeam* team);
     void AdjustTacticsByScore(CTeam* team);
