@@ -70,8 +70,8 @@ public:
     // The form of the day of a dressed player: an off day lowers his game ratings.
     void ApplyGameDayForm(CPlayer* player);
     // The in-game coach and the lines of the game.
-    void RebuildTeamLines(CTeam* team);
-    void AdjustTacticsByScore(CTeam* team);
+    void RebuildConfiguredUnits(CTeam* team);
+    void ChooseTacticTemplateByScore(CTeam* team);
     // --- end of the game in play ---
 
 signals:

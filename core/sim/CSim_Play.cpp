@@ -14,12 +14,12 @@ void CSim::RunPlayStep(QStringList& lines)
     m_Play.zoneBeforeStep = m_Play.zone;
 }
 
-void CSim::RebuildTeamLines(CTeam* team)
+void CSim::RebuildConfiguredUnits(CTeam* team)
 {
     Q_UNUSED(team);
 }
 
-void CSim::AdjustTacticsByScore(CTeam* team)
+void CSim::ChooseTacticTemplateByScore(CTeam* team)
 {
     Q_UNUSED(team);
 }
