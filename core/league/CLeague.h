@@ -186,6 +186,9 @@ public:
     // Levels of players made for the league stay at most a tenth above the cap when set.
     bool m_bLevelCap = false;
     uint16_t m_iLevelCap = 0;
+    // How hard the league comes down on fighting: the higher, the lower the
+    // fighting ratings a game lets its skaters keep. Not stored yet.
+    uint16_t m_iFightingLevel = 0;
 
     // --- Engine averages and penalty types ---
     double m_adEngineAverages[EngineAverageCount] = {};

@@ -21,6 +21,8 @@ struct CGameDayCopy
     // Falls while he is on the ice and recovers on the bench; may go below 0.
     int m_iShiftEnergy = 0;
     int m_aiGameValues[2] = {-1, -1};
+    // He has taken his attempt in this game's shootout.
+    bool m_bShotInShootout = false;
 
     uint16_t Get(int attribute) const { return m_aAttributes[attribute]; }
     // Lowers one copy by the given amount, never below 1 (a copy already at 1

@@ -30,6 +30,7 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
     g.m_bGameHome = home;
     std::fill(std::begin(g.m_abGameFlags), std::end(g.m_abGameFlags), false);
     std::fill(std::begin(g.m_aiGameValues), std::end(g.m_aiGameValues), -1);
+    g.m_bShotInShootout = false;
     g.m_iGameTimeBudget = 100;
     g.m_iShiftEnergy = 100;
     std::copy(std::begin(m_aAttributes), std::end(m_aAttributes), std::begin(g.m_aAttributes));

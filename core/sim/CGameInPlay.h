@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/league/CGameEvent.h"
+#include "core/people/CGoalieGameEntry.h"
+#include "core/people/CSkaterGameEntry.h"
+
+#include <QList>
+#include <QVector>
+#include <array>
+#include <cstdint>
+
+class CGame;
+class CLeague;
+class CPlayer;
+class CRules;
+class CTeam;
+class CTournament;
+
+// The state of the one game the match engine is playing. The controller holds a
+// single copy: a game runs from its first step to the final horn before the
+// next one starts, and the post-game processing and the live view's statistics
+// read what the last game left behind. Per-side arrays are indexed by side: 0 the
+// away side, 1 the home side.
+struct CGameInPlay
+{
+    enum Side
+    {
+        Away = 0,
+        Home = 1
+    };
+    // Manpower on the ice.
+    enum Situation
+    {
+        EvenStrength = 0,
+        FourOnFour = 1,
+        ThreeOnThree = 2,
+        HomePowerPlay54 = 3,
+        HomePowerPlay53 = 4,
+        AwayPowerPlay54 = 5,
+        AwayPowerPlay53 = 6
+    };
+    // Where the step machine stands.
+    enum Phase
+    {
+        PhasePeriodStart = 1,
+        PhaseSuddenDeathGoal = 6,
+        PhaseShootoutDue = 7,
+        PhaseShootout = 8,
+        PhaseShootoutDecided = 9,
+        PhaseFaceoff = 10,
+        PhasePuckInPlay = 11
+    };
+    // 0..2 regulation, then overtime and shootout.
+    enum Period
+    {
+        PeriodOvertime = 3,
+        PeriodShootout = 4
+    };
+    // The five goalies of record.
+    enum Record
+    {
+        RecordWinner = 0, // the goalie of the side in front
+        RecordLoser,      // the goalie of the side behind, charged with a regulation loss
+        RecordHomeLevel,  // the home goalie while the score is level
+        RecordAwayLevel,  // the away goalie while the score is level
+        RecordLateLoser,  // the goalie who lost in overtime or the shootout
+        RecordCount
+    };
+    // Goalie slots: the two on the ice, then the two backups.
+    enum GoalieSlot
+    {
+        HomeGoalie = 0,
+        AwayGoalie = 1,
+        HomeBackup = 2,
+        AwayBackup = 3
+    };
+    // The line lists copied from the clubs, in the order the clubs keep them.
+    enum GameLine
+    {
+        LineForwards = 0,
+        LineDefence,
+        LinePowerPlay54,
+        LinePowerPlay53,
+        LinePenaltyKill45,
+        LinePenaltyKill35,
+        LineFourOnFour,
+        LineExtraAttackers,
+        GameLineCount
+    };
+    static constexpr int kSlots = 6; // LW, C, RW, LD, RD, extra attacker
+    static constexpr int kRatings = 32;
+    static constexpr int kStartZone = 11;
+    static constexpr int kFirstDefencePair = 15; // pair code p: defence slots 2p-30 and 2p-29
+
+    // One snapshot entry: the player and his 32 game ratings as the set-up left them.
+    struct RatingsSnapshot
+    {
+        int player = -1;
+        std::array<int, kRatings> ratings;
+    };
+
+    // --- Set by the caller before the set-up ---
+    CGame* game = nullptr;
+    CLeague* league = nullptr;
+    CRules* rules = nullptr;
+    CTournament* competition = nullptr;
+    bool commentary = true; // the handlers and the step build commentary phrases
+
+    // --- Who plays ---
+    CTeam* homeTeam = nullptr;
+    CTeam* awayTeam = nullptr;
+    std::array<CPlayer*, 4> goalies = {}; // GoalieSlot order
+    std::array<std::array<CPlayer*, kSlots>, 2> onIce = {};
+    std::array<QVector<CPlayer*>, GameLineCount> lines[2];
+    std::array<CPlayer*, 5> shootoutShooters[2] = {};
+    QList<RatingsSnapshot> snapshot;
+    QList<CPlayer*> playersOnIce;
+    QList<CPlayer*> misconducts;
+    QList<CPlayer*> ejections;
+
+    // --- The step's scratch of the play ---
+    std::array<int, 3> tacticInts = {};
+    std::array<double, 7> tacticReals = {1.0, 0, 0, 0, 0, 0, 0};
+    CSkaterGameEntry eventState;
+    CGoalieGameEntry goalieEvent;
+    CGameEvent gameEvent;
+    std::array<int, 20> selection = {};
+    double selectionReal = 1.0;
+    std::array<std::array<uint8_t, kSlots>, 2> positionCodes = {};
+
+    // --- Clock, periods and phases ---
+    int period = 0;
+    int phase = PhasePeriodStart;
+    int gameClock = 0;  // seconds left in the period; -1 once the game is over
+    int shownClock = 0; // what the live view counts down towards the game clock
+    int stepSeconds = 0;
+    int overtimePeriods = 0;
+    int overtimeSkaters = 0;
+    int situation = EvenStrength;
+
+    // --- The puck ---
+    int puckSide = Home;
+    bool loosePuck = false;
+    int zone = kStartZone;
+    int zoneBeforeStep = kStartZone;
+    int puckSideBeforeStep = Home;
+    int faceoffWinnerSide = Home;
+    CPlayer* puckCarrier = nullptr;
+    CPlayer* defender = nullptr;
+    std::array<CPlayer*, 2> passers = {}; // the last and the second-to-last touch of the side in possession
+    std::array<CPlayer*, 2> faceoffCentres = {}; // by side
+    std::array<bool, 2> centreWavedOut = {};     // by side
+    int lastAction = -1;
+    int currentAction = 6;
+    int shotKind = -1;
+    int stepResult = -1;
+    uint16_t shotSequence = 0;
+
+    // --- Goals and goalies ---
+    std::array<CPlayer*, RecordCount> goaliesOfRecord = {};
+    CPlayer* decidingScorer = nullptr;
+    std::array<int, 6> goalieCounters = {};
+    std::array<bool, 2> goalieRelief = {}; // by side
+
+    // --- Shootout (by side) ---
+    std::array<int, 2> shootoutGoals = {};
+    std::array<int, 2> shootoutShootersUsed = {};
+    bool homeShootsNext = true;
+    bool shootoutPlayed = false;
+
+    // --- Lines, penalties and the extra attacker ---
+    bool linesChanged = false;
+    std::array<int, 4> penaltyCounts = {}; // strength penalties (home, away), other penalties (home, away)
+    QList<std::array<int, 5>> penaltyQueues[2];
+    std::array<bool, 2> penaltyRelease = {};
+    std::array<bool, 2> extraAttacker = {};
+    std::array<bool, 2> goaliePulled = {};
+    CPlayer* pulledGoalieHolder = nullptr;
+    std::array<bool, 4> changeOpportunity = {}; // home forwards, home defence, away forwards, away defence
+    bool playCalled = false;
+    bool shotFlag = false;
+    std::array<int, 2> forwardLine = {};                                     // by side
+    std::array<int, 2> defencePair = {kFirstDefencePair, kFirstDefencePair}; // by side
+    std::array<int, 2> furtherLineCodes = {-1, -1};                          // by side
+
+    // --- Tactics of the game, copied from the clubs (by side) ---
+    std::array<int16_t, 2> shotTargeting = {};
+    std::array<std::array<uint16_t, 2>, 2> pullTimes = {{{60, 90}, {60, 90}}}; // one, two goals behind
+    std::array<std::array<uint16_t, 8>, 2> icetimeTargets = {};
+    std::array<std::array<uint16_t, 90>, 2> unitSettings = {};
+    std::array<int, 2> tacticTemplate = {-1, -1};
+    std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};
+
+    // Per side list helpers.
+    CTeam* TeamOf(int side) const { return side == Home ? homeTeam : awayTeam; }
+    CPlayer* GoalieOnIce(int side) const { return goalies[side == Home ? HomeGoalie : AwayGoalie]; }
+};

@@ -1,0 +1,123 @@
+#include "core/database/CRandom.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/text/PbpPhrases.h"
+
+#include <algorithm>
+
+bool CSim::ChooseFaceoffSide()
+{
+    const int column = (m_Play.zone - 1) % 3; // 0 first, 1 middle, 2 third
+    if (m_Play.zone >= 1 && m_Play.zone <= 24 && column == 2)
+        return true;
+    if (m_Play.zone >= 1 && m_Play.zone <= 24 && column == 0)
+        return false;
+    return g_Random.NextReal() > 0.5;
+}
+
+CPlayer* CSim::ChooseFaceoffReplacement(int side)
+{
+    const auto& ice = m_Play.onIce[side];
+    if (ice[0] && ice[2])
+        return ice[2]->GetAttribute(CPlayer::AttrFaceoffs) > ice[0]->GetAttribute(CPlayer::AttrFaceoffs)
+                   ? ice[2]
+                   : ice[0];
+    for (int slot : {0, 2, 3, 4})
+        if (ice[slot])
+            return ice[slot];
+    return nullptr;
+}
+
+CPlayer* CSim::ChoosePuckReceiver(int side)
+{
+    const auto& ice = m_Play.onIce[side];
+    // A side with nobody on the ice cannot take the puck; without this the draw
+    // would never end.
+    if (std::none_of(ice.begin(), ice.end(), [](const CPlayer* p) { return p != nullptr; }))
+        return nullptr;
+    for (;;)
+        if (CPlayer* p = ice[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kSlots)])
+            return p;
+}
+
+void CSim::FlipZone()
+{
+    if (m_Play.zone >= 1 && m_Play.zone <= 24)
+        m_Play.zone = 25 - m_Play.zone;
+}
+
+void CSim::RunFaceoff(QStringList& lines)
+{
+    CGameInPlay& g = m_Play;
+    g.passers = {};
+    g.puckCarrier = nullptr;
+    g.puckSide = CGameInPlay::Home;
+    g.loosePuck = false;
+    g.shotKind = -1;
+    g.currentAction = 6;
+
+    CPlayer* centre[2] = {};
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        if (g.centreWavedOut[side])
+        {
+            centre[side] = ChooseFaceoffReplacement(side);
+            g.centreWavedOut[side] = false;
+        }
+        else
+            centre[side] = g.onIce[side][1] ? g.onIce[side][1] : ChooseFaceoffReplacement(side);
+    }
+    g.faceoffCentres = {centre[CGameInPlay::Away], centre[CGameInPlay::Home]};
+    CPlayer* home = centre[CGameInPlay::Home];
+    CPlayer* away = centre[CGameInPlay::Away];
+    const int h = home ? home->GetGameAttribute(CPlayer::AttrFaceoffs) : 0;
+    const int a = away ? away->GetGameAttribute(CPlayer::AttrFaceoffs) : 0;
+    const int r = static_cast<int>(g_Random.NextReal() * (h + a + 5) + 1);
+    QString text;
+
+    if (r > h + a)
+    {
+        // A violation: a centre is waved out and the draw is taken again.
+        const double u = g_Random.NextReal();
+        const bool awayOut = u <= 0.45 || u > 0.9;
+        const bool homeOut = u > 0.45;
+        if (awayOut && away && away == g.onIce[CGameInPlay::Away][1])
+            g.centreWavedOut[CGameInPlay::Away] = true;
+        if (homeOut && home && home == g.onIce[CGameInPlay::Home][1])
+            g.centreWavedOut[CGameInPlay::Home] = true;
+        if (g.commentary)
+            text = u <= 0.45 ? PbpFaceoffRetakenPhrase(g.game, away, home)
+                             : PbpFaceoffRetakenPhrase(g.game, home, away);
+    }
+    else
+    {
+        const int winSide = r <= h ? CGameInPlay::Home : CGameInPlay::Away;
+        CPlayer* winner = centre[winSide];
+        CPlayer* loser = centre[1 - winSide];
+        g.faceoffWinnerSide = winSide;
+        if (g.commentary)
+            text = PbpFaceoffWonPhrase(g.game, winner, loser);
+        g.puckCarrier = ChoosePuckReceiver(winSide);
+        if (g.puckCarrier != winner)
+            g.passers[0] = winner;
+        for (CPlayer* c : {winner, loser})
+        {
+            if (!c)
+                continue;
+            g.eventState = CSkaterGameEntry();
+            g.eventState.m_iFaceoffsTaken = 1;
+            g.eventState.m_iFaceoffsWon = c == winner ? 1 : 0;
+            c->AddGameToSkaterStats(g.eventState, g.game);
+        }
+        g.eventState = CSkaterGameEntry();
+        // The zone is counted in the frame of the side with the puck.
+        if (g.puckSideBeforeStep != winSide)
+            FlipZone();
+        g.phase = CGameInPlay::PhasePuckInPlay;
+        g.puckSide = winSide;
+    }
+    g.stepSeconds = 1;
+    lines << text.split(QLatin1Char('#'));
+}

@@ -1,0 +1,385 @@
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/text/TextEngine.h"
+
+#include <algorithm>
+
+namespace CSimGameSetupLocal
+{
+// A draw of 1 to n: the whole part of a real up to n, plus 1 (n + 1 on the top draw only).
+int DrawOneTo(int n)
+{
+    return static_cast<int>(g_Random.NextRealUpTo(n)) + 1;
+}
+
+uint16_t& Rating(CPlayer* p, int attribute)
+{
+    return p->m_Game.m_aAttributes[attribute];
+}
+
+// The zone tables a game takes from its club; the others are tables no
+// situation of a game uses and stay empty.
+constexpr int kCopiedZoneTables[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 18, 19, 22, 23, 28, 29};
+
+// First and second goalie of the order the side considers them in.
+struct GoalieOrder
+{
+    CPlayer* first = nullptr;
+    CPlayer* second = nullptr;
+};
+} // namespace CSimGameSetupLocal
+
+using namespace CSimGameSetupLocal;
+
+QList<CPlayer*> CSim::DressedSide(int side) const
+{
+    QList<CPlayer*> list;
+    if (!m_Play.game)
+        return list;
+    for (CPlayer* p : m_Play.game->m_lDressedPlayers)
+        if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
+            list.append(p);
+    return list;
+}
+
+void CSim::ChooseGoalies(int side)
+{
+    CGameInPlay& g = m_Play;
+    CTeam* team = g.TeamOf(side);
+    if (!team)
+        return;
+    CPlayer* slot0 = DATABASE::GetPlayer(team->GetGoaliePlayer(0));
+    CPlayer* slot1 = DATABASE::GetPlayer(team->GetGoaliePlayer(1));
+    const int onIce = side == CGameInPlay::Home ? CGameInPlay::HomeGoalie : CGameInPlay::AwayGoalie;
+    const int backup = side == CGameInPlay::Home ? CGameInPlay::HomeBackup : CGameInPlay::AwayBackup;
+
+    auto asTheyStand = [&]
+    {
+        g.goalies[onIce] = slot0 ? slot0 : slot1;
+        g.goalies[backup] = slot0 ? slot1 : nullptr;
+    };
+    const int type = g.game ? g.game->GetGameType() : 0;
+    // A manager who sets his own lineup, the old days and the big games start
+    // the goalie the lineup names.
+    if (!team->IsAiInCharge(0) || m_World.m_iSeasonYear < 1963 || (type != 0 && type != 1))
+    {
+        asTheyStand();
+        return;
+    }
+    const int draw = DrawOneTo(100);
+    GoalieOrder order{slot0, slot1};
+    if (side == CGameInPlay::Away && draw > 96)
+    {
+        asTheyStand();
+        return;
+    }
+    if (draw > 87)
+        order = {slot1, slot0};
+
+    if (order.first && order.first->m_iFitness == 100)
+        g.goalies[onIce] = order.first, g.goalies[backup] = order.second;
+    else if (order.second && order.second->m_iFitness == 100)
+        g.goalies[onIce] = order.second, g.goalies[backup] = order.first;
+    else if (order.first && order.second)
+    {
+        const bool firstPlays = order.first->m_iFitness >= order.second->m_iFitness;
+        g.goalies[onIce] = firstPlays ? order.first : order.second;
+        g.goalies[backup] = firstPlays ? order.second : order.first;
+    }
+    else
+    {
+        g.goalies[onIce] = order.first ? order.first : order.second;
+        g.goalies[backup] = nullptr;
+    }
+}
+
+void CSim::AddDressedPlayer(CPlayer* player, int side)
+{
+    CGameInPlay& g = m_Play;
+    g.game->m_lDressedPlayers.append(player);
+    CGameInPlay::RatingsSnapshot entry;
+    entry.player = player->GetId();
+    entry.ratings.fill(-1);
+    g.snapshot.append(entry);
+    player->PrepareForGame(g.game->m_iGameNumber, g.league, side == CGameInPlay::Home);
+    if (player->IsSkater())
+        player->StartGameSkaterStats(g.game);
+    else if (player == g.GoalieOnIce(side))
+        player->StartGameGoalieStats(g.game, true);
+    else if (player ==
+             g.goalies[side == CGameInPlay::Home ? CGameInPlay::HomeBackup : CGameInPlay::AwayBackup])
+        player->StartGameGoalieStats(g.game, false);
+}
+
+void CSim::TestCaptains(int side)
+{
+    CTeam* team = m_Play.TeamOf(side);
+    if (!team)
+        return;
+    auto leadership = [](int id)
+    {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        return p ? static_cast<int>(p->m_Game.m_aAttributes[CPlayer::AttrLeadership]) : 0;
+    };
+    if (DrawOneTo(20) <= leadership(team->m_iCaptain))
+        return;
+    const int alternate =
+        std::max(leadership(team->GetFirstAlternateCaptain()), leadership(team->GetSecondAlternateCaptain()));
+    if (DrawOneTo(20) <= alternate)
+        return;
+    // Nobody settles the room: the whole side goes out nervous.
+    for (CPlayer* p : DressedSide(side))
+        p->LowerGameSpirit();
+}
+
+void CSim::ApplyIntimidation()
+{
+    int toughness[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (CPlayer* p : DressedSide(side))
+            toughness[side] = std::max(toughness[side],
+                                       Rating(p, CPlayer::AttrAggression) + Rating(p, CPlayer::AttrFighting));
+    if (toughness[0] == toughness[1])
+        return;
+    if (std::abs(toughness[0] - toughness[1]) < DrawOneTo(10))
+        return;
+    for (CPlayer* p : m_Play.game->m_lDressedPlayers)
+        p->LowerGameIntensity();
+}
+
+void CSim::ApplyFightingCaps()
+{
+    const double level = m_Play.league ? m_Play.league->m_iFightingLevel : 0;
+    const int capA = static_cast<int>(10 - level / 1400.0 * 20 + 6);
+    const int capB = static_cast<int>(10 - level / 1400.0 * 20);
+
+    // Each side lets its two toughest skaters keep their fists; everybody else
+    // fights at a fraction of his rating.
+    CPlayer* places[2][2] = {};
+    for (CPlayer* p : m_Play.game->m_lDressedPlayers)
+    {
+        if (!p->IsSkater())
+            continue;
+        uint16_t& fighting = Rating(p, CPlayer::AttrFighting);
+        if (fighting > capA)
+            fighting = static_cast<uint16_t>(capA);
+        CPlayer** side = places[p->m_Game.m_bGameHome ? 1 : 0];
+        if (!side[0])
+            side[0] = p;
+        else if (!side[1])
+            side[1] = p;
+        else if (fighting > Rating(side[0], CPlayer::AttrFighting))
+            side[0] = p;
+        else if (fighting > Rating(side[1], CPlayer::AttrFighting))
+            side[1] = p;
+    }
+    for (CPlayer* p : m_Play.game->m_lDressedPlayers)
+    {
+        if (!p->IsSkater() || p == places[0][0] || p == places[0][1] || p == places[1][0] ||
+            p == places[1][1])
+            continue;
+        uint16_t& fighting = Rating(p, CPlayer::AttrFighting);
+        if (fighting > 19)
+            fighting = 13;
+        else if (fighting >= 18)
+            fighting = 12;
+        else if (fighting >= 15)
+            fighting = 11;
+        else if (fighting > capB)
+            fighting = static_cast<uint16_t>(std::max(capB, 0));
+    }
+}
+
+void CSim::LearnPositions()
+{
+    // A player put on a side he does not know picks it up now and then.
+    auto learn = [](CPlayer* p, int position)
+    {
+        if (!p)
+            return;
+        const int rating = p->GetPositionValue(position, 0);
+        if (rating >= 19)
+            return;
+        if (21 - rating >= DrawOneTo(100))
+            p->SetPositionValue(position, 0, static_cast<int16_t>(rating + 1));
+    };
+    static constexpr int kForwardPositions[3] = {CPlayer::PosLeftWing, CPlayer::PosCentre,
+                                                 CPlayer::PosRightWing};
+    for (int i = 0; i < 12; ++i)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            learn(m_Play.lines[side][CGameInPlay::LineForwards].value(i), kForwardPositions[i % 3]);
+    for (int i = 0; i < 8; ++i)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            learn(m_Play.lines[side][CGameInPlay::LineDefence].value(i),
+                  i % 2 == 0 ? CPlayer::PosLeftDefence : CPlayer::PosRightDefence);
+}
+
+void CSim::CopyClubLinesAndTactics()
+{
+    CGameInPlay& g = m_Play;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const CTeam* team = g.TeamOf(side);
+        g.shootoutShooters[side].fill(nullptr);
+        for (auto& line : g.lines[side])
+            line.clear();
+        if (!team)
+            continue;
+        for (int unit = 0; unit < CGameInPlay::GameLineCount; ++unit)
+        {
+            const auto lineUnit = static_cast<CTeam::LineUnit>(unit);
+            for (int i = 0; i < team->GetLineSlotCount(lineUnit); ++i)
+                g.lines[side][unit].append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
+        }
+        for (int i = 0; i < 5; ++i)
+            g.shootoutShooters[side][i] =
+                DATABASE::GetPlayer(team->GetShootoutPlayer(static_cast<uint16_t>(i)));
+
+        const TacticBlock& t = team->m_Tactics;
+        for (int table : kCopiedZoneTables)
+            for (int row = 0; row < TacticBlock::kZoneRows; ++row)
+                for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
+                    g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];
+        g.shotTargeting[side] = static_cast<int16_t>(t.ShotTargeting);
+        g.pullTimes[side] = {t.PullGoalie, t.PullGoalieTwo};
+        for (int i = 0; i < 4; ++i)
+        {
+            g.icetimeTargets[side][i] = t.IcetimeForwards[i];
+            g.icetimeTargets[side][4 + i] = t.IcetimeDefender[i];
+        }
+        const std::array<uint16_t, TacticBlock::kUnits>* settings[6] = {
+            &t.OffenseZoneEntry,     &t.CheckingEffort,    &t.ShotPass,
+            &t.PhysicalInstructions, &t.OffenseRiskTaking, &t.Tempo};
+        for (int s = 0; s < 6; ++s)
+            for (int u = 0; u < TacticBlock::kUnits; ++u)
+                g.unitSettings[side][s * TacticBlock::kUnits + u] = (*settings[s])[u];
+    }
+}
+
+void CSim::PutFirstLinesOnIce()
+{
+    CGameInPlay& g = m_Play;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const auto& forwards = g.lines[side][CGameInPlay::LineForwards];
+        const auto& defence = g.lines[side][CGameInPlay::LineDefence];
+        const int line = g.forwardLine[side];
+        const int pair = g.defencePair[side];
+        g.onIce[side] = {forwards.value(3 * line),     forwards.value(3 * line + 1),
+                         forwards.value(3 * line + 2), defence.value(2 * pair - 30),
+                         defence.value(2 * pair - 29), nullptr};
+        for (int slot = 0; slot < 5; ++slot)
+        {
+            CPlayer* p = g.onIce[side][slot];
+            if (!p)
+                continue;
+            g.eventState = CSkaterGameEntry();
+            // The starters' first shift.
+            g.eventState.m_iShifts = 1;
+            p->AddGameToSkaterStats(g.eventState, g.game);
+        }
+    }
+    g.eventState = CSkaterGameEntry();
+}
+
+void CSim::InitGame()
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || !g.rules)
+    {
+        LogLine(QStringLiteral("InitGame - no game or rules in play"));
+        return;
+    }
+    if (g_pTextEngine)
+        g_pTextEngine->ResetForGame();
+
+    // Back to a fresh game; the caller's choices stay, and so do the overtime
+    // skaters of a game type that plays no overtime.
+    {
+        CGameInPlay fresh;
+        fresh.game = g.game;
+        fresh.league = g.league;
+        fresh.rules = g.rules;
+        fresh.competition = g.competition;
+        fresh.commentary = g.commentary;
+        fresh.overtimeSkaters = g.overtimeSkaters;
+        g = std::move(fresh);
+    }
+    CGame* game = g.game;
+    if (g.league)
+        game->m_iPlayingLeagueId = g.league->m_iId;
+    const int type = game->GetGameType();
+    if (type == 0 || type == 1)
+        g.overtimeSkaters = g.rules->m_iSkaterOvertime;
+    else if (type == 3 || type == 5)
+        g.overtimeSkaters = g.rules->m_iSkaterOvertimePlayoffs;
+
+    g.gameClock = g.rules->GetPeriodLength() * 60;
+    g.shownClock = g.gameClock;
+    g.homeTeam = DATABASE::GetTeam(game->GetHomeTeamId());
+    g.awayTeam = DATABASE::GetTeam(game->GetAwayTeamId());
+
+    ChooseGoalies(CGameInPlay::Home);
+    ChooseGoalies(CGameInPlay::Away);
+
+    // The two clubs' players in player-list order, from the clubs' indexes of
+    // the players they field (both kept in list order).
+    game->m_lDressedPlayers.clear();
+    QVector<int> ids;
+    for (const CTeam* team : {g.homeTeam, g.awayTeam})
+        if (team)
+            ids += team->m_vPlayingIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (int id : ids)
+    {
+        CPlayer* p = g_Players.at(id);
+        if (!p || p->m_bRetired || p->m_iRosterStatus != 0 || !p->m_bDressed)
+            continue;
+        if (game->GetHomeTeamId() >= 0 && p->GetTeamId() == game->GetHomeTeamId())
+            AddDressedPlayer(p, CGameInPlay::Home);
+        else if (game->GetAwayTeamId() >= 0 && p->GetTeamId() == game->GetAwayTeamId())
+            AddDressedPlayer(p, CGameInPlay::Away);
+    }
+
+    for (CPlayer* p : game->m_lDressedPlayers)
+    {
+        ApplyGameDayForm(p);
+        if (std::find(g.goalies.begin(), g.goalies.end(), p) == g.goalies.end())
+            p->InitShiftEnergy();
+    }
+    TestCaptains(CGameInPlay::Home);
+    TestCaptains(CGameInPlay::Away);
+    for (int slot :
+         {CGameInPlay::HomeGoalie, CGameInPlay::HomeBackup, CGameInPlay::AwayGoalie, CGameInPlay::AwayBackup})
+        if (CPlayer* goalie = g.goalies[slot]; goalie && goalie->m_iFitness < 100)
+            goalie->ApplyGoalieFatigue();
+    ApplyIntimidation();
+
+    CopyClubLinesAndTactics();
+    LearnPositions();
+    PutFirstLinesOnIce();
+    ApplyFightingCaps();
+
+    // The game's scale: ratings above 20 stand out three times as far.
+    for (CPlayer* p : game->m_lDressedPlayers)
+    {
+        if (!p->IsSkater())
+            continue;
+        for (int a = 0; a < CGameInPlay::kRatings; ++a)
+            if (Rating(p, a) > 20)
+                Rating(p, a) = static_cast<uint16_t>(3 * Rating(p, a) - 40);
+    }
+    for (CGameInPlay::RatingsSnapshot& entry : g.snapshot)
+        if (const CPlayer* p = DATABASE::GetPlayer(entry.player))
+            for (int a = 0; a < CGameInPlay::kRatings; ++a)
+                entry.ratings[a] = p->m_Game.m_aAttributes[a];
+}

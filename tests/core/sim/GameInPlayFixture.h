@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+// Two computer-run clubs of one league with a dressed roster each (two goalies,
+// twelve forwards, six defencemen) and a regular-season game between them,
+// handed to the simulation as the game in play. Every player is steadier than
+// any rating allows (consistency 21: never an off day) and knows every
+// position, so the set-up draws only what a test is about.
+class GameInPlayFixture : public ::testing::Test
+{
+protected:
+    void TearDown() override { g_Random.ClearScript(); }
+
+    CPlayer* AddPlayer(CTeam* team, int position, const QString& lastName = QString())
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_iPosition = position;
+        p->SetTeamId(team ? team->m_iId : -1);
+        p->m_bDressed = true;
+        p->m_aAttributes[CPlayer::AttrConsistency] = 21;
+        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+        m_World.SetName(p, QStringLiteral("First"),
+                        lastName.isEmpty() ? QStringLiteral("P%1").arg(p->m_iId) : lastName);
+        return p;
+    }
+
+    // A full dressed roster, entered in the club's lines.
+    void FillRoster(CTeam* team)
+    {
+        for (int i = 0; i < 2; ++i)
+            team->m_aLines[CTeam::LinesGoalies][i] = AddPlayer(team, CPlayer::PosGoalie)->m_iId;
+        for (int i = 0; i < 12; ++i)
+            team->m_aLines[CTeam::LinesForwards][i] = AddPlayer(team, CPlayer::PosLeftWing + i % 3)->m_iId;
+        for (int i = 0; i < 6; ++i)
+            team->m_aLines[CTeam::LinesDefence][i] =
+                AddPlayer(team, i % 2 == 0 ? CPlayer::PosLeftDefence : CPlayer::PosRightDefence)->m_iId;
+    }
+
+    CPlayer* Goalie(CTeam* team, int slot) { return DATABASE::GetPlayer(team->GetGoaliePlayer(slot)); }
+    CPlayer* Forward(CTeam* team, int slot) { return DATABASE::GetPlayer(team->GetOffenceLineSlot(slot)); }
+
+    void SetUpGame(uint16_t type = CGame::TypeRegularSeason)
+    {
+        m_Game.m_iType = type;
+        CGameInPlay& g = Sim().Play();
+        g.game = &m_Game;
+        g.league = nullptr; // the players keep their ratings as set
+        g.rules = m_pRules;
+        g.commentary = false;
+    }
+
+    // Both clubs' rosters and their regular-season game, set up.
+    void StartFullGame()
+    {
+        FillRoster(m_pHome);
+        FillRoster(m_pAway);
+        SetUpGame();
+        Sim().InitGame();
+    }
+
+    CSim& Sim() { return *g_pSim; }
+    CGameInPlay& Play() { return Sim().Play(); }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 10, 15)};
+    CLeague* m_pLeague = m_World.AddLeague();
+    CRules* m_pRules = m_World.AddRules(m_pLeague);
+    CTeam* m_pHome = m_World.AddTeam(m_pLeague);
+    CTeam* m_pAway = m_World.AddTeam(m_pLeague);
+    CGame m_Game = [this]
+    {
+        CGame game;
+        game.m_iHomeTeam = m_pHome->m_iId;
+        game.m_iAwayTeam = m_pAway->m_iId;
+        game.m_iLeagueId = m_pLeague->m_iId;
+        return game;
+    }();
+};
