@@ -52,4 +52,21 @@ public:
     QList<uint16_t> m_lDefenceNumbers;
     QList<uint16_t> m_lForwardNumbers;
     // --- end of the jersey numbers ---
+
+    // --- Options kept with the saved game (world.dat) ---
+    // Historical start options; they outlive the close of a game.
+    bool m_bRookiesAt17 = false;
+    bool m_bRetireInActualYear = false;
+    bool m_bHoldExpansionDraft = false;
+    bool m_bExpandAutomatically = false;
+    // The run of days opens the expansion dialog on 1 July 2015 while it is set.
+    bool m_bExpandIn2015 = false;
+    // The world takes part in an online league (team files over FTP).
+    bool m_bOnlineLeague = false;
+    // The team-file exchange of an online league. The password is a secret: it
+    // lives here in memory only; world.dat holds its protected form.
+    QString m_sFtpAddress;
+    QString m_sFtpUser;
+    QString m_sFtpPassword;
+    // --- end of the saved options ---
 };
