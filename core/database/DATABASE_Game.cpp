@@ -297,9 +297,11 @@ bool DATABASE::SaveGame()
     const auto fail = [&](const char* file)
     {
         QDir(staging).removeRecursively();
-        m_sSaveError = tr("The game could not be saved: \"%1\" could not be written. The last save is unchanged.")
-                           .arg(QLatin1String(file));
-        LogLine(QStringLiteral("SaveGame - %1 could not be written; the last save is kept ").arg(QLatin1String(file)));
+        m_sSaveError =
+            tr("The game could not be saved: \"%1\" could not be written. The last save is unchanged.")
+                .arg(QLatin1String(file));
+        LogLine(QStringLiteral("SaveGame - %1 could not be written; the last save is kept ")
+                    .arg(QLatin1String(file)));
         return false;
     };
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
@@ -329,7 +331,8 @@ bool DATABASE::SaveGame()
          [](QDataStream& out) { return SaveSimple(out, kRegionsFileVersion, g_Regions); }},
         {5, QT_TRANSLATE_NOOP("DATABASE", "Save Leagues ..."), kLeagues,
          [](QDataStream& out) { return SaveLeagues(out); }},
-        {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams, [](QDataStream& out) { return SaveTeams(out); }},
+        {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
+         [](QDataStream& out) { return SaveTeams(out); }},
         {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers,
          [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); }},
@@ -414,7 +417,8 @@ bool DATABASE::UpdateSavedGamesList()
     entry->m_dGameDate = g_pSim ? g_pSim->World().GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
-    const CPersonnel* manager = g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager =
+        g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* league = team ? GetLeague(team->m_iLeagueId) : nullptr;
     if (!league)
@@ -484,74 +488,95 @@ bool DATABASE::ReadWholeGame()
     const QString userData = g_FolderList.value(DMPT_CUST);
 
     Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Load Continents ..."));
-    const bool continents = read(kContinents,
-                                 [&](QDataStream& in)
-                                 {
-                                     QString text;
-                                     in >> text;
-                                     int32_t stored = 0;
-                                     in >> stored;
-                                     if (StreamOk(in) &&
-                                         (text != DatabaseVersionText() || stored <= 1))
-                                     {
-                                         m_eLoadResult = LoadResult::OldVersion;
-                                         return false;
-                                     }
-                                     in.device()->seek(in.device()->pos() - 4);
-                                     return LoadRecordList(in, kContinentsFileVersion, kMinSmallEntryBytes,
-                                                           kContinents, g_Continents, version,
-                                                           [&in](CContinent& c, int, int, int) { return c.Load(in); });
-                                 });
+    const bool continents = read(
+        kContinents,
+        [&](QDataStream& in)
+        {
+            QString text;
+            in >> text;
+            int32_t stored = 0;
+            in >> stored;
+            if (StreamOk(in) && (text != DatabaseVersionText() || stored <= 1))
+            {
+                m_eLoadResult = LoadResult::OldVersion;
+                return false;
+            }
+            in.device()->seek(in.device()->pos() - 4);
+            return LoadRecordList(in, kContinentsFileVersion, kMinSmallEntryBytes, kContinents, g_Continents,
+                                  version, [&in](CContinent& c, int, int, int) { return c.Load(in); });
+        });
     if (!continents)
         return false;
 
     Report(*this, 16, QT_TRANSLATE_NOOP("DATABASE", "Load Cities ..."));
-    if (!read(kCities, [&](QDataStream& in)
-              { return LoadRecordList(in, kCitiesFileVersion, kMinSmallEntryBytes, kCities, g_Cities, version,
-                                      [&in](CCity& c, int, int, int) { return c.Load(in); }); }))
+    if (!read(kCities,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kCitiesFileVersion, kMinSmallEntryBytes, kCities, g_Cities,
+                                        version, [&in](CCity& c, int, int, int) { return c.Load(in); });
+              }))
         return false;
     Report(*this, 17, QT_TRANSLATE_NOOP("DATABASE", "Load States ..."));
-    if (!read(kStates, [&](QDataStream& in)
-              { return LoadRecordList(in, kStatesFileVersion, kMinSmallEntryBytes, kStates, g_States, version,
-                                      [&in](CState& s, int, int, int) { return s.Load(in); }); }))
+    if (!read(kStates,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kStatesFileVersion, kMinSmallEntryBytes, kStates, g_States,
+                                        version, [&in](CState& s, int, int, int) { return s.Load(in); });
+              }))
         return false;
     Report(*this, 18, QT_TRANSLATE_NOOP("DATABASE", "Load Nations ..."));
-    if (!read(kNations, [&](QDataStream& in)
-              { return LoadRecordList(in, kNationsFileVersion, kMinSmallEntryBytes, kNations, g_Nations, version,
-                                      [&in](CNation& n, int, int, int) { return n.Load(in); }); }))
+    if (!read(kNations,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kNationsFileVersion, kMinSmallEntryBytes, kNations, g_Nations,
+                                        version, [&in](CNation& n, int, int, int) { return n.Load(in); });
+              }))
         return false;
     for (CNation* nation : g_Nations)
         nation->LoadFlag(userData);
     Report(*this, 19, QT_TRANSLATE_NOOP("DATABASE", "Load Regions ..."));
-    if (!read(kRegions, [&](QDataStream& in)
-              { return LoadRecordList(in, kRegionsFileVersion, kMinSmallEntryBytes, kRegions, g_Regions, version,
-                                      [&in](CRegion& r, int, int, int) { return r.Load(in); }); }))
+    if (!read(kRegions,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kRegionsFileVersion, kMinSmallEntryBytes, kRegions, g_Regions,
+                                        version, [&in](CRegion& r, int, int, int) { return r.Load(in); });
+              }))
         return false;
 
     Report(*this, 20, QT_TRANSLATE_NOOP("DATABASE", "Load Players ..."));
     ChunkedProgress players{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Players ..."), 10, 21};
-    if (!read(kPlayers, [&](QDataStream& in)
-              { return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kPlayers, g_Players, playersVersion,
-                                      [&](CPlayer& p, int v, int i, int count)
-                                      {
-                                          players.Before(i, count);
-                                          return p.Load(in, v);
-                                      }); }))
+    if (!read(kPlayers,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kPlayers, g_Players,
+                                        playersVersion,
+                                        [&](CPlayer& p, int v, int i, int count)
+                                        {
+                                            players.Before(i, count);
+                                            return p.Load(in, v);
+                                        });
+              }))
         return false;
     Report(*this, 33, QT_TRANSLATE_NOOP("DATABASE", "Load Templates ..."));
-    if (!read(kTemplates, [&](QDataStream& in)
-              { return LoadRecordList(in, kPlayerTemplatesFileVersion, kMinSmallEntryBytes, kTemplates,
-                                      g_PlayerTemplates, version,
-                                      [&in](CPlayerTemplate& t, int, int, int) { return t.Load(in); }); }))
+    if (!read(kTemplates,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayerTemplatesFileVersion, kMinSmallEntryBytes, kTemplates,
+                                        g_PlayerTemplates, version,
+                                        [&in](CPlayerTemplate& t, int, int, int) { return t.Load(in); });
+              }))
         return false;
     if (!read(kWorld, [this](QDataStream& in) { return LoadWorld(in); }))
         return false;
     SetupGameFolder();
 
     ChunkedProgress teams{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Teams ..."), 8, 33};
-    if (!read(kTeams, [&](QDataStream& in)
-              { return LoadTeams(in, teamsVersion, playersVersion,
-                                 [&teams](int i, int count) { teams.Before(i, count); }); }))
+    if (!read(kTeams,
+              [&](QDataStream& in)
+              {
+                  return LoadTeams(in, teamsVersion, playersVersion,
+                                   [&teams](int i, int count) { teams.Before(i, count); });
+              }))
         return false;
     for (CTeam* team : g_Teams)
         team->LoadLogo();
@@ -565,38 +590,50 @@ bool DATABASE::ReadWholeGame()
         league->LoadLogo();
 
     Report(*this, 43, QT_TRANSLATE_NOOP("DATABASE", "Load Personal ..."));
-    if (!read(kStaff, [&](QDataStream& in)
-              { return LoadRecordList(in, kStaffFileVersion, kMinStaffBytes, kStaff, g_Personnel, version,
-                                      [&in](CPersonnel& s, int v, int, int) { return s.Load(in, v); }); }))
+    if (!read(kStaff,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kStaffFileVersion, kMinStaffBytes, kStaff, g_Personnel, version,
+                                        [&in](CPersonnel& s, int v, int, int) { return s.Load(in, v); });
+              }))
         return false;
     for (CPersonnel* staff : g_Personnel)
         if (staff->m_bHumanManager)
             g_HumanManagers.append(staff);
 
     ChunkedProgress retired{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Retired Players ..."), 10, 43};
-    if (!read(kRetired, [&](QDataStream& in)
-              { return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kRetired, g_RetiredPlayers,
-                                      playersVersion,
-                                      [&](CPlayer& p, int v, int i, int count)
-                                      {
-                                          retired.Before(i, count);
-                                          return p.Load(in, v);
-                                      }); }))
+    if (!read(kRetired,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kRetired, g_RetiredPlayers,
+                                        playersVersion,
+                                        [&](CPlayer& p, int v, int i, int count)
+                                        {
+                                            retired.Before(i, count);
+                                            return p.Load(in, v);
+                                        });
+              }))
         return false;
     Report(*this, 54, QT_TRANSLATE_NOOP("DATABASE", "Load Rules ..."));
     const int worldSeason = g_pSim ? g_pSim->World().m_iSeasonYear : seasonYear;
-    if (!read(kRules, [&](QDataStream& in)
-              { return LoadRecordList(in, kRulesFileVersion, kMinSmallEntryBytes, kRules, g_Rules, version,
-                                      [&in, worldSeason](CRules& r, int v, int, int)
-                                      { return r.Load(in, v, worldSeason); }); }))
+    if (!read(kRules,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kRulesFileVersion, kMinSmallEntryBytes, kRules, g_Rules, version,
+                                        [&in, worldSeason](CRules& r, int v, int, int)
+                                        { return r.Load(in, v, worldSeason); });
+              }))
         return false;
     Report(*this, 55, QT_TRANSLATE_NOOP("DATABASE", "Load Tournaments ..."));
     if (!read(kTournaments, [](QDataStream& in) { return LoadTournaments(in); }))
         return false;
     Report(*this, 56, QT_TRANSLATE_NOOP("DATABASE", "Load Arenas ..."));
-    if (!read(kArenas, [&](QDataStream& in)
-              { return LoadRecordList(in, kArenasFileVersion, kMinSmallEntryBytes, kArenas, g_Arenas, version,
-                                      [&in](CArena& a, int, int, int) { return a.Load(in); }); }))
+    if (!read(kArenas,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kArenasFileVersion, kMinSmallEntryBytes, kArenas, g_Arenas,
+                                        version, [&in](CArena& a, int, int, int) { return a.Load(in); });
+              }))
         return false;
     Report(*this, 57, QT_TRANSLATE_NOOP("DATABASE", "Load Drafts ..."));
     if (!read(kDrafts, [](QDataStream& in) { return LoadDrafts(in); }))
@@ -607,14 +644,17 @@ bool DATABASE::ReadWholeGame()
     if (!read(kTrades, [](QDataStream& in) { return LoadTradeOffers(in); }))
         return false;
     Report(*this, 59, QT_TRANSLATE_NOOP("DATABASE", "Load Events ..."));
-    if (!read(kEvents, [&](QDataStream& in)
-              { return LoadRecordList(in, kLeagueEventsFileVersion, kMinSmallEntryBytes, kEvents, m_lLeagueEvents,
-                                      version,
-                                      [&in](CLeagueEvent& e, int, int i, int)
-                                      {
-                                          e.m_iSlot = i;
-                                          return e.Load(in);
-                                      }); }))
+    if (!read(kEvents,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kLeagueEventsFileVersion, kMinSmallEntryBytes, kEvents,
+                                        m_lLeagueEvents, version,
+                                        [&in](CLeagueEvent& e, int, int i, int)
+                                        {
+                                            e.m_iSlot = i;
+                                            return e.Load(in);
+                                        });
+              }))
         return false;
     Report(*this, 60, QT_TRANSLATE_NOOP("DATABASE", "Load News ..."));
     if (!LoadMessagesFrom(game))

@@ -23,8 +23,9 @@ constexpr int kLeagueTemplates = 2;
 QString TemplatePath(const QString& kind, int number, const char* layer)
 {
     return QStringLiteral("%1%2%3%4")
-        .arg(g_FolderList.value(DMPT_CUST), QStringLiteral("/logo_templates/") + kind + QStringLiteral("_000"),
-             QString::number(number), QLatin1String(layer));
+        .arg(g_FolderList.value(DMPT_CUST),
+             QStringLiteral("/logo_templates/") + kind + QStringLiteral("_000"), QString::number(number),
+             QLatin1String(layer));
 }
 
 // A template number from 1 to `count`: a draw of exactly 1 would name one

@@ -100,7 +100,8 @@ bool Subscribed(const CMessage& m, int level, int team, int league)
             const CPlayer* p = NamedPlayer(m, i);
             if (!p)
                 continue;
-            const int club = p->m_iTeamId != -1 ? p->m_iTeamId : (i < CMessage::kTeamSlots ? m.m_iTeamIds[i] : -1);
+            const int club =
+                p->m_iTeamId != -1 ? p->m_iTeamId : (i < CMessage::kTeamSlots ? m.m_iTeamIds[i] : -1);
             if (InLeague(club, league))
                 return true;
         }
@@ -124,7 +125,8 @@ bool Subscribed(const CMessage& m, int level, int team, int league)
         for (int i = 0; i < CMessage::kPlayerSlots; ++i)
         {
             const CPlayer* p = NamedPlayer(m, i);
-            if (p && p->m_iTeamId != -1 && HasInAffiliateSlots(DATABASE::GetTeam(p->m_iFranchiseTeamId), team))
+            if (p && p->m_iTeamId != -1 &&
+                HasInAffiliateSlots(DATABASE::GetTeam(p->m_iFranchiseTeamId), team))
                 return true;
         }
         return false;
@@ -137,16 +139,26 @@ bool CategoryWanted(const CPersonnel& manager, int category)
 {
     switch (category)
     {
-    case 0: return manager.m_bNewsGeneral;
-    case 1: return manager.m_bNewsTrades;
-    case 2: return manager.m_bNewsContracts;
-    case 3: return manager.m_bNewsStories;
-    case 4: return manager.m_bNewsGamePerformances;
-    case 5: return manager.m_bNewsAccomplishments;
-    case 6: return manager.m_bNewsMajorAwards;
-    case 7: return manager.m_bNewsMinorAwards;
-    case 8: return manager.m_bNewsInjuries;
-    default: return true;
+    case 0:
+        return manager.m_bNewsGeneral;
+    case 1:
+        return manager.m_bNewsTrades;
+    case 2:
+        return manager.m_bNewsContracts;
+    case 3:
+        return manager.m_bNewsStories;
+    case 4:
+        return manager.m_bNewsGamePerformances;
+    case 5:
+        return manager.m_bNewsAccomplishments;
+    case 6:
+        return manager.m_bNewsMajorAwards;
+    case 7:
+        return manager.m_bNewsMinorAwards;
+    case 8:
+        return manager.m_bNewsInjuries;
+    default:
+        return true;
     }
 }
 
@@ -313,7 +325,8 @@ CMessage* DATABASE::GetMessage(int number) const
 CMessageLink* DATABASE::FindMessageLink(int number, int recipient) const
 {
     for (CMessageLink* link : m_lLinks)
-        if (link && !link->m_bDeleted && link->m_iMessageNumber == number && link->m_iRecipientId == recipient)
+        if (link && !link->m_bDeleted && link->m_iMessageNumber == number &&
+            link->m_iRecipientId == recipient)
             return link;
     return nullptr;
 }
@@ -458,37 +471,36 @@ bool DATABASE::LoadMessagesFrom(const QString& folderPath)
     }
     RecordList<CMessage> messages;
     RecordList<CMessageLink> links;
-    const bool read = ReadGameFile(
-        path,
-        [&](QDataStream& in)
-        {
-            int32_t version = -1;
-            in >> version;
-            if (!StreamOk(in) || version < 0 || version > kMessagesFileVersion)
-                return false;
-            int32_t count = 0;
-            if (!ReadCount(in, kMessageBytes, count))
-                return false;
-            for (int32_t i = 0; i < count; ++i)
-            {
-                auto message = std::make_unique<CMessage>();
-                if (!message->Load(in))
-                    return false;
-                message->m_iNumber = i + 1;
-                messages.append(std::move(message));
-            }
-            if (!ReadCount(in, kLinkBytes, count))
-                return false;
-            for (int32_t i = 0; i < count; ++i)
-            {
-                auto link = std::make_unique<CMessageLink>();
-                if (!link->Load(in))
-                    return false;
-                link->m_iLinkNumber = i + 1;
-                links.append(std::move(link));
-            }
-            return StreamOk(in);
-        });
+    const bool read = ReadGameFile(path,
+                                   [&](QDataStream& in)
+                                   {
+                                       int32_t version = -1;
+                                       in >> version;
+                                       if (!StreamOk(in) || version < 0 || version > kMessagesFileVersion)
+                                           return false;
+                                       int32_t count = 0;
+                                       if (!ReadCount(in, kMessageBytes, count))
+                                           return false;
+                                       for (int32_t i = 0; i < count; ++i)
+                                       {
+                                           auto message = std::make_unique<CMessage>();
+                                           if (!message->Load(in))
+                                               return false;
+                                           message->m_iNumber = i + 1;
+                                           messages.append(std::move(message));
+                                       }
+                                       if (!ReadCount(in, kLinkBytes, count))
+                                           return false;
+                                       for (int32_t i = 0; i < count; ++i)
+                                       {
+                                           auto link = std::make_unique<CMessageLink>();
+                                           if (!link->Load(in))
+                                               return false;
+                                           link->m_iLinkNumber = i + 1;
+                                           links.append(std::move(link));
+                                       }
+                                       return StreamOk(in);
+                                   });
     if (!read)
     {
         LogLine(QStringLiteral("LoadMessages - messages.dat is damaged; the messages were not loaded "));

@@ -106,7 +106,8 @@ void DATABASE::StartMicroblogLinking()
 
 QString DATABASE::GetDefaultTweetText() const
 {
-    const CPersonnel* manager = g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager =
+        g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     if (!team)
         return tr("has started a career as a hockey manager!");
@@ -122,8 +123,8 @@ void DATABASE::onLinkingFailed()
 
 void DATABASE::onLinkingSucceeded()
 {
-    emit openTweetDialog(tr("Send your Tweet"), QStringLiteral("Tweet"), QStringLiteral("Ok"), QString(), QString(),
-                         GetDefaultTweetText());
+    emit openTweetDialog(tr("Send your Tweet"), QStringLiteral("Tweet"), QStringLiteral("Ok"), QString(),
+                         QString(), GetDefaultTweetText());
     m_iMicroblogId = -1;
 }
 
@@ -174,8 +175,8 @@ void DATABASE::postTweet(const QString& tweet, const QString& game)
                 {
                     // The reply's text may echo the request; only the error code is logged.
                     LogLine(QStringLiteral("postTweet - the service answered %1 ").arg(code));
-                    report(false, tr("Your status could not be posted (%1).").arg(code ? QString::number(code)
-                                                                                      : reply->errorString()));
+                    report(false, tr("Your status could not be posted (%1).")
+                                      .arg(code ? QString::number(code) : reply->errorString()));
                 }
                 reply->deleteLater();
             });

@@ -112,7 +112,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
     WriteHallOfFame(out, hall);
     out << g_usCurrentManagerId << w.m_bBlindMode << w.m_bSeveralHumanManagers;
     // The password leaves memory only in its protected form.
-    out << w.m_sFtpAddress << w.m_sFtpUser << ProtectSecret(w.m_sFtpPassword);
+    out << w.m_sFtpAddress << w.m_sFtpUserName << ProtectSecret(w.m_sFtpPassword);
     out << w.m_bOnlineLeague;
     out << static_cast<int32_t>(g_Leagues.size());
     for (const CLeague* league : g_Leagues)
@@ -131,7 +131,8 @@ bool DATABASE::LoadWorld(QDataStream& in)
     in >> version;
     if (!StreamOk(in) || version < 0 || version > kWorldFileVersion)
     {
-        LogLine(QStringLiteral("LoadWorld - world.dat has version %1, which this game cannot read ").arg(version));
+        LogLine(QStringLiteral("LoadWorld - world.dat has version %1, which this game cannot read ")
+                    .arg(version));
         return false;
     }
     // Everything is read aside and put in place only when the whole file was read.
@@ -173,7 +174,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
     if (version > kWorldV4SeveralManagers)
     {
         QString password;
-        in >> w.m_sFtpAddress >> w.m_sFtpUser >> password;
+        in >> w.m_sFtpAddress >> w.m_sFtpUserName >> password;
         // A plain password of an older file is still taken; the next save
         // protects it.
         if (!password.isEmpty())

@@ -21,8 +21,8 @@ template <class Record> bool SaveRecordList(QDataStream& out, int version, const
 
 // Reads the head of a list file: a version this game knows (up to `newest`)
 // and a count that the rest of the file can hold.
-inline bool ReadRecordListHead(QDataStream& in, int newest, qint64 minEntryBytes, int& version, int32_t& count,
-                               const char* file)
+inline bool ReadRecordListHead(QDataStream& in, int newest, qint64 minEntryBytes, int& version,
+                               int32_t& count, const char* file)
 {
     int32_t stored = -1;
     in >> stored;
@@ -36,7 +36,8 @@ inline bool ReadRecordListHead(QDataStream& in, int newest, qint64 minEntryBytes
     version = stored;
     if (!ReadCount(in, minEntryBytes, count))
     {
-        LogLine(QStringLiteral("DATABASE - %1 is damaged: its entry count does not fit ").arg(QLatin1String(file)));
+        LogLine(QStringLiteral("DATABASE - %1 is damaged: its entry count does not fit ")
+                    .arg(QLatin1String(file)));
         return false;
     }
     return true;
@@ -45,8 +46,8 @@ inline bool ReadRecordListHead(QDataStream& in, int newest, qint64 minEntryBytes
 // Reads a whole list file aside and swaps it in only when every entry was
 // read; load(record, version, index, count) reads one entry.
 template <class Record, class LoadEntry>
-bool LoadRecordList(QDataStream& in, int newest, qint64 minEntryBytes, const char* file, RecordList<Record>& list,
-                    int& version, LoadEntry&& load)
+bool LoadRecordList(QDataStream& in, int newest, qint64 minEntryBytes, const char* file,
+                    RecordList<Record>& list, int& version, LoadEntry&& load)
 {
     int fileVersion = 0;
     int32_t count = 0;

@@ -17,7 +17,7 @@ namespace CLeagueDraftFileLocal
 {
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 } // namespace CLeagueDraftFileLocal
 

@@ -14,7 +14,7 @@ constexpr int kFirstLogoSeason = 1901;
 
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 
 // The stems a league's logo may carry: today's safe name first, then the

@@ -300,7 +300,7 @@ void AddSettledGame(CPlayer& player, std::vector<Line>& lines, std::vector<Entry
 
 int CPlayer::CurrentSeason()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 
 uint16_t CPlayer::StatKindOfGameType(int type)

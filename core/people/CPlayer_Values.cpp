@@ -18,7 +18,7 @@ const CLeague* LeagueOf(const CTeam* team)
 
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 
 // Where a salary sits on the league's ladder: 9 at the maximum basis, 4 below the minimum.

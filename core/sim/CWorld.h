@@ -6,35 +6,53 @@
 #include <cstdint>
 
 // The state of the world: today's date, the season and the game-wide options.
-// Held by the one simulation controller.
+// Held by the one simulation controller; its users read and write the members
+// directly. A fresh program and a closed game hold the same values: the
+// defaults below.
 class CWorld
 {
 public:
-    QDate m_dToday = QDate(2013, 8, 15);
-    bool m_bNewGame = false;
+    // Year of the running season. A season runs across New Year, so between
+    // New Year and the rollover it is one less than the year of today's date.
+    int m_iSeasonYear = 2014;
+    // Multipliers of the in-game and of the clubs' daily injury chance.
     double m_dInjuryFrequency = 1.25;
     double m_dTrainingInjuryFrequency = 1.25;
     bool m_bInjuriesEnabled = true;
     uint16_t m_iPlayerPeakAge = 25;
+    // 30, 35, 40, 45 or 50, from "Very Slow" to "Very Fast".
     uint16_t m_iAgingSpeed = 40;
     uint16_t m_iPhysicalPeakAge = 24;
-    uint16_t m_iAutosave = 1;
     bool m_bDevelopmentEnabled = true;
-    int m_iSeasonYear = 2013;
-    uint16_t m_iWorldKind = 0; // game mode: 0 database or quick start, 1 fictional, 2 historical
+    // How the world was started: 0 a database or quick-start world, 1 a
+    // fictional league, 2 a historical season.
+    uint16_t m_iWorldKind = 0;
+
+    // --- The options of a historical start ---
+    bool m_bDraftRookies = true;
+    bool m_bRookiesAt17 = false;
+    bool m_bBlindMode = false;
     // A historical world's development: 0 recalculates the ratings before each
     // season, 1 lets players train and decline month by month.
     uint16_t m_iHistoricalDevelopmentMode = 0;
-    bool m_bDraftRookies = true;
-    bool m_bBlindMode = false;
-    bool m_bSeveralHumanManagers = false;
-    uint16_t m_iQueueBatch = 0;
-    QList<int> m_lQueue;
+    bool m_bRetireInActualYear = false;
+    bool m_bHoldExpansionDraft = false;
+    bool m_bExpandAutomatically = false;
+    // --- end of the historical options ---
+
+    // 0 daily, 1 weekly, 2 monthly, 3 yearly.
+    uint16_t m_iAutosave = 1;
+
+    // --- Preferred jersey numbers, best first: goalies, defencemen, forwards ---
+    QList<uint16_t> m_lGoalieNumbers;
+    QList<uint16_t> m_lDefenceNumbers;
+    QList<uint16_t> m_lForwardNumbers;
+    // --- end of the jersey numbers ---
 
     // --- The shared filter of the player lists (not saved with the game) ---
     int m_iFilterMinAge = 13;
     int m_iFilterMaxAge = 99;
-    bool m_abFilterPositions[6] = {true, true, true, true, true, true};
+    bool m_abFilterPositions[6] = {true, true, true, true, true, true}; // G, LD, RD, LW, C, RW
     double m_dFilterMinAbility = 1.0;
     double m_dFilterMaxAbility = 99.0;
     double m_dFilterMinPotential = 1.0;
@@ -43,30 +61,36 @@ public:
     int m_iFilterNation = -1;
     // --- end of the player filter ---
 
-    const QDate& GetDate() const { return m_dToday; }
-    int GetCurrentYear() const { return m_iSeasonYear; }
-    void SetCurrentDate(const QDate& date) { m_dToday = date; }
+    // The computer clubs' free-agent rounds of the month: the clubs in their
+    // order, and how many of them take their round each day.
+    QList<int> m_lQueue;
+    uint16_t m_iQueueBatch = 0;
 
-    // --- Preferred jersey numbers of a new game: goalies, defencemen, forwards ---
-    QList<uint16_t> m_lGoalieNumbers;
-    QList<uint16_t> m_lDefenceNumbers;
-    QList<uint16_t> m_lForwardNumbers;
-    // --- end of the jersey numbers ---
+    bool m_bSeveralHumanManagers = false;
 
-    // --- Options kept with the saved game (world.dat) ---
-    // Historical start options; they outlive the close of a game.
-    bool m_bRookiesAt17 = false;
-    bool m_bRetireInActualYear = false;
-    bool m_bHoldExpansionDraft = false;
-    bool m_bExpandAutomatically = false;
-    // The run of days opens the expansion dialog on 1 July 2015 while it is set.
+    // --- Team-file exchange of an online league ---
+    QString m_sFtpAddress;
+    QString m_sFtpUserName;
+    // A secret: never logged or shown, and saved with the game only in a
+    // protected form.
+    QString m_sFtpPassword;
+    // --- end of the team-file exchange ---
+
+    // The run of days offers the expansion on 1 July 2015 while this is set.
     bool m_bExpandIn2015 = false;
     // The world takes part in an online league (team files over FTP).
     bool m_bOnlineLeague = false;
-    // The team-file exchange of an online league. The password is a secret: it
-    // lives here in memory only; world.dat holds its protected form.
-    QString m_sFtpAddress;
-    QString m_sFtpUser;
-    QString m_sFtpPassword;
-    // --- end of the saved options ---
+
+    QDate m_dToday = QDate(2014, 8, 15);
+    // Set by a freshly created world until its first day is simulated.
+    bool m_bNewGame = false;
+
+    // Today's date and its parts; the year is the calendar year, not the season.
+    QDate GetDate() const { return m_dToday; }
+    int GetCurrentYear() const { return m_dToday.year(); }
+    int GetCurrentMonth() const { return m_dToday.month(); }
+    int GetDay() const { return m_dToday.day(); }
+    void SetCurrentDate(int year, int month, int day) { m_dToday = QDate(year, month, day); }
+    void SetCurrentDate(const QDate& date) { m_dToday = date; }
+    void SetNewGameFlag(bool newGame) { m_bNewGame = newGame; }
 };

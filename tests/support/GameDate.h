@@ -5,8 +5,9 @@
 #include <QDate>
 
 // A world clock for one test: a simulation of its own holds the game date that
-// ages, contracts and windows are counted from; the one in use before comes back
-// when the test ends.
+// ages, contracts and windows are counted from, and the season that date falls
+// in (a season starts in the summer); the one in use before comes back when the
+// test ends.
 class GameDate
 {
 public:
@@ -15,6 +16,7 @@ public:
         m_pOld = g_pSim;
         g_pSim = &m_Sim;
         m_Sim.World().SetCurrentDate(today);
+        m_Sim.World().m_iSeasonYear = today.month() >= 7 ? today.year() : today.year() - 1;
     }
     ~GameDate() { g_pSim = m_pOld; }
     GameDate(const GameDate&) = delete;

@@ -1,20 +1,20 @@
 #include "core/database/DATABASE.h"
-#include "core/news/CMessage.h"
-#include "core/news/CMessageLink.h"
-#include "core/people/CPersonnel.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/GameDate.h"
 
+#include "support/TestWorld.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,11 @@ TEST_F(DATABASEMessages, TextsAreCleanedOnTheWayIn)
     };
     const Case cases[] = {
         {"line mark", QStringLiteral("One(nl)Two"), QStringLiteral("One\nTwo"), QStringLiteral("One Two")},
-        {"line mark and blank", QStringLiteral("One(nl) Two"), QStringLiteral("One\nTwo"), QStringLiteral("One Two")},
+        {"line mark and blank", QStringLiteral("One(nl) Two"), QStringLiteral("One\nTwo"),
+         QStringLiteral("One Two")},
         {"stray escape", QStringLiteral("One\\nTwo"), QStringLiteral("One Two"), QStringLiteral("One Two")},
-        {"two line marks", QStringLiteral("One(nl)(nl)Two"), QStringLiteral("One\n\nTwo"), QStringLiteral("One Two")},
+        {"two line marks", QStringLiteral("One(nl)(nl)Two"), QStringLiteral("One\n\nTwo"),
+         QStringLiteral("One Two")},
         {"nothing to clean", QStringLiteral("Plain <b>text</b>"), QStringLiteral("Plain <b>text</b>"),
          QStringLiteral("Plain <b>text</b>")},
     };

@@ -154,7 +154,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     league->m_dFreeAgentsFileDate = QDate(2014, 7, 2);
     CWorld& w = m_Date.World();
     w.m_sFtpPassword = "Hunter2Pass";
-    w.m_sFtpUser = "gm";
+    w.m_sFtpUserName = "gm";
     w.m_bOnlineLeague = true;
     w.m_lDefenceNumbers = {4, 2, 3};
     m_Hall.m_lInductees = {1, 2010, 2, 2011, 3, 2012};
@@ -172,7 +172,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     g_usCurrentManagerId = 0;
     ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
     EXPECT_EQ(w.m_sFtpPassword, "Hunter2Pass");
-    EXPECT_EQ(w.m_sFtpUser, "gm");
+    EXPECT_EQ(w.m_sFtpUserName, "gm");
     EXPECT_TRUE(w.m_bOnlineLeague);
     EXPECT_EQ(w.m_lDefenceNumbers, saved.m_lDefenceNumbers);
     EXPECT_EQ(m_Hall.m_lInductees.size(), 6);

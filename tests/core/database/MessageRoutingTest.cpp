@@ -77,21 +77,25 @@ TEST_F(MessageRouting, NewsReachesManagersByTheirOptions)
              m.m_iRecipientId = 0;
          },
          [](CPersonnel& p) { p.m_bNewsGeneral = false; }, true},
-        {"personal message to another", 5,
+        {"personal message to another",
+         5,
          [](CMessage& m)
          {
              m.m_iKind = CMessage::KindPersonal;
              m.m_iRecipientId = 7;
          },
-         {}, false},
-        {"league announcement at level 0", 0,
+         {},
+         false},
+        {"league announcement at level 0",
+         0,
          [](CMessage& m)
          {
              m.m_iKind = CMessage::KindNews;
              m.m_iRecipientId = -1;
              m.m_iLeagueIds[0] = 0;
          },
-         {}, true},
+         {},
+         true},
         {"league announcement, category off, level 1", 1,
          [](CMessage& m)
          {
@@ -112,12 +116,60 @@ TEST_F(MessageRouting, NewsReachesManagersByTheirOptions)
          [](CPersonnel& p) { p.m_bNewsInjuries = false; }, false},
         {"whole world at level 5", 5, kind(1), {}, true},
         {"news of nothing at level 4", 4, kind(1), {}, false},
-        {"own club at level 1", 1, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 0; }, {}, true},
-        {"own club at level 0", 0, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 0; }, {}, false},
-        {"league rival at level 1", 1, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 1; }, {}, false},
-        {"own player at level 1", 1, [](CMessage& m) { m.m_iKind = 1; m.m_iPlayerIds[2] = 0; }, {}, true},
-        {"league rival at level 3", 3, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[1] = 1; }, {}, true},
-        {"other league at level 3", 3, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 2; }, {}, false},
+        {"own club at level 1",
+         1,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 0;
+         },
+         {},
+         true},
+        {"own club at level 0",
+         0,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 0;
+         },
+         {},
+         false},
+        {"league rival at level 1",
+         1,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 1;
+         },
+         {},
+         false},
+        {"own player at level 1",
+         1,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iPlayerIds[2] = 0;
+         },
+         {},
+         true},
+        {"league rival at level 3",
+         3,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[1] = 1;
+         },
+         {},
+         true},
+        {"other league at level 3",
+         3,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 2;
+         },
+         {},
+         false},
         {"league rival at level 3, category off", 3,
          [](CMessage& m)
          {
@@ -126,7 +178,8 @@ TEST_F(MessageRouting, NewsReachesManagersByTheirOptions)
              m.m_iCategory = CMessage::CategoryContracts;
          },
          [](CPersonnel& p) { p.m_bNewsContracts = false; }, false},
-        {"clubless player by his club slot at level 3", 3,
+        {"clubless player by his club slot at level 3",
+         3,
          [](CMessage& m)
          {
              m.m_iKind = 1;
@@ -134,16 +187,49 @@ TEST_F(MessageRouting, NewsReachesManagersByTheirOptions)
              m.m_iTeamIds[1] = 1;
              m.m_iTeamIds[0] = 2;
          },
-         {}, true},
-        {"player whose rights he holds at level 2", 2, [](CMessage& m) { m.m_iKind = 1; m.m_iPlayerIds[0] = 1; },
-         {}, true},
-        {"other league's club at level 2", 2, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 2; }, {}, false},
-        {"club with him as affiliate at level 4", 4, [](CMessage& m) { m.m_iKind = 1; m.m_iTeamIds[0] = 3; }, {},
+         {},
+         true},
+        {"player whose rights he holds at level 2",
+         2,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iPlayerIds[0] = 1;
+         },
+         {},
+         true},
+        {"other league's club at level 2",
+         2,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 2;
+         },
+         {},
+         false},
+        {"club with him as affiliate at level 4",
+         4,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iTeamIds[0] = 3;
+         },
+         {},
          true},
         {"muted at level 5", 5, kind(1), [](CPersonnel& p) { p.m_bMuteNews = true; }, false},
-        {"shortlisted player at level 1", 1, [](CMessage& m) { m.m_iKind = 1; m.m_iPlayerIds[0] = 2; },
+        {"shortlisted player at level 1", 1,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iPlayerIds[0] = 2;
+         },
          [](CPersonnel& p) { p.AddToShortlist(2); }, true},
-        {"shortlisted player, option off", 1, [](CMessage& m) { m.m_iKind = 1; m.m_iPlayerIds[0] = 2; },
+        {"shortlisted player, option off", 1,
+         [](CMessage& m)
+         {
+             m.m_iKind = 1;
+             m.m_iPlayerIds[0] = 2;
+         },
          [](CPersonnel& p)
          {
              p.AddToShortlist(2);
@@ -204,11 +290,11 @@ TEST_F(MessageRouting, PersonalMessagesRaiseTheClubsStopFlags)
         {"offer from a computer club", 1, none, true, false},
         {"message break off", -1, [](CPersonnel& p, CMessage&, CWorld&) { p.m_bBreakMessage = false; }, false,
          false},
-        {"trade break off", 0, [](CPersonnel& p, CMessage&, CWorld&) { p.m_bBreakTradeProposal = false; }, false,
-         false},
-        {"muted manager", -1, [](CPersonnel& p, CMessage&, CWorld&) { p.m_bMuteNews = true; }, false, false},
-        {"message that may not interrupt", -1, [](CPersonnel&, CMessage& m, CWorld&) { m.m_bMayInterrupt = false; },
+        {"trade break off", 0, [](CPersonnel& p, CMessage&, CWorld&) { p.m_bBreakTradeProposal = false; },
          false, false},
+        {"muted manager", -1, [](CPersonnel& p, CMessage&, CWorld&) { p.m_bMuteNews = true; }, false, false},
+        {"message that may not interrupt", -1,
+         [](CPersonnel&, CMessage& m, CWorld&) { m.m_bMayInterrupt = false; }, false, false},
         {"new game", -1, [](CPersonnel&, CMessage&, CWorld& w) { w.m_bNewGame = true; }, false, false},
     };
     for (const Case& c : cases)
@@ -230,4 +316,3 @@ TEST_F(MessageRouting, PersonalMessagesRaiseTheClubsStopFlags)
         EXPECT_EQ(own->m_bInboxMessageArrived, c.trade) << c.name;
     }
 }
-

@@ -38,26 +38,27 @@ private:
     {
         QTcpSocket* socket = m_Server.nextPendingConnection();
         auto* buffer = new QByteArray;
-        QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                         [this, socket, buffer]
-                         {
-                             *buffer += socket->readAll();
-                             const int end = buffer->indexOf("\r\n\r\n");
-                             if (end < 0)
-                                 return;
-                             const QByteArray head = buffer->left(end).toLower();
-                             const int at = head.indexOf("content-length:");
-                             const int length = at < 0 ? 0 : head.mid(at + 15).split('\r').first().trimmed().toInt();
-                             if (buffer->size() < end + 4 + length)
-                                 return;
-                             m_Requests << *buffer;
-                             delete buffer;
-                             const QByteArray body = "{}";
-                             socket->write("HTTP/1.1 " + QByteArray::number(m_iStatus) +
-                                           " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                                           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                             socket->disconnectFromHost();
-                         });
+        QObject::connect(
+            socket, &QTcpSocket::readyRead, socket,
+            [this, socket, buffer]
+            {
+                *buffer += socket->readAll();
+                const int end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const QByteArray head = buffer->left(end).toLower();
+                const int at = head.indexOf("content-length:");
+                const int length = at < 0 ? 0 : head.mid(at + 15).split('\r').first().trimmed().toInt();
+                if (buffer->size() < end + 4 + length)
+                    return;
+                m_Requests << *buffer;
+                delete buffer;
+                const QByteArray body = "{}";
+                socket->write("HTTP/1.1 " + QByteArray::number(m_iStatus) +
+                              " X\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
     }
     QTcpServer m_Server;
     int m_iStatus;
@@ -68,7 +69,8 @@ class Microblog : public ::testing::Test
 protected:
     void Configure(quint16 port)
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014");
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru",
+                           "Rimeholt 2014");
         settings.setValue("Microblog/Host", QStringLiteral("http://127.0.0.1:%1").arg(port));
         settings.setValue("Microblog/ConsumerKey", "key");
         settings.setValue("Microblog/ConsumerSecret", "consumer-secret");
@@ -116,7 +118,8 @@ TEST_F(Microblog, StatusIsPostedSignedWithTheHashtag)
     EXPECT_EQ(QUrlQuery(QString::fromLatin1(body)).queryItemValue("status", QUrl::FullyDecoded),
               QStringLiteral("Hello #rimeholt2014"));
     // The secrets are nowhere in the clear: not in the settings, not in the log.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014");
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru",
+                       "Rimeholt 2014");
     QFile file(settings.fileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("account-secret"));
@@ -137,11 +140,13 @@ TEST_F(Microblog, FailuresAreReported)
     EXPECT_TRUE(said.contains("401")) << said.toStdString();
 
     DATABASE unconfigured(QStringLiteral("None"));
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014");
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru",
+                       "Rimeholt 2014");
     settings.remove("Microblog");
     settings.sync();
     bool reported = false;
-    QObject::connect(&unconfigured, &DATABASE::microblogPosted, [&](bool good, const QString&) { reported = !good; });
+    QObject::connect(&unconfigured, &DATABASE::microblogPosted,
+                     [&](bool good, const QString&) { reported = !good; });
     unconfigured.postTweet(QStringLiteral("Hello"), QString());
     EXPECT_TRUE(reported);
 }
@@ -152,7 +157,8 @@ TEST_F(Microblog, DefaultTextNamesTheManagersClub)
     team->m_sName = QStringLiteral("Harbour");
     team->m_sNickname = QStringLiteral("Gulls");
     m_World.AddActiveManager(team);
-    EXPECT_EQ(m_Store.GetDefaultTweetText(), QStringLiteral("has been appointed as manager of the Harbour Gulls!"));
+    EXPECT_EQ(m_Store.GetDefaultTweetText(),
+              QStringLiteral("has been appointed as manager of the Harbour Gulls!"));
     g_usCurrentManagerId = kNoManager;
     EXPECT_EQ(m_Store.GetDefaultTweetText(), QStringLiteral("has started a career as a hockey manager!"));
     g_usCurrentManagerId = 0;

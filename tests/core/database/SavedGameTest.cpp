@@ -30,10 +30,10 @@
 namespace
 {
 const QStringList kGameFiles = {
-    "continents.dat", "nations.dat", "states.dat", "cities.dat",      "regions.dat",     "leagues.dat",
-    "teams.dat",      "tactic_templates.dat",      "players.dat",     "template.dat",    "personal.dat",
-    "retired.dat",    "rules.dat",  "tournaments.dat", "arenas.dat",  "draft.dat",       "trade.dat",
-    "world.dat",      "league_event.dat",          "messages.dat",    "names.dat"};
+    "continents.dat",   "nations.dat",          "states.dat",  "cities.dat",   "regions.dat",  "leagues.dat",
+    "teams.dat",        "tactic_templates.dat", "players.dat", "template.dat", "personal.dat", "retired.dat",
+    "rules.dat",        "tournaments.dat",      "arenas.dat",  "draft.dat",    "trade.dat",    "world.dat",
+    "league_event.dat", "messages.dat",         "names.dat"};
 
 class SavedGame : public ::testing::Test
 {
@@ -258,8 +258,8 @@ TEST_F(SavedGame, ProgressStepsOfSavingAndLoading)
     ASSERT_TRUE(loader.LoadGame());
     // Five players: a chunk of one, steps 22 to 26; two clubs: 34 and 35; one
     // retired player: 44.
-    EXPECT_EQ(steps, (QList<int>{15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 33, 34, 35, 43, 43, 44, 54, 55, 56,
-                                 57, 58, 59, 60, 61, 64}));
+    EXPECT_EQ(steps, (QList<int>{15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 33, 34,
+                                 35, 43, 43, 44, 54, 55, 56, 57, 58, 59, 60, 61, 64}));
     g_pDatabase = nullptr;
 }
 
@@ -338,8 +338,8 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
         {"empty messages", "messages.dat", [](QByteArray& b) { b.clear(); }, DATABASE::LoadResult::Damaged},
         {"garbled player count", "players.dat", [](QByteArray& b) { b.replace(4, 4, "\x7f\xff\xff\xff"); },
          DATABASE::LoadResult::Damaged},
-        {"world from the future", "world.dat", [](QByteArray& b) { b.replace(0, 4, QByteArray("\0\0\0\x63", 4)); },
-         DATABASE::LoadResult::Damaged},
+        {"world from the future", "world.dat",
+         [](QByteArray& b) { b.replace(0, 4, QByteArray("\0\0\0\x63", 4)); }, DATABASE::LoadResult::Damaged},
         {"older database", "continents.dat",
          [](QByteArray& b)
          {
@@ -347,7 +347,8 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
              b[4 + 11] = '5';
          },
          DATABASE::LoadResult::OldVersion},
-        {"continents version 1", "continents.dat", [](QByteArray& b) { b.replace(16, 4, QByteArray("\0\0\0\1", 4)); },
+        {"continents version 1", "continents.dat",
+         [](QByteArray& b) { b.replace(16, 4, QByteArray("\0\0\0\1", 4)); },
          DATABASE::LoadResult::OldVersion},
     };
     const QString folder = Saves() + "/Spring.lg";

@@ -249,3 +249,25 @@ TEST_F(CHelperWorld, RebuildOfferedSalaryTotals)
     m_Helper.RebuildOfferedSalaryTotals();
     EXPECT_EQ(team->m_iOfferedSalaryTotal, 500100);
 }
+
+TEST_F(CHelperWorld, PickIndexKeepsEveryDrawInsideTheList)
+{
+    struct Case
+    {
+        const char* name;
+        double u;
+        int n;
+        int expected;
+    };
+    const Case cases[] = {
+        {"bottom draw picks the first", 0.0, 6, 0},
+        {"a share picks its own entry", 0.5, 6, 3},
+        {"just below the top picks the last", 0.9999, 6, 5},
+        {"the top draw joins the last", 1.0, 6, 5},
+        {"a single entry is always picked", 1.0, 1, 0},
+        {"nothing to pick from", 0.5, 0, -1},
+        {"a negative count picks nothing", 0.5, -2, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHelper::PickIndex(c.u, c.n), c.expected) << c.name;
+}

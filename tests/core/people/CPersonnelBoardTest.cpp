@@ -207,6 +207,7 @@ TEST_F(CPersonnelBoardStaff, RetirementByAgeAndRole)
     {
         SCOPED_TRACE(c.age);
         TestWorld::Clear();
+        SetToday(QDate(2013, 11, 1)); // closing the world set the clock back to a new game's
         m_world.AddTeam();
         CPersonnel* s = m_world.AddStaff(c.role, 0);
         s->m_dBirthDate = QDate(2013 - c.age, 1, 1);
