@@ -21,7 +21,7 @@ namespace CTeamOrganisationLocal
 {
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
+    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
 }
 
 // Releases the weakest of the players at or above the rules' maximum age in
