@@ -1,26 +1,222 @@
 #include "app/BaseScreen.h"
 
 #include "app/FolderSetup.h"
+#include "app/LabelLink.h"
 #include "app/UpperArea.h"
+#include "core/database/CInjuryType.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/PlatformFolders.h"
+#include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/text/TextEngine.h"
 #include "ui/dialogs/CloseGameDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/newgame/StartScreen.h"
+#include "ui/screens/CreditsScreen.h"
+#include "ui/screens/ScreenBase.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+
+namespace BaseScreenLocal
+{
+// The screen table: every screen class this program has, by type id (or by
+// the keys of the live game's screens). A screen issue adds its row here.
+std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
+{
+    static std::map<int, BaseScreen::ScreenFactory> table = {
+        {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
+                                      nullptr}},
+    };
+    return table;
+}
+
+bool CanBuild(int key, bool hist)
+{
+    const auto it = ScreenTable().find(key);
+    if (it == ScreenTable().end())
+        return false;
+    return hist ? static_cast<bool>(it->second.restore) : static_cast<bool>(it->second.make);
+}
+
+struct SlotRow
+{
+    int type;
+    const char* slot;
+};
+// The open slot of each screen type that the history can hold.
+const SlotRow kOpenSlots[] = {
+    {0, "openHomeScreen"},
+    {1, "openRosterScreen"},
+    {2, "openTacticScreen"},
+    {4, "openFinanceScreen"},
+    {5, "openLineupScreen"},
+    {7, "openStandingsScreen"},
+    {8, "openScheduleScreen"},
+    {10, "openManagerNewsScreen"},
+    {11, "openPlayerInfoScreen"},
+    {12, "openPlayerSeasonstatsScreen"},
+    {13, "openPlayerCareerstatsScreen"},
+    {14, "openPlayerScoutingScreen"},
+    {15, "openPlayerRatingsScreen"},
+    {16, "openPlayerContractScreen"},
+    {17, "openPlayerEditScreen"},
+    {18, "openPlayerHistoryScreen"},
+    {19, "openPersonalEditScreen"},
+    {20, "openLeagueEditScreen"},
+    {21, "openTeamEditScreen"},
+    {22, "openTradeOfferScreen"},
+    {23, "openSearchScreen"},
+    {26, "openTeamStaffScreen"},
+    {27, "openTrainingScreen"},
+    {28, "openScoutingScreen"},
+    {29, "openLeagueInfoScreen"},
+    {30, "openDraftScreen"},
+    {31, "openStaffInfoScreen"},
+    {32, "openNextSeasonScreen"},
+    {33, "openManagerOptionsScreen"},
+    {34, "openContractOfferScreen"},
+    {35, "openLeagueNewsScreen"},
+    {36, "openLeagueZevScreen"},
+    {37, "openTeamNewsScreen"},
+    {38, "openLeagueRosterScreen"},
+    {39, "openProtectPlayersScreen"},
+    {40, "openRemovePlayersScreen"},
+    {41, "openLeagueHomeScreen"},
+    {42, "openTeamHomeScreen"},
+    {43, "openSalaryObligationsScreen"},
+    {44, "openTeamScheduleScreen"},
+    {45, "openPossibleFreeAgentsScreen"},
+    {46, "openLeagueEventsScreen"},
+    {47, "openLeagueStatsScreen"},
+    {48, "openUnsignedDrafteesScreen"},
+    {49, "openDraftLogScreen"},
+    {50, "openBoxscoreScreen"},
+    {52, "openLeagueSettingsScreen"},
+    {53, "openWorldScreen"},
+    {54, "openTransferCenterScreen"},
+    {55, "openTransferSummaryScreen"},
+    {56, "openJobOffersScreen"},
+    {57, "openApplyForJobScreen"},
+    {58, "openTeamTransactionsScreen"},
+    {59, "openGameSettingsScreen"},
+    {61, "openHistoryPlayerScreen"},
+    {62, "openHistoryStaffScreen"},
+    {63, "openHistoryTeamScreen"},
+    {64, "openHistoryLeagueScreen"},
+    {65, "openHistoryLeaderboardsScreen"},
+    {66, "openHistoryAwardsScreen"},
+    {67, "openMilestoneWatchScreen"},
+    {68, "openHofScreen"},
+    {71, "openBoardConfidenceScreen"},
+};
+
+// Where a screen's or dialog's signal goes when not to the manager's slot or
+// signal of the same signature. An empty receiver means the top bar.
+struct Route
+{
+    const char* signal;
+    bool toUpperArea;
+    const char* target;
+};
+const Route kRoutes[] = {
+    {"ReloadUpperArea()", false, "ReloadUpperArea()"},
+    {"UpdateUpperArea()", false, "ReloadUpperArea()"},
+    {"UpdateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
+    {"updateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
+    {"updateUpperArea(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
+    {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
+    {"progressWorld(int)", true, "ProgressWorld(int)"},
+    {"openBackSlot()", true, "BackSlot()"},
+    {"OpenProgressBar(int)", false, "openProgressDialog(int)"},
+    {"CloseProgressBar()", false, "closeProgressDialog()"},
+    {"UpdateProgressBar(int,QString)", false, "updateProgressDialog(int,QString)"},
+    {"openOfferContractScreen(bool)", false, "openContractOfferScreen(bool)"},
+    {"openStaffScreen(bool)", false, "openTeamStaffScreen(bool)"},
+    {"openPersonalInfoScreen(bool)", false, "openStaffInfoScreen(bool)"},
+    {"openHelpPage(int)", false, "openHelpDialog(int)"},
+    {"openReportScreen(bool)", false, "openBoxscoreScreen(bool)"},
+    {"openColorPicker(QColor)", false, "openColorPickerDialog(QColor)"},
+    {"CreateGame()", false, "createGame()"},
+    {"StartGame()", false, "createGame()"},
+    {"CloseGame()", false, "openCloseGameDialog()"},
+    {"ContinueGame(QString)", false, "loadGame(QString)"},
+    {"LoadGame(QString)", false, "loadGame(QString)"},
+    {"openStartHistoricalGame()", false, "openStartHistoricalDialog()"},
+    {"openStartFictionalGame()", false, "openStartFictionalDialog()"},
+    {"prepareForClose()", false, "closeGameScreen()"},
+    {"closeMatch()", false, "closeGameScreen()"},
+    {"openReportGamestatsScreen()", false, "openGameReportGamestatsScreen()"},
+    {"openReportPlayerstatsScreen()", false, "openGameReportPlayerstatsScreen()"},
+    {"openReportPbPScreen()", false, "openGameReportPbPScreen()"},
+    {"UpdateMainScreen()", false, "updateMainScreen()"},
+    {"UpdateWaiverWidget()", false, "UpdateUpperArea()"},
+    {"okReaction(QString,QString,USHORT)", false, "startModernGame(QString,QString,USHORT)"},
+};
+
+// The manager's signals a screen type listens to.
+struct Listen
+{
+    int type;
+    const char* signal;
+    const char* slot;
+};
+const Listen kListens[] = {
+    {1, "ReloadRosterScreen()", "updateScreen()"},
+    {38, "ReloadRosterScreen()", "updateScreen()"},
+    {39, "ReloadRosterScreen()", "updateScreen()"},
+    {40, "ReloadRosterScreen()", "updateScreen()"},
+    {26, "ReloadTeamStaffScreen()", "updateScreen()"},
+    {30, "finalizeDraftPick()", "FinalizePick()"},
+    {39, "finalizeDraftProtection()", "FinalizeProtection()"},
+    {21, "colorSelected(QColor)", "colorSelected(QColor)"},
+    {60, "simToEnd()", "simToEnd()"},
+};
+
+int MethodIndex(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
+}
+} // namespace BaseScreenLocal
+
+using namespace BaseScreenLocal;
+
+void BaseScreen::SetScreenFactory(int key, const ScreenFactory& factory)
+{
+    if (!factory.make && !factory.restore)
+        ScreenTable().erase(key);
+    else
+        ScreenTable()[key] = factory;
+}
+
+QByteArray BaseScreen::OpenSlotName(int screenType)
+{
+    for (const SlotRow& row : kOpenSlots)
+        if (row.type == screenType)
+            return QByteArray(row.slot);
+    return QByteArray();
+}
 
 BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 {
@@ -28,6 +224,8 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("StartScreen"));
     Init();
 }
+
+BaseScreen::~BaseScreen() = default;
 
 void BaseScreen::Init()
 {
@@ -68,6 +266,9 @@ void BaseScreen::Init()
     connect(m_pUpperArea, &UpperArea::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(m_pUpperArea, &UpperArea::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(m_pUpperArea, &UpperArea::openLabelLink, this, &BaseScreen::openLabelLink);
+    connect(this, &BaseScreen::updateUpperArea, m_pUpperArea,
+            [this](int nation, int league, int team, int player, int personal)
+            { m_pUpperArea->UpdateUpperAreaInfo(nation, league, team, player, personal); });
     connect(this, &BaseScreen::ReloadUpperArea, m_pUpperArea, &UpperArea::UpdateUpperArea);
     connect(this, &BaseScreen::updateUpperAreaButtons, m_pUpperArea, &UpperArea::UpdateUpperArea);
 
@@ -157,22 +358,983 @@ void BaseScreen::UpdateScreenArea()
     g_iScreenHeight = g_usWindowHeight - g_usUpperAreaHeight;
 }
 
-void BaseScreen::openStartScreen()
+int BaseScreen::CurrentScreenType() const
+{
+    if (const auto* screen = qobject_cast<const ScreenBase*>(m_pCurrentScreen.data()))
+        return screen->GetScreenType();
+    return -1;
+}
+
+void BaseScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::XButton1 && g_iHistoryCurrent > 0)
+        emit BackSlotClicked();
+    else if (event->button() == Qt::XButton2 && g_iHistoryCurrent < g_iHistoryCount - 1)
+        emit NextSlotClicked();
+}
+
+void BaseScreen::updateMainScreen()
+{
+    if (auto* screen = qobject_cast<ScreenBase*>(m_pCurrentScreen.data()))
+        screen->updateScreen();
+}
+
+// --- Screen switching ---
+
+QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
+{
+    const auto it = ScreenTable().find(key);
+    if (it == ScreenTable().end())
+        return nullptr;
+    if (hist)
+    {
+        if (!it->second.restore || g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+            return nullptr;
+        return it->second.restore(g_History[g_iHistoryCurrent], this);
+    }
+    return it->second.make ? it->second.make(this, argument) : nullptr;
+}
+
+void BaseScreen::ConnectSignals(QObject* sender)
+{
+    const QMetaObject* meta = sender->metaObject();
+    for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+    {
+        const QMetaMethod signal = meta->method(i);
+        if (signal.methodType() != QMetaMethod::Signal)
+            continue;
+        const QByteArray signature = signal.methodSignature();
+        QObject* receiver = this;
+        QByteArray target = signature;
+        for (const Route& route : kRoutes)
+        {
+            if (signature == route.signal)
+            {
+                receiver = route.toUpperArea ? static_cast<QObject*>(m_pUpperArea.data()) : this;
+                target = route.target;
+                break;
+            }
+        }
+        const int index = receiver ? MethodIndex(receiver, target.constData()) : -1;
+        if (index < 0)
+        {
+            DebugLogLine(QStringLiteral("Screens - %1::%2 reaches nothing")
+                             .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(signature)));
+            continue;
+        }
+        connect(sender, signal, receiver, receiver->metaObject()->method(index));
+    }
+}
+
+void BaseScreen::ConnectManagerSignals(int type, QWidget* screen)
+{
+    for (const Listen& listen : kListens)
+    {
+        if (listen.type != type)
+            continue;
+        const int signal = MethodIndex(this, listen.signal);
+        const int slot = MethodIndex(screen, listen.slot);
+        if (signal >= 0 && slot >= 0)
+            connect(this, metaObject()->method(signal), screen, screen->metaObject()->method(slot));
+    }
+}
+
+void BaseScreen::RefreshTopBar(TopBar context, bool retired)
+{
+    if (!m_pUpperArea || context == TopBar::None)
+        return;
+    int nation = -1, league = -1, team = -1, player = -1, personal = -1, gameMenu = -1;
+    bool zev = false;
+    switch (context)
+    {
+    case TopBar::Club:
+        team = g_iCurrentTeamId;
+        break;
+    case TopBar::League:
+        league = g_usSelectedLeagueId;
+        break;
+    case TopBar::Player:
+        player = g_iSelectedPlayer;
+        break;
+    case TopBar::Manager:
+        personal = g_usCurrentManagerId;
+        break;
+    case TopBar::Staff:
+        personal = g_iSelectedPersonnel;
+        break;
+    case TopBar::ManagersClub:
+    {
+        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        team = manager ? manager->m_iTeamId : -1;
+        break;
+    }
+    case TopBar::GameMenu:
+        gameMenu = 0;
+        break;
+    case TopBar::NewsNetwork:
+        zev = true;
+        break;
+    case TopBar::None:
+        break;
+    }
+    m_pUpperArea->UpdateUpperAreaInfo(nation, league, team, player, personal, gameMenu, retired, zev);
+}
+
+void BaseScreen::CloseCurrentScreen()
 {
     if (m_pCurrentScreen)
         m_pCurrentScreen->close();
+    m_pCurrentScreen = nullptr;
+}
+
+bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh, int view)
+{
+    bool built = false;
+    bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
+    if (m_pCurrentScreen && CurrentScreenType() != type)
+    {
+        if (!CanBuild(type, hist))
+        {
+            // The shown screen stays; a step that led here keeps its place.
+            LogLine(QStringLiteral("Screens - %1: no screen of type %2 in this version")
+                        .arg(QString::fromLatin1(OpenSlotName(type)))
+                        .arg(type));
+            if (hist)
+                UndoHistoryStep();
+        }
+        else
+        {
+            m_pCurrentScreen->close();
+            UpdateScreenArea();
+            QWidget* screen = BuildScreen(type, hist, argument);
+            m_pCurrentScreen = screen;
+            if (screen)
+            {
+                ConnectSignals(screen);
+                ConnectManagerSignals(type, screen);
+                screen->show();
+                built = true;
+                const QVariant restoredRetired = screen->property("retired");
+                if (hist && context == TopBar::Player && restoredRetired.isValid())
+                    retired = restoredRetired.toBool();
+            }
+        }
+    }
+    else
+    {
+        if (hist)
+            UndoHistoryStep();
+        if (refresh)
+            updateMainScreen();
+        else if (m_pCurrentScreen && (type == kRosterScreen || type == 38))
+            emit updateActiveScreen(view);
+    }
+    RefreshTopBar(context, retired);
+    return built;
+}
+
+void BaseScreen::OpenHistoryScreen()
+{
+    if (g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+    {
+        UndoHistoryStep();
+        return;
+    }
+    const QByteArray slot = OpenSlotName(g_History[g_iHistoryCurrent].m_iScreenType);
+    if (slot.isEmpty() || !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
+    {
+        LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
+        UndoHistoryStep();
+    }
+}
+
+void BaseScreen::openHomeScreen(bool hist)
+{
+    const bool live = m_pGameScreen;
+    const bool startScreen = m_pCurrentScreen && !qobject_cast<ScreenBase*>(m_pCurrentScreen.data());
+    if (live)
+    {
+        // The game is over: the view goes, whether or not a home page follows.
+        CloseCurrentScreen();
+        m_pGameScreen->close();
+        m_pGameScreen = nullptr;
+        g_usUpperAreaHeight = UpperArea::kHeight;
+    }
+    if ((m_pCurrentScreen && CurrentScreenType() != kHomeScreen) || live)
+    {
+        if (CanBuild(kHomeScreen, hist))
+        {
+            CloseCurrentScreen();
+            UpdateScreenArea();
+            QWidget* screen = BuildScreen(kHomeScreen, hist, QVariant());
+            m_pCurrentScreen = screen;
+            if (screen)
+            {
+                ConnectSignals(screen);
+                screen->show();
+            }
+        }
+        else
+        {
+            LogLine(QStringLiteral("Screens - openHomeScreen: no home screen in this version"));
+            if (hist)
+                UndoHistoryStep();
+            // A game's first page never stays on the start screen.
+            if (startScreen && g_pDatabase && g_pDatabase->IsGameOpen())
+                CloseCurrentScreen();
+        }
+    }
+    else if (hist)
+        UndoHistoryStep();
+    UpdateUpperArea();
+    RefreshTopBar(TopBar::Manager);
+    if (g_usCurrentManagerId == kNoManager)
+        openSelectGmDialog(true);
+}
+
+void BaseScreen::openRosterScreen(bool hist, int roster)
+{
+    OpenScreen(1, hist, QVariant(roster), TopBar::Club, false, roster);
+}
+
+void BaseScreen::openTacticScreen(bool hist)
+{
+    OpenScreen(2, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openFinanceScreen(bool hist)
+{
+    OpenScreen(4, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openLineupScreen(bool hist)
+{
+    OpenScreen(5, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openStandingsScreen(bool hist)
+{
+    OpenScreen(7, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openScheduleScreen(bool hist)
+{
+    OpenScreen(8, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
+{
+    OpenScreen(10, hist, QVariant(messageId), TopBar::Manager);
+}
+
+void BaseScreen::openPlayerInfoScreen(bool hist, bool retired)
+{
+    OpenScreen(11, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerSeasonstatsScreen(bool hist, bool retired)
+{
+    OpenScreen(12, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerCareerstatsScreen(bool hist, bool retired)
+{
+    OpenScreen(13, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerScoutingScreen(bool hist, bool retired)
+{
+    OpenScreen(14, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerRatingsScreen(bool hist, bool retired)
+{
+    OpenScreen(15, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerContractScreen(bool hist, bool retired)
+{
+    OpenScreen(16, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPlayerEditScreen(bool hist)
+{
+    OpenScreen(17, hist, QVariant(), TopBar::Player, false);
+}
+
+void BaseScreen::openPlayerHistoryScreen(bool hist, bool retired)
+{
+    OpenScreen(18, hist, QVariant(retired), TopBar::Player);
+}
+
+void BaseScreen::openPersonalEditScreen(bool hist)
+{
+    OpenScreen(19, hist, QVariant(), TopBar::Staff, false);
+}
+
+void BaseScreen::openLeagueEditScreen(bool hist)
+{
+    OpenScreen(20, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openTeamEditScreen(bool hist)
+{
+    OpenScreen(21, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openTradeOfferScreen(bool hist)
+{
+    OpenScreen(22, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openSearchScreen(bool hist)
+{
+    OpenScreen(23, hist, QVariant(), TopBar::None, false);
+}
+
+void BaseScreen::openTeamStaffScreen(bool hist)
+{
+    OpenScreen(26, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openTrainingScreen(bool hist)
+{
+    OpenScreen(27, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openScoutingScreen(bool hist)
+{
+    OpenScreen(28, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openLeagueInfoScreen(bool hist)
+{
+    OpenScreen(29, hist, QVariant(), TopBar::GameMenu, false);
+}
+
+void BaseScreen::openDraftScreen(bool hist)
+{
+    OpenScreen(30, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openStaffInfoScreen(bool hist)
+{
+    OpenScreen(31, hist, QVariant(), TopBar::Staff, false);
+}
+
+void BaseScreen::openNextSeasonScreen(bool hist)
+{
+    OpenScreen(32, hist, QVariant(), TopBar::ManagersClub, false);
+}
+
+void BaseScreen::openManagerOptionsScreen(bool hist)
+{
+    OpenScreen(33, hist, QVariant(), TopBar::Manager, false);
+}
+
+void BaseScreen::openContractOfferScreen(bool hist)
+{
+    OpenScreen(34, hist, QVariant(), TopBar::Player, false);
+}
+
+void BaseScreen::openLeagueNewsScreen(bool hist)
+{
+    OpenScreen(35, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openLeagueZevScreen(bool hist)
+{
+    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, false);
+}
+
+void BaseScreen::openTeamNewsScreen(bool hist)
+{
+    OpenScreen(37, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
+{
+    OpenScreen(38, hist, QVariant(roster), TopBar::League, false, roster);
+}
+
+void BaseScreen::openProtectPlayersScreen(bool hist)
+{
+    OpenScreen(39, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openRemovePlayersScreen(bool hist)
+{
+    OpenScreen(40, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openLeagueHomeScreen(bool hist)
+{
+    OpenScreen(41, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openTeamHomeScreen(bool hist)
+{
+    OpenScreen(42, hist, QVariant(), TopBar::Club, true);
+}
+
+void BaseScreen::openSalaryObligationsScreen(bool hist)
+{
+    OpenScreen(43, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openTeamScheduleScreen(bool hist)
+{
+    OpenScreen(44, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
+{
+    OpenScreen(45, hist, QVariant(-1), TopBar::Club, false);
+}
+
+void BaseScreen::openLeagueEventsScreen(bool hist)
+{
+    OpenScreen(46, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openLeagueStatsScreen(bool hist)
+{
+    OpenScreen(47, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openUnsignedDrafteesScreen(bool hist)
+{
+    OpenScreen(48, hist, QVariant(-1), TopBar::Club, false);
+}
+
+void BaseScreen::openDraftLogScreen(bool hist)
+{
+    OpenScreen(49, hist, QVariant(-1), TopBar::League, true);
+}
+
+void BaseScreen::openBoxscoreScreen(bool hist)
+{
+    OpenScreen(50, hist, QVariant(), TopBar::League, false);
+}
+
+void BaseScreen::openLeagueSettingsScreen(bool hist)
+{
+    OpenScreen(52, hist, QVariant(), TopBar::GameMenu, false);
+}
+
+void BaseScreen::openWorldScreen(bool hist)
+{
+    OpenScreen(53, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openTransferSummaryScreen(bool hist)
+{
+    OpenScreen(55, hist, QVariant(-1), TopBar::Club, false);
+}
+
+void BaseScreen::openJobOffersScreen(bool hist)
+{
+    OpenScreen(56, hist, QVariant(-1), TopBar::Manager, false);
+}
+
+void BaseScreen::openApplyForJobScreen(bool hist)
+{
+    OpenScreen(57, hist, QVariant(), TopBar::None, false);
+}
+
+void BaseScreen::openTeamTransactionsScreen(bool hist)
+{
+    OpenScreen(58, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openGameSettingsScreen(bool hist)
+{
+    OpenScreen(59, hist, QVariant(), TopBar::GameMenu, false);
+}
+
+void BaseScreen::openHistoryPlayerScreen(bool hist)
+{
+    OpenScreen(61, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHistoryStaffScreen(bool hist)
+{
+    OpenScreen(62, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHistoryTeamScreen(bool hist)
+{
+    OpenScreen(63, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHistoryLeagueScreen(bool hist)
+{
+    OpenScreen(64, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
+{
+    OpenScreen(65, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHistoryAwardsScreen(bool hist)
+{
+    OpenScreen(66, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openMilestoneWatchScreen(bool hist)
+{
+    OpenScreen(67, hist, QVariant(-1), TopBar::League, false);
+}
+
+void BaseScreen::openHofScreen(bool hist)
+{
+    OpenScreen(68, hist, QVariant(), TopBar::Club, false);
+}
+
+void BaseScreen::openBoardConfidenceScreen(bool hist)
+{
+    OpenScreen(71, hist, QVariant(), TopBar::Manager, false);
+}
+
+void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
+{
+    if (!hist && m_pCurrentScreen && CurrentScreenType() != kTransferCenterScreen &&
+        CanBuild(kTransferCenterScreen, false))
+        closeDialog();
+    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club))
+        m_pTransferCenter = m_pCurrentScreen;
+}
+
+void BaseScreen::openSimScreen()
+{
+    if (m_pCurrentScreen && CurrentScreenType() != kSimScreen)
+    {
+        if (CanBuild(kSimScreen, false))
+        {
+            CloseCurrentScreen();
+            UpdateScreenArea();
+            closeDialog();
+            QWidget* screen = BuildScreen(kSimScreen, false, QVariant());
+            m_pSimScreen = m_pCurrentScreen = screen;
+            if (screen)
+            {
+                ConnectSignals(screen);
+                screen->show();
+            }
+        }
+        else
+            LogLine(QStringLiteral("Screens - openSimScreen: no sim page in this version"));
+    }
+    RefreshTopBar(TopBar::League);
+}
+
+void BaseScreen::updateSimScreen(QString step, int league, bool standings, bool start)
+{
+    const CLeague* shown = DATABASE::GetLeague(league < 0 ? 0 : league);
+    const bool offseason = shown && shown->GetSeasonPhase() == 2;
+    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
+    if (type == kSimScreen)
+    {
+        if (offseason)
+            openTransferCenterScreen(false, false);
+        else
+            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateSimScreen", Q_ARG(QString, step),
+                                      Q_ARG(bool, standings));
+    }
+    else if (type == kTransferCenterScreen)
+    {
+        if (!offseason)
+            openSimScreen();
+        else
+        {
+            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenter", Q_ARG(QString, step));
+            if (start)
+                QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenterTables");
+        }
+    }
+    else
+        return;
+    RefreshTopBar(TopBar::League);
+}
+
+void BaseScreen::openTeamInfoScreen()
+{
+    UpdateScreenArea();
+    if (!CanBuild(kTeamInfoKey, false))
+        LogLine(QStringLiteral("Screens - openTeamInfoScreen: no club page in this version"));
+    else if (QWidget* popup = BuildScreen(kTeamInfoKey, false, QVariant()))
+    {
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        ConnectSignals(popup);
+        popup->show();
+        popup->raise();
+    }
+    RefreshTopBar(TopBar::Club);
+}
+
+void BaseScreen::openStartScreen()
+{
+    CloseCurrentScreen();
     auto* screen = new StartScreen(this);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(screen, &StartScreen::CloseGame, this, &BaseScreen::openCloseGameDialog);
-    connect(screen, &StartScreen::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    connect(screen, &StartScreen::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(screen, &StartScreen::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(screen, &StartScreen::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(screen, &StartScreen::closeDialog, this, &BaseScreen::closeDialog);
+    ConnectSignals(screen);
     connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
     m_pCurrentScreen = screen;
     screen->show();
 }
+
+void BaseScreen::openCreditsScreen()
+{
+    CloseCurrentScreen();
+    SetUpperAreaVisible(false);
+    auto* screen = new CreditsScreen(this);
+    connect(screen, &CreditsScreen::openStartScreen, this, &BaseScreen::openStartScreen);
+    m_pCurrentScreen = screen;
+    screen->show();
+}
+
+// --- The live game ---
+
+void BaseScreen::HideUpperAreaForGame()
+{
+    if (m_pUpperArea)
+    {
+        g_usUpperAreaHeight = 0;
+        m_pUpperArea->hide();
+    }
+}
+
+void BaseScreen::openGamePreviewScreen()
+{
+    if (!CanBuild(kGamePreviewScreen, false))
+    {
+        LogLine(QStringLiteral("Screens - openGamePreviewScreen: no game preview in this version"));
+        return;
+    }
+    CloseCurrentScreen();
+    HideUpperAreaForGame();
+    UpdateScreenArea();
+    QWidget* screen = BuildScreen(kGamePreviewScreen, false, QVariant());
+    m_pCurrentScreen = screen;
+    if (screen)
+    {
+        ConnectSignals(screen);
+        screen->show();
+    }
+}
+
+void BaseScreen::openGameScreen()
+{
+    if (!m_pGameScreen && !CanBuild(kGameScreen, false))
+    {
+        LogLine(QStringLiteral("Screens - openGameScreen: no live game view in this version"));
+        return;
+    }
+    CloseCurrentScreen();
+    if (m_pGameScreen)
+    {
+        m_pGameScreen->show();
+        return;
+    }
+    HideUpperAreaForGame();
+    UpdateScreenArea();
+    QWidget* view = BuildScreen(kGameScreen, false, QVariant());
+    if (!view)
+        return;
+    ConnectSignals(view);
+    ConnectManagerSignals(kGameScreen, view);
+    m_pGameScreen = view;
+    view->show();
+}
+
+void BaseScreen::OpenInGameScreen(int key)
+{
+    CloseCurrentScreen();
+    if (!m_pGameScreen)
+        return;
+    if (!CanBuild(key, false))
+    {
+        // Back to the game rather than an empty window.
+        LogLine(QStringLiteral("Screens - in-game screen %1 is not in this version").arg(key));
+        m_pGameScreen->show();
+        return;
+    }
+    QWidget* screen = BuildScreen(key, false, QVariant());
+    if (!screen)
+        return;
+    ConnectSignals(screen);
+    m_pGameScreen->hide();
+    m_pCurrentScreen = screen;
+    screen->show();
+}
+
+void BaseScreen::openGameLineupScreen()
+{
+    OpenInGameScreen(kGameLineupKey);
+}
+
+void BaseScreen::openGameTacticScreen()
+{
+    OpenInGameScreen(kGameTacticsScreen);
+}
+
+void BaseScreen::openGameStatsScreen()
+{
+    OpenInGameScreen(kGameStatsScreen);
+}
+
+void BaseScreen::openGameReportScreen()
+{
+    OpenInGameScreen(kGameReportScreen);
+}
+
+void BaseScreen::OpenGamePopup(int key)
+{
+    UpdateScreenArea();
+    if (!CanBuild(key, false))
+    {
+        LogLine(QStringLiteral("Screens - game popup %1 is not in this version").arg(key));
+        return;
+    }
+    QWidget* popup = BuildScreen(key, false, QVariant());
+    if (!popup)
+        return;
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    ConnectSignals(popup);
+    popup->show();
+    popup->raise();
+}
+
+void BaseScreen::openGameFinalScreen()
+{
+    OpenGamePopup(kGameFinalKey);
+}
+
+void BaseScreen::openGameReportGamestatsScreen()
+{
+    OpenGamePopup(kGameReportGamestatsKey);
+}
+
+void BaseScreen::openGameReportPlayerstatsScreen()
+{
+    OpenGamePopup(kGameReportPlayerstatsKey);
+}
+
+void BaseScreen::openGameReportPbPScreen()
+{
+    OpenGamePopup(kGameReportPbPKey);
+}
+
+void BaseScreen::openStartScreenFromGame()
+{
+    CloseCurrentScreen();
+    HideUpperAreaForGame();
+    UpdateScreenArea();
+    openStartScreen();
+}
+
+void BaseScreen::closeGameScreen()
+{
+    if (m_pUpperArea)
+    {
+        g_usUpperAreaHeight = UpperArea::kHeight;
+        m_pUpperArea->show();
+    }
+    UpdateScreenArea();
+    openHomeScreen(false);
+}
+
+void BaseScreen::closeStartScreenFromGamme()
+{
+    closeGameScreen();
+}
+
+void BaseScreen::createGame()
+{
+    SetUpperAreaVisible(true);
+    if (m_pUpperArea)
+        m_pUpperArea->SetUpperArea(1, 0);
+    openHomeScreen(false);
+}
+
+// --- A saved game ---
+
+void BaseScreen::loadGame(QString dest)
+{
+    if (g_pDatabase)
+    {
+        g_pDatabase->CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        g_usUpperAreaHeight = UpperArea::kHeight;
+    }
+    openProgressDialog(61);
+    ResetHistory();
+
+    updateProgressDialog(3, tr("Load Injuries"));
+    QCoreApplication::processEvents();
+    g_InjuryTypes.clear();
+    if (DMPT_CUST < g_FolderList.size())
+        CInjuryType::LoadInjuryTypes(g_FolderList.at(DMPT_CUST) + QStringLiteral("/database"));
+
+    updateProgressDialog(5, tr("Load Text Engine"));
+    QCoreApplication::processEvents();
+    delete g_pTextEngine;
+    g_pTextEngine = new TextEngine();
+    if (DMPT_CUST < g_FolderList.size())
+        g_pTextEngine->LoadTextFile(g_FolderList.at(DMPT_CUST) + QStringLiteral("/text/english.xml"));
+
+    updateProgressDialog(10, tr("Create Database"));
+    QCoreApplication::processEvents();
+    g_pDatabase = new DATABASE(dest);
+    connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
+    connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog);
+    connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog);
+    if (g_pSettings)
+        g_pSettings->SetLastGameName(dest);
+    connect(g_pDatabase, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+
+    const bool loaded = g_pDatabase->SetupGameFolder() && g_pDatabase->LoadGame();
+    if (loaded)
+    {
+        g_pDatabase->SetGameOpen(true);
+        if (g_pSim && g_pSim->World().m_bSeveralHumanManagers)
+            g_usCurrentManagerId = kNoManager;
+        closeProgressDialog();
+        createGame();
+        return;
+    }
+    // Nothing of a refused save stays behind: the next load starts clean.
+    closeProgressDialog();
+    QString title = tr("Old Database Version!");
+    QString text = tr("This save is from an old version. Please start a new game.");
+    if (g_pDatabase->GetLoadResult() == DATABASE::LoadResult::Damaged)
+    {
+        title = g_pDatabase->LoadErrorTitle();
+        text = g_pDatabase->LoadErrorText();
+    }
+    g_pDatabase->CloseGame();
+    delete g_pDatabase;
+    g_pDatabase = nullptr;
+    openMessageDialog(title, text, QStringLiteral("OK"), QString(), QString());
+}
+
+// --- Links ---
+
+void BaseScreen::SelectManagersLeague()
+{
+    // Without a manager at a club the selected league stays as it is.
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    if (club && DATABASE::GetLeague(club->GetLeagueId()))
+        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+}
+
+void BaseScreen::openLabelLink(QString link)
+{
+    const LabelLink target = ReadLabelLink(link);
+    if (target.gameLink)
+        SelectManagersLeague();
+    if (target.kind == LabelLink::Kind::None)
+        return;
+    if (target.kind == LabelLink::Kind::Page)
+    {
+        const QByteArray slot = OpenSlotName(target.screenType);
+        if (target.screenType == kRosterScreen || target.screenType == 38)
+            QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, false),
+                                      Q_ARG(int, target.parameter));
+        else
+            QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, false));
+        return;
+    }
+    // A value that names no record is ignored like a negative one.
+    bool exists = false;
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Draft:
+        exists = DATABASE::GetDraft(target.value) != nullptr;
+        break;
+    case LabelLink::Kind::Game:
+        exists = DATABASE::GetGame(g_usSelectedLeagueId, target.tournament, target.value) != nullptr;
+        break;
+    case LabelLink::Kind::TeamHome:
+    case LabelLink::Kind::Team:
+        exists = DATABASE::GetTeam(target.value) != nullptr;
+        break;
+    case LabelLink::Kind::Standings:
+    case LabelLink::Kind::League:
+        exists = DATABASE::GetLeague(target.value) != nullptr;
+        break;
+    case LabelLink::Kind::RetiredPlayer:
+        exists = DATABASE::GetRetiredPlayer(target.value) != nullptr;
+        break;
+    case LabelLink::Kind::Player:
+        exists = DATABASE::GetPlayer(target.value) != nullptr;
+        break;
+    case LabelLink::Kind::Personnel:
+        exists = DATABASE::GetPersonnel(target.value) != nullptr;
+        break;
+    default:
+        break;
+    }
+    if (!exists)
+    {
+        DebugLogLine(QStringLiteral("Screens - link %1 names no record").arg(link));
+        return;
+    }
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Draft:
+        g_iSelectedDraftId = target.value;
+        break;
+    case LabelLink::Kind::Game:
+        g_iSelectedGame = target.value;
+        g_iSelectedTournament = target.tournament;
+        break;
+    case LabelLink::Kind::TeamHome:
+    case LabelLink::Kind::Team:
+        g_iCurrentTeamId = target.value;
+        break;
+    case LabelLink::Kind::Standings:
+    case LabelLink::Kind::League:
+        g_usSelectedLeagueId = static_cast<uint16_t>(target.value);
+        break;
+    case LabelLink::Kind::RetiredPlayer:
+    case LabelLink::Kind::Player:
+        g_iSelectedPlayer = target.value;
+        break;
+    case LabelLink::Kind::Personnel:
+        g_iSelectedPersonnel = target.value;
+        break;
+    default:
+        break;
+    }
+    if (m_pCurrentScreen && CurrentScreenType() == target.screenType)
+    {
+        updateMainScreen();
+        return;
+    }
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Team:
+        openRosterScreen(false, -1);
+        break;
+    case LabelLink::Kind::RetiredPlayer:
+        openPlayerInfoScreen(false, true);
+        break;
+    case LabelLink::Kind::Player:
+        openPlayerInfoScreen(false, false);
+        break;
+    default:
+        QMetaObject::invokeMethod(this, OpenSlotName(target.screenType).constData(), Qt::DirectConnection,
+                                  Q_ARG(bool, false));
+        break;
+    }
+}
+
+// --- Dialogs ---
 
 void BaseScreen::ShowDialog(QWidget* dialog)
 {
@@ -182,6 +1344,11 @@ void BaseScreen::ShowDialog(QWidget* dialog)
     dialog->raise();
 }
 
+void BaseScreen::NoDialog(const char* opener)
+{
+    LogLine(QStringLiteral("Dialogs - %1: no such dialog in this version").arg(QString::fromLatin1(opener)));
+}
+
 void BaseScreen::openMessageDialog(QString title, QString display_text, QString ok_button,
                                    QString cancel_button, QString help_button)
 {
@@ -189,6 +1356,36 @@ void BaseScreen::openMessageDialog(QString title, QString display_text, QString 
         new MessageDialog(this, 500, 160, title, display_text, ok_button, cancel_button, help_button);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     ShowDialog(dialog);
+}
+
+void BaseScreen::openMessageDialogLong(QString title, QString display_text, QString ok_button,
+                                       QString cancel_button, QString help_button)
+{
+    // The long message is the same dialog with room for more text.
+    auto* dialog =
+        new MessageDialog(this, 500, 250, title, display_text, ok_button, cancel_button, help_button);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
+}
+
+void BaseScreen::openEnterTextDialog(QString, QString, QString, QString, QString)
+{
+    NoDialog("openEnterTextDialog");
+}
+
+void BaseScreen::openEnterGameNameDialog(QString, QString, QString, QString, QString)
+{
+    NoDialog("openEnterGameNameDialog");
+}
+
+void BaseScreen::openEnterTweetDialog(QString, QString, QString, QString, QString, QString)
+{
+    NoDialog("openEnterTweetDialog");
+}
+
+void BaseScreen::openLoadGameDialog(QString, QString, QString, QString, QString)
+{
+    NoDialog("openLoadGameDialog");
 }
 
 void BaseScreen::openCloseGameDialog()
@@ -203,12 +1400,156 @@ void BaseScreen::openCloseGameDialog()
     ShowDialog(dialog);
 }
 
+void BaseScreen::openNewGameDialog(bool)
+{
+    NoDialog("openNewGameDialog");
+}
+
+void BaseScreen::openRosterLimitDialog(int, int)
+{
+    NoDialog("openRosterLimitDialog");
+}
+
+void BaseScreen::openDoneDialog(int)
+{
+    NoDialog("openDoneDialog");
+}
+
+void BaseScreen::openErrorDialog()
+{
+    NoDialog("openErrorDialog");
+}
+
+void BaseScreen::openAddScoutJobDialog(int)
+{
+    NoDialog("openAddScoutJobDialog");
+}
+
+void BaseScreen::openExpandLeagueDialog(int)
+{
+    NoDialog("openExpandLeagueDialog");
+}
+
+void BaseScreen::openSelectGmDialog(bool)
+{
+    NoDialog("openSelectGmDialog");
+}
+
+void BaseScreen::openAddRemoveGmDialog()
+{
+    NoDialog("openAddRemoveGmDialog");
+}
+
+void BaseScreen::openCreateTeamFileDialog()
+{
+    NoDialog("openCreateTeamFileDialog");
+}
+
+void BaseScreen::openSettingsScreen()
+{
+    NoDialog("openSettingsScreen");
+}
+
+void BaseScreen::openSimToDateDialog()
+{
+    NoDialog("openSimToDateDialog");
+}
+
+void BaseScreen::openQuestionDialog(int)
+{
+    NoDialog("openQuestionDialog");
+}
+
+void BaseScreen::openSaveQuickstartDialog()
+{
+    NoDialog("openSaveQuickstartDialog");
+}
+
+void BaseScreen::openSaveAsDialog()
+{
+    NoDialog("openSaveAsDialog");
+}
+
+void BaseScreen::openLoadQuickstartDialog()
+{
+    NoDialog("openLoadQuickstartDialog");
+}
+
+void BaseScreen::openFilterDialog()
+{
+    NoDialog("openFilterDialog");
+}
+
+void BaseScreen::openHelpDialog(int)
+{
+    NoDialog("openHelpDialog");
+}
+
+void BaseScreen::openComplexMenuDialog(int)
+{
+    NoDialog("openComplexMenuDialog");
+}
+
+void BaseScreen::openAddManagerDialog()
+{
+    NoDialog("openAddManagerDialog");
+}
+
+void BaseScreen::openSelectLeaguesDialog()
+{
+    NoDialog("openSelectLeaguesDialog");
+}
+
+void BaseScreen::openStartHistoricalDialog()
+{
+    NoDialog("openStartHistoricalDialog");
+}
+
+void BaseScreen::openStartFictionalDialog()
+{
+    NoDialog("openStartFictionalDialog");
+}
+
+void BaseScreen::openColorPickerDialog(QColor)
+{
+    auto* picker = new QColorDialog(this);
+    picker->setAutoFillBackground(true);
+    picker->setGeometry(g_usWindowWidth / 2 - 300, g_usWindowHeight / 2 - 300, 600, 600);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::Widget);
+    connect(picker, &QColorDialog::colorSelected, this, &BaseScreen::colorSelected);
+    picker->show();
+}
+
+void BaseScreen::openBrowserDialog(QUrl url)
+{
+    if (!IsMicroblogAddress(url))
+    {
+        LogLine(QStringLiteral("Dialogs - a browser address that is not the microblog service was refused"));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+bool BaseScreen::IsMicroblogAddress(const QUrl& url)
+{
+    const QString host = DATABASE::MicroblogStatusUrl().host();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !host.isEmpty() &&
+           url.host().compare(host, Qt::CaseInsensitive) == 0;
+}
+
 void BaseScreen::openProgressDialog(int max)
 {
     NextHint();
-    // One progress dialog at a time: a second request replaces the first.
+    // One progress dialog at a time: a second request starts the open one
+    // over, so no unreferenced dialog is left blocking the window.
     if (m_pProgressDialog)
-        m_pProgressDialog->close();
+    {
+        m_pProgressDialog->Bar()->setRange(0, max);
+        m_pProgressDialog->Bar()->setValue(0);
+        m_pProgressDialog->raise();
+        return;
+    }
     m_pProgressDialog = new ProgressDialog(this, max, 580, 260);
     m_pProgressDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_pProgressDialog->show();
@@ -242,7 +1583,18 @@ void BaseScreen::UpdateUpperArea()
         m_pUpperArea->UpdateUpperArea();
 }
 
-void BaseScreen::openLabelLink(QString link)
+void BaseScreen::updateAfterNewLeagueSelected()
 {
-    LogLine(QStringLiteral("openLabelLink: %1 -> no screen").arg(link));
+    if (m_pCurrentScreen && CurrentScreenType() == kStandingsScreen)
+        updateMainScreen();
+}
+
+void BaseScreen::updateAfterNewTeamSelected()
+{
+    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
+    if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
+        return;
+    QMetaObject::invokeMethod(m_pCurrentScreen.data(), "SetTeamIndex", Qt::DirectConnection,
+                              Q_ARG(int, g_iCurrentTeamId));
+    updateMainScreen();
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "core/database/HistoryEntry.h"
+#include "ui/widgets/DragText.h"
+
+#include <QColor>
 #include <QPointer>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class ProgressDialog;
 class QLabel;
+class ScreenBase;
 class UpperArea;
 
 // The screen manager: the main window's central widget. It shows one screen at
@@ -13,11 +21,74 @@ class UpperArea;
 // the hints, the folder table with a first start's installation, the list of
 // saved games, the default pictures, the skin's button styles and the top bar;
 // it ends with the start screen shown.
+//
+// Every screen is opened by a slot named after it. A screen class is known to
+// the manager through its row in the screen table (BaseScreen_Screens.cpp):
+// how to build it fresh and how to restore it from the history. A slot whose
+// screen has no row writes a line to the log and leaves the shown screen.
 class BaseScreen : public QWidget
 {
     Q_OBJECT
 public:
+    // What the top bar's information line shows after a screen switch.
+    enum class TopBar
+    {
+        None,
+        Club,
+        League,
+        Player,
+        Manager,
+        Staff,
+        ManagersClub,
+        GameMenu,
+        NewsNetwork,
+    };
+
+    // Screen type ids that the manager itself names.
+    enum ScreenType
+    {
+        kHomeScreen = 0,
+        kRosterScreen = 1,
+        kGameTacticsScreen = 3,
+        kLineupScreen = 5,
+        kStandingsScreen = 7,
+        kPlayerInfoScreen = 11,
+        kGameReportScreen = 24,
+        kGamePreviewScreen = 25,
+        kTeamStaffScreen = 26,
+        kDraftScreen = 30,
+        kStaffInfoScreen = 31,
+        kLeagueHomeScreen = 41,
+        kTeamHomeScreen = 42,
+        kBoxscoreScreen = 50,
+        kSimScreen = 51,
+        kTransferCenterScreen = 54,
+        kGameScreen = 60,
+        kGameStatsScreen = 69,
+        kCreditsScreen = 70,
+        // Keys of the screen table for the live game's screens that share a
+        // type id or have none (the in-game lineup, the post-game popups).
+        kGameLineupKey = 1005,
+        kGameFinalKey = 1100,
+        kGameReportGamestatsKey = 1101,
+        kGameReportPlayerstatsKey = 1102,
+        kGameReportPbPKey = 1103,
+        kTeamInfoKey = 1104,
+    };
+
+    // How a screen class is built: fresh (with the slot's extra argument) and,
+    // for screens kept in the history, from an entry.
+    struct ScreenFactory
+    {
+        std::function<QWidget*(BaseScreen* parent, const QVariant& argument)> make;
+        std::function<QWidget*(const HistoryEntry& entry, BaseScreen* parent)> restore;
+    };
+    // Adds or replaces a row of the screen table (a test may stand in a screen
+    // of its own); an empty factory removes the row.
+    static void SetScreenFactory(int key, const ScreenFactory& factory);
+
     explicit BaseScreen(QWidget* parent);
+    ~BaseScreen() override;
 
     // Shows or hides the top bar and gives the screens the area below it.
     void SetUpperAreaVisible(bool visible);
@@ -26,8 +97,20 @@ public:
 
     UpperArea* GetUpperArea() const { return m_pUpperArea; }
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
+    // The type id of the shown screen; -1 for the start screen or none.
+    int CurrentScreenType() const;
+    QWidget* GameScreen() const { return m_pGameScreen; }
     QWidget* CurrentDialog() const { return m_pCurrentDialog; }
     ProgressDialog* GetProgressDialog() const { return m_pProgressDialog; }
+
+    // Opens the screen of the history's current entry, restored as it was
+    // left (the back and next steps call it after moving the place).
+    void OpenHistoryScreen();
+
+    // The slot that opens the screen of a type id; empty for none.
+    static QByteArray OpenSlotName(int screenType);
+    // Only the microblog service's own secure pages open in the browser.
+    static bool IsMicroblogAddress(const QUrl& url);
 
 signals:
     void ReloadUpperArea();
@@ -36,21 +119,163 @@ signals:
     void BackSlotClicked();
     void NextSlotClicked();
     void ReloadStartScreen();
+    void ReloadRosterScreen();
+    void ReloadTeamStaffScreen();
+    void ReloadNewsScreen();
+    void finalizeDraftPick();
+    void finalizeDraftProtection();
+    void colorSelected(QColor color);
+    void startModernGame(QString name, QString folder, USHORT id);
+    void simToEnd();
+    void deleteSavedGame();
+    void skipSelectDb();
+    void importDb();
+    // A roster view asked for while its roster screen is shown.
+    void updateActiveScreen(int view);
 
 public slots:
+    // --- Screen switching ---
     void openStartScreen();
+    void openCreditsScreen();
+    void openHomeScreen(bool hist = false);
+    void openRosterScreen(bool hist = false, int roster = -1);
+    void openTacticScreen(bool hist = false);
+    void openFinanceScreen(bool hist = false);
+    void openLineupScreen(bool hist = false);
+    void openStandingsScreen(bool hist = false);
+    void openScheduleScreen(bool hist = false);
+    void openManagerNewsScreen(bool hist = false, int messageId = -1);
+    void openPlayerInfoScreen(bool hist = false, bool retired = false);
+    void openPlayerSeasonstatsScreen(bool hist = false, bool retired = false);
+    void openPlayerCareerstatsScreen(bool hist = false, bool retired = false);
+    void openPlayerScoutingScreen(bool hist = false, bool retired = false);
+    void openPlayerRatingsScreen(bool hist = false, bool retired = false);
+    void openPlayerContractScreen(bool hist = false, bool retired = false);
+    void openPlayerEditScreen(bool hist = false);
+    void openPlayerHistoryScreen(bool hist = false, bool retired = false);
+    void openPersonalEditScreen(bool hist = false);
+    void openLeagueEditScreen(bool hist = false);
+    void openTeamEditScreen(bool hist = false);
+    void openTradeOfferScreen(bool hist = false);
+    void openSearchScreen(bool hist = false);
+    void openTeamStaffScreen(bool hist = false);
+    void openTrainingScreen(bool hist = false);
+    void openScoutingScreen(bool hist = false);
+    void openLeagueInfoScreen(bool hist = false);
+    void openDraftScreen(bool hist = false);
+    void openStaffInfoScreen(bool hist = false);
+    void openNextSeasonScreen(bool hist = false);
+    void openManagerOptionsScreen(bool hist = false);
+    void openContractOfferScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false);
+    void openLeagueZevScreen(bool hist = false);
+    void openTeamNewsScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -1);
+    void openProtectPlayersScreen(bool hist = false);
+    void openRemovePlayersScreen(bool hist = false);
+    void openLeagueHomeScreen(bool hist = false);
+    void openTeamHomeScreen(bool hist = false);
+    void openSalaryObligationsScreen(bool hist = false);
+    void openTeamScheduleScreen(bool hist = false);
+    void openPossibleFreeAgentsScreen(bool hist = false);
+    void openLeagueEventsScreen(bool hist = false);
+    void openLeagueStatsScreen(bool hist = false);
+    void openUnsignedDrafteesScreen(bool hist = false);
+    void openDraftLogScreen(bool hist = false);
+    void openBoxscoreScreen(bool hist = false);
+    void openLeagueSettingsScreen(bool hist = false);
+    void openWorldScreen(bool hist = false);
+    void openTransferSummaryScreen(bool hist = false);
+    void openJobOffersScreen(bool hist = false);
+    void openApplyForJobScreen(bool hist = false);
+    void openTeamTransactionsScreen(bool hist = false);
+    void openGameSettingsScreen(bool hist = false);
+    void openHistoryPlayerScreen(bool hist = false);
+    void openHistoryStaffScreen(bool hist = false);
+    void openHistoryTeamScreen(bool hist = false);
+    void openHistoryLeagueScreen(bool hist = false);
+    void openHistoryLeaderboardsScreen(bool hist = false);
+    void openHistoryAwardsScreen(bool hist = false);
+    void openMilestoneWatchScreen(bool hist = false);
+    void openHofScreen(bool hist = false);
+    void openBoardConfidenceScreen(bool hist = false);
+    void openTransferCenterScreen(bool hist = false, bool start_sim = false);
+    void openSimScreen();
+    void updateSimScreen(QString step, int league, bool standings, bool start = false);
+    void openTeamInfoScreen();
+    void updateMainScreen();
 
+    // --- The live game ---
+    void openGamePreviewScreen();
+    void openGameScreen();
+    void openGameLineupScreen();
+    void openGameTacticScreen();
+    void openGameStatsScreen();
+    void openGameReportScreen();
+    void openGameFinalScreen();
+    void openGameReportGamestatsScreen();
+    void openGameReportPlayerstatsScreen();
+    void openGameReportPbPScreen();
+    void openStartScreenFromGame();
+    void createGame();
+    void closeGameScreen();
+    void closeStartScreenFromGamme();
+
+    // --- A saved game ---
+    void loadGame(QString dest);
+
+    // --- Links ---
+    // A clicked link of a label: "league#3", "game_result#12", "page#5;-3"...
+    void openLabelLink(QString link);
+
+    // --- Dialogs ---
     void openMessageDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                            QString help_button);
+    void openMessageDialogLong(QString title, QString display_text, QString ok_button, QString cancel_button,
+                               QString help_button);
+    void openEnterTextDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
+                             QString help_button);
+    void openEnterGameNameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
+                                 QString help_button);
+    void openEnterTweetDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
+                              QString help_button, QString tweet);
+    void openLoadGameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
+                            QString help_button);
     void openCloseGameDialog();
+    void openNewGameDialog(bool historical);
+    void openRosterLimitDialog(int answer, int team);
+    void openDoneDialog(int reason);
+    void openErrorDialog();
+    void openAddScoutJobDialog(int scout);
+    void openExpandLeagueDialog(int league);
+    void openSelectGmDialog(bool start);
+    void openAddRemoveGmDialog();
+    void openCreateTeamFileDialog();
+    void openSettingsScreen();
+    void openSimToDateDialog();
+    void openQuestionDialog(int question);
+    void openSaveQuickstartDialog();
+    void openSaveAsDialog();
+    void openLoadQuickstartDialog();
+    void openFilterDialog();
+    void openHelpDialog(int id);
+    void openComplexMenuDialog(int menu);
+    void openAddManagerDialog();
+    void openSelectLeaguesDialog();
+    void openStartHistoricalDialog();
+    void openStartFictionalDialog();
+    void openColorPickerDialog(QColor color);
+    void openBrowserDialog(QUrl url);
     void openProgressDialog(int max);
     void updateProgressDialog(int step, QString desc);
     void closeProgressDialog();
     void closeDialog();
     void UpdateUpperArea();
-    // A clicked link of a label: "league#3", "game_result#12", "page#5"...
-    // The screens it leads to are not built yet: it is written to the log.
-    void openLabelLink(QString link);
+    void updateAfterNewLeagueSelected();
+    void updateAfterNewTeamSelected();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Init();
@@ -59,11 +284,40 @@ private:
     void LoadDefaultPictures();
     // Makes the dialog the current one, over whatever is open.
     void ShowDialog(QWidget* dialog);
+    // A dialog whose class this program does not have yet: logged, nothing shown.
+    void NoDialog(const char* opener);
+
+    // The common procedure of the open slots: builds the screen of the type
+    // unless that type is shown already (or nothing is shown: a live game),
+    // then refreshes the top bar. `refresh` makes an already shown screen
+    // rebuild itself; `view` is the roster view passed on to a shown roster
+    // screen. True when a screen was built.
+    bool OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh = false,
+                    int view = -1);
+    // Builds the screen of a table row; null when the row is missing.
+    QWidget* BuildScreen(int key, bool hist, const QVariant& argument);
+    // Connects a screen's (or dialog's) signals to the manager's slots and
+    // signals of the same signature, or where the routing table sends them.
+    void ConnectSignals(QObject* sender);
+    // The manager's signals that the screen of this type listens to.
+    void ConnectManagerSignals(int type, QWidget* screen);
+    void RefreshTopBar(TopBar context, bool retired = false);
+    // Closes and forgets the shown screen.
+    void CloseCurrentScreen();
+    // The top bar's reserved height and visibility for the live game's pages.
+    void HideUpperAreaForGame();
+    // Builds a live-game screen over the hidden game view.
+    void OpenInGameScreen(int key);
+    void OpenGamePopup(int key);
+    // Sets the selection for a game link to the league of the manager's club.
+    void SelectManagersLeague();
 
     QPointer<UpperArea> m_pUpperArea;
     QPointer<QWidget> m_pCurrentScreen;
     QPointer<QWidget> m_pGameScreen;
     QPointer<QWidget> m_pCurrentDialog;
     QPointer<ProgressDialog> m_pProgressDialog;
+    QPointer<QWidget> m_pSimScreen;
+    QPointer<QWidget> m_pTransferCenter;
     QLabel* m_pBackground = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/people/CPersonnel.h"
+#include "core/team/CTeam.h"
 #include "ui/widgets/Calendar.h"
 
 #include <QLabel>
@@ -24,4 +26,25 @@ void UpperArea::UpdateUpperArea()
     if (m_pCalendar && g_pDatabase && g_pDatabase->IsGameOpen())
         m_pCalendar->setDaysLabel();
     update();
+}
+
+void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu,
+                                    bool retired, bool zev)
+{
+    m_Info = Info{nation, league, team, player, personal, gameMenu, retired, zev};
+    update();
+}
+
+void UpperArea::SetUpperArea(int mode, int page)
+{
+    Q_UNUSED(mode);
+    Q_UNUSED(page);
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    if (!club)
+        return;
+    g_iCurrentTeamId = club->m_iId;
+    if (club->GetLeagueId() >= 0)
+        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+    UpdateUpperArea();
 }

@@ -28,7 +28,30 @@ signals:
 public slots:
     // Restyles the bar for the game's state.
     void UpdateUpperArea();
+    // The information line's context after a screen switch; -1 for a value
+    // not given. The line itself is drawn from these values.
+    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu = -1,
+                             bool retired = false, bool zev = false);
+    // A game's first screen: the bar takes the active manager's club and its
+    // league as the selection.
+    void SetUpperArea(int mode, int page);
+
+public:
+    struct Info
+    {
+        int nation = -1;
+        int league = -1;
+        int team = -1;
+        int player = -1;
+        int personal = -1;
+        int gameMenu = -1;
+        bool retired = false;
+        bool zev = false;
+        bool operator==(const Info&) const = default;
+    };
+    const Info& GetInfo() const { return m_Info; }
 
 private:
+    Info m_Info;
     Calendar* m_pCalendar = nullptr; // a child of the bar
 };

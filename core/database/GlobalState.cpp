@@ -16,6 +16,12 @@ int g_iSelectedDraftId = -1;
 uint16_t g_usSelectedLeagueId = 0;
 int g_iHistoryCurrent = 0;
 int g_iHistoryCount = 0;
+bool g_bHistoryBack = false;
+bool g_bHistorySuppress = false;
+int g_iSelectedPlayer = -1;
+int g_iSelectedPersonnel = -1;
+int g_iSelectedGame = -1;
+int g_iSelectedTournament = -1;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;

@@ -43,6 +43,13 @@ extern int g_iCurrentTeamId;
 extern int g_iSelectedDraftId;
 // The league that the league and history screens have selected.
 extern uint16_t g_usSelectedLeagueId;
+// The player, staff member and game that their screens show; -1 for none. The
+// game belongs to the competition g_iSelectedTournament, or to the selected
+// league's schedule when that is -1.
+extern int g_iSelectedPlayer;
+extern int g_iSelectedPersonnel;
+extern int g_iSelectedGame;
+extern int g_iSelectedTournament;
 // --- end of the selections ---
 
 // --- The navigation history's places (the screen manager keeps the entries) ---
@@ -51,6 +58,10 @@ extern uint16_t g_usSelectedLeagueId;
 extern int g_iHistoryCurrent;
 // Entries 0 to count - 1 hold screens that were left, oldest first.
 extern int g_iHistoryCount;
+// Set by a back step: the next push treats the screen being left as left by it.
+extern bool g_bHistoryBack;
+// Set by a next step: the next push stores nothing.
+extern bool g_bHistorySuppress;
 // --- end of the navigation history ---
 
 // --- Player lists and folders read by the display helper ---

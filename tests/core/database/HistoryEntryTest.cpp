@@ -1,0 +1,147 @@
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+namespace
+{
+// A manager clicking through screens: "o5" opens screen 5 the ordinary way,
+// "b" steps back, "n" steps forward. Every screen left pushes its own type
+// (and its type as its first value), as the screens do from their destructors.
+struct Walk
+{
+    int shown = 0;
+
+    void Run(const QString& steps)
+    {
+        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        {
+            if (step.startsWith(QLatin1Char('o')))
+            {
+                const int next = step.mid(1).toInt();
+                PushHistoryEntry(shown, {shown});
+                shown = next;
+            }
+            else if (step == QLatin1String("b") || step == QLatin1String("n"))
+            {
+                const bool moved = step == QLatin1String("b") ? BeginHistoryBack() : BeginHistoryNext();
+                if (!moved)
+                    continue;
+                const int restored = g_History[g_iHistoryCurrent].m_iScreenType;
+                PushHistoryEntry(shown, {shown});
+                shown = restored;
+            }
+        }
+    }
+};
+
+std::vector<int> StoredTypes()
+{
+    std::vector<int> types;
+    for (int i = 0; i < g_iHistoryCount; ++i)
+        types.push_back(g_History[i].m_iScreenType);
+    return types;
+}
+
+struct Case
+{
+    const char* name;
+    const char* steps;
+    std::vector<int> stored;
+    int current;
+    int shown;
+};
+
+TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
+{
+    const Case cases[] = {
+        {"ordinary changes store the screens left, oldest first", "o1 o2 o3", {0, 1, 2}, 3, 3},
+        {"ten changes fill the history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 10},
+        {"the eleventh change drops the oldest", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 11},
+        {"back from the newest stores the screen left behind", "o2 o3 o4 b", {0, 2, 3, 4}, 2, 3},
+        {"a second back stores nothing", "o2 o3 o4 b b", {0, 2, 3, 4}, 1, 2},
+        {"next after back restores without storing", "o2 o3 o4 b b n", {0, 2, 3, 4}, 2, 3},
+        {"an ordinary change after back drops what lies ahead", "o2 o3 o4 b b o9", {0, 2}, 2, 9},
+        {"back from a full history drops the oldest", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8, 10},
+        {"next after back from a full history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b n",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 9, 11},
+        {"a second back from a full history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b b",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 7, 9},
+        {"back with nothing stored does nothing", "b b", {}, 0, 0},
+        {"next with nothing ahead does nothing", "o1 o2 n", {0, 1}, 2, 2},
+        {"next on the newest stored entry does nothing", "o1 o2 b n n", {0, 1, 2}, 2, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetHistory();
+        Walk walk;
+        walk.Run(QString::fromLatin1(c.steps));
+        EXPECT_EQ(StoredTypes(), c.stored);
+        EXPECT_EQ(g_iHistoryCurrent, c.current);
+        EXPECT_EQ(walk.shown, c.shown);
+        EXPECT_FALSE(g_bHistoryBack);
+        EXPECT_FALSE(g_bHistorySuppress);
+        for (int i = 0; i < g_iHistoryCount; ++i)
+            EXPECT_EQ(g_History[i].GetValue(0).toInt(), g_History[i].m_iScreenType) << "entry " << i;
+        for (int i = g_iHistoryCount; i < HistoryEntry::kCapacity; ++i)
+            EXPECT_EQ(g_History[i].m_iScreenType, -1) << "entry " << i;
+    }
+}
+
+TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
+{
+    ResetHistory();
+    PushHistoryEntry(4, {7, QStringLiteral("tab"), 3});
+    EXPECT_EQ(g_History[0].GetValue(1).toString(), QStringLiteral("tab"));
+    EXPECT_EQ(g_History[0].GetValue(10).toInt(), -1);
+    EXPECT_EQ(g_History[0].GetValue(11).toInt(), -1);
+
+    // Stored over through a back step, a shorter list keeps the values behind it.
+    HistoryEntry entry;
+    entry.SetValues({1, 2, 3});
+    entry.SetValues({9});
+    EXPECT_EQ(entry.GetValue(0).toInt(), 9);
+    EXPECT_EQ(entry.GetValue(2).toInt(), 3);
+    entry.SetValues({});
+    EXPECT_EQ(entry.GetValue(0).toInt(), 9);
+    entry.Clear();
+    EXPECT_EQ(entry.GetValue(0).toInt(), -1);
+}
+
+TEST(HistoryEntry, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
+{
+    ResetHistory();
+    Walk walk;
+    walk.Run(QStringLiteral("o1 o2 o3"));
+    ASSERT_TRUE(BeginHistoryBack());
+    UndoHistoryStep();
+    EXPECT_EQ(g_iHistoryCurrent, 3);
+    EXPECT_FALSE(g_bHistoryBack);
+    // The next ordinary change stores the shown screen at its proper place.
+    walk.Run(QStringLiteral("o4"));
+    EXPECT_EQ(StoredTypes(), (std::vector<int>{0, 1, 2, 3}));
+
+    walk.Run(QStringLiteral("b b"));
+    ASSERT_TRUE(BeginHistoryNext());
+    UndoHistoryStep();
+    EXPECT_EQ(g_iHistoryCurrent, 2);
+    EXPECT_FALSE(g_bHistorySuppress);
+}
+
+TEST(HistoryEntry, NothingIsRecordedWhileNoGameIsOpen)
+{
+    g_History.clear();
+    g_iHistoryCurrent = g_iHistoryCount = 0;
+    g_bHistoryBack = true;
+    PushHistoryEntry(3, {1});
+    EXPECT_TRUE(g_History.empty());
+    EXPECT_FALSE(g_bHistoryBack);
+    EXPECT_FALSE(BeginHistoryBack());
+}
+} // namespace

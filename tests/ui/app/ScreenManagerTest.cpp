@@ -1,0 +1,467 @@
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "core/database/CInjuryType.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/database/PlatformFolders.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
+#include "core/text/TextEngine.h"
+#include "support/TestFolders.h"
+#include "support/TestWorld.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/newgame/StartScreen.h"
+#include "ui/screens/CreditsScreen.h"
+#include "ui/screens/ScreenBase.h"
+#include "ui/app/ScreenManagerTestScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+namespace screen_manager_test
+{
+class ScreenManager : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pFolders = new TestFolders(true);
+        g_usWindowWidth = 1280;
+        g_usWindowHeight = 768;
+        s_pScreens = new BaseScreen(nullptr);
+        s_pScreens->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pScreens;
+        s_pScreens = nullptr;
+        delete s_pFolders;
+        s_pFolders = nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_pWorld = std::make_unique<TestWorld>();
+        for (int type : kTypes)
+            Register(type);
+        Screens()->closeDialog();
+        Screens()->closeProgressDialog();
+        Screens()->openStartScreen();
+        Settle();
+        ResetHistory();
+        g_Events.clear();
+        g_usCurrentManagerId = 0;
+    }
+    void TearDown() override
+    {
+        Screens()->openStartScreen();
+        Settle();
+        for (int type : kTypes)
+            BaseScreen::SetScreenFactory(type, {});
+        BaseScreen::SetScreenFactory(BaseScreen::kGameScreen, {});
+        BaseScreen::SetScreenFactory(BaseScreen::kGameLineupKey, {});
+        m_pWorld.reset();
+    }
+
+    static void Register(int type)
+    {
+        BaseScreen::SetScreenFactory(
+            type, {[type](BaseScreen* parent, const QVariant& argument)
+                   {
+                       auto* screen = new TestScreen(parent, type, argument.isValid() ? argument.toInt() : 0);
+                       screen->setProperty("retired", argument.typeId() == QMetaType::Bool && argument.toBool());
+                       return screen;
+                   },
+                   [](const HistoryEntry& entry, BaseScreen* parent) { return new TestScreen(entry, parent); }});
+    }
+    // Lets the closed screens go (and record themselves).
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static BaseScreen* Screens() { return s_pScreens; }
+    TestScreen* Shown() const { return dynamic_cast<TestScreen*>(Screens()->CurrentScreen()); }
+
+    // Screens these tests stand in for: home, roster, lineup, standings,
+    // schedule, player information, staff, league home, club home, box score.
+    static constexpr int kTypes[] = {0, 1, 5, 7, 8, 11, 31, 41, 42, 50};
+    static inline TestFolders* s_pFolders = nullptr;
+    static inline BaseScreen* s_pScreens = nullptr;
+    std::unique_ptr<TestWorld> m_pWorld;
+};
+
+TEST_F(ScreenManager, TheScreenLeftRecordsItselfAfterTheNewOneIsBuilt)
+{
+    Screens()->openStandingsScreen(false);
+    Settle();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->geometry().isNull(), false);
+    Shown()->m_iState = 3;
+    Screens()->openScheduleScreen(false);
+    EXPECT_EQ(g_Events, (QStringList{"build 7", "build 8"})) << "the old screen is still alive";
+    Settle();
+    EXPECT_EQ(g_Events, (QStringList{"build 7", "build 8", "push 7"}));
+    EXPECT_EQ(g_iHistoryCount, 1);
+    EXPECT_EQ(g_History[0].m_iScreenType, 7);
+    EXPECT_EQ(g_History[0].GetValue(0).toInt(), 3);
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+}
+
+TEST_F(ScreenManager, TheTypeAlreadyShownBuildsNothingButTheClubHomeRedraws)
+{
+    Screens()->openStandingsScreen(false);
+    Screens()->openStandingsScreen(false);
+    Screens()->openTeamHomeScreen(false);
+    Screens()->openTeamHomeScreen(false);
+    Settle();
+    EXPECT_EQ(g_Events, (QStringList{"build 7", "build 42", "update 42", "push 7"}));
+}
+
+TEST_F(ScreenManager, AScreensSignalsReachTheManagerThroughTheRouting)
+{
+    auto* start = qobject_cast<StartScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(start, nullptr);
+    emit start->OpenProgressBar(12);
+    ASSERT_NE(Screens()->GetProgressDialog(), nullptr);
+    EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->maximum(), 12);
+    emit start->UpdateProgressBar(5, QStringLiteral("Step"));
+    EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->value(), 5);
+    emit start->CloseProgressBar();
+    EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
+    emit start->openMessageDialog("Title", "Text", "OK", "", "");
+    EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);
+    emit start->closeDialog();
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr);
+}
+
+TEST_F(ScreenManager, BackAndNextRestoreTheScreensAsTheyWereLeft)
+{
+    Screens()->openStandingsScreen(false);
+    Shown()->m_iState = 4;
+    Screens()->openScheduleScreen(false);
+    Settle();
+    ASSERT_TRUE(BeginHistoryBack());
+    Screens()->OpenHistoryScreen();
+    Settle();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->GetScreenType(), 7);
+    EXPECT_EQ(Shown()->m_iState, 4);
+    EXPECT_EQ(g_iHistoryCurrent, 0);
+    EXPECT_EQ(g_iHistoryCount, 2);
+    ASSERT_TRUE(BeginHistoryNext());
+    Screens()->OpenHistoryScreen();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+    EXPECT_EQ(g_iHistoryCount, 2) << "a next step stores nothing";
+}
+
+TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace)
+{
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    BaseScreen::SetScreenFactory(7, {});
+    ASSERT_TRUE(BeginHistoryBack());
+    Screens()->OpenHistoryScreen();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+    EXPECT_EQ(g_iHistoryCurrent, 1);
+    EXPECT_FALSE(g_bHistoryBack);
+    // The next ordinary change stores the shown screen where it belongs.
+    Screens()->openLineupScreen(false);
+    Settle();
+    EXPECT_EQ(g_iHistoryCount, 2);
+    EXPECT_EQ(g_History[1].m_iScreenType, 8);
+}
+
+TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
+{
+    Screens()->openPlayerInfoScreen(false, true);
+    EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    ASSERT_TRUE(BeginHistoryBack());
+    Screens()->OpenHistoryScreen();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 11);
+    EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
+}
+
+TEST_F(ScreenManager, AScreenThisVersionLacksLeavesTheShownScreen)
+{
+    Screens()->openStandingsScreen(false);
+    Settle();
+    QWidget* before = Screens()->CurrentScreen();
+    Screens()->openFinanceScreen(false);
+    Screens()->openCreditsScreen();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
+    Screens()->openFinanceScreen(false);
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
+    Q_UNUSED(before);
+}
+
+TEST_F(ScreenManager, DialogsStayOverAScreenChange)
+{
+    Screens()->openStandingsScreen(false);
+    Screens()->openMessageDialog("Title", "Text", "OK", "", "");
+    QPointer<QWidget> dialog = Screens()->CurrentDialog();
+    ASSERT_NE(dialog, nullptr);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    EXPECT_EQ(Screens()->CurrentDialog(), dialog.data());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ScreenManager, NothingOpensDuringALiveGameButTheHomeScreenEndsIt)
+{
+    Register(BaseScreen::kGameScreen);
+    BaseScreen::SetScreenFactory(BaseScreen::kGameLineupKey,
+                                 {[](BaseScreen* parent, const QVariant&)
+                                  { return new TestScreen(parent, BaseScreen::kLineupScreen, 0); },
+                                  nullptr});
+    Screens()->openStandingsScreen(false);
+    Screens()->openGameScreen();
+    Settle();
+    QPointer<QWidget> view = Screens()->GameScreen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Screens()->CurrentScreen(), nullptr);
+    EXPECT_EQ(g_usUpperAreaHeight, 0);
+
+    Screens()->openScheduleScreen(false);
+    EXPECT_EQ(Screens()->CurrentScreen(), nullptr);
+    Screens()->openCloseGameDialog();
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr) << "the quit question waits for the game's end";
+
+    // In-game screens come and go over the one game view.
+    Screens()->openGameLineupScreen();
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kLineupScreen);
+    EXPECT_FALSE(view->isVisible());
+    Screens()->openGameScreen();
+    Settle();
+    EXPECT_EQ(Screens()->GameScreen(), view.data());
+    EXPECT_TRUE(view->isVisible());
+
+    Screens()->closeGameScreen();
+    Settle();
+    EXPECT_EQ(view, nullptr);
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kHomeScreen);
+    EXPECT_EQ(g_usUpperAreaHeight, UpperArea::kHeight);
+    EXPECT_TRUE(Screens()->GetUpperArea()->isVisible());
+}
+
+TEST_F(ScreenManager, MouseButtonsStepOnlyWhereAStepIsPossible)
+{
+    QSignalSpy back(Screens(), &BaseScreen::BackSlotClicked);
+    QSignalSpy next(Screens(), &BaseScreen::NextSlotClicked);
+    auto press = [](Qt::MouseButton button)
+    {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(Screens(), &event);
+    };
+    press(Qt::XButton1);
+    press(Qt::XButton2);
+    EXPECT_EQ(back.count() + next.count(), 0);
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    press(Qt::XButton1);
+    press(Qt::XButton2);
+    press(Qt::LeftButton);
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(next.count(), 0);
+}
+
+// --- The link dispatcher ---
+
+struct LinkCase
+{
+    const char* name;
+    const char* link;
+    int shownBefore; // -1: the start screen
+    int shownAfter;
+    std::function<bool()> selection;
+    bool redrawn = false;
+};
+
+TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
+{
+    CLeague* league0 = m_pWorld->AddLeague(0);
+    CLeague* league1 = m_pWorld->AddLeague(50);
+    CTeam* club0 = m_pWorld->AddTeam(league0);
+    CTeam* club1 = m_pWorld->AddTeam(league1);
+    Q_UNUSED(club0);
+    m_pWorld->AddActiveManager(club1);
+    m_pWorld->AddPlayer();
+    m_pWorld->AddPlayer();
+    m_pWorld->AddPersonnel();
+
+    const LinkCase cases[] = {
+        {"a page opens its screen", "page#5", 7, 5, [] { return true; }},
+        {"a roster page passes its view", "page#1;-3", 7, 1, [] { return true; }},
+        {"an unknown page does nothing", "page#7", 8, 8, [] { return true; }},
+        {"page anywhere makes a page link", "mypage#5", 7, 5, [] { return true; }},
+        {"a club opens its roster", "team#1", 7, 1, [] { return g_iCurrentTeamId == 1; }},
+        {"club info spellings open the roster", "teamInfo#1", 7, 1, [] { return g_iCurrentTeamId == 1; }},
+        {"TEAMINFO opens the club's home", "TEAMINFO#1", 7, 42, [] { return g_iCurrentTeamId == 1; }},
+        {"nothing after # does nothing", "team#", 7, 7, [] { return g_iCurrentTeamId == -1; }},
+        {"a negative club does nothing", "team#-1", 7, 7, [] { return g_iCurrentTeamId == -1; }},
+        {"a club that does not exist does nothing", "team#9", 7, 7, [] { return g_iCurrentTeamId == -1; }},
+        {"text reads as record 0", "team#x", 7, 1, [] { return g_iCurrentTeamId == 0; }},
+        {"both spellings of standings", "LEAGUE_STANDINGS#1", 8, 7, [] { return g_usSelectedLeagueId == 1; }},
+        {"lower-case standings", "league_standings#1", 8, 7, [] { return g_usSelectedLeagueId == 1; }},
+        {"mixed case is no keyword", "League#1", 8, 8, [] { return g_usSelectedLeagueId == 0; }},
+        {"a league opens its home", "league#1", 8, 41, [] { return g_usSelectedLeagueId == 1; }},
+        {"a player opens his page", "player#1", 7, 11, [] { return g_iSelectedPlayer == 1; }},
+        {"a player's page already shown redraws", "player#1", 11, 11, [] { return g_iSelectedPlayer == 1; }, true},
+        {"a retired player that does not exist", "player_retired#12", 7, 7, [] { return g_iSelectedPlayer == -1; }},
+        {"staff", "personal#0", 7, 31, [] { return g_iSelectedPersonnel == 0; }},
+        {"a game of the manager's league", "game_result#40", 7, 50,
+         [] { return g_iSelectedGame == 40 && g_iSelectedTournament == -1 && g_usSelectedLeagueId == 1; }},
+        {"a game beyond the schedule", "game_result#400", 7, 7,
+         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
+        {"a competition game needs its competition", "game_result_po#40", 7, 7,
+         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
+        {"a negative competition", "game_result_po#40#-1", 7, 7,
+         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
+        {"a draft that does not exist", "draft#0", 7, 7, [] { return g_iSelectedDraftId == -1; }},
+        {"not a link of the game", "https://example.org", 7, 7, [] { return true; }},
+    };
+    for (const LinkCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Screens()->openStartScreen();
+        if (c.shownBefore >= 0)
+            QMetaObject::invokeMethod(Screens(), BaseScreen::OpenSlotName(c.shownBefore).constData(),
+                                      Q_ARG(bool, false));
+        Settle();
+        g_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedPersonnel = g_iSelectedGame = -1;
+        g_iSelectedTournament = g_iSelectedDraftId = -1;
+        g_usSelectedLeagueId = 0;
+        g_Events.clear();
+        Screens()->openLabelLink(QString::fromLatin1(c.link));
+        EXPECT_EQ(Screens()->CurrentScreenType(), c.shownAfter);
+        EXPECT_TRUE(c.selection());
+        EXPECT_EQ(g_Events.contains(QStringLiteral("update %1").arg(c.shownAfter)), c.redrawn);
+    }
+    // The roster view of a page reaches the new roster screen.
+    Screens()->openStandingsScreen(false);
+    Screens()->openLabelLink(QStringLiteral("page#1;-3"));
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->m_iState, -3);
+}
+
+TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
+{
+    m_pWorld->AddLeague(10);
+    g_usCurrentManagerId = kNoManager;
+    g_usSelectedLeagueId = 0;
+    Screens()->openStandingsScreen(false);
+    Screens()->openLabelLink(QStringLiteral("game_result#3"));
+    EXPECT_EQ(g_usSelectedLeagueId, 0);
+    EXPECT_EQ(g_iSelectedGame, 3) << "the game of the selected league";
+}
+
+// --- Dialogs ---
+
+TEST_F(ScreenManager, ClosingTakesOnlyTheNewestDialog)
+{
+    Screens()->openMessageDialog("First", "", "OK", "", "");
+    QPointer<QWidget> first = Screens()->CurrentDialog();
+    Screens()->openMessageDialog("Second", "", "OK", "", "");
+    QPointer<QWidget> second = Screens()->CurrentDialog();
+    ASSERT_NE(first, second);
+    Screens()->closeDialog();
+    Settle();
+    EXPECT_EQ(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    Screens()->closeDialog();
+    Settle();
+    EXPECT_NE(first, nullptr) << "the earlier dialog is closed by its own buttons";
+    first->close();
+}
+
+TEST_F(ScreenManager, ASecondProgressRequestReusesTheOpenDialog)
+{
+    Screens()->updateProgressDialog(3, QStringLiteral("nothing open"));
+    Screens()->closeProgressDialog();
+    EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
+    Screens()->openProgressDialog(10);
+    QPointer<ProgressDialog> first = Screens()->GetProgressDialog();
+    Screens()->updateProgressDialog(4, QStringLiteral("Load"));
+    Screens()->openProgressDialog(61);
+    EXPECT_EQ(Screens()->GetProgressDialog(), first.data());
+    EXPECT_EQ(first->Bar()->maximum(), 61);
+    EXPECT_EQ(first->Bar()->value(), 0);
+    Screens()->closeProgressDialog();
+    Settle();
+    EXPECT_EQ(first, nullptr);
+}
+
+TEST_F(ScreenManager, TheColourPickerOutlivesCloseDialog)
+{
+    Screens()->openColorPickerDialog(Qt::red);
+    auto* picker = Screens()->findChild<QColorDialog*>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->pos(), QPoint(1280 / 2 - 300, 768 / 2 - 300));
+    Screens()->closeDialog();
+    Settle();
+    EXPECT_NE(Screens()->findChild<QColorDialog*>(), nullptr);
+    picker->reject();
+    Settle();
+    EXPECT_EQ(Screens()->findChild<QColorDialog*>(), nullptr);
+}
+
+TEST_F(ScreenManager, TheBrowserOpensOnlyTheMicroblogServicesSecurePages)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, PlatformFolders::OrganisationName(),
+                       PlatformFolders::ApplicationName());
+    settings.setValue(QStringLiteral("Microblog/Host"), QStringLiteral("https://blog.example.com"));
+    settings.sync();
+    const struct
+    {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://blog.example.com/oauth/authorize?oauth_token=1", true},
+        {"https://BLOG.example.com/x", true},
+        {"http://blog.example.com/oauth/authorize", false},
+        {"https://blog.example.com.evil.org/", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BaseScreen::IsMicroblogAddress(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
+    settings.remove(QStringLiteral("Microblog"));
+    EXPECT_FALSE(BaseScreen::IsMicroblogAddress(QUrl(QStringLiteral("https://blog.example.com/"))));
+}
+
+// --- Loading ---
+
+TEST_F(ScreenManager, ARefusedSaveLeavesNoGameOpen)
+{
+    m_pWorld->AddInjuryType(1, 2, 1);
+    Screens()->loadGame(QStringLiteral("no such game"));
+    Settle();
+    EXPECT_EQ(g_pDatabase, nullptr);
+    EXPECT_EQ(g_pTextEngine, nullptr);
+    EXPECT_EQ(g_InjuryTypes.size(), 0);
+    EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
+    EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);
+    EXPECT_NE(qobject_cast<StartScreen*>(Screens()->CurrentScreen()), nullptr) << "the start screen stays";
+    EXPECT_EQ(g_History.size(), 10u);
+}
+} // namespace screen_manager_test
+

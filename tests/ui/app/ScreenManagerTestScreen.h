@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenBase.h"
+
+#include <QStringList>
+
+namespace screen_manager_test
+{
+// What the stand-in screens did, in order: "build 7", "restore 7", "push 7",
+// "update 7".
+inline QStringList g_Events;
+
+// (No meta-object of its own: the manager reaches it as a ScreenBase.)
+// A stand-in for a screen of any type: it keeps one value of state (a tab,
+// say) that it records when left and reads back when restored.
+class TestScreen : public ScreenBase
+{
+public:
+    TestScreen(QWidget* parent, int type, int state) : ScreenBase(parent, type), m_iState(state)
+    {
+        g_Events << QStringLiteral("build %1").arg(type);
+    }
+    TestScreen(const HistoryEntry& entry, QWidget* parent)
+        : ScreenBase(parent, entry.m_iScreenType), m_iState(entry.GetValue(0).toInt())
+    {
+        setProperty("retired", entry.GetValue(1).toBool());
+        g_Events << QStringLiteral("restore %1").arg(m_iScreenType);
+    }
+    ~TestScreen() override { SaveHistoryEntry(); }
+
+    void SaveHistoryEntry() override
+    {
+        g_Events << QStringLiteral("push %1").arg(m_iScreenType);
+        PushHistoryEntry(m_iScreenType, {m_iState, property("retired")});
+    }
+
+    int m_iState;
+
+    void updateScreen() override { g_Events << QStringLiteral("update %1").arg(m_iScreenType); }
+};
+
+} // namespace screen_manager_test

@@ -1,0 +1,196 @@
+#include "ui/screens/CreditsScreen.h"
+
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "ui/widgets/HeaderLabel.h"
+#include "ui/widgets/StandartLabelHead.h"
+#include "ui/widgets/StandartLabelPadding.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace CreditsScreenLocal
+{
+struct Section
+{
+    const char* title;
+    QStringList names;
+};
+
+// The people behind the game, by their part in it.
+const QList<Section>& Makers()
+{
+    static const QList<Section> sections = {
+        {"Lead Developers", {QStringLiteral("The Rimeholt 2014 development team")}},
+        {"Producer", {QStringLiteral("Tallowmere")}},
+        {"Marketing & PR", {QStringLiteral("Tallowmere")}},
+        {"Artwork & Design", {QStringLiteral("The Rimeholt 2014 development team"),
+                              QStringLiteral("Skin, icons and rink drawn for this game")}},
+        {"Additional Coding", {QStringLiteral("The Rimeholt 2014 development team")}},
+    };
+    return sections;
+}
+
+const QList<Section>& Research()
+{
+    static const QList<Section> sections = {
+        {"Player and League Research:", {QStringLiteral("The Rimeholt 2014 development team")}},
+        {"Name Database:", {QStringLiteral("Name lists written for this game")}},
+        {"Injuries Database:", {QStringLiteral("Injury list written for this game")}},
+        {"Game Text:", {QStringLiteral("Commentary, news and hints written for this game")}},
+        {"Testing:", {QStringLiteral("The Rimeholt 2014 development team"), QStringLiteral("Every player who reports a fault")}},
+        {"Additional Research and Data work:", {QStringLiteral("The Rimeholt 2014 development team")}},
+    };
+    return sections;
+}
+
+QStringList Notices()
+{
+    return {
+        QStringLiteral("Rimeholt 2014 (c) Tallowmere. All rights reserved."),
+        QString(),
+        QStringLiteral("The players, clubs and leagues that come with the game are fictional."),
+        QStringLiteral("Historical databases you add are the work of their own makers,"),
+        QStringLiteral("who keep every right to them; see the README that ships with the game."),
+        QStringLiteral("README.md in the game's folder"),
+    };
+}
+
+void SetUpList(QTableWidget* list, bool scrollBar)
+{
+    list->setObjectName(QStringLiteral("NoHover"));
+    list->setIconSize(QSize(70, 15));
+    list->horizontalHeader()->setObjectName(QStringLiteral("Header"));
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void AddRow(QWidget* screen, QTableWidget* list, const QStringList& cells, bool headFirst)
+{
+    const int row = list->rowCount();
+    list->insertRow(row);
+    for (int column = 0; column < cells.size() && column < list->columnCount(); ++column)
+    {
+        QLabel* label = headFirst && column == 0 ? static_cast<QLabel*>(new StandartLabelHead(screen))
+                                                 : static_cast<QLabel*>(new StandartLabelPadding(screen));
+        label->setText(cells.at(column));
+        label->setAlignment(Qt::AlignCenter);
+        auto* item = new QTableWidgetItem();
+        item->setData(Qt::DisplayRole, -1);
+        item->setForeground(Qt::transparent);
+        list->setItem(row, column, item);
+        list->setCellWidget(row, column, label);
+    }
+}
+
+void FillSections(QWidget* screen, QTableWidget* list, const QList<Section>& sections, bool closingRows)
+{
+    for (int s = 0; s < sections.size(); ++s)
+    {
+        const Section& section = sections.at(s);
+        for (int n = 0; n < section.names.size(); ++n)
+            AddRow(screen, list, {n == 0 ? QObject::tr(section.title) : QString(), section.names.at(n)}, true);
+        if (s + 1 < sections.size())
+            AddRow(screen, list, {QString(), QString()}, false);
+    }
+    if (closingRows)
+        for (int i = 0; i < 3; ++i)
+            AddRow(screen, list, {QString(), QString()}, false);
+}
+
+void PrepareColumns(QTableWidget* list, int columns)
+{
+    list->hide();
+    list->clear();
+    list->setRowCount(0);
+    list->setColumnCount(columns);
+    if (columns == 2)
+    {
+        list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+        list->setColumnWidth(0, 220);
+        list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    }
+    else
+        list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+} // namespace CreditsScreenLocal
+
+CreditsScreen::CreditsScreen(QWidget* parent) : ScreenBase(parent, 70)
+{
+    BuildLayout();
+}
+
+void CreditsScreen::BuildLayout()
+{
+    using namespace CreditsScreenLocal;
+    const int W = g_iScreenWidth;
+    const int H = g_iScreenHeight;
+    setObjectName(g_pHelper ? g_pHelper->GetScreenObjectName() : CHelper::GetScreenObjectNameForWidth(W));
+    setGeometry(g_iScreenLeft, g_iScreenTop, W, H);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    auto label = [this](const char* name, const QRect& rect)
+    {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(rect);
+        return l;
+    };
+    label("background_top", QRect(0, 0, W, 28));
+    label("title_label", QRect(0, 0, W, 28))->setText(tr("Rimeholt Credits"));
+    label("background_sub", QRect(0, 28, W, 25));
+    label("background_sub_shadow", QRect(0, 28, W, 25));
+    auto* back = new QPushButton(tr("BACK"), this);
+    back->setObjectName(QStringLiteral("sub_first"));
+    back->setGeometry(W - 110, 29, 110, 24);
+    connect(back, &QPushButton::clicked, this, &CreditsScreen::openStartScreen);
+    label("bottom_bar_bg", QRect(0, H - 26, W, 26));
+
+    const int w = W / 2 - 3;
+    auto* left = new HeaderLabel(this);
+    left->setObjectName(QStringLiteral("header_one"));
+    left->setGeometry(0, 53, w, 24);
+    left->setAlignment(Qt::AlignCenter);
+    left->setText(QStringLiteral("TALLOWMERE TEAM"));
+
+    m_pMakers = new QTableWidget(this);
+    m_pMakers->setGeometry(0, 77, w, 320);
+    SetUpList(m_pMakers, false);
+    m_pNotices = new QTableWidget(this);
+    m_pNotices->setGeometry(0, 397, w, H - 422);
+    SetUpList(m_pNotices, false);
+
+    auto* right = new HeaderLabel(this);
+    right->setObjectName(QStringLiteral("header_one"));
+    right->setGeometry(w + 2, 53, w, 24);
+    right->setAlignment(Qt::AlignCenter);
+    right->setText(tr("RESEARCH / TESTING"));
+    m_pResearch = new QTableWidget(this);
+    m_pResearch->setGeometry(w + 2, 77, w, H - 102);
+    SetUpList(m_pResearch, true);
+
+    updateScreen();
+}
+
+void CreditsScreen::updateScreen()
+{
+    using namespace CreditsScreenLocal;
+    PrepareColumns(m_pMakers, 2);
+    FillSections(this, m_pMakers, Makers(), true);
+    m_pMakers->show();
+
+    PrepareColumns(m_pNotices, 1);
+    for (const QString& line : Notices())
+        AddRow(this, m_pNotices, {line}, false);
+    m_pNotices->show();
+
+    PrepareColumns(m_pResearch, 2);
+    FillSections(this, m_pResearch, Research(), false);
+    m_pResearch->show();
+}

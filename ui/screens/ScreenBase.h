@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// Every screen of an open game. A screen deletes itself once closed and, from
+// its destructor, records the state it was left in (SaveHistoryEntry), so the
+// back and next steps can bring it back as it was.
+class ScreenBase : public QWidget
+{
+    Q_OBJECT
+public:
+    ScreenBase(QWidget* parent, int screenType);
+    ~ScreenBase() override;
+
+    int GetScreenType() const { return m_iScreenType; }
+
+    // Pushes the type and the values the restoring constructor reads back.
+    virtual void SaveHistoryEntry() = 0;
+    virtual void updateScreen() = 0;
+
+protected:
+    int m_iScreenType;
+};
