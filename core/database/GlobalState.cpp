@@ -16,6 +16,9 @@ int g_iSelectedDraftId = -1;
 uint16_t g_usSelectedLeagueId = 0;
 int g_iHistoryCurrent = 0;
 int g_iHistoryCount = 0;
+int g_iRememberedSortColumn = 1;
+bool g_bRememberedSortAscending = true;
+int g_iLastSortColumn = 0;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;
