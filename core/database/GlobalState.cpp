@@ -22,6 +22,9 @@ int g_iSelectedPlayer = -1;
 int g_iSelectedPersonnel = -1;
 int g_iSelectedGame = -1;
 int g_iSelectedTournament = -1;
+int g_iRememberedSortColumn = 1;
+bool g_bRememberedSortAscending = true;
+int g_iLastSortColumn = 0;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;

@@ -64,6 +64,15 @@ extern bool g_bHistoryBack;
 extern bool g_bHistorySuppress;
 // --- end of the navigation history ---
 
+// --- The lists' sort ---
+// The last sort of any player or staff list: the column clicked and whether the
+// header's indicator was ascending. Screens restore them when reopened.
+extern int g_iRememberedSortColumn;
+extern bool g_bRememberedSortAscending;
+// The column a toolkit sort of a list compared last.
+extern int g_iLastSortColumn;
+// --- end of the lists' sort ---
+
 // --- Player lists and folders read by the display helper ---
 class CPlayer;
 // The players of the list that was shown last, in display order; the player

@@ -1,0 +1,398 @@
+#include "core/database/CInjuryType.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/development/CScoutReport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/SuiteNames.h"
+#include "support/TestWorld.h"
+#include "ui/tables/Header.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/tables/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+namespace
+{
+// A player table whose drags are caught instead of run by the platform.
+class DragCatchingTable : public PlayerTable
+{
+public:
+    using PlayerTable::PlayerTable;
+    QStringList m_Dragged;
+
+protected:
+    void execDrag(QDrag* drag) override
+    {
+        m_Dragged << drag->mimeData()->text();
+        delete drag;
+    }
+};
+
+// A league with a club, the human manager at it, and a list of players. The
+// club holds a report on every even-numbered player.
+class PlayerTableFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_iSavedManager = g_usCurrentManagerId;
+        m_iSavedTeam = g_iCurrentTeamId;
+        m_iSavedColumn = g_iRememberedSortColumn;
+        m_bSavedAscending = g_bRememberedSortAscending;
+        m_iSavedHistoryCurrent = g_iHistoryCurrent;
+        m_iSavedHistoryCount = g_iHistoryCount;
+
+        m_pLeague = m_World.AddLeague();
+        m_pRules = m_World.AddRules(m_pLeague);
+        m_pClub = m_World.AddTeam(m_pLeague);
+        m_pOther = m_World.AddTeam(m_pLeague);
+        m_pManager = m_World.AddActiveManager(m_pClub);
+        g_iCurrentTeamId = m_pClub->GetId();
+    }
+    void TearDown() override
+    {
+        TestWorld::Clear();
+        g_usCurrentManagerId = m_iSavedManager;
+        g_iCurrentTeamId = m_iSavedTeam;
+        g_iRememberedSortColumn = m_iSavedColumn;
+        g_bRememberedSortAscending = m_bSavedAscending;
+        g_iHistoryCurrent = m_iSavedHistoryCurrent;
+        g_iHistoryCount = m_iSavedHistoryCount;
+    }
+
+    // Players named "P<index>" in the club, scouted by it when even.
+    QList<CPlayer*> AddPlayers(int count)
+    {
+        QList<CPlayer*> players;
+        for (int i = 0; i < count; ++i)
+        {
+            CPlayer* p = m_World.AddPlayer();
+            m_World.SetName(p, "First", QString("P%1").arg(i, 3, 10, QChar('0')));
+            p->SetTeamId(m_pClub->GetId());
+            p->m_iPosition = CPlayer::PosCentre;
+            if (i % 2 == 0)
+                Scout(p, true);
+            players << p;
+        }
+        return players;
+    }
+    void Scout(CPlayer* player, bool detailed)
+    {
+        auto* report = new CScoutReport();
+        report->m_iTeamId = m_pClub->GetId();
+        report->m_bComplete = detailed;
+        player->m_lScoutReports << report;
+    }
+
+    static void Show(PlayerTable& table, const QList<CPlayer*>& players, int view, int page, int mode = 1)
+    {
+        table.m_PlayerList = players;
+        table.m_iViewType = view;
+        table.m_iPage = page;
+        table.FillTable(-1, uint16_t(mode), 0);
+    }
+    static QColor Colour(const QTreeWidgetItem* item, int column)
+    {
+        return item->foreground(column).color();
+    }
+
+    TestWorld m_World;
+    CLeague* m_pLeague = nullptr;
+    CRules* m_pRules = nullptr;
+    CTeam* m_pClub = nullptr;
+    CTeam* m_pOther = nullptr;
+    CPersonnel* m_pManager = nullptr;
+
+private:
+    uint16_t m_iSavedManager = 0;
+    int m_iSavedTeam = -1;
+    int m_iSavedColumn = 0;
+    bool m_bSavedAscending = true;
+    int m_iSavedHistoryCurrent = 0;
+    int m_iSavedHistoryCount = 0;
+};
+
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, PagesOfAHundredRows)
+{
+    struct Case
+    {
+        const char* name;
+        int page;
+        int rows;
+        int firstId;
+        int pageAfter;
+    };
+    const Case cases[] = {
+        {"first page", 0, 100, 0, 0},
+        {"last, short page", 2, 50, 200, 2},
+        {"past the end: back to the first page", 3, 100, 0, 0},
+        {"every row", -1, 250, 0, -1},
+    };
+    const QList<CPlayer*> players = AddPlayers(250);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerTable table(nullptr);
+        Show(table, players, 0, c.page);
+        ASSERT_EQ(table.topLevelItemCount(), c.rows);
+        EXPECT_EQ(table.m_iPage, c.pageAfter);
+        // The counter restarts on every page; the id column names the player.
+        EXPECT_EQ(table.topLevelItem(0)->data(0, Qt::DisplayRole).toInt(), 1);
+        EXPECT_EQ(table.topLevelItem(c.rows - 1)->data(0, Qt::DisplayRole).toInt(), c.rows);
+        EXPECT_EQ(table.topLevelItem(0)->data(17, Qt::DisplayRole).toInt(), c.firstId);
+        EXPECT_EQ(RowId(table.topLevelItem(c.rows - 1)), c.firstId + c.rows - 1);
+        EXPECT_EQ(table.topLevelItem(0)->text(2), players[c.firstId]->GetShortNameWithMarks(false));
+    }
+}
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
+{
+    QList<CPlayer*> players = AddPlayers(3);
+    // Player 2 plays elsewhere while the club holds his rights in its league.
+    players[2]->SetTeamId(m_pOther->GetId());
+    players[2]->ClearLeagueRights();
+    while (players[2]->m_vLeagueRights.size() <= m_pLeague->m_iId)
+        players[2]->AppendLeagueRight(-1);
+    players[2]->m_vLeagueRights[m_pLeague->m_iId] = m_pClub->GetId();
+
+    PlayerTable table(nullptr);
+    m_pRules->m_iSalaryCap = 0;
+    Show(table, players, 0, 0, 2);
+    EXPECT_EQ(table.headerItem()->text(0), "CTR");
+    EXPECT_EQ(table.headerItem()->text(12), "SALARY");
+    EXPECT_EQ(table.topLevelItem(0)->text(11), "-") << "no contract";
+    EXPECT_EQ(table.topLevelItem(0)->text(12), "-");
+    EXPECT_EQ(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0)) << "rights held, playing elsewhere";
+    EXPECT_EQ(Colour(table.topLevelItem(1), 1), QColor(95, 95, 95)) << "no report: grey";
+    EXPECT_NE(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
+
+    m_pRules->m_iSalaryCap = 80000000;
+    Show(table, players, 0, 0, 0);
+    EXPECT_EQ(table.headerItem()->text(0), " ");
+    EXPECT_EQ(table.headerItem()->text(12), "CAPHIT");
+
+    // Without a manager record the lists read as a manager's without a club.
+    g_usCurrentManagerId = kNoManager;
+    Show(table, players, 0, 0);
+    EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
+    EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
+}
+
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)
+{
+    struct Case
+    {
+        const char* name;
+        int column;
+        Qt::SortOrder order;
+        QStringList names;
+    };
+    // Happiness: the happiest first under the ascending indicator; names tie-break.
+    const Case cases[] = {
+        {"name ascending", 2, Qt::AscendingOrder, {"Adams", "Berg", "Cole", "Dahl"}},
+        {"name descending", 2, Qt::DescendingOrder, {"Dahl", "Cole", "Berg", "Adams"}},
+        {"happiness: happiest first, ties by name", 5, Qt::AscendingOrder, {"Cole", "Adams", "Dahl", "Berg"}},
+        {"counter column: no comparator", 0, Qt::AscendingOrder, {"Dahl", "Adams", "Cole", "Berg"}},
+        {"a column past the last", 40, Qt::DescendingOrder, {"Dahl", "Adams", "Cole", "Berg"}},
+    };
+    const char* names[] = {"Dahl", "Adams", "Cole", "Berg"};
+    const int happiness[] = {50, 50, 90, 10};
+    QList<CPlayer*> players;
+    for (int i = 0; i < 4; ++i)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        m_World.SetName(p, "First", names[i]);
+        p->m_iHappiness = happiness[i];
+        players << p;
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerTable table(nullptr);
+        auto* header = new Header(Qt::Horizontal, &table);
+        table.setHeader(header);
+        table.EnableCustomSort();
+        table.m_PlayerList = players;
+        table.m_iViewType = 0;
+        table.header()->setSortIndicator(c.column, c.order);
+        g_iRememberedSortColumn = -7;
+        table.customSortByColumn(c.column);
+        QStringList order;
+        for (int i = 0; i < table.topLevelItemCount(); ++i)
+            order << DATABASE::GetPlayer(RowId(table.topLevelItem(i)))->GetLastName();
+        EXPECT_EQ(order, c.names);
+        EXPECT_EQ(g_iRememberedSortColumn, c.column);
+        EXPECT_EQ(g_bRememberedSortAscending, c.order == Qt::AscendingOrder);
+    }
+}
+
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHistory)
+{
+    PlayerTable table(nullptr);
+    table.resize(800, 300);
+    Show(table, AddPlayers(2), 0, -1);
+    QSignalSpy clicked(&table, &QTreeWidget::itemClicked);
+    QSignalSpy back(&table, &PlayerTable::BackSlotClicked);
+    QSignalSpy next(&table, &PlayerTable::NextSlotClicked);
+    const QPoint row = table.visualItemRect(table.topLevelItem(0)).center();
+    auto release = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonRelease, row, table.viewport()->mapToGlobal(row), button, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &event);
+    };
+
+    release(Qt::RightButton);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].value<QTreeWidgetItem*>(), table.topLevelItem(0));
+    EXPECT_EQ(clicked[0][1].toInt(), 1);
+
+    g_iHistoryCount = 3;
+    g_iHistoryCurrent = 0; // at the first entry: no way back
+    release(Qt::BackButton);
+    EXPECT_EQ(back.count(), 0);
+    g_iHistoryCurrent = 2; // at the last entry: no way forward
+    release(Qt::ForwardButton);
+    EXPECT_EQ(next.count(), 0);
+    release(Qt::BackButton);
+    EXPECT_EQ(back.count(), 1);
+    g_iHistoryCurrent = 1;
+    release(Qt::ForwardButton);
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(clicked.count(), 5);
+}
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
+{
+    DragCatchingTable table(nullptr);
+    table.resize(800, 300);
+    QList<CPlayer*> players = AddPlayers(2);
+    players[0]->m_bDressed = true;
+    Show(table, players, 0, -1);
+    table.setDragEnabled(true);
+    QSignalSpy started(&table, &PlayerTable::dragStarted);
+    auto drag = [&](int row) {
+        const QPoint at = table.visualItemRect(table.topLevelItem(row)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &press);
+        const QPoint to = at + QPoint(QApplication::startDragDistance(), 0);
+        QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &move);
+    };
+    drag(1);
+    EXPECT_TRUE(table.m_Dragged.isEmpty());
+    EXPECT_EQ(started.count(), 0);
+    drag(0);
+    EXPECT_EQ(table.m_Dragged, QStringList{QString("0/%1").arg(players[0]->GetId())});
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started[0][0].toInt(), players[0]->GetId());
+}
+
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, RatingsShowAsTheClubSeesThem)
+{
+    struct Case
+    {
+        const char* name;
+        bool commissioner;
+        bool report;
+        bool detailed;
+        bool club;
+        int view;
+        bool shown;
+        bool grey;
+    };
+    const Case cases[] = {
+        {"report: skater ratings shown", false, true, false, true, 3, true, false},
+        {"report without detail: attributes hidden, not grey", false, true, false, true, 6, false, false},
+        {"detailed report: attributes shown", false, true, true, true, 6, true, false},
+        {"no report: hidden and grey", false, false, false, true, 4, false, true},
+        {"commissioner without report: shown, still grey", true, false, false, true, 8, true, true},
+        {"commissioner without club: shown and grey", true, false, false, false, 5, true, true},
+        {"no club: hidden and grey", false, false, false, false, 7, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = m_World.AddPlayer();
+        m_World.SetName(p, "First", "Ek");
+        for (int a = 0; a < CPlayer::AttrCount; ++a)
+            p->SetAttribute(a, 25);
+        if (c.report)
+            Scout(p, c.detailed);
+        m_pManager->m_bCommissionerMode = c.commissioner;
+        m_pManager->SetTeamId(c.club ? m_pClub->GetId() : -1);
+        PlayerTable table(nullptr);
+        Show(table, {p}, c.view, -1);
+        const QTreeWidgetItem* row = table.topLevelItem(0);
+        if (c.shown)
+        {
+            EXPECT_EQ(row->data(3, Qt::DisplayRole).typeId(), QMetaType::Int);
+            EXPECT_LE(row->data(3, Qt::DisplayRole).toInt(), c.view == 3 ? 26 : 21) << "capped at 21";
+            EXPECT_GE(row->data(3, Qt::DisplayRole).toInt(), c.view == 3 ? 1 : 21);
+        }
+        else
+            EXPECT_EQ(row->text(3), "-");
+        EXPECT_EQ(Colour(row, 2) == QColor(95, 95, 95), c.grey);
+        EXPECT_EQ(RowId(row), p->GetId());
+        EXPECT_EQ(table.headerItem()->text(0), " ");
+    }
+}
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, HealthViewShowsTheInjury)
+{
+    CInjuryType* type = m_World.AddInjuryType(2, 9, 1);
+    QList<CPlayer*> players = AddPlayers(3);
+    players[0]->m_iInjuryId = type->m_iId;
+    players[0]->m_iInjuryDays = 1;
+    players[0]->m_iInjuryValue = 0;
+    players[1]->m_iInjuryId = 999; // names no injury type: healthy
+    PlayerTable table(nullptr);
+    Show(table, players, 2, -1, 2);
+    EXPECT_EQ(table.headerItem()->text(0), "CTR");
+    EXPECT_EQ(table.topLevelItem(0)->text(3), "1 day");
+    EXPECT_EQ(table.topLevelItem(0)->text(4), "-") << "day-to-day 0";
+    EXPECT_EQ(table.topLevelItem(0)->data(7, Qt::DisplayRole).toInt(), 2);
+    EXPECT_EQ(table.topLevelItem(0)->data(8, Qt::DisplayRole).toInt(), 9);
+    for (int c = 3; c <= 8; ++c)
+    {
+        EXPECT_EQ(table.topLevelItem(1)->text(c), "-");
+        EXPECT_EQ(table.topLevelItem(2)->text(c), "-");
+    }
+    EXPECT_EQ(RowId(table.topLevelItem(2)), players[2]->GetId());
+}
+
+TEST_F_IN(PlayerTable, PlayerTableFixture, EveryViewRenders)
+{
+    QList<CPlayer*> players = AddPlayers(5);
+    players[0]->m_bDressed = true;
+    for (int view : {0, 2, 3, 4, 5, 6, 7, 8})
+    {
+        SCOPED_TRACE(view);
+        PlayerTable table(nullptr);
+        table.resize(900, 300);
+        Show(table, players, view, -1, view % 3);
+        EXPECT_EQ(table.topLevelItemCount(), 5);
+        EXPECT_FALSE(table.grab().isNull());
+    }
+    // A view without columns leaves the table empty.
+    PlayerTable table(nullptr);
+    Show(table, players, 1, -1);
+    EXPECT_EQ(table.topLevelItemCount(), 0);
+}
+} // namespace

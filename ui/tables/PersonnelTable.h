@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/tables/TableItem.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QTreeWidget>
+#include <cstdint>
+
+class CPersonnel;
+class QDrag;
+
+// The list of staff members: the staff views, paging and header-click sorting
+// of the player list, for coaches, scouts, managers and doctors.
+class PersonnelTable : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit PersonnelTable(QWidget* parent);
+    ~PersonnelTable() override;
+
+    void EnableCustomSort();
+
+    uint16_t m_nFirstColumnMode = 1;
+    bool m_bShowTeam = false;
+    int m_iStatsLeagueId = -1;
+    // Header label of column 0 of the staff views, set by the screen.
+    QString m_sFirstColumnHeader;
+    int m_iPage = -1;
+    QList<CPersonnel*> m_PersonnelList;
+    QPoint m_DragStartPos;
+    QString m_sHeaderTooltipText;
+    int m_iStatsSplit = 0;
+    int m_iViewType = 0;
+    TableSortColumns m_SortColumns;
+
+signals:
+    void rightClick();
+    void sendTooltip(QString);
+    void dragStarted(int);
+    void dragAborted(int);
+    void BackSlotClicked();
+    void NextSlotClicked();
+
+public slots:
+    void prepareTooltip(int column);
+    void customSortByColumn(int column);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ui/tables/TableItem.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QTreeWidget>
+#include <cstdint>
+#include <utility>
+
+class CLeague;
+class CPersonnel;
+class CPlayer;
+class CRules;
+class CTeam;
+class TableItem;
+class QDrag;
+
+// The list of players: it owns the list of records it shows, a view code that
+// chooses the columns, paging by 100 rows, sorting by header click and the
+// drag of a dressed player onto the line editors.
+class PlayerTable : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit PlayerTable(QWidget* parent);
+    ~PlayerTable() override;
+
+    // Header clicks sort the list through customSortByColumn.
+    void EnableCustomSort();
+    // Rebuilds the rows of the current page from m_PlayerList in the view's
+    // columns; the first and last arguments are not read.
+    void FillTable(int unused, uint16_t firstColumnMode, int split);
+
+    // What every fill looks up first. Without an active manager (none chosen
+    // after loading a game of several managers) the lists read as those of a
+    // manager without a club.
+    struct FillContext
+    {
+        const CPersonnel* m_pManager = nullptr;
+        const CTeam* m_pManagerClub = nullptr;
+        const CTeam* m_pCurrentClub = nullptr;
+        const CLeague* m_pCurrentLeague = nullptr;
+        const CRules* m_pRules = nullptr;
+        const CLeague* m_pManagerLeague = nullptr;
+        static FillContext Current();
+    };
+
+    // Column 0: 0 the dressed icon, 1 the running number, 2 and above the
+    // injury-reserve counter.
+    uint16_t m_nFirstColumnMode = 1;
+    // The name column shows the club abbreviation instead of the roster marks.
+    bool m_bShowTeam = false;
+    // The league whose statistics the statistics views sum; -1 none.
+    int m_iStatsLeagueId = -1;
+    // Page of 100 rows; -1 shows every row.
+    int m_iPage = -1;
+    QList<CPlayer*> m_PlayerList;
+    QPoint m_DragStartPos;
+    QString m_sHeaderTooltipText;
+    int m_iStatsSplit = 0;
+    int m_iViewType = 0;
+    TableSortColumns m_SortColumns;
+
+signals:
+    void rightClick();
+    void sendTooltip(QString);
+    void dragStarted(int player);
+    void dragAborted(int player);
+    void BackSlotClicked();
+    void NextSlotClicked();
+    void openLabelLink(QString);
+
+public slots:
+    void prepareTooltip(int column);
+    void customSortByColumn(int column);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Runs a started drag; tests replace it, since the platform's drag loop
+    // waits for the pointer.
+    virtual void execDrag(QDrag* drag);
+
+private:
+    // --- The frame every view's block follows ---
+    // Column count, widths, labels (translated by the caller) and the header's
+    // horizontal alignments; sets the id column rows carry.
+    void SetUpColumns(const QList<int>& widths, const QStringList& labels, const QList<int>& headerAlign,
+                      int idColumn);
+    // The rows [first, end) of the page; a page past the list's end goes back
+    // to page 0.
+    std::pair<int, int> PageWindow();
+    // A new row with column 0 by m_nFirstColumnMode (counter: 1 for the page's first row).
+    TableItem* NewRow(const CPlayer* player, int counter, bool useFirstColumnMode = true);
+    // The hidden cells (id, and the retired flag when retiredColumn) and the
+    // cells' alignments.
+    static void FinishRow(TableItem* item, const CPlayer* player, int idColumn, bool retiredColumn,
+                          const QList<int>& cellAlign);
+    // A picture in a cell, as the item's icon with a tooltip.
+    static void SetPicture(TableItem* item, int column, const QImage& picture, const QString& tooltip);
+    // Grey for a player the manager's club has no report on (every player when
+    // he has no club).
+    // Green name for a player whose rights the manager's club holds while he
+    // plays elsewhere; then the first columns grey for a player the club has
+    // no report on (every player when the manager has no club).
+    static void ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns);
+
+    // --- The views ---
+    void FillInfoView(const FillContext& context);
+    void FillStatusAndRatingsView(const FillContext& context);
+};

@@ -1,0 +1,121 @@
+#include "ui/tables/Table.h"
+
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "ui/widgets/DragText.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+
+void TableWidgets::SetUpLook(QTreeWidget* tree)
+{
+    tree->setRootIsDecorated(false);
+    tree->setFrameStyle(0);
+    tree->setFocusPolicy(Qt::NoFocus);
+    tree->setMouseTracking(true);
+    tree->setUniformRowHeights(true);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->setAlternatingRowColors(true);
+    tree->setDragEnabled(false);
+    tree->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+bool TableWidgets::SetColumns(QTreeWidget* tree, QList<int> widths, QStringList labels)
+{
+    QHeaderView* header = tree->header();
+    for (int i = 0; i < widths.size(); ++i)
+    {
+        if (widths[i] >= 1)
+        {
+            header->setSectionResizeMode(i, QHeaderView::Fixed);
+            header->resizeSection(i, widths[i]);
+        }
+        else
+            header->setSectionResizeMode(i, QHeaderView::Stretch);
+    }
+    if (labels.isEmpty())
+        header->hide();
+    else
+        tree->setHeaderLabels(labels);
+    return true;
+}
+
+TableWidgets::HistoryStep TableWidgets::Release(QTreeWidget* tree, QMouseEvent* event)
+{
+    QTreeWidgetItem* item = tree->itemAt(event->position().toPoint());
+    emit tree->itemClicked(item, event->button() == Qt::LeftButton ? 0 : 1);
+    if (event->button() == Qt::BackButton && g_iHistoryCurrent > 0)
+        return HistoryStep::Back;
+    if (event->button() == Qt::ForwardButton && g_iHistoryCurrent < g_iHistoryCount - 1)
+        return HistoryStep::Next;
+    return HistoryStep::None;
+}
+
+bool TableWidgets::TakePress(QTreeWidget* tree, QMouseEvent* event, QPoint& dragStart)
+{
+    if (!tree->dragEnabled())
+        return false;
+    if (event->button() == Qt::LeftButton)
+        dragStart = event->position().toPoint();
+    return true;
+}
+
+void TableWidgets::PrepareTooltip(QTreeWidget* tree, int column, QString& stored)
+{
+    stored = tree->headerItem() ? tree->headerItem()->text(column) : QString();
+    tree->header()->setToolTip(HelperOrDefault().GetColumnTooltip(stored));
+}
+
+void TableWidgets::EnableCustomSort(QTreeWidget* tree)
+{
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    QObject::connect(header, SIGNAL(sectionClicked(int)), tree, SLOT(customSortByColumn(int)));
+}
+
+Table::Table(QWidget* parent) : QTreeWidget(parent)
+{
+    TableWidgets::SetUpLook(this);
+    header()->setStretchLastSection(false);
+}
+
+Table::~Table() = default;
+
+void Table::prepareTooltip(int column)
+{
+    TableWidgets::PrepareTooltip(this, column, m_sHeaderTooltipText);
+}
+
+void Table::mousePressEvent(QMouseEvent* event)
+{
+    if (!TableWidgets::TakePress(this, event, m_DragStartPos))
+        QTreeWidget::mousePressEvent(event);
+}
+
+void Table::mouseReleaseEvent(QMouseEvent* event)
+{
+    TableWidgets::ReleaseAndStep(this, event);
+}
+
+void Table::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (!DragText::ShouldStartDrag(event->buttons(), dragEnabled(), at, m_DragStartPos))
+        return;
+    QTreeWidgetItem* item = itemAt(at);
+    if (!item)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragText::MakeMimeData(QString("0/%1").arg(item->text(m_SortColumns.m_iIdColumn))));
+    execDrag(drag);
+}
+
+void Table::execDrag(QDrag* drag)
+{
+    drag->exec(Qt::CopyAction);
+}
