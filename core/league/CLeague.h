@@ -243,6 +243,7 @@ public:
     int GetAffiliatedLeagueOne() const { return m_iAffiliatedLeagueOne; }
     void SetDetailLevel(uint16_t level) { m_iDetailLevel = level; }
     uint16_t GetSeasonPhase() const { return m_iSeasonPhase; }
+    void SetSeasonPhase(uint16_t phase) { m_iSeasonPhase = phase; }
     // The end of the season and of the contract year.
     const QDate& GetSeasonEndDate() const { return m_dSeasonEnd; }
     double GetLeagueValue() const { return m_dLeagueValue; }

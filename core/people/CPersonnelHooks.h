@@ -11,10 +11,10 @@ class CTeam;
 // The work of other parts of the game that the staff rules set off: the
 // computer manager's hiring, roster and scouting work, the playoff queries and
 // the draft eligibility. Those parts install their functions here at
-// start-up; until then each entry does the neutral thing (no hire, no
-// playoffs), so the staff rules run headless and in tests. What the player and
-// league records answer themselves (seen ratings, best position, foreigners)
-// is asked of them directly.
+// start-up; until then each entry does the neutral thing (no hire), so the
+// staff rules run headless and in tests. The playoff queries answer from the
+// league's playoffs. What the player and league records answer themselves
+// (seen ratings, best position, foreigners) is asked of them directly.
 struct CPersonnelHooks
 {
     // Computer manager: each hire returns the team that lost its staff member to

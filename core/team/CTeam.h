@@ -199,6 +199,9 @@ public:
     bool m_bHeadCoachWarned = false;
     bool m_bManagerWarned = false;
     bool m_bHumanManaged = false;
+    // Set by the end of a relegation competition on a club that is to change
+    // leagues; the season's end moves it and clears the flag.
+    bool m_bLeagueSwitch = false;
     bool m_bNewsArrived = false;
     bool m_bInboxMessageArrived = false;
     uint16_t m_iBoardGoal = 2; // 0 the most demanding .. 4 the least
@@ -241,7 +244,6 @@ public:
     QVector<uint16_t> m_viLastResults;              // the latest games' results, oldest first
 
     // --- Reserved: carried in the file, no rule of the club reads them ---
-    bool m_bReservedFlag1 = false;
     bool m_bReservedFlag2 = false; // set by the day's work
     bool m_bReservedFlag7 = false;
     bool m_bReservedFlag9 = true; // set by the computer manager
@@ -461,6 +463,9 @@ public:
     CPersonnel* GetBestProspectCoach() const;
     // The club's manager is a human player.
     bool HasHumanManager() const;
+    // Dismisses the club's manager (news filed, a human one loses his job);
+    // the staff is then refilled.
+    void FireManager();
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;

@@ -115,7 +115,7 @@ bool CTeam::Save(QDataStream& out) const
     out << m_bAlwaysNickname << m_aiReserved4to8[2] << m_aiReserved4to8[3] << m_aiReserved4to8[4];
     out << m_iBoardGoal << m_iAverageOverall << m_bPendingManager << m_bReservedFlag7;
     out << m_cPrimary << m_cSecondary << m_cText;
-    out << m_iBasisAttendance << m_iReserved9 << m_iRegionId << m_iSeasonInjuryDays << m_bReservedFlag1;
+    out << m_iBasisAttendance << m_iReserved9 << m_iRegionId << m_iSeasonInjuryDays << m_bLeagueSwitch;
     m_Tactics.WriteSettings(out);
     WritePlayerIds(out, m_lProtectedList);
     for (uint16_t nation : m_aiNationSlots)
@@ -257,7 +257,7 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
     in >> t.m_iBoardGoal >> t.m_iAverageOverall >> t.m_bPendingManager >> t.m_bReservedFlag7;
     in >> t.m_cPrimary >> t.m_cSecondary >> t.m_cText;
     in >> t.m_iBasisAttendance >> t.m_iReserved9 >> t.m_iRegionId >> t.m_iSeasonInjuryDays >>
-        t.m_bReservedFlag1;
+        t.m_bLeagueSwitch;
     t.m_Tactics.ReadSettings(in);
     if (!r.Ok() || !r.Players(t.m_lProtectedList))
         return false;

@@ -3,6 +3,8 @@
 #include "core/tournament/CTournament.h"
 
 #include "core/database/DATABASE.h"
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
 
 #include <QCoreApplication>
 
@@ -108,6 +110,25 @@ int CTournament::GetWinnerId(bool loser) const
         return -1;
     const int first = GetFinalSlot(0, 0);
     const int second = GetFinalSlot(1, 0);
+    if (wins == SeriesBestOfThree && m_abTwoLegs[3])
+    {
+        // Two legs count goals: the final is won once both legs (and any
+        // deciding game) are played and the aggregate is not level.
+        int played = 0;
+        for (const CGame& game : m_vGames)
+        {
+            if (game.m_iCompetitionRound != RoundFinal)
+                continue;
+            if (!game.m_bPlayed)
+                return -1;
+            ++played;
+        }
+        const int goalsFirst = GetFinalSlot(0, 1);
+        const int goalsSecond = GetFinalSlot(1, 1);
+        if (played < 2 || goalsFirst == goalsSecond)
+            return -1;
+        return (goalsFirst > goalsSecond) != loser ? first : second;
+    }
     if (GetFinalSlot(0, 1) >= wins)
         return loser ? second : first;
     if (GetFinalSlot(1, 1) >= wins)
@@ -127,6 +148,27 @@ int CTournament::GetBestRoundReached(int team) const
                 return round + 1;
     }
     return -1;
+}
+
+int CTournament::GetPlayoffGap(const CTeam& team) const
+{
+    CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+        return 0;
+    int places = GetFirstRoundSize(false);
+    int conference = -1;
+    const int conferences = league->GetConferenceCount();
+    if (m_iParticipantsMode == ModeConferences && conferences > 0 && team.m_iConferenceId >= 0)
+    {
+        places /= conferences;
+        conference = team.m_iConferenceId;
+    }
+    QList<CTeam*> table;
+    league->GetStandings(table, conference, -1);
+    if (table.isEmpty() || places <= 0)
+        return 0;
+    const CTeam* line = table.at(std::min<qsizetype>(places, table.size()) - 1);
+    return line->GetPoints() - team.GetPoints();
 }
 
 CGame* CTournament::GetTodaysGameOfTeam(int team)

@@ -187,6 +187,10 @@ public:
     // The deepest round the club stands in: 1 final, 2 semifinal,
     // 3 quarterfinal, 4 round of sixteen; -1 when it stands in none.
     int GetBestRoundReached(int team) const;
+    // Standings points of the club on the last place that reaches this playoffs
+    // (in its conference when the places are shared by conference) minus its
+    // own: positive when it stands behind the line.
+    int GetPlayoffGap(const CTeam& team) const;
     // The first unplayed game of today with the club at home or away; null when none.
     CGame* GetTodaysGameOfTeam(int team);
     // Days from the date to the weekday of code c (-1 Monday .. -7 Sunday; 0
@@ -266,6 +270,69 @@ public:
     // numbers; the others of the pre-playoffs go behind every club.
     void SeedQualifiers() const;
 
+    // --- Running a competition (CTournament_Running.cpp) ---
+    // Sets the competition going on its start date: first round, participants,
+    // opening games, then the computer's roster check of every club involved.
+    void Start();
+    // After a decided round: ends the competition after its final or round
+    // robin, else prepares and schedules the next round.
+    void AdvanceRound();
+    // Draws the host of an interleague tournament among the active clubs of its
+    // member competitions' leagues.
+    void CalculateHostTeam();
+    // Whether the game day runs this competition: not removed, and an
+    // interleague tournament or one whose league exists, is active and is fully
+    // managed.
+    bool IsRunByGameDay() const;
+    // The game day's start step: on the start date the competition starts (a
+    // playoffs or relegation only when active) and its leagues enter the
+    // playoffs phase.
+    void StartIfDue();
+    // The game day's step after today's games: once the last listed game is
+    // played (or none is listed), a decided round moves the competition on.
+    void CheckRoundAfterGameDay();
+    // The day a league's regular season opens: every interleague tournament
+    // with a host still to be drawn that includes the league draws it.
+    static void DrawHostsForLeague(int league);
+
+    // --- Results, rounds and series (CTournament_Results.cpp) ---
+    // One more series win (in a two-leg round, one more goal) for the club in
+    // every slot of the current round it stands in.
+    void AddSeriesWin(int team);
+    bool IsTwoLegRound() const;
+    // A played game of this competition counts for its series: in a two-leg
+    // round every goal, else one win for the side that scored more.
+    void AddGameResult(const CGame& game);
+    // Whether the current round is decided; adds the next game of every open
+    // series and carries out the final's consequences.
+    bool ProcessRoundResults();
+    // The next game of the series between the better seed X and Y, at the host
+    // the series' game count gives.
+    void ScheduleNextSeriesGame(int teamX, int teamY);
+    // The table of a relegation round robin decides who changes leagues.
+    bool FinishRelegationRoundRobin();
+    // Played games of the current round the club won.
+    uint16_t CountRoundWins(int team) const;
+
+    // --- Schedule and tournament rounds (CTournament_Schedule.cpp) ---
+    // The opening games of the current round (after the round robin, where the
+    // competition has one).
+    void GenerateSchedule();
+    // An interleague tournament's group stage, first knockout round from the
+    // group table or the participants, or later round in bracket order.
+    void ArrangeTournamentRound();
+    // The first game day of a round: days ahead, or a weekday code.
+    QDate GetFirstGameDay(uint16_t round) const;
+
+    // --- Promotion, relegation and the season end (CTournament_SeasonEnd.cpp) ---
+    // Moves the clubs a relegation has marked and resets the competition.
+    void ProcessSeasonEnd();
+    void DeleteGames();
+    // The season's end for every competition in list order; then the trading
+    // and transfer deadlines of every league that still lie in the season
+    // gone by move on by a year.
+    static void ProcessNextSeason();
+
 private:
     static int SlotValue(const QVector<int>& round, int i, int p);
     static void SetSlotValue(QVector<int>& round, int i, int p, int value);
@@ -293,4 +360,13 @@ private:
     void PlaceSeedList(CLeague& league, const QList<CTeam*>& seeds);
     // CTournament_LaterRounds.cpp.
     void CalculateLaterRound();
+    // CTournament_Results.cpp.
+    int SlotTeam(uint16_t round, int slot) const;
+    int SlotWins(uint16_t round, int slot) const;
+    void SetSlotWins(uint16_t round, int slot, int wins);
+    // The champion news, the staff's rewards, the season phases, deadlines and
+    // awards of a decided final.
+    void CarryOutFinal(int winnerSlot, const QString& seriesText, bool twoLegFinal);
+    void SetLeagueSwitchFlags(int winnerSlot);
+    void EndSeasonOfLeague(int league) const;
 };

@@ -132,7 +132,7 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     game.m_iRegulationWins = 1;
     t.m_vCompetitionRecords = {game};
     t.m_viLastResults = {1, 0, 2};
-    t.m_bReservedFlag1 = true;
+    t.m_bLeagueSwitch = true;
     t.m_bReservedFlag2 = true;
     t.m_bReservedFlag7 = true;
     t.m_bReservedFlag9 = false;
