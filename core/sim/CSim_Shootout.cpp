@@ -46,7 +46,7 @@ int AimedRating(const CPlayer* goalie, int a, int b)
 
 using namespace CSimShootoutLocal;
 
-bool CSim::IsShootoutShot(const CPlayer* shooter, const CPlayer* goalie)
+bool CSim::ChooseBreakawayShot(const CPlayer* shooter, const CPlayer* goalie)
 {
     const double dekeDraw = g_Random.NextRealUpTo(20);
     const double shotDraw = g_Random.NextRealUpTo(20);
@@ -107,7 +107,7 @@ void CSim::RunShootoutAttempt(QStringList& lines)
     else
     {
         lines << PbpShootoutAttemptPhrase(g.game, shooter, g.TeamOf(side));
-        const bool shot = IsShootoutShot(shooter, goalie);
+        const bool shot = ChooseBreakawayShot(shooter, goalie);
         int chance = 0;
         if (shot)
         {
