@@ -67,6 +67,7 @@ void BaseScreen::Init()
     connect(m_pUpperArea, &UpperArea::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(m_pUpperArea, &UpperArea::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(m_pUpperArea, &UpperArea::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(m_pUpperArea, &UpperArea::openLabelLink, this, &BaseScreen::openLabelLink);
     connect(this, &BaseScreen::ReloadUpperArea, m_pUpperArea, &UpperArea::UpdateUpperArea);
     connect(this, &BaseScreen::updateUpperAreaButtons, m_pUpperArea, &UpperArea::UpdateUpperArea);
 
@@ -100,7 +101,7 @@ void BaseScreen::SetUpFolders()
         if (!plan.dataFound && g_pHelper)
         {
             for (const auto& key : FolderSetup::StoredFolderKeys(plan))
-                g_pHelper->StoreSetting(key.first, key.second);
+                g_pHelper->WriteSettingsValue(key.first, key.second);
         }
         // The kept marker time stops the same marker from installing again.
         if (g_pSettings)
@@ -239,4 +240,9 @@ void BaseScreen::UpdateUpperArea()
 {
     if (m_pUpperArea)
         m_pUpperArea->UpdateUpperArea();
+}
+
+void BaseScreen::openLabelLink(QString link)
+{
+    LogLine(QStringLiteral("openLabelLink: %1 -> no screen").arg(link));
 }

@@ -48,6 +48,9 @@ public slots:
     void closeProgressDialog();
     void closeDialog();
     void UpdateUpperArea();
+    // A clicked link of a label: "league#3", "game_result#12", "page#5"...
+    // The screens it leads to are not built yet: it is written to the log.
+    void openLabelLink(QString link);
 
 private:
     void Init();

@@ -14,6 +14,8 @@ uint16_t g_usCurrentManagerId = 0;
 int g_iCurrentTeamId = -1;
 int g_iSelectedDraftId = -1;
 uint16_t g_usSelectedLeagueId = 0;
+int g_iHistoryCurrent = 0;
+int g_iHistoryCount = 0;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;

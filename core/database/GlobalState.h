@@ -45,6 +45,14 @@ extern int g_iSelectedDraftId;
 extern uint16_t g_usSelectedLeagueId;
 // --- end of the selections ---
 
+// --- The navigation history's places (the screen manager keeps the entries) ---
+// Position of the screen shown now; equal to the count when that screen is newer
+// than every stored entry.
+extern int g_iHistoryCurrent;
+// Entries 0 to count - 1 hold screens that were left, oldest first.
+extern int g_iHistoryCount;
+// --- end of the navigation history ---
+
 // --- Player lists and folders read by the display helper ---
 class CPlayer;
 // The players of the list that was shown last, in display order; the player

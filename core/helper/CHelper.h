@@ -14,6 +14,7 @@ class QDir;
 class QVariant;
 class CLeague;
 class CPlayer;
+class CTeam;
 
 // The display helper: texts of money, dates and ratings, the player lists of the
 // roster-like screens, and the small game rules that both the core and the
@@ -158,7 +159,29 @@ public:
     // --- Platform settings store (CHelper_Settings.cpp) -------------------
     // Writes the value under the key into the desktop's settings store of the
     // game; an empty key or a value without text writes nothing.
-    void StoreSetting(const QString& key, const QVariant& value) const;
+    void WriteSettingsValue(const QString& key, const QVariant& value) const;
+
+    // --- Skin paths, pictures and screen object names (CHelper_Skin.cpp) ---
+    // The current skin's folder, ending in "/": "<data>/skins/<skin>/". A skin
+    // name that is not a plain folder name gives the default skin's folder.
+    QString GetSkinPath() const;
+    // The skin's full star, gold for ability and silver for potential; null
+    // when the file is missing. Pictures leave the core as images: the
+    // interface turns them into pixmaps.
+    QImage GetStarPixmap(bool gold) const;
+    // The mark of a dressed player; null when the file is missing.
+    QImage GetDressedIconPixmap() const;
+    // The object name by which the style sheet styles a screen for the width
+    // the interface is laid out for: "HomeScreen", "HomeScreen1280" or
+    // "HomeScreen1900".
+    QString GetScreenObjectName() const;
+    static QString GetScreenObjectNameForWidth(int width);
+    QString GetGameScreenObjectName() const;
+    // The rink's active-zone picture in the club's primary colour (grey without
+    // a club); the black of the picture becomes transparent. Null when the
+    // default skin lacks the picture.
+    QImage GetActiveZoneImage(const CTeam* team) const;
+    static void RecolourActiveZone(QImage& image, const QColor& colour);
 
     // --- Skin colours (CHelper_Colors.cpp) ---------------------------------
     // The colour of a club's texts drawn in its colours: black when both

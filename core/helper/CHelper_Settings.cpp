@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QVariant>
 
-void CHelper::StoreSetting(const QString& key, const QVariant& value) const
+void CHelper::WriteSettingsValue(const QString& key, const QVariant& value) const
 {
     if (key.isEmpty() || value.toString().isEmpty())
         return;

@@ -52,7 +52,7 @@ int CGame::CountGoalRows(bool home) const
 bool CGame::HasOvertimeEvent() const
 {
     for (const CGameEvent& e : m_vEvents)
-        if (e.m_iPeriod == 4)
+        if (e.m_iPeriod >= 4)
             return true;
     return false;
 }

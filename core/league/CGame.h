@@ -107,6 +107,7 @@ public:
     int CountShots(bool home) const;
     // Rows of the goal table scored by the home or away side.
     int CountGoalRows(bool home) const;
+    // An event in any period after the third: overtime or the shootout.
     bool HasOvertimeEvent() const;
     // A value of a stored table; 0 outside its rows.
     int GetTableValue(StoredTable table, int row, int column, int rowWidth) const;

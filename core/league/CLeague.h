@@ -368,6 +368,26 @@ public:
     int GetDaysLeftInSeason() const;
     // "Regular Season", "Playoffs", "Offseason" or "Preseason"; empty otherwise.
     QString GetSeasonPhaseText() const;
+
+    // --- Link texts of the top bar, the calendar strip and the game preview
+    // (CLeague_Links.cpp) ---
+    // Each of the three link builders writes into its own ring of three texts
+    // shared by all leagues: a result stays valid through the next two calls of
+    // the same builder. Names shown in a link are escaped.
+    // The league's link "league#<index>": its name, its abbreviation (shortText)
+    // or, for the top bar, "ABB PHASE" upper-cased in the club's contrast colour
+    // when team colours are on (else black).
+    const QString& GetLink(bool shortText, bool upperArea, const CTeam* team) const;
+    // The league's name as the large white headline link of the top bar.
+    const QString& GetHeadlineLink() const;
+    // The active manager's game of the day: a played game links to its report
+    // with the result, an unplayed one to the lineup screen with the opponent.
+    // tournament null: game i of this league's schedule; else of the competition.
+    const QString& GetGameResultLink(int game, const CTournament* tournament) const;
+    // The season series of two clubs in this league's schedule, each as
+    // "wins-regulation losses-extra-time losses and ties vs. ABB".
+    void GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const;
+    // --- end of the link texts ---
     // Appends an empty game to the schedule.
     void AddGame() { m_vSchedule.append(CGame()); }
     // Setters and getters of a scheduled game by position; a position outside

@@ -46,7 +46,8 @@ public:
     CPlayer* ChooseFaceoffReplacement(int side);
     // Who gets the puck from the draw; none when the side has nobody on the ice.
     CPlayer* ChoosePuckReceiver(int side);
-    // True when the player alone in front of the goalie shoots, false for a deke.
+    // A player alone in front of the goalie shoots (true) or dekes (false); an
+    // empty net has no ratings to beat.
     bool ChooseBreakawayShot(const CPlayer* shooter, const CPlayer* goalie);
     // The shootout is over: winner is the side that has won it.
     bool IsShootoutDecided(int& winner) const;
@@ -65,11 +66,11 @@ public:
     void SetInjuryFrequency(int level);
     void SetAgingSpeed(int level);
     int GetAgingSpeedLevel() const;
-    // The form of the day of a dressed player.
-    void ApplyDayForm(CPlayer* player);
+    // The form of the day of a dressed player: an off day lowers his game ratings.
+    void ApplyGameDayForm(CPlayer* player);
     // The in-game coach and the lines of the game.
-    void RebuildTeamLines(CTeam* team);
-    void AdjustTacticsByScore(CTeam* team);
+    void RebuildConfiguredUnits(CTeam* team);
+    void ChooseTacticTemplateByScore(CTeam* team);
 
     // --- The play step's core (CSim_Zones, CSim_Slots, CSim_Picks, CSim_Tactics, CSim_Action) ---
     using SlotList = FixedList<int, CGameInPlay::kSlots>;

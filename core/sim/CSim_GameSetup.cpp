@@ -352,7 +352,7 @@ void CSim::InitGame()
 
     for (CPlayer* p : game->m_lDressedPlayers)
     {
-        ApplyDayForm(p);
+        ApplyGameDayForm(p);
         if (std::find(g.goalies.begin(), g.goalies.end(), p) == g.goalies.end())
             p->InitShiftEnergy();
     }

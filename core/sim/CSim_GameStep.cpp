@@ -72,7 +72,7 @@ void CSim::UpdateStepClock()
     if (g.period == 2 && g.gameClock > 600 && remainder <= 600)
         for (CTeam* team : {g.awayTeam, g.homeTeam})
             if (team && team->IsAiInCharge(4))
-                AdjustTacticsByScore(team);
+                ChooseTacticTemplateByScore(team);
     g.gameClock = remainder;
 }
 
@@ -98,10 +98,10 @@ void CSim::StartPeriod(QStringList& lines)
     if (g.period != 0)
         for (CTeam* team : {g.awayTeam, g.homeTeam})
             if (team && team->IsAiInCharge(0))
-                RebuildTeamLines(team);
+                RebuildConfiguredUnits(team);
     for (CTeam* team : {g.awayTeam, g.homeTeam})
         if (team && team->IsAiInCharge(4))
-            AdjustTacticsByScore(team);
+            ChooseTacticTemplateByScore(team);
 
     const int home = game ? game->GetHomeScore() : 0;
     const int away = game ? game->GetAwayScore() : 0;

@@ -26,12 +26,12 @@ void CSim::RunPlayStep(QStringList& lines)
     g.currentAction = g.puckCarrier && g.defender ? ChooseAction(g.puckSide, g.puckCarrier, g.defender) : 6;
 }
 
-void CSim::RebuildTeamLines(CTeam* team)
+void CSim::RebuildConfiguredUnits(CTeam* team)
 {
     Q_UNUSED(team);
 }
 
-void CSim::AdjustTacticsByScore(CTeam* team)
+void CSim::ChooseTacticTemplateByScore(CTeam* team)
 {
     Q_UNUSED(team);
 }

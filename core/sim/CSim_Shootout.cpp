@@ -46,21 +46,6 @@ int AimedRating(const CPlayer* goalie, int a, int b)
 
 using namespace CSimShootoutLocal;
 
-bool CSim::ChooseBreakawayShot(const CPlayer* shooter, const CPlayer* goalie)
-{
-    const double dekeDraw = g_Random.NextRealUpTo(20);
-    const double shotDraw = g_Random.NextRealUpTo(20);
-    if (!shooter)
-        return true;
-    const int deke = static_cast<int>(dekeDraw + 1 + shooter->GetGameAttribute(CPlayer::AttrAgility) +
-                                      shooter->GetGameAttribute(CPlayer::AttrPuckhandling) +
-                                      GoalieRating(goalie, CPlayer::AttrGPositioning));
-    const int shot = static_cast<int>(
-        shotDraw + 1 + shooter->GetGameAttribute(CPlayer::AttrShootingAccuracy) +
-        shooter->GetGameAttribute(CPlayer::AttrShootingRange) + GoalieRating(goalie, CPlayer::AttrReflexes));
-    return deke < shot;
-}
-
 bool CSim::IsShootoutDecided(int& winner) const
 {
     const CGameInPlay& g = m_Play;

@@ -194,6 +194,9 @@ TEST_F(CGameRecord, OvertimeIsSeenOnlyThroughAnOvertimeEvent)
     EXPECT_FALSE(g.HasOvertimeEvent());
     g.AddEvent(Event(CGameEvent::Goal, 4, 4));
     EXPECT_TRUE(g.HasOvertimeEvent());
+    // A game decided in the shootout alone went past regulation too.
+    g.m_vEvents = {Event(CGameEvent::ShotOnGoal, 3, 3), Event(CGameEvent::Goal, 0, 5)};
+    EXPECT_TRUE(g.HasOvertimeEvent());
 }
 
 TEST_F(CGameRecord, TypeNamesAndTheDay)

@@ -125,6 +125,38 @@ TEST_F(CSimShootout, TheAimFollowsTheShootersHand)
     }
 }
 
+TEST_F(CSimShootout, ShotOrDeke)
+{
+    CPlayer* shooter = Forward(m_pHome, 0);
+    CPlayer* goalie = Play().GoalieOnIce(0);
+    auto set = [](CPlayer* p, int a, int v) { p->m_Game.m_aAttributes[a] = static_cast<uint16_t>(v); };
+    struct Case
+    {
+        const char* name;
+        int agility, handling, positioning, accuracy, range, reflexes;
+        double dekeDraw, shotDraw;
+        bool shoots;
+    };
+    const Case cases[] = {
+        {"a born deker never shoots", 20, 20, 20, 1, 1, 1, 0.0, 1.0, false},
+        {"equal ratings: the draws decide", 10, 10, 10, 10, 10, 10, 0.1, 0.2, true},
+        {"equal sums are a deke", 10, 10, 10, 10, 10, 10, 0.2, 0.2, false},
+        {"the sums are cut after adding", 10, 10, 10, 10, 10, 10, 0.2, 0.249, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set(shooter, CPlayer::AttrAgility, c.agility);
+        set(shooter, CPlayer::AttrPuckhandling, c.handling);
+        set(goalie, CPlayer::AttrGPositioning, c.positioning);
+        set(shooter, CPlayer::AttrShootingAccuracy, c.accuracy);
+        set(shooter, CPlayer::AttrShootingRange, c.range);
+        set(goalie, CPlayer::AttrReflexes, c.reflexes);
+        g_Random.ScriptReals({c.dekeDraw, c.shotDraw});
+        EXPECT_EQ(Sim().ChooseBreakawayShot(shooter, goalie), c.shoots);
+    }
+}
+
 TEST_F(CSimShootout, EvenAHopelessShooterScoresThreeTimesInAHundred)
 {
     CPlayer* shooter = Play().shootoutShooters[1][0] = Forward(m_pHome, 0);

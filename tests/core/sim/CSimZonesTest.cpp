@@ -113,32 +113,6 @@ TEST_F(CSimZones, Sideways)
     }
 }
 
-TEST_F(CSimZones, BreakawayChoice)
-{
-    CPlayer shooter;
-    CPlayer goalie;
-    auto set = [](CPlayer& p, std::initializer_list<std::pair<int, int>> values)
-    {
-        for (auto [a, v] : values)
-            p.m_Game.m_aAttributes[a] = static_cast<uint16_t>(v);
-    };
-    // A skilled deker against a positional goalie never shoots, even on the best shot draw.
-    set(shooter, {{CPlayer::AttrAgility, 20}, {CPlayer::AttrPuckhandling, 20},
-                  {CPlayer::AttrShootingAccuracy, 1}, {CPlayer::AttrShootingRange, 1}});
-    set(goalie, {{CPlayer::AttrGPositioning, 20}, {CPlayer::AttrReflexes, 1}});
-    g_Random.ScriptReals({0.0, 1.0});
-    EXPECT_FALSE(Sim().ChooseBreakawayShot(&shooter, &goalie));
-
-    // All even: the draws decide, and a tie is a deke.
-    set(shooter, {{CPlayer::AttrAgility, 10}, {CPlayer::AttrPuckhandling, 10},
-                  {CPlayer::AttrShootingAccuracy, 10}, {CPlayer::AttrShootingRange, 10}});
-    set(goalie, {{CPlayer::AttrGPositioning, 10}, {CPlayer::AttrReflexes, 10}});
-    g_Random.ScriptReals({0.5, 0.5});
-    EXPECT_FALSE(Sim().ChooseBreakawayShot(&shooter, &goalie));
-    g_Random.ScriptReals({0.5, 0.56});
-    EXPECT_TRUE(Sim().ChooseBreakawayShot(&shooter, &goalie));
-}
-
 TEST_F(CSimZones, ColumnConditions)
 {
     struct Case

@@ -15,9 +15,9 @@
 
 // Two computer-run clubs of one league with a dressed roster each (two goalies,
 // twelve forwards, six defencemen) and a regular-season game between them,
-// handed to the simulation as the game in play. Every player is steady
-// (consistency 20, so no off day but on the top draw) and knows every position,
-// so the set-up draws only what a test is about.
+// handed to the simulation as the game in play. Every player is steadier than
+// any rating allows (consistency 21: never an off day) and knows every
+// position, so the set-up draws only what a test is about.
 class GameInPlayFixture : public ::testing::Test
 {
 protected:
@@ -29,7 +29,7 @@ protected:
         p->m_iPosition = position;
         p->SetTeamId(team ? team->m_iId : -1);
         p->m_bDressed = true;
-        p->m_aAttributes[CPlayer::AttrConsistency] = 20;
+        p->m_aAttributes[CPlayer::AttrConsistency] = 21;
         p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
         m_World.SetName(p, QStringLiteral("First"),
                         lastName.isEmpty() ? QStringLiteral("P%1").arg(p->m_iId) : lastName);

@@ -2,7 +2,7 @@
 
 namespace
 {
-class CSimDayForm : public GameInPlayFixture
+class CSimGameDayForm : public GameInPlayFixture
 {
 protected:
     void SetUp() override
@@ -23,7 +23,7 @@ double For(int r, int n)
     return (r - 1 + 0.5) / n;
 }
 
-TEST_F(CSimDayForm, OffDaysByConsistencyAndLevel)
+TEST_F(CSimGameDayForm, OffDaysByConsistencyAndLevel)
 {
     struct Case
     {
@@ -34,20 +34,22 @@ TEST_F(CSimDayForm, OffDaysByConsistencyAndLevel)
         int physical, accuracy, bravery, offensiveRead;
     };
     const Case cases[] = {
-        {"a steady player keeps his form", 0, 10, {For(10, 20)}, 10, 10, 10, 10},
+        {"a steady player keeps his form", 0, 10, {For(9, 20)}, 10, 10, 10, 10},
+        {"consistency 20 is in form up to 0.95", 0, 20, {0.95}, 10, 10, 10, 10},
+        {"consistency 20 has an off day above 0.95", 0, 20, {0.951, For(1, 100), For(1, 20)}, 9, 10, 10, 10},
         {"level 1 in full", 0, 0, {For(11, 20), For(20, 100), For(11, 20), For(21, 40)}, 8, 9, 10, 10},
         {"level 1 softened", 0, 10, {For(19, 20), For(20, 100), For(3, 20)}, 9, 10, 10, 10},
         {"level 1 softened at the second try",
          0,
          10,
-         {For(19, 20), For(35, 100), For(15, 20), For(10, 40)},
+         {For(19, 20), For(35, 100), For(15, 20), For(9, 40)},
          9,
          10,
          10,
          10},
         {"level 2 in full", 0, 0, {For(2, 20), For(36, 100), For(5, 20), For(5, 40)}, 10, 10, 8, 9},
         {"level 3 softened", 0, 5, {For(9, 20), For(85, 100), For(1, 20)}, 10, 10, 8, 8},
-        {"level 3 in full", 0, 0, {For(9, 20), For(71, 100), For(9, 20), For(9, 40)}, 9, 9, 8, 7},
+        {"level 3 in full", 0, 0, {For(9, 20), For(71, 100), For(9, 20), For(9, 40)}, 9, 9, 8, 8},
         {"level 4 softened", 0, 5, {For(9, 20), For(86, 100), For(2, 20)}, 9, 9, 10, 10},
         {"level 4 in full", 0, 0, {For(9, 20), For(100, 100), For(2, 20), For(2, 40)}, 9, 9, 9, 9},
         {"a type 1 game counts a third of the consistency",
@@ -67,7 +69,7 @@ TEST_F(CSimDayForm, OffDaysByConsistencyAndLevel)
         m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
         m_Game.m_iType = c.type;
         g_Random.ScriptReals(c.draws);
-        Sim().ApplyDayForm(m_pPlayer);
+        Sim().ApplyGameDayForm(m_pPlayer);
         EXPECT_EQ(g_Random.ScriptedLeft(), 0);
         EXPECT_EQ(Game(CPlayer::AttrSpeed), c.physical);
         EXPECT_EQ(Game(CPlayer::AttrShootingAccuracy), c.accuracy);
@@ -77,15 +79,27 @@ TEST_F(CSimDayForm, OffDaysByConsistencyAndLevel)
     }
 }
 
-TEST_F(CSimDayForm, RatingsNeverFallBelowOne)
+TEST_F(CSimGameDayForm, AnOffDayCanFireAPlayerUp)
+{
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = 0;
+    g_Random.ScriptReals({For(11, 20), For(50, 100), For(11, 20), For(21, 40)});
+    Sim().ApplyGameDayForm(m_pPlayer);
+    EXPECT_EQ(Game(CPlayer::AttrAggression), 11);
+    EXPECT_EQ(Game(CPlayer::AttrMentalToughness), 8);
+    EXPECT_EQ(Game(CPlayer::AttrAmbition), 10);
+}
+
+TEST_F(CSimGameDayForm, RatingsNeverFallBelowOne)
 {
     for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
         a = 1;
     m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrSpeed] = 2;
     m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = 0;
-    g_Random.ScriptReals({For(11, 20), For(20, 100), For(11, 20), For(21, 40)});
-    Sim().ApplyDayForm(m_pPlayer);
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrAggression] = 20;
+    g_Random.ScriptReals({For(11, 20), For(100, 100), For(11, 20), For(21, 40)});
+    Sim().ApplyGameDayForm(m_pPlayer);
     EXPECT_EQ(Game(CPlayer::AttrSpeed), 1);
     EXPECT_EQ(Game(CPlayer::AttrStrength), 1);
+    EXPECT_EQ(Game(CPlayer::AttrAggression), 20);
 }
 } // namespace

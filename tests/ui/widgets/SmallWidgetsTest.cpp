@@ -1,0 +1,142 @@
+#include "core/database/GlobalState.h"
+#include "ui/widgets/ContextMenu.h"
+#include "ui/widgets/MoneySpinBox.h"
+#include "ui/widgets/PlayerFilter.h"
+#include "ui/widgets/PlayerTabBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+
+namespace
+{
+// The tab bar reads the browse list; each test fills it with placeholders.
+class SmallWidgets : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_Saved = g_BrowsePlayers; }
+    void TearDown() override { g_BrowsePlayers = m_Saved; }
+
+    static void BrowseList(int players)
+    {
+        g_BrowsePlayers.clear();
+        for (int i = 0; i < players; ++i)
+            g_BrowsePlayers.append(nullptr);
+    }
+    static QStringList Tabs(const QTabBar& bar)
+    {
+        QStringList texts;
+        for (int i = 0; i < bar.count(); ++i)
+            texts << bar.tabText(i);
+        return texts;
+    }
+
+    QList<CPlayer*> m_Saved;
+};
+
+TEST_F(SmallWidgets, TheTabBarPagesTheBrowseListInBlocksOfAHundred)
+{
+    struct Case
+    {
+        int players;
+        QStringList tabs;
+    } const cases[] = {
+        {0, {}},
+        {1, {"1 - 1"}},
+        {100, {"1 - 100"}},
+        {101, {"1 - 100", "101 - 101"}},
+        {200, {"1 - 100", "101 - 200"}},
+        {250, {"1 - 100", "101 - 200", "201 - 250"}},
+    };
+    for (const Case& c : cases)
+    {
+        BrowseList(c.players);
+        PlayerTabBar bar;
+        bar.RebuildTabs(0);
+        EXPECT_EQ(Tabs(bar), c.tabs) << c.players << " players";
+    }
+}
+
+TEST_F(SmallWidgets, RebuildingTheTabsDoesNotTellTheOwner)
+{
+    BrowseList(250);
+    PlayerTabBar bar;
+    QSignalSpy changed(&bar, &QTabBar::currentChanged);
+    bar.RebuildTabs(2);
+    EXPECT_EQ(bar.currentIndex(), 2);
+    BrowseList(120);
+    bar.RebuildTabs(1);
+    EXPECT_EQ(bar.currentIndex(), 1);
+    EXPECT_EQ(Tabs(bar), QStringList({"1 - 100", "101 - 120"}));
+    bar.RebuildTabs(5); // no such tab
+    EXPECT_EQ(bar.count(), 2);
+    EXPECT_EQ(bar.currentIndex(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(bar.signalsBlocked());
+    // A click of the user still reaches the owner.
+    bar.setCurrentIndex(0);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SmallWidgets, FilterCodesOfBothItemSets)
+{
+    PlayerFilter filter;
+    EXPECT_GE(filter.view()->minimumHeight(), 213);
+    filter.FillItems(true);
+    ASSERT_EQ(filter.count(), 10);
+    EXPECT_EQ(filter.itemText(0), QStringLiteral("Filter: All"));
+    EXPECT_EQ(filter.itemText(9), QStringLiteral("Filter: Right Wing"));
+    filter.SetFilter(2);
+    EXPECT_EQ(filter.m_iFilter, 2);
+    EXPECT_EQ(filter.currentText(), QStringLiteral("Filter: Skater"));
+
+    filter.FillItems(false);
+    EXPECT_FALSE(filter.m_bAllFilters);
+    ASSERT_EQ(filter.count(), 6);
+    struct Case
+    {
+        int index;
+        int code;
+        const char* text;
+    } const cases[] = {{0, 1, "Filter: Goalie"},        {1, 5, "Filter: Left Defense"},
+                       {2, 6, "Filter: Right Defense"}, {3, 7, "Filter: Left Wing"},
+                       {4, 8, "Filter: Center"},        {5, 9, "Filter: Right Wing"}};
+    for (const Case& c : cases)
+    {
+        filter.SetFilter(c.index);
+        EXPECT_EQ(filter.m_iFilter, c.code) << c.text;
+        EXPECT_EQ(filter.currentText(), QLatin1String(c.text));
+    }
+    filter.SetFilter(7);
+    EXPECT_EQ(filter.m_iFilter, 9) << "an index beyond the six leaves the code";
+}
+
+TEST_F(SmallWidgets, MoneyIsWrittenWithTheLocalesGrouping)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* text;
+    } const cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "1,000,000"},
+                       {QLocale(QLocale::German, QLocale::Germany), "1.000.000"}};
+    for (const Case& c : cases)
+    {
+        MoneySpinBox box;
+        box.m_Locale = c.locale;
+        box.setRange(0, 50000000);
+        box.setValue(1000000);
+        EXPECT_EQ(box.text(), QLatin1String(c.text));
+    }
+}
+
+TEST_F(SmallWidgets, TheContextMenuCarriesTheScreensRequests)
+{
+    ContextMenu menu;
+    QSignalSpy offer(&menu, SIGNAL(openOfferContractScreen(bool)));
+    emit menu.openOfferContractScreen();
+    ASSERT_EQ(offer.count(), 1);
+    EXPECT_FALSE(offer.at(0).at(0).toBool());
+    EXPECT_STREQ(menu.metaObject()->className(), "ContextMenu");
+}
+} // namespace

@@ -1,0 +1,22 @@
+#include "ui/widgets/PlayerTabBar.h"
+
+#include "core/database/GlobalState.h"
+
+#include <algorithm>
+
+void PlayerTabBar::RebuildTabs(int index)
+{
+    const bool wasBlocked = blockSignals(true);
+    const int previous = currentIndex();
+    for (int i = count() - 1; i >= 0; --i)
+        removeTab(i);
+    const int players = static_cast<int>(g_BrowsePlayers.size());
+    for (int first = 1; first <= players; first += 100)
+        addTab(QStringLiteral("%1 - %2").arg(first).arg(std::min(first + 99, players)));
+    // An index without a tab keeps the tab that was chosen before.
+    if (index >= 0 && index < count())
+        setCurrentIndex(index);
+    else if (previous >= 0 && previous < count())
+        setCurrentIndex(previous);
+    blockSignals(wasBlocked);
+}
