@@ -20,6 +20,22 @@ protected:
     {
         p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
     }
+
+    // The home centre carries the puck in zone 14, where the away centre
+    // stands; nobody of the away side stands next to it.
+    void PrepareMatchedDefender()
+    {
+        Play().puckSide = 1;
+        Play().zone = 14;
+        Play().puckCarrier = OnIce(1, 1);
+        SetZones(0, {1, 14, 2, 3, 4, 0});
+        for (int s = 0; s < 5; ++s)
+        {
+            SetRating(OnIce(0, s), CPlayer::AttrPositioning, 20);
+            SetRating(OnIce(0, s), CPlayer::AttrDefensiveRead, 5 + s);
+        }
+        Sim().RebuildPickLists();
+    }
 };
 
 TEST_F(CSimSlots, SlotLookups)
@@ -157,28 +173,9 @@ TEST_F(CSimSlots, PlacementWithUnknownUnits)
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
 }
 
-class CSimMatchedDefender : public CSimSlots
+TEST_F(CSimSlots, MatchedDefenderRaffle)
 {
-protected:
-    void SetUp() override
-    {
-        CSimSlots::SetUp();
-        Play().puckSide = 1;
-        Play().zone = 14;
-        Play().puckCarrier = OnIce(1, 1);
-        // The away centre stands in the puck's zone, nobody next to it.
-        SetZones(0, {1, 14, 2, 3, 4, 0});
-        for (int s = 0; s < 5; ++s)
-        {
-            SetRating(OnIce(0, s), CPlayer::AttrPositioning, 20);
-            SetRating(OnIce(0, s), CPlayer::AttrDefensiveRead, 5 + s);
-        }
-        Sim().RebuildPickLists();
-    }
-};
-
-TEST_F(CSimMatchedDefender, RaffleOfMirrorManZoneManAndBestReader)
-{
+    PrepareMatchedDefender();
     g_Random.ScriptReals({0.5, 0.0});
     EXPECT_EQ(Sim().PickMatchedDefender(1), OnIce(0, 1));
     const auto& raffle = Play().defenderRaffle;
@@ -202,8 +199,9 @@ TEST_F(CSimMatchedDefender, RaffleOfMirrorManZoneManAndBestReader)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(CSimMatchedDefender, DrawDistribution)
+TEST_F(CSimSlots, MatchedDefenderDrawDistribution)
 {
+    PrepareMatchedDefender();
     // Out of position half the time: over many draws the centre takes 18/20 or
     // 14/20 of the raffle, the best reader 1/20, the rest falls back evenly.
     SetRating(OnIce(0, 1), CPlayer::AttrPositioning, 10);
@@ -224,7 +222,7 @@ TEST_F(CSimMatchedDefender, DrawDistribution)
     EXPECT_NEAR(counts[OnIce(0, 0)] / double(n), fallbackShare / 5, 0.01);
 }
 
-TEST_F(CSimMatchedDefender, CarrierSituations)
+TEST_F(CSimSlots, MatchedDefenderByCarrierAndSituation)
 {
     struct Case
     {
@@ -249,6 +247,7 @@ TEST_F(CSimMatchedDefender, CarrierSituations)
     {
         SCOPED_TRACE(c.name);
         SetUp();
+        PrepareMatchedDefender();
         Play().situation = c.situation;
         if (c.carrierSlot == 5)
             Play().onIce[1][5] = OnIce(1, 0), Play().onIce[1][0] = nullptr;
