@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class CContract;
+class CDraft;
 class CGame;
 class CLeague;
 class CNation;
@@ -315,6 +316,30 @@ public:
     // "<round> Round Draft Pick (<club>), <year> <draft>". Plain text.
     QString GetPickDescription(int row, bool firstDraft) const;
     QString GetPickName(int row, bool firstDraft) const;
+    // Rebuilds the table of the first (second) draft: four seasons from the
+    // draft's year (the next one with nextSeason), every round owned by the
+    // club; empty when the league has no such draft.
+    void ResetDraftPicks(bool nextSeason);
+    void ResetDraftTwoPicks(bool nextSeason);
+    // After the draft: the oldest season's rows leave, the season four years
+    // after the draft's joins, owned by the club; traded rows keep their owners.
+    void AdvanceDraftPicks();
+    void AdvanceDraftTwoPicks();
+    // Trims or widens every season of the table to the draft's rounds; new
+    // rounds follow the season's last one and belong to the club.
+    void FitDraftPicksToRounds();
+    void FitDraftTwoPicksToRounds();
+    // The day's check of the first table against its draft's rounds.
+    void AdjustDraftPicksToRounds();
+    // The owner of the first row of that season and round; -1 when there is none.
+    int GetPickOwner(int year, int round) const;
+    int GetDraftTwoPickOwner(int year, int round) const;
+    // Hands the first row of that season and round to the owner; nothing without one.
+    void SetPickOwner(int year, int round, int owner);
+    void SetDraftTwoPickOwner(int year, int round, int owner);
+    // Writes one cell; outside the table a log line and no write.
+    void SetDraftPicksDirect(int row, int column, uint16_t value);
+    void SetDaftPicksDirect(int row, int column, uint16_t value);
     void SetTableEntry1(int row, int i, int value) { SetDestinationEntry(DestinationUp, row, i, value); }
     void SetTableEntry2(int row, int i, int value) { SetDestinationEntry(DestinationDown, row, i, value); }
     void SetTableEntry3(int row, int i, int value) { SetDestinationEntry(DestinationAgeOut, row, i, value); }
@@ -436,6 +461,26 @@ public:
     // The first staff member of the club who is an assistant coach; -1 none.
     int GetAssistantCoachIndex() const;
     int GetOwnerIndex() const;
+    // The first GM and head coach in one; -1 none.
+    int GetGmHeadCoachIndex() const;
+    // The first active general manager (or GM and head coach); -1 none, and -1
+    // while the computer's manager hiring waits.
+    int GetGeneralManagerIndex() const;
+    // The club's scouting: its manager's evaluation plus its best scout's.
+    void UpdateScoutingAbility();
+    void UpdateScoutingPotential();
+    // Every scout of the club drops his assignment.
+    void ClearScoutJobs();
+    // The club's scouts report on the player from where he plays (a free
+    // agent: his home town): a scout counts with his assignment in that
+    // scouting region and league (everywhere: with any assignment), twice
+    // when the place lies in his home region. Without such work no report.
+    void GenerateScoutReport(CPlayer* player, bool everywhere);
+    // The computer's training focus for one player (one draw), or for every
+    // player of the club (keepFocus: a healthy player keeps the one he has);
+    // nothing is drawn where the human manager runs the training himself.
+    void PickTrainingFocus(CPlayer* player);
+    void PickTrainingFocusForAll(bool keepFocus);
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     // The first report of this team in the player's report list, or null.
@@ -489,6 +534,20 @@ public:
 
     // --- Signing (CTeam_Signing.cpp) ---
     bool HasTransferAgreement(const CPlayer* player) const;
+    // The asking fee agreed for the player, open for 14 days.
+    void AddTransferFee(int playerId, int fee);
+    bool HasTransferFee(int playerId) const;
+    // The day's count-down of the agreed fees; an agreement that runs out is dropped.
+    void CountDownTransferFees();
+    // What the club pays for the player: its league's fixed fee for players of
+    // his organisation's league, else an agreed fee; 0 for a player without a club.
+    int GetTransferFee(int playerId) const;
+    // May the club trade for the player: another club of its league, trading
+    // allowed and the deadline not passed.
+    bool CanTradeForPlayer(const CPlayer* player) const;
+    // May the club buy the player from his club: both leagues allow the move
+    // and neither deadline has passed, and the club may hold his league rights.
+    bool CanTransferPlayer(const CPlayer* player) const;
     // The player's age this season fits the league's age range; the last year
     // below the maximum is open only to the over-age slots.
     bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) const;
@@ -558,6 +617,27 @@ public:
     uint16_t CountContractedPlayers(bool waiverRule) const;
     // Agreed open offers of the club to players of other organisations (or none).
     uint16_t CountPendingContractOffers() const;
+    // Recounts the club from its players: the goalie, defence and forward lists
+    // of the counted active roster, the prospects, foreigners, payroll cap hit,
+    // average overall and free contract slots. A player out for half the
+    // injury-list time or more is not counted; with moveInjured the unfit
+    // players leave the lines, and go to the injury list when they are out that
+    // long or their group still has enough fit players.
+    void UpdateRosterCounts(bool moveInjured);
+    // Players who count toward the contract maximum (tryouts left out).
+    uint16_t GetContractCount() const { return CountContractedPlayers(false); }
+    // After a recount without moves: the league's minimum of fit goalies, and
+    // at least 4 fit defencemen and 9 fit forwards.
+    bool IsRosterComplete();
+    // The dressed players of the active roster match the rules' number dressed
+    // and the league's minimum of each group.
+    bool CheckRosterComposition() const;
+    // Players who play for the club and are injured, in player-list order.
+    QList<CPlayer*> GetInjuredPlayers() const;
+    // The player goes to the injury reserve list for the rules' time on it.
+    void MoveToInjuryList(CPlayer* player);
+    // Takes the player out of the goalie, defence and forward lists.
+    void RemoveFromPositionLists(const CPlayer* player);
 
     // --- Contract, payroll and roster limits (CTeam_Limits.cpp) ---
     // May the club add n more contracts (no maximum: always).
@@ -572,6 +652,47 @@ public:
     bool CanAddPlayer(const CPlayer* player) const;
     // The salary ceiling in force today; 0 without a cap.
     int GetSalaryCeiling(bool withTolerance) const;
+    // Room for n more players on the league's protected list (99 or more: no limit).
+    bool HasProtectedListRoom(uint16_t n) const;
+    // Releases the players of least potential beyond the rules' contract maximum.
+    void ReduceToContractMaximum();
+    // The player whose league rights the club holds and whose potential it
+    // rates highest (excludeOwn: not one it already has under contract).
+    CPlayer* GetBestRightsPlayer(bool excludeOwn) const;
+
+    // --- Release (CTeam_Release.cpp) ---
+    // The club lets the player go: his contract ends, he leaves the club's
+    // rosters and lines and becomes a free agent; with payCompensation the
+    // club owes him the release compensation.
+    void ReleasePlayer(CPlayer* player, bool payCompensation);
+
+    // --- Club queries and organisation rules (CTeam_Organisation.cpp) ---
+    // The club's earliest unplayed game, league games before competition
+    // games on the same date; null when none is left.
+    const CGame* GetNextGame() const;
+    // No player of the club wears the number.
+    bool IsJerseyNumberFree(uint16_t number) const;
+    void SetLeaguePlace(int league, int conference, int division);
+    // The new abbreviation; the old one joins the former abbreviations.
+    void ChangeAbbreviation(const QString& abbreviation);
+    // The rules' over-age allowance at the season set-up: of the players who
+    // reach the maximum age in the coming season, the weakest beyond the
+    // allowance are released.
+    void ReleaseOverAgePlayers();
+    // The same limit when a new game is set up, counted by the age in the
+    // season under way.
+    void ReleaseOveragePlayers();
+    // Whether the computer may make offer sheets to other clubs' restricted
+    // free agents: money room, its own first-round picks and the owner's
+    // patience decide (one draw when it comes to the owner).
+    void KiUpdateOfferSheetReadiness();
+
+    // --- Expansion-draft protection (CTeam_Protection.cpp) ---
+    void UnprotectPlayer(const CPlayer* player);
+    // reprotect off: the computer's protection list for the draft, goalies
+    // first, by ability and potential as the club sees them. reprotect on:
+    // after certain rounds of the 1967 expansion draft one more player.
+    void KiSetProtectedList(CDraft* draft, bool reprotect);
 
     // --- Contract offers of the club (CTeam_Offers.cpp) ---
     // Place in the player's contract list of the club's first open offer; -1 none.
@@ -651,6 +772,16 @@ public:
     void SetGoaliePlayer(int player, uint16_t i);
     // Empties one slot and touches nothing else (the lineup screen's clear).
     void ClearLineSlot(LineUnit unit, int i);
+    // The player leaves every unit but the shootout order, which names
+    // shooters whoever is dressed.
+    void RemoveFromLines(int player);
+    // Empties every slot of every unit.
+    void ClearLines();
+    // Whether the lines cannot be played: the forward lines and pairs with
+    // ice time, the special teams and the goalies. Without fitnessCheck an
+    // empty slot or an unknown id fails; with it an empty slot passes and a
+    // missing or unfit player fails.
+    bool HasIncompleteLines(bool fitnessCheck) const;
     // Whether the player's id stands in the unit: in slots from..to, both
     // included (to -1: to the unit's end).
     bool IsInLineUnit(LineUnit unit, int player, int from = 0, int to = -1) const;

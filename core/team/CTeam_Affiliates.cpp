@@ -88,7 +88,7 @@ void CTeam::WithdrawFromLeague()
             if (CContract* contract = player->GetContract())
                 contract->m_iStatus = CContract::StatusEnded;
             m_lPlayers.removeAll(player);
-            player->m_iFranchiseTeamId = -1;
+            player->SetFranchiseTeamId(-1); // through the setter: the club's index forgets him too
             player->SetTeamId(-1);
             // No club of the league keeps his rights, and its draft is closed to him.
             if (m_iLeagueId >= 0)

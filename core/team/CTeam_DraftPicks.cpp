@@ -9,6 +9,7 @@
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace CTeamDraftPicksLocal
 {
@@ -84,4 +85,196 @@ QString CTeam::GetPickName(int row, bool firstDraft) const
     return QCoreApplication::translate("CTeam", "%1%2 Round Draft Pick (%3), %4 %5")
         .arg(QString::number(round), Ordinal(round), GetDisplayName(), QString::number(year),
              DraftName(*this, firstDraft));
+}
+
+namespace CTeamDraftPicksLocal
+{
+constexpr int kPickOwner = 2;
+constexpr int kPickSeasons = 4;
+
+const CDraft* PickDraftOf(const CTeam& team, bool firstDraft)
+{
+    const CLeague* league = DATABASE::GetLeague(team.m_iLeagueId);
+    if (!league)
+        return nullptr;
+    return DATABASE::GetDraft(firstDraft ? league->GetDraftOneId() : league->GetDraftTwoId());
+}
+
+uint16_t PickRoundAt(const QVector<int16_t>& table, int row)
+{
+    return static_cast<uint16_t>(table.at(row * kColumns + kRound));
+}
+
+void AppendPickRow(QVector<int16_t>& table, uint16_t& rows, int year, int round, int owner)
+{
+    table << static_cast<int16_t>(year) << static_cast<int16_t>(round) << static_cast<int16_t>(owner);
+    ++rows;
+}
+
+void ResetPickTable(QVector<int16_t>& table, uint16_t& rows, const CDraft* draft, int teamId, bool nextSeason)
+{
+    table.clear();
+    rows = 0;
+    if (!draft)
+        return;
+    const int base = draft->GetDate().year() + (nextSeason ? 1 : 0);
+    for (int s = 0; s < kPickSeasons; ++s)
+        for (int r = 1; r <= draft->GetRounds(); ++r)
+            AppendPickRow(table, rows, base + s, r, teamId);
+}
+
+void AdvancePickTable(QVector<int16_t>& table, uint16_t& rows, const CDraft* draft, int teamId)
+{
+    if (!draft)
+        return;
+    const int rounds = draft->GetRounds();
+    // A table shorter than a season loses what it has and no more.
+    const int removed = std::min<int>(rounds, table.size() / kColumns);
+    table.remove(0, removed * kColumns);
+    rows = static_cast<uint16_t>(std::max(0, rows - removed));
+    for (int r = 1; r <= rounds; ++r)
+        AppendPickRow(table, rows, draft->GetDate().year() + 4, r, teamId);
+}
+
+void KeepPickRoundsUpTo(QVector<int16_t>& table, uint16_t& rows, int rounds)
+{
+    QVector<int16_t> kept;
+    uint16_t count = 0;
+    for (int row = 0; row < table.size() / kColumns; ++row)
+        if (PickRoundAt(table, row) <= rounds)
+            AppendPickRow(kept, count, table.at(row * kColumns + kYear), PickRoundAt(table, row),
+                          table.at(row * kColumns + kPickOwner));
+    table = kept;
+    rows = count;
+}
+
+// Behind every season's row of round `old` come the rounds old + 1 .. rounds.
+void AddPickRoundsAfter(QVector<int16_t>& table, uint16_t& rows, int old, int rounds, int teamId)
+{
+    if (old <= 0 || rounds <= old)
+        return;
+    QVector<int16_t> widened;
+    uint16_t count = 0;
+    for (int row = 0; row < table.size() / kColumns; ++row)
+    {
+        const int16_t year = table.at(row * kColumns + kYear);
+        AppendPickRow(widened, count, year, PickRoundAt(table, row), table.at(row * kColumns + kPickOwner));
+        if (PickRoundAt(table, row) == old)
+            for (int r = old + 1; r <= rounds; ++r)
+                AppendPickRow(widened, count, year, r, teamId);
+    }
+    table = widened;
+    rows = count;
+}
+
+void FitPickTable(QVector<int16_t>& table, uint16_t& rows, const CDraft* draft, int teamId)
+{
+    if (!draft)
+        return;
+    const int rounds = draft->GetRounds();
+    const int excess = rows - kPickSeasons * rounds;
+    if (excess > 0)
+        KeepPickRoundsUpTo(table, rows, rounds);
+    else if (excess < 0)
+        AddPickRoundsAfter(table, rows, rows / kPickSeasons, rounds, teamId);
+}
+
+int FindPickRow(const QVector<int16_t>& table, int year, int round)
+{
+    for (int row = 0; row < table.size() / kColumns; ++row)
+        if (static_cast<uint16_t>(table.at(row * kColumns + kYear)) == static_cast<uint16_t>(year) &&
+            PickRoundAt(table, row) == static_cast<uint16_t>(round))
+            return row;
+    return -1;
+}
+
+void SetPickCell(QVector<int16_t>& table, int row, int column, uint16_t value, const char* logLine)
+{
+    const qsizetype index = static_cast<qsizetype>(row) * kColumns + column;
+    if (row < 0 || column < 0 || column >= kColumns || index >= table.size())
+    {
+        LogLine(QString::fromLatin1(logLine));
+        return;
+    }
+    table[index] = static_cast<int16_t>(value);
+}
+} // namespace CTeamDraftPicksLocal
+
+void CTeam::ResetDraftPicks(bool nextSeason)
+{
+    ResetPickTable(m_viFirstPicks, m_iFirstPickRows, PickDraftOf(*this, true), m_iId, nextSeason);
+}
+
+void CTeam::ResetDraftTwoPicks(bool nextSeason)
+{
+    ResetPickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId, nextSeason);
+}
+
+void CTeam::AdvanceDraftPicks()
+{
+    AdvancePickTable(m_viFirstPicks, m_iFirstPickRows, PickDraftOf(*this, true), m_iId);
+}
+
+void CTeam::AdvanceDraftTwoPicks()
+{
+    AdvancePickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId);
+}
+
+void CTeam::FitDraftPicksToRounds()
+{
+    FitPickTable(m_viFirstPicks, m_iFirstPickRows, PickDraftOf(*this, true), m_iId);
+}
+
+void CTeam::FitDraftTwoPicksToRounds()
+{
+    FitPickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId);
+}
+
+void CTeam::AdjustDraftPicksToRounds()
+{
+    const CDraft* draft = PickDraftOf(*this, true);
+    if (!draft)
+        return;
+    const int old = m_iFirstPickRows / kPickSeasons;
+    const int rounds = draft->GetRounds();
+    if (old > rounds)
+        KeepPickRoundsUpTo(m_viFirstPicks, m_iFirstPickRows, rounds);
+    else if (rounds > old)
+        AddPickRoundsAfter(m_viFirstPicks, m_iFirstPickRows, old, rounds, m_iId);
+}
+
+int CTeam::GetPickOwner(int year, int round) const
+{
+    const int row = FindPickRow(m_viFirstPicks, year, round);
+    return row < 0 ? -1 : m_viFirstPicks.at(row * kColumns + kPickOwner);
+}
+
+int CTeam::GetDraftTwoPickOwner(int year, int round) const
+{
+    const int row = FindPickRow(m_viSecondPicks, year, round);
+    return row < 0 ? -1 : m_viSecondPicks.at(row * kColumns + kPickOwner);
+}
+
+void CTeam::SetPickOwner(int year, int round, int owner)
+{
+    const int row = FindPickRow(m_viFirstPicks, year, round);
+    if (row >= 0)
+        m_viFirstPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
+}
+
+void CTeam::SetDraftTwoPickOwner(int year, int round, int owner)
+{
+    const int row = FindPickRow(m_viSecondPicks, year, round);
+    if (row >= 0)
+        m_viSecondPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
+}
+
+void CTeam::SetDraftPicksDirect(int row, int column, uint16_t value)
+{
+    SetPickCell(m_viFirstPicks, row, column, value, "SetDraftPicksDirect -> index out of range ");
+}
+
+void CTeam::SetDaftPicksDirect(int row, int column, uint16_t value)
+{
+    SetPickCell(m_viSecondPicks, row, column, value, "SetDaftPicksDirect -> index out of range ");
 }

@@ -8,6 +8,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 #include <limits>
@@ -117,4 +119,55 @@ int CTeam::GetSalaryCeiling(bool withTolerance) const
     const qint64 cap = rules->GetSalaryCap();
     const qint64 ceiling = withTolerance ? cap + cap / 100 * 10 : cap;
     return static_cast<int>(std::min<qint64>(ceiling, std::numeric_limits<int>::max()));
+}
+
+bool CTeam::HasProtectedListRoom(uint16_t n) const
+{
+    const CRules* rules = TeamLimitsLocal::RulesOf(*this);
+    const int limit = rules ? rules->GetProtectedListSize() : 99;
+    if (limit >= 99)
+        return true;
+    return limit - int(CountProtectedListPlayers()) >= int(n);
+}
+
+void CTeam::ReduceToContractMaximum()
+{
+    const int maximum = TeamLimitsLocal::ContractMaximumOf(*this);
+    if (maximum == 0)
+        return;
+    QList<CPlayer*> counted;
+    for (int id : m_vOrganisationIds)
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
+        if (p && !p->m_bInactive && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId &&
+            !p->GetTryoutContract())
+            counted.append(p);
+    }
+    if (counted.size() <= maximum)
+        return;
+    SortPlayers(counted, ComparePlayerPotentialAsc);
+    const qsizetype excess = counted.size() - maximum;
+    for (qsizetype i = 0; i < excess; ++i)
+        ReleasePlayer(counted.at(i), false);
+}
+
+CPlayer* CTeam::GetBestRightsPlayer(bool excludeOwn) const
+{
+    // Rights are held to players of any club or none, so the world is walked;
+    // the computer asks it at its draft picks only.
+    QList<CPlayer*> candidates;
+    for (CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bInactive || p->GetRightsHolder(m_iLeagueId) != m_iId)
+            continue;
+        if (excludeOwn && p->GetFranchiseTeamId() == m_iId)
+            continue;
+        candidates.append(p);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [this](const CPlayer* a, const CPlayer* b)
+                     { return ComparePlayerPotentialSeenByDesc(this, a, b); });
+    return candidates.first();
 }

@@ -2,6 +2,8 @@
 // which players a club can put into them.
 #include "core/team/CTeam.h"
 
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 
 #include <algorithm>
@@ -115,4 +117,54 @@ void CTeam::CollectPlayingPlayers(QList<CPlayer*>& out) const
     for (const CTeam* affiliate : affiliates)
         if (affiliate != this)
             take(affiliate->m_lPlayers);
+}
+
+void CTeam::RemoveFromLines(int player)
+{
+    for (int unit = 0; unit < LineUnitCount; ++unit)
+    {
+        if (unit == LinesShootout)
+            continue;
+        for (int32_t& slot : m_aLines[unit])
+            if (slot == player)
+                slot = -1;
+    }
+}
+
+void CTeam::ClearLines()
+{
+    for (QVector<int32_t>& unit : m_aLines)
+        unit.fill(-1);
+}
+
+bool CTeam::HasIncompleteLines(bool fitnessCheck) const
+{
+    auto fails = [fitnessCheck](int id)
+    {
+        if (!fitnessCheck)
+            return id < 0 || id >= g_Players.size();
+        if (id < 0)
+            return false;
+        const CPlayer* player = DATABASE::GetPlayer(id);
+        return !player || !player->IsFitToPlay();
+    };
+    auto unitFails = [&](LineUnit unit, int slotCount)
+    {
+        for (int i = 0; i < slotCount; ++i)
+            if (fails(GetLineSlot(unit, i)))
+                return true;
+        return false;
+    };
+    const auto playing = [](const auto& shares) {
+        return static_cast<int>(
+            std::count_if(shares.begin(), shares.end(), [](uint16_t s) { return s != 0; }));
+    };
+    if (unitFails(LinesForwards, 3 * playing(m_Tactics.IcetimeForwards)) ||
+        unitFails(LinesDefence, 2 * playing(m_Tactics.IcetimeDefender)))
+        return true;
+    for (LineUnit unit : {LinesPowerPlay54, LinesPowerPlay53, LinesPenaltyKill45, LinesPenaltyKill35,
+                          LinesFourOnFour, LinesGoalies})
+        if (unitFails(unit, GetLineSlotCount(unit)))
+            return true;
+    return false;
 }

@@ -52,8 +52,10 @@ QVector<int> CTeam::GetTopProspects(int n) const
     n = std::max(n, 0);
     QVector<int> ids(n, -1);
     QVector<int> potentials(n, -1);
-    for (const CPlayer* player : g_Players)
+    // The organisation's index holds its players in player-list order.
+    for (int id : m_vOrganisationIds)
     {
+        const CPlayer* player = DATABASE::GetPlayer(id);
         if (!player || player->m_bRetired || player->GetTeamId() < 0 ||
             player->GetFranchiseTeamId() != m_iId || player->GetAge() >= 24)
             continue;

@@ -68,10 +68,7 @@ bool IsFromAnotherContinent(const CTeam& team, const CPlayer* player)
 
 bool CTeam::HasTransferAgreement(const CPlayer* player) const
 {
-    for (const TransferAgreement& a : m_lTransferAgreements)
-        if (player && a.iPlayerId == player->m_iId && a.iDaysLeft > 0)
-            return true;
-    return false;
+    return player && HasTransferFee(player->m_iId);
 }
 
 bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) const
@@ -131,4 +128,82 @@ bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
     if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
         return false;
     return true;
+}
+
+void CTeam::AddTransferFee(int playerId, int fee)
+{
+    m_lTransferAgreements.append({playerId, fee, 14});
+}
+
+bool CTeam::HasTransferFee(int playerId) const
+{
+    for (const TransferAgreement& a : m_lTransferAgreements)
+        if (a.iPlayerId == playerId && a.iDaysLeft > 0)
+            return true;
+    return false;
+}
+
+void CTeam::CountDownTransferFees()
+{
+    // A spent agreement would only grow the saved list season by season.
+    for (TransferAgreement& a : m_lTransferAgreements)
+        if (a.iDaysLeft > 0)
+            --a.iDaysLeft;
+    m_lTransferAgreements.removeIf([](const TransferAgreement& a) { return a.iDaysLeft <= 0; });
+}
+
+int CTeam::GetTransferFee(int playerId) const
+{
+    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CTeam* seller = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+    if (!seller)
+        return 0;
+    // The buyer's league sets the terms for players of the seller's league.
+    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
+    const CLeague* sellerLeague = DATABASE::GetLeague(seller->GetLeagueId());
+    if (myLeague && sellerLeague && myLeague->GetTransferRule(sellerLeague->GetId()) > 0)
+        return myLeague->GetTransferRule(sellerLeague->GetId());
+    for (const TransferAgreement& a : m_lTransferAgreements)
+        if (a.iPlayerId == playerId && a.iDaysLeft > 0)
+            return a.iFee;
+    return 0;
+}
+
+bool CTeam::CanTradeForPlayer(const CPlayer* player) const
+{
+    const CTeam* owner = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+    const CLeague* ownerLeague = owner ? DATABASE::GetLeague(owner->GetLeagueId()) : nullptr;
+    if (!owner || !ownerLeague || owner == this || ownerLeague->GetId() != m_iLeagueId)
+        return false;
+    const CRules* rules = DATABASE::GetLeagueRules(ownerLeague);
+    if (!rules || !rules->m_bTrading)
+        return false;
+    // Trades stay open through the deadline day.
+    return !(rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < CPerson::Today());
+}
+
+bool CTeam::CanTransferPlayer(const CPlayer* player) const
+{
+    const CTeam* seller = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+    const CLeague* sellerLeague = seller ? DATABASE::GetLeague(seller->GetLeagueId()) : nullptr;
+    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
+    if (!seller || !sellerLeague || !myLeague || seller == this)
+        return false;
+    const CRules* mine = DATABASE::GetLeagueRules(myLeague);
+    const CRules* theirs = DATABASE::GetLeagueRules(sellerLeague);
+    const QDate today = CPerson::Today();
+    const bool sameLeague = sellerLeague == myLeague;
+    for (const CRules* rules : {mine, theirs})
+    {
+        if (!rules)
+            return false;
+        if (rules->HasTransferDeadline() && rules->GetTransferDeadlineDate() < today)
+            return false;
+        if (!(sameLeague ? rules->m_bTransferPlayers : rules->m_bBuyPlayers))
+            return false;
+    }
+    if (!mine->HasLeagueRights())
+        return true;
+    const int rights = player->GetRightsHolder(m_iLeagueId);
+    return rights == -2 || rights == m_iId;
 }

@@ -3,8 +3,10 @@
 #include "core/team/CTeam.h"
 
 #include "core/database/CCity.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
@@ -254,4 +256,226 @@ bool CTeam::HasHumanManager() const
 {
     const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
     return manager && manager->m_bHumanManager;
+}
+
+int CTeam::GetGmHeadCoachIndex() const
+{
+    return CTeamStaffFileLocal::FirstOfRole(m_vStaffIds, CPersonnel::RoleManagerCoach);
+}
+
+int CTeam::GetGeneralManagerIndex() const
+{
+    if (m_bPendingManager)
+        return -1;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && !staff->m_bRetired && !staff->m_bInactive &&
+            (staff->GetRole() == CPersonnel::RoleManagerCoach ||
+             staff->GetRole() == CPersonnel::RoleGeneralManager))
+            return id;
+    }
+    return -1;
+}
+
+namespace CTeamStaffFileLocal
+{
+// The manager's evaluation plus the best of the scouts'; 0 for whom the club lacks.
+uint16_t ScoutingValue(const CTeam& team, uint16_t CPersonnel::*rating)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(team.GetManagerIndex());
+    int best = 0;
+    for (int id : team.m_vStaffIds)
+    {
+        const CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleScout)
+            best = std::max<int>(best, staff->*rating);
+    }
+    return static_cast<uint16_t>((manager ? manager->*rating : 0) + best);
+}
+} // namespace CTeamStaffFileLocal
+
+void CTeam::UpdateScoutingAbility()
+{
+    m_iAbilityScouting = CTeamStaffFileLocal::ScoutingValue(*this, &CPersonnel::m_iScoutAbilities);
+}
+
+void CTeam::UpdateScoutingPotential()
+{
+    m_iPotentialScouting = CTeamStaffFileLocal::ScoutingValue(*this, &CPersonnel::m_iScoutPotential);
+}
+
+void CTeam::ClearScoutJobs()
+{
+    for (int id : m_vStaffIds)
+    {
+        CPersonnel* staff = DATABASE::GetPersonnel(id);
+        if (staff && staff->GetRole() == CPersonnel::RoleScout)
+            staff->ClearScoutJob();
+    }
+}
+
+namespace CTeamStaffFileLocal
+{
+bool ManagerRunsTraining(const CTeam& team)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(team.GetManagerIndex());
+    return manager && manager->m_bHumanManager && manager->m_bOwnTraining;
+}
+
+// Skaters work on their skills, minds or bodies alike; goalies on their
+// skill or their mind.
+int DrawTrainingFocus(const CPlayer& player)
+{
+    const double r = g_Random.NextReal();
+    if (player.GetBestPosition() == CPlayer::PosGoalie)
+        return r <= 0.5 ? 4 : 5;
+    static constexpr int kFocusByDraw[] = {2, 3, 0, 1, 6, 7, 7};
+    const int k = static_cast<int>(r * 6 + 1);
+    return kFocusByDraw[std::min(k, 7) - 1];
+}
+} // namespace CTeamStaffFileLocal
+
+void CTeam::PickTrainingFocus(CPlayer* player)
+{
+    if (!player)
+        return;
+    player->m_iTrainingFocus = -1;
+    if (CTeamStaffFileLocal::ManagerRunsTraining(*this) || player->m_bRetired || player->GetTeamId() != m_iId)
+        return;
+    player->m_iTrainingFocus = CTeamStaffFileLocal::DrawTrainingFocus(*player);
+}
+
+void CTeam::PickTrainingFocusForAll(bool keepFocus)
+{
+    if (CTeamStaffFileLocal::ManagerRunsTraining(*this))
+        return;
+    for (int id : m_vPlayingIds)
+    {
+        CPlayer* player = DATABASE::GetPlayer(id);
+        if (!player || player->m_bRetired || player->GetTeamId() != m_iId)
+            continue;
+        const bool injured = player->m_iInjuryId >= 0;
+        if (!keepFocus || injured)
+            player->m_iTrainingFocus = -1;
+        if (!injured && player->m_iTrainingFocus == -1)
+            player->m_iTrainingFocus = CTeamStaffFileLocal::DrawTrainingFocus(*player);
+    }
+}
+
+namespace CTeamStaffFileLocal
+{
+bool SharesNationOrState(const CRegion& a, const CRegion& b)
+{
+    for (const CNation* nation : b.m_lNations)
+        if (a.ContainsNation(nation))
+            return true;
+    for (const CState* state : b.m_lStates)
+        if (a.ContainsState(state))
+            return true;
+    return false;
+}
+
+// Where the player is seen: the scouting region that takes in the place, and
+// the home region of the place.
+struct ScoutedPlace
+{
+    const CRegion* scouted = nullptr;
+    const CRegion* home = nullptr;
+};
+
+ScoutedPlace FindScoutedPlace(const CCity* city, const CRegion* region)
+{
+    ScoutedPlace place;
+    place.home = region;
+    for (const CRegion* r : g_Regions)
+    {
+        if (!r)
+            continue;
+        if (city)
+        {
+            if (r->m_bPrimary && !place.scouted && r->ContainsCity(city))
+                place.scouted = r;
+            else if (!r->m_bPrimary && !place.home && r->ContainsCity(city))
+                place.home = r;
+        }
+        else if (r->m_bPrimary && !place.scouted && SharesNationOrState(*r, *region))
+            place.scouted = r;
+        if (place.scouted && place.home)
+            break;
+    }
+    return place;
+}
+
+// An assignment's league of -1 sends the scout to every league of his region.
+int QualifyingAssignments(const CPersonnel& scout, const ScoutedPlace& place, int playerLeague,
+                          bool everywhere)
+{
+    if (scout.m_iScoutJobActive == 0)
+        return 0;
+    int count = 0;
+    for (int first = 0; first + CPersonnel::JobValueCount <= scout.m_lScoutJob.size();
+         first += CPersonnel::JobValueCount)
+    {
+        if (everywhere)
+        {
+            ++count;
+            continue;
+        }
+        const int region = static_cast<int>(scout.m_lScoutJob.at(first + CPersonnel::JobRegion));
+        const int league = static_cast<int>(scout.m_lScoutJob.at(first + CPersonnel::JobLeague));
+        if (place.scouted && region == place.scouted->m_iId && (league < 0 || league == playerLeague))
+            ++count;
+    }
+    return count;
+}
+} // namespace CTeamStaffFileLocal
+
+void CTeam::GenerateScoutReport(CPlayer* player, bool everywhere)
+{
+    using namespace CTeamStaffFileLocal;
+    if (!player)
+        return;
+    const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+    const CCity* city = nullptr;
+    const CRegion* region = nullptr;
+    if (club)
+    {
+        city = DATABASE::GetCity(club->m_iCityId);
+        if (club->m_iCityId < 0)
+            region = DATABASE::FindRegionById(club->m_iRegionId);
+        if (!city && !region)
+            return;
+    }
+    else
+    {
+        city = DATABASE::GetCity(player->GetBirthCityId());
+        if (!city)
+        {
+            LogLine(
+                QStringLiteral("Generate Scout Report - %1 Hometown -> NULL ").arg(player->GetFullName()));
+            return;
+        }
+    }
+    const ScoutedPlace place = FindScoutedPlace(city, region);
+    const int playerLeague = club ? club->GetLeagueId() : -1;
+
+    double bestAbility = 0;
+    double bestPotential = 0;
+    for (int id : m_vStaffIds)
+    {
+        const CPersonnel* scout = DATABASE::GetPersonnel(id);
+        if (!scout || scout->GetRole() != CPersonnel::RoleScout)
+            continue;
+        const int work = 5 * QualifyingAssignments(*scout, place, playerLeague, everywhere);
+        const CRegion* scoutHome = DATABASE::FindRegionById(scout->m_iScoutRegionId);
+        // A scout knows his own home ground twice as well.
+        const double homeFactor = scoutHome == place.home ? 2 : 1;
+        bestAbility = std::max(bestAbility, scout->m_iScoutAbilities / 25.0 * work * homeFactor);
+        bestPotential = std::max(bestPotential, scout->m_iScoutPotential / 25.0 * work * homeFactor);
+    }
+    if (bestAbility <= 0 && bestPotential <= 0)
+        return;
+    CScoutReport* report = CScoutReport::FindOrCreate(*player, *this);
+    report->SetSeenValues(*player, *this, bestAbility, bestPotential);
 }

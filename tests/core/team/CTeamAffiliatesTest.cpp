@@ -14,7 +14,7 @@ protected:
     CPlayer* Player(int owner, int playsFor, uint16_t preferredNumber = 0)
     {
         CPlayer* p = m_World.AddPlayer();
-        p->m_iFranchiseTeamId = owner;
+        p->SetFranchiseTeamId(owner);
         p->SetTeamId(playsFor);
         p->m_iPreferredNumber = preferredNumber;
         p->ClearLeagueRights();
@@ -117,6 +117,8 @@ TEST_F(CTeamAffiliates, WithdrawnClubReturnsBorrowedPlayersAndFreesItsOwn)
         EXPECT_EQ(p->m_vContracts[0].GetStatus(), CContract::StatusEnded);
         EXPECT_EQ(p->m_vLeagueRights.value(m_pLeague->GetId()), -2) << "closed to the league's draft";
         EXPECT_FALSE(m_pTeam->m_lPlayers.contains(const_cast<CPlayer*>(p)));
+        EXPECT_FALSE(m_pTeam->m_vOrganisationIds.contains(p->m_iId))
+            << "the organisation's index forgets him";
     }
     EXPECT_FALSE(farm->m_vPlayingIds.contains(lent->m_iId));
     EXPECT_EQ(freeAgent->GetTeamId(), -1) << "a player without a club goes home to none";

@@ -68,7 +68,7 @@ TEST_F(CTeamRosterQueries, TopProspectsByPotential)
         CPlayer* p = m_World.AddPlayer();
         p->m_dBirthDate = QDate(birthYear, 1, 1);
         p->m_iPotentialOverall = potential;
-        p->m_iFranchiseTeamId = m_pTeam->m_iId;
+        p->SetFranchiseTeamId(m_pTeam->m_iId);
         p->SetTeamId(playsFor);
         return p->m_iId;
     };

@@ -1,4 +1,6 @@
+#include "core/database/CRandom.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/ClubTest.h"
 
@@ -86,4 +88,90 @@ TEST_F(CTeamStaff, AssistantCoach)
     CPersonnel* first = Staff(CPersonnel::RoleAssistantCoach);
     Staff(CPersonnel::RoleAssistantCoach);
     EXPECT_EQ(m_pTeam->GetAssistantCoachIndex(), first->m_iId);
+}
+
+TEST_F(CTeamStaff, GeneralManagerLookups)
+{
+    CPersonnel* owner = Staff(CPersonnel::RoleOwner);
+    CPersonnel* retired = Staff(CPersonnel::RoleGeneralManager);
+    retired->m_bRetired = true;
+    CPersonnel* gm = Staff(CPersonnel::RoleGeneralManager);
+    CPersonnel* both = Staff(CPersonnel::RoleManagerCoach);
+    EXPECT_EQ(m_pTeam->GetOwnerIndex(), owner->m_iId);
+    EXPECT_EQ(m_pTeam->GetGeneralManagerIndex(), gm->m_iId);
+    EXPECT_EQ(m_pTeam->GetGmHeadCoachIndex(), both->m_iId);
+    // While the computer hires a manager the club has none to name.
+    m_pTeam->m_bPendingManager = true;
+    EXPECT_EQ(m_pTeam->GetGeneralManagerIndex(), -1);
+}
+
+TEST_F(CTeamStaff, ScoutingValuesAddTheManagerAndTheBestScout)
+{
+    m_pTeam->UpdateScoutingAbility();
+    EXPECT_EQ(m_pTeam->m_iAbilityScouting, 0);
+    CPersonnel* manager = Staff(CPersonnel::RoleGeneralManager, 11, 7);
+    m_pTeam->m_iGeneralManagerId = manager->m_iId;
+    Staff(CPersonnel::RoleScout, 9, 14);
+    Staff(CPersonnel::RoleScout, 15, 2);
+    Staff(CPersonnel::RoleHeadCoach, 20, 20); // no scout
+    m_pTeam->UpdateScoutingAbility();
+    m_pTeam->UpdateScoutingPotential();
+    EXPECT_EQ(m_pTeam->m_iAbilityScouting, 11 + 15);
+    EXPECT_EQ(m_pTeam->m_iPotentialScouting, 7 + 14);
+}
+
+TEST_F(CTeamStaff, TrainingFocusDraws)
+{
+    CPlayer* skater = m_World.AddPlayer();
+    skater->SetPositionValue(CPlayer::PosCentre, 0, 50);
+    skater->SetTeamId(m_pTeam->m_iId);
+    CPlayer* goalie = m_World.AddPlayer();
+    goalie->SetPositionValue(CPlayer::PosGoalie, 0, 50);
+    goalie->SetTeamId(m_pTeam->m_iId);
+    struct Case
+    {
+        const char* name;
+        CPlayer* player;
+        double draw;
+        int focus;
+    } const cases[] = {
+        {"skater, lowest draw: defensive skill", skater, 0.0, 2},
+        {"skater, second sixth: defensive mind", skater, 0.17, 3},
+        {"skater, third sixth: offensive skill", skater, 0.34, 0},
+        {"skater, fourth sixth: offensive mind", skater, 0.5, 1},
+        {"skater, fifth sixth: skating", skater, 0.7, 6},
+        {"skater, last sixth: strength", skater, 0.9, 7},
+        {"skater, a draw of exactly 1", skater, 1.0, 7},
+        {"goalie, up to a half: skill", goalie, 0.5, 4},
+        {"goalie, above a half: mind", goalie, 0.51, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_Random.ScriptReals({c.draw});
+        m_pTeam->PickTrainingFocus(c.player);
+        EXPECT_EQ(c.player->m_iTrainingFocus, c.focus);
+    }
+
+    // For the whole club: a healthy player keeps his focus when asked, an
+    // injured one rests.
+    goalie->m_iInjuryId = 0;
+    skater->m_iTrainingFocus = 6;
+    goalie->m_iTrainingFocus = 4;
+    m_pTeam->PickTrainingFocusForAll(true);
+    EXPECT_EQ(skater->m_iTrainingFocus, 6);
+    EXPECT_EQ(goalie->m_iTrainingFocus, -1);
+    g_Random.ScriptReals({0.0});
+    m_pTeam->PickTrainingFocusForAll(false);
+    EXPECT_EQ(skater->m_iTrainingFocus, 2);
+
+    // A human manager who runs the training himself gets no draws.
+    CPersonnel* human = m_World.AddActiveManager(m_pTeam);
+    human->m_bOwnTraining = true;
+    m_pTeam->m_iGeneralManagerId = human->m_iId;
+    m_pTeam->PickTrainingFocus(skater);
+    EXPECT_EQ(skater->m_iTrainingFocus, -1);
+    skater->m_iTrainingFocus = 3;
+    m_pTeam->PickTrainingFocusForAll(false);
+    EXPECT_EQ(skater->m_iTrainingFocus, 3);
 }

@@ -258,8 +258,8 @@ TEST_F(TextTokens, ClubFiguresReadTheClubQueries)
     star->m_iPosition = CPlayer::PosCentre;
     star->SetPositionValue(CPlayer::PosCentre, 0, 20);
     star->m_dAbility = 12;
-    star->m_iFranchiseTeamId = second->m_iId;
-    star->m_iTeamId = second->m_iId;
+    star->SetFranchiseTeamId(second->m_iId);
+    star->SetTeamId(second->m_iId);
     star->m_iPotentialOverall = 700;
     star->m_dBirthDate = CPerson::Today().addYears(-20);
     second->m_lPlayers.append(star);
