@@ -83,7 +83,13 @@ public:
         EngineGoals3 = 6,
         EngineShots4 = 13,
         EngineGoals4 = 14,
+        EngineShotAttemptsPerGame = 16,
         EngineFactor = 17, // set from the rules when a game is made; not saved
+        EngineFightsPerGame = EngineFactor,
+        EngineGiveawaysPerGame = 18,
+        EngineTakeawaysPerGame = 19,
+        EngineHitsPerGame = 20,
+        EngineStoppagesPerGame = 21,
         EnginePenaltiesPerGame = 22,
         EngineAverageCount = 27
     };

@@ -119,13 +119,55 @@ struct CGameInPlay
     QList<CPlayer*> ejections;
 
     // --- The step's scratch of the play ---
-    std::array<int, 3> tacticInts = {};
-    std::array<double, 7> tacticReals = {1.0, 0, 0, 0, 0, 0, 0};
+    // The step's tactic factors: the whole ones and the real ones, by the index below.
+    enum TacticInt
+    {
+        PassWeightBonus = 0, // zone entry of the side with the puck
+        CarryWeightBonus,    // zone entry of the side with the puck
+        ShotPassPreference,  // -1 shoot, 0, +1 pass
+        TacticIntCount
+    };
+    enum TacticReal
+    {
+        TempoFactor = 0,
+        CheckGiveaway, // checking effort of the side without the puck
+        CheckTakeaway,
+        CheckShot,
+        RiskGiveaway, // risk-taking of the side with the puck
+        RiskTakeaway,
+        RiskShot,
+        TacticRealCount
+    };
+    // The six line tactics, each a block of kTacticUnits values in unitSettings.
+    enum TacticSetting
+    {
+        SettingZoneEntry = 0,
+        SettingCheckingEffort,
+        SettingShotPass,
+        SettingPhysical,
+        SettingRiskTaking,
+        SettingTempo
+    };
+    static constexpr int kTacticUnits = 15;
+    static constexpr int kDefenderRaffle = 20;
+    std::array<int, TacticIntCount> tacticInts = {};
+    std::array<double, TacticRealCount> tacticReals = {1.0, 0, 0, 0, 0, 0, 0};
     CSkaterGameEntry eventState;
     CGoalieGameEntry goalieEvent;
     CGameEvent gameEvent;
-    std::array<int, 20> selection = {};
-    double selectionReal = 1.0;
+    // The tickets of the matched-defender draw and the weight of the defender it gave.
+    std::array<CPlayer*, kDefenderRaffle> defenderRaffle = {};
+    double defenderWeight = 1.0;
+    // Where each slot stands on the zone grid, seen like the puck's zone (0 = nowhere).
+    std::array<std::array<int, kSlots>, 2> slotZones = {};
+    // The league's event rates of the action choice as chances per step, worked
+    // out once for the league they were taken from.
+    const CLeague* ratesLeague = nullptr;
+    std::array<double, 7> stepRates = {}; // shot attempts, penalties, fights, giveaways, takeaways, hits, stoppages
+    double fightRateShift = 0;            // how far the league's fight rate lowers the fighting bar
+    // The players a pick scores and sorts: the occupied slots, rebuilt every step.
+    std::array<std::array<CPlayer*, kSlots>, 2> pickList = {};
+    std::array<int, 2> pickCount = {};
     std::array<std::array<uint8_t, kSlots>, 2> positionCodes = {};
 
     // --- Clock, periods and phases ---

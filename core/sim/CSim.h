@@ -2,6 +2,7 @@
 
 #include "core/sim/CGameInPlay.h"
 #include "core/sim/CWorld.h"
+#include "core/sim/FixedList.h"
 
 #include <QObject>
 #include <QString>
@@ -45,8 +46,6 @@ public:
     CPlayer* ChooseFaceoffReplacement(int side);
     // Who gets the puck from the draw; none when the side has nobody on the ice.
     CPlayer* ChoosePuckReceiver(int side);
-    // The zone seen from the other side.
-    void FlipZone();
     // A player alone in front of the goalie shoots (true) or dekes (false); an
     // empty net has no ratings to beat.
     bool ChooseBreakawayShot(const CPlayer* shooter, const CPlayer* goalie);
@@ -72,6 +71,77 @@ public:
     // The in-game coach and the lines of the game.
     void RebuildConfiguredUnits(CTeam* team);
     void ChooseTacticTemplateByScore(CTeam* team);
+
+    // --- The play step's core (CSim_Zones, CSim_Slots, CSim_Picks, CSim_Tactics, CSim_Action) ---
+    using SlotList = FixedList<int, CGameInPlay::kSlots>;
+    using ZoneList = FixedList<int, CGameInPlay::kSlots>;
+    using PlayerList = FixedList<CPlayer*, CGameInPlay::kSlots>;
+    using ReceiverRaffle = FixedList<CPlayer*, 256>;
+
+    // The zone grid. Distance in rows or columns, whichever is more; -1 for two
+    // different numbers of which one is no zone.
+    static int ZoneDistance(int a, int b);
+    static bool IsAdjacentZone(int a, int b);
+    // Bit j - 1 is set for every zone j next to the zone.
+    static uint32_t NeighbourMask(int zone);
+    // Column 0, 1 or 2 across the rink; 1 for anything that is no zone.
+    static int GetZoneColumn(int zone);
+    // The moves of the puck's zone, in place.
+    void MirrorZone();
+    void MoveZoneForward();
+    void MoveZoneBack();
+    void MoveZoneForwardDiagonal();
+    void MoveZoneBackDiagonal();
+    void MoveZoneSideways(uint8_t side);
+    // The puck came into a column from one of the other two during the step.
+    bool PuckMovedToThirdColumn() const;
+    bool PuckMovedToFirstColumn() const;
+    bool PuckMovedToMiddleColumn() const;
+
+    // On-ice slots: slot 0-5 of the player, home side searched first; -1 off the ice.
+    int GetSlotIndex(const CPlayer* player) const;
+    bool IsOnIce(const CPlayer* player) const;
+    CPlayer* GetSlotPlayer(int team, int slot) const;
+    bool IsNotInDefenceSlot(const CPlayer* player) const;
+    int GetSlotZone(int team, int slot) const;
+    int GetSlotForZone(int team, int zone) const;
+    void CollectOccupiedSlotZones(ZoneList& out, int team) const;
+    void CollectSlotsInZone(SlotList& out, int team, int zone) const;
+    void CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team, int zone) const;
+    CPlayer* FindNearestPlayer(int team, int zone) const;
+    // Who meets the puck carrier this step; sets the defender weight.
+    CPlayer* PickMatchedDefender(int possessionTeam);
+    // The pick lists: the occupied slots of each side, in slot order.
+    void RebuildPickLists();
+    // The configured units of the game and the slots.
+    int GetUnitIndex(int side, int situation, const CPlayer* player) const;
+    bool PutPlayerInSlot(int side, int slot, CPlayer* player);
+    void RemoveFromSlots(const CPlayer* player);
+    // Sets the team's six slot zones from its zone tables.
+    void PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone);
+
+    // Player picks: the first of the team's pick list after scoring and sorting it.
+    CPlayer* PickDeflectionPlayer(int team);
+    CPlayer* PickAssistCandidate(int team);
+    CPlayer* PickPassingCredit(int team);
+    CPlayer* PickHitter(int team, const CPlayer* favoured);
+    CPlayer* PickTakeawayPlayer(int team, const CPlayer* favoured);
+    CPlayer* PickShotBlocker(int team, const CPlayer* favoured);
+    CPlayer* PickPenalizedPlayer(int team, const CPlayer* favoured);
+    CPlayer* PickLowestTemperamentPlayer(int team);
+    CPlayer* PickHotheadPlayer(int team);
+    CPlayer* PickWeakestForward(int team, const CPlayer* excluded);
+    double GetBestAcceleration(int team);
+    CPlayer* PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerList& groupB, bool offensive);
+    void BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const;
+    int PickPassTargetZone(const CPlayer* player, int team, int currentZone);
+
+    // The step's tactic factors from one side's line tactics.
+    void ComputeTacticFactors(bool home);
+    // The action of the step (codes 0-15).
+    int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
+    // How often the action choice ran with the puck in each zone, games of the first league only.
+    static int GetZoneChoiceCount(int zone);
     // --- end of the game in play ---
 
 signals:

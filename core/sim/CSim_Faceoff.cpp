@@ -42,12 +42,6 @@ CPlayer* CSim::ChoosePuckReceiver(int side)
             return p;
 }
 
-void CSim::FlipZone()
-{
-    if (m_Play.zone >= 1 && m_Play.zone <= 24)
-        m_Play.zone = 25 - m_Play.zone;
-}
-
 void CSim::RunFaceoff(QStringList& lines)
 {
     CGameInPlay& g = m_Play;
@@ -114,7 +108,7 @@ void CSim::RunFaceoff(QStringList& lines)
         g.eventState = CSkaterGameEntry();
         // The zone is counted in the frame of the side with the puck.
         if (g.puckSideBeforeStep != winSide)
-            FlipZone();
+            MirrorZone();
         g.phase = CGameInPlay::PhasePuckInPlay;
         g.puckSide = winSide;
     }

@@ -7,11 +7,23 @@
 void CSim::RunPlayStep(QStringList& lines)
 {
     Q_UNUSED(lines);
-    // Until the play has its actions, a step of play only keeps the frame the
-    // next faceoff and the shot chart read; the clock runs on the seconds the
-    // last step took.
-    m_Play.puckSideBeforeStep = m_Play.puckSide;
-    m_Play.zoneBeforeStep = m_Play.zone;
+    CGameInPlay& g = m_Play;
+    g.puckSideBeforeStep = g.puckSide;
+    g.zoneBeforeStep = g.zone;
+    // Both sides take their places for the puck's zone, the home side first.
+    PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
+    PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+    if (g.loosePuck)
+        return;
+    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+        g.tacticReals[f] = 1.0;
+    ComputeTacticFactors(true);
+    ComputeTacticFactors(false);
+    RebuildPickLists();
+    // Until the actions have their handlers the step only decides what comes
+    // next; the clock runs on the seconds the last step took.
+    g.defender = g.puckCarrier ? PickMatchedDefender(g.puckSide) : nullptr;
+    g.currentAction = g.puckCarrier && g.defender ? ChooseAction(g.puckSide, g.puckCarrier, g.defender) : 6;
 }
 
 void CSim::RebuildConfiguredUnits(CTeam* team)

@@ -180,12 +180,12 @@ TEST_F(CSimFaceoff, FaceoffSideByColumn)
     }
 }
 
-TEST_F(CSimFaceoff, FlipZoneKeepsOddValues)
+TEST_F(CSimFaceoff, MirrorZoneKeepsOddValues)
 {
     for (auto [zone, flipped] : {std::pair{1, 24}, {11, 14}, {24, 1}, {0, 0}, {25, 25}})
     {
         Play().zone = zone;
-        Sim().FlipZone();
+        Sim().MirrorZone();
         EXPECT_EQ(Play().zone, flipped);
     }
 }

@@ -1,0 +1,282 @@
+#include "core/database/CRandom.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+
+#include <algorithm>
+#include <array>
+
+// The action of a step: the league's event rates per game become chances per
+// step, shaped by the puck's zone, the manpower, the two players who meet and
+// the teams' tactics.
+
+namespace CSimActionLocal
+{
+// Steps in a game: an hour of play at 3.3 seconds a step.
+constexpr double kStepsPerGame = 3600 / 3.3;
+constexpr double kFightRateCap = 0.35;
+
+enum Rate
+{
+    RateShot = 0,
+    RatePenalty,
+    RateFight,
+    RateGiveaway,
+    RateTakeaway,
+    RateHit,
+    RateStoppage
+};
+
+// The manpower of the side with the puck.
+enum Manpower
+{
+    ManpowerEven = 0,
+    ManpowerFiveOnFour,
+    ManpowerFiveOnThree,
+    ManpowerFourOnFive,
+    ManpowerThreeOnFive
+};
+
+// Multipliers of shot, penalty, fight, giveaway, takeaway, hit, pass and move by manpower.
+constexpr double kManpowerFactors[5][8] = {
+    {1.03, 1, 1, 1, 1, 1, 1, 1},
+    {1.63, 0.8, 0.5, 0.8, 1.2, 0.8, 1.2, 1.2},
+    {2.93, 0.8, 0.5, 0.6, 1.2, 0.7, 1.4, 1.4},
+    {0.33, 1.2, 0.5, 1.3, 1.1, 1.1, 0.5, 0.7},
+    {0.23, 1.4, 0.5, 1.5, 1.3, 1.1, 0.3, 0.5}};
+
+// What a zone makes likely. The shot number's meaning depends on the zone (see ShotBase).
+struct ZoneWeights
+{
+    double shot, penalty, giveaway, takeaway, hit, stoppage;
+    int offside, overGlass, frozen, icing, pass, move, dumpIn, clear;
+};
+
+constexpr ZoneWeights kZoneWeights[24] = {
+    {0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
+    {0.01, 0.95, 0.75, 1, 1.45, 0.7, 0, 20, 20, 60, 50, 40, 0, 10},
+    {0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
+    {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
+    {0.01, 0.95, 0.85, 0.95, 1.15, 0.7, 0, 30, 1, 69, 50, 40, 0, 10},
+    {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
+    {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
+    {0.01, 0.95, 0.95, 0.9, 1.05, 1, 2, 20, 0, 78, 55, 30, 0, 15},
+    {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
+    {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
+    {0.02, 0.95, 1.05, 1.1, 0.95, 1.2, 40, 10, 0, 50, 55, 25, 20, 0},
+    {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
+    {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
+    {0.25, 0.85, 1.05, 1.1, 0.95, 1.2, 85, 15, 0, 0, 55, 20, 25, 0},
+    {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
+    {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
+    {4.5, 0.95, 1.2, 1.05, 0.55, 1, 35, 65, 0, 0, 80, 15, 5, 0},
+    {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
+    {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
+    {6.15, 0.95, 1.3, 1.1, 0.45, 0.7, 0, 99, 1, 0, 90, 10, 0, 0},
+    {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
+    {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0},
+    {1.45, 0.95, 1.35, 1.1, 0.65, 0.7, 0, 35, 65, 0, 85, 15, 0, 0},
+    {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0}};
+
+std::array<int, 24> g_aZoneChoiceCounts = {};
+
+int ActionAttr(const CPlayer* p, int attribute)
+{
+    return p ? p->GetGameAttribute(attribute) : 0;
+}
+
+Manpower ManpowerOf(int situation, int team)
+{
+    const bool home = team == CGameInPlay::Home;
+    switch (situation)
+    {
+    case CGameInPlay::HomePowerPlay54:
+        return home ? ManpowerFiveOnFour : ManpowerFourOnFive;
+    case CGameInPlay::HomePowerPlay53:
+        return home ? ManpowerFiveOnThree : ManpowerThreeOnFive;
+    case CGameInPlay::AwayPowerPlay54:
+        return home ? ManpowerFourOnFive : ManpowerFiveOnFour;
+    case CGameInPlay::AwayPowerPlay53:
+        return home ? ManpowerThreeOnFive : ManpowerFiveOnThree;
+    default:
+        return ManpowerEven;
+    }
+}
+
+// A rating sum held within the 1..20 scale and set against the league's
+// average; a league whose average is not yet known gives the event no chance.
+double RelativeToAverage(double x, double average)
+{
+    if (average <= 0)
+        return 0;
+    return std::clamp(x, 1.0, 20.0) / average;
+}
+} // namespace CSimActionLocal
+
+using namespace CSimActionLocal;
+
+int CSim::GetZoneChoiceCount(int zone)
+{
+    return zone >= 1 && zone <= 24 ? g_aZoneChoiceCounts[zone - 1] : 0;
+}
+
+int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender)
+{
+    CGameInPlay& g = m_Play;
+    const CLeague* league = g.league;
+    if (g.ratesLeague != league || !league)
+    {
+        g.ratesLeague = league;
+        g.stepRates = {};
+        g.fightRateShift = 0;
+        if (league)
+        {
+            const double* a = league->m_adEngineAverages;
+            const double perGame[7] = {a[CLeague::EngineShotAttemptsPerGame], a[CLeague::EnginePenaltiesPerGame],
+                                       std::min(a[CLeague::EngineFightsPerGame], kFightRateCap),
+                                       a[CLeague::EngineGiveawaysPerGame],  a[CLeague::EngineTakeawaysPerGame],
+                                       a[CLeague::EngineHitsPerGame],       a[CLeague::EngineStoppagesPerGame]};
+            for (int i = 0; i < 7; ++i)
+                g.stepRates[i] = perGame[i] / kStepsPerGame * 100;
+            g.fightRateShift = std::clamp((a[CLeague::EngineFightsPerGame] - 0.32) * 7, 0.0, 0.25);
+        }
+    }
+    const CPlayer* A = carrier;
+    const CPlayer* D = defender;
+    const double w = g.defenderWeight;
+
+    // 1. Manpower.
+    const Manpower manpower = ManpowerOf(g.situation, possessionTeam);
+    const double addition = manpower == ManpowerFourOnFive ? 0.1 : manpower == ManpowerThreeOnFive ? 0.6 : 0;
+    const double shotCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.9 : 0;
+    const double neutralCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.5 : 0;
+    const double* mult = kManpowerFactors[manpower];
+    const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
+    const double m = tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
+
+    // 2. The players.
+    const double offense = league ? league->GetOffenseAverage() : 0;
+    const double defense = league ? league->GetDefenseAverage() : 0;
+    const double physical = league ? league->GetPhysicalAverage() : 0;
+    const double p = 1 + (ActionAttr(D, CPlayer::AttrAggression) + (20 - ActionAttr(D, CPlayer::AttrTemperament)) / 2.0 - 15) / 100;
+
+    double F = 0;
+    const double fightBar = physical - (2 + g.fightRateShift);
+    if (fightBar > 0)
+    {
+        double q[2];
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            int toughest = 0;
+            for (const CPlayer* pl : g.onIce[side])
+                toughest = std::max(toughest, ActionAttr(pl, CPlayer::AttrFighting));
+            q[side] = std::min(toughest / fightBar, 1.67);
+        }
+        F = (q[0] - 1) * 30 + 0.35 + (q[1] - 1) * 30;
+    }
+
+    const double giveX = offense - (ActionAttr(A, CPlayer::AttrPuckhandling) + 0.5 * ActionAttr(A, CPlayer::AttrPassing) +
+                                    0.25 * ActionAttr(A, CPlayer::AttrOffensiveRead) +
+                                    0.5 * ActionAttr(A, CPlayer::AttrDefensiveRead) - w * ActionAttr(D, CPlayer::AttrChecking) -
+                                    0.75 * w * ActionAttr(D, CPlayer::AttrPokechecking) -
+                                    0.5 * w * ActionAttr(D, CPlayer::AttrChecking));
+    double giveF = RelativeToAverage(giveX, offense);
+    if (offense > 0)
+        giveF = std::max(giveF, 0.26);
+
+    const double takeX = w * ActionAttr(D, CPlayer::AttrPokechecking) + 0.5 * w * ActionAttr(D, CPlayer::AttrStrength) +
+                         0.25 * w * ActionAttr(D, CPlayer::AttrChecking) - ActionAttr(A, CPlayer::AttrPuckhandling) -
+                         0.5 * ActionAttr(A, CPlayer::AttrStrength) - 0.25 * ActionAttr(A, CPlayer::AttrOffensiveRead) + defense;
+    double takeF = RelativeToAverage(takeX, defense);
+    if (defense > 0)
+        takeF = std::max(takeF, 0.26);
+
+    const double hitX = w * ActionAttr(D, CPlayer::AttrHitting) + 0.5 * w * ActionAttr(D, CPlayer::AttrBalance) +
+                        0.25 * w * ActionAttr(D, CPlayer::AttrStrength) - ActionAttr(A, CPlayer::AttrHitting) -
+                        0.5 * ActionAttr(A, CPlayer::AttrBalance) - 0.25 * ActionAttr(A, CPlayer::AttrStrength) + defense;
+    const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
+
+    const double k = (20 - ActionAttr(A, CPlayer::AttrPassShootTendency)) / 85.0 + 0.38;
+
+    // 4. The weights of the zone.
+    const int z = g.zone;
+    const bool valid = z >= 1 && z <= 24;
+    double weights[7] = {};
+    int offside = 0, overGlass = 0, frozen = 0, icing = 0;
+    uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
+    if (valid)
+    {
+        const ZoneWeights& zw = kZoneWeights[z - 1];
+        const auto& t = g.tacticReals;
+        double shotBase = zw.shot;
+        if (z >= 13 && z <= 15)
+            shotBase = (zw.shot - neutralCut) * k;
+        else if ((z >= 16 && z <= 18) || z == 23)
+            shotBase = (zw.shot - shotCut) * k;
+        else if (z >= 19 && z <= 21)
+            shotBase = (zw.shot - shotCut) * k * m;
+        else if (z == 22 || z == 24)
+            shotBase = 0;
+        const double checkShot = t[CGameInPlay::CheckShot];
+        const double riskShot = t[CGameInPlay::RiskShot];
+        const auto& R = g.stepRates;
+        weights[RateShot] = R[RateShot] * mult[0] * shotBase * checkShot * riskShot;
+        weights[RatePenalty] = R[RatePenalty] * mult[1] * p * zw.penalty;
+        if (z == 22 || z == 24)
+            weights[RatePenalty] *= checkShot * riskShot;
+        weights[RateFight] = R[RateFight] * mult[2] * F;
+        weights[RateGiveaway] = R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF *
+                                t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway];
+        weights[RateTakeaway] = R[RateTakeaway] * mult[4] * (zw.takeaway + addition) * takeF *
+                                t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway];
+        weights[RateHit] = R[RateHit] * mult[5] * (zw.hit + addition) * hitF;
+        weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
+        offside = zw.offside, overGlass = zw.overGlass, frozen = zw.frozen, icing = zw.icing;
+        const bool neutral = z >= 10 && z <= 15;
+        const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
+        const int moveBase = zw.move + (neutral ? g.tacticInts[CGameInPlay::CarryWeightBonus] : 0);
+        pass = static_cast<uint16_t>(std::max(0, static_cast<int>(passBase * mult[6])));
+        move = static_cast<uint16_t>(std::max(0, static_cast<int>(moveBase * mult[7])));
+        dumpIn = static_cast<uint16_t>(zw.dumpIn);
+        clear = static_cast<uint16_t>(zw.clear);
+        if (league && league->GetId() == 0)
+            ++g_aZoneChoiceCounts[z - 1];
+    }
+    for (double& weight : weights)
+        weight = std::max(weight, 0.0);
+
+    // 6. The main draw.
+    const double u = g_Random.NextReal() * 100;
+    double sum = 0;
+    for (int i = 0; i < 7; ++i)
+    {
+        sum += weights[i];
+        if (sum < u)
+            continue;
+        if (i < RateStoppage)
+            return i; // SHOT 0 to HIT 5
+        // 7. Which stoppage.
+        const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
+        if (n <= offside)
+            return 7;
+        if (n <= offside + overGlass)
+            return 9;
+        if (n <= offside + overGlass + frozen)
+            return 8;
+        if (n <= offside + overGlass + frozen + icing)
+            return 14;
+        return 6;
+    }
+    // 8. How the puck moves.
+    const int S = pass + move + dumpIn + clear;
+    const int n = static_cast<int>(g_Random.NextReal() * (S < 100 ? S : 100) + 1);
+    if (n <= pass)
+        return 10;
+    if (n <= pass + move)
+        return 11;
+    if (n <= pass + move + dumpIn)
+        return 12;
+    if (n <= S)
+        return 13;
+    return 15;
+}

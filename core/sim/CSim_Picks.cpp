@@ -1,0 +1,284 @@
+#include "core/database/CRandom.h"
+#include "core/database/Log.h"
+#include "core/helper/CHelper.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+
+#include <algorithm>
+
+// Who acts: most picks score every player of a side on the ice, a rating sum
+// plus a random spread, and take the best; a few draw from a raffle whose
+// tickets follow a rating. The scores are left in the players' work values.
+
+namespace CSimPicksLocal
+{
+enum class Order
+{
+    IntHighest,
+    IntLowest,
+    RealHighest
+};
+
+int PickAttr(const CPlayer* p, int attribute)
+{
+    return p->GetGameAttribute(attribute);
+}
+
+// True when a goes before b. Every order ends on the player id, so that equal
+// scores always come out the same way.
+bool CSimPicksBefore(const CPlayer* a, const CPlayer* b, Order order)
+{
+    switch (order)
+    {
+    case Order::IntHighest:
+        if (a->m_iSortValue != b->m_iSortValue)
+            return a->m_iSortValue > b->m_iSortValue;
+        break;
+    case Order::IntLowest:
+        if (a->m_iSortValue != b->m_iSortValue)
+            return a->m_iSortValue < b->m_iSortValue;
+        break;
+    case Order::RealHighest:
+        if (a->m_dRankingScore != b->m_dRankingScore)
+            return a->m_dRankingScore > b->m_dRankingScore;
+        if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
+            return c < 0;
+        break;
+    }
+    return a->GetId() < b->GetId();
+}
+
+// Sorts the side's pick list (a handful of players: an insertion sort) and
+// returns its first player.
+CPlayer* SortTeamPickList(CGameInPlay& g, int team, Order order)
+{
+    auto& list = g.pickList[team];
+    const int count = g.pickCount[team];
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && CSimPicksBefore(list[j], list[j - 1], order); --j)
+            std::swap(list[j - 1], list[j]);
+    return count > 0 ? list[0] : nullptr;
+}
+
+// Scores the players of the side's occupied slots, one draw each, in slot order.
+template <typename Score>
+void ScorePickSlots(CGameInPlay& g, int team, Score score)
+{
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        if (CPlayer* p = g.onIce[team][slot])
+            score(p, slot, g_Random.NextReal());
+}
+
+// Scores the players of the side's pick list in its present order.
+template <typename Score>
+void ScorePickList(CGameInPlay& g, int team, Score score)
+{
+    for (int i = 0; i < g.pickCount[team]; ++i)
+        score(g.pickList[team][i]);
+}
+} // namespace CSimPicksLocal
+
+using namespace CSimPicksLocal;
+
+CPlayer* CSim::PickDeflectionPlayer(int team)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickSlots(g, team,
+               [&g](CPlayer* p, int slot, double r)
+               {
+                   const int spread = slot <= 2 ? 10 : slot <= 4 ? 5 : 15;
+                   p->m_iSortValue = p == g.puckCarrier
+                                         ? 0
+                                         : static_cast<int>(PickAttr(p, CPlayer::AttrGettingOpen) +
+                                                            PickAttr(p, CPlayer::AttrShootingAccuracy) +
+                                                            PickAttr(p, CPlayer::AttrScreening) + 1 + r * spread);
+               });
+    return SortTeamPickList(g, team, Order::IntHighest);
+}
+
+CPlayer* CSim::PickAssistCandidate(int team)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickList(g, team,
+              [&g](CPlayer* p)
+              {
+                  const double r = g_Random.NextReal();
+                  p->m_iSortValue =
+                      p == g.puckCarrier ? 0 : static_cast<int>(PickAttr(p, CPlayer::AttrTeamplayer) + 1 + r * 10);
+              });
+    return SortTeamPickList(g, team, Order::IntHighest);
+}
+
+CPlayer* CSim::PickPassingCredit(int team)
+{
+    CGameInPlay& g = m_Play;
+    auto excluded = [&g](const CPlayer* p) { return p == g.puckCarrier || p == g.passers[0] || p == g.passers[1]; };
+    ScorePickSlots(g, team,
+               [&](CPlayer* p, int, double r)
+               {
+                   p->m_iSortValue = excluded(p) ? 0
+                                                 : static_cast<int>(PickAttr(p, CPlayer::AttrPassing) +
+                                                                    PickAttr(p, CPlayer::AttrOffensiveRead) +
+                                                                    PickAttr(p, CPlayer::AttrTeamplayer) + 1 + r * 20);
+               });
+    CPlayer* first = SortTeamPickList(g, team, Order::IntHighest);
+    return first && !excluded(first) ? first : nullptr;
+}
+
+CPlayer* CSim::PickHitter(int team, const CPlayer* favoured)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickSlots(g, team,
+               [favoured](CPlayer* p, int, double r)
+               {
+                   p->m_dRankingScore = PickAttr(p, CPlayer::AttrHitting) * (p == favoured ? 1.6 : 1.0) +
+                                        PickAttr(p, CPlayer::AttrAggression) + 1 + r * 40;
+               });
+    return SortTeamPickList(g, team, Order::RealHighest);
+}
+
+CPlayer* CSim::PickTakeawayPlayer(int team, const CPlayer* favoured)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickSlots(g, team,
+               [favoured](CPlayer* p, int, double r)
+               {
+                   p->m_dRankingScore = PickAttr(p, CPlayer::AttrPokechecking) * (p == favoured ? 1.2 : 1.0) +
+                                        PickAttr(p, CPlayer::AttrAgility) + PickAttr(p, CPlayer::AttrDefensiveRead) + 1 +
+                                        r * 50;
+               });
+    return SortTeamPickList(g, team, Order::RealHighest);
+}
+
+CPlayer* CSim::PickShotBlocker(int team, const CPlayer* favoured)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickSlots(g, team,
+               [favoured](CPlayer* p, int slot, double r)
+               {
+                   const double blocking = PickAttr(p, CPlayer::AttrShotBlocking) * (p == favoured ? 1.2 : 1.0);
+                   // Defencemen and the favoured player step in front of the shot more surely.
+                   const int spread = p == favoured || slot == 3 || slot == 4 ? 20 : 25;
+                   p->m_dRankingScore = blocking + PickAttr(p, CPlayer::AttrAgility) + 1 + r * spread;
+               });
+    return SortTeamPickList(g, team, Order::RealHighest);
+}
+
+CPlayer* CSim::PickPenalizedPlayer(int team, const CPlayer* favoured)
+{
+    CGameInPlay& g = m_Play;
+    if (g_Random.NextReal() * 100 + 1 <= 7)
+        return const_cast<CPlayer*>(favoured);
+    ScorePickSlots(g, team,
+               [favoured](CPlayer* p, int, double r)
+               {
+                   const double aggression = PickAttr(p, CPlayer::AttrAggression) * (p == favoured ? 2.5 : 1.0);
+                   const double x = std::max(0.0, aggression - PickAttr(p, CPlayer::AttrTemperament));
+                   p->m_dRankingScore = x + 1 + r * 10;
+               });
+    return SortTeamPickList(g, team, Order::RealHighest);
+}
+
+CPlayer* CSim::PickLowestTemperamentPlayer(int team)
+{
+    CGameInPlay& g = m_Play;
+    for (CPlayer* p : g.onIce[team])
+        if (p)
+            p->m_iSortValue = PickAttr(p, CPlayer::AttrTemperament);
+    return SortTeamPickList(g, team, Order::IntLowest);
+}
+
+CPlayer* CSim::PickHotheadPlayer(int team)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickSlots(g, team,
+               [](CPlayer* p, int, double r)
+               { p->m_iSortValue = static_cast<int>(r * 10 + 1 - PickAttr(p, CPlayer::AttrTemperament)); });
+    return SortTeamPickList(g, team, Order::IntHighest);
+}
+
+CPlayer* CSim::PickWeakestForward(int team, const CPlayer* excluded)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickList(g, team,
+              [&](CPlayer* p)
+              { p->m_iSortValue = p != excluded && IsNotInDefenceSlot(p) ? p->m_iOverall : 9999; });
+    return SortTeamPickList(g, team, Order::IntLowest);
+}
+
+double CSim::GetBestAcceleration(int team)
+{
+    CGameInPlay& g = m_Play;
+    ScorePickList(g, team, [](CPlayer* p) { p->m_iSortValue = PickAttr(p, CPlayer::AttrAcceleration); });
+    const CPlayer* best = SortTeamPickList(g, team, Order::IntHighest);
+    return best ? PickAttr(best, CPlayer::AttrAcceleration) : 0.0;
+}
+
+CPlayer* CSim::PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerList& groupB, bool offensive)
+{
+    const int read = offensive ? CPlayer::AttrOffensiveRead : CPlayer::AttrDefensiveRead;
+    auto ticketsB = [read](const CPlayer* p)
+    {
+        const int rating = PickAttr(p, read);
+        return rating <= 1 ? 1 : static_cast<int>(rating * 0.5);
+    };
+    int total = 0;
+    for (const CPlayer* p : groupA)
+        total += PickAttr(p, read);
+    for (const CPlayer* p : groupB)
+        total += ticketsB(p);
+    if (total <= 0)
+        return nullptr;
+    int ticket = CHelper::PickIndex(g_Random.NextReal(), total);
+    for (CPlayer* p : groupA)
+        if ((ticket -= PickAttr(p, read)) < 0)
+            return p;
+    for (CPlayer* p : groupB)
+        if ((ticket -= ticketsB(p)) < 0)
+            return p;
+    return nullptr;
+}
+
+void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const
+{
+    const CGameInPlay& g = m_Play;
+    const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    {
+        CPlayer* p = g.onIce[team][slot];
+        if (!p || p == g.puckCarrier)
+            continue;
+        const int zone = GetSlotZone(team, slot);
+        int n = PickAttr(p, CPlayer::AttrGettingOpen);
+        if (withDistance)
+            n -= 2 * ZoneDistance(g.zone, zone);
+        // A pass goes more easily to the side of the carrier's stick, in his
+        // own half and the middle of the rink.
+        const bool open = zone >= 1 && zone <= 21;
+        if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
+            n += 2;
+        for (int i = 0; i < std::max(1, n); ++i)
+            out.Append(p);
+    }
+}
+
+int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
+{
+    const int z = GetSlotZone(team, GetSlotIndex(player));
+    if (z == 0)
+        LogLine(QStringLiteral("Match Engine - Zone is Null!"));
+    FixedList<int, 40> zones;
+    zones.Append(z);
+    zones.Append(z);
+    const uint32_t mask = NeighbourMask(z);
+    for (int j = 1; j <= 24; ++j)
+    {
+        if (!(mask >> (j - 1) & 1u))
+            continue;
+        // Below the attacking end the pass goes up ice rather than across.
+        const int copies = currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
+        for (int i = 0; i < copies; ++i)
+            zones.Append(j);
+    }
+    return zones[CHelper::PickIndex(g_Random.NextReal(), zones.Size())];
+}

@@ -1,0 +1,324 @@
+#include "core/database/CRandom.h"
+#include "core/helper/CHelper.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+
+#include <algorithm>
+
+// Who stands where: the on-ice slots, the configured units of the game, the
+// team's place on the zone grid and the player who meets the puck carrier.
+
+namespace CSimSlotsLocal
+{
+// The defending slot opposite the carrier's: a winger meets the defenceman on
+// his side, the centre the centre.
+constexpr int kOppositeSlot[] = {4, 1, 3, 2, 0};
+
+// The share of the defender raffle of each kind of defender.
+constexpr int kMirrorTickets = 10;
+constexpr int kZoneTickets = 8;
+constexpr int kNeighbourTickets = 6;
+constexpr double kRandomDefenderWeight = 0.65;
+
+// Unit sizes of the game's line lists (forwards, defence, 5-on-4, 5-on-3, 4-on-5,
+// 3-on-5, 4-on-4).
+constexpr int kGameUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
+
+// True when the positioning draw says the defender is out of place.
+bool CSimSlotsOutOfPosition(const CPlayer* p)
+{
+    return g_Random.NextReal() * 20 + 1 > p->GetGameAttribute(CPlayer::AttrPositioning);
+}
+
+bool SlotsPowerPlayOf(int situation, int team)
+{
+    if (team == CGameInPlay::Home)
+        return situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53;
+    return situation == CGameInPlay::AwayPowerPlay54 || situation == CGameInPlay::AwayPowerPlay53;
+}
+} // namespace CSimSlotsLocal
+
+using namespace CSimSlotsLocal;
+
+int CSim::GetSlotIndex(const CPlayer* player) const
+{
+    if (!player)
+        return -1;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            if (m_Play.onIce[side][slot] == player)
+                return slot;
+    return -1;
+}
+
+bool CSim::IsOnIce(const CPlayer* player) const
+{
+    return GetSlotIndex(player) >= 0;
+}
+
+CPlayer* CSim::GetSlotPlayer(int team, int slot) const
+{
+    if (team < 0 || team > 1 || slot < 0 || slot >= CGameInPlay::kSlots)
+        return nullptr;
+    return m_Play.onIce[team][slot];
+}
+
+bool CSim::IsNotInDefenceSlot(const CPlayer* player) const
+{
+    const int slot = GetSlotIndex(player);
+    return slot != 3 && slot != 4;
+}
+
+int CSim::GetSlotZone(int team, int slot) const
+{
+    if (team < 0 || team > 1 || slot < 0 || slot >= CGameInPlay::kSlots)
+        return 0;
+    return m_Play.slotZones[team][slot];
+}
+
+int CSim::GetSlotForZone(int team, int zone) const
+{
+    if (team < 0 || team > 1)
+        return -1;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        if (m_Play.slotZones[team][slot] == zone)
+            return slot;
+    return -1;
+}
+
+void CSim::CollectOccupiedSlotZones(ZoneList& out, int team) const
+{
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        if (m_Play.onIce[team][slot])
+            out.Append(m_Play.slotZones[team][slot]);
+}
+
+void CSim::CollectSlotsInZone(SlotList& out, int team, int zone) const
+{
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        if (m_Play.slotZones[team][slot] == zone)
+            out.Append(slot);
+}
+
+void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team, int zone) const
+{
+    const auto& ice = m_Play.onIce[team];
+    const auto& zones = m_Play.slotZones[team];
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        if (ice[slot] && zones[slot] == zone)
+            inZone.Append(ice[slot]);
+    const uint32_t mask = NeighbourMask(zone);
+    for (int z = 1; z <= 24; ++z)
+        if (mask >> (z - 1) & 1u)
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                if (ice[slot] && zones[slot] == z)
+                    nearby.Append(ice[slot]);
+}
+
+CPlayer* CSim::FindNearestPlayer(int team, int zone) const
+{
+    // The nearest occupied slot, the first in slot order among equals: an empty
+    // slot standing in the same zone never hides a player who is there.
+    CPlayer* nearest = nullptr;
+    int best = -1;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    {
+        CPlayer* p = m_Play.onIce[team][slot];
+        if (!p)
+            continue;
+        const int d = ZoneDistance(m_Play.slotZones[team][slot], zone);
+        if (d >= 0 && (best < 0 || d < best))
+            best = d, nearest = p;
+    }
+    return nearest;
+}
+
+void CSim::RebuildPickLists()
+{
+    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+    {
+        m_Play.pickCount[side] = 0;
+        for (CPlayer* p : m_Play.onIce[side])
+            if (p)
+                m_Play.pickList[side][m_Play.pickCount[side]++] = p;
+    }
+}
+
+CPlayer* CSim::PickMatchedDefender(int possessionTeam)
+{
+    CGameInPlay& g = m_Play;
+    const int defending = 1 - possessionTeam;
+    g.defenderWeight = 1.0;
+    g.defenderRaffle.fill(nullptr);
+    auto write = [&g](int& n, CPlayer* p, int times)
+    {
+        for (int i = 0; i < times && n < CGameInPlay::kDefenderRaffle; ++i)
+            g.defenderRaffle[n++] = p;
+    };
+    int n = 0;
+
+    const int carrierSlot = GetSlotIndex(g.puckCarrier);
+    if (carrierSlot >= 0)
+        write(n, carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
+
+    const int zoneSlot = GetSlotForZone(defending, g.zone);
+    if (CPlayer* p = zoneSlot >= 0 ? g.onIce[defending][zoneSlot] : nullptr)
+        write(n, p, CSimSlotsOutOfPosition(p) ? kZoneTickets / 2 : kZoneTickets);
+
+    const uint32_t mask = NeighbourMask(g.zone);
+    for (int z = 1; z <= 24; ++z)
+    {
+        if (!(mask >> (z - 1) & 1u))
+            continue;
+        const int slot = GetSlotForZone(defending, z);
+        if (CPlayer* p = slot >= 0 ? g.onIce[defending][slot] : nullptr)
+        {
+            write(n, p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
+            break;
+        }
+    }
+
+    auto& list = g.pickList[defending];
+    const int count = g.pickCount[defending];
+    for (int i = 0; i < count; ++i)
+        list[i]->m_iSortValue = list[i]->GetGameAttribute(CPlayer::AttrDefensiveRead);
+    // Highest Defensive Read first; the lower id first among equals.
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0; --j)
+        {
+            const CPlayer* a = list[j - 1];
+            const CPlayer* b = list[j];
+            if (a->m_iSortValue > b->m_iSortValue || (a->m_iSortValue == b->m_iSortValue && a->GetId() < b->GetId()))
+                break;
+            std::swap(list[j - 1], list[j]);
+        }
+    if (count > 0 && n < CGameInPlay::kDefenderRaffle)
+    {
+        const int read = list[0]->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        write(n, list[0], read <= 20 ? 1 : read - 20);
+    }
+
+    if (CPlayer* drawn = g.defenderRaffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
+        return drawn;
+    if (!SlotsPowerPlayOf(g.situation, possessionTeam))
+        g.defenderWeight = kRandomDefenderWeight;
+    if (count == 0)
+        return nullptr;
+    return list[CHelper::PickIndex(g_Random.NextReal(), count)];
+}
+
+int CSim::GetUnitIndex(int side, int situation, const CPlayer* player) const
+{
+    if (side < 0 || side > 1)
+        return -1;
+    const bool home = side == CGameInPlay::Home;
+    auto last = [&](int line) -> int
+    {
+        const QVector<CPlayer*>& list = m_Play.lines[side][line];
+        const int size = kGameUnitSize[line];
+        int found = -1;
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i] == player)
+                found = i / size;
+        return found;
+    };
+    switch (situation)
+    {
+    case CGameInPlay::EvenStrength:
+    {
+        const int forward = last(CGameInPlay::LineForwards);
+        return forward >= 0 ? forward : last(CGameInPlay::LineDefence);
+    }
+    case CGameInPlay::FourOnFour:
+    case CGameInPlay::ThreeOnThree:
+        return last(CGameInPlay::LineFourOnFour);
+    case CGameInPlay::HomePowerPlay54:
+        return last(home ? CGameInPlay::LinePowerPlay54 : CGameInPlay::LinePenaltyKill45);
+    case CGameInPlay::AwayPowerPlay54:
+        return last(home ? CGameInPlay::LinePenaltyKill45 : CGameInPlay::LinePowerPlay54);
+    case CGameInPlay::HomePowerPlay53:
+        return last(home ? CGameInPlay::LinePowerPlay53 : CGameInPlay::LinePenaltyKill35);
+    case CGameInPlay::AwayPowerPlay53:
+        return last(home ? CGameInPlay::LinePenaltyKill35 : CGameInPlay::LinePowerPlay53);
+    default:
+        return -1;
+    }
+}
+
+bool CSim::PutPlayerInSlot(int side, int slot, CPlayer* player)
+{
+    CGameInPlay& g = m_Play;
+    if (!player || side < 0 || side > 1 || slot < 0 || slot >= CGameInPlay::kSlots)
+        return false;
+    auto& ice = g.onIce[side];
+    if (ice[slot] == player)
+        return false;
+    bool leftExtraAttacker = false;
+    if (ice[5] == player)
+    {
+        ice[5] = nullptr;
+        leftExtraAttacker = true;
+    }
+    g.eventState = CSkaterGameEntry();
+    g.eventState.m_iShifts = 1;
+    player->AddGameToSkaterStats(g.eventState, g.game);
+    g.eventState = CSkaterGameEntry();
+    ice[slot] = player;
+    return leftExtraAttacker;
+}
+
+void CSim::RemoveFromSlots(const CPlayer* player)
+{
+    if (!player)
+        return;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            if (m_Play.onIce[side][slot] == player)
+                m_Play.onIce[side][slot] = nullptr;
+}
+
+void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
+{
+    CGameInPlay& g = m_Play;
+    if (team < 0 || team > 1)
+        return;
+    auto& zones = g.slotZones[team];
+    zones.fill(0);
+    if (puckZone < 1 || puckZone > 24)
+        return;
+    const auto& tables = g.zoneTables[team];
+    const int row = puckZone - 1;
+    auto take = [&](int table, std::initializer_list<int> slotIndexes)
+    {
+        for (int s : slotIndexes)
+            zones[s] = tables[table][row][s];
+    };
+    const int s = g.situation;
+    const bool home = team == CGameInPlay::Home;
+    int table = -1;
+    if (s == CGameInPlay::EvenStrength)
+    {
+        const int line = g.forwardLine[team];
+        const int pair = g.defencePair[team];
+        if (line >= 0 && line <= 3)
+            take(hasPuck ? line : line + 4, {0, 1, 2, 5});
+        if (pair >= 15 && pair <= 18)
+            take(hasPuck ? pair - 15 : pair - 11, {3, 4});
+        return;
+    }
+    if (s == CGameInPlay::FourOnFour)
+        table = 8;
+    else if (s == CGameInPlay::ThreeOnThree)
+        table = 12;
+    else if (s == (home ? CGameInPlay::HomePowerPlay54 : CGameInPlay::AwayPowerPlay54))
+        table = 14;
+    else if (s == (home ? CGameInPlay::HomePowerPlay53 : CGameInPlay::AwayPowerPlay53))
+        table = 18;
+    else if (s == (home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54))
+        table = 22;
+    else if (s == (home ? CGameInPlay::AwayPowerPlay53 : CGameInPlay::HomePowerPlay53))
+        table = 28;
+    if (table < 0)
+        return;
+    take(hasPuck ? table : table + 1, {0, 1, 2, 3, 4, 5});
+}

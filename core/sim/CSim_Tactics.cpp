@@ -1,0 +1,99 @@
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+
+#include <algorithm>
+
+// The line tactics at work in a step: the side with the puck sets how it
+// enters the zone, its tempo and its risk, the side without it how hard it
+// checks; the physical instructions move the players' game values.
+
+namespace CSimTacticsLocal
+{
+// Giveaway, takeaway and shot factors by level, from "Very Low-Risk" (or "Very
+// Passive") to "Very High-Risk" (or "Very Active").
+constexpr double kRiskFactors[5][3] = {
+    {0.8, 0.8, 0.9}, {0.9, 0.9, 0.95}, {1.0, 1.0, 1.0}, {1.2, 1.2, 1.05}, {1.4, 1.4, 1.1}};
+constexpr double kCheckingFactors[5][3] = {
+    {0.8, 0.8, 0.9}, {0.9, 0.9, 0.95}, {1.0, 1.0, 1.0}, {1.1, 1.1, 1.05}, {1.2, 1.2, 1.1}};
+constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
+// Pass and carry bonuses of "Dump", "Skate" and "Pass": a dumping line neither
+// passes nor carries the puck in as often, a passing line passes more.
+constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
+
+void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
+{
+    if (delta == 0)
+        return;
+    const int value = p->GetGameAttribute(attribute) + delta;
+    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(delta > 0 ? std::min(20, value) : std::max(1, value));
+}
+} // namespace CSimTacticsLocal
+
+using namespace CSimTacticsLocal;
+
+void CSim::ComputeTacticFactors(bool home)
+{
+    CGameInPlay& g = m_Play;
+    const int side = home ? CGameInPlay::Home : CGameInPlay::Away;
+    const bool hasPuck = g.puckSide == side;
+    auto& ints = g.tacticInts;
+    auto& reals = g.tacticReals;
+    if (hasPuck)
+    {
+        ints[CGameInPlay::ShotPassPreference] = 0;
+        ints[CGameInPlay::PassWeightBonus] = 0;
+        ints[CGameInPlay::CarryWeightBonus] = 0;
+        reals[CGameInPlay::TempoFactor] = 1.0;
+    }
+    const int unit = g.forwardLine[side];
+    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
+        return;
+    auto setting = [&](int s) { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
+
+    int dA = 0, dH = 0, dF = 0;
+    // The preference acts on the shots of the side that has the puck.
+    if (hasPuck)
+    {
+        const int shotPass = setting(CGameInPlay::SettingShotPass);
+        ints[CGameInPlay::ShotPassPreference] = shotPass == 0 ? -1 : shotPass == 2 ? 1 : 0;
+    }
+    const int physical = setting(CGameInPlay::SettingPhysical);
+    if (physical == 0)
+        dA = -2, dH = -1, dF = -2;
+    else if (physical == 2)
+        dA = 1, dH = 2;
+
+    if (hasPuck)
+    {
+        if (const int entry = setting(CGameInPlay::SettingZoneEntry); entry >= 0 && entry <= 2)
+        {
+            ints[CGameInPlay::PassWeightBonus] = kZoneEntryBonus[entry][0];
+            ints[CGameInPlay::CarryWeightBonus] = kZoneEntryBonus[entry][1];
+        }
+        if (const int tempo = setting(CGameInPlay::SettingTempo); tempo >= 0 && tempo <= 4)
+            reals[CGameInPlay::TempoFactor] = kTempoFactors[tempo];
+        if (const int risk = setting(CGameInPlay::SettingRiskTaking); risk >= 0 && risk <= 4)
+        {
+            reals[CGameInPlay::RiskGiveaway] = kRiskFactors[risk][0];
+            reals[CGameInPlay::RiskTakeaway] = kRiskFactors[risk][1];
+            reals[CGameInPlay::RiskShot] = kRiskFactors[risk][2];
+            if (risk >= 3)
+                --dF;
+        }
+    }
+    else if (const int checking = setting(CGameInPlay::SettingCheckingEffort); checking >= 0 && checking <= 4)
+    {
+        reals[CGameInPlay::CheckGiveaway] = kCheckingFactors[checking][0];
+        reals[CGameInPlay::CheckTakeaway] = kCheckingFactors[checking][1];
+        reals[CGameInPlay::CheckShot] = kCheckingFactors[checking][2];
+    }
+
+    for (CPlayer* p : g.onIce[side])
+    {
+        if (!p)
+            continue;
+        CSimTacticsAdjust(p, CPlayer::AttrAggression, dA);
+        CSimTacticsAdjust(p, CPlayer::AttrHitting, dH);
+        CSimTacticsAdjust(p, CPlayer::AttrFighting, dF);
+    }
+}

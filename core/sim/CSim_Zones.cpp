@@ -1,0 +1,151 @@
+#include "core/database/CRandom.h"
+#include "core/sim/CSim.h"
+#include "core/text/LiveGameContext.h"
+
+#include <array>
+#include <cstdlib>
+
+// The zone grid: 24 zones in eight rows of three, counted from the end of the
+// side with the puck. Zone z stands in row (z - 1) / 3 and column (z - 1) % 3.
+
+namespace CSimZonesLocal
+{
+constexpr bool IsZone(int z)
+{
+    return z >= 1 && z <= 24;
+}
+
+constexpr int RowOf(int z)
+{
+    return (z - 1) / 3;
+}
+
+constexpr int ColumnOf(int z)
+{
+    return (z - 1) % 3;
+}
+
+constexpr int Distance(int a, int b)
+{
+    const int dr = RowOf(a) > RowOf(b) ? RowOf(a) - RowOf(b) : RowOf(b) - RowOf(a);
+    const int dc = ColumnOf(a) > ColumnOf(b) ? ColumnOf(a) - ColumnOf(b) : ColumnOf(b) - ColumnOf(a);
+    return dr > dc ? dr : dc;
+}
+
+// Bit j - 1 of entry z - 1 is set when zone j touches zone z: built once, so
+// that the per-step neighbour tests are a single lookup.
+constexpr std::array<uint32_t, 24> BuildNeighbourMasks()
+{
+    std::array<uint32_t, 24> masks = {};
+    for (int z = 1; z <= 24; ++z)
+        for (int j = 1; j <= 24; ++j)
+            if (Distance(z, j) == 1)
+                masks[z - 1] |= 1u << (j - 1);
+    return masks;
+}
+
+constexpr std::array<uint32_t, 24> kNeighbourMasks = BuildNeighbourMasks();
+} // namespace CSimZonesLocal
+
+using namespace CSimZonesLocal;
+
+uint32_t CSim::NeighbourMask(int zone)
+{
+    return IsZone(zone) ? kNeighbourMasks[zone - 1] : 0;
+}
+
+int CSim::ZoneDistance(int a, int b)
+{
+    if (a == b)
+        return 0;
+    if (!IsZone(a) || !IsZone(b))
+        return -1;
+    return Distance(a, b);
+}
+
+bool CSim::IsAdjacentZone(int a, int b)
+{
+    return IsZone(b) && (NeighbourMask(a) >> (b - 1) & 1u) != 0;
+}
+
+void CSim::MirrorZone()
+{
+    if (IsZone(m_Play.zone))
+        m_Play.zone = 25 - m_Play.zone;
+}
+
+void CSim::MoveZoneForward()
+{
+    if (m_Play.zone < 22)
+        m_Play.zone += 3;
+}
+
+void CSim::MoveZoneBack()
+{
+    if (m_Play.zone > 3)
+        m_Play.zone -= 3;
+}
+
+void CSim::MoveZoneForwardDiagonal()
+{
+    int& z = m_Play.zone;
+    if (z < 1 || z > 21)
+        return;
+    const int column = ColumnOf(z);
+    const int rowStart = z - column + 3; // first zone of the next row
+    if (column == 1)
+        z = g_Random.NextReal() <= 0.5 ? rowStart : rowStart + 2;
+    else
+        z = rowStart + 1;
+}
+
+void CSim::MoveZoneBackDiagonal()
+{
+    int& z = m_Play.zone;
+    if (!IsZone(z))
+        return;
+    // The puck on its own end boards cannot go back: it goes straight up ice.
+    if (z <= 3)
+    {
+        z += 3;
+        return;
+    }
+    const int column = ColumnOf(z);
+    const int rowStart = z - column - 3; // first zone of the row behind
+    if (column == 1)
+        z = g_Random.NextReal() <= 0.5 ? rowStart : rowStart + 2;
+    else
+        z = rowStart + 1;
+}
+
+void CSim::MoveZoneSideways(uint8_t side)
+{
+    int& z = m_Play.zone;
+    if (!IsZone(z))
+        return;
+    const int column = ColumnOf(z);
+    if (side == 0)
+        z += column == 0 ? 1 : -1;
+    else
+        z += column == 2 ? -1 : 1;
+}
+
+int CSim::GetZoneColumn(int zone)
+{
+    return ZoneLane(zone);
+}
+
+bool CSim::PuckMovedToThirdColumn() const
+{
+    return GetZoneColumn(m_Play.zone) == 2 && GetZoneColumn(m_Play.zoneBeforeStep) != 2;
+}
+
+bool CSim::PuckMovedToFirstColumn() const
+{
+    return GetZoneColumn(m_Play.zone) == 0 && GetZoneColumn(m_Play.zoneBeforeStep) != 0;
+}
+
+bool CSim::PuckMovedToMiddleColumn() const
+{
+    return GetZoneColumn(m_Play.zone) == 1 && GetZoneColumn(m_Play.zoneBeforeStep) != 1;
+}

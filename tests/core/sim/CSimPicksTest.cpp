@@ -1,0 +1,227 @@
+#include "core/sim/GameInPlayFixture.h"
+
+#include <map>
+#include <vector>
+
+namespace
+{
+class CSimPicks : public GameInPlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartFullGame();
+        for (int side : {0, 1})
+            for (CPlayer* p : Play().onIce[side])
+                if (p)
+                    p->m_Game = CGameDayCopy();
+        Play().puckCarrier = nullptr;
+        Play().passers = {};
+        Sim().RebuildPickLists();
+    }
+
+    CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
+    static void Set(CPlayer* p, int attribute, int value)
+    {
+        p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
+    }
+    // One draw per player of the side's occupied slots.
+    static void DrawsFor(int n, double r)
+    {
+        g_Random.ScriptReals(std::vector<double>(n, r));
+    }
+};
+
+TEST_F(CSimPicks, PassTargetZoneAroundTheReceiver)
+{
+    CPlayer* receiver = OnIce(1, 2);
+    Play().slotZones[1][2] = 5;
+    std::map<int, int> counts;
+    for (int i = 0; i < 14; ++i)
+    {
+        g_Random.ScriptReals({(i + 0.5) / 14});
+        ++counts[Sim().PickPassTargetZone(receiver, 1, 14)];
+    }
+    // His own zone twice, straight ahead four times, ahead in the next higher column twice.
+    EXPECT_EQ(counts, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 1}, {7, 1}, {8, 4}, {9, 2}}));
+
+    // In the attacking end every neighbour counts once: 2 + 8 entries.
+    counts.clear();
+    for (int i = 0; i < 10; ++i)
+    {
+        g_Random.ScriptReals({(i + 0.5) / 10});
+        ++counts[Sim().PickPassTargetZone(receiver, 1, 15)];
+    }
+    EXPECT_EQ(counts[5], 2);
+    EXPECT_EQ(counts[8], 1);
+
+    // The top draw stays on the list.
+    g_Random.ScriptReals({1.0});
+    EXPECT_EQ(Sim().PickPassTargetZone(receiver, 1, 15), 9);
+    // A receiver without a zone gets his null zone back.
+    Play().slotZones[1][2] = 0;
+    g_Random.ScriptReals({0.7});
+    EXPECT_EQ(Sim().PickPassTargetZone(receiver, 1, 10), 0);
+}
+
+TEST_F(CSimPicks, ReceiverRaffle)
+{
+    Play().onIce[1][5] = nullptr;
+    Play().puckCarrier = OnIce(1, 1);
+    Play().puckCarrier->m_iShoots = 1; // right-handed
+    Play().zone = 4;
+    Play().slotZones[1] = {4, 4, 21, 7, 22, 0};
+    for (int s = 0; s < 5; ++s)
+        Set(OnIce(1, s), CPlayer::AttrGettingOpen, 6);
+    auto tickets = [&](bool withDistance)
+    {
+        CSim::ReceiverRaffle raffle;
+        Sim().BuildReceiverRaffle(raffle, 1, withDistance);
+        std::map<int, int> bySlot;
+        for (const CPlayer* p : raffle)
+            ++bySlot[Sim().GetSlotIndex(p)];
+        return bySlot;
+    };
+    // Slot 0 in the puck's zone (column 0): 6 + 2; slot 2 (5 rows away, column 2) 6 - 10 -> 1;
+    // slot 3 next to the puck in column 0: 6 - 2 + 2; slot 4 in zone 22: no stick-side bonus.
+    EXPECT_EQ(tickets(true), (std::map<int, int>{{0, 8}, {2, 1}, {3, 6}, {4, 1}}));
+    EXPECT_EQ(tickets(false), (std::map<int, int>{{0, 8}, {2, 6}, {3, 8}, {4, 6}}));
+    Play().puckCarrier->m_iShoots = 2; // left-handed: column 2 below the last row
+    EXPECT_EQ(tickets(false), (std::map<int, int>{{0, 6}, {2, 8}, {3, 6}, {4, 6}}));
+}
+
+TEST_F(CSimPicks, ScoreAndSortPicks)
+{
+    Play().onIce[1][5] = nullptr;
+    // Every draw the same: the ratings decide.
+    Set(OnIce(1, 3), CPlayer::AttrShotBlocking, 10);
+    DrawsFor(5, 0.5);
+    EXPECT_EQ(Sim().PickShotBlocker(1, nullptr), OnIce(1, 3));
+
+    // The goalie-free slot 5 extra attacker takes part with the widest spread.
+    Play().onIce[1][5] = OnIce(1, 0);
+    Play().onIce[1][0] = nullptr;
+    Sim().RebuildPickLists();
+    g_Random.ScriptReals({0.1, 0.1, 0.1, 0.1, 1.0});
+    EXPECT_EQ(Sim().PickDeflectionPlayer(1), OnIce(1, 5));
+    EXPECT_EQ(OnIce(1, 5)->m_iSortValue, 16);
+    EXPECT_EQ(OnIce(1, 3)->m_iSortValue, 1);
+
+    // The carrier never deflects his own shot.
+    Play().puckCarrier = OnIce(1, 5);
+    g_Random.ScriptReals({0.1, 0.1, 0.1, 0.1, 1.0});
+    EXPECT_NE(Sim().PickDeflectionPlayer(1), OnIce(1, 5));
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(CSimPicks, PassingCreditLeavesOutCarrierAndPassers)
+{
+    auto& ice = Play().onIce[1];
+    ice = {OnIce(1, 0), OnIce(1, 1), OnIce(1, 2), nullptr, nullptr, nullptr};
+    Sim().RebuildPickLists();
+    Play().puckCarrier = ice[0];
+    Play().passers = {ice[1], ice[2]};
+    DrawsFor(3, 0.9);
+    EXPECT_EQ(Sim().PickPassingCredit(1), nullptr);
+    Play().passers = {ice[1], nullptr};
+    DrawsFor(3, 0.0);
+    EXPECT_EQ(Sim().PickPassingCredit(1), ice[2]);
+}
+
+TEST_F(CSimPicks, TiesFollowAFixedOrder)
+{
+    // Equal whole scores: the lower id first; equal real scores: the last name first.
+    DrawsFor(6, 0.0);
+    CPlayer* first = Sim().PickLowestTemperamentPlayer(0);
+    CPlayer* lowestId = OnIce(0, 0);
+    for (CPlayer* p : Play().onIce[0])
+        if (p && p->GetId() < lowestId->GetId())
+            lowestId = p;
+    EXPECT_EQ(first, lowestId);
+    g_Random.ClearScript();
+
+    m_World.SetName(OnIce(0, 3), QStringLiteral("A"), QStringLiteral("Aaberg"));
+    DrawsFor(6, 0.0);
+    EXPECT_EQ(Sim().PickHitter(0, nullptr), OnIce(0, 3));
+}
+
+TEST_F(CSimPicks, FavouredAndExcludedPlayers)
+{
+    CPlayer* fav = OnIce(0, 2);
+    for (CPlayer* p : Play().onIce[0])
+        if (p)
+            Set(p, CPlayer::AttrHitting, 10), Set(p, CPlayer::AttrPokechecking, 10), Set(p, CPlayer::AttrAggression, 10);
+    DrawsFor(5, 0.5);
+    EXPECT_EQ(Sim().PickHitter(0, fav), fav);
+    DrawsFor(5, 0.5);
+    EXPECT_EQ(Sim().PickTakeawayPlayer(0, fav), fav);
+
+    // The penalty goes straight to the favoured player on a draw of 6 or less.
+    g_Random.ScriptReals({0.05});
+    EXPECT_EQ(Sim().PickPenalizedPlayer(0, fav), fav);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    Set(OnIce(0, 4), CPlayer::AttrAggression, 20);
+    g_Random.ScriptReals({0.07, 0.5, 0.5, 0.5, 0.5, 0.5});
+    EXPECT_EQ(Sim().PickPenalizedPlayer(0, fav), fav) << "25 - 0 beats 20 - 0";
+    Set(OnIce(0, 2), CPlayer::AttrTemperament, 10);
+    g_Random.ScriptReals({0.07, 0.5, 0.5, 0.5, 0.5, 0.5});
+    EXPECT_EQ(Sim().PickPenalizedPlayer(0, fav), OnIce(0, 4));
+
+    // The weakest forward may be the extra attacker, never a defenceman or the excluded one.
+    for (CPlayer* p : Play().onIce[0])
+        if (p)
+            p->m_iOverall = 50;
+    OnIce(0, 3)->m_iOverall = 10;
+    OnIce(0, 1)->m_iOverall = 20;
+    Play().onIce[0][5] = OnIce(0, 0);
+    Play().onIce[0][0] = nullptr;
+    OnIce(0, 5)->m_iOverall = 30;
+    Sim().RebuildPickLists();
+    EXPECT_EQ(Sim().PickWeakestForward(0, nullptr), OnIce(0, 1));
+    EXPECT_EQ(Sim().PickWeakestForward(0, OnIce(0, 1)), OnIce(0, 5));
+}
+
+TEST_F(CSimPicks, HotheadAndAcceleration)
+{
+    Set(OnIce(0, 1), CPlayer::AttrTemperament, 1);
+    for (int s : {0, 2, 3, 4})
+        Set(OnIce(0, s), CPlayer::AttrTemperament, 15);
+    DrawsFor(5, 0.5);
+    EXPECT_EQ(Sim().PickHotheadPlayer(0), OnIce(0, 1));
+    Set(OnIce(0, 4), CPlayer::AttrAcceleration, 17);
+    EXPECT_DOUBLE_EQ(Sim().GetBestAcceleration(0), 17.0);
+
+    // Nobody on the ice: every pick comes back empty.
+    Play().onIce[0] = {};
+    Sim().RebuildPickLists();
+    EXPECT_EQ(Sim().PickAssistCandidate(0), nullptr);
+    EXPECT_EQ(Sim().PickHitter(0, nullptr), nullptr);
+    EXPECT_DOUBLE_EQ(Sim().GetBestAcceleration(0), 0.0);
+}
+
+TEST_F(CSimPicks, TwoGroupRaffle)
+{
+    CPlayer* a = OnIce(1, 0);
+    CPlayer* b = OnIce(1, 1);
+    CPlayer* c = OnIce(1, 2);
+    Set(a, CPlayer::AttrOffensiveRead, 4);
+    Set(b, CPlayer::AttrOffensiveRead, 5); // 2 tickets in group B
+    Set(c, CPlayer::AttrOffensiveRead, 1); // 1 ticket in group B
+    CSim::PlayerList groupA, groupB;
+    groupA.Append(a);
+    groupB.Append(b);
+    groupB.Append(c);
+    std::map<CPlayer*, int> counts;
+    for (int i = 0; i < 7; ++i)
+    {
+        g_Random.ScriptReals({(i + 0.5) / 7});
+        ++counts[Sim().PickWeightedFromTwoGroups(groupA, groupB, true)];
+    }
+    EXPECT_EQ(counts, (std::map<CPlayer*, int>{{a, 4}, {b, 2}, {c, 1}}));
+    g_Random.ScriptReals({1.0});
+    EXPECT_EQ(Sim().PickWeightedFromTwoGroups(groupA, groupB, true), c);
+    // Defensive Read 0 in group A: no ticket and no draw to make.
+    CSim::PlayerList none;
+    EXPECT_EQ(Sim().PickWeightedFromTwoGroups(groupA, none, false), nullptr);
+}
+} // namespace

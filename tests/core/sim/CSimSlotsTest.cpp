@@ -1,0 +1,334 @@
+#include "core/sim/GameInPlayFixture.h"
+
+#include <map>
+#include <vector>
+
+namespace
+{
+class CSimSlots : public GameInPlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartFullGame();
+        Play().situation = CGameInPlay::EvenStrength;
+    }
+
+    CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
+    void SetZones(int side, std::array<int, 6> zones) { Play().slotZones[side] = zones; }
+    static void SetRating(CPlayer* p, int attribute, int value)
+    {
+        p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
+    }
+
+    // The home centre carries the puck in zone 14, where the away centre
+    // stands; nobody of the away side stands next to it.
+    void PrepareMatchedDefender()
+    {
+        Play().puckSide = 1;
+        Play().zone = 14;
+        Play().puckCarrier = OnIce(1, 1);
+        SetZones(0, {1, 14, 2, 3, 4, 0});
+        for (int s = 0; s < 5; ++s)
+        {
+            SetRating(OnIce(0, s), CPlayer::AttrPositioning, 20);
+            SetRating(OnIce(0, s), CPlayer::AttrDefensiveRead, 5 + s);
+        }
+        Sim().RebuildPickLists();
+    }
+};
+
+TEST_F(CSimSlots, SlotLookups)
+{
+    CPlayer* homeLd = OnIce(1, 3);
+    CPlayer* awayC = OnIce(0, 1);
+    CPlayer bench;
+    EXPECT_EQ(Sim().GetSlotIndex(homeLd), 3);
+    EXPECT_EQ(Sim().GetSlotIndex(awayC), 1);
+    EXPECT_EQ(Sim().GetSlotIndex(&bench), -1);
+    EXPECT_EQ(Sim().GetSlotIndex(nullptr), -1);
+    EXPECT_TRUE(Sim().IsOnIce(awayC));
+    EXPECT_FALSE(Sim().IsOnIce(&bench));
+    EXPECT_EQ(Sim().GetSlotPlayer(0, 1), awayC);
+    EXPECT_EQ(Sim().GetSlotPlayer(0, 6), nullptr);
+    EXPECT_EQ(Sim().GetSlotPlayer(2, 0), nullptr);
+    EXPECT_FALSE(Sim().IsNotInDefenceSlot(homeLd));
+    EXPECT_FALSE(Sim().IsNotInDefenceSlot(OnIce(0, 4)));
+    EXPECT_TRUE(Sim().IsNotInDefenceSlot(awayC));
+    EXPECT_TRUE(Sim().IsNotInDefenceSlot(&bench));
+}
+
+TEST_F(CSimSlots, ZoneQueries)
+{
+    Play().onIce[1][5] = nullptr; // no extra attacker
+    SetZones(1, {5, 5, 9, 8, 2, 5});
+    CSim::SlotList inZone;
+    Sim().CollectSlotsInZone(inZone, 1, 5);
+    EXPECT_EQ(std::vector<int>(inZone.begin(), inZone.end()), (std::vector<int>{0, 1, 5}));
+    EXPECT_EQ(Sim().GetSlotForZone(1, 8), 3);
+    EXPECT_EQ(Sim().GetSlotForZone(1, 20), -1);
+
+    CSim::ZoneList zones;
+    Sim().CollectOccupiedSlotZones(zones, 1);
+    EXPECT_EQ(std::vector<int>(zones.begin(), zones.end()), (std::vector<int>{5, 5, 9, 8, 2}));
+
+    // Around zone 5: the two in it, then the neighbours by ascending zone.
+    CSim::PlayerList in, nearby;
+    Sim().CollectPlayersAround(in, nearby, 1, 5);
+    EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), (std::vector<CPlayer*>{OnIce(1, 0), OnIce(1, 1)}));
+    EXPECT_EQ(std::vector<CPlayer*>(nearby.begin(), nearby.end()),
+              (std::vector<CPlayer*>{OnIce(1, 4), OnIce(1, 3), OnIce(1, 2)}));
+}
+
+TEST_F(CSimSlots, NearestPlayerIsNeverAnEmptySlot)
+{
+    struct Case
+    {
+        const char* name;
+        std::array<int, 6> zones;
+        std::array<bool, 6> occupied;
+        int zone;
+        int slot; // -1 none
+    };
+    const Case cases[] = {
+        {"the one in the zone", {1, 2, 3, 4, 5, 0}, {1, 1, 1, 1, 1, 0}, 5, 4},
+        {"first of the nearest", {8, 2, 8, 4, 20, 0}, {1, 1, 1, 1, 1, 0}, 11, 0},
+        // The empty slot 0 shares the zone of the right wing: the wing is found.
+        {"an empty slot in the same zone", {7, 2, 7, 4, 5, 0}, {0, 1, 1, 1, 1, 0}, 10, 2},
+        {"a slot without a zone is passed over", {0, 0, 0, 0, 24, 0}, {1, 1, 1, 1, 1, 0}, 1, 4},
+        {"nobody on the ice", {1, 2, 3, 4, 5, 6}, {0, 0, 0, 0, 0, 0}, 5, -1},
+    };
+    const auto players = Play().onIce[1];
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < 6; ++s)
+            Play().onIce[1][s] = c.occupied[s] ? (players[s] ? players[s] : players[0]) : nullptr;
+        SetZones(1, c.zones);
+        EXPECT_EQ(Sim().FindNearestPlayer(1, c.zone), c.slot < 0 ? nullptr : Play().onIce[1][c.slot]);
+    }
+}
+
+TEST_F(CSimSlots, PlacementReadsTheTableOfTheSituation)
+{
+    // Each table, row and slot holds its own mark (the away tables shifted by
+    // three), so the table read shows in the result.
+    auto mark = [](int table, int row, int slot) { return static_cast<uint8_t>((table * 7 + row + slot) % 24 + 1); };
+    for (int side : {0, 1})
+        for (int t = 0; t < 32; ++t)
+            for (int r = 0; r < 24; ++r)
+                for (int s = 0; s < 6; ++s)
+                    Play().zoneTables[side][t][r][s] = mark(t + side * 3, r, s);
+    struct Case
+    {
+        const char* name;
+        int situation, side;
+        bool hasPuck;
+        int forwardTable, defenceTable; // the table of slots 0-2 and 5, and of slots 3-4
+    };
+    const Case cases[] = {
+        {"even strength, line 2 with the puck", 0, 1, true, 2, 1},
+        {"even strength, line 2 without the puck", 0, 1, false, 6, 5},
+        {"four on four", 1, 1, true, 8, 8},
+        {"four on four without the puck", 1, 0, false, 9, 9},
+        {"three on three", 2, 0, true, 12, 12},
+        {"home power play, home", 3, 1, true, 14, 14},
+        {"home power play, away kills", 3, 0, false, 23, 23},
+        {"away power play, away", 5, 0, false, 15, 15},
+        {"away power play, home kills", 5, 1, true, 22, 22},
+        {"home five on three", 4, 1, false, 19, 19},
+        {"home five on three, away kills", 4, 0, true, 28, 28},
+        {"away five on three, home kills", 6, 1, false, 29, 29},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play().situation = c.situation;
+        Play().forwardLine[c.side] = 2;
+        Play().defencePair[c.side] = 16;
+        Sim().PlaceTeamOnZoneMap(c.side, c.hasPuck, 10);
+        for (int s = 0; s < 6; ++s)
+        {
+            const int table = s == 3 || s == 4 ? c.defenceTable : c.forwardTable;
+            EXPECT_EQ(Play().slotZones[c.side][s], mark(table + c.side * 3, 9, s)) << "slot " << s;
+        }
+    }
+}
+
+TEST_F(CSimSlots, PlacementWithUnknownUnits)
+{
+    for (auto& table : Play().zoneTables[1])
+        for (auto& row : table)
+            row.fill(7);
+    Play().situation = CGameInPlay::EvenStrength;
+    Play().forwardLine[1] = 4;
+    Play().defencePair[1] = 14;
+    Sim().PlaceTeamOnZoneMap(1, true, 10);
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+    Play().forwardLine[1] = 0;
+    Play().defencePair[1] = 18;
+    Sim().PlaceTeamOnZoneMap(1, true, 10);
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{7, 7, 7, 7, 7, 7}));
+    Sim().PlaceTeamOnZoneMap(1, true, 0);
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(CSimSlots, MatchedDefenderRaffle)
+{
+    PrepareMatchedDefender();
+    g_Random.ScriptReals({0.5, 0.0});
+    EXPECT_EQ(Sim().PickMatchedDefender(1), OnIce(0, 1));
+    const auto& raffle = Play().defenderRaffle;
+    // Ten tickets as the mirror man, eight in the zone, one as the best reader (slot 4, read 9).
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(raffle[i], OnIce(0, 1)) << i;
+    EXPECT_EQ(raffle[18], OnIce(0, 4));
+    EXPECT_EQ(raffle[19], nullptr);
+    EXPECT_DOUBLE_EQ(Play().defenderWeight, 1.0);
+
+    // Out of position: only four tickets in the zone; the top draw lands on the last entry.
+    SetRating(OnIce(0, 1), CPlayer::AttrPositioning, 1);
+    g_Random.ScriptReals({0.5, 1.0, 0.0});
+    CPlayer* fallback = Sim().PickMatchedDefender(1);
+    EXPECT_EQ(raffle[13], OnIce(0, 1));
+    EXPECT_EQ(raffle[14], OnIce(0, 4));
+    EXPECT_EQ(raffle[15], nullptr);
+    // The empty entry falls back on the first of the sorted pick list, at the random weight.
+    EXPECT_EQ(fallback, OnIce(0, 4));
+    EXPECT_DOUBLE_EQ(Play().defenderWeight, 0.65);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(CSimSlots, MatchedDefenderDrawDistribution)
+{
+    PrepareMatchedDefender();
+    // Out of position half the time: over many draws the centre takes 18/20 or
+    // 14/20 of the raffle, the best reader 1/20, the rest falls back evenly.
+    SetRating(OnIce(0, 1), CPlayer::AttrPositioning, 10);
+    g_Random.InitGenrand(42);
+    std::map<CPlayer*, int> counts;
+    int fallbacks = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i)
+    {
+        ++counts[Sim().PickMatchedDefender(1)];
+        fallbacks += Play().defenderWeight < 1.0;
+    }
+    // Centre: 0.5 x 18/20 + 0.5 x 14/20 = 0.8, plus his fifth of the fallbacks.
+    const double fallbackShare = 0.5 * 1 / 20.0 + 0.5 * 5 / 20.0;
+    EXPECT_NEAR(fallbacks / double(n), fallbackShare, 0.01);
+    EXPECT_NEAR(counts[OnIce(0, 1)] / double(n), 0.8 + fallbackShare / 5, 0.015);
+    EXPECT_NEAR(counts[OnIce(0, 4)] / double(n), 0.05 + fallbackShare / 5, 0.01);
+    EXPECT_NEAR(counts[OnIce(0, 0)] / double(n), fallbackShare / 5, 0.01);
+}
+
+TEST_F(CSimSlots, MatchedDefenderByCarrierAndSituation)
+{
+    struct Case
+    {
+        const char* name;
+        int carrierSlot; // -1 a carrier off the ice
+        int situation;
+        bool emptyOpposite;
+        int mirrorSlot; // the defending slot in entries 0-9, -1 empty entries, -2 none written
+        double fallbackWeight;
+    };
+    const Case cases[] = {
+        {"left wing meets the right defence", 0, 0, false, 4, 0.65},
+        {"right wing meets the left defence", 2, 0, false, 3, 0.65},
+        {"left defence meets the right wing", 3, 0, false, 2, 0.65},
+        {"right defence meets the left wing", 4, 0, false, 0, 0.65},
+        {"extra attacker: ten empty entries", 5, 0, false, -1, 0.65},
+        {"short-handed side with its slot empty", 0, 3, true, -1, 1.0},
+        {"carrier off the ice writes nothing", -1, 5, false, -2, 0.65},
+    };
+    CPlayer offIce;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PrepareMatchedDefender();
+        Play().situation = c.situation;
+        if (c.carrierSlot == 5)
+            Play().onIce[1][5] = OnIce(1, 0), Play().onIce[1][0] = nullptr;
+        Play().puckCarrier = c.carrierSlot < 0 ? &offIce : OnIce(1, c.carrierSlot);
+        if (c.emptyOpposite)
+            Play().onIce[0][4] = nullptr;
+        Sim().RebuildPickLists();
+        // The centre in the zone stays in position; the raffle draw lands on entry 19 (empty).
+        g_Random.ScriptReals({0.0, 0.99, 0.0});
+        Sim().PickMatchedDefender(1);
+        const auto& raffle = Play().defenderRaffle;
+        if (c.mirrorSlot >= -1)
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(raffle[i], c.mirrorSlot < 0 ? nullptr : OnIce(0, c.mirrorSlot)) << i;
+        else
+            EXPECT_EQ(raffle[0], OnIce(0, 1));
+        EXPECT_DOUBLE_EQ(Play().defenderWeight, c.fallbackWeight);
+        g_Random.ClearScript();
+    }
+}
+
+TEST_F(CSimSlots, UnitIndexBySituationAndSide)
+{
+    auto& lines = Play().lines[1];
+    CPlayer* p = OnIce(1, 0);
+    lines[CGameInPlay::LineForwards] = QVector<CPlayer*>(12, nullptr);
+    lines[CGameInPlay::LineForwards][3] = p; // line 2
+    lines[CGameInPlay::LineForwards][8] = p; // line 3
+    lines[CGameInPlay::LineDefence] = QVector<CPlayer*>(8, nullptr);
+    lines[CGameInPlay::LineDefence][1] = p;
+    lines[CGameInPlay::LinePowerPlay54] = QVector<CPlayer*>(10, nullptr);
+    lines[CGameInPlay::LinePowerPlay54][7] = p; // unit 2
+    lines[CGameInPlay::LinePenaltyKill45] = QVector<CPlayer*>(12, nullptr);
+    lines[CGameInPlay::LinePenaltyKill45][9] = p; // unit 3
+    lines[CGameInPlay::LinePenaltyKill35] = QVector<CPlayer*>(6, nullptr);
+    lines[CGameInPlay::LinePenaltyKill35][4] = p; // unit 2
+    lines[CGameInPlay::LineFourOnFour] = QVector<CPlayer*>(8, nullptr);
+    lines[CGameInPlay::LineFourOnFour][2] = p; // unit 1
+    lines[CGameInPlay::LinePowerPlay53] = QVector<CPlayer*>(10, nullptr);
+    struct Case
+    {
+        const char* name;
+        int situation, expected;
+    };
+    const Case cases[] = {
+        {"five on five: the last forward line", 0, 2},
+        {"four on four", 1, 0},
+        {"three on three uses the four-on-four units", 2, 0},
+        {"own power play", 3, 1},
+        {"own penalty kill", 5, 2},
+        {"own five on three", 4, -1},
+        {"killing three on five", 6, 1},
+        {"no such situation", 7, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Sim().GetUnitIndex(1, c.situation, p), c.expected);
+    }
+    lines[CGameInPlay::LineForwards][3] = lines[CGameInPlay::LineForwards][8] = nullptr;
+    EXPECT_EQ(Sim().GetUnitIndex(1, 0, p), 0) << "a defenceman is found in his pair";
+}
+
+TEST_F(CSimSlots, PutPlayerInSlotCreditsShifts)
+{
+    CPlayer* p = OnIce(1, 3);
+    auto shifts = [](CPlayer* q) { return q->m_pGameSkaterEntry ? q->m_pGameSkaterEntry->m_iShifts : -1; };
+    const int before = shifts(p);
+    EXPECT_FALSE(Sim().PutPlayerInSlot(1, 3, p));
+    EXPECT_EQ(shifts(p), before);
+    EXPECT_FALSE(Sim().PutPlayerInSlot(1, 4, p));
+    EXPECT_EQ(shifts(p), before + 1);
+    EXPECT_EQ(OnIce(1, 3), p) << "the old slot keeps him";
+
+    CPlayer* extra = OnIce(1, 0);
+    Play().onIce[1][5] = extra;
+    EXPECT_TRUE(Sim().PutPlayerInSlot(1, 1, extra));
+    EXPECT_EQ(OnIce(1, 5), nullptr);
+    EXPECT_FALSE(Sim().PutPlayerInSlot(1, 2, OnIce(1, 3)));
+
+    Sim().RemoveFromSlots(p);
+    EXPECT_FALSE(Sim().IsOnIce(p));
+}
+} // namespace
