@@ -229,9 +229,29 @@ public:
     // deadlines are then moved into reach of the season year.
     bool Load(QDataStream& in, int version, int seasonYear);
 
-    // --- Read by the signing rules (age limits) ---
+    // --- The contract settings by what they mean ---
     // Above 0: that many players may be at the maximum age; the regular limit
     // is one year below it.
-    uint16_t m_iOverAgeSlots = 0;
-    // --- end of the signing rules' block ---
+    uint16_t GetOverAgeSlots() const { return m_iContractAgeSetting; }
+    void SetOverAgeSlots(uint16_t v) { m_iContractAgeSetting = v; }
+    // A player is one-way eligible above this age, two-way eligible below the other.
+    uint16_t GetOneWayMinimumAge() const { return m_iContractSettings[0]; }
+    uint16_t GetTwoWayAgeLimit() const { return m_iContractSettings[6]; }
+    // Seasons in the league up to which a player stays restricted.
+    uint16_t GetUnrestrictedSeasonsLimit() const { return m_iContractSettings[1]; }
+    // Nonzero: entry-level contracts are not handed out by the entry-level rules.
+    uint16_t GetEntryLevelException() const { return m_iContractSettings[2]; }
+    // Up to this age a player is restricted; with the age mode of the qualifying
+    // offer his new contracts last at most 2 years.
+    uint16_t GetRestrictedAgeLimit() const { return m_iContractSettings[3]; }
+    // 0 the qualifying offer goes by cap hit, 1 by age.
+    uint16_t GetQualifyingOfferMode() const { return m_iContractSettings[8]; }
+    // The longest contract (years) for a player of the club's own organisation,
+    // and for any other player.
+    uint16_t GetLongestContractOwn() const { return m_iTable60[13]; }
+    uint16_t GetLongestContractOthers() const { return m_iTable60[12]; }
+    // The least a two-way contract must pay in the minors when its minor-league
+    // salary is low against the main one; 0 none.
+    int GetMinorSalaryThreshold() const { return m_iSettingEC; }
+    // --- end of the contract settings ---
 };

@@ -52,6 +52,15 @@ public:
             m_v[static_cast<size_t>(i)] = std::move(record);
     }
 
+    // Puts the record in place of entry i and hands the old one back (null
+    // outside the list, where the new record is dropped).
+    std::unique_ptr<T> exchange(int i, std::unique_ptr<T> record)
+    {
+        if (i < 0 || i >= size())
+            return nullptr;
+        std::swap(m_v[static_cast<size_t>(i)], record);
+        return record;
+    }
     void clear() { m_v.clear(); }
     void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
 

@@ -314,6 +314,8 @@ public:
     void ClearWaivers();
     // Adds (player, days left) unless the player is already on the wire.
     void AddWaiverEntry(int player, int daysLeft);
+    // Frees the player's waiver entry (its player becomes -1); nothing when he has none.
+    void RemoveFromWaivers(int player);
     // Value c (0 player id, 1 days left) of waiver entry i; -1 outside the list.
     int GetWaiverValue(uint16_t i, uint16_t c) const;
     void SetWaiverValue(uint16_t i, uint16_t c, int value);
@@ -496,6 +498,12 @@ public:
     double GetSalaryScore(int amount) const;
     // The rules' cap share of one contract; 10,000,000 without a cap.
     int GetMaximumSalary() const;
+    // What a club of the league would pay, on average, for a roster of the best
+    // free agents (by the ability seen without a club): their market salaries
+    // in the league summed over the league's active clubs' roster places (one
+    // more, or all free agents when fewer), divided by the active clubs; 0
+    // without active clubs.
+    int EstimateTeamPayroll() const;
     // Ids of up to 20 injured players of the league's teams, -1 filled.
     QVector<int> GetInjuredPlayers() const;
 

@@ -6,7 +6,9 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -234,6 +236,26 @@ int CLeague::GetMaximumSalary() const
     if (!rules || rules->GetSalaryCap() <= 0)
         return 10000000;
     return rules->GetSalaryCap() / 100 * rules->m_iMaxSalaryPercent;
+}
+
+int CLeague::EstimateTeamPayroll() const
+{
+    QList<CTeam*> teams;
+    GetActiveTeams(teams);
+    const qint64 n = teams.size();
+    if (n == 0)
+        return 0;
+    const CRules* rules = DATABASE::GetLeagueRules(this);
+    const qint64 places = n * (rules ? rules->GetActiveRosterSize() : 0);
+    QList<CPlayer*> freeAgents;
+    for (CPlayer* player : g_Players)
+        if (player && !player->m_bRetired && !player->m_bInactive && player->GetFranchiseTeamId() < 0)
+            freeAgents.append(player);
+    std::stable_sort(freeAgents.begin(), freeAgents.end(), ComparePlayerAbilityDesc);
+    qint64 sum = 0;
+    for (qsizetype k = 0; k < freeAgents.size() && k <= places; ++k)
+        sum += freeAgents.at(k)->GetMarketSalary(this, nullptr, false, false, false);
+    return TruncateToInt(double(sum / n));
 }
 
 QVector<int> CLeague::GetInjuredPlayers() const

@@ -57,6 +57,16 @@ void CLeague::AddWaiverEntry(int player, int daysLeft)
     ++m_iWaiverEntryCount;
 }
 
+void CLeague::RemoveFromWaivers(int player)
+{
+    for (qsizetype k = 0; k + 1 < m_viWaivers.size(); k += 2)
+        if (m_viWaivers.at(k) == player)
+        {
+            m_viWaivers[k] = -1;
+            return;
+        }
+}
+
 int CLeague::GetWaiverValue(uint16_t i, uint16_t c) const
 {
     if (c > 1)

@@ -17,14 +17,9 @@
 
 namespace
 {
-const CLeague* LeagueOfTeam(const CTeam* team)
-{
-    return team ? DATABASE::GetLeague(team->m_iLeagueId) : nullptr;
-}
-
 const CRules* RulesOfTeam(const CTeam* team)
 {
-    return DATABASE::GetLeagueRules(LeagueOfTeam(team));
+    return DATABASE::GetLeagueRules(team ? team->GetLeague() : nullptr);
 }
 
 // Where the player's cap hit lands: with an affiliate of the contract team, on
@@ -139,7 +134,7 @@ double CContract::GetCapHit(const CPlayer* player, bool useSalaries, bool prorat
             amount = static_cast<int>(static_cast<float>(sum) / counted + 0.5f);
     }
 
-    const CLeague* league = LeagueOfTeam(contractTeam);
+    const CLeague* league = contractTeam ? contractTeam->GetLeague() : nullptr;
     if (amount > 0 && prorate && league && league->IsFullyManaged())
     {
         const QDate last = league->GetLastGameDate();
@@ -157,11 +152,14 @@ QString CContract::GetTypeText() const
 {
     QString text = GetKindWord(m_iKind);
     const CTeam* team = DATABASE::GetTeam(m_iContractTeamId);
-    const CLeague* league = LeagueOfTeam(team);
+    const CLeague* league = team ? team->GetLeague() : nullptr;
     if (!league)
         return text;
     const auto leagueOf = [](int teamId) -> const CLeague*
-    { return LeagueOfTeam(DATABASE::GetTeam(teamId)); };
+    {
+        const CTeam* owner = DATABASE::GetTeam(teamId);
+        return owner ? owner->GetLeague() : nullptr;
+    };
 
     if (team->m_bAffiliation && team->HasAffiliates())
     {
@@ -170,7 +168,7 @@ QString CContract::GetTypeText() const
         const CTeam* parent = DATABASE::GetTeam(team->m_aiAffiliates[0]);
         auto consider = [&](const CTeam* member)
         {
-            const CLeague* l = LeagueOfTeam(member);
+            const CLeague* l = member ? member->GetLeague() : nullptr;
             if (l && l->GetLeagueValue() >= league->GetLeagueValue() && member != team &&
                 member->m_bAffiliation)
                 family.append(l);

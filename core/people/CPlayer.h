@@ -839,6 +839,96 @@ public:
     bool WriteHtmlProfile(const QDir& folder, const CLeague* league) const;
     // --- end of HTML profile page ---
 
+    // --- Contract rules of a league (CPlayer_ContractRules.cpp) ---
+    // The kind (CContract::Kind) of his next contract in the league: standard,
+    // entry level or junior; 0, logged, for a league that does not exist.
+    int GetContractNextTyp(int league) const;
+    // What his organisation must offer a restricted free agent (type 1 or 2
+    // under the age mode); 0 when nothing is due.
+    int GetQualifyingOffer(const CLeague* league, short type) const;
+    // False when his qualifying offer in the league must be one-way.
+    bool IsTwoWayQualifyingAllowed(const CLeague* league) const;
+    // Whether he becomes an unrestricted free agent when the contract being
+    // signed ends (m_bUnrestrictedFreeAgent).
+    void UpdateFreeAgentClass(const CContract& contract);
+    bool IsTwoWayEligible(const CLeague* league) const;
+    bool IsOneWayEligible(const CLeague* league) const;
+    // His contract with the club would be an entry-level one.
+    bool IsEntryLevelEligible(int team) const;
+    // --- end of the contract rules ---
+
+    // --- Market salary, demand and transfer value (CPlayer_MarketSalary.cpp) ---
+    // The yearly salary he is worth in the league: as the club (may be null)
+    // judges him with teamView, else as he sees himself towards it. Never below
+    // the league's minimum salary.
+    int GetMarketSalary(const CLeague* league, const CTeam* team, bool teamView, bool ownLeagueBasis,
+                        bool noExperienceCut) const;
+    // The yearly salary he asks of the club (may be null) under the league's
+    // contract rules, rounded up; 0 for a junior contract.
+    int GetContractDemand(const CLeague* league, const CTeam* team, bool ownLeagueBasis,
+                          bool noExperienceCut) const;
+    // Appends what he asks in the league to the per-league demands (0 for a
+    // league that is not fully managed).
+    void AddLeagueDemand(int league);
+    // The per-league demands anew, one for every league in league order; the
+    // free-agent market refills them once a season.
+    void RefillLeagueDemands();
+    // The fee basis of a trade with the club, rounded up; 0 without a club.
+    int GetTransferValue(const CTeam* team, double bonus) const;
+    // --- end of the market salary ---
+
+    // --- The player's view of an offer (CPlayer_OfferTerms.cpp) ---
+    // Offers are entries of his contract list, named by their index.
+    // Whether he would take two-way terms (the stored flag beside the
+    // stronger-league preference; only then does a two-way offer's minor-league
+    // salary matter to him).
+    bool AcceptsTwoWayTerms() const { return m_bWantsMinorSalary; }
+    void SetAcceptsTwoWayTerms(bool accepts) { m_bWantsMinorSalary = accepts; }
+    // What the offer is worth to him a year: its average salary weighed by the
+    // length, the role and the clauses against his asks. Sets the offer's salary
+    // and length verdicts and whether its minor-league salary will do.
+    double GetOfferValue(uint16_t index);
+    // 0 (he takes the salary) .. 29 (far apart, or terms he refuses).
+    uint16_t GradeContractOffer(uint16_t index);
+    // Offer a is better for him than offer b; both are first held to the same asks.
+    bool IsBetterOffer(uint16_t a, uint16_t b);
+    // One step down of his asked years and salary after an answer of that
+    // grade; the offer becomes agreed once everything he asks is met.
+    void ReduceContractDemand(uint16_t grade, uint16_t index);
+    // Opens an offer of the club (its first year unpaid until the club fills
+    // it in) and names his terms on it.
+    void SetNewContractOfferIni(int team);
+    // Names his terms on the offer: salary, years, clauses and whether he takes
+    // two-way terms; an offer he will not talk about is closed.
+    void SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExperienceCut);
+    // --- end of the player's view of an offer ---
+
+    // --- Release and retirement (CPlayer_Release.cpp) ---
+    // Releases him from his organisation (nothing without one): off its roster,
+    // lines, waiver wire, trading block and trade offers; his contract ends.
+    // byTeam: the club let him go (kind 7 "Released"; the next contract ends
+    // too and the league's rights open whatever its free agency); otherwise
+    // his contract ran out (kind 8). keepRights leaves every rights code alone.
+    void Release(bool byTeam, bool keepRights);
+    // He leaves the game: every list lets go of him, his offers are withdrawn,
+    // his contracts end. On 30 June his record moves to the retired list at once.
+    void Retire();
+    // Moves the record to the retired list, leaving a placeholder at its index
+    // in the player list, and renames him in every award he won; a player who
+    // never played in a fully managed league is cleared for reuse instead.
+    // team (null: the team of his latest season line) gets the news and, with
+    // withTransaction, the transaction.
+    void MoveToRetiredList(CTeam* team, bool withTransaction);
+    // Frees every live trade offer that names him.
+    void CloseTradeOffers();
+    // The trading block's line for him ("Rights: " in front for rights only).
+    QString GetTradeBlockText(bool rights) const;
+    // The forward line or defence pair (from 0) he skates on for his team; 99 none.
+    int GetLineNumber() const;
+    // The team of his latest season line; -1 without one.
+    int GetLatestSeasonLineTeam() const;
+    // --- end of release and retirement ---
+
     // --- Signing rules (CPlayer_Signing.cpp) ---
     // May the club (or, with team -1, a club of the league) sign him as a free agent now.
     bool IsAvailableFreeAgent(int team, int league) const;

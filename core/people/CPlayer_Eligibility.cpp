@@ -15,11 +15,6 @@
 
 namespace
 {
-const CLeague* LeagueOf(const CTeam* team)
-{
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-}
-
 // Goalies 0, defencemen 1 (a player without a best position too), forwards 2.
 int PositionGroup(int bestPosition)
 {
@@ -60,7 +55,7 @@ void CPlayer::DecideContinentMove(const CTeam* team)
     int threshold = static_cast<int>(r * 21);
     if (age < 25)
         threshold += 25 - age;
-    const CLeague* league = LeagueOf(team);
+    const CLeague* league = team ? team->GetLeague() : nullptr;
     const double leagueValue = league ? league->GetLeagueValue() : 0.0;
     const int value = std::max(1, static_cast<int>(GetAttribute(AttrAdaptability) * leagueValue));
     if (threshold <= value || HasPlayedAbroad())
@@ -162,7 +157,7 @@ void CPlayer::AssignJerseyNumber(bool renumber)
 bool CPlayer::IsEmergencyCallupPossible(bool countLive) const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    const CLeague* league = LeagueOf(team);
+    const CLeague* league = team ? team->GetLeague() : nullptr;
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!team || !league || !rules || !rules->m_bWaivers || !rules->m_bWaiverSetting)
         return false;
@@ -198,7 +193,7 @@ bool CPlayer::HasMinorOption(bool nextSeason) const
     if (!contract)
         return false;
     const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
-    const CLeague* league = LeagueOf(franchise);
+    const CLeague* league = franchise ? franchise->GetLeague() : nullptr;
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (rules && rules->m_bMinorOption)
     {

@@ -26,7 +26,7 @@ int TowardZero(int value, int step)
 const CLeague* LeagueOf(const CTeam* team, const CLeague* league)
 {
     if (team && !league)
-        return DATABASE::GetLeague(team->m_iLeagueId);
+        return team->GetLeague();
     return league;
 }
 

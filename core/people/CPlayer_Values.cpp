@@ -11,11 +11,6 @@
 
 namespace
 {
-const CLeague* LeagueOf(const CTeam* team)
-{
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-}
-
 int SeasonYear()
 {
     return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
@@ -44,7 +39,7 @@ double CPlayer::GetTradeValue(const CTeam* asking, const CTeam* viewing) const
     const double a = GetAbilityAsSeenBy(viewing, nullptr);
     const double p = GetPotentialAsSeenBy(viewing, nullptr);
     double v = a;
-    const CLeague* league = LeagueOf(asking);
+    const CLeague* league = asking ? asking->GetLeague() : nullptr;
     const CRules* rules = DATABASE::GetLeagueRules(league);
     const CContract* contract = GetContract();
 
@@ -105,7 +100,7 @@ uint16_t CPlayer::GetPeakAge() const
 double CPlayer::GetProjectedAbility(bool strong, int purpose) const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    const CLeague* league = LeagueOf(team);
+    const CLeague* league = team ? team->GetLeague() : nullptr;
     const CRules* rules = DATABASE::GetLeagueRules(league);
 
     double share = 0;
@@ -186,7 +181,7 @@ QString CPlayer::GetOfferSheetCompensationText(const CTeam* signingTeam) const
             break;
         }
     }
-    const CLeague* league = LeagueOf(signingTeam);
+    const CLeague* league = signingTeam ? signingTeam->GetLeague() : nullptr;
     const QString none = QCoreApplication::translate("CPlayer", "No compensation needed.");
     if (!league)
     {
@@ -216,11 +211,11 @@ QString CPlayer::GetOfferSheetCompensationText(const CTeam* signingTeam) const
 
 bool CPlayer::CountsAgainstRosterLimit(const CTeam* team) const
 {
-    const CRules* rules = DATABASE::GetLeagueRules(LeagueOf(team));
+    const CRules* rules = DATABASE::GetLeagueRules(team ? team->GetLeague() : nullptr);
     if (!team || !rules)
     {
         team = DATABASE::GetTeam(m_iTeamId);
-        const CLeague* league = LeagueOf(team);
+        const CLeague* league = team ? team->GetLeague() : nullptr;
         if (!team || !league)
             return false;
         rules = DATABASE::GetLeagueRules(league);

@@ -275,6 +275,10 @@ public:
     // --- Accessors ---
     int GetId() const { return m_iId; }
     bool IsActive() const { return m_bActive; }
+    // How strongly the club prefers players of its own nation (0 none): each
+    // step takes 5 % off what it pays a foreigner. Stored as the ninth
+    // unassigned value.
+    uint16_t GetHomeNationPreference() const { return m_iReserved9; }
     int GetLeagueId() const { return m_iLeagueId; }
     const QString& GetAbbreviation() const { return m_sAbbreviation; }
     void SetAbbreviation(const QString& abbreviation) { m_sAbbreviation = abbreviation; }
@@ -555,6 +559,32 @@ public:
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
 
+    // --- Rights, protected list, age and foreigner limits, captains (CTeam_Rights.cpp) ---
+    // The captain and the two alternates: the skaters who play for the club,
+    // by overall rating plus 50 x Leadership (2 less under 25); earlier players
+    // keep their place on equal scores.
+    void ChooseCaptains();
+    // Drops the club's rights to players past the league's maximum age (today's
+    // age, or the age in this or the next season): its own players are released
+    // with compensation, the others become free for the league.
+    void RemoveRightsMaxAge(bool byTodaysAge, bool nextSeason);
+    // Cuts the club's rights list to the protected-list size, the weakest
+    // first: other organisations' players lose the rights, then its own are
+    // released with compensation.
+    void KiClearPlayerProtectedList();
+    bool HasMinimumProspects() const;
+    // Foreigners of the active roster; 0 when the league sets no roster limit.
+    uint16_t CountRosterForeigners() const;
+    bool IsForeignerLimitKept() const;
+    // Another foreigner may still be dressed.
+    bool HasForeignerSlotFree() const;
+    // The longest contract in years (0..10) the club may give the player, for a
+    // contract that starts now or next season.
+    short GetMaxContractLength(const CPlayer* player, bool useOverAgeCount, bool nextSeason) const;
+    // Players at or above the maximum age under contract with the club (now or
+    // next season) or holding its open offer.
+    uint16_t CountOverAgeContracts(bool nextSeason) const;
+
     // --- Roster tests (CTeam_Roster.cpp) ---
     // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
     // dressed and fit, whatever the league asks.
@@ -661,9 +691,10 @@ public:
     CPlayer* GetBestRightsPlayer(bool excludeOwn) const;
 
     // --- Release (CTeam_Release.cpp) ---
-    // The club lets the player go: his contract ends, he leaves the club's
-    // rosters and lines and becomes a free agent; with payCompensation the
-    // club owes him the release compensation.
+    // The club lets the player go (CPlayer::Release): his contracts end, he
+    // leaves the club's rosters, lines and lists and becomes a free agent
+    // whose rights in the league are open; with payCompensation the club owes
+    // him the release compensation (never for a junior contract).
     void ReleasePlayer(CPlayer* player, bool payCompensation);
 
     // --- Club queries and organisation rules (CTeam_Organisation.cpp) ---
@@ -835,6 +866,8 @@ public:
     bool ImportEntry(QDataStream& in);
 
 private:
+    // Foreigners of the active roster, whatever the limits.
+    uint16_t CountActiveRosterForeigners() const;
     // Takes over what no entry holds: the indexes other records keep, the
     // competition total and the working values.
     void KeepWorkingValuesOf(const CTeam& other);

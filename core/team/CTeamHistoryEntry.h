@@ -52,6 +52,15 @@ public:
     bool m_bReservedFlag4 = false;
     bool m_bReservedFlag5 = false;
 
+    // The season's games by its nine result counters (the points left out), and
+    // the wins among them.
+    int GetResultGames() const
+    {
+        return m_iRegulationWins + m_iRegulationLosses + m_iTies + m_iOvertimeWins + m_iOvertimeLosses +
+               m_iShootoutWins + m_iShootoutLosses + m_iReserved3 + m_iReserved4;
+    }
+    int GetResultWins() const { return m_iRegulationWins + m_iOvertimeWins + m_iShootoutWins + m_iReserved3; }
+
     bool Save(QDataStream& out) const;
     // Reads an entry into this one; a damaged entry changes nothing and gives false.
     bool Load(QDataStream& in);

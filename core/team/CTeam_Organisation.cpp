@@ -29,7 +29,7 @@ int SeasonYear()
 void ReleaseBeyondAgeAllowance(CTeam& team, int season)
 {
     const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(team.GetLeagueId()));
-    if (!rules || rules->m_iOverAgeSlots == 0)
+    if (!rules || rules->GetOverAgeSlots() == 0)
         return;
     QList<CPlayer*> overAge;
     for (int id : team.m_vOrganisationIds)
@@ -39,10 +39,10 @@ void ReleaseBeyondAgeAllowance(CTeam& team, int season)
             p->GetAgeInSeason(season) >= rules->GetMaxAge())
             overAge.append(p);
     }
-    if (overAge.size() <= rules->m_iOverAgeSlots)
+    if (overAge.size() <= rules->GetOverAgeSlots())
         return;
     SortPlayers(overAge, ComparePlayerAbilityAsc);
-    const qsizetype excess = overAge.size() - rules->m_iOverAgeSlots;
+    const qsizetype excess = overAge.size() - rules->GetOverAgeSlots();
     for (qsizetype i = 0; i < excess; ++i)
         team.ReleasePlayer(overAge.at(i), false);
 }

@@ -1,7 +1,8 @@
-// A club letting a player go. The contract rules add the league's release
-// terms (waivers, buy-outs, rights); this is the move itself.
+// A club letting a player go: the compensation it owes, then the release itself
+// (CPlayer::Release), then the club's own lists.
 #include "core/team/CTeam.h"
 
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
@@ -10,28 +11,29 @@
 
 void CTeam::ReleasePlayer(CPlayer* player, bool payCompensation)
 {
-    if (!LogIfNull(player, "ReleasePlayer", "Player"))
-        return;
-    // The compensation is worked out from the contract he still holds.
-    if (payCompensation)
-        PayPlayerCompensation(player);
-    if (CContract* contract = player->GetContract())
-        contract->m_iStatus = CContract::StatusEnded;
-    if (CLeague* league = DATABASE::GetLeague(m_iLeagueId))
-        league->AddTransaction(player->m_iId, m_iId, 7, -1, QStringLiteral("Released"));
-
-    m_lPlayers.removeOne(player);
-    if (CTeam* playingFor = DATABASE::GetTeam(player->GetTeamId()))
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+        LogLine(QStringLiteral("Release Player - Team has no League!"));
+    else if (!DATABASE::GetLeagueRules(league))
+        LogLine(QStringLiteral("Release Player - League has no Rules!"));
+    if (!player)
     {
-        playingFor->RemoveFromLines(player->m_iId);
-        playingFor->RemoveFromPositionLists(player);
-        playingFor->m_lPlayers.removeOne(player);
+        LogLine(QStringLiteral("Release Player - Player -> NULL "));
+        return;
     }
-    RemoveFromLines(player->m_iId);
+    // The compensation is worked out from the contract he still holds.
+    const CContract* contract = player->GetContract();
+    if (!contract)
+        LogLine(QStringLiteral("Release Player - %1 has no Contract!").arg(player->GetFullName()));
+    else if (contract->m_iKind != CContract::KindJunior && payCompensation)
+        PayPlayerCompensation(player);
+
+    // A player lent to another club leaves its position lists too.
+    CTeam* playingFor = DATABASE::GetTeam(player->GetTeamId());
+    player->Release(true, false);
+    if (playingFor && playingFor != this)
+        playingFor->RemoveFromPositionLists(player);
     RemoveFromPositionLists(player);
+    m_lResigningList.removeOne(player->GetId());
     UnprotectPlayer(player);
-    player->m_bDressed = false;
-    player->m_iRosterStatus = 0;
-    player->SetTeamId(-1);
-    player->SetFranchiseTeamId(-1);
 }

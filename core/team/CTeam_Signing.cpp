@@ -82,7 +82,7 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) con
     if (!rules)
         return true;
     int upper = rules->GetMaxAge();
-    if (rules->m_iOverAgeSlots > 0 && !allowOverAge)
+    if (rules->GetOverAgeSlots() > 0 && !allowOverAge)
         --upper;
     const int age = player->GetAgeInSeason(-1);
     return rules->GetMinAge() <= age && age <= upper;

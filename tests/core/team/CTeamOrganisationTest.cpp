@@ -104,7 +104,7 @@ TEST_F(CTeamOrganisation, TheWeakestOverAgePlayersAreReleased)
 {
     m_Date.World().m_iSeasonYear = 2013;
     m_pRules->SetMaxAge(21);
-    m_pRules->m_iOverAgeSlots = 3;
+    m_pRules->SetOverAgeSlots(3);
     struct Old
     {
         const char* name;
@@ -134,7 +134,7 @@ TEST_F(CTeamOrganisation, TheWeakestOverAgePlayersAreReleased)
     EXPECT_FALSE(released(players[0]));
 
     // An allowance of 0 means no limit.
-    m_pRules->m_iOverAgeSlots = 0;
+    m_pRules->SetOverAgeSlots(0);
     m_pRules->SetMaxAge(10);
     m_pTeam->ReleaseOverAgePlayers();
     EXPECT_FALSE(released(players[0]));

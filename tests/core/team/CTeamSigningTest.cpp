@@ -148,7 +148,7 @@ TEST_F(CTeamSigning, AgeLimitsAndOverAgeSlots)
     CRules* rules = DATABASE::GetLeagueRules(m_pA);
     rules->SetMaxAge(25);
     EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, false));
-    rules->m_iOverAgeSlots = 2;
+    rules->SetOverAgeSlots(2);
     EXPECT_FALSE(m_pT->KiCheckPlayerMinMaxAge(p, false));
     EXPECT_TRUE(m_pT->KiCheckPlayerMinMaxAge(p, true));
     EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));

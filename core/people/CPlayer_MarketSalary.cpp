@@ -1,0 +1,323 @@
+// What a player is worth and what he asks for: the market salary on a league's
+// salary scale, the contract demand under the league's contract rules, the
+// per-league demands of the free-agent market and the transfer value.
+#include "core/database/CNation.h"
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/league/Rounding.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace PlayerMarketSalaryLocal
+{
+// The league's contract basis, in the order poor, average, good, star.
+struct Basis
+{
+    double min = 0;
+    double avg = 0;
+    double good = 0;
+    double max = 0;
+};
+
+Basis BasisOf(const CLeague* league)
+{
+    if (!league)
+        return {};
+    const int* b = league->m_aiContractBasis; // maximum, good, average, minimum
+    return {double(b[3]), double(b[2]), double(b[1]), double(b[0])};
+}
+
+// The age up to which a player still grows into his potential in the eyes of the market.
+int YoungPlayerAge()
+{
+    return g_pSim ? g_pSim->World().m_iPlayerPeakAge : 25;
+}
+
+// Whether the nations lie on different continents; a missing nation never differs.
+bool OnOtherContinent(const CNation* home, uint16_t nation)
+{
+    const CNation* other = DATABASE::GetNation(nation);
+    return home && other && other->GetContinentId() != home->GetContinentId();
+}
+
+// The performance walk over his league lines of last seasons: the factor of his
+// best recent season and the experience gathered in the last three.
+template <class Lines>
+void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue, int season, double& factor,
+                     double& experience)
+{
+    constexpr bool skater = std::is_same_v<typename Lines::value_type, CSkaterSeasonLine>;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    {
+        if (line->m_iCompetitionId != -1)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(line->m_iLeagueId);
+        if (!league || league->GetLeagueValue() < leagueValue)
+            continue;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        const double games = rules ? rules->GetRegularSeasonGames() : 9999;
+        const int age = season - line->m_iSeason;
+        if (age == 1 || age == 2)
+        {
+            if constexpr (skater)
+            {
+                if (!scorerTemplate)
+                {
+                    experience += line->m_iGamesPlayed * games / 82;
+                    continue;
+                }
+                const double points = double(line->m_iGoals) + line->m_iAssists;
+                if (points > 1.1 * games)
+                {
+                    factor = 1.35;
+                    return;
+                }
+                if (points >= 0.9 * games && factor < 1.2)
+                    factor = 1.25;
+                else if (points >= 0.5 * games && factor < 1.1)
+                    factor = 1.15;
+            }
+            else
+            {
+                const double played = line->m_iGamesPlayed;
+                if (played > 0.85 * games)
+                {
+                    factor = 1.3;
+                    return;
+                }
+                if (played >= 0.65 * games && factor < 1.2)
+                    factor = 1.2;
+                else if (played >= 0.15 * games && factor < 1.1)
+                    factor = 1.1;
+            }
+            experience += line->m_iGamesPlayed * games / 82;
+        }
+        else if (age == 3)
+            experience += line->m_iGamesPlayed * games / 82;
+    }
+}
+} // namespace PlayerMarketSalaryLocal
+
+int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool teamView, bool ownLeagueBasis,
+                             bool noExperienceCut) const
+{
+    using namespace PlayerMarketSalaryLocal;
+    // 1. The ability the salary is measured by, and the league whose scale measures it.
+    double x = 0;
+    const CLeague* basisLeague = league;
+    if (teamView)
+    {
+        x = GetAbilityAsSeenBy(team, league);
+        const int preference = team ? team->GetHomeNationPreference() : 0;
+        if (team && league && preference > 0 && league->IsPlayerForeigner(this, team))
+            x -= x / 100 * (5 * preference);
+    }
+    else if (m_dAbility >= 6.0 && !ownLeagueBasis)
+    {
+        // An established player is priced on one common scale, whatever league asks.
+        x = m_dAbility;
+        basisLeague = HelperOrDefault().GetWeakestLeague();
+    }
+    else
+        x = GetAbilityAsSeenBy(nullptr, league);
+
+    // 2. The young are paid for what they will become.
+    const int age = GetAge();
+    if (age <= YoungPlayerAge())
+        x += (25 - age) * 0.075 * (m_dPotential - m_dAbility);
+
+    // 3. The league's salary scale.
+    const Basis b = BasisOf(basisLeague);
+    const double upper = (b.max + b.good) / 2;
+    const double middle = (b.avg + b.good) / 2;
+    double s = 0;
+    if (x > 10.5)
+        s = b.max * x / 10.5;
+    else if (x > 9.5)
+        s = upper + (b.max - upper) * (x - 9.5);
+    else if (x > 8.5)
+        s = b.good + (upper - b.good) * (x - 8.5);
+    else if (x > 7)
+        s = middle + (b.good - middle) * (x - 7);
+    else if (x > 6)
+        s = b.min + (b.avg - b.min) * (x - 6);
+    else
+        s = b.min;
+    s = double(qint64(s));
+
+    // 4. Greed.
+    s = double(qint64(s * (0.9 + GetAttribute(AttrGreed) / 100.0)));
+
+    // 5. What he thinks of the club that asks.
+    if (team && !teamView)
+    {
+        if (team->GetId() == m_iTeamId)
+            s = double(qint64(s * (1.1 - GetAttribute(AttrLoyalty) / 100.0)));
+        if (team->GetId() == m_iFavouriteTeamId)
+            s = double(qint64(s * 0.9));
+        if (team->GetId() == m_iDislikedTeamId)
+            s = double(qint64(s * 1.3));
+        if (const CTeamHistoryEntry* last = team->FindHistoryEntry(Today().year() - 1))
+        {
+            const int games = last->GetResultGames();
+            if (games > 0)
+                s = double(
+                    qint64(s * (1 - GetAttribute(AttrCoachability) / 200.0 * last->GetResultWins() / games)));
+        }
+        if (const CPersonnel* manager = DATABASE::GetPersonnel(team->m_iGeneralManagerId))
+            s = double(qint64(s * (1.1 - manager->m_iNegotiating / 100.0)));
+        const CNation* home = team->GetNation();
+        if (home && (home->m_iId == m_iNationId || home->m_iId == m_iSecondNationId))
+            s = double(qint64(s * 0.9));
+        else if (home && league && league->GetLeagueValue() < 1 && OnOtherContinent(home, m_iNationId) &&
+                 (m_iSecondNationId == kNoNation || OnOtherContinent(home, m_iSecondNationId)))
+            s = double(qint64(s * 1.2));
+    }
+
+    // 6. His recent seasons in leagues at least as strong.
+    double experience = 0;
+    if (GetTemplate() && s < 10000000)
+    {
+        double factor = 1.0;
+        const double value = league ? league->GetLeagueValue() : 0;
+        const int season = CurrentSeason();
+        const bool scorer = m_iTemplateId == 0 || m_iTemplateId == 2;
+        if (IsSkater())
+            WalkPerformance(m_lSkaterSeasonLines, scorer, value, season, factor, experience);
+        else
+            WalkPerformance(m_lGoalieSeasonLines, scorer, value, season, factor, experience);
+        const double cap = double(qint64(1.15 * BasisOf(league).max));
+        s = std::min(double(qint64(s * factor)), cap);
+    }
+
+    // 7. A player the league has hardly seen yet is paid as a newcomer.
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!noExperienceCut)
+    {
+        const int seasonGames = rules ? rules->GetRegularSeasonGames() : 0;
+        if (age < YoungPlayerAge() ||
+            (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||
+            experience < 2.0 * seasonGames)
+        {
+            const double w = std::clamp(experience / (IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
+            s = double(qint64(s * w));
+        }
+    }
+
+    // 8. Never below the league's minimum salary.
+    const int minimum = rules ? rules->m_iMinimumSalary : 0;
+    return std::max(TruncateToInt(s), minimum);
+}
+
+int CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool ownLeagueBasis,
+                               bool noExperienceCut) const
+{
+    double s = GetMarketSalary(league, team, false, ownLeagueBasis, noExperienceCut);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    const CHelper& helper = HelperOrDefault();
+    const double leagueMin = league ? league->m_aiContractBasis[3] : 0;
+    const int kind = league ? GetContractNextTyp(league->GetId()) : CContract::KindStandard;
+    int demand = 0;
+    if (kind == CContract::KindStandard)
+    {
+        if (m_iFranchiseTeamId >= 0 && !m_bUnrestrictedFreeAgent)
+            s = std::max(s, double(GetQualifyingOffer(league, 1)));
+        demand = helper.RoundMoney(static_cast<int>(std::max(s, leagueMin)), true);
+    }
+    else if (kind == CContract::KindEntryLevel)
+    {
+        const int cap = rules ? rules->GetEntryLevelMax() : 0;
+        if (cap > 0 && cap < s)
+            s = cap;
+        demand = helper.RoundMoney(static_cast<int>(std::max(s, leagueMin)), true);
+    }
+
+    // A veteran does not sign for much less than he earned.
+    double floor = 0;
+    const int age = GetAge();
+    if (m_iFranchiseTeamId < 0)
+    {
+        const CContract* ended = GetLastEndedContract();
+        if (ended && age > 30)
+            floor = 0.75 * ended->GetAverageSalary(false);
+    }
+    else if (team && team->GetId() == m_iFranchiseTeamId)
+    {
+        const CContract* current = GetContract();
+        const double a = current ? current->GetAverageSalary(false) : 0;
+        if (age < 32)
+            floor = a * (1.05 + 0.05 * g_Random.NextReal());
+        else if (age >= 34)
+        {
+            const double base = age == 34 ? 0.7 : (age <= 36 ? 0.65 : 0.4);
+            floor = a * (base + 0.3 * g_Random.NextReal());
+        }
+    }
+    if (kind == CContract::KindJunior)
+        return 0;
+    if (demand < floor)
+        return helper.RoundMoney(TruncateToInt(floor), true);
+    return demand;
+}
+
+void CPlayer::AddLeagueDemand(int leagueId)
+{
+    const CLeague* league = DATABASE::GetLeague(leagueId);
+    int demand = 0;
+    if (league && league->IsFullyManaged())
+    {
+        demand = GetContractDemand(league, nullptr, false, false);
+        if (const CContract* ended = GetLastEndedContract())
+            demand = std::max(demand, static_cast<int>(ended->GetAverageSalary(false) * 0.5));
+    }
+    m_lLeagueDemands.append(demand);
+}
+
+void CPlayer::RefillLeagueDemands()
+{
+    m_lLeagueDemands.clear();
+    for (int league = 0; league < g_Leagues.size(); ++league)
+        AddLeagueDemand(league);
+}
+
+int CPlayer::GetTransferValue(const CTeam* team, double bonus) const
+{
+    if (!team)
+        return 0;
+    const double x = GetAbilityAsSeenBy(team, nullptr) + bonus;
+    // What a player of his ability fetches on a league's salary scale.
+    const auto valueIn = [x](const CLeague* league, const char* missing)
+    {
+        if (!league)
+        {
+            LogLine(QString::fromLatin1(missing));
+            return 0;
+        }
+        const double max = league->m_aiContractBasis[0];
+        const double good = league->m_aiContractBasis[1];
+        double rate = good / 7;
+        if (x >= 9)
+            rate = max / 9;
+        else if (x >= 8)
+            rate = (max + good) * 0.5 / 8;
+        else if (x >= 7.5)
+            rate = (max + good) * 0.25 / 7.5;
+        return TruncateToInt(x * rate);
+    };
+    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    const int own = valueIn(franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr,
+                            "Get Transfer Value - Team -> No League 1");
+    const int asking =
+        valueIn(DATABASE::GetLeague(team->GetLeagueId()), "Get Transfer Value - Team -> No League 2");
+    return HelperOrDefault().RoundMoney(std::max(own, asking), true);
+}

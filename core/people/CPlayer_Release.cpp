@@ -1,0 +1,296 @@
+// A player leaves his club (release) or the game (retirement), and the two
+// small queries the trading block shows.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CAward.h"
+#include "core/league/CLeague.h"
+#include "core/news/RosterNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace PlayerReleaseLocal
+{
+// Transaction kinds of a player leaving.
+constexpr uint8_t kRetiredInSeason = 6;
+constexpr uint8_t kReleasedByTeam = 7;
+constexpr uint8_t kReleased = 8;
+constexpr uint8_t kRetiredRecord = 14;
+// The column of an award winner record that marks a retired player.
+constexpr int kWinnerRetiredColumn = 3;
+
+// The team of his latest season line (skater or goalie lines by position);
+// ties go to the later stint. -1 without a line.
+template <class Lines> int LatestLineTeam(const Lines& lines)
+{
+    const typename Lines::value_type* latest = nullptr;
+    for (const auto& line : lines)
+        if (!latest || line.m_iSeason > latest->m_iSeason ||
+            (line.m_iSeason == latest->m_iSeason && line.m_iSequence >= latest->m_iSequence))
+            latest = &line;
+    return latest ? int(latest->m_iTeamId) : -1;
+}
+
+template <class Lines> bool HasFullyManagedLine(const Lines& lines)
+{
+    for (const auto& line : lines)
+    {
+        const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
+        if (league && league->IsFullyManaged())
+            return true;
+    }
+    return false;
+}
+} // namespace PlayerReleaseLocal
+
+int CPlayer::GetLatestSeasonLineTeam() const
+{
+    return IsSkater() ? PlayerReleaseLocal::LatestLineTeam(m_lSkaterSeasonLines)
+                      : PlayerReleaseLocal::LatestLineTeam(m_lGoalieSeasonLines);
+}
+
+void CPlayer::Release(bool byTeam, bool keepRights)
+{
+    CTeam* current = DATABASE::GetTeam(m_iTeamId);
+    CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    if (!franchise)
+        return;
+    const int franchiseId = franchise->GetId();
+    CLeague* league = DATABASE::GetLeague(franchise->GetLeagueId());
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+
+    RemoveFromFranchiseRoster();
+    SetTeamId(-1);
+    SetFranchiseTeamId(-1);
+    m_bDressed = false;
+    m_iHappiness = 50;
+    m_iHappinessReason = ReasonNone;
+    m_iTeamRole = RoleNone;
+    m_iJerseyNumber = 0;
+    m_iTrainingFocus = -1;
+    m_iRosterStatus = 0;
+
+    if (current)
+        current->RemoveFromLines(m_iId);
+    if (league)
+    {
+        league->RemoveFromWaivers(m_iId);
+        league->RemoveFromTradingBlock(this);
+    }
+    CloseTradeOffers();
+    m_bQualifyingOfferMade = false;
+
+    // A club that lets a player go frees him for the whole league; a contract
+    // that simply runs out keeps him its restricted free agent unless the
+    // league has free agency.
+    if (league && ((rules && rules->HasFreeAgency()) || byTeam) && !keepRights)
+        SetRightsHolder(league->GetId(), -2);
+
+    if (CContract* contract = GetContract())
+    {
+        contract->m_iStatus = CContract::StatusEnded;
+        contract->m_dEndDate = Today();
+    }
+    if (byTeam)
+        if (CContract* next = GetContract(true))
+            next->m_iStatus = CContract::StatusEnded;
+    if (league)
+        league->AddTransaction(
+            m_iId, -1, byTeam ? PlayerReleaseLocal::kReleasedByTeam : PlayerReleaseLocal::kReleased,
+            franchiseId, byTeam ? QCoreApplication::translate("CPlayer", "Released") : QString());
+}
+
+void CPlayer::CloseTradeOffers()
+{
+    for (CTradeOffer* offer : g_TradeOffers)
+    {
+        if (!offer || offer->GetState() == 2)
+            continue;
+        if (offer->m_iKeyPlayerId == m_iId || offer->m_vecProposerPlayers.contains(m_iId) ||
+            offer->m_vecPartnerPlayers.contains(m_iId))
+            offer->SetState(2);
+    }
+}
+
+void CPlayer::Retire()
+{
+    for (CLeague* league : g_Leagues)
+        if (league && league->IsActive())
+            league->RemoveFromTradingBlock(this);
+    for (CDraft* draft : g_Drafts)
+        if (draft)
+            draft->m_lstClass.removeOne(this);
+    for (CPersonnel* staff : g_Personnel)
+    {
+        if (!staff)
+            continue;
+        staff->m_lScoutTargets.removeOne(this);
+        staff->RemoveFromShortlist(m_iId);
+    }
+    for (CTeam* team : g_Teams)
+    {
+        if (!team || !team->IsActive())
+            continue;
+        team->m_lPlayers.removeOne(this);
+        team->m_lProtectedList.removeOne(this);
+        team->m_lDraftList.removeOne(this);
+        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        if (league && league->IsFullyManaged())
+        {
+            team->m_lKiPlayersA.removeOne(this);
+            team->m_lKiPlayersB.removeOne(this);
+            team->m_lKiRosterNeedPlayers.removeOne(this);
+        }
+    }
+    m_vLeagueRights.fill(-1);
+    qDeleteAll(m_lScoutReports);
+    m_lScoutReports.clear();
+    // An offer that names a player who is gone can never be carried out.
+    CloseTradeOffers();
+
+    if (CTeam* team = DATABASE::GetTeam(m_iTeamId))
+    {
+        const CContract* contract = GetContract();
+        if (contract && contract->m_bRetirementCharge)
+        {
+            const int years = contract->GetRemainingYears();
+            for (int y = 0; y < years && y < team->m_viCompensation.size(); ++y)
+                team->m_viCompensation[y] += contract->m_iFixedCapHit;
+        }
+        team->m_lGoalieRoster.removeOne(this);
+        team->m_lDefenceRoster.removeOne(this);
+        team->m_lForwardRoster.removeOne(this);
+        team->RemoveFromLines(m_iId);
+    }
+
+    WithdrawContractOffers();
+    for (bool next : {false, true})
+        if (CContract* contract = GetContract(next))
+            contract->m_iStatus = CContract::StatusEnded;
+
+    CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    const bool onLoan = IsOnLoan();
+    // The active clubs have let go of him already; a club out of play may still list him.
+    const CTeam* rosterClub = DATABASE::GetTeam(onLoan ? m_iTeamId : m_iFranchiseTeamId);
+    if ((franchise || m_iTeamId >= 0) && rosterClub && rosterClub->m_lPlayers.contains(this))
+        RemoveFromFranchiseRoster();
+    m_bQualifyingOfferMade = false;
+    SetFranchiseTeamId(-1);
+    SetTeamId(-1);
+    m_bRetired = true;
+    m_bInactive = false;
+
+    const QDate today = Today();
+    if (today.month() == 6 && today.day() == 30)
+    {
+        MoveToRetiredList(franchise && !onLoan ? franchise : nullptr, true);
+        return;
+    }
+    if (!franchise || onLoan)
+    {
+        const CTeam* last = DATABASE::GetTeam(GetLatestSeasonLineTeam());
+        if (CLeague* league = last ? DATABASE::GetLeague(last->GetLeagueId()) : nullptr)
+            league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, last->GetId(), QString());
+    }
+    else if (CLeague* league = DATABASE::GetLeague(franchise->GetLeagueId()))
+        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, franchise->GetId(),
+                               QString());
+}
+
+void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
+{
+    const int oldId = m_iId;
+    const bool played = IsSkater() ? PlayerReleaseLocal::HasFullyManagedLine(m_lSkaterSeasonLines)
+                                   : PlayerReleaseLocal::HasFullyManagedLine(m_lGoalieSeasonLines);
+    if (!played)
+    {
+        // Nobody will look him up again: the record is free for a new prospect.
+        SetFranchiseTeamId(-1);
+        SetTeamId(-1);
+        Reset();
+        return;
+    }
+    if (g_Players.at(oldId) != this)
+    {
+        LogLine(QStringLiteral("MoveToRetiredList - Player -> NULL "));
+        return;
+    }
+    if (!team)
+        team = DATABASE::GetTeam(GetLatestSeasonLineTeam());
+
+    // The placeholder keeps his index in the player list taken, so no other
+    // player's index changes.
+    auto placeholder = std::make_unique<CPlayer>();
+    placeholder->m_bInactive = true;
+    placeholder->m_bRetired = true;
+    placeholder->m_iNationId = m_iNationId;
+    placeholder->m_vPositionTable = m_vPositionTable;
+    placeholder->m_iPosition = placeholder->GetBestPosition();
+    placeholder->m_iId = oldId;
+
+    SetFranchiseTeamId(-1);
+    SetTeamId(-1);
+    std::unique_ptr<CPlayer> self = g_Players.exchange(oldId, std::move(placeholder));
+    m_iCareerFirstSeason = oldId;
+    m_iId = g_RetiredPlayers.append(std::move(self));
+    m_bRetired = true;
+    m_bInactive = true;
+
+    CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    if (team)
+        PostRetirementNews(this, team, league);
+    for (CLeague* each : g_Leagues)
+    {
+        if (!each)
+            continue;
+        for (CAward& award : each->m_vAwards)
+        {
+            if (award.m_iType == 5) // coaching awards name staff
+                continue;
+            for (qsizetype at = 0; at + CAward::kWinnerRecordSize <= award.m_lWinners.size();
+                 at += CAward::kWinnerRecordSize)
+                if (award.m_lWinners.at(at + CAward::WinnerId) == oldId)
+                {
+                    award.m_lWinners[at + CAward::WinnerId] = m_iId;
+                    award.m_lWinners[at + PlayerReleaseLocal::kWinnerRetiredColumn] = 1;
+                }
+        }
+    }
+    if (team && withTransaction && league)
+        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredRecord, team->GetId(), QString());
+}
+
+QString CPlayer::GetTradeBlockText(bool rights) const
+{
+    const CHelper& helper = HelperOrDefault();
+    const QString format =
+        rights ? QCoreApplication::translate("CPlayer",
+                                             "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5")
+               : QCoreApplication::translate("CPlayer", "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5");
+    return format.arg(GetFullName(), GetPositionShort())
+        .arg(GetAge())
+        .arg(helper.GetMoneyText(GetSalary()))
+        .arg(GetContractYearsLeft(true));
+}
+
+int CPlayer::GetLineNumber() const
+{
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!team)
+        return 99;
+    const QVector<int32_t>& forwards = team->m_aLines[CTeam::LinesForwards];
+    if (const qsizetype at = forwards.indexOf(m_iId); at >= 0)
+        return int(at / 3);
+    const QVector<int32_t>& defence = team->m_aLines[CTeam::LinesDefence];
+    if (const qsizetype at = defence.indexOf(m_iId); at >= 0)
+        return int(at / 2);
+    return 99;
+}
