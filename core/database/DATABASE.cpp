@@ -28,6 +28,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
+#include <QOAuth1>
 #include <QSet>
 
 DATABASE* g_pDatabase = nullptr;
@@ -182,6 +183,9 @@ void DATABASE::CloseGame()
     g_InjuryTypes.clear();
     delete g_pTextEngine;
     g_pTextEngine = nullptr;
+    // The microblog link belongs to the game that closes.
+    delete m_pMicroblogLink;
+    m_pMicroblogLink = nullptr;
     g_Continents.clear();
     g_Cities.clear();
     g_States.clear();

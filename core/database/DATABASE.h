@@ -6,11 +6,18 @@
 #include <QDataStream>
 #include <QDate>
 #include <QDir>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <optional>
+#include <set>
 
 class CArena;
+class QNetworkAccessManager;
+class QOAuth1;
 class CCity;
 class CContinent;
 class CDraft;
@@ -113,7 +120,10 @@ public:
     // after-load step. A damaged file is refused with a log line naming it, and
     // the list stays as it was. Player references need the player list loaded;
     // the oldest clubs' scout reports are read by that list's version.
-    static bool LoadTeams(QDataStream& in, int& version, int playersVersion = kPlayersFileVersion);
+    // `beforeEntry` (entry index, count) is called before each club is read:
+    // the load of a saved game reports its progress through it.
+    static bool LoadTeams(QDataStream& in, int& version, int playersVersion = kPlayersFileVersion,
+                          const std::function<void(int, int)>& beforeEntry = {});
     static bool LoadLeagues(QDataStream& in, int& version);
     // "tournaments.dat": the competitions with their games, the same way. Their
     // clubs are kept by id, so the club list may be read before or after.
@@ -149,15 +159,31 @@ public:
     // managers who are to see it; the links of a personal message wait for an
     // answer when the flag says so.
     void AddMessage(CMessage* message, bool awaitsAnswer);
-    // Cleans the texts, appends the message and numbers it. Numbers are never
-    // reused: a deleted message keeps its place, so a number (in a link, an
-    // answer, a trade offer) always names the same message.
+    // Cleans the texts and numbers the message: it takes the place of a
+    // deleted message that no manager's inbox still points at, or is appended.
     void InsertMessage(CMessage* message);
-    // Appends the link (owned from now on) and numbers it.
+    // Files the link (owned from now on) in the place of a deleted link or at
+    // the end, and numbers it.
     void AddMessageLink(CMessageLink* link);
     // The message with that 1-based number, deleted ones included; null when
     // there is none.
     CMessage* GetMessage(int number) const;
+    // Removes a message from the league and club news (the news screens) and a
+    // link from its manager's inbox (the inbox screen). Their places are
+    // reused by later messages and links, a message's only once no inbox
+    // points at it.
+    void DeleteMessage(int number);
+    void DeleteMessageLink(CMessageLink* link);
+    // The first link of the message to that manager that is not deleted.
+    CMessageLink* FindMessageLink(int number, int recipient) const;
+    // The lists of the news screens, highest number first, by filter code
+    // (2010 and below everything, 2011 unread (inbox only), 2012 transactions,
+    // 2013 general, 2014..2020 categories 2..8, 2021 transactions and
+    // contracts (league list only)). The inbox of recipient -1 is the current
+    // manager's; with no current manager it leaves the list untouched.
+    void GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, int recipient = -1) const;
+    void GetTeamMessages(QList<CMessage*>& out, int team, int filter) const;
+    void GetLeagueMessages(QList<CMessage*>& out, int league, int filter) const;
     // Frees every message and every link.
     void ClearMessages();
     // The game's "messages" folder, where the messages keep their text files.
@@ -171,7 +197,109 @@ public:
     // Marks every event of that type and owner (-1 is an owner here, not "any")
     // disabled.
     bool DisableEvents(int type, int owner);
+    // Lookups by (date, type, owner). Type -1 means any season event (types
+    // below CLeagueEvent::kSeasonEventTypes) and owner -1 any owner where said.
+    // An event dated today (tomorrow with the flag) of that type and owner
+    // that is neither done nor disabled; with includeRetired those count too.
+    bool HasEventToday(int type, int owner, bool includeRetired = false, bool tomorrow = false) const;
+    // The first event dated today of that type and owner, whatever its flags.
+    CLeagueEvent* FindEventToday(int type, int owner) const;
+    // An event of exactly this type, owner (-1 any) and date that is not
+    // disabled; done events count.
+    bool HasEventOnDate(int type, int owner, const QDate& date) const;
+    // An event of exactly this type and owner (-1 any), neither done nor
+    // disabled, after today and (with a limit above 0) at most that many days on.
+    bool HasUpcomingEvent(int type, int owner, int daysLimit = 0) const;
+    // The last event of the type and owner (-1 any) in the list, whatever its
+    // date and flags.
+    CLeagueEvent* FindLastEvent(int type, int owner) const;
+    // Every open event of that date, type and owner (-1 any) moves on by a
+    // week (unit 0), a month (1) or a year (2) with `postpone`, or is marked
+    // done without it. Always false.
+    bool PostponeEvent(const QDate& date, int type, int owner, bool postpone, int unit);
     // --- end of the event calendar ---
+
+    // --- The saved game (DATABASE_Game.cpp) ---
+    // The game's folder below the saved games: the folder name made safe.
+    // Empty while the folder table has no saved-games folder.
+    QString GameFolderPath() const;
+    // Binds the store to its game folder: the game, messages and team logo
+    // folders ("messages" is made when missing). A save interrupted between
+    // its last two steps is put back first.
+    bool SetupGameFolder();
+    // Writes the whole game beside the last save and puts it in place of that
+    // save only when every file was written; a failed save leaves the last
+    // good copy as it was and names the file in SaveError(). Progress steps 1
+    // to 15 go out through UpdateProgressBar.
+    bool SaveGame();
+    // Why the last save failed; empty after a good one.
+    const QString& SaveError() const { return m_sSaveError; }
+    // Records the game in the list of saved games.
+    bool UpdateSavedGamesList();
+
+    enum class LoadResult
+    {
+        Loaded,
+        OldVersion, // a save of another database version, or too old to read
+        Damaged,    // a missing, short or damaged file: LoadErrorFile() names it
+    };
+    // Reads the saved game into the world's lists. A refused save changes
+    // nothing: the lists, the world state and the store stay as they were.
+    bool LoadGame();
+    LoadResult GetLoadResult() const { return m_eLoadResult; }
+    const QString& LoadErrorFile() const { return m_sLoadErrorFile; }
+    // The title and text of the message that tells the player why a load was
+    // refused.
+    QString LoadErrorTitle() const;
+    QString LoadErrorText() const;
+    // The database version the saved games of this program carry.
+    static QString DatabaseVersionText() { return QStringLiteral("0.9.26"); }
+    // The message store's file and the message texts (DATABASE_Messages.cpp).
+    bool SaveMessages();
+    bool LoadMessages();
+    // --- end of the saved game ---
+
+    // --- Logos made from templates (DATABASE_Logos.cpp) ---
+    // Draws a logo from a random template of the user's "logo_templates"
+    // folder and saves it in the game's "graphics/logo_teams" (or
+    // "logo_leagues") folder under the record's logo file name. The club's
+    // secondary colour tints the template's second layer (grey for white
+    // clubs and for leagues). False, with nothing written, when the templates
+    // are missing or the file cannot be written.
+    bool CreateTeamLogo(CTeam* team);
+    bool CreateLeagueLogo(CLeague* league);
+    // --- end of the logos ---
+
+    // --- Microblog posting (DATABASE_Microblog.cpp) ---
+    // The link to the player's microblog account (OAuth 1.0), made from the
+    // settings of the "Microblog" group: "Host", "ConsumerKey",
+    // "ConsumerSecret", "RequestTokenUrl", "AuthorizeUrl", "AccessTokenUrl".
+    // The account's tokens are kept only in protected form. Null when the
+    // settings name no service.
+    QOAuth1* CreateMicroblogLink();
+    QOAuth1* MicroblogLink() const { return m_pMicroblogLink; }
+    // Links the account (the browser opens through startTwitter) or, when it
+    // is linked already, asks for the status text at once.
+    void StartMicroblogLinking();
+    // The text the status dialog offers: the manager's appointment at his club.
+    QString GetDefaultTweetText() const;
+    // The status-update address of the service named by the settings.
+    static QUrl MicroblogStatusUrl();
+    // --- end of the microblog ---
+
+    // --- "world.dat" (DATABASE_World.cpp) ---
+    // The world state, the hall of fame, the current manager, the team-file
+    // exchange (its password in protected form), the online-league flag and
+    // the league values that leagues.dat has no place for.
+    bool SaveWorld(QDataStream& out);
+    // Reads the whole file aside; a damaged or short file is refused (false)
+    // and nothing changes. Fields an older version lacks keep their values.
+    bool LoadWorld(QDataStream& in);
+    // The version of the last world file read.
+    static int LoadedWorldVersion();
+    // Gives the leagues the values of the world file read last, by their place.
+    void ApplyLeagueExtras();
+    // --- end of "world.dat" ---
 
     const std::optional<QDir>& GameFolder() const { return m_GameFolder; }
     const std::optional<QDir>& MessagesFolder() const { return m_MessagesFolder; }
@@ -185,13 +313,53 @@ public:
 public slots:
     // Frees the open game's records, in order; harmless when nothing is open.
     void CloseGame();
+    // The microblog link's signals, passed on to the interface.
+    void onLinkedChanged();
+    void onLinkingFailed();
+    void onLinkingSucceeded();
+    void onOpenBrowser(const QUrl& url);
+    void onCloseBrowser();
+    // Posts the status (the game's hashtag added) and reports how it went
+    // through microblogPosted and a message dialog.
+    void postTweet(const QString& tweet, const QString& game);
 
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void UpdateProgressBar(int step, QString desc);
+    void openTwitter(int id);
+    void startTwitter(QUrl url);
+    void closeBrowser();
+    void openTweetDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                         QString help_button, QString tweet);
+    // The outcome of a post, with the text shown to the player.
+    void microblogPosted(bool ok, QString text);
 
 private:
+    // The league values of world.dat, until the leagues are read.
+    struct LeagueExtras
+    {
+        int m_iStaffSalaryBase = 0;
+        bool m_bNationRestriction = false;
+        bool m_bLevelCap = false;
+        uint16_t m_iLevelCap = 0;
+        uint16_t m_iDetailLevel = 0;
+        QDate m_dFreeAgentsFileDate;
+    };
+    QList<LeagueExtras> m_lPendingLeagueExtras;
+    // Places of deleted messages no inbox points at, and of deleted links,
+    // lowest first; the live links per message number.
+    std::set<int> m_FreeMessageSlots;
+    std::set<int> m_FreeLinkSlots;
+    QHash<int, int> m_hLiveLinks;
+    void RebuildMessageSlots();
+    QString m_sSaveError;
+    LoadResult m_eLoadResult = LoadResult::Loaded;
+    QString m_sLoadErrorFile;
+    bool SaveMessagesTo(const QString& folderPath);
+    bool LoadMessagesFrom(const QString& folderPath);
+    bool ReadWholeGame();
+
     QString m_sGameName;
     QString m_sFolderName;
     bool m_bNamedGame = false;
@@ -203,6 +371,9 @@ private:
     RecordList<CMessage> m_lMessages;
     RecordList<CMessageLink> m_lLinks;
     RecordList<CLeagueEvent> m_lLeagueEvents;
+
+    QNetworkAccessManager* m_pNetworkManager = nullptr;
+    QOAuth1* m_pMicroblogLink = nullptr;
 
     std::optional<QDir> m_MessagesFolder;
     std::optional<QDir> m_GameFolder;

@@ -4,6 +4,7 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/RecordListFiles.h"
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
 #include "core/helper/CHelper.h"
@@ -28,61 +29,16 @@ constexpr qint64 kMinTradeOfferBytes = 80;
 
 template <class Record> bool SaveList(QDataStream& out, const RecordList<Record>& list)
 {
-    out << static_cast<int32_t>(Record::kFileVersion) << static_cast<int32_t>(list.size());
-    for (const Record* record : list)
-        if (!record->Save(out))
-            return false;
-    return StreamOk(out);
+    return SaveRecordList(out, Record::kFileVersion, list);
 }
 
-// Reads the head of a list file: a version this game knows and a count that fits.
-bool ReadHead(QDataStream& in, int newest, qint64 minEntryBytes, int& version, int32_t& count,
-              const char* file)
-{
-    int32_t stored = -1;
-    in >> stored;
-    if (!StreamOk(in) || stored < 0 || stored > newest)
-    {
-        LogLine(QStringLiteral("DATABASE - %1 has version %2, which this game cannot read ")
-                    .arg(QLatin1String(file))
-                    .arg(stored));
-        return false;
-    }
-    version = stored;
-    if (!ReadCount(in, minEntryBytes, count))
-    {
-        LogLine(QStringLiteral("DATABASE - %1 is damaged: its entry count does not fit ")
-                    .arg(QLatin1String(file)));
-        return false;
-    }
-    return true;
-}
-
-// Reads a whole list file aside and swaps it in only when every entry was read.
 template <class Record, class LoadEntry>
 bool LoadList(QDataStream& in, int& version, RecordList<Record>& list, qint64 minEntryBytes, const char* file,
               LoadEntry&& load)
 {
-    int fileVersion = 0;
-    int32_t count = 0;
-    if (!ReadHead(in, Record::kFileVersion, minEntryBytes, fileVersion, count, file))
-        return false;
-    RecordList<Record> read;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        auto record = std::make_unique<Record>();
-        if (!load(*record, fileVersion, count))
-        {
-            LogLine(QStringLiteral("DATABASE - %1 is damaged at entry %2; nothing was loaded ")
-                        .arg(QLatin1String(file))
-                        .arg(i));
-            return false;
-        }
-        read.append(std::move(record));
-    }
-    list.swap(read);
-    version = fileVersion;
-    return true;
+    return LoadRecordList(in, Record::kFileVersion, minEntryBytes, file, list, version,
+                          [&load](Record& record, int fileVersion, int, int count)
+                          { return load(record, fileVersion, count); });
 }
 
 // Drafts and trade offers are named by their place in the list: an entry whose
@@ -113,11 +69,16 @@ bool DATABASE::SaveLeagues(QDataStream& out)
     return SaveList(out, g_Leagues);
 }
 
-bool DATABASE::LoadTeams(QDataStream& in, int& version, int playersVersion)
+bool DATABASE::LoadTeams(QDataStream& in, int& version, int playersVersion,
+                         const std::function<void(int, int)>& beforeEntry)
 {
     return LoadList(in, version, g_Teams, kMinTeamBytes, "teams.dat",
-                    [&in, playersVersion](CTeam& team, int fileVersion, int)
-                    { return team.Load(in, fileVersion, playersVersion); });
+                    [&in, playersVersion, &beforeEntry, next = 0](CTeam& team, int fileVersion, int count) mutable
+                    {
+                        if (beforeEntry)
+                            beforeEntry(next++, count);
+                        return team.Load(in, fileVersion, playersVersion);
+                    });
 }
 
 bool DATABASE::LoadLeagues(QDataStream& in, int& version)

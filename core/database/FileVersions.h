@@ -106,8 +106,13 @@ enum WorldFileVersion : int
     kWorldV4SeveralManagers = 4,  // the several-human-managers flag
     kWorldV5TeamFileExchange = 5, // the team-file exchange's server, user and password
     kWorldV6LeagueExpansion = 6,  // expand the league in 2015
+    kWorldV7OnlineLeague = 7,     // the online-league flag
+    // The league values leagues.dat has no place for, one block per league:
+    // staff salary base, nation restriction, level cap flag and cap, detail
+    // level and the date of the free-agent file.
+    kWorldV8LeagueExtras = 8,
 };
-constexpr int kWorldFileVersion = kWorldV6LeagueExpansion;
+constexpr int kWorldFileVersion = kWorldV8LeagueExtras;
 
 // "continents.dat" follows the database version text; older versions are
 // refused, so the list starts where the readable layout does.

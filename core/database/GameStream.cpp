@@ -35,6 +35,20 @@ qint64 BytesLeft(const QDataStream& stream)
     return device->size() - device->pos();
 }
 
+namespace GameStreamFileLocal
+{
+QString& WriteFault()
+{
+    static QString name;
+    return name;
+}
+} // namespace GameStreamFileLocal
+
+void SetGameFileWriteFault(const QString& fileName)
+{
+    GameStreamFileLocal::WriteFault() = fileName;
+}
+
 bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer)
 {
     QSaveFile file(path);
@@ -45,6 +59,9 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
     }
     QDataStream stream(&file);
     PrepareGameStream(stream);
+    const QString& fault = GameStreamFileLocal::WriteFault();
+    if (!fault.isEmpty() && path.section(QLatin1Char('/'), -1) == fault)
+        stream.setStatus(QDataStream::WriteFailed);
     if (!writer(stream) || stream.status() != QDataStream::Ok)
     {
         file.cancelWriting();

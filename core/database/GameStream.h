@@ -30,6 +30,10 @@ qint64 BytesLeft(const QDataStream& stream);
 // a failed save. Returns false (and logs, naming the file) on any failure.
 bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer);
 
+// Test seam: every later write of a game file with this name (the last part of
+// its path) fails midway, as a full disk would make it; an empty name ends it.
+void SetGameFileWriteFault(const QString& fileName);
+
 // Opens a game file for reading and hands the prepared stream to the reader.
 // False when the file cannot be opened or the reader refuses it.
 bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader);

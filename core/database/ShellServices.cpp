@@ -108,3 +108,23 @@ QString GetVersionText()
 {
     return QStringLiteral("%1.%2 Build %3").arg(1).arg(7).arg(36);
 }
+
+namespace ShellServicesFileLocal
+{
+std::function<void()>& ProgressHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace ShellServicesFileLocal
+
+void SetProgressHook(std::function<void()> hook)
+{
+    ShellServicesFileLocal::ProgressHook() = std::move(hook);
+}
+
+void RunProgressHook()
+{
+    if (ShellServicesFileLocal::ProgressHook())
+        ShellServicesFileLocal::ProgressHook()();
+}

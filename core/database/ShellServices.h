@@ -46,3 +46,11 @@ void ClearHints();
 
 // --- Version line of the start screen ---
 QString GetVersionText();
+
+// --- Progress hook ---
+// Long work of the core (saving, loading, the day's work) calls RunProgressHook
+// after each progress report, so the interface can repaint its progress dialog
+// and see a stop request; the interface installs the hook, and without one (the
+// headless engine, the tests) the call does nothing.
+void SetProgressHook(std::function<void()> hook);
+void RunProgressHook();

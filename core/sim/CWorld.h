@@ -78,6 +78,8 @@ public:
 
     // The run of days offers the expansion on 1 July 2015 while this is set.
     bool m_bExpandIn2015 = false;
+    // The world takes part in an online league (team files over FTP).
+    bool m_bOnlineLeague = false;
 
     QDate m_dToday = QDate(2014, 8, 15);
     // Set by a freshly created world until its first day is simulated.

@@ -408,6 +408,10 @@ public:
     // The name the logo file had before names were made safe; empty when it is
     // the same or would not stay inside the folder. Readers try it second.
     QString GetOlderLogoFileName(bool withExtension) const;
+    // Reads the club's logo from the open game's "logo_teams" folder by its
+    // file name (the older name second). A missing folder or picture gives
+    // false and an empty logo.
+    bool LoadLogo();
     // Gives the club a three-character abbreviation no club of the world uses,
     // made from its name and nickname; leaves it unchanged when none is free.
     void GenerateAbbreviation();

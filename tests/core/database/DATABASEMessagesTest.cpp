@@ -1,8 +1,20 @@
 #include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+#include "support/GameDate.h"
+
 #include "support/TestWorld.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -46,9 +58,11 @@ TEST_F(DATABASEMessages, TextsAreCleanedOnTheWayIn)
     };
     const Case cases[] = {
         {"line mark", QStringLiteral("One(nl)Two"), QStringLiteral("One\nTwo"), QStringLiteral("One Two")},
-        {"line mark and blank", QStringLiteral("One(nl) Two"), QStringLiteral("One\nTwo"), QStringLiteral("One Two")},
+        {"line mark and blank", QStringLiteral("One(nl) Two"), QStringLiteral("One\nTwo"),
+         QStringLiteral("One Two")},
         {"stray escape", QStringLiteral("One\\nTwo"), QStringLiteral("One Two"), QStringLiteral("One Two")},
-        {"two line marks", QStringLiteral("One(nl)(nl)Two"), QStringLiteral("One\n\nTwo"), QStringLiteral("One Two")},
+        {"two line marks", QStringLiteral("One(nl)(nl)Two"), QStringLiteral("One\n\nTwo"),
+         QStringLiteral("One Two")},
         {"nothing to clean", QStringLiteral("Plain <b>text</b>"), QStringLiteral("Plain <b>text</b>"),
          QStringLiteral("Plain <b>text</b>")},
     };
@@ -113,4 +127,136 @@ TEST_F(DATABASEMessages, PersonalMessagesReachTheirHumanAddressee)
     m_Store.ClearMessages();
     EXPECT_EQ(m_Store.Messages().size(), 0);
     EXPECT_EQ(m_Store.Links().size(), 0);
+}
+
+TEST_F(DATABASEMessages, DeletedPlacesAreReusedOnceNoInboxPointsAtThem)
+{
+    CPersonnel* human = Manager(true);
+    File(3, 0);
+    CMessage* personal = File(CMessage::KindPersonal, human->m_iId, false, QStringLiteral("Old"));
+    File(3, 0);
+    ASSERT_EQ(personal->m_iNumber, 2);
+    ASSERT_EQ(m_Store.Links().size(), 1);
+
+    // Gone from the news, but still in the manager's inbox: the place waits.
+    m_Store.DeleteMessage(2);
+    CMessage* fourth = File(3, 0);
+    EXPECT_EQ(fourth->m_iNumber, 4);
+    EXPECT_EQ(m_Store.GetMessage(2)->GetSubject(), QStringLiteral("Old"));
+
+    // Deleted from the inbox as well: the next message takes place 2.
+    CMessageLink* link = m_Store.FindMessageLink(2, human->m_iId);
+    ASSERT_NE(link, nullptr);
+    m_Store.DeleteMessageLink(link);
+    EXPECT_EQ(m_Store.FindMessageLink(2, human->m_iId), nullptr);
+    CMessage* fifth = File(3, 0, false, QStringLiteral("New"));
+    EXPECT_EQ(fifth->m_iNumber, 2);
+    EXPECT_EQ(m_Store.GetMessage(2), fifth);
+    EXPECT_EQ(m_Store.Messages().size(), 4);
+
+    // A message no inbox holds is reused at once; the lowest place first.
+    m_Store.DeleteMessage(3);
+    m_Store.DeleteMessage(1);
+    EXPECT_EQ(File(3, 0)->m_iNumber, 1);
+    EXPECT_EQ(File(3, 0)->m_iNumber, 3);
+    EXPECT_EQ(File(3, 0)->m_iNumber, 5);
+
+    // The deleted link's place takes the next link.
+    File(CMessage::KindPersonal, human->m_iId);
+    EXPECT_EQ(m_Store.Links().size(), 1);
+    EXPECT_EQ(m_Store.Links().at(0)->m_iLinkNumber, 1);
+    EXPECT_EQ(m_Store.Links().at(0)->m_iMessageNumber, 6);
+}
+
+TEST_F(DATABASEMessages, ListsOfTheNewsScreens)
+{
+    CPersonnel* human = Manager(true);
+    g_usCurrentManagerId = static_cast<uint16_t>(human->m_iId);
+    CMessage* trade = File(CMessage::KindPersonal, human->m_iId);
+    trade->m_iCategory = 1;
+    trade->m_iTeamIds[0] = 4;
+    trade->m_iLeagueIds[1] = 2;
+    CMessage* general = File(CMessage::KindPersonal, human->m_iId);
+    general->m_iTeamIds[3] = 4;
+    general->m_iLeagueIds[0] = 2;
+    CMessage* injury = File(CMessage::KindPersonal, human->m_iId);
+    injury->m_iCategory = 8;
+    injury->m_iLeagueIds[0] = 2;
+    m_Store.FindMessageLink(general->m_iNumber, human->m_iId)->m_bRead = true;
+
+    QList<CMessage*> out;
+    m_Store.GetInboxMessages(out, 2010, false);
+    EXPECT_EQ(out, (QList<CMessage*>{injury, general, trade}));
+    m_Store.GetInboxMessages(out, 2011, false);
+    EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
+    m_Store.GetInboxMessages(out, 2013, false);
+    EXPECT_EQ(out, (QList<CMessage*>{general}));
+    m_Store.GetInboxMessages(out, 2020, false);
+    EXPECT_EQ(out, (QList<CMessage*>{injury}));
+    m_Store.GetTeamMessages(out, 4, 2011);
+    EXPECT_EQ(out, (QList<CMessage*>{general, trade}));
+    m_Store.GetLeagueMessages(out, 2, 2021);
+    EXPECT_EQ(out, (QList<CMessage*>{trade}));
+    m_Store.DeleteMessage(general->m_iNumber);
+    m_Store.GetLeagueMessages(out, 2, 2010);
+    EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
+
+    // Without a current manager the inbox is left as it was.
+    g_usCurrentManagerId = 500;
+    m_Store.GetInboxMessages(out, 2010, false);
+    EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
+    g_usCurrentManagerId = 0;
+}
+
+TEST_F(DATABASEMessages, MessageFileAndTextsComeBack)
+{
+    QTemporaryDir dir;
+    const QStringList oldFolders = g_FolderList;
+    g_FolderList = QStringList{dir.path(), dir.path(), dir.path(), dir.path(), dir.path(), dir.path()};
+    QDir(dir.path()).mkpath(QStringLiteral("Msg.lg"));
+    CPersonnel* human = Manager(true);
+    {
+        DATABASE game(QStringLiteral("Msg"));
+        game.SetupGameFolder();
+        auto* first = new CMessage();
+        first->m_iRecipientId = human->m_iId;
+        first->SetSubject(QStringLiteral("Contract talks"));
+        first->SetBody(QStringLiteral("Line one(nl)Line two"));
+        game.AddMessage(first, true);
+        auto* second = new CMessage();
+        second->m_iKind = 3;
+        second->SetSubject(QStringLiteral("Trade"));
+        game.AddMessage(second, false);
+        game.DeleteMessage(2);
+        ASSERT_TRUE(game.SaveMessages());
+        EXPECT_FALSE(first->m_bChanged);
+    }
+    {
+        DATABASE game(QStringLiteral("Msg"));
+        game.SetupGameFolder();
+        ASSERT_TRUE(game.LoadMessages());
+        ASSERT_EQ(game.Messages().size(), 2);
+        EXPECT_EQ(game.GetMessage(1)->GetSubject(), QStringLiteral("Contract talks"));
+        EXPECT_EQ(game.GetMessage(1)->GetBody(), QStringLiteral("Line one\nLine two\n"));
+        EXPECT_TRUE(game.GetMessage(2)->m_bDeleted);
+        ASSERT_EQ(game.Links().size(), 1);
+        EXPECT_TRUE(game.Links().at(0)->m_bAwaitsAnswer);
+        // The deleted message no inbox holds is the next one's place.
+        auto* third = new CMessage();
+        third->m_iKind = 3;
+        game.AddMessage(third, false);
+        EXPECT_EQ(third->m_iNumber, 2);
+
+        // An empty file is refused and the store keeps what it holds.
+        QFile empty(dir.path() + QStringLiteral("/Msg.lg/messages.dat"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        empty.close();
+        EXPECT_FALSE(game.LoadMessages());
+        EXPECT_EQ(game.Messages().size(), 2);
+        // No file: a game without messages.
+        ASSERT_TRUE(QFile::remove(dir.path() + QStringLiteral("/Msg.lg/messages.dat")));
+        EXPECT_TRUE(game.LoadMessages());
+        EXPECT_EQ(game.Messages().size(), 0);
+    }
+    g_FolderList = oldFolders;
 }

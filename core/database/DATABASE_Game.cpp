@@ -1,0 +1,675 @@
+// The saved game: the game folder, saving it file by file beside the last good
+// copy, and loading it back without touching the open world when it is refused.
+#include "core/database/DATABASE.h"
+
+#include "core/database/CArena.h"
+#include "core/database/CCity.h"
+#include "core/database/CContinent.h"
+#include "core/database/CNamePool.h"
+#include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
+#include "core/database/CSavedGameList.h"
+#include "core/database/CSettings.h"
+#include "core/database/CState.h"
+#include "core/database/FileNames.h"
+#include "core/database/GameStream.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/database/RecordListFiles.h"
+#include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CHallOfFame.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/tactics/CTacticTemplate.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace DATABASEGameFileLocal
+{
+const QString kSavingSuffix = QStringLiteral(".saving");
+const QString kPreviousSuffix = QStringLiteral(".previous");
+
+// Bounds on the smallest entry of each kind: a stored count that the rest of a
+// file cannot hold is damage, refused before anything is made. They stay well
+// below the real sizes, so no good file is ever refused by them.
+constexpr qint64 kMinSmallEntryBytes = 4;
+constexpr qint64 kMinPlayerBytes = 64;
+constexpr qint64 kMinStaffBytes = 32;
+
+QString SavesFolder()
+{
+    return g_FolderList.value(DMPT_SAVES);
+}
+
+void Report(DATABASE& store, int step, const char* text)
+{
+    emit store.UpdateProgressBar(step, QCoreApplication::translate("DATABASE", text));
+    RunProgressHook();
+}
+
+// One step of the progress inside a long list: before entry i, when i is a
+// multiple of the chunk, the counter moves on and is reported.
+struct ChunkedProgress
+{
+    DATABASE& store;
+    const char* text;
+    int divisor;
+    uint16_t counter;
+    void Before(int i, int count)
+    {
+        const int chunk = std::max(1, count / divisor);
+        if (i % chunk == 0)
+            Report(store, ++counter, text);
+    }
+};
+
+template <class Record> bool SaveSimple(QDataStream& out, int version, const RecordList<Record>& list)
+{
+    return SaveRecordList(out, version, list);
+}
+
+// The file names of the saved game, in the order of saving.
+const char* const kContinents = "continents.dat";
+const char* const kNations = "nations.dat";
+const char* const kStates = "states.dat";
+const char* const kCities = "cities.dat";
+const char* const kRegions = "regions.dat";
+const char* const kLeagues = "leagues.dat";
+const char* const kTeams = "teams.dat";
+const char* const kTactics = "tactic_templates.dat";
+const char* const kPlayers = "players.dat";
+const char* const kTemplates = "template.dat";
+const char* const kStaff = "personal.dat";
+const char* const kRetired = "retired.dat";
+const char* const kRules = "rules.dat";
+const char* const kTournaments = "tournaments.dat";
+const char* const kArenas = "arenas.dat";
+const char* const kDrafts = "draft.dat";
+const char* const kTrades = "trade.dat";
+const char* const kWorld = "world.dat";
+const char* const kEvents = "league_event.dat";
+const char* const kMessages = "messages.dat";
+const char* const kNames = "names.dat";
+
+// Everything a load replaces, held aside while the saved game is read, so a
+// refused load puts the open world back exactly as it was.
+struct WorldAside
+{
+    RecordList<CTacticTemplate> tactics;
+    RecordList<CTeam> teams;
+    RecordList<CLeague> leagues;
+    RecordList<CPlayer> players;
+    RecordList<CPlayer> retired;
+    RecordList<CPersonnel> staff;
+    RecordList<CArena> arenas;
+    RecordList<CCity> cities;
+    RecordList<CRules> rules;
+    RecordList<CNation> nations;
+    RecordList<CContinent> continents;
+    RecordList<CState> states;
+    RecordList<CTradeOffer> trades;
+    RecordList<CTournament> tournaments;
+    RecordList<CDraft> drafts;
+    RecordList<CRegion> regions;
+    RecordList<CPlayerTemplate> templates;
+    QList<CPersonnel*> managers;
+    CNamePool names;
+    CWorld world;
+    CHallOfFame hall;
+    uint16_t manager = 0;
+    RecordList<CMessage> messages;
+    RecordList<CMessageLink> links;
+    RecordList<CLeagueEvent> events;
+
+    void SwapLists(DATABASE& store)
+    {
+        tactics.swap(g_TacticTemplates);
+        teams.swap(g_Teams);
+        leagues.swap(g_Leagues);
+        players.swap(g_Players);
+        retired.swap(g_RetiredPlayers);
+        staff.swap(g_Personnel);
+        arenas.swap(g_Arenas);
+        cities.swap(g_Cities);
+        rules.swap(g_Rules);
+        nations.swap(g_Nations);
+        continents.swap(g_Continents);
+        states.swap(g_States);
+        trades.swap(g_TradeOffers);
+        tournaments.swap(g_Tournaments);
+        drafts.swap(g_Drafts);
+        regions.swap(g_Regions);
+        templates.swap(g_PlayerTemplates);
+        managers.swap(g_HumanManagers);
+        std::swap(names, g_NamePool);
+        messages.swap(store.Messages());
+        links.swap(store.Links());
+        events.swap(store.LeagueEvents());
+    }
+
+    // Takes the open world out of the lists; they are empty for the load.
+    void Take(DATABASE& store)
+    {
+        SwapLists(store);
+        if (g_pSim)
+            world = g_pSim->World();
+        if (g_pHallOfFame)
+            hall = *g_pHallOfFame;
+        manager = g_usCurrentManagerId;
+    }
+
+    // Frees what the refused load read and puts the open world back.
+    void Restore(DATABASE& store)
+    {
+        ClearBrowsePlayers();
+        SwapLists(store);
+        if (g_pSim)
+            g_pSim->World() = world;
+        if (g_pHallOfFame)
+            *g_pHallOfFame = hall;
+        g_usCurrentManagerId = manager;
+        CPlayer::RebuildTeamIndexes();
+        CPersonnel::RebuildStaffIndex();
+    }
+};
+
+// Clubs' draft rows of players saved with version 2 lack the pick within the
+// round: it follows from the overall pick and the clubs of the leagues drafting.
+void ConvertVersionTwoDraftRows()
+{
+    for (CPlayer* player : g_Players)
+    {
+        QList<int>& rows = player->m_lDraftRecords;
+        for (int row = 0; row + CPlayer::kDraftRecordSize <= rows.size(); row += CPlayer::kDraftRecordSize)
+        {
+            const CDraft* draft = DATABASE::GetDraft(rows[row]);
+            if (!draft)
+                continue;
+            int clubs = 0;
+            for (const CLeague* league : g_Leagues)
+                if (league->GetDraftOneId() == draft->m_iId || league->GetDraftTwoId() == draft->m_iId)
+                    clubs += league->CountHistoricalTeams(static_cast<uint16_t>(rows[row + 1]), -1, -1);
+            const int overall = rows[row + 5];
+            if (overall >= 0)
+                rows[row + 3] = overall - rows[row + 2] * clubs;
+        }
+    }
+}
+
+// Moves every entry of `from` that `to` does not hold into `to`; the names
+// moved are added to `moved`. False (with the moved ones back) on a failure.
+bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
+{
+    const QStringList entries =
+        QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+    {
+        if (QFileInfo::exists(to + QLatin1Char('/') + entry))
+            continue;
+        if (!QDir().rename(from + QLatin1Char('/') + entry, to + QLatin1Char('/') + entry))
+        {
+            for (const QString& back : moved)
+                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
+            moved.clear();
+            return false;
+        }
+        moved << entry;
+    }
+    return true;
+}
+} // namespace DATABASEGameFileLocal
+
+QString DATABASE::GameFolderPath() const
+{
+    const QString saves = DATABASEGameFileLocal::SavesFolder();
+    if (saves.isEmpty())
+        return QString();
+    return saves + QLatin1Char('/') + SanitizeFileName(m_sFolderName);
+}
+
+bool DATABASE::SetupGameFolder()
+{
+    using namespace DATABASEGameFileLocal;
+    const QString game = GameFolderPath();
+    if (game.isEmpty())
+        return true;
+    // A save that stopped between putting the old folder aside and the new one
+    // in place left only the old one: it is the last good copy.
+    if (!QFileInfo::exists(game) && QFileInfo::exists(game + kPreviousSuffix))
+        QDir().rename(game + kPreviousSuffix, game);
+
+    QDir messages(game);
+    if (messages.exists())
+        messages.mkpath(QStringLiteral("messages"));
+    SetMessagesFolder(QDir(game + QStringLiteral("/messages")));
+    m_GameFolder = QDir(game);
+
+    QDir logos(game);
+    if (logos.cd(QStringLiteral("graphics")))
+        logos.cd(QStringLiteral("logo_teams"));
+    m_TeamLogosFolder = logos;
+    return true;
+}
+
+bool DATABASE::SaveGame()
+{
+    using namespace DATABASEGameFileLocal;
+    m_sSaveError.clear();
+    if (m_sGameName.isEmpty() || m_sFolderName.isEmpty())
+    {
+        m_sSaveError = tr("The game has no name yet.");
+        return false;
+    }
+    const QString game = GameFolderPath();
+    if (game.isEmpty())
+    {
+        m_sSaveError = tr("There is no folder for saved games.");
+        return false;
+    }
+    if (!m_GameFolder)
+        SetupGameFolder();
+    // The new files go to a folder beside the game; the game's own folder is
+    // not touched until every file has been written.
+    const QString staging = game + kSavingSuffix;
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging) || !QDir().mkpath(game + QStringLiteral("/messages")))
+    {
+        m_sSaveError = tr("The folder \"%1\" cannot be written.").arg(staging);
+        LogLine(QStringLiteral("SaveGame - cannot make %1 ").arg(staging));
+        return false;
+    }
+
+    const auto fail = [&](const char* file)
+    {
+        QDir(staging).removeRecursively();
+        m_sSaveError =
+            tr("The game could not be saved: \"%1\" could not be written. The last save is unchanged.")
+                .arg(QLatin1String(file));
+        LogLine(QStringLiteral("SaveGame - %1 could not be written; the last save is kept ")
+                    .arg(QLatin1String(file)));
+        return false;
+    };
+    const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
+    { return SaveGameFile(staging + QLatin1Char('/') + QLatin1String(file), writer); };
+
+    struct Step
+    {
+        int step;
+        const char* text;
+        const char* file;
+        std::function<bool(QDataStream&)> writer;
+    };
+    const Step steps[] = {
+        {1, QT_TRANSLATE_NOOP("DATABASE", "Save Continents ..."), kContinents,
+         [](QDataStream& out)
+         {
+             out << DatabaseVersionText();
+             return SaveSimple(out, kContinentsFileVersion, g_Continents);
+         }},
+        {2, QT_TRANSLATE_NOOP("DATABASE", "Save Nations ..."), kNations,
+         [](QDataStream& out) { return SaveSimple(out, kNationsFileVersion, g_Nations); }},
+        {3, QT_TRANSLATE_NOOP("DATABASE", "Save States ..."), kStates,
+         [](QDataStream& out) { return SaveSimple(out, kStatesFileVersion, g_States); }},
+        {4, QT_TRANSLATE_NOOP("DATABASE", "Save Cities ..."), kCities,
+         [](QDataStream& out) { return SaveSimple(out, kCitiesFileVersion, g_Cities); }},
+        {4, QT_TRANSLATE_NOOP("DATABASE", "Save Regions ..."), kRegions,
+         [](QDataStream& out) { return SaveSimple(out, kRegionsFileVersion, g_Regions); }},
+        {5, QT_TRANSLATE_NOOP("DATABASE", "Save Leagues ..."), kLeagues,
+         [](QDataStream& out) { return SaveLeagues(out); }},
+        {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
+         [](QDataStream& out) { return SaveTeams(out); }},
+        {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
+        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers,
+         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); }},
+        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
+         [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
+        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff,
+         [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); }},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired,
+         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); }},
+        {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
+         [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
+        {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
+         [](QDataStream& out) { return SaveTournaments(out); }},
+        {12, QT_TRANSLATE_NOOP("DATABASE", "Save Arenas ..."), kArenas,
+         [](QDataStream& out) { return SaveSimple(out, kArenasFileVersion, g_Arenas); }},
+        {12, QT_TRANSLATE_NOOP("DATABASE", "Save Drafts ..."), kDrafts,
+         [](QDataStream& out) { return SaveDrafts(out); }},
+        {12, QT_TRANSLATE_NOOP("DATABASE", "Save Trades ..."), kTrades,
+         [](QDataStream& out) { return SaveTradeOffers(out); }},
+        {13, QT_TRANSLATE_NOOP("DATABASE", "Save World ..."), kWorld,
+         [this](QDataStream& out) { return SaveWorld(out); }},
+        {14, QT_TRANSLATE_NOOP("DATABASE", "Save Events ..."), kEvents,
+         [this](QDataStream& out) { return SaveSimple(out, kLeagueEventsFileVersion, m_lLeagueEvents); }},
+    };
+    QStringList written;
+    for (const Step& step : steps)
+    {
+        if (step.text)
+            Report(*this, step.step, step.text);
+        if (!write(step.file, step.writer))
+            return fail(step.file);
+        written << QLatin1String(step.file);
+    }
+    Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
+    if (!SaveMessagesTo(staging))
+        return fail(kMessages);
+    RunProgressHook();
+    if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
+        return fail(kNames);
+
+    // Every file is written: the game's other entries (message texts,
+    // graphics) move into the new folder, the old folder steps aside, the new
+    // one takes its name, and only then is the old one removed.
+    QDir().mkpath(game);
+    QStringList moved;
+    if (!MoveEntries(game, staging, moved))
+        return fail(kContinents);
+    const QString previous = game + kPreviousSuffix;
+    QDir(previous).removeRecursively();
+    if (!QDir().rename(game, previous))
+    {
+        for (const QString& back : moved)
+            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
+        return fail(kContinents);
+    }
+    if (!QDir().rename(staging, game))
+    {
+        QDir().rename(previous, game);
+        for (const QString& back : moved)
+            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
+        return fail(kContinents);
+    }
+    QDir(previous).removeRecursively();
+
+    UpdateSavedGamesList();
+    if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
+        SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
+                     [](QDataStream& out) { return g_pSettings->Save(out); });
+    return true;
+}
+
+bool DATABASE::UpdateSavedGamesList()
+{
+    if (!g_pSavedGames)
+        return false;
+    const QString saves = DATABASEGameFileLocal::SavesFolder();
+    g_pSavedGames->Read(saves);
+    CSavedGameEntry* entry = g_pSavedGames->Find(m_sGameName, true);
+    if (!entry)
+        return false;
+    entry->m_sGameName = m_sGameName;
+    entry->m_dGameDate = g_pSim ? g_pSim->World().GetDate() : QDate();
+    entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
+    entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
+    const CPersonnel* manager =
+        g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
+    const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
+    const CLeague* league = team ? GetLeague(team->m_iLeagueId) : nullptr;
+    if (!league)
+        league = GetLeague(0);
+    entry->m_sLeagueName = league ? league->m_sName : QStringLiteral("-");
+    return g_pSavedGames->Write(saves);
+}
+
+QString DATABASE::LoadErrorTitle() const
+{
+    if (m_eLoadResult == LoadResult::OldVersion)
+        return tr("Old Database Version!");
+    return tr("Damaged Save!");
+}
+
+QString DATABASE::LoadErrorText() const
+{
+    if (m_eLoadResult == LoadResult::OldVersion)
+        return tr("This save is from an old version. Please start a new game.");
+    return tr("This save cannot be loaded: the file \"%1\" is missing or damaged. Nothing was changed.")
+        .arg(m_sLoadErrorFile);
+}
+
+bool DATABASE::LoadGame()
+{
+    using namespace DATABASEGameFileLocal;
+    m_eLoadResult = LoadResult::Loaded;
+    m_sLoadErrorFile.clear();
+    WorldAside aside;
+    aside.Take(*this);
+    if (!ReadWholeGame())
+    {
+        LogLine(QStringLiteral("LoadGame - %1 refused at \"%2\" ").arg(m_sFolderName, m_sLoadErrorFile));
+        aside.Restore(*this);
+        return false;
+    }
+    // The old world's records go with `aside`; the persons' names now point
+    // into the loaded pool only.
+    ClearBrowsePlayers();
+    SetGameOpen(true);
+    Report(*this, 64, QT_TRANSLATE_NOOP("DATABASE", "Finished Loading ..."));
+    return true;
+}
+
+bool DATABASE::ReadWholeGame()
+{
+    using namespace DATABASEGameFileLocal;
+    const QString game = GameFolderPath();
+    const auto damaged = [this](const char* file)
+    {
+        if (m_eLoadResult == LoadResult::Loaded)
+            m_eLoadResult = LoadResult::Damaged;
+        m_sLoadErrorFile = QLatin1String(file);
+        return false;
+    };
+    // Each file must open and its reader must take all of it.
+    const auto read = [&](const char* file, const std::function<bool(QDataStream&)>& reader)
+    {
+        if (game.isEmpty() || !ReadGameFile(game + QLatin1Char('/') + QLatin1String(file), reader))
+            return damaged(file);
+        return true;
+    };
+    const int seasonYear = g_pSim ? g_pSim->World().m_iSeasonYear : 2013;
+    int version = 0;
+    int playersVersion = 0;
+    int teamsVersion = 0;
+    const QString userData = g_FolderList.value(DMPT_CUST);
+
+    Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Load Continents ..."));
+    const bool continents = read(
+        kContinents,
+        [&](QDataStream& in)
+        {
+            QString text;
+            in >> text;
+            int32_t stored = 0;
+            in >> stored;
+            if (StreamOk(in) && (text != DatabaseVersionText() || stored <= 1))
+            {
+                m_eLoadResult = LoadResult::OldVersion;
+                return false;
+            }
+            in.device()->seek(in.device()->pos() - 4);
+            return LoadRecordList(in, kContinentsFileVersion, kMinSmallEntryBytes, kContinents, g_Continents,
+                                  version, [&in](CContinent& c, int, int, int) { return c.Load(in); });
+        });
+    if (!continents)
+        return false;
+
+    Report(*this, 16, QT_TRANSLATE_NOOP("DATABASE", "Load Cities ..."));
+    if (!read(kCities,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kCitiesFileVersion, kMinSmallEntryBytes, kCities, g_Cities,
+                                        version, [&in](CCity& c, int, int, int) { return c.Load(in); });
+              }))
+        return false;
+    Report(*this, 17, QT_TRANSLATE_NOOP("DATABASE", "Load States ..."));
+    if (!read(kStates,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kStatesFileVersion, kMinSmallEntryBytes, kStates, g_States,
+                                        version, [&in](CState& s, int, int, int) { return s.Load(in); });
+              }))
+        return false;
+    Report(*this, 18, QT_TRANSLATE_NOOP("DATABASE", "Load Nations ..."));
+    if (!read(kNations,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kNationsFileVersion, kMinSmallEntryBytes, kNations, g_Nations,
+                                        version, [&in](CNation& n, int, int, int) { return n.Load(in); });
+              }))
+        return false;
+    for (CNation* nation : g_Nations)
+        nation->LoadFlag(userData);
+    Report(*this, 19, QT_TRANSLATE_NOOP("DATABASE", "Load Regions ..."));
+    if (!read(kRegions,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kRegionsFileVersion, kMinSmallEntryBytes, kRegions, g_Regions,
+                                        version, [&in](CRegion& r, int, int, int) { return r.Load(in); });
+              }))
+        return false;
+
+    Report(*this, 20, QT_TRANSLATE_NOOP("DATABASE", "Load Players ..."));
+    ChunkedProgress players{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Players ..."), 10, 21};
+    if (!read(kPlayers,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kPlayers, g_Players,
+                                        playersVersion,
+                                        [&](CPlayer& p, int v, int i, int count)
+                                        {
+                                            players.Before(i, count);
+                                            return p.Load(in, v);
+                                        });
+              }))
+        return false;
+    Report(*this, 33, QT_TRANSLATE_NOOP("DATABASE", "Load Templates ..."));
+    if (!read(kTemplates,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayerTemplatesFileVersion, kMinSmallEntryBytes, kTemplates,
+                                        g_PlayerTemplates, version,
+                                        [&in](CPlayerTemplate& t, int, int, int) { return t.Load(in); });
+              }))
+        return false;
+    if (!read(kWorld, [this](QDataStream& in) { return LoadWorld(in); }))
+        return false;
+    SetupGameFolder();
+
+    ChunkedProgress teams{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Teams ..."), 8, 33};
+    if (!read(kTeams,
+              [&](QDataStream& in)
+              {
+                  return LoadTeams(in, teamsVersion, playersVersion,
+                                   [&teams](int i, int count) { teams.Before(i, count); });
+              }))
+        return false;
+    for (CTeam* team : g_Teams)
+        team->LoadLogo();
+    if (!read(kTactics, [&](QDataStream& in) { return LoadTacticTemplates(in, version); }))
+        return false;
+    Report(*this, 43, QT_TRANSLATE_NOOP("DATABASE", "Load Leagues ..."));
+    if (!read(kLeagues, [&](QDataStream& in) { return LoadLeagues(in, version); }))
+        return false;
+    ApplyLeagueExtras();
+    for (CLeague* league : g_Leagues)
+        league->LoadLogo();
+
+    Report(*this, 43, QT_TRANSLATE_NOOP("DATABASE", "Load Personal ..."));
+    if (!read(kStaff,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kStaffFileVersion, kMinStaffBytes, kStaff, g_Personnel, version,
+                                        [&in](CPersonnel& s, int v, int, int) { return s.Load(in, v); });
+              }))
+        return false;
+    for (CPersonnel* staff : g_Personnel)
+        if (staff->m_bHumanManager)
+            g_HumanManagers.append(staff);
+
+    ChunkedProgress retired{*this, QT_TRANSLATE_NOOP("DATABASE", "Load Retired Players ..."), 10, 43};
+    if (!read(kRetired,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kPlayersFileVersion, kMinPlayerBytes, kRetired, g_RetiredPlayers,
+                                        playersVersion,
+                                        [&](CPlayer& p, int v, int i, int count)
+                                        {
+                                            retired.Before(i, count);
+                                            return p.Load(in, v);
+                                        });
+              }))
+        return false;
+    Report(*this, 54, QT_TRANSLATE_NOOP("DATABASE", "Load Rules ..."));
+    const int worldSeason = g_pSim ? g_pSim->World().m_iSeasonYear : seasonYear;
+    if (!read(kRules,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kRulesFileVersion, kMinSmallEntryBytes, kRules, g_Rules, version,
+                                        [&in, worldSeason](CRules& r, int v, int, int)
+                                        { return r.Load(in, v, worldSeason); });
+              }))
+        return false;
+    Report(*this, 55, QT_TRANSLATE_NOOP("DATABASE", "Load Tournaments ..."));
+    if (!read(kTournaments, [](QDataStream& in) { return LoadTournaments(in); }))
+        return false;
+    Report(*this, 56, QT_TRANSLATE_NOOP("DATABASE", "Load Arenas ..."));
+    if (!read(kArenas,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kArenasFileVersion, kMinSmallEntryBytes, kArenas, g_Arenas,
+                                        version, [&in](CArena& a, int, int, int) { return a.Load(in); });
+              }))
+        return false;
+    Report(*this, 57, QT_TRANSLATE_NOOP("DATABASE", "Load Drafts ..."));
+    if (!read(kDrafts, [](QDataStream& in) { return LoadDrafts(in); }))
+        return false;
+    if (playersVersion == kPlayersV2ScoutReports)
+        ConvertVersionTwoDraftRows();
+    Report(*this, 58, QT_TRANSLATE_NOOP("DATABASE", "Load Trades ..."));
+    if (!read(kTrades, [](QDataStream& in) { return LoadTradeOffers(in); }))
+        return false;
+    Report(*this, 59, QT_TRANSLATE_NOOP("DATABASE", "Load Events ..."));
+    if (!read(kEvents,
+              [&](QDataStream& in)
+              {
+                  return LoadRecordList(in, kLeagueEventsFileVersion, kMinSmallEntryBytes, kEvents,
+                                        m_lLeagueEvents, version,
+                                        [&in](CLeagueEvent& e, int, int i, int)
+                                        {
+                                            e.m_iSlot = i;
+                                            return e.Load(in);
+                                        });
+              }))
+        return false;
+    Report(*this, 60, QT_TRANSLATE_NOOP("DATABASE", "Load News ..."));
+    if (!LoadMessagesFrom(game))
+        return damaged(kMessages);
+    Report(*this, 61, QT_TRANSLATE_NOOP("DATABASE", "Import Names ..."));
+    if (!read(kNames, [](QDataStream& in) { return g_NamePool.Load(in); }))
+        return false;
+    RepairNullNames();
+    AfterLoad(teamsVersion);
+
+    // The game's pictures: its own default pictures when it brings them.
+    m_PlayerPicsFolder = QDir(game + QStringLiteral("/graphics/player_pics"));
+    m_StaffPicsFolder = QDir(game + QStringLiteral("/graphics/personnel_pics"));
+    if (g_pHelper)
+        g_pHelper->LoadDefaultPictures(m_PlayerPicsFolder->exists() ? &*m_PlayerPicsFolder : nullptr,
+                                       m_StaffPicsFolder->exists() ? &*m_StaffPicsFolder : nullptr);
+    return true;
+}

@@ -1,0 +1,414 @@
+// The saved game folder: a small world saved and loaded back, the progress
+// steps, a save that fails midway, and saves that are refused.
+#include "core/database/CNamePool.h"
+#include "core/database/CNamePoolEntry.h"
+#include "core/database/CSavedGameList.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CHallOfFame.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace
+{
+const QStringList kGameFiles = {
+    "continents.dat",   "nations.dat",          "states.dat",  "cities.dat",   "regions.dat",  "leagues.dat",
+    "teams.dat",        "tactic_templates.dat", "players.dat", "template.dat", "personal.dat", "retired.dat",
+    "rules.dat",        "tournaments.dat",      "arenas.dat",  "draft.dat",    "trade.dat",    "world.dat",
+    "league_event.dat", "messages.dat",         "names.dat"};
+
+class SavedGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_OldFolders = g_FolderList;
+        const QString root = m_Dir.path();
+        g_FolderList = QStringList{root, root, root + "/config", root, root, root + "/saves"};
+        QDir().mkpath(root + "/saves");
+        QDir().mkpath(root + "/config");
+        m_pOldHall = g_pHallOfFame;
+        g_pHallOfFame = &m_Hall;
+        m_pOldStore = g_pDatabase;
+        m_Date.SetToday(QDate(2014, 1, 12));
+    }
+    void TearDown() override
+    {
+        SetGameFileWriteFault(QString());
+        g_pDatabase = m_pOldStore;
+        g_pHallOfFame = m_pOldHall;
+        g_FolderList = m_OldFolders;
+        g_usCurrentManagerId = 0;
+    }
+
+    QString Saves() const { return m_Dir.path() + "/saves"; }
+    QString GameFile(const QString& game, const QString& file) const
+    {
+        return Saves() + "/" + game + ".lg/" + file;
+    }
+
+    CPlayer* AddNamedPlayer(const QString& first, const QString& last, CTeam* team)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_pFirstName = g_NamePool.AddFirstName(first);
+        p->m_pLastName = g_NamePool.AddLastName(last);
+        p->m_iFirstNameId = p->m_pFirstName->m_iIndex;
+        p->m_iLastNameId = p->m_pLastName->m_iIndex;
+        if (team)
+            p->m_iTeamId = team->m_iId;
+        return p;
+    }
+
+    // A small world with one of every record the save writes.
+    void BuildWorld(DATABASE& store)
+    {
+        m_World.BuildStandardWorld();
+        CLeague* league = m_World.AddLeague();
+        league->m_sName = "Northern League";
+        m_World.AddRules(league);
+        league->m_iStaffSalaryBase = 75000;
+        league->m_bNationRestriction = true;
+        league->m_bLevelCap = true;
+        league->m_iLevelCap = 640;
+        league->m_iDetailLevel = 2;
+        league->m_dFreeAgentsFileDate = QDate(2014, 7, 1);
+        CTeam* home = m_World.AddTeam(league);
+        home->m_sName = "Harbour Gulls";
+        CTeam* away = m_World.AddTeam(league);
+        away->m_sName = "Pine Ridge";
+        for (int i = 0; i < 5; ++i)
+            AddNamedPlayer(QString("First%1").arg(i), QString("Last%1").arg(i), i < 3 ? home : away);
+        auto* retired = new CPlayer();
+        retired->m_iId = g_RetiredPlayers.append(retired);
+        CPersonnel* manager = m_World.AddActiveManager(home);
+        g_HumanManagers.append(manager);
+        m_World.AddArena("Gull Arena");
+        m_World.AddTournament();
+        CTradeOffer* offer = m_World.AddTradeOffer(1);
+        offer->m_iProposerId = away->m_iId;
+        offer->m_iPartnerId = home->m_iId;
+        m_World.AddPlayerTemplate("Sniper");
+        DATABASE::RepairNullNames();
+
+        store.AddEvent(QDate(2014, 2, 28), CLeagueEvent::TypeTradingDeadline, league->m_iId, "Deadline");
+        auto* message = new CMessage();
+        message->m_iKind = CMessage::KindPersonal;
+        message->m_iRecipientId = manager->m_iId;
+        message->SetSubject("Welcome");
+        message->SetBody("The board expects a playoff spot.");
+        store.AddMessage(message, true);
+
+        CWorld& w = m_Date.World();
+        w.m_iSeasonYear = 2013;
+        w.m_iAutosave = 2;
+        w.m_bBlindMode = true;
+        w.m_bOnlineLeague = true;
+        w.m_lGoalieNumbers = {1, 30, 31};
+        w.m_lQueue = {1, 0};
+        w.m_sFtpAddress = "ftp.example.org";
+        m_Hall.m_sName = "Hall of Legends";
+        m_Hall.m_lInductees = {0, 2012};
+        m_Hall.m_iInducteeCount = 1;
+    }
+
+    QMap<QString, QByteArray> ReadFiles(const QString& game) const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : kGameFiles)
+        {
+            QFile f(GameFile(game, name));
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }
+        return files;
+    }
+
+    // Saves the built world as "Spring", the game every test below starts from.
+    void SaveSpring()
+    {
+        DATABASE store("Spring");
+        g_pDatabase = &store;
+        BuildWorld(store);
+        store.SetupGameFolder();
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        m_Saved = ReadFiles("Spring");
+        g_pDatabase = nullptr;
+    }
+
+    void Corrupt(const QString& file, const std::function<void(QByteArray&)>& change)
+    {
+        QFile f(GameFile("Spring", file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        change(bytes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_Dir;
+    TestWorld m_World;
+    GameDate m_Date{QDate(2014, 1, 12)};
+    CHallOfFame m_Hall;
+    QMap<QString, QByteArray> m_Saved;
+
+private:
+    QStringList m_OldFolders;
+    CHallOfFame* m_pOldHall = nullptr;
+    DATABASE* m_pOldStore = nullptr;
+};
+} // namespace
+
+TEST_F(SavedGame, SavedAndLoadedWorldEqualsTheOriginal)
+{
+    SaveSpring();
+    for (const QString& name : kGameFiles)
+        EXPECT_FALSE(m_Saved[name].isEmpty()) << name.toStdString();
+    EXPECT_FALSE(QDir(Saves() + "/Spring.lg.saving").exists());
+
+    TestWorld::Clear();
+    m_Hall = CHallOfFame();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame()) << loader.LoadErrorText().toStdString();
+    EXPECT_TRUE(loader.IsGameOpen());
+
+    ASSERT_EQ(g_Teams.size(), 2);
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
+    ASSERT_EQ(g_Players.size(), 5);
+    EXPECT_EQ(g_Players.at(4)->m_pLastName->m_sName, "Last4");
+    EXPECT_EQ(g_RetiredPlayers.size(), 1);
+    ASSERT_EQ(g_HumanManagers.size(), 1);
+    EXPECT_EQ(g_HumanManagers.at(0), g_Personnel.at(0));
+    const CWorld& w = m_Date.World();
+    EXPECT_EQ(w.GetDate(), QDate(2014, 1, 12));
+    EXPECT_EQ(w.m_iAutosave, 2);
+    EXPECT_TRUE(w.m_bOnlineLeague);
+    EXPECT_EQ(w.m_lQueue, (QList<int>{1, 0}));
+    EXPECT_EQ(m_Hall.m_sName, "Hall of Legends");
+    const CLeague* league = g_Leagues.at(0);
+    EXPECT_EQ(league->m_iStaffSalaryBase, 75000);
+    EXPECT_TRUE(league->m_bNationRestriction);
+    EXPECT_EQ(league->m_iLevelCap, 640);
+    EXPECT_EQ(league->m_iDetailLevel, 2);
+    EXPECT_EQ(league->m_dFreeAgentsFileDate, QDate(2014, 7, 1));
+    ASSERT_EQ(loader.LeagueEvents().size(), 1);
+    EXPECT_EQ(loader.LeagueEvents().at(0)->m_sText, "Deadline");
+    ASSERT_NE(loader.GetMessage(1), nullptr);
+    EXPECT_EQ(loader.GetMessage(1)->GetSubject(), "Welcome");
+    EXPECT_EQ(loader.GetMessage(1)->GetBody(), "The board expects a playoff spot.\n");
+    ASSERT_EQ(loader.Links().size(), 1);
+    EXPECT_TRUE(loader.Links().at(0)->m_bAwaitsAnswer);
+
+    // Saved again, every file is the same byte for byte: nothing was lost on the way.
+    loader.GetGameName() = "Copy";
+    loader.SetFolderName("Copy.lg");
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.SaveGame());
+    const QMap<QString, QByteArray> again = ReadFiles("Copy");
+    for (const QString& name : kGameFiles)
+        EXPECT_EQ(again[name], m_Saved[name]) << name.toStdString();
+    g_pDatabase = nullptr;
+}
+
+TEST_F(SavedGame, ProgressStepsOfSavingAndLoading)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    QList<int> steps;
+    QStringList texts;
+    QObject::connect(&store, &DATABASE::UpdateProgressBar,
+                     [&](int step, const QString& text)
+                     {
+                         steps << step;
+                         texts << text;
+                     });
+    store.SetupGameFolder();
+    ASSERT_TRUE(store.SaveGame());
+    EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 12, 12, 13, 14, 15}));
+    EXPECT_EQ(texts.first(), "Save Continents ...");
+    EXPECT_EQ(texts.at(4), "Save Regions ...");
+    EXPECT_EQ(texts.last(), "Save News ...");
+
+    TestWorld::Clear();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    steps.clear();
+    QObject::connect(&loader, &DATABASE::UpdateProgressBar, [&](int step, const QString&) { steps << step; });
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame());
+    // Five players: a chunk of one, steps 22 to 26; two clubs: 34 and 35; one
+    // retired player: 44.
+    EXPECT_EQ(steps, (QList<int>{15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 33, 34,
+                                 35, 43, 43, 44, 54, 55, 56, 57, 58, 59, 60, 61, 64}));
+    g_pDatabase = nullptr;
+}
+
+TEST_F(SavedGame, SaveThatFailsMidwayKeepsTheLastSave)
+{
+    SaveSpring();
+    // The world plays on and the next save breaks off at the players.
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    g_Teams.at(0)->m_sName = "Renamed";
+    SetGameFileWriteFault("players.dat");
+    EXPECT_FALSE(store.SaveGame());
+    EXPECT_TRUE(store.SaveError().contains("players.dat"));
+    SetGameFileWriteFault(QString());
+    EXPECT_EQ(ReadFiles("Spring"), m_Saved);
+    EXPECT_FALSE(QDir(Saves() + "/Spring.lg.saving").exists());
+    EXPECT_TRUE(QFile::exists(GameFile("Spring", "messages/message1.txt")));
+
+    TestWorld::Clear();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame());
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
+    g_pDatabase = nullptr;
+}
+
+TEST_F(SavedGame, SaveWithoutANameWritesNothing)
+{
+    DATABASE store("");
+    g_pDatabase = &store;
+    int reports = 0;
+    QObject::connect(&store, &DATABASE::UpdateProgressBar, [&](int, const QString&) { ++reports; });
+    EXPECT_FALSE(store.SaveGame());
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(QDir(Saves()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    g_pDatabase = nullptr;
+}
+
+TEST_F(SavedGame, AStoppedSwapIsPutBackWhenTheGameOpens)
+{
+    SaveSpring();
+    // The save stopped after the old folder stepped aside.
+    ASSERT_TRUE(QDir().rename(Saves() + "/Spring.lg", Saves() + "/Spring.lg.previous"));
+    TestWorld::Clear();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame());
+    EXPECT_EQ(g_Teams.size(), 2);
+    g_pDatabase = nullptr;
+}
+
+// Damaged, cut and missing files are refused with the file named, and the
+// open world stays exactly as it was.
+TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
+{
+    SaveSpring();
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        std::function<void(QByteArray&)> change; // empty: the file is removed
+        DATABASE::LoadResult result;
+    };
+    const Case cases[] = {
+        {"missing world", "world.dat", {}, DATABASE::LoadResult::Damaged},
+        {"missing names", "names.dat", {}, DATABASE::LoadResult::Damaged},
+        {"missing continents", "continents.dat", {}, DATABASE::LoadResult::Damaged},
+        {"cut players", "players.dat", [](QByteArray& b) { b.truncate(b.size() / 2); },
+         DATABASE::LoadResult::Damaged},
+        {"cut teams", "teams.dat", [](QByteArray& b) { b.chop(3); }, DATABASE::LoadResult::Damaged},
+        {"cut world", "world.dat", [](QByteArray& b) { b.chop(5); }, DATABASE::LoadResult::Damaged},
+        {"empty events", "league_event.dat", [](QByteArray& b) { b.clear(); }, DATABASE::LoadResult::Damaged},
+        {"empty messages", "messages.dat", [](QByteArray& b) { b.clear(); }, DATABASE::LoadResult::Damaged},
+        {"garbled player count", "players.dat", [](QByteArray& b) { b.replace(4, 4, "\x7f\xff\xff\xff"); },
+         DATABASE::LoadResult::Damaged},
+        {"world from the future", "world.dat",
+         [](QByteArray& b) { b.replace(0, 4, QByteArray("\0\0\0\x63", 4)); }, DATABASE::LoadResult::Damaged},
+        {"older database", "continents.dat",
+         [](QByteArray& b)
+         {
+             // "0.9.26" is twelve bytes of text after its length; the last digit changes.
+             b[4 + 11] = '5';
+         },
+         DATABASE::LoadResult::OldVersion},
+        {"continents version 1", "continents.dat",
+         [](QByteArray& b) { b.replace(16, 4, QByteArray("\0\0\0\1", 4)); },
+         DATABASE::LoadResult::OldVersion},
+    };
+    const QString folder = Saves() + "/Spring.lg";
+    for (const Case& c : cases)
+    {
+        // A fresh copy of the good save for each case.
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (auto it = m_Saved.begin(); it != m_Saved.end(); ++it)
+        {
+            QFile f(folder + "/" + it.key());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        if (c.change)
+            Corrupt(c.file, c.change);
+        else
+            QFile::remove(GameFile("Spring", c.file));
+
+        // The open game: the world the save was made from.
+        CTeam* team = g_Teams.at(0);
+        CPlayer* player = g_Players.at(3);
+        const QDate today = m_Date.World().GetDate();
+        DATABASE loader("Spring");
+        g_pDatabase = &loader;
+        loader.SetupGameFolder();
+        EXPECT_FALSE(loader.LoadGame()) << c.name;
+        EXPECT_EQ(loader.GetLoadResult(), c.result) << c.name;
+        if (c.result == DATABASE::LoadResult::Damaged)
+        {
+            EXPECT_EQ(loader.LoadErrorFile(), QString(c.file)) << c.name;
+            EXPECT_TRUE(loader.LoadErrorText().contains(c.file)) << c.name;
+        }
+        else
+            EXPECT_EQ(loader.LoadErrorText(), "This save is from an old version. Please start a new game.")
+                << c.name;
+        EXPECT_EQ(g_Teams.size(), 2) << c.name;
+        EXPECT_EQ(g_Teams.at(0), team) << c.name;
+        EXPECT_EQ(g_Players.size(), 5) << c.name;
+        EXPECT_EQ(g_Players.at(3), player) << c.name;
+        EXPECT_EQ(g_Continents.size(), 3) << c.name;
+        EXPECT_EQ(g_HumanManagers.size(), 1) << c.name;
+        EXPECT_EQ(m_Date.World().GetDate(), today) << c.name;
+        EXPECT_EQ(m_Hall.m_sName, "Hall of Legends") << c.name;
+        EXPECT_EQ(loader.Messages().size(), 0) << c.name;
+        g_pDatabase = nullptr;
+    }
+}
+
+TEST_F(SavedGame, GameIsListedUnderItsManagersLeague)
+{
+    CSavedGameList list;
+    CSavedGameList* old = g_pSavedGames;
+    g_pSavedGames = &list;
+    SaveSpring();
+    ASSERT_TRUE(list.Read(Saves()));
+    const CSavedGameEntry* entry = list.Find("Spring", false);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_sLeagueName, "Northern League");
+    EXPECT_EQ(entry->m_sFolderName, "Spring.lg");
+    EXPECT_EQ(entry->m_dGameDate, QDate(2014, 1, 12));
+    g_pSavedGames = old;
+}
