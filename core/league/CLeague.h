@@ -390,6 +390,34 @@ public:
     // "wins-regulation losses-extra-time losses and ties vs. ABB".
     void GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const;
     // --- end of the link texts ---
+    // --- Building the regular season: schedule files and the generator
+    // (CLeague_ScheduleFile.cpp, CLeague_ScheduleGenerator.cpp) ---
+    // Fills the empty schedule from this year's file, last year's file, any
+    // file of the "schedules" folder, or else the generator; true when a file
+    // was accepted or the generated schedule is balanced.
+    bool BuildSchedule(bool generateOnly, bool acceptAnyType);
+    // Reads one schedule file. The schedule changes only when the whole file is
+    // sound (a matching header, at least one game, known clubs, no club against
+    // itself); a damaged file leaves it as it was and logs why.
+    bool ReadScheduleXml(const QString& path, bool swapPartners, bool checkType);
+    // The league's shape as written in a schedule file's "type", e.g.
+    // "G82_C1_D1_T5_D2_T5_C2_D1_T5_D2_T5".
+    QString GetScheduleTypeCode() const;
+    bool MatchesScheduleType(const QString& type) const { return type == GetScheduleTypeCode(); }
+    // Pairs each active club with a drawn rival of its own division (clubs
+    // without a division among themselves), indexed by club id; a club no draw
+    // reaches is its own partner.
+    QVector<int> DrawDivisionPartners() const;
+    // Regular-season games per club that a schedule of this league must give.
+    uint16_t GetScheduleGamesPerTeam() const;
+    // Makes the whole schedule: pairings, dates, games, the balance report in
+    // the log and the rest repair. True when every club has its games, half at
+    // home, and no club waits 99 days or more between two games.
+    bool GenerateSchedule();
+    // The active clubs of the league in the order of the world's club list;
+    // a schedule file's team numbers are positions in it.
+    QVector<CTeam*> GetScheduleTeams() const;
+    // --- end of building the regular season ---
     // Appends an empty game to the schedule.
     void AddGame() { m_vSchedule.append(CGame()); }
     // Setters and getters of a scheduled game by position; a position outside

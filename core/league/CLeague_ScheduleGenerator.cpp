@@ -1,0 +1,799 @@
+// The schedule generator: who plays whom how often and at whose arena, then a
+// date for every game under the league's limits on back-to-backs and games a
+// week, and a repair that fills long idle stretches when the league allows it.
+#include "core/league/CLeague.h"
+
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/Log.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace CLeagueScheduleGeneratorLocal
+{
+struct Club
+{
+    CTeam* team = nullptr;
+    int conference = -1;
+    int division = -1;
+    int home = 0;
+    int away = 0;
+    int extra = 0;
+    int carried = 0;
+    int Total() const { return home + away; }
+};
+
+// One future game; clubs are positions in the league's club list.
+struct Pairing
+{
+    int home = 0;
+    int away = 0;
+    QDate date;
+};
+
+using Member = std::function<bool(int)>;
+using PairTest = std::function<bool(int, int)>;
+
+class PairingMaker
+{
+public:
+    explicit PairingMaker(const QVector<CTeam*>& teams)
+    {
+        for (CTeam* team : teams)
+        {
+            Club club;
+            club.team = team;
+            club.conference = team->m_iConferenceId;
+            club.division = team->m_iDivisionId;
+            m_Clubs.append(club);
+        }
+    }
+
+    QVector<Club> m_Clubs;
+    QVector<Pairing> m_Pairings;
+    int m_iRotatingStart = 0;
+
+    int Count() const { return m_Clubs.size(); }
+
+    void Pair(int home, int away)
+    {
+        m_Pairings.append({home, away, QDate()});
+        ++m_Clubs[home].home;
+        ++m_Clubs[away].away;
+    }
+    int CountHome(int club) const
+    {
+        return static_cast<int>(std::count_if(m_Pairings.begin(), m_Pairings.end(),
+                                              [club](const Pairing& p) { return p.home == club; }));
+    }
+    int CountAway(int club) const
+    {
+        return static_cast<int>(std::count_if(m_Pairings.begin(), m_Pairings.end(),
+                                              [club](const Pairing& p) { return p.away == club; }));
+    }
+    void ResetCounters()
+    {
+        for (Club& club : m_Clubs)
+            club.home = club.away = club.extra = 0;
+    }
+    void Recount()
+    {
+        for (int i = 0; i < Count(); ++i)
+        {
+            m_Clubs[i].home = CountHome(i);
+            m_Clubs[i].away = CountAway(i);
+        }
+    }
+
+    // Every pair plays w times; a club's host turn flips after each game and
+    // carries on to its next opponent.
+    void RoundRobin(int w, const Member& member, const PairTest& pairs)
+    {
+        for (int i = 0; i < Count(); ++i)
+        {
+            if (!member(i))
+                continue;
+            bool host = true;
+            for (int j = i + 1; j < Count(); ++j)
+            {
+                if (!member(j) || !pairs(i, j))
+                    continue;
+                for (int k = 0; k < w; ++k)
+                {
+                    host ? Pair(i, j) : Pair(j, i);
+                    host = !host;
+                }
+            }
+        }
+    }
+
+    // Brings the clubs short of the target up to it against each other.
+    void Balance(int target, const Member& member, const PairTest& partners)
+    {
+        QVector<int> short_;
+        for (int i = 0; i < Count(); ++i)
+            if (member(i) && m_Clubs[i].Total() != target)
+                short_.append(i);
+        for (int u : short_)
+        {
+            bool wish = m_Clubs[u].home <= m_Clubs[u].away;
+            for (int pass = 0; pass <= target && m_Clubs[u].Total() < target; ++pass)
+            {
+                for (int c : short_)
+                {
+                    if (c == u || !partners(u, c) || m_Clubs[c].Total() >= target)
+                        continue;
+                    if (wish && m_Clubs[c].home >= m_Clubs[c].away)
+                    {
+                        Pair(u, c);
+                        if (m_Clubs[u].away <= m_Clubs[u].home)
+                            wish = false;
+                    }
+                    else if (!wish && m_Clubs[c].home <= m_Clubs[c].away)
+                    {
+                        Pair(c, u);
+                        if (m_Clubs[u].home <= m_Clubs[u].away)
+                            wish = true;
+                    }
+                    if (m_Clubs[u].Total() >= target)
+                        break;
+                }
+            }
+        }
+    }
+
+    // The odd games left over, each club's share r, against clubs the test allows.
+    void RemainderA(int r, const Member& member, const PairTest& candidates)
+    {
+        for (int g = 0; g < Count(); ++g)
+        {
+            if (!member(g) || m_Clubs[g].extra >= r)
+                continue;
+            bool wish = m_Clubs[g].home <= m_Clubs[g].away;
+            for (int sweep = 0; sweep < 99 && m_Clubs[g].extra < r; ++sweep)
+            {
+                if (m_iRotatingStart >= Count())
+                    m_iRotatingStart = 0;
+                int c = m_iRotatingStart;
+                for (; c < Count() && m_Clubs[g].extra < r; ++c)
+                {
+                    if (c == g || !member(c) || !candidates(g, c) || m_Clubs[c].extra >= r)
+                        continue;
+                    if (wish && m_Clubs[c].home >= m_Clubs[c].away)
+                    {
+                        Pair(g, c);
+                        wish = false;
+                    }
+                    else if (!wish && m_Clubs[c].home <= m_Clubs[c].away)
+                    {
+                        Pair(c, g);
+                        wish = true;
+                    }
+                    else
+                        continue;
+                    ++m_Clubs[g].extra;
+                    ++m_Clubs[c].extra;
+                    m_iRotatingStart = c + 1;
+                }
+                if (c >= Count())
+                    m_iRotatingStart = 0;
+            }
+        }
+    }
+
+    // The remainder with each club's carried shortfall, evening out home and
+    // away over all games made so far.
+    void RemainderB(int r, const Member& member)
+    {
+        auto target = [&](int i) { return r + m_Clubs[i].carried; };
+        for (int g = 0; g < Count(); ++g)
+        {
+            if (!member(g) || target(g) <= 0 || m_Clubs[g].extra >= target(g))
+                continue;
+            int gH = CountHome(g);
+            int gA = CountAway(g);
+            for (int sweep = 0; sweep < 2 && m_Clubs[g].extra < target(g); ++sweep)
+            {
+                if (m_iRotatingStart >= Count())
+                    m_iRotatingStart = 0;
+                int c = m_iRotatingStart;
+                for (; c < Count() && m_Clubs[g].extra < target(g); ++c)
+                {
+                    if (c == g || !member(c) || m_Clubs[c].extra >= target(c))
+                        continue;
+                    const int cH = CountHome(c);
+                    const int cA = CountAway(c);
+                    if (gA >= gH && cH >= cA)
+                    {
+                        Pair(g, c);
+                        ++gH;
+                    }
+                    else if (gA <= gH && cH <= cA)
+                    {
+                        Pair(c, g);
+                        ++gA;
+                    }
+                    else
+                        continue;
+                    ++m_Clubs[g].extra;
+                    ++m_Clubs[c].extra;
+                    m_iRotatingStart = c + 1;
+                }
+                if (c >= Count())
+                    m_iRotatingStart = 0;
+            }
+        }
+    }
+
+    // A club left one game short with home equal to away takes over the away
+    // side of another pairing and hosts that pairing's visitor: the others
+    // keep their counts and the club gains a home and an away game.
+    void FixUp(int n, const std::function<int(int)>& groupSize, const std::function<bool(int, int, int)>& swapTest)
+    {
+        for (int u = 0; u < Count(); ++u)
+        {
+            const int m = groupSize(u);
+            if (m < 2 || m_Clubs[u].Total() >= n || m_Clubs[u].home != m_Clubs[u].away)
+                continue;
+            const int t = n / (m - 1);
+            const int p = n - (m - 1) * t;
+            int need = p - m_Clubs[u].extra;
+            for (int k = 0; k < need; ++k)
+            {
+                for (int i = 0; i < m_Pairings.size(); ++i)
+                {
+                    const int x = m_Pairings[i].home;
+                    const int y = m_Pairings[i].away;
+                    if (!swapTest(u, x, y))
+                        continue;
+                    m_Pairings[i].away = u;
+                    m_Pairings.append({u, y, QDate()});
+                    ++m_Clubs[u].home;
+                    ++m_Clubs[u].away;
+                    --need;
+                    break;
+                }
+            }
+        }
+    }
+};
+
+// Dated games of the calendar, with the checks that keep a club from playing
+// twice a day, three days running or more than the weekly cap.
+class Calendar
+{
+public:
+    explicit Calendar(double maxPerWeek) : m_dMaxPerWeek(maxPerWeek) {}
+
+    QVector<Pairing> m_Dated;
+
+    int OnDay(int club, const QDate& day, int ignore = -1) const
+    {
+        int n = 0;
+        for (int i = 0; i < m_Dated.size(); ++i)
+            if (i != ignore && m_Dated[i].date == day && (m_Dated[i].home == club || m_Dated[i].away == club))
+                ++n;
+        return n;
+    }
+    int InWeek(int club, const QDate& day, int ignore = -1) const
+    {
+        int n = 0;
+        for (int i = 0; i < m_Dated.size(); ++i)
+            if (i != ignore && (m_Dated[i].home == club || m_Dated[i].away == club) &&
+                m_Dated[i].date.weekNumber() == day.weekNumber())
+                ++n;
+        return n;
+    }
+    // False when the club would play a third day running; sets backToBack
+    // when the day joins a game the day before or after.
+    bool NeighboursAllow(int club, const QDate& d, bool& backToBack, int ignore = -1) const
+    {
+        const int m2 = OnDay(club, d.addDays(-2), ignore);
+        const int m1 = OnDay(club, d.addDays(-1), ignore);
+        const int p1 = OnDay(club, d.addDays(1), ignore);
+        const int p2 = OnDay(club, d.addDays(2), ignore);
+        if (m1 + p1 >= 2 || m2 + m1 >= 2 || p1 + p2 >= 2)
+            return false;
+        if (m1 + p1 == 1)
+            backToBack = true;
+        return true;
+    }
+    // A club already with a back-to-back in the week gets no second one.
+    int BackToBacksInWeek(int club, const QDate& d, int ignore = -1) const
+    {
+        int n = 0;
+        for (int i = 0; i < m_Dated.size(); ++i)
+        {
+            const Pairing& p = m_Dated[i];
+            if (i == ignore || (p.home != club && p.away != club) || p.date.weekNumber() != d.weekNumber())
+                continue;
+            for (int j = i; j < m_Dated.size(); ++j)
+                if (j != ignore && m_Dated[j].date.weekNumber() == d.weekNumber() &&
+                    m_Dated[j].date == p.date.addDays(1))
+                {
+                    ++n;
+                    break;
+                }
+        }
+        return n;
+    }
+    int WeekCap() const
+    {
+        int cap = static_cast<int>(m_dMaxPerWeek);
+        if (m_dMaxPerWeek != cap && g_Random.NextReal() < 0.5)
+            ++cap;
+        return cap;
+    }
+
+private:
+    double m_dMaxPerWeek;
+};
+
+int WeekdayWeight(const QDate& d)
+{
+    static const int kWeights[7] = {88, 98, 83, 98, 93, 98, 93};
+    return kWeights[d.dayOfWeek() - 1];
+}
+
+// The longest wait of the club between two games of the date-sorted schedule:
+// 0 with one game, -1 with none.
+int LongestRest(const QVector<CGame>& schedule, int teamId)
+{
+    int longest = -1;
+    QDate previous;
+    for (const CGame& game : schedule)
+    {
+        if (game.m_iHomeTeam != teamId && game.m_iAwayTeam != teamId)
+            continue;
+        longest = std::max(longest, previous.isValid() ? static_cast<int>(previous.daysTo(game.m_dDate)) : 0);
+        previous = game.m_dDate;
+    }
+    return longest;
+}
+
+void SortByDate(QVector<CGame>& schedule)
+{
+    std::stable_sort(schedule.begin(), schedule.end(),
+                     [](const CGame& a, const CGame& b) { return a.m_dDate < b.m_dDate; });
+}
+} // namespace CLeagueScheduleGeneratorLocal
+
+bool CLeague::GenerateSchedule()
+{
+    using namespace CLeagueScheduleGeneratorLocal;
+    m_vSchedule.clear();
+    const QVector<CTeam*> teams = GetScheduleTeams();
+    PairingMaker maker(teams);
+    QVector<Club>& clubs = maker.m_Clubs;
+    const int n = maker.Count();
+    const CRules* rules = DATABASE::GetLeagueRules(this);
+    const int games = rules ? rules->GetRegularSeasonGames() : 0;
+    const int conferences = GetConferenceCount();
+    const int divisions = GetDivisionCount();
+
+    // One conference or one division is the whole league: their games are
+    // league-wide games, so they are zeroed before the league-wide share is
+    // worked out, never after.
+    if (divisions < 2)
+        m_iGamesVsDivision = 0;
+    if (conferences < 2)
+        m_iGamesVsConference = 0;
+    int gc = m_iGamesVsConference;
+    int gd = m_iGamesVsDivision;
+    int ge = games - gc - gd;
+    if (ge < 0)
+    {
+        LogLine(QStringLiteral("%1: %2 division and %3 conference games are more than the %4 games of a season")
+                    .arg(m_sName)
+                    .arg(gd)
+                    .arg(gc)
+                    .arg(games));
+        ge = 0;
+    }
+    auto countWhere = [&](const std::function<bool(const Club&)>& test) {
+        return static_cast<int>(std::count_if(clubs.begin(), clubs.end(), test));
+    };
+    {
+        QVector<int> sizes;
+        for (int k = 0; k < kConferenceSlots; ++k)
+            if (!m_vConferenceNames[k].isEmpty())
+                sizes.append(countWhere([k](const Club& c) { return c.conference == k; }));
+        if (std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<int>()) != sizes.end())
+        {
+            // Conferences of different sizes cannot share league-wide games evenly.
+            if (conferences >= 2)
+                gc += ge;
+            else if (divisions >= 2)
+                gd += ge;
+            ge = 0;
+        }
+    }
+    m_iGamesVsConference = static_cast<uint16_t>(gc);
+    m_iGamesVsDivision = static_cast<uint16_t>(gd);
+
+    int smallestDivision = 999;
+    for (int k = 0; k < kDivisionSlots; ++k)
+    {
+        const int size = countWhere([k](const Club& c) { return c.division == k; });
+        if (size > 0 && size < smallestDivision)
+            smallestDivision = size;
+    }
+    // Without divisions every other club of the conference is an opponent.
+    const bool noDivisions = divisions == 0;
+    const PairTest otherDivision = [&](int a, int b) {
+        return noDivisions || clubs[a].division != clubs[b].division;
+    };
+    const PairTest otherConference = [&](int a, int b) { return clubs[a].conference != clubs[b].conference; };
+    const Member everyone = [](int) { return true; };
+    auto evenOut = [](int count, int v, int& w, int& r) {
+        w = count / v;
+        r = count - w * v;
+        if (w % 2 == 1)
+        {
+            --w;
+            r += v;
+        }
+    };
+
+    // Conference games.
+    if (gc > 0)
+    {
+        for (int k = 0; k < kConferenceSlots; ++k)
+        {
+            const int size = countWhere([k](const Club& c) { return c.conference == k; });
+            const int v = size - (noDivisions ? 1 : smallestDivision);
+            if (size == 0 || v <= 0)
+                continue;
+            int w = 0, r = 0;
+            evenOut(gc, v, w, r);
+            const Member member = [&, k](int i) { return clubs[i].conference == k; };
+            maker.RoundRobin(w, member, otherDivision);
+            maker.Balance(gc - r, member, otherDivision);
+            maker.m_iRotatingStart = 0;
+            if (r > 0)
+                maker.RemainderA(r, member, otherDivision);
+        }
+        maker.FixUp(
+            gc,
+            [&](int u) {
+                const int k = clubs[u].conference;
+                return k < 0 ? 0 : countWhere([k](const Club& c) { return c.conference == k; });
+            },
+            [&](int u, int x, int y) {
+                return x != u && y != u && clubs[x].conference == clubs[u].conference &&
+                       clubs[y].conference == clubs[u].conference && otherDivision(x, y);
+            });
+    }
+    for (Club& club : clubs)
+        club.carried = club.Total() < gc ? gc - club.Total() : 0;
+    maker.ResetCounters();
+
+    // League-wide games.
+    if (ge > 0)
+    {
+        maker.m_iRotatingStart = 0;
+        if (conferences < 2 && divisions < 2)
+        {
+            const int v = n - 1;
+            if (v > 0)
+            {
+                const int w = ge / v;
+                const int r = ge - w * v;
+                maker.RoundRobin(w, everyone, [](int, int) { return true; });
+                maker.RemainderB(r, everyone);
+                maker.FixUp(ge, [n](int) { return n; }, [](int u, int x, int y) { return x != u && y != u; });
+            }
+        }
+        else
+        {
+            const bool acrossConferences = conferences >= 2;
+            int smallest = smallestDivision;
+            if (acrossConferences)
+            {
+                smallest = 999;
+                for (int k = 0; k < kConferenceSlots; ++k)
+                {
+                    const int size = countWhere([k](const Club& c) { return c.conference == k; });
+                    if (size > 0 && size < smallest)
+                        smallest = size;
+                }
+            }
+            const PairTest apart = acrossConferences ? otherConference : otherDivision;
+            const int v = CountTeams(-1, -1) - smallest;
+            if (v > 0)
+            {
+                int w = 0, r = 0;
+                evenOut(ge, v, w, r);
+                maker.RoundRobin(w, everyone, apart);
+                maker.Balance(ge - r, everyone, apart);
+                if (r > 0)
+                    maker.RemainderA(r, everyone, apart);
+                maker.FixUp(ge, [n](int) { return n; },
+                            [&](int u, int x, int y) {
+                                const bool sameGroup = acrossConferences
+                                                           ? clubs[y].conference == clubs[u].conference
+                                                           : clubs[y].division == clubs[u].division;
+                                return x != u && y != u && sameGroup && apart(x, y);
+                            });
+            }
+        }
+        maker.ResetCounters();
+    }
+
+    // Division games.
+    if (gd > 0)
+    {
+        for (int d = 0; d < kDivisionSlots; ++d)
+        {
+            const int size = countWhere([d](const Club& c) { return c.division == d; });
+            if (size < 2)
+                continue;
+            const int w = gd / (size - 1);
+            const int r = gd - (size - 1) * w;
+            const Member member = [&, d](int i) { return clubs[i].division == d; };
+            maker.RoundRobin(w, member, [](int, int) { return true; });
+            maker.m_iRotatingStart = 0;
+            maker.RemainderB(r, member);
+        }
+        maker.FixUp(
+            gd,
+            [&](int u) {
+                const int d = clubs[u].division;
+                return d < 0 ? 0 : countWhere([d](const Club& c) { return c.division == d; });
+            },
+            [&](int u, int x, int y) {
+                return x != u && y != u && clubs[x].division == clubs[u].division &&
+                       clubs[y].division == clubs[u].division;
+            });
+    }
+
+    // Clubs still short with uneven home and away games meet a division rival.
+    maker.Recount();
+    for (int u = 0; u < n; ++u)
+    {
+        if (clubs[u].Total() >= games || clubs[u].home == clubs[u].away)
+            continue;
+        const int repeats = games - clubs[u].Total();
+        for (int k = 0; k < repeats && clubs[u].Total() < games; ++k)
+        {
+            const bool hosts = clubs[u].home < clubs[u].away;
+            for (int c = 0; c < n; ++c)
+            {
+                if (c == u || clubs[c].division != clubs[u].division)
+                    continue;
+                if (hosts && clubs[c].away < games / 2)
+                {
+                    maker.Pair(u, c);
+                    break;
+                }
+                if (!hosts && clubs[c].home < games / 2)
+                {
+                    maker.Pair(c, u);
+                    break;
+                }
+            }
+        }
+    }
+
+    // The verdict: every club has its games, half of them at home.
+    bool balanced = true;
+    for (int u = 0; u < n; ++u)
+    {
+        if (clubs[u].Total() < games && clubs[u].home == clubs[u].away)
+        {
+            int need = (games - clubs[u].Total()) / 2;
+            const int existing = maker.m_Pairings.size();
+            for (int i = 0; i < existing && need >= 1; ++i)
+            {
+                Pairing& p = maker.m_Pairings[i];
+                if (p.home == u || p.away == u || clubs[p.home].division != clubs[u].division ||
+                    clubs[p.away].division != clubs[u].division)
+                    continue;
+                const int y = p.away;
+                p.away = u;
+                maker.m_Pairings.append({u, y, QDate()});
+                --need;
+            }
+            if (need > 0)
+                balanced = false;
+        }
+        else if (clubs[u].Total() != games || clubs[u].home != clubs[u].away)
+            balanced = false;
+    }
+    maker.Recount();
+    for (const Club& club : clubs)
+        if (club.Total() != games || club.home != club.away)
+            balanced = false;
+    for (const Club& club : clubs)
+        club.team->SetSortValue(club.carried);
+
+    // --- The calendar ---
+    double perWeek = m_dMaxGamesPerWeek;
+    if (!(perWeek >= 1.0))
+    {
+        LogLine(QStringLiteral("%1: %2 games a week allow no schedule; one a week is used")
+                    .arg(m_sName)
+                    .arg(perWeek));
+        perWeek = 1.0;
+    }
+    QVector<Pairing> pairings;
+    while (!maker.m_Pairings.isEmpty())
+    {
+        const int count = maker.m_Pairings.size();
+        const int k = std::min(static_cast<int>(g_Random.NextRealUpTo(count)), count - 1);
+        pairings.append(maker.m_Pairings.takeAt(k));
+    }
+    const int year = g_pSim ? g_pSim->World().GetCurrentYear() : m_dScheduleStart.year();
+    const QDate monthStart(year, m_dScheduleStart.month(), 1);
+    const QDate start = monthStart.addDays(std::min(m_dScheduleStart.day(), monthStart.daysInMonth()) - 1);
+    Calendar calendar(perWeek);
+    for (Pairing& p : pairings)
+    {
+        const int h = p.home;
+        const int a = p.away;
+        for (QDate d = start; d < start.addYears(10); d = d.addDays(1))
+        {
+            if (g_Random.NextRealUpTo(100.0) + 1 > WeekdayWeight(d))
+                continue;
+            if (calendar.OnDay(h, d) > 0 || calendar.OnDay(a, d) > 0)
+                continue;
+            bool backToBack = false;
+            if (!calendar.NeighboursAllow(h, d, backToBack) || !calendar.NeighboursAllow(a, d, backToBack))
+                continue;
+            if (backToBack && (calendar.BackToBacksInWeek(h, d) >= 1 || calendar.BackToBacksInWeek(a, d) >= 1) &&
+                calendar.OnDay(h, d.addDays(-1)) + calendar.OnDay(h, d.addDays(1)) +
+                        calendar.OnDay(a, d.addDays(-1)) + calendar.OnDay(a, d.addDays(1)) >=
+                    1)
+                continue;
+            const int cap = calendar.WeekCap();
+            if (1 + calendar.InWeek(h, d) > cap || 1 + calendar.InWeek(a, d) > cap)
+                continue;
+            p.date = d;
+            calendar.m_Dated.append(p);
+            break;
+        }
+    }
+    for (const Pairing& p : calendar.m_Dated)
+    {
+        CGame game;
+        game.m_iLeagueId = m_iId;
+        game.m_iGameNumber = m_vSchedule.size();
+        game.m_dDate = p.date;
+        game.m_iAwayTeam = clubs[p.away].team->m_iId;
+        game.m_iHomeTeam = clubs[p.home].team->m_iId;
+        game.m_iArenaId = clubs[p.home].team->GetArenaId();
+        m_vSchedule.append(game);
+    }
+
+    // The balance report.
+    {
+        QVector<int> home(n), away(n), division(n);
+        QVector<double> conference(n);
+        for (const Pairing& p : calendar.m_Dated)
+        {
+            ++home[p.home];
+            ++away[p.away];
+            if (clubs[p.home].division == clubs[p.away].division)
+            {
+                ++division[p.home];
+                ++division[p.away];
+            }
+            else if (clubs[p.home].conference == clubs[p.away].conference)
+            {
+                conference[p.home] += 1.0;
+                conference[p.away] += 1.0;
+            }
+        }
+        LogLine(QStringLiteral("-------------------------------"));
+        LogLine(QStringLiteral("Games: %1, Div: %2, Conf: %3").arg(games).arg(gd).arg(gc));
+        for (int i = 0; i < n; ++i)
+        {
+            const QString name = clubs[i].team->GetDisplayName();
+            if (home[i] != away[i] || home[i] + away[i] != games)
+                LogLine(QStringLiteral("%1: Home %2, Away %3").arg(name).arg(home[i]).arg(away[i]));
+            if (division[i] != gd)
+                LogLine(QStringLiteral("%1: Games in Div: %2").arg(name).arg(division[i]));
+            if (conference[i] != gc)
+                LogLine(QStringLiteral("%1: Games in Conf: %2").arg(name, QString::number(conference[i], 'g', 6)));
+        }
+    }
+
+    // Rest repair: with more than three games a week allowed, a game of a
+    // tight stretch moves into the middle of one of the club's long breaks.
+    if (perWeek > 3.0 && !m_vSchedule.isEmpty())
+    {
+        SortByDate(m_vSchedule);
+        const QDate last = m_vSchedule.last().m_dDate;
+        auto spacing = [this](int teamId, const QDate& day) {
+            int prev = 99, next = 99;
+            for (const CGame& g : m_vSchedule)
+            {
+                if ((g.m_iHomeTeam != teamId && g.m_iAwayTeam != teamId) || g.m_dDate == day)
+                    continue;
+                const int days = static_cast<int>(day.daysTo(g.m_dDate));
+                if (days < 0)
+                    prev = std::min(prev, -days);
+                else
+                    next = std::min(next, days);
+            }
+            return prev + next;
+        };
+        for (const Club& club : clubs)
+        {
+            const int teamId = club.team->m_iId;
+            QVector<QDate> breaks;
+            SortByDate(m_vSchedule);
+            QVector<int> own;
+            for (int i = 0; i < m_vSchedule.size(); ++i)
+                if (m_vSchedule[i].m_iHomeTeam == teamId || m_vSchedule[i].m_iAwayTeam == teamId)
+                    own.append(i);
+            for (int k = 1; k < own.size(); ++k)
+            {
+                const QDate previous = m_vSchedule[own[k - 1]].m_dDate;
+                const int gap = static_cast<int>(previous.daysTo(m_vSchedule[own[k]].m_dDate));
+                if (gap > 5)
+                    breaks.append(previous.addDays(gap / 2));
+            }
+            if (!own.isEmpty())
+            {
+                const QDate previous = m_vSchedule[own.last()].m_dDate;
+                const int gap = static_cast<int>(previous.daysTo(last));
+                if (gap > 5)
+                    breaks.append(previous.addDays(gap / 2));
+            }
+            for (int k = 1; k < own.size() && !breaks.isEmpty(); ++k)
+            {
+                CGame& game = m_vSchedule[own[k]];
+                const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
+                if (spacing(teamId, game.m_dDate) >= 6 || spacing(opponent, game.m_dDate) >= 6)
+                    continue;
+                Calendar around(perWeek);
+                for (const CGame& g : m_vSchedule)
+                    around.m_Dated.append({g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate});
+                for (int b = 0; b < breaks.size(); ++b)
+                {
+                    const QDate m = breaks[b];
+                    bool backToBack = false;
+                    if (around.OnDay(opponent, m, own[k]) > 0 ||
+                        !around.NeighboursAllow(opponent, m, backToBack, own[k]))
+                        continue;
+                    if (backToBack && around.BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
+                        around.OnDay(opponent, m.addDays(-1), own[k]) + around.OnDay(opponent, m.addDays(1), own[k]) >=
+                            1)
+                        continue;
+                    if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
+                        continue;
+                    game.m_dDate = m;
+                    breaks.removeAt(b);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Longest rest: a schedule that idles a club for 99 days or more is no season.
+    SortByDate(m_vSchedule);
+    int longest = 0;
+    for (const Club& club : clubs)
+        longest = std::max(longest, LongestRest(m_vSchedule, club.team->m_iId));
+    LogLine(QStringLiteral("-------------------------------"));
+    if (longest >= 99)
+    {
+        LogLine(QStringLiteral("%1: the generated schedule leaves a club %2 days without a game and was discarded")
+                    .arg(m_sName)
+                    .arg(longest));
+        m_vSchedule.clear();
+        balanced = false;
+    }
+    for (int i = 0; i < m_vSchedule.size(); ++i)
+        m_vSchedule[i].m_iGameNumber = i;
+    for (const Club& club : clubs)
+        LogLine(QStringLiteral("%1: Max Days Rest %2")
+                    .arg(club.team->GetDisplayName())
+                    .arg(LongestRest(m_vSchedule, club.team->m_iId)));
+    return balanced;
+}
