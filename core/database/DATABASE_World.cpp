@@ -45,38 +45,6 @@ bool ReadInts(QDataStream& in, QList<int32_t>& list)
     return ReadCountedList(in, list);
 }
 
-// Fields 26 to 52: the hall of fame in the order of the file.
-void WriteHallOfFame(QDataStream& out, const CHallOfFame& h)
-{
-    out << h.m_sName << h.m_iInducteesPerYear << h.m_iSettingA << h.m_iYearsRetired << h.m_iSettingB
-        << h.m_iCommitteeSize;
-    WriteDate(out, h.m_VoteDate);
-    out << h.m_iInductionType << h.m_iDefenceGames << h.m_iDefencePoints << h.m_iDefenceGoals
-        << h.m_iDefencePlusMinus << h.m_iForwardPlusMinus << h.m_iForwardPoints << h.m_iForwardGoals
-        << h.m_iForwardAssists << h.m_iGoalieGames << h.m_iGoalieWins << h.m_dGoalieSavePercentage
-        << h.m_iGoalieShutouts << h.m_iMinimumCriteria << h.m_iInducteeCount;
-    WriteCountedList(out, h.m_lInductees);
-    out << h.m_iReservedCount;
-    WriteCountedList(out, h.m_lReservedOne);
-    WriteCountedList(out, h.m_lNominees);
-    WriteCountedList(out, h.m_lReservedTwo);
-}
-
-bool ReadHallOfFame(QDataStream& in, CHallOfFame& h)
-{
-    in >> h.m_sName >> h.m_iInducteesPerYear >> h.m_iSettingA >> h.m_iYearsRetired >> h.m_iSettingB >>
-        h.m_iCommitteeSize;
-    h.m_VoteDate = ReadDate(in);
-    in >> h.m_iInductionType >> h.m_iDefenceGames >> h.m_iDefencePoints >> h.m_iDefenceGoals >>
-        h.m_iDefencePlusMinus >> h.m_iForwardPlusMinus >> h.m_iForwardPoints >> h.m_iForwardGoals >>
-        h.m_iForwardAssists >> h.m_iGoalieGames >> h.m_iGoalieWins >> h.m_dGoalieSavePercentage >>
-        h.m_iGoalieShutouts >> h.m_iMinimumCriteria >> h.m_iInducteeCount;
-    if (!ReadInts(in, h.m_lInductees))
-        return false;
-    in >> h.m_iReservedCount;
-    return ReadInts(in, h.m_lReservedOne) && ReadInts(in, h.m_lNominees) && ReadInts(in, h.m_lReservedTwo);
-}
-
 // Smallest league block: int, two bools, two shorts, a date.
 constexpr qint64 kLeagueExtrasBytes = 4 + 1 + 1 + 2 + 2 + 4;
 } // namespace DATABASEWorldFileLocal
@@ -109,7 +77,8 @@ bool DATABASE::SaveWorld(QDataStream& out)
     for (int id : w.m_lQueue)
         out << static_cast<int32_t>(id);
     out << w.m_bExpandIn2015;
-    WriteHallOfFame(out, hall);
+    // Fields 26 to 52: the hall of fame, in its own block.
+    hall.Save(out);
     out << g_usCurrentManagerId << w.m_bBlindMode << w.m_bSeveralHumanManagers;
     // The password leaves memory only in its protected form.
     out << w.m_sFtpAddress << w.m_sFtpUserName << ProtectSecret(w.m_sFtpPassword);
@@ -164,7 +133,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
     }
     if (version > kWorldV5TeamFileExchange)
         in >> w.m_bExpandIn2015;
-    if (!ReadHallOfFame(in, hall))
+    if (!hall.Load(in))
         return false;
     in >> manager;
     if (version > kWorldV2DailyQueue)
