@@ -13,17 +13,9 @@
 
 #include <algorithm>
 
-namespace CLeagueDraftFileLocal
-{
-int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
-} // namespace CLeagueDraftFileLocal
-
 CDraft* CLeague::GetExpansionDraft() const
 {
-    const int year = CLeagueDraftFileLocal::SeasonYear();
+    const int year = CPerson::CurrentSeason();
     for (CDraft* draft : g_Drafts)
         if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == m_iId &&
             draft->m_usYear == year)

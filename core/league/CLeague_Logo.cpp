@@ -12,11 +12,6 @@ namespace CLeagueLogoFileLocal
 {
 constexpr int kFirstLogoSeason = 1901;
 
-int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
-
 // The stems a league's logo may carry: today's safe name first, then the
 // names earlier versions of the game wrote and looked for.
 QStringList LogoStems(const CLeague& league)
@@ -48,7 +43,7 @@ bool FindAndLoad(const CLeague& league, QImage& logo, bool withPlain)
             logo = picture;
         return ok;
     };
-    for (int year = SeasonYear(); year >= kFirstLogoSeason; --year)
+    for (int year = CPerson::CurrentSeason(); year >= kFirstLogoSeason; --year)
         for (const QString& stem : stems)
         {
             const QString name = QStringLiteral("%1_%2.png").arg(stem).arg(year);

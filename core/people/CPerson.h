@@ -111,6 +111,8 @@ public:
     // Today's date and year of the game world (the calendar date when no world runs).
     static QDate Today();
     static int CurrentYear();
+    // The year of the running season (the calendar year while no world runs).
+    static int CurrentSeason();
 
 private:
     const QString& MakeLink(const QString& text, bool retired) const;

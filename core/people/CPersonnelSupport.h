@@ -21,10 +21,6 @@ inline int RoundMoneyUp(int amount)
 }
 
 // The year of the running season (the calendar year while no world runs).
-inline int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
 
 inline QString Tr(const char* text)
 {

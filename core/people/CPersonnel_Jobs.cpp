@@ -270,7 +270,7 @@ CStaffSeasonLine* CPersonnel::FindSeasonLine(int league, int competition, int te
                                              int season) const
 {
     if (season == -1)
-        season = SeasonYear();
+        season = CurrentSeason();
     for (int i = m_lSeasonLines.size() - 1; i >= 0; --i)
     {
         CStaffSeasonLine* line = m_lSeasonLines.at(i);
@@ -310,7 +310,7 @@ void CPersonnel::AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CG
     default:
         return;
     }
-    const int season = SeasonYear();
+    const int season = CurrentSeason();
     CStaffSeasonLine* line = FindSeasonLine(game.m_iLeagueId, game.m_iCompetitionId, m_iTeamId, kind, season);
     if (!line)
     {

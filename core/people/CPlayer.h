@@ -764,8 +764,6 @@ public:
     QString GetSeasonStatSummaryText();
     // The stat kind of a game type: 1 league game (type 0), 5 (type 3), 8 (type 5), else 0.
     static uint16_t StatKindOfGameType(int type);
-    // The season year of the world.
-    static int CurrentSeason();
     // --- end of stat lines ---
 
     // --- File entry (CPlayer_File.cpp) ---

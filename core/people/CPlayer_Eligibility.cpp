@@ -207,7 +207,7 @@ bool CPlayer::HasMinorOption(bool nextSeason) const
     const int shelterAge = contract->m_usClaimValue;
     if (shelterTeam != -1 && shelterAge != 0)
     {
-        const int year = g_pSim ? g_pSim->World().m_iSeasonYear : CurrentYear();
+        const int year = CurrentSeason();
         if (GetAgeInSeason(nextSeason ? year + 1 : -1) < shelterAge)
         {
             const CTeam* other = DATABASE::GetTeam(shelterTeam);

@@ -40,7 +40,7 @@ void CPlayer::RecoverGoalieFitness()
     const int bonus = league && league->GetSeasonPhase() == 1 ? GetAttribute(AttrBigGames) : 0;
 
     // Goalies of the early eras played nearly every game and were expected to.
-    const int year = g_pSim ? g_pSim->World().m_iSeasonYear : CurrentYear();
+    const int year = CurrentSeason();
     const int stamina = GetAttribute(AttrGoalieStamina);
     int recovery;
     if (year <= 1963)

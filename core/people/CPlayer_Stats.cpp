@@ -298,10 +298,6 @@ void AddSettledGame(CPlayer& player, std::vector<Line>& lines, std::vector<Entry
 }
 } // namespace
 
-int CPlayer::CurrentSeason()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
 
 uint16_t CPlayer::StatKindOfGameType(int type)
 {

@@ -11,11 +11,6 @@
 
 namespace
 {
-int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
-
 // Where a salary sits on the league's ladder: 9 at the maximum basis, 4 below the minimum.
 int SalaryLevel(int salary, const CLeague& league)
 {
@@ -57,7 +52,7 @@ double CPlayer::GetTradeValue(const CTeam* asking, const CTeam* viewing) const
     }
     if (rules)
     {
-        const int cutoffAge = GetAgeAtSeasonCutoff(SeasonYear(), 1);
+        const int cutoffAge = GetAgeAtSeasonCutoff(CurrentSeason(), 1);
         if (rules->m_iMaximumAge == cutoffAge)
             v -= rules->m_iContractAgeSetting == 0 ? 0.75 : 1.0;
         else if (rules->m_iMaximumAge - cutoffAge == 1)

@@ -19,11 +19,6 @@
 
 namespace CTeamOrganisationLocal
 {
-int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentYear();
-}
-
 // Releases the weakest of the players at or above the rules' maximum age in
 // the season given beyond the allowance; the strongest of them stay.
 void ReleaseBeyondAgeAllowance(CTeam& team, int season)
@@ -95,12 +90,12 @@ void CTeam::ChangeAbbreviation(const QString& abbreviation)
 
 void CTeam::ReleaseOverAgePlayers()
 {
-    CTeamOrganisationLocal::ReleaseBeyondAgeAllowance(*this, CTeamOrganisationLocal::SeasonYear() + 1);
+    CTeamOrganisationLocal::ReleaseBeyondAgeAllowance(*this, CPerson::CurrentSeason() + 1);
 }
 
 void CTeam::ReleaseOveragePlayers()
 {
-    CTeamOrganisationLocal::ReleaseBeyondAgeAllowance(*this, CTeamOrganisationLocal::SeasonYear());
+    CTeamOrganisationLocal::ReleaseBeyondAgeAllowance(*this, CPerson::CurrentSeason());
 }
 
 void CTeam::KiUpdateOfferSheetReadiness()
@@ -126,7 +121,7 @@ void CTeam::KiUpdateOfferSheetReadiness()
     if (!DATABASE::GetDraft(league->GetDraftOneId()))
         return;
     // The picks that pay for an offer sheet must be the club's own.
-    const int year = CTeamOrganisationLocal::SeasonYear() + 1;
+    const int year = CPerson::CurrentSeason() + 1;
     for (int y = year; y <= year + 2; ++y)
         if (GetPickOwner(y, 1) != m_iId)
         {

@@ -17,11 +17,6 @@
 
 namespace TeamRightsLocal
 {
-int SeasonYear()
-{
-    return g_pSim ? g_pSim->World().GetCurrentYear() : CPerson::CurrentYear();
-}
-
 // Not retired, playing for the club and on its active roster.
 bool IsOnActiveRoster(const CPlayer* p, int team)
 {
@@ -91,7 +86,7 @@ void CTeam::RemoveRightsMaxAge(bool byTodaysAge, bool nextSeason)
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!rules)
         return;
-    const int year = TeamRightsLocal::SeasonYear() + (nextSeason ? 1 : 0);
+    const int year = CPerson::CurrentSeason() + (nextSeason ? 1 : 0);
     for (CPlayer* p : TeamRightsLocal::RightsHolders(m_iId, m_iLeagueId))
     {
         const int age = byTodaysAge ? int(p->GetAge()) : p->GetAgeInSeason(year);
