@@ -137,15 +137,15 @@ int CSim::GetZoneColumn(int zone)
 
 bool CSim::PuckMovedToThirdColumn() const
 {
-    return GetZoneColumn(m_Play.zone) == 2 && GetZoneColumn(m_Play.zoneBeforeStep) != 2;
+    return EnteredLane(m_Play.zone, m_Play.zoneBeforeStep, 2);
 }
 
 bool CSim::PuckMovedToFirstColumn() const
 {
-    return GetZoneColumn(m_Play.zone) == 0 && GetZoneColumn(m_Play.zoneBeforeStep) != 0;
+    return EnteredLane(m_Play.zone, m_Play.zoneBeforeStep, 0);
 }
 
 bool CSim::PuckMovedToMiddleColumn() const
 {
-    return GetZoneColumn(m_Play.zone) == 1 && GetZoneColumn(m_Play.zoneBeforeStep) != 1;
+    return EnteredLane(m_Play.zone, m_Play.zoneBeforeStep, 1);
 }

@@ -46,3 +46,9 @@ constexpr int ZoneLane(int zone)
 {
     return zone >= 1 && zone <= 24 ? (zone - 1) % 3 : 1;
 }
+
+// The puck came into a lane from one of the other two between two steps.
+constexpr bool EnteredLane(int currentZone, int previousZone, int lane)
+{
+    return ZoneLane(currentZone) == lane && ZoneLane(previousZone) != lane;
+}

@@ -185,7 +185,7 @@ namespace
 // The puck came into a lane from one of the other two.
 bool EnteredLane(const LiveGameContext* game, int lane)
 {
-    return game && ZoneLane(game->CurrentZone()) == lane && ZoneLane(game->PreviousZone()) != lane;
+    return game && ::EnteredLane(game->CurrentZone(), game->PreviousZone(), lane);
 }
 
 // Injury days beyond the days left until the last game of the player's league
