@@ -195,6 +195,11 @@ public:
     // A human manager playing with the commissioner's view of every player.
     bool IsCommissionerMode() const { return m_bCommissionerMode; }
     void SetCanBeFired(bool v) { m_bCanBeFired = v; }
+    // A human manager's standing, kept in the stored u16 beside the staff-pool
+    // flag: 2 once a board has dismissed him.
+    static constexpr uint16_t kManagerDismissed = 2;
+    uint16_t GetManagerStatus() const { return m_iReservedB; }
+    void SetManagerStatus(uint16_t status) { m_iReservedB = status; }
     int GetSalary() const { return m_iSalary; }
     void SetSalary(int salary) { m_iSalary = salary; }
     // Moves the staff member to another team (-1 none) and keeps the clubs'

@@ -12,9 +12,6 @@ namespace
 CPersonnelHooks MakeNeutralHooks()
 {
     CPersonnelHooks h;
-    h.hireGeneralManager = [](CTeam*) -> CTeam* { return nullptr; };
-    h.hireHeadCoach = [](CTeam*) -> CTeam* { return nullptr; };
-    h.assignScouts = [](CTeam*) {};
     h.checkRoster = [](CTeam*) {};
     h.countRosterPlayers = [](CTeam*) { return 0; };
     h.hasPlayoffs = [](const CLeague* league) { return league && league->GetPlayoffs(false); };

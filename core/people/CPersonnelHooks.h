@@ -9,7 +9,7 @@ class CPlayer;
 class CTeam;
 
 // The work of other parts of the game that the staff rules set off: the
-// computer manager's hiring, roster and scouting work, the playoff queries and
+// computer manager's roster work, the playoff queries and
 // the draft eligibility. Those parts install their functions here at
 // start-up; until then each entry does the neutral thing (no hire), so the
 // staff rules run headless and in tests. The playoff queries answer from the
@@ -17,11 +17,7 @@ class CTeam;
 // (seen ratings, best position, foreigners) is asked of them directly.
 struct CPersonnelHooks
 {
-    // Computer manager: each hire returns the team that lost its staff member to
-    // the hire (and needs one itself), or null.
-    std::function<CTeam*(CTeam*)> hireGeneralManager;
-    std::function<CTeam*(CTeam*)> hireHeadCoach;
-    std::function<void(CTeam*)> assignScouts;
+    // Computer manager: the roster work.
     std::function<void(CTeam*)> checkRoster;
     std::function<int(CTeam*)> countRosterPlayers;
 

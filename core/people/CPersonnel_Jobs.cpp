@@ -29,13 +29,6 @@ const char* const kOfferAgain = QT_TRANSLATE_NOOP(
 const char* const kCounterOffer =
     QT_TRANSLATE_NOOP("CPersonnel", "A yearly salary of %1 and a contract length of %2 year(s).");
 
-// Each hire may take its man from another team, which then hires in turn.
-void HireChain(CTeam* team, const std::function<CTeam*(CTeam*)>& hire)
-{
-    for (int guard = 0; team && guard < 10000; ++guard)
-        team = hire(team);
-}
-
 void ClearSlotsNaming(CTeam* team, int staffId)
 {
     if (team->m_iGeneralManagerId == staffId)
@@ -176,7 +169,6 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
 {
     if (!team)
         return;
-    CPersonnelHooks& hooks = PersonnelHooks();
     CPersonnel* owner = DATABASE::GetPersonnel(team->GetOwnerIndex());
     CPersonnel* leaving[2] = {DATABASE::GetPersonnel(team->GetManagerIndex()),
                               DATABASE::GetPersonnel(team->m_iGeneralManagerId)};
@@ -199,10 +191,10 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
     {
         ClearSlotsNaming(old, m_iId);
         SetTeamId(-1);
-        HireChain(old, hooks.hireGeneralManager);
+        CTeam::KiHireGeneralManagerChain(old, true);
         old->m_bHumanManaged = false;
         if (old->m_iGeneralManagerId < 0)
-            HireChain(old, hooks.hireHeadCoach);
+            CTeam::KiHireHeadCoachChain(old);
     }
 
     SetTeamId(team->m_iId);
@@ -211,7 +203,7 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
     if (owner)
         owner->m_iConfidence = 70;
     team->m_bPendingManager = false;
-    hooks.assignScouts(team);
+    team->KiAssignScouts();
     m_iSalary = 100000;
     m_iContractYears = 5;
     const QDate today = Today();
@@ -249,9 +241,10 @@ int CPersonnel::LeaveTeam()
     team->m_bHumanManaged = false;
     team->RemoveScoutReports();
     CloseHistoryEntry();
-    HireChain(team, hooks.hireGeneralManager);
-    if (m_iRole == RoleManagerCoach)
-        HireChain(team, hooks.hireHeadCoach);
+    CTeam::KiHireGeneralManagerChain(team, true);
+    // The new general manager's hiring may already have brought a head coach.
+    if (m_iRole == RoleManagerCoach && team->m_iHeadCoachId < 0)
+        CTeam::KiHireHeadCoachChain(team);
     if (m_iReputation > 35)
         m_iReputation -= 20;
 

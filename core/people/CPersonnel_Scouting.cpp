@@ -279,7 +279,6 @@ void CPersonnel::DoScoutWeek()
         ScoutJobValue(JobFreeAgents) != 0)
         single = m_lScoutTargets.first();
 
-    const CPersonnelHooks& hooks = PersonnelHooks();
     while (count > 0 && m_iScoutCursor < m_lScoutTargets.size())
     {
         CPlayer* player = m_lScoutTargets.at(m_iScoutCursor);
@@ -301,7 +300,7 @@ void CPersonnel::DoScoutWeek()
         ClearScoutJob();
         const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
         if (team->m_bHumanManaged && manager && !manager->m_bOwnScouting)
-            hooks.assignScouts(team);
+            team->KiAssignScouts();
     }
     else
     {

@@ -144,6 +144,23 @@ public:
     static int GetZoneChoiceCount(int zone);
     // --- end of the game in play ---
 
+    // --- The board after a game (CSim_BoardReaction.cpp) ---
+    // The owners' confidence moves with the result and each club's board
+    // goal, then both clubs' coaches' job security is judged (not after a
+    // tie). Runs once a game's result is written, before the development hook.
+    void ApplyBoardReaction(const CGame& game);
+    // --- end of the board after a game ---
+
+    // --- The staff day (CSim_StaffDay.cpp) ---
+    // Every staff member's day: the scouts of human-run clubs report weekly,
+    // everybody employed draws a day's salary, and on the first of a month of
+    // the regular season the owners judge their managers.
+    void RunStaffDay();
+    // Every active club of a fully simulated league without a general
+    // manager hires one (computer candidates only), down the hiring chain.
+    void HireVacantGeneralManagers();
+    // --- end of the staff day ---
+
 signals:
     // The progress of a one-day run and of the day's work.
     void OpenProgressBar(int max);

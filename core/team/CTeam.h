@@ -7,6 +7,7 @@
 #include "core/team/CTeamSeason.h"
 
 #include <QColor>
+#include <QDate>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -21,9 +22,11 @@ class CGame;
 class CGoalieGameEntry;
 class CLeague;
 class CNation;
+class CPerson;
 class CPersonnel;
 class CPlayer;
 class CRegion;
+class CContinent;
 class CScoutReport;
 class CSkaterGameEntry;
 class QDataStream;
@@ -518,12 +521,75 @@ public:
     CPersonnel* GetBestProspectCoach() const;
     // The club's manager is a human player.
     bool HasHumanManager() const;
-    // Dismisses the club's manager (news filed, a human one loses his job);
-    // the staff is then refilled.
-    void FireManager();
     // Standings points of the last playoff place minus the team's own (positive:
     // behind the line); 0 without playoffs.
     int GetPlayoffGap() const;
+
+    // --- Staff hiring (CTeam_Hiring.cpp) ---
+    // The computer fills a job the club has lost. A hire may take a man away
+    // from another club: the general-manager, head-coach and assistant-coach
+    // hires then return that club (when it lost a man of the same job), and
+    // the caller repeats the hire there; the Chain forms do that repetition,
+    // passing true on every repetition. computerOnly leaves human managers
+    // out; without it a human manager may be offered the job (the club then
+    // waits for his answer and returns none). freeOnly takes only men
+    // without a club.
+    CTeam* KiHireGeneralManager(bool computerOnly);
+    CTeam* KiHireHeadCoach();
+    CTeam* KiHireAssistantCoach(bool freeOnly);
+    // The weakest free man of the role the club can afford, else a new one.
+    void KiHireStaff(int role);
+    static void KiHireGeneralManagerChain(CTeam* team, bool computerOnly);
+    static void KiHireHeadCoachChain(CTeam* team);
+    static void KiHireAssistantCoachChain(CTeam* team, bool freeOnly);
+    // A new staff member of the role, generated for the club and added to
+    // the world's staff list.
+    CPersonnel* KiCreateStaff(int role);
+    // A hire that takes the club past its staff budget raises the budget by
+    // the shortfall instead of refusing the hire.
+    void BalanceStaffBudget();
+
+    // --- Job security and dismissal (CTeam_JobSecurity.cpp) ---
+    // The board's verdict on the manager and the head coach after a game.
+    void UpdateJobSecurity(bool won);
+    // The board's review of the season, a week after the league's season end.
+    void ReviewStaffAfterSeason();
+    // Dismisses the club's manager (severance, a higher board goal, the news;
+    // a human manager loses his club) and hires a new general manager. A
+    // human manager who cannot be fired keeps his job.
+    void FireManager();
+    // Dismisses the club's head coach and hires a new one; each assistant
+    // coach then leaves with an even chance.
+    void FireHeadCoach();
+    // The board's threshold a pressure or dismissal score must beat: 1 + a
+    // draw of 100 + twice the board goal.
+    double DrawBoardThreshold() const;
+    // Consecutive played league games of the club lost (won), newest first;
+    // with since valid only games after that date count. Stops at limit.
+    int CountResultRun(bool losses, const QDate& since = QDate(), int limit = 1 << 30) const;
+    // Played league games of the club lost after the date (all with a null date).
+    int CountLossesSince(const QDate& since) const;
+    // The club would reach its league's active playoffs on today's standings.
+    bool HasPlayoffPlace() const;
+    // Some staff member now in the role ended a job with the club this
+    // calendar year or this season.
+    bool HasRecentStintEnded(int role) const;
+
+    // --- Scout assignments (CTeam_Scouts.cpp) ---
+    // Gives every idle scout of the club an assignment: its own league, its
+    // home region for ability and for prospects, its rivals' regions, its
+    // continent, anywhere, and then a spread over every region.
+    void KiAssignScouts(const QString& unused = QString());
+    // A scout of the club works on the league for ability (or potential).
+    bool HasScoutOnLeague(int league, bool forAbility) const;
+    // At least n scouts of the club work on the region; with n of 1 only
+    // those whose job matches forAbility count.
+    bool HasScoutsOnRegion(int region, bool forAbility, int n) const;
+    // The first active region holding the club's city (without a city: the
+    // first overlapping the club's region); null without either.
+    CRegion* GetHomeRegion() const;
+    // The continent of the club's city, else of its region; null without either.
+    CContinent* GetContinent() const;
 
     // --- Who decides (CTeam_Delegation.cpp) ---
     // The areas a human manager may leave to his assistant.
@@ -723,6 +789,10 @@ public:
     // free agents: money room, its own first-round picks and the owner's
     // patience decide (one draw when it comes to the owner).
     void KiUpdateOfferSheetReadiness();
+    // Whether the person comes from the club's home area: its home-area
+    // region, else its league's region, else its league's nation. A person
+    // without a nationality, or a club without any area, counts as local.
+    bool IsFromHomeArea(const CPerson* person) const;
 
     // --- Expansion-draft protection (CTeam_Protection.cpp) ---
     void UnprotectPlayer(const CPlayer* player);

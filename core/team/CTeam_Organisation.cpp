@@ -7,6 +7,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -133,4 +134,20 @@ void CTeam::KiUpdateOfferSheetReadiness()
         return;
     if (10 + 12 * g_Random.NextReal() > owner->m_iFinancialPatience)
         m_bOfferSheetReady = false;
+}
+
+bool CTeam::IsFromHomeArea(const CPerson* person) const
+{
+    if (!person)
+        return false;
+    const uint16_t nation = person->GetNationId();
+    const CLeague* league = GetLeague();
+    const CRegion* region = DATABASE::FindRegionById(m_iLocalRegionId);
+    if (!region && league)
+        region = DATABASE::FindRegionById(league->GetRegionId());
+    if (region)
+        return nation == CPerson::kNoNation || region->ContainsNationIndex(nation);
+    if (league && league->GetNationId() != CPerson::kNoNation)
+        return nation == CPerson::kNoNation || nation == league->GetNationId();
+    return true;
 }

@@ -10,7 +10,6 @@
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
-#include "core/news/StaffNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
@@ -126,20 +125,6 @@ void CTeam::RemoveScoutReports()
             if (player->m_lScoutReports.at(i)->m_iTeamId == m_iId)
                 delete player->m_lScoutReports.takeAt(i);
     }
-}
-
-void CTeam::FireManager()
-{
-    CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
-    if (!manager)
-        return;
-    if (m_bHumanManaged)
-        PostHumanManagerFiredNews(this, manager);
-    else
-        PostStaffFiredNews(this, manager, true);
-    // Leaving the job clears the club's staff slots and lets the computer
-    // refill them.
-    manager->LeaveTeam();
 }
 
 int CTeam::GetPlayoffGap() const

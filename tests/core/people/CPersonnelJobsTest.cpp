@@ -133,21 +133,21 @@ TEST_F(CPersonnelJobs, LeavingTheTeamClearsTheJobAndCostsReputation)
     for (int reputation : {36, 35})
     {
         CPersonnel* gm = m_world.AddStaff(CPersonnel::RoleManagerCoach, 0);
+        gm->m_bHumanManager = true;
         gm->m_iReputation = static_cast<uint16_t>(reputation);
         team->m_iGeneralManagerId = team->m_iHeadCoachId = gm->m_iId;
         team->m_bHumanManaged = true;
-        int coachHires = 0;
-        PersonnelHooks().hireHeadCoach = [&](CTeam*) -> CTeam*
-        {
-            ++coachHires;
-            return nullptr;
-        };
         EXPECT_EQ(gm->LeaveTeam(), 2);
         EXPECT_EQ(gm->m_iReputation, reputation == 36 ? 16 : 35);
-        EXPECT_EQ(team->m_iGeneralManagerId, -1);
-        EXPECT_EQ(team->m_iHeadCoachId, -1);
+        // The computer takes over the club: somebody else runs it, with a new
+        // head coach.
+        EXPECT_NE(team->m_iGeneralManagerId, gm->m_iId);
+        const CPersonnel* coach = DATABASE::GetPersonnel(team->m_iHeadCoachId);
+        ASSERT_NE(coach, nullptr);
+        EXPECT_NE(coach, gm);
+        EXPECT_EQ(coach->GetRole(), CPersonnel::RoleHeadCoach);
+        EXPECT_EQ(coach->GetTeamId(), team->m_iId);
         EXPECT_FALSE(team->m_bHumanManaged);
-        EXPECT_EQ(coachHires, 1);
         EXPECT_EQ(gm->LeaveTeam(), 0);
     }
 }

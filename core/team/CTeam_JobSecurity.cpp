@@ -1,0 +1,433 @@
+// The board's patience with its general manager and head coach: pressure
+// after losses, dismissal after more, relief after two straight wins, and the
+// review a week after the season.
+#include "core/team/CTeam.h"
+
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/news/StaffNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/tournament/CTournament.h"
+
+#include <algorithm>
+
+namespace CTeamJobSecurityLocal
+{
+enum class Result
+{
+    Other,
+    Win,
+    Loss
+};
+
+Result ResultFor(const CGame& game, int team)
+{
+    if (!game.IsPlayed() || !game.Involves(team))
+        return Result::Other;
+    const bool home = game.GetHomeTeamId() == team;
+    const int own = home ? game.GetHomeScore() : game.GetAwayScore();
+    const int other = home ? game.GetAwayScore() : game.GetHomeScore();
+    return own > other ? Result::Win : own < other ? Result::Loss : Result::Other;
+}
+
+bool CountsSince(const CGame& game, const QDate& since)
+{
+    return !since.isValid() || game.GetDate() > since;
+}
+
+// A loss early in the season says little: fewer than 20 games soften the score.
+int EarlySeasonTerm(int gamesPlayed)
+{
+    return gamesPlayed < 20 ? -2 * (20 - gamesPlayed) : 0;
+}
+
+int HalfSeason(const CLeague* league)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    return rules ? rules->GetRegularSeasonGames() / 2 : 0;
+}
+
+int UnplayedGames(const CLeague* league)
+{
+    if (!league)
+        return 0;
+    int count = 0;
+    for (const CGame& game : league->m_vSchedule)
+        if (!game.IsPlayed())
+            ++count;
+    return count;
+}
+
+bool ChampionLastSeason(const CTeam& team)
+{
+    const CTeamHistoryEntry* last = team.GetLastHistoryEntry();
+    return last && last->m_bChampion;
+}
+
+// The owner's confidence after a loss that did not yet put the manager under
+// pressure: the lower the pressure score, the more he trusts him.
+uint16_t ConfidenceForScore(int score)
+{
+    static constexpr int kLimits[] = {-40, -30, -20, -10, -5, 0, 5, 10, 15};
+    static constexpr uint16_t kConfidence[] = {100, 90, 80, 70, 60, 50, 40, 30, 20};
+    for (size_t i = 0; i < std::size(kLimits); ++i)
+        if (score <= kLimits[i])
+            return kConfidence[i];
+    return 10;
+}
+
+void SetOwnerConfidence(const CTeam& team, uint16_t confidence)
+{
+    if (CPersonnel* owner = DATABASE::GetPersonnel(team.GetOwnerIndex()))
+        owner->m_iConfidence = confidence;
+}
+
+bool MayBeJudged(const CPersonnel& person)
+{
+    return !person.m_bHumanManager || person.m_bCanBeFired;
+}
+
+// The pressure score after a loss, shared by the manager and the head coach.
+int PressureScore(const CTeam& team, const CPersonnel& person, int start, bool skipRun)
+{
+    const CLeague* league = team.GetLeague();
+    const QDate since = person.GetLatestHistoryStart();
+    int score = start;
+    if (!skipRun)
+        score += team.CountResultRun(true, since);
+    score += std::max(0, team.CountLossesSince(since) - HalfSeason(league));
+    score += EarlySeasonTerm(team.GetGamesPlayed());
+    if (ChampionLastSeason(team))
+        score -= 10;
+    if (league && league->GetPlayoffs(false))
+        score += team.HasPlayoffPlace() ? -5 : 5;
+    return score;
+}
+
+// The dismissal score of a man already under pressure, after its opening terms.
+int DismissalScore(const CTeam& team, int score, bool addRun)
+{
+    if (ChampionLastSeason(team))
+        score -= 25;
+    if (team.HasPlayoffPlace())
+        score -= 20;
+    if (addRun)
+        score += team.CountResultRun(true);
+    if (UnplayedGames(team.GetLeague()) <= 10)
+        score -= 20;
+    return score;
+}
+
+// The winning share of the season's terms in the review: bonuses for a good
+// share, penalties for a poor one.
+int WinShareTerm(double share, const int (&poor)[3])
+{
+    int term = 0;
+    if (share >= 0.7)
+        term -= 15;
+    else if (share >= 0.6)
+        term -= 10;
+    else if (share >= 0.5)
+        term -= 5;
+    if (share < 0.2)
+        term += poor[0];
+    else if (share < 0.3)
+        term += poor[1];
+    else if (share < 0.4)
+        term += poor[2];
+    return term;
+}
+
+int SeasonWins(const CTeam& team)
+{
+    const CStandingRecord& r = team.m_currentSeason;
+    return r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins;
+}
+
+int SeasonGames(const CTeam& team)
+{
+    const CStandingRecord& r = team.m_currentSeason;
+    return SeasonWins(team) + r.m_iRegulationLosses + r.m_iOvertimeLosses + r.m_iShootoutLosses;
+}
+
+// The history and playoff terms of the review, shared by both men.
+int HistoryTerms(const CTeam& team, const CTournament* playoffs, int missedPlayoffs)
+{
+    int term = 0;
+    const CTeamHistoryEntry* last = team.GetLastHistoryEntry();
+    if (!last)
+        term -= 15;
+    else if (last->m_iLeagueId == team.GetLeagueId() && team.GetPoints() > 0)
+        term -= 10;
+    if (playoffs && last && playoffs->GetBestRoundReached(team.GetId()) == -1 && last->m_bMadePlayoffs)
+        term += missedPlayoffs;
+    return term;
+}
+
+// A dismissed man leaves with a quarter of his salary and an empty desk.
+void Dismiss(CTeam& team, CPersonnel& person)
+{
+    team.AddStaffExpense(person.m_iId);
+    person.SetSalary(0);
+    person.m_iContractYears = 0;
+    if (CStaffSeasonLine* line = person.FindSeasonLine(team.GetLeagueId(), -1, team.GetId(), 1, -1))
+        line->m_bFlag1 = true;
+    person.CloseHistoryEntry();
+    person.SetTeamId(-1);
+    if (team.m_iGeneralManagerId == person.m_iId)
+        team.m_iGeneralManagerId = -1;
+    if (team.m_iHeadCoachId == person.m_iId)
+        team.m_iHeadCoachId = -1;
+}
+} // namespace CTeamJobSecurityLocal
+
+double CTeam::DrawBoardThreshold() const
+{
+    return 1 + g_Random.NextReal() * 100 + 2 * m_iBoardGoal;
+}
+
+int CTeam::CountResultRun(bool losses, const QDate& since, int limit) const
+{
+    using namespace CTeamJobSecurityLocal;
+    const CLeague* league = GetLeague();
+    if (!league)
+        return 0;
+    const Result wanted = losses ? Result::Loss : Result::Win;
+    int run = 0;
+    for (int i = league->m_vSchedule.size() - 1; i >= 0 && run < limit; --i)
+    {
+        const CGame& game = league->m_vSchedule.at(i);
+        if (!game.IsPlayed() || !game.Involves(m_iId) || !CountsSince(game, since))
+            continue;
+        if (ResultFor(game, m_iId) != wanted)
+            break;
+        ++run;
+    }
+    return run;
+}
+
+int CTeam::CountLossesSince(const QDate& since) const
+{
+    using namespace CTeamJobSecurityLocal;
+    const CLeague* league = GetLeague();
+    if (!league)
+        return 0;
+    int losses = 0;
+    for (const CGame& game : league->m_vSchedule)
+        if (CountsSince(game, since) && ResultFor(game, m_iId) == Result::Loss)
+            ++losses;
+    return losses;
+}
+
+bool CTeam::HasPlayoffPlace() const
+{
+    const CLeague* league = GetLeague();
+    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
+    return playoffs && playoffs->IsTeamQualifying(this);
+}
+
+bool CTeam::HasRecentStintEnded(int role) const
+{
+    const int year = CPerson::Today().year();
+    const int season = CPerson::CurrentSeason();
+    for (const CPersonnel* person : g_Personnel)
+    {
+        if (!person || person->GetRole() != role)
+            continue;
+        const int rows = person->m_lHistory.size() / 8;
+        for (int row = 0; row < rows; ++row)
+        {
+            const int end = person->GetHistoryCell(row, 5);
+            if (person->GetHistoryCell(row, 0) == m_iId && end >= 0 && (end == year || end == season))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CTeam::UpdateJobSecurity(bool won)
+{
+    using namespace CTeamJobSecurityLocal;
+    CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    if (manager && MayBeJudged(*manager))
+    {
+        if (won)
+        {
+            if (m_bManagerWarned && CountResultRun(false, QDate(), 2) >= 2)
+            {
+                m_bManagerWarned = false;
+                SetOwnerConfidence(*this, 10);
+            }
+        }
+        else if (!m_bManagerWarned)
+        {
+            int score = -2;
+            const bool managerStint = HasRecentStintEnded(CPersonnel::RoleGeneralManager);
+            if (managerStint)
+                score -= 30;
+            if (HasRecentStintEnded(CPersonnel::RoleHeadCoach))
+                score -= 10;
+            score = PressureScore(*this, *manager, score, managerStint);
+            SetOwnerConfidence(*this, ConfidenceForScore(score));
+            if (score > DrawBoardThreshold())
+            {
+                m_bManagerWarned = true;
+                PostJobSecurityNews(this, manager, true);
+            }
+        }
+        else
+        {
+            SetOwnerConfidence(*this, 0);
+            const int score = DismissalScore(*this, 18, true);
+            if (score > DrawBoardThreshold())
+            {
+                FireManager();
+                m_bManagerWarned = false;
+            }
+        }
+    }
+
+    CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
+    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach || !MayBeJudged(*coach))
+        return;
+    if (won)
+    {
+        if (m_bHeadCoachWarned && CountResultRun(false, QDate(), 2) >= 2)
+            m_bHeadCoachWarned = false;
+        return;
+    }
+    const bool coachStint = HasRecentStintEnded(CPersonnel::RoleHeadCoach);
+    if (!m_bHeadCoachWarned)
+    {
+        const int score = PressureScore(*this, *coach, coachStint ? 2 - 10 : 2, coachStint);
+        if (score > DrawBoardThreshold())
+        {
+            m_bHeadCoachWarned = true;
+            PostJobSecurityNews(this, coach, false);
+        }
+        return;
+    }
+    const int score = DismissalScore(*this, coachStint ? 23 - 20 : 23, !coachStint);
+    if (score > DrawBoardThreshold())
+    {
+        FireHeadCoach();
+        m_bHeadCoachWarned = false;
+    }
+}
+
+void CTeam::ReviewStaffAfterSeason()
+{
+    using namespace CTeamJobSecurityLocal;
+    CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    if (manager && !MayBeJudged(*manager))
+        return;
+    const CLeague* league = GetLeague();
+    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
+    const bool wonPlayoffs = playoffs && playoffs->GetWinnerId(false) == m_iId;
+    const bool reachedPlayoffs = playoffs && playoffs->GetBestRoundReached(m_iId) != -1;
+    const int games = SeasonGames(*this);
+
+    int chance = 9;
+    if (wonPlayoffs)
+        chance -= 25;
+    if (m_bLeagueSwitch)
+        chance += reachedPlayoffs ? -20 : 10;
+    if (manager && manager->GetFavouriteTeamId() == m_iId)
+        chance -= 5;
+    if (games > 0)
+        chance += WinShareTerm(double(SeasonWins(*this)) / games, {10, 5, 3});
+    chance += HistoryTerms(*this, playoffs, 10);
+    chance = std::clamp(chance, 0, 90);
+    bool fireCoach = false;
+    if (chance > g_Random.NextReal() * 100)
+    {
+        FireManager();
+        fireCoach = 1 + g_Random.NextReal() * 100 <= 50;
+    }
+
+    CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
+    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach)
+        return;
+    if (fireCoach)
+    {
+        FireHeadCoach();
+        return;
+    }
+    int coachChance = 30;
+    if (wonPlayoffs)
+        coachChance -= 25;
+    if (m_bLeagueSwitch)
+        coachChance += reachedPlayoffs ? -20 : 15;
+    if (coach->GetFavouriteTeamId() == m_iId)
+        coachChance -= 5;
+    const double share = games > 0 ? double(SeasonWins(*this)) / games : 1.0;
+    coachChance += WinShareTerm(share, {15, 10, 5});
+    coachChance += HistoryTerms(*this, playoffs, 15);
+    for (const CStaffSeasonLine* line : coach->m_lSeasonLines)
+        if (line->m_iTeam == m_iId && line->m_iLeague == m_iLeagueId)
+            --coachChance;
+    coachChance = std::clamp(coachChance, 0, 95);
+    if (coachChance > g_Random.NextReal() * 100)
+        FireHeadCoach();
+}
+
+void CTeam::FireManager()
+{
+    using namespace CTeamJobSecurityLocal;
+    CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
+    // No board dismisses a human manager who plays with the "Cannot be fired"
+    // option, whichever of the game's human managers he is.
+    if (!manager || !MayBeJudged(*manager))
+        return;
+    if (m_bHumanManaged)
+    {
+        PostHumanManagerFiredNews(this, manager);
+        manager->SetManagerStatus(CPersonnel::kManagerDismissed);
+        m_bHumanManaged = false;
+    }
+    else
+        PostStaffFiredNews(this, manager, true);
+    if (m_iBoardGoal < 4)
+        ++m_iBoardGoal;
+    const int role = manager->GetRole();
+    Dismiss(*this, *manager);
+    if (m_iBoardGoal <= 1)
+        m_iBoardGoal = 2;
+    else if (m_iBoardGoal < 4)
+        m_iBoardGoal = 3;
+    KiHireGeneralManagerChain(this, false);
+    if (role == CPersonnel::RoleManagerCoach && m_iHeadCoachId < 0)
+        KiHireHeadCoachChain(this);
+}
+
+void CTeam::FireHeadCoach()
+{
+    using namespace CTeamJobSecurityLocal;
+    CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
+    if (coach && MayBeJudged(*coach))
+    {
+        PostStaffFiredNews(this, coach, false);
+        if (m_iBoardGoal < 4)
+            ++m_iBoardGoal;
+        Dismiss(*this, *coach);
+        KiHireHeadCoachChain(this);
+    }
+    const QVector<int> staff = m_vStaffIds;
+    for (int id : staff)
+    {
+        CPersonnel* assistant = DATABASE::GetPersonnel(id);
+        if (!assistant || assistant->GetRole() != CPersonnel::RoleAssistantCoach ||
+            assistant->GetTeamId() != m_iId)
+            continue;
+        if (1 + g_Random.NextReal() * 100 <= 50)
+        {
+            // The assistant's stint ends with his head coach's.
+            assistant->CloseHistoryEntry();
+            assistant->SetTeamId(-1);
+            assistant->SetSalary(0);
+        }
+    }
+}
