@@ -329,6 +329,7 @@ void CTeam::ReviewStaffAfterSeason()
     const bool wonPlayoffs = playoffs && playoffs->GetWinnerId(false) == m_iId;
     const bool reachedPlayoffs = playoffs && playoffs->GetBestRoundReached(m_iId) != -1;
     const int games = SeasonGames(*this);
+    const int coachBefore = m_iHeadCoachId;
 
     int chance = 9;
     if (wonPlayoffs)
@@ -348,8 +349,10 @@ void CTeam::ReviewStaffAfterSeason()
         fireCoach = 1 + g_Random.NextReal() * 100 <= 50;
     }
 
+    // A head coach hired just now, in place of a manager who coached, has had
+    // no season to be judged on.
     CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
-    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach)
+    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach || m_iHeadCoachId != coachBefore)
         return;
     if (fireCoach)
     {
@@ -393,13 +396,15 @@ void CTeam::FireManager()
     if (m_iBoardGoal < 4)
         ++m_iBoardGoal;
     const int role = manager->GetRole();
+    const bool coached = m_iHeadCoachId == manager->m_iId;
     Dismiss(*this, *manager);
     if (m_iBoardGoal <= 1)
         m_iBoardGoal = 2;
     else if (m_iBoardGoal < 4)
         m_iBoardGoal = 3;
     KiHireGeneralManagerChain(this, false);
-    if (role == CPersonnel::RoleManagerCoach && m_iHeadCoachId < 0)
+    // A manager who stood behind the bench leaves the bench empty too.
+    if ((role == CPersonnel::RoleManagerCoach || coached) && m_iHeadCoachId < 0)
         KiHireHeadCoachChain(this);
 }
 

@@ -380,3 +380,47 @@ TEST_F(CTeamJobSecurity, SeasonReview)
         g_Random.ClearScript();
     }
 }
+
+// A club whose only manager is its head coach: dismissing him as manager
+// leaves the bench empty, and the club hires a coach too.
+TEST_F(CTeamJobSecurity, AManagerFoundOnTheBenchIsReplacedThere)
+{
+    m_pClub->m_iGeneralManagerId = -1;
+    m_pManager->SetTeamId(-1);
+    CPersonnel* coach = Manager(CPersonnel::RoleHeadCoach);
+    Candidate();
+    m_pClub->FireManager();
+    EXPECT_EQ(coach->GetTeamId(), -1);
+    EXPECT_GE(m_pClub->m_iGeneralManagerId, 0);
+    const CPersonnel* bench = DATABASE::GetPersonnel(m_pClub->m_iHeadCoachId);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_NE(bench, coach);
+    EXPECT_EQ(bench->GetTeamId(), m_pClub->m_iId);
+}
+
+// When the review dismisses a manager who also coached, the head coach the
+// club hires in his place is not dismissed with him.
+TEST_F(CTeamJobSecurity, TheReviewSparesACoachHiredThatDay)
+{
+    m_pClub->m_iGeneralManagerId = -1;
+    m_pManager->SetTeamId(-1);
+    CPersonnel* both = Manager(CPersonnel::RoleManagerCoach);
+    Candidate();
+    m_pClub->m_currentSeason = CStandingRecord();
+    m_pClub->m_currentSeason.m_iRegulationWins = 1;
+    m_pClub->m_currentSeason.m_iRegulationLosses = 9;
+    ArchiveSeason(m_pClub, 99, 2012);
+    // Every draw 0: the manager goes (19 against 0) and the coach's dismissal
+    // is decided (1 against 50).
+    g_Random.ScriptReals(std::vector<double>(400, 0.0));
+    m_pClub->ReviewStaffAfterSeason();
+    g_Random.ClearScript();
+    EXPECT_EQ(both->GetTeamId(), -1);
+    EXPECT_EQ(m_pClub->m_iBoardGoal, 2); // one dismissal, not two
+    const CPersonnel* bench = DATABASE::GetPersonnel(m_pClub->m_iHeadCoachId);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_NE(bench, both);
+    EXPECT_EQ(bench->GetTeamId(), m_pClub->m_iId);
+    for (const CPersonnel* p : g_Personnel)
+        EXPECT_FALSE(p->GetRole() == CPersonnel::RoleHeadCoach && p->GetTeamId() == -1);
+}
