@@ -28,15 +28,17 @@ enum class Search
 struct SearchRules
 {
     QVector<int> accepted;
-    int ceiling;               // reputation below league value x ceiling
+    int ceiling;                // reputation below league value x ceiling
     QVector<int> fromLowerOnly; // employed: only from a league of lower value
 };
 
 const SearchRules& RulesOf(Search search)
 {
     using P = CPersonnel;
-    static const SearchRules assistant{{P::RoleHeadCoach, P::RoleAssistantCoach, P::RoleScout}, 90, {P::RoleHeadCoach}};
-    static const SearchRules coach{{P::RoleHeadCoach, P::RoleAssistantCoach, P::RoleScout}, 100, {P::RoleHeadCoach}};
+    static const SearchRules assistant{
+        {P::RoleHeadCoach, P::RoleAssistantCoach, P::RoleScout}, 90, {P::RoleHeadCoach}};
+    static const SearchRules coach{
+        {P::RoleHeadCoach, P::RoleAssistantCoach, P::RoleScout}, 100, {P::RoleHeadCoach}};
     static const SearchRules manager{
         {P::RoleGeneralManager, P::RoleManagerCoach, P::RoleScout, P::RoleHeadCoach},
         100,
@@ -153,8 +155,7 @@ int HiringScore(const CPersonnel& person, Search search, const CTeam& club, cons
 }
 
 // The pool's candidates, scored and best first.
-QList<CPersonnel*> CollectCandidates(Search search, const CTeam& club, const CLeague& league,
-                                     bool freeOnly)
+QList<CPersonnel*> CollectCandidates(Search search, const CTeam& club, const CLeague& league, bool freeOnly)
 {
     QList<CPersonnel*> list;
     for (CPersonnel* person : g_Personnel)
@@ -396,7 +397,8 @@ CTeam* CTeam::KiHireHeadCoach()
     {
         QList<CPersonnel*> pool = CollectCandidates(Search::HeadCoach, *this, *league, false).mid(0, 5);
         for (CPersonnel* person : pool)
-            person->m_iCandidateValue = static_cast<int>(person->m_iCandidateValue + g_Random.NextReal() * 50);
+            person->m_iCandidateValue =
+                static_cast<int>(person->m_iCandidateValue + g_Random.NextReal() * 50);
         SortStaff(pool, CompareStaffHiringScore);
         if (!pool.isEmpty())
             chosen = pool.first();

@@ -48,8 +48,8 @@ struct Job
 void Assign(CPersonnel& scout, const Job& job)
 {
     scout.AssignScoutJob(job.region, job.league, -1, job.draft, job.minBirthYear, job.maxBirthYear, -1,
-                         job.rightsOnly, job.forAbility, 0.0, 99.0, 0.0, 99.0, job.days, job.forQuality, false,
-                         false, 0, job.freeAgents);
+                         job.rightsOnly, job.forAbility, 0.0, 99.0, 0.0, 99.0, job.days, job.forQuality,
+                         false, false, 0, job.freeAgents);
 }
 
 bool JobForAbility(const CPersonnel& scout)

@@ -272,8 +272,8 @@ TEST_F(CTeamHiring, ScoutHireTakesTheWeakestAffordableFreeScout)
     };
     scout(15, 15, false);
     CPersonnel* weakest = scout(4, 5, false);
-    scout(4, 5, false);     // as weak, found later
-    scout(1, 1, true);      // has a club
+    scout(4, 5, false); // as weak, found later
+    scout(1, 1, true);  // has a club
     m_pClub->KiHireStaff(CPersonnel::RoleScout);
     EXPECT_EQ(weakest->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(weakest->GetRole(), CPersonnel::RoleScout);

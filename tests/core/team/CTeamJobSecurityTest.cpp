@@ -337,7 +337,7 @@ TEST_F(CTeamJobSecurity, AssistantsMayLeaveWithTheHeadCoach)
     EXPECT_EQ(goes->GetTeamId(), -1);
     EXPECT_EQ(goes->GetSalary(), 0);
     EXPECT_EQ(goes->GetHistoryCell(0, 5), 2013); // his stint is closed, not left running
-    EXPECT_EQ(m_pClub->m_iBoardGoal, 0);          // nobody was dismissed
+    EXPECT_EQ(m_pClub->m_iBoardGoal, 0);         // nobody was dismissed
 }
 
 // The review a week after the season: the chance of dismissal against a
