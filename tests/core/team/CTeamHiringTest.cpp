@@ -1,3 +1,4 @@
+#include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
@@ -287,4 +288,65 @@ TEST_F(CTeamHiring, ScoutHireTakesTheWeakestAffordableFreeScout)
     ASSERT_EQ(g_Personnel.size(), before + 1);
     EXPECT_EQ(g_Personnel.at(before)->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(g_Personnel.at(before)->GetRole(), CPersonnel::RoleScout);
+}
+
+// Whether a person comes from the club's home area: its own home-area region,
+// else its league's region, else its league's nation.
+TEST_F(CTeamHiring, HomeAreaOfAClub)
+{
+    m_world.BuildStandardWorld();
+    auto region = [](const char* name)
+    {
+        for (const CRegion* r : g_Regions)
+            if (r->GetName() == QLatin1String(name))
+                return r->GetId();
+        return -1;
+    };
+    const uint16_t canada = 0, sweden = 2;
+    struct Case
+    {
+        const char* name;
+        int clubRegion;
+        int leagueRegion;
+        uint16_t leagueNation;
+        uint16_t personNation;
+        bool local;
+    };
+    const Case cases[] = {
+        {"inside the club's own region", region("Europe"), -1, CPerson::kNoNation, sweden, true},
+        {"outside the club's own region", region("Europe"), region("Canada"), canada, canada, false},
+        {"the league's region when the club has none", -1, region("Canada"), sweden, canada, true},
+        {"the league's nation without regions", -1, -1, sweden, sweden, true},
+        {"another nation than the league's", -1, -1, sweden, canada, false},
+        {"a person without a nationality", region("Europe"), -1, CPerson::kNoNation, CPerson::kNoNation,
+         true},
+        {"a club without any area", -1, -1, CPerson::kNoNation, canada, true},
+    };
+    CPersonnel* person = Person(CPersonnel::RoleHeadCoach, 10);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pClub->m_iLocalRegionId = c.clubRegion;
+        m_pStrong->SetRegionId(c.leagueRegion);
+        m_pStrong->m_iNationId = c.leagueNation;
+        person->SetNationality(c.personNation);
+        EXPECT_EQ(m_pClub->IsFromHomeArea(person), c.local);
+    }
+}
+
+// A club that prefers local men adds five points per step of its preference:
+// a local coach beats a better-known outsider.
+TEST_F(CTeamHiring, LocalPreferenceFavoursLocalCandidates)
+{
+    m_world.BuildStandardWorld();
+    m_pStrong->m_iNationId = 0; // Canada
+    CPersonnel* local = Person(CPersonnel::RoleHeadCoach, 60);
+    local->SetNationality(0);
+    CPersonnel* outsider = Person(CPersonnel::RoleHeadCoach, 90);
+    outsider->SetNationality(2);
+    m_pClub->m_iReserved9 = 14; // +70
+    // The pool search (no own people) with no bonus for either.
+    g_Random.ScriptReals({0.9, 0.0, 0.0});
+    CTeam::KiHireHeadCoachChain(m_pClub);
+    EXPECT_EQ(m_pClub->m_iHeadCoachId, local->m_iId);
 }
