@@ -350,3 +350,48 @@ TEST_F(CTeamHiring, LocalPreferenceFavoursLocalCandidates)
     CTeam::KiHireHeadCoachChain(m_pClub);
     EXPECT_EQ(m_pClub->m_iHeadCoachId, local->m_iId);
 }
+
+// The club's own scouts are its first thought for a general manager (a draw
+// below 20): the one strictly ahead after a draw of 20 gets the job, and the
+// club hires a scout in his place; a tie at the top leaves it to the pool.
+TEST_F(CTeamHiring, OwnScoutsAsGeneralManager)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> draws; // the gate, then the three scouts' draws
+        int chosen;                // the scout who gets the job; -1 the pool's man
+    };
+    const Case cases[] = {
+        {"the second scout draws best", {0.0, 0.5, 0.6, 0.5}, 1},
+        {"a tie at the top", {0.0, 0.6, 0.6, 0.5}, -1},
+        {"a gate draw of 20 skips them", {0.2}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The earlier case's people leave the world's searches.
+        for (int id : QVector<int>(m_pClub->m_vStaffIds))
+        {
+            DATABASE::GetPersonnel(id)->SetTeamId(-1);
+            DATABASE::GetPersonnel(id)->m_iRole = CPersonnel::RoleOwner;
+        }
+        m_pClub->m_iGeneralManagerId = -1;
+        QList<CPersonnel*> scouts;
+        for (int i = 0; i < 3; ++i)
+            scouts.append(Person(CPersonnel::RoleScout, 40, m_pClub));
+        CPersonnel* pool = Person(CPersonnel::RoleGeneralManager, 10);
+        g_Random.ScriptReals(c.draws);
+        m_pClub->KiHireGeneralManager(true);
+        g_Random.ClearScript();
+        const CPersonnel* expected = c.chosen >= 0 ? scouts.at(c.chosen) : pool;
+        EXPECT_EQ(m_pClub->m_iGeneralManagerId, expected->m_iId);
+        EXPECT_EQ(expected->GetRole(), CPersonnel::RoleGeneralManager);
+        int scoutsLeft = 0;
+        for (int id : m_pClub->m_vStaffIds)
+            scoutsLeft += DATABASE::GetPersonnel(id)->GetRole() == CPersonnel::RoleScout;
+        EXPECT_EQ(scoutsLeft, 3);
+        pool->SetTeamId(-1);
+        pool->m_iRole = CPersonnel::RoleOwner;
+    }
+}
