@@ -206,6 +206,9 @@ public:
     void SetHasTradingDeadline(bool v) { m_bTradingDeadline = v; }
     QDate GetTradingDeadlineDate() const { return m_dTradingDeadline; }
     void SetTradingDeadlineDate(const QDate& d) { m_dTradingDeadline = d; }
+    // The first day of the league's preseason camp; the season set-up sets it.
+    QDate GetPreseasonDate() const { return m_dDate2C; }
+    void SetPreseasonDate(const QDate& d) { m_dDate2C = d; }
     int GetMinAge() const { return m_iMinimumAge; }
     void SetMinAge(int v) { m_iMinimumAge = v; }
     int GetMaxAge() const { return m_iMaximumAge; }

@@ -29,6 +29,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
+#include <QImage>
 #include <QOAuth1>
 #include <QSet>
 
@@ -103,6 +104,38 @@ std::optional<QDir> DATABASE::GetLogoFolder(bool leagues)
         !folder.cd(leagues ? QStringLiteral("logo_leagues") : QStringLiteral("logo_teams")))
         return std::nullopt;
     return folder;
+}
+
+bool DATABASE::LoadSeasonLogo(bool leagues, const QStringList& stems, int fromYear, bool withPlain,
+                              QImage& logo)
+{
+    constexpr int kFirstLogoSeason = 1901;
+    const std::optional<QDir> folder = GetLogoFolder(leagues);
+    if (!folder)
+        return false;
+    const QStringList names = folder->entryList({QStringLiteral("*.png")}, QDir::Files);
+    const QSet<QString> present(names.begin(), names.end());
+    const auto load = [&](const QString& name)
+    {
+        QImage picture;
+        const bool ok = picture.load(folder->filePath(name));
+        if (ok)
+            logo = picture;
+        return ok;
+    };
+    for (int year = fromYear; year >= kFirstLogoSeason; --year)
+        for (const QString& stem : stems)
+        {
+            const QString name = QStringLiteral("%1_%2.png").arg(stem).arg(year);
+            if (present.contains(name))
+                return load(name);
+        }
+    if (!withPlain)
+        return false;
+    for (const QString& stem : stems)
+        if (present.contains(stem + QStringLiteral(".png")))
+            return load(stem + QStringLiteral(".png"));
+    return false;
 }
 
 void DATABASE::GetPlayerInto(int i, CPlayer*& out)

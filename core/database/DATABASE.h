@@ -25,6 +25,7 @@ class CGame;
 class CInjuryType;
 class CLeague;
 class CLeagueEvent;
+class QImage;
 class CMessage;
 class CMessageLink;
 class CNamePoolEntry;
@@ -309,6 +310,12 @@ public:
     // The open game's "graphics/logo_leagues" (or "graphics/logo_teams")
     // folder; none while no game is open or when the folder does not exist.
     static std::optional<QDir> GetLogoFolder(bool leagues);
+    // Loads into logo the newest season picture "<stem>_<year>.png" of the
+    // logo folder from fromYear back to 1901 (each year trying the stems in
+    // order); with withPlain, "<stem>.png" when no season picture exists. A
+    // missing folder or picture gives false and leaves the logo as it was.
+    static bool LoadSeasonLogo(bool leagues, const QStringList& stems, int fromYear, bool withPlain,
+                               QImage& logo);
 
 public slots:
     // Frees the open game's records, in order; harmless when nothing is open.

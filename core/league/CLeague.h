@@ -390,6 +390,34 @@ public:
     // "wins-regulation losses-extra-time losses and ties vs. ABB".
     void GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const;
     // --- end of the link texts ---
+    // --- The turn of the season (CLeague_Season.cpp) ---
+    // On the league's season end date: a structure row of this season's
+    // conference and division names (not in a historical world) and a history
+    // entry for every active club, whose season counters and competition
+    // records then start anew. A second call the same season adds nothing.
+    void ArchiveSeason();
+    // The new season: the trading block and transaction log are cleared, the
+    // managers' contracts run down (and are extended when they run out), the
+    // clubs are set up, board goals given, the schedule built and the national
+    // TV deal renewed when it runs out.
+    void StartNewSeason();
+    // Each active club's board goal for the season, from its strength this
+    // summer and last season's table; a patient owner asks for less.
+    void SetBoardGoals();
+    // The fully managed league's schedule and the season's dates: the
+    // preseason and regular-season start events, the next season end, the
+    // offer-sheet window and the yearly deadlines.
+    void SetupSeasonSchedule();
+    // Places the league's playoffs (and pre-playoffs) and interleague
+    // tournament after its last regular-season game, with their events.
+    void ScheduleCompetitionEvents();
+    // Players of computer clubs leave the trading block at the new season; a
+    // human manager's stay when he asked to keep them there.
+    void CleanTradingBlock();
+    // Every active human-managed club of the league gets a scout report of
+    // the player (drafted, signed or released).
+    void GenerateScoutReportsForPlayer(CPlayer* player);
+    // --- end of the turn of the season ---
     // --- Building the regular season: schedule files and the generator
     // (CLeague_ScheduleFile.cpp, CLeague_ScheduleGenerator.cpp) ---
     // Fills the empty schedule from this year's file, last year's file, any
@@ -466,6 +494,14 @@ public:
     // Fills the draft's pick values with the true potentials of the league's
     // youngest players in the draft-prospect order.
     void BuildPickValues(CDraft* draft) const;
+    // Closes the league's draft (rights -2) to players too old for both of its
+    // groups who are free agents, or (unless freePlayersOnly) belong to a club
+    // of another league; and a player under contract with an active club of an
+    // active league to the draft of every other active league. Rights a club
+    // holds are never touched.
+    void UpdateDraftEligibility(bool freePlayersOnly);
+    // The player is closed to this league's draft.
+    bool IsClosedToDraft(const CPlayer* player) const;
 
     // --- CLeague_World.cpp ---
     // The id stored in the league's nation record; 9999 without a nation.

@@ -64,3 +64,53 @@ void CLeague::BuildPickValues(CDraft* draft) const
     for (const CPlayer* player : std::as_const(prospects))
         draft->m_lstPickValues.append(player->m_dPotential);
 }
+
+void CLeague::UpdateDraftEligibility(bool freePlayersOnly)
+{
+    const CDraft* draft = DATABASE::GetDraft(m_iDraftOneId);
+    // A player whose age is past both groups of the draft is closed to it.
+    auto tooOld = [draft](const CPlayer* player)
+    {
+        if (!draft)
+            return true;
+        const int age = player->GetAge();
+        return age > draft->GetMaxAgeOne() && (!draft->UsesSecondGroup() || age > draft->GetMaxAgeTwo());
+    };
+    auto close = [](CPlayer* player, int league)
+    {
+        // A short rights list reads -1 past its end: it grows to hold the mark.
+        if (player->m_vLeagueRights.size() <= league)
+            player->m_vLeagueRights.resize(league + 1, -1);
+        player->m_vLeagueRights[league] = -2;
+    };
+    for (CPlayer* player : g_Players)
+    {
+        if (!player)
+            continue;
+        const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
+        // A player without an organisation belongs where he plays.
+        const CTeam* own = franchise ? franchise : DATABASE::GetTeam(player->GetTeamId());
+        if (player->GetRightsHolder(m_iId) < 0)
+        {
+            const bool free = !own;
+            const bool elsewhere = !freePlayersOnly && own && own->m_iLeagueId != m_iId;
+            if ((free || elsewhere) && tooOld(player))
+                close(player, m_iId);
+        }
+        if (freePlayersOnly || !franchise || !franchise->m_bActive)
+            continue;
+        const CLeague* home = DATABASE::GetLeague(franchise->m_iLeagueId);
+        if (!home || !home->m_bActive)
+            continue;
+        // Under contract he is no draft pick of any other league; rights a club
+        // there already holds stay.
+        for (const CLeague* league : g_Leagues)
+            if (league && league != home && league->m_bActive && player->GetRightsHolder(league->m_iId) == -1)
+                close(player, league->m_iId);
+    }
+}
+
+bool CLeague::IsClosedToDraft(const CPlayer* player) const
+{
+    return player && player->GetRightsHolder(m_iId) == -2;
+}

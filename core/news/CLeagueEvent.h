@@ -24,6 +24,9 @@ public:
     static constexpr int TypeOfferSheets = 10;
     static constexpr int TypePreseasonStart = 12;
     static constexpr int TypeRegularSeasonStart = 14;
+    static constexpr int TypePlayoffsStart = 17;
+    static constexpr int TypePrePlayoffsStart = 18;
+    static constexpr int TypeInterleagueStart = 19;
     static constexpr int TypeFreeAgentsFile = 25;
 
     int32_t m_iOwnerId = -1; // the league (or other record) the event belongs to

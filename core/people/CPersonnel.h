@@ -112,6 +112,11 @@ public:
     bool m_bOwnDraft = true;
     bool m_bOwnScouting = true;
     bool m_bOwnTraining = true;
+    // A human manager's season options: his players on the trading block stay
+    // there, and the computer leaves his protected list alone, when a new
+    // season starts. Not saved yet.
+    bool m_bKeepTradingBlock = false;
+    bool m_bKeepProtectedList = false;
 
     uint16_t m_iReputation = 0;
     uint16_t m_iConfidence = 0; // an owner's confidence in his team's manager, 0..100

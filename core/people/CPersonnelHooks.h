@@ -13,8 +13,8 @@ class CTeam;
 // the draft eligibility. Those parts install their functions here at
 // start-up; until then each entry does the neutral thing (no hire), so the
 // staff rules run headless and in tests. The playoff queries answer from the
-// league's playoffs. What the player and league records answer themselves
-// (seen ratings, best position, foreigners) is asked of them directly.
+// league's playoffs, the draft eligibility from the draft and its leagues. What the player and league records
+// answer themselves (seen ratings, best position, foreigners) is asked of them directly.
 struct CPersonnelHooks
 {
     // Computer manager: the roster work.
@@ -28,7 +28,9 @@ struct CPersonnelHooks
     // Standings points of the last playoff place minus the team's own.
     std::function<int(const CTeam*)> playoffGap;
 
-    // The player may be picked in the draft (rights, organisation, restriction, ages).
+    // The player may be picked in the draft: no league of the draft has closed
+    // its draft to him, and his age and nation or region fit a group of the
+    // draft. The rights and organisation tests stand with the caller.
     std::function<bool(int draftId, const CPlayer*)> isDraftEligible;
 };
 

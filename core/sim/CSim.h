@@ -161,6 +161,17 @@ public:
     void HireVacantGeneralManagers();
     // --- end of the staff day ---
 
+    // --- The leagues' turn of the season (CSim_SeasonTurnover.cpp) ---
+    // Every active league whose season ends today archives it and goes into
+    // the off-season; the leagues are returned for StartNewSeasons, which the
+    // day's work calls after the rest of its season work.
+    QList<CLeague*> ArchiveEndingSeasons();
+    // Those leagues start their new season; then every active fully managed
+    // league places its competitions, every league's draft closes to players
+    // too old for it, and the clubs of those leagues load the new season's logo.
+    void StartNewSeasons(const QList<CLeague*>& ending);
+    // --- end of the turn of the season ---
+
 signals:
     // The progress of a one-day run and of the day's work.
     void OpenProgressBar(int max);

@@ -413,10 +413,14 @@ public:
     // The name the logo file had before names were made safe; empty when it is
     // the same or would not stay inside the folder. Readers try it second.
     QString GetOlderLogoFileName(bool withExtension) const;
-    // Reads the club's logo from the open game's "logo_teams" folder by its
-    // file name (the older name second). A missing folder or picture gives
-    // false and an empty logo.
+    // Reads the club's logo from the open game's "logo_teams" folder: the
+    // picture of this season or the newest earlier one ("<name>_<year>.png"),
+    // else the one for all seasons; by its file name, the older name second.
+    // A missing folder or picture gives false and an empty logo.
     bool LoadLogo();
+    // At the turn of the season: the coming season's picture or the newest
+    // earlier one; false and the logo kept when there is none.
+    bool ReloadSeasonLogo();
     // Gives the club a three-character abbreviation no club of the world uses,
     // made from its name and nickname; leaves it unchanged when none is free.
     void GenerateAbbreviation();
@@ -662,6 +666,28 @@ public:
     // dressed and fit, whatever the league asks.
     bool HasMinimumDressed() const;
 
+    // --- The turn of the season (CTeam_SeasonSetup.cpp) ---
+    // The club's new season: the owed compensation moves on a season, open
+    // offers are withdrawn (but a human manager's who handles them himself),
+    // the local TV deal runs down or is renewed, the strategy and board value
+    // start anew, the season's spending is reset, the salary ceiling follows
+    // the cap, missing assistant coaches are hired, the scouting values are
+    // recomputed, the owner is content again and over-age players beyond the
+    // allowance are released.
+    void SetupNewSeason();
+    // The league's season end moved by the rules' offset: back by months when
+    // it is negative, else back by days; null without a league.
+    QDate GetOffsetSeasonEndDate() const;
+    // Standings points of the club on the last playoff place of its group (its
+    // conference or division when the playoffs share their places so, else
+    // the league) minus its own; 0 without playoffs.
+    int GetPointsBehindPlayoffs() const;
+    // The players who played for the club in the season (0 the current one)
+    // with their regular-season totals for it summed: skaters for a skater
+    // code, goalies for a goalie code, rookies only with kind 1 (skaters) or
+    // 2 (goalies). Codes 518, 519 and 521 are ordered by the statistic, the
+    // others keep the world's order.
+    void CollectStatLeaders(QList<CPlayer*>& out, int code, int kind, int season) const;
     // --- Board goal (CTeam_Board.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
     // chosen by what the league has (playoffs, relegation, conferences).

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -266,5 +267,57 @@ TEST_F(CLeagueScheduleFile, PartnerDrawPairsEveryClubOnceWithinItsGroup)
         EXPECT_EQ(partners[outsider->m_iId], outsider->m_iId);
     }
     g_Random.ClearScript();
+}
+
+TEST_F(CLeagueScheduleFile, TheShippedFilesGiveEveryClubABalancedSeason)
+{
+    struct Case
+    {
+        const char* file;
+        int clubs;
+        int games;
+        QDate start;
+    };
+    const Case cases[] = {
+        {"RHL_2014.xml", 14, 52, QDate(2014, 10, 1)},
+        {"RJL_2014.xml", 10, 36, QDate(2014, 9, 24)},
+    };
+    for (CTeam* team : m_Teams)
+        team->m_bActive = false;
+    for (const Case& c : cases)
+    {
+        CLeague* league = m_World.AddLeague();
+        m_World.AddRules(league)->m_iRegularSeasonGames = static_cast<uint16_t>(c.games);
+        QVector<CTeam*> clubs;
+        for (int i = 0; i < c.clubs; ++i)
+            clubs.append(m_World.AddTeam(league));
+        const QString path = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/schedules/") + c.file;
+        ASSERT_TRUE(league->ReadScheduleXml(path, false, true)) << c.file;
+        ASSERT_EQ(league->GetGameCount(), c.clubs * c.games / 2) << c.file;
+        EXPECT_EQ(league->GetFirstGameDate(), c.start) << c.file;
+        for (const CTeam* club : clubs)
+        {
+            int home = 0, away = 0;
+            QSet<QDate> days;
+            for (const CGame& game : league->m_vSchedule)
+            {
+                if (game.m_iHomeTeam != club->m_iId && game.m_iAwayTeam != club->m_iId)
+                    continue;
+                game.m_iHomeTeam == club->m_iId ? ++home : ++away;
+                EXPECT_FALSE(days.contains(game.m_dDate)) << c.file << ": twice a day";
+                days.insert(game.m_dDate);
+            }
+            EXPECT_EQ(home, c.games / 2) << c.file;
+            EXPECT_EQ(away, c.games / 2) << c.file;
+            for (const QDate& day : std::as_const(days))
+                EXPECT_FALSE(days.contains(day.addDays(1)) && days.contains(day.addDays(2)))
+                    << c.file << ": three days running";
+        }
+        // Swapped with the partner draw, the file still fits the league.
+        league->ClearSchedule();
+        EXPECT_TRUE(league->ReadScheduleXml(path, true, true)) << c.file;
+        for (CTeam* club : clubs)
+            club->m_bActive = false;
+    }
 }
 } // namespace

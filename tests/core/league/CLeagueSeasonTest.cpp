@@ -1,0 +1,357 @@
+// The turn of a league's season: archiving, the new season's set-up, board
+// goals, the season's dates and the competitions placed after the season.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+#include "support/ClubTest.h"
+#include "support/ScriptedDraws.h"
+
+namespace
+{
+// A fully managed league of four clubs on its season end day, 30 June 2014,
+// with a calendar of its own.
+class CLeagueSeason : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOldStore = g_pDatabase;
+        g_pDatabase = &m_Store;
+        m_pLeague->SetName(QStringLiteral("Test League"));
+        m_pLeague->m_bFullyManaged = true;
+        m_pLeague->m_dSeasonEnd = QDate(2014, 6, 30);
+        // A weak league: its clubs hire no assistant coaches at the set-up.
+        m_pLeague->SetLeagueValue(0.4);
+        for (int i = 0; i < 4; ++i)
+            m_Clubs.append(m_World.AddTeam(m_pLeague));
+    }
+    void TearDown() override
+    {
+        g_Random.ClearScript();
+        g_pDatabase = m_pOldStore;
+    }
+    CLeagueEvent* LastEvent(int type) const { return m_Store.FindLastEvent(type, m_pLeague->m_iId); }
+    // Dated games of the league, unplayed.
+    void Schedule(const QList<QDate>& dates)
+    {
+        m_pLeague->m_vSchedule.clear();
+        for (const QDate& date : dates)
+        {
+            CGame game;
+            game.m_dDate = date;
+            game.m_iHomeTeam = m_Clubs[0]->m_iId;
+            game.m_iAwayTeam = m_Clubs[1]->m_iId;
+            m_pLeague->m_vSchedule.append(game);
+        }
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2014, 6, 30)};
+    DATABASE m_Store{QStringLiteral("Season")};
+    DATABASE* m_pOldStore = nullptr;
+    CLeague* m_pLeague = m_World.AddLeague();
+    QList<CTeam*> m_Clubs;
+};
+} // namespace
+
+TEST_F(CLeagueSeason, ArchivingWritesTheStructureRowAndEveryClubsSeason)
+{
+    m_pLeague->SetConferenceName(0, QStringLiteral("East"));
+    m_pLeague->SetConferenceName(2, QStringLiteral("West"));
+    m_pLeague->SetDivisionName(1, QStringLiteral("Atlantic"));
+    m_Clubs[0]->m_iConferenceId = 2;
+    m_Clubs[0]->m_iDivisionId = 1;
+    m_Clubs[0]->m_currentSeason.m_iRegulationWins = 30;
+    m_Clubs[0]->m_currentSeason.m_iPoints = 70;
+    m_Clubs[0]->m_currentSeason.m_iCount[0] = 210; // goals for
+    m_Clubs[0]->m_currentSeason.m_iCount[12] = 5;  // an engine counter, not archived
+    m_Clubs[0]->m_sSeasonAbbreviation = QStringLiteral("TST");
+    m_Clubs[0]->m_vCompetitionRecords.append(CStandingRecord());
+    m_Clubs[3]->m_bActive = false;
+
+    m_pLeague->ArchiveSeason();
+
+    ASSERT_EQ(m_pLeague->m_iArchivedSeasons, 1);
+    const QVector<uint16_t>& row = m_pLeague->m_viStructureHistory;
+    ASSERT_EQ(row.size(), CLeague::kStructureColumns);
+    EXPECT_EQ(row[0], 2013) << "the season year";
+    EXPECT_EQ(row[1], 0) << "East";
+    EXPECT_EQ(row[2], 1) << "West, the next filled slot";
+    for (int c = 3; c <= 8; ++c)
+        EXPECT_EQ(row[c], 9999) << c;
+    EXPECT_EQ(row[9], 9999) << "division slot 0 is empty";
+    EXPECT_EQ(row[10], 0) << "Atlantic";
+    EXPECT_EQ(row[41], 0) << "the league's name, first in the name history";
+    EXPECT_EQ(m_pLeague->m_lConferenceNameTable,
+              QStringList({QStringLiteral("East"), QString(), QStringLiteral("West"), QString()}));
+    EXPECT_EQ(m_pLeague->m_iConferenceNameEntries, 2);
+
+    ASSERT_EQ(m_Clubs[0]->m_vHistory.size(), 1);
+    const CTeamHistoryEntry& e = m_Clubs[0]->m_vHistory.first();
+    EXPECT_EQ(e.m_iSeason, 2013);
+    EXPECT_EQ(e.m_iLeagueId, m_pLeague->m_iId);
+    EXPECT_EQ(e.m_iConferenceId, 1) << "West in the name table";
+    EXPECT_EQ(e.m_iDivisionId, 0);
+    EXPECT_EQ(e.m_iRegulationWins, 30);
+    EXPECT_EQ(e.m_iPoints, 70);
+    EXPECT_EQ(e.m_Record.m_iCount[0], 210);
+    EXPECT_EQ(e.m_Record.m_iCount[12], 0);
+    EXPECT_EQ(e.m_sAbbreviation, QStringLiteral("TST"));
+    EXPECT_EQ(m_Clubs[0]->m_currentSeason.m_iPoints, 0) << "the new season starts at zero";
+    EXPECT_TRUE(m_Clubs[0]->m_vCompetitionRecords.isEmpty());
+    EXPECT_EQ(m_Clubs[1]->m_vHistory.size(), 1);
+    EXPECT_TRUE(m_Clubs[3]->m_vHistory.isEmpty()) << "an inactive club";
+}
+
+TEST_F(CLeagueSeason, ArchivingIsDoneOnceAndKnownNamesAddNoEntries)
+{
+    m_pLeague->SetConferenceName(0, QStringLiteral("East"));
+    m_pLeague->ArchiveSeason();
+    m_pLeague->ArchiveSeason();
+    EXPECT_EQ(m_pLeague->m_iArchivedSeasons, 1);
+    EXPECT_EQ(m_pLeague->m_viStructureHistory.size(), CLeague::kStructureColumns);
+    EXPECT_EQ(m_Clubs[0]->m_vHistory.size(), 1);
+
+    // The next season with the same names: a new row, no new table entries.
+    m_Date.SetToday(QDate(2015, 6, 30));
+    m_Date.World().m_iSeasonYear = 2014;
+    m_pLeague->ArchiveSeason();
+    EXPECT_EQ(m_pLeague->m_iArchivedSeasons, 2);
+    EXPECT_EQ(m_pLeague->m_iConferenceNameEntries, 1);
+    EXPECT_EQ(m_pLeague->m_lNameHistory.size(), 1);
+    EXPECT_EQ(m_Clubs[0]->m_vHistory.size(), 2);
+    EXPECT_EQ(m_Clubs[0]->m_vHistory.last().m_iConferenceId, 0);
+}
+
+TEST_F(CLeagueSeason, AHistoricalWorldArchivesTheClubsButNoStructure)
+{
+    m_Date.World().m_iWorldKind = 2;
+    m_pLeague->ArchiveSeason();
+    EXPECT_EQ(m_pLeague->m_iArchivedSeasons, 0);
+    EXPECT_TRUE(m_pLeague->m_viStructureHistory.isEmpty());
+    for (const CTeam* club : m_Clubs)
+        EXPECT_EQ(club->m_vHistory.size(), 1);
+}
+
+TEST_F(CLeagueSeason, ThePlayoffWinnerIsArchivedAsChampion)
+{
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = m_pLeague->m_iId;
+    playoffs->m_lParticipants = {m_Clubs[0]->m_iId, m_Clubs[1]->m_iId};
+    playoffs->SetFinalSlot(0, 0, m_Clubs[1]->m_iId);
+    playoffs->SetFinalSlot(0, 1, 4);
+    playoffs->SetFinalSlot(1, 0, m_Clubs[0]->m_iId);
+    playoffs->SetFinalSlot(1, 1, 2);
+    playoffs->m_aiSeriesLength[3] = CTournament::SeriesBestOfSeven;
+    m_pLeague->ArchiveSeason();
+    EXPECT_TRUE(m_Clubs[0]->m_vHistory.first().m_bMadePlayoffs);
+    EXPECT_FALSE(m_Clubs[0]->m_vHistory.first().m_bChampion);
+    EXPECT_TRUE(m_Clubs[1]->m_vHistory.first().m_bChampion);
+    EXPECT_FALSE(m_Clubs[2]->m_vHistory.first().m_bMadePlayoffs);
+}
+
+TEST_F(CLeagueSeason, TheLockoutCapRisesOnlyForTheNhlOf2013)
+{
+    struct Case
+    {
+        const char* name;
+        const char* abbreviation;
+        int season;
+        int cap;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the 2013 cap", "NHL", 2013, 64300000, 69000000},
+        {"a year later", "NHL", 2014, 64300000, 64300000},
+        {"another cap", "NHL", 2013, 64300001, 64300001},
+        {"letter case counts", "nhl", 2013, 64300000, 64300000},
+    };
+    CRules* rules = m_World.AddRules(m_pLeague);
+    m_pLeague->m_bFullyManaged = false;
+    for (const Case& c : cases)
+    {
+        m_pLeague->SetAbbreviation(QString::fromLatin1(c.abbreviation));
+        m_Date.World().m_iSeasonYear = c.season;
+        rules->SetSalaryCap(c.cap);
+        m_pLeague->StartNewSeason();
+        EXPECT_EQ(rules->GetSalaryCap(), c.expected) << c.name;
+    }
+}
+
+TEST_F(CLeagueSeason, TheNationalTvDealRunsDownOrIsRenewed)
+{
+    m_pLeague->m_bFullyManaged = false;
+    m_pLeague->m_iNationalTvYears = 3;
+    m_pLeague->m_iNationalTvMoney = 1000000;
+    m_pLeague->StartNewSeason();
+    EXPECT_EQ(m_pLeague->m_iNationalTvYears, 2);
+    EXPECT_EQ(m_pLeague->m_iNationalTvMoney, 1000000);
+
+    m_pLeague->m_iNationalTvYears = 1;
+    m_pLeague->m_iNationalTvMoney = 0;
+    m_pLeague->StartNewSeason();
+    EXPECT_EQ(m_pLeague->m_iNationalTvYears, 1) << "no money, no deal";
+
+    // Renewed: 0.5 gives 3 years, 0.2 gives 4 percent, 0.4 takes them off.
+    m_pLeague->m_iNationalTvMoney = 1000000;
+    g_Random.ScriptReals({0.5, 0.2, 0.4});
+    m_pLeague->StartNewSeason();
+    EXPECT_EQ(m_pLeague->m_iNationalTvYears, 3);
+    EXPECT_EQ(m_pLeague->m_iNationalTvMoney, 960000);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(CLeagueSeason, ComputerClubsLeaveTheTradingBlock)
+{
+    CPersonnel* manager = m_World.AddActiveManager(m_Clubs[0]);
+    m_Clubs[0]->m_iGeneralManagerId = manager->m_iId;
+    m_Clubs[0]->m_bHumanManaged = true;
+    CPlayer* human = m_World.AddPlayer();
+    human->SetFranchiseTeamId(m_Clubs[0]->m_iId);
+    CPlayer* computer = m_World.AddPlayer();
+    computer->SetFranchiseTeamId(m_Clubs[1]->m_iId);
+    CPlayer* free = m_World.AddPlayer();
+    m_pLeague->m_lTradingBlock = {human, computer, free};
+
+    manager->m_bKeepTradingBlock = true;
+    m_pLeague->CleanTradingBlock();
+    EXPECT_EQ(m_pLeague->m_lTradingBlock, QList<CPlayer*>({human, free}));
+    manager->m_bKeepTradingBlock = false;
+    m_pLeague->CleanTradingBlock();
+    EXPECT_EQ(m_pLeague->m_lTradingBlock, QList<CPlayer*>({free}));
+}
+
+TEST_F(CLeagueSeason, BoardGoalsFollowThePlaceAndTheOwnersPatience)
+{
+    // 30 clubs of equal strength keep their list order; 16 reach the playoffs.
+    for (int i = 0; i < 26; ++i)
+        m_Clubs.append(m_World.AddTeam(m_pLeague));
+    CRules* rules = m_World.AddRules(m_pLeague);
+    rules->m_iPlayoffs = 0;
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = m_pLeague->m_iId;
+    playoffs->SetRounds(CTournament::RoundOfSixteen);
+    struct Case
+    {
+        const char* name;
+        int club;     // 0-based place
+        int patience; // -1 no owner
+        double draw;  // o = patience + int(draw x 7 - 3)
+        int goal;
+    };
+    const Case cases[] = {
+        {"fifth, impatient owner", 4, 5, 0.4, 0}, // o = 5 - 0 = 5
+        {"fifth, patient owner", 4, 6, 0.5, 1},   // o = 6
+        {"fifth, no owner", 4, -1, 0.0, 1},
+        {"tenth, well inside", 9, 3, 0.5, 0},          // e = 10 - 16 < -1, o = 3
+        {"tenth, patient", 9, 12, 0.5, 2},             // o = 12
+        {"eighteenth, near the line", 17, 20, 0.5, 3}, // e = 2 < 4, o = 20, e not below 2
+        {"last, no owner", 29, -1, 0.5, 4},
+        {"last, impatient owner", 29, 2, 0.5, 3},
+    };
+    for (const Case& c : cases)
+    {
+        for (CTeam* club : m_Clubs)
+            club->m_vStaffIds.clear();
+        if (c.patience >= 0)
+        {
+            CPersonnel* owner = m_World.AddStaff(CPersonnel::RoleOwner, m_Clubs[c.club]->m_iId);
+            owner->m_iPatience = static_cast<uint16_t>(c.patience);
+        }
+        std::vector<double> draws(30, 0.5);
+        draws[c.club] = c.draw;
+        g_Random.ScriptReals(draws);
+        m_pLeague->SetBoardGoals();
+        EXPECT_EQ(m_Clubs[c.club]->m_iBoardGoal, c.goal) << c.name;
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0) << c.name;
+    }
+}
+
+TEST_F(CLeagueSeason, TheSeasonsDatesFollowTheNewSchedule)
+{
+    // Six games a club from 8 October, made by the generator.
+    CRules* rules = m_World.AddRules(m_pLeague);
+    rules->SetRegularSeasonGames(6);
+    rules->SetFreeAgency(true);
+    m_pLeague->m_dScheduleStart = QDate(2013, 10, 8);
+    m_pLeague->m_dSeasonEnd = QDate(2012, 2, 29);
+    m_Store.AddEvent(QDate(2014, 2, 28), CLeagueEvent::TypeTradingDeadline, m_pLeague->m_iId);
+    m_Store.AddEvent(QDate(2013, 9, 20), CLeagueEvent::TypeRegularSeasonStart, m_pLeague->m_iId);
+    CDraft* draft = new CDraft();
+    draft->m_iId = g_Drafts.append(draft);
+    draft->m_bFinished = true;
+    m_pLeague->m_dBackgroundMatchdays = 4.5;
+    g_Random.InitGenrand(2014);
+
+    m_pLeague->SetupSeasonSchedule();
+
+    ASSERT_EQ(m_pLeague->m_vSchedule.size(), 12);
+    const QDate first = m_pLeague->m_vSchedule.first().m_dDate;
+    EXPECT_GE(first, QDate(2014, 10, 8));
+    ASSERT_NE(LastEvent(CLeagueEvent::TypeRegularSeasonStart), nullptr);
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypeRegularSeasonStart)->m_Date, first) << "moved";
+    ASSERT_NE(LastEvent(CLeagueEvent::TypePreseasonStart), nullptr);
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePreseasonStart)->m_Date, first.addDays(-14)) << "added";
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePreseasonStart)->m_sText, QStringLiteral("Preseason Start"));
+    EXPECT_EQ(rules->GetPreseasonDate(), first.addDays(-12));
+    EXPECT_EQ(m_pLeague->m_dSeasonEnd, QDate(2015, 2, 28)) << "29 February has no twin in 2015";
+    EXPECT_EQ(rules->m_dOfferSheetsDate, QDate(2015, 2, 14));
+    EXPECT_EQ(rules->m_dOfferSheetsDate2, QDate(2015, 2, 21));
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypeTradingDeadline)->m_Date, QDate(2015, 2, 28));
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(m_pLeague->m_dBackgroundMatchdays, 0);
+}
+
+TEST_F(CLeagueSeason, CompetitionsStartAfterTheLastGame)
+{
+    Schedule({QDate(2015, 3, 1), QDate(2015, 4, 10), QDate(2015, 2, 1)});
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = m_pLeague->m_iId;
+    m_Store.AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypePlayoffsStart, m_pLeague->m_iId);
+
+    m_pLeague->ScheduleCompetitionEvents();
+    EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 13));
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePlayoffsStart)->m_Date, QDate(2015, 4, 13));
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePrePlayoffsStart), nullptr) << "no event is made";
+
+    // With a pre-playoffs stage the playoffs wait for it.
+    CTournament* pre = m_World.AddTournament();
+    pre->m_iLeagueId = m_pLeague->m_iId;
+    pre->m_bPrePlayoffs = true;
+    CTournament* relegation = m_World.AddTournament();
+    relegation->m_iLeagueId = m_pLeague->m_iId;
+    relegation->m_iKind = CTournament::KindRelegation;
+    relegation->m_dStartDate = QDate(2015, 5, 1);
+    m_pLeague->ScheduleCompetitionEvents();
+    EXPECT_EQ(pre->m_dStartDate, QDate(2015, 4, 13));
+    EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 24));
+    EXPECT_EQ(relegation->m_dStartDate, QDate(2015, 5, 1)) << "a relegation keeps its date";
+
+    // A league not played game by game places nothing.
+    m_pLeague->m_bFullyManaged = false;
+    Schedule({QDate(2015, 5, 1)});
+    m_pLeague->ScheduleCompetitionEvents();
+    EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 24));
+}
+
+TEST_F(CLeagueSeason, AHistoricalWorldChainsThePrePlayoffsBeforeThePlayoffs)
+{
+    m_Date.World().m_iWorldKind = 2;
+    Schedule({QDate(2015, 4, 10)});
+    CTournament* pre = m_World.AddTournament();
+    pre->m_iLeagueId = m_pLeague->m_iId;
+    pre->m_bPrePlayoffs = true;
+    pre->m_sName = QStringLiteral("Play-In");
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = m_pLeague->m_iId;
+    playoffs->m_iPrePlayoffsId = pre->m_iId;
+    m_pLeague->ScheduleCompetitionEvents();
+    EXPECT_EQ(pre->m_dStartDate, QDate(2015, 4, 13));
+    EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 13).addDays(pre->GetLengthInDays()));
+    ASSERT_NE(LastEvent(CLeagueEvent::TypePrePlayoffsStart), nullptr);
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePrePlayoffsStart)->m_sText, QStringLiteral("Play-In"));
+}
