@@ -355,3 +355,28 @@ TEST_F(CLeagueSeason, AHistoricalWorldChainsThePrePlayoffsBeforeThePlayoffs)
     ASSERT_NE(LastEvent(CLeagueEvent::TypePrePlayoffsStart), nullptr);
     EXPECT_EQ(LastEvent(CLeagueEvent::TypePrePlayoffsStart)->m_sText, QStringLiteral("Play-In"));
 }
+
+TEST_F(CLeagueSeason, ManagersContractsRunDownAndRunOutIntoAnExtension)
+{
+    CPersonnel* longer = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_Clubs[0]->m_iId);
+    longer->m_iContractYears = 2;
+    CPersonnel* lastYear = m_World.AddStaff(CPersonnel::RoleManagerCoach, m_Clubs[1]->m_iId);
+    lastYear->m_iContractYears = 1;
+    CPersonnel* coach = m_World.AddStaff(CPersonnel::RoleHeadCoach, m_Clubs[2]->m_iId);
+    coach->m_iContractYears = 1;
+    // The extension's draw (0.9: 3 years), then one board-goal draw a club.
+    g_Random.ScriptReals({0.9, 0.5, 0.5, 0.5, 0.5});
+    m_pLeague->StartNewSeason();
+    EXPECT_EQ(longer->m_iContractYears, 1);
+    EXPECT_EQ(lastYear->m_iContractYears, 3);
+    EXPECT_EQ(coach->m_iContractYears, 1) << "a head coach's contract runs on";
+    EXPECT_EQ(m_pLeague->GetSeasonPhase(), 2);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+
+    // A historical world keeps its managers' contracts.
+    m_Date.World().m_iWorldKind = 2;
+    g_Random.ScriptReals({0.5, 0.5, 0.5, 0.5});
+    m_pLeague->StartNewSeason();
+    EXPECT_EQ(longer->m_iContractYears, 1);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
