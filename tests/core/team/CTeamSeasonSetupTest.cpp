@@ -3,6 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedDraws.h"
@@ -174,4 +175,41 @@ TEST_F(CTeamSeasonSetup, TheSeasonsLogo)
 
     g_pDatabase = oldStore;
     g_FolderList = folders;
+}
+
+TEST_F(CTeamSeasonSetup, StatLeadersOfTheClubsSeason)
+{
+    const int season = CPerson::CurrentSeason();
+    auto skater = [&](int team, int games, int goals, int lineSeason)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_iPosition = CPlayer::PosCentre;
+        CSkaterSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(lineSeason);
+        line.m_iLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+        line.m_iTeamId = static_cast<uint16_t>(team);
+        line.m_iKind = 1;
+        line.m_iCompetitionId = -1;
+        line.m_iGamesPlayed = static_cast<uint16_t>(games);
+        line.m_iGoals = static_cast<uint16_t>(goals);
+        p->m_lSkaterSeasonLines.push_back(line);
+        return p;
+    };
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    CPlayer* fewer = skater(m_pTeam->m_iId, 10, 5, season);
+    CPlayer* more = skater(m_pTeam->m_iId, 8, 9, season);
+    skater(other->m_iId, 10, 20, season);       // another club's
+    skater(m_pTeam->m_iId, 0, 0, season);       // dressed for no game
+    skater(m_pTeam->m_iId, 10, 30, season - 1); // last season's
+
+    QList<CPlayer*> list{nullptr}; // emptied first
+    m_pTeam->CollectStatLeaders(list, 518, 0, 0);
+    EXPECT_EQ(list, QList<CPlayer*>({more, fewer})) << "by goals";
+    m_pTeam->CollectStatLeaders(list, 520, 0, season);
+    EXPECT_EQ(list, QList<CPlayer*>({fewer, more})) << "another code keeps the world's order";
+    EXPECT_EQ(more->m_SkaterTotals.m_iGoals, 9) << "his totals for the club";
+    m_pTeam->CollectStatLeaders(list, 601, 0, 0);
+    EXPECT_TRUE(list.isEmpty()) << "no goalie played";
+    m_pTeam->CollectStatLeaders(list, 999, 0, 0);
+    EXPECT_TRUE(list.isEmpty());
 }
