@@ -9,6 +9,7 @@
 #include "core/transactions/CDraft.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedDraws.h"
+#include "support/StoreInUse.h"
 
 namespace
 {
@@ -19,8 +20,6 @@ class CLeagueSeason : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pOldStore = g_pDatabase;
-        g_pDatabase = &m_Store;
         m_pLeague->SetName(QStringLiteral("Test League"));
         m_pLeague->m_bFullyManaged = true;
         m_pLeague->m_dSeasonEnd = QDate(2014, 6, 30);
@@ -29,12 +28,8 @@ protected:
         for (int i = 0; i < 4; ++i)
             m_Clubs.append(m_World.AddTeam(m_pLeague));
     }
-    void TearDown() override
-    {
-        g_Random.ClearScript();
-        g_pDatabase = m_pOldStore;
-    }
-    CLeagueEvent* LastEvent(int type) const { return m_Store.FindLastEvent(type, m_pLeague->m_iId); }
+    void TearDown() override { g_Random.ClearScript(); }
+    CLeagueEvent* LastEvent(int type) { return m_Store.Store().FindLastEvent(type, m_pLeague->m_iId); }
     // Dated games of the league, unplayed.
     void Schedule(const QList<QDate>& dates)
     {
@@ -51,8 +46,7 @@ protected:
 
     TestWorld m_World;
     GameDate m_Date{QDate(2014, 6, 30)};
-    DATABASE m_Store{QStringLiteral("Season")};
-    DATABASE* m_pOldStore = nullptr;
+    StoreInUse m_Store{QStringLiteral("Season")};
     CLeague* m_pLeague = m_World.AddLeague();
     QList<CTeam*> m_Clubs;
 };
@@ -279,8 +273,8 @@ TEST_F(CLeagueSeason, TheSeasonsDatesFollowTheNewSchedule)
     rules->SetFreeAgency(true);
     m_pLeague->m_dScheduleStart = QDate(2013, 10, 8);
     m_pLeague->m_dSeasonEnd = QDate(2012, 2, 29);
-    m_Store.AddEvent(QDate(2014, 2, 28), CLeagueEvent::TypeTradingDeadline, m_pLeague->m_iId);
-    m_Store.AddEvent(QDate(2013, 9, 20), CLeagueEvent::TypeRegularSeasonStart, m_pLeague->m_iId);
+    m_Store.Store().AddEvent(QDate(2014, 2, 28), CLeagueEvent::TypeTradingDeadline, m_pLeague->m_iId);
+    m_Store.Store().AddEvent(QDate(2013, 9, 20), CLeagueEvent::TypeRegularSeasonStart, m_pLeague->m_iId);
     CDraft* draft = new CDraft();
     draft->m_iId = g_Drafts.append(draft);
     draft->m_bFinished = true;
@@ -311,7 +305,7 @@ TEST_F(CLeagueSeason, CompetitionsStartAfterTheLastGame)
     Schedule({QDate(2015, 3, 1), QDate(2015, 4, 10), QDate(2015, 2, 1)});
     CTournament* playoffs = m_World.AddTournament();
     playoffs->m_iLeagueId = m_pLeague->m_iId;
-    m_Store.AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypePlayoffsStart, m_pLeague->m_iId);
+    m_Store.Store().AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypePlayoffsStart, m_pLeague->m_iId);
 
     m_pLeague->ScheduleCompetitionEvents();
     EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 13));

@@ -1,10 +1,10 @@
 // The leagues' turn of the season in the day's work.
-#include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
+#include "support/StoreInUse.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +18,16 @@ class CSimSeasonTurnover : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pOldStore = g_pDatabase;
-        g_pDatabase = &m_Store;
         m_pEnding->m_dSeasonEnd = QDate(2014, 6, 30);
         m_pEnding->m_iSeasonPhase = 1;
         m_pOther->m_dSeasonEnd = QDate(2014, 5, 31);
         m_pOther->m_iSeasonPhase = 2;
         m_pEnding->SetLeagueValue(0.4);
     }
-    void TearDown() override { g_pDatabase = m_pOldStore; }
 
     TestWorld m_World;
     GameDate m_Date{QDate(2014, 6, 30)};
-    DATABASE m_Store{QStringLiteral("Turnover")};
-    DATABASE* m_pOldStore = nullptr;
+    StoreInUse m_Store{QStringLiteral("Turnover")};
     CLeague* m_pEnding = m_World.AddLeague();
     CLeague* m_pOther = m_World.AddLeague();
     CTeam* m_pClub = m_World.AddTeam(m_pEnding);

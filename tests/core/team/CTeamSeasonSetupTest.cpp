@@ -7,6 +7,7 @@
 #include "core/tournament/CTournament.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedDraws.h"
+#include "support/StoreInUse.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -144,9 +145,7 @@ TEST_F(CTeamSeasonSetup, TheSeasonsLogo)
     while (g_FolderList.size() <= DMPT_SAVES)
         g_FolderList << QString();
     g_FolderList[DMPT_SAVES] = saves.path();
-    DATABASE store(QStringLiteral("Logo Season"));
-    DATABASE* oldStore = g_pDatabase;
-    g_pDatabase = &store;
+    StoreInUse store(QStringLiteral("Logo Season"));
     QDir logos(saves.path());
     logos.mkpath(QStringLiteral("Logo Season.lg/graphics/logo_teams"));
     logos.cd(QStringLiteral("Logo Season.lg/graphics/logo_teams"));
@@ -173,7 +172,6 @@ TEST_F(CTeamSeasonSetup, TheSeasonsLogo)
     EXPECT_TRUE(m_pTeam->ReloadSeasonLogo()) << "the coming season's";
     EXPECT_EQ(m_pTeam->GetLogo().width(), 101);
 
-    g_pDatabase = oldStore;
     g_FolderList = folders;
 }
 
