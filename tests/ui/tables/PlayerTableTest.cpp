@@ -1,3 +1,4 @@
+#include "ui/tables/PlayerTable.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -10,7 +11,7 @@
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "ui/tables/Header.h"
-#include "ui/tables/PlayerTable.h"
+#include "ui/tables/PlayerTableFixture.h"
 #include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>
@@ -38,91 +39,6 @@ protected:
         delete drag;
     }
 };
-
-// A league with a club, the human manager at it, and a list of players. The
-// club holds a report on every even-numbered player.
-class PlayerTableFixture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_iSavedManager = g_usCurrentManagerId;
-        m_iSavedTeam = g_iCurrentTeamId;
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
-        m_iSavedHistoryCurrent = g_iHistoryCurrent;
-        m_iSavedHistoryCount = g_iHistoryCount;
-
-        m_pLeague = m_World.AddLeague();
-        m_pRules = m_World.AddRules(m_pLeague);
-        m_pClub = m_World.AddTeam(m_pLeague);
-        m_pOther = m_World.AddTeam(m_pLeague);
-        m_pManager = m_World.AddActiveManager(m_pClub);
-        g_iCurrentTeamId = m_pClub->GetId();
-    }
-    void TearDown() override
-    {
-        TestWorld::Clear();
-        g_usCurrentManagerId = m_iSavedManager;
-        g_iCurrentTeamId = m_iSavedTeam;
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
-        g_iHistoryCurrent = m_iSavedHistoryCurrent;
-        g_iHistoryCount = m_iSavedHistoryCount;
-    }
-
-    // Players named "P<index>" in the club, scouted by it when even.
-    QList<CPlayer*> AddPlayers(int count)
-    {
-        QList<CPlayer*> players;
-        for (int i = 0; i < count; ++i)
-        {
-            CPlayer* p = m_World.AddPlayer();
-            m_World.SetName(p, "First", QString("P%1").arg(i, 3, 10, QChar('0')));
-            p->SetTeamId(m_pClub->GetId());
-            p->m_iPosition = CPlayer::PosCentre;
-            if (i % 2 == 0)
-                Scout(p, true);
-            players << p;
-        }
-        return players;
-    }
-    void Scout(CPlayer* player, bool detailed)
-    {
-        auto* report = new CScoutReport();
-        report->m_iTeamId = m_pClub->GetId();
-        report->m_bComplete = detailed;
-        player->m_lScoutReports << report;
-    }
-
-    static void Show(PlayerTable& table, const QList<CPlayer*>& players, int view, int page, int mode = 1)
-    {
-        table.m_PlayerList = players;
-        table.m_iViewType = view;
-        table.m_iPage = page;
-        table.FillTable(-1, uint16_t(mode), 0);
-    }
-    static QColor Colour(const QTreeWidgetItem* item, int column)
-    {
-        return item->foreground(column).color();
-    }
-
-    TestWorld m_World;
-    CLeague* m_pLeague = nullptr;
-    CRules* m_pRules = nullptr;
-    CTeam* m_pClub = nullptr;
-    CTeam* m_pOther = nullptr;
-    CPersonnel* m_pManager = nullptr;
-
-private:
-    uint16_t m_iSavedManager = 0;
-    int m_iSavedTeam = -1;
-    int m_iSavedColumn = 0;
-    bool m_bSavedAscending = true;
-    int m_iSavedHistoryCurrent = 0;
-    int m_iSavedHistoryCount = 0;
-};
-
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, PagesOfAHundredRows)
 {
@@ -190,7 +106,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
 }
 
-
 TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)
 {
     struct Case
@@ -239,7 +154,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTh
     }
 }
 
-
 TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHistory)
 {
     PlayerTable table(nullptr);
@@ -249,9 +163,10 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHist
     QSignalSpy back(&table, &PlayerTable::BackSlotClicked);
     QSignalSpy next(&table, &PlayerTable::NextSlotClicked);
     const QPoint row = table.visualItemRect(table.topLevelItem(0)).center();
-    auto release = [&](Qt::MouseButton button) {
-        QMouseEvent event(QEvent::MouseButtonRelease, row, table.viewport()->mapToGlobal(row), button, Qt::NoButton,
-                          Qt::NoModifier);
+    auto release = [&](Qt::MouseButton button)
+    {
+        QMouseEvent event(QEvent::MouseButtonRelease, row, table.viewport()->mapToGlobal(row), button,
+                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &event);
     };
 
@@ -284,14 +199,15 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
     Show(table, players, 0, -1);
     table.setDragEnabled(true);
     QSignalSpy started(&table, &PlayerTable::dragStarted);
-    auto drag = [&](int row) {
+    auto drag = [&](int row)
+    {
         const QPoint at = table.visualItemRect(table.topLevelItem(row)).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &press);
         const QPoint to = at + QPoint(QApplication::startDragDistance(), 0);
-        QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &move);
     };
     drag(1);
@@ -302,7 +218,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][0].toInt(), players[0]->GetId());
 }
-
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, RatingsShowAsTheClubSeesThem)
 {
