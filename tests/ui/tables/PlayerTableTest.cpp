@@ -5,6 +5,7 @@
 #include "core/database/GlobalState.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -90,6 +91,21 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     EXPECT_EQ(table.headerItem()->text(12), "SALARY");
     EXPECT_EQ(table.topLevelItem(0)->text(11), "-") << "no contract";
     EXPECT_EQ(table.topLevelItem(0)->text(12), "-");
+
+    // A contract in force shows its terms; a tryout hides them.
+    CContract contract;
+    contract.m_iStatus = CContract::StatusCurrent;
+    contract.m_iContractTeamId = m_pClub->GetId();
+    contract.m_vSalaries = QVector<int>(CContract::kYearSlots, 500000);
+    players[1]->m_vContracts.append(contract);
+    Show(table, players, 0, 0, 2);
+    EXPECT_NE(table.topLevelItem(1)->text(12), "-");
+    CContract tryout = contract;
+    tryout.m_iKind = CContract::KindTryout;
+    players[1]->m_vContracts.append(tryout);
+    Show(table, players, 0, 0, 2);
+    EXPECT_EQ(table.topLevelItem(1)->text(11), "-") << "tryout";
+    EXPECT_EQ(table.topLevelItem(1)->text(12), "-");
     EXPECT_EQ(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0)) << "rights held, playing elsewhere";
     EXPECT_EQ(Colour(table.topLevelItem(1), 1), QColor(95, 95, 95)) << "no report: grey";
     EXPECT_NE(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
