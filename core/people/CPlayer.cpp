@@ -98,6 +98,26 @@ void CPlayer::RemoveDraftRecord(int row)
         --m_iDraftRecordCount;
 }
 
+int CPlayer::GetDraftEntryCount() const
+{
+    return qMin<int>(m_iDraftRecordCount, int(m_lDraftRecords.size() / kDraftRecordSize));
+}
+
+int CPlayer::GetDraftEntryValue(int row, int column) const
+{
+    if (row < 0 || row >= GetDraftEntryCount() || column < 0 || column >= kDraftRecordSize)
+        return -1;
+    return m_lDraftRecords.at(row * kDraftRecordSize + column);
+}
+
+int CPlayer::FindDraftEntry(int draft, int year) const
+{
+    for (int row = 0; row < GetDraftEntryCount(); ++row)
+        if (GetDraftEntryValue(row, 0) == draft && GetDraftEntryValue(row, 1) == year)
+            return row;
+    return -1;
+}
+
 void CPlayer::ClearDraftRecords()
 {
     m_lDraftRecords.clear();

@@ -258,7 +258,6 @@ public:
     // --- end of the display helper's block ---
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
 
-
     // --- Record accessors ---
     uint16_t GetAttribute(int a) const { return m_aAttributes[a]; }
     void SetAttribute(int a, uint16_t value) { m_aAttributes[a] = value; }
@@ -284,6 +283,15 @@ public:
     void AddDraftRecord();
     void RemoveDraftRecord(int row);
     void ClearDraftRecords();
+    // The rows of his draft table (seven values a row: 1 year, 2 round, 3 pick,
+    // 4 drafting team, 5 overall, 6 team drafted from); a value outside the
+    // table reads -1.
+    int GetDraftEntryCount() const;
+    int GetDraftEntryValue(int row, int column) const;
+    // The first row of his draft table for the draft and year (columns 0 and
+    // 1); -1 when he was not taken there. A player drafted twice in one draft
+    // and year is listed by the first row.
+    int FindDraftEntry(int draft, int year) const;
     // One -1 per league of the open game.
     void ClearLeagueRights();
 
@@ -714,6 +722,18 @@ public:
     double GetGoaSkiProgress() const { return GetTrainingProgress(AreaGoalieSkill); }
     // "icon_training_red" .. "icon_training_green" for a progress value, and the
     // picture from the skin's icons folder (null when the file is missing).
+    // The three brakes on his development the training list marks: he is
+    // unhappy (happiness below 50); his team's league is too weak for him (its
+    // value below 1.0 while his team rates him above 9.0); his coaches teach
+    // poorly (the best coach of his group on his team rates below 10) in a
+    // fully managed league, the one the user views.
+    struct DevelopmentBrakes
+    {
+        bool m_bUnhappy = false;
+        bool m_bCompetition = false;
+        bool m_bCoaching = false;
+    };
+    DevelopmentBrakes GetDevelopmentBrakes(const CLeague* viewedLeague) const;
     static QString GetTrainingIconName(double progress);
     static QImage GetTrainingIcon(double progress);
     // --- end of training and decline ---

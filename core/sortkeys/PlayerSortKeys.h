@@ -24,6 +24,12 @@ bool ComparePlayerScoutedAbilityDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerScoutedAbilityAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerScoutedPotentialDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerScoutedPotentialAsc(const CPlayer* a, const CPlayer* b);
+// The training list's marks of a weak league ("C") and of poor coaching ("T"),
+// marked players first under the Desc twin; the mark is worked out once per sort.
+bool ComparePlayerCompetitionBrakeDesc(const CPlayer* a, const CPlayer* b);
+bool ComparePlayerCompetitionBrakeAsc(const CPlayer* a, const CPlayer* b);
+bool ComparePlayerCoachingBrakeDesc(const CPlayer* a, const CPlayer* b);
+bool ComparePlayerCoachingBrakeAsc(const CPlayer* a, const CPlayer* b);
 // Potential as the given club sees it (its scout report, else its scouting),
 // greatest first: the order a club's own scout ranks a draft class in. Bind the
 // club to sort with it; it is no key of the lists.

@@ -3,6 +3,8 @@
 // every number, so the order always matches what the manager reads.
 #include "core/sortkeys/PlayerSortKeys.h"
 
+#include "core/database/DATABASE.h"
+#include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
 #include "core/team/CTeam.h"
@@ -44,7 +46,27 @@ void SetShown(const CPlayer* p, const SortContext& c, SortKey& k, int value, Sho
     const int seen = p->GetScoutedRating(c.m_pManagerTeam, value);
     k.Set(capped ? std::min(seen, kRatingCap) : seen);
 }
+
+// The training list's marks, worked out once per player and sort; a marked
+// player's key is 1.
+const CLeague* ViewedLeague(const SortContext& c)
+{
+    return c.m_pCurrentTeam ? DATABASE::GetLeague(c.m_pCurrentTeam->GetLeagueId()) : nullptr;
+}
+void CompetitionBrake(const CPlayer* p, const SortContext& c, SortKey& k)
+{
+    k.Set(p->GetDevelopmentBrakes(ViewedLeague(c)).m_bCompetition ? 1 : 0);
+}
+void CoachingBrake(const CPlayer* p, const SortContext& c, SortKey& k)
+{
+    k.Set(p->GetDevelopmentBrakes(ViewedLeague(c)).m_bCoaching ? 1 : 0);
+}
 } // namespace PlayerScoutedKeys
+
+PLAYER_KEY(ComparePlayerCompetitionBrakeDesc, PlayerScoutedKeys::CompetitionBrake, Desc, Asc)
+PLAYER_KEY(ComparePlayerCompetitionBrakeAsc, PlayerScoutedKeys::CompetitionBrake, Asc, Asc)
+PLAYER_KEY(ComparePlayerCoachingBrakeDesc, PlayerScoutedKeys::CoachingBrake, Desc, Asc)
+PLAYER_KEY(ComparePlayerCoachingBrakeAsc, PlayerScoutedKeys::CoachingBrake, Asc, Asc)
 
 // One pair per rating: its key function and the two comparators.
 #define SCOUTED_RATING_PAIR(Stem, Value, Test, Capped)                                                       \

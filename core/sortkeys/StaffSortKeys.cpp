@@ -11,6 +11,26 @@
 #include <QList>
 #include <algorithm>
 
+StaffCareer GetStaffCareer(const CPersonnel* staff, const CLeague* league)
+{
+    StaffCareer career;
+    if (!staff || !league)
+        return career;
+    QList<CStaffSeasonLine*> lines;
+    staff->CollectSeasonLines(lines, 0, league->GetId(), -1, 1, -1);
+    for (const CStaffSeasonLine* line : lines)
+    {
+        career.m_iFirstSeason =
+            career.m_iFirstSeason ? std::min<int>(career.m_iFirstSeason, line->m_iSeason) : line->m_iSeason;
+        career.m_iLastSeason = std::max<int>(career.m_iLastSeason, line->m_iSeason);
+        career.m_Total.Accumulate(*line);
+        career.m_iFirings += line->m_bFlag1 ? 1 : 0;
+        career.m_iChampionships += line->m_bFlag2 ? 1 : 0;
+        career.m_iManagerAwards += line->m_bFlag3 ? 1 : 0;
+    }
+    return career;
+}
+
 namespace StaffKeys
 {
 template <auto Member> void Field(const CPersonnel* s, const SortContext&, SortKey& k)
@@ -98,39 +118,14 @@ void JobDuration(const CPersonnel* s, const SortContext&, SortKey& k)
 }
 
 // --- The career in the selected league, as the career list adds it up ---
-struct Career
+StaffCareer CareerOf(const CPersonnel* s, const SortContext& c)
 {
-    int m_iFirstSeason = 0;
-    int m_iLastSeason = 0;
-    CStaffSeasonLine m_Total;
-    int m_iFirings = 0;
-    int m_iChampionships = 0;
-    int m_iManagerAwards = 0;
-};
-
-Career CareerOf(const CPersonnel* s, const SortContext& c)
-{
-    Career career;
-    if (!c.m_pSelectedLeague)
-        return career;
-    QList<CStaffSeasonLine*> lines;
-    s->CollectSeasonLines(lines, 0, c.m_pSelectedLeague->GetId(), -1, 1, -1);
-    for (const CStaffSeasonLine* line : lines)
-    {
-        career.m_iFirstSeason =
-            career.m_iFirstSeason ? std::min<int>(career.m_iFirstSeason, line->m_iSeason) : line->m_iSeason;
-        career.m_iLastSeason = std::max<int>(career.m_iLastSeason, line->m_iSeason);
-        career.m_Total.Accumulate(*line);
-        career.m_iFirings += line->m_bFlag1 ? 1 : 0;
-        career.m_iChampionships += line->m_bFlag2 ? 1 : 0;
-        career.m_iManagerAwards += line->m_bFlag3 ? 1 : 0;
-    }
-    return career;
+    return GetStaffCareer(s, c.m_pSelectedLeague);
 }
 
 void SeasonSpan(const CPersonnel* s, const SortContext& c, SortKey& k)
 {
-    const Career career = CareerOf(s, c);
+    const StaffCareer career = CareerOf(s, c);
     k.Set(0, career.m_iFirstSeason);
     k.Set(1, career.m_iLastSeason);
 }
@@ -146,8 +141,8 @@ template <auto Member> void CareerFlags(const CPersonnel* s, const SortContext& 
 }
 // The keys of the table below.
 constexpr auto OvertimeLosses = CareerCount<&CStaffSeasonLine::m_iOvertimeLosses>;
-constexpr auto Championships = CareerFlags<&StaffKeys::Career::m_iChampionships>;
-constexpr auto ManagerAwards = CareerFlags<&StaffKeys::Career::m_iManagerAwards>;
+constexpr auto Championships = CareerFlags<&StaffCareer::m_iChampionships>;
+constexpr auto ManagerAwards = CareerFlags<&StaffCareer::m_iManagerAwards>;
 } // namespace StaffKeys
 
 STAFF_KEY(CompareStaffJobAsc, StaffKeys::Job, Asc, Asc)
@@ -203,5 +198,5 @@ STAFF_KEY(CompareStaffChampionshipsAsc, StaffKeys::Championships, Asc, Asc)
 STAFF_KEY(CompareStaffChampionshipsDesc, StaffKeys::Championships, Desc, Asc)
 STAFF_KEY(CompareStaffManagerAwardsAsc, StaffKeys::ManagerAwards, Asc, Asc)
 STAFF_KEY(CompareStaffManagerAwardsDesc, StaffKeys::ManagerAwards, Desc, Asc)
-STAFF_KEY(CompareStaffFiringsAsc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iFirings>, Asc, Asc)
-STAFF_KEY(CompareStaffFiringsDesc, StaffKeys::CareerFlags<&StaffKeys::Career::m_iFirings>, Desc, Asc)
+STAFF_KEY(CompareStaffFiringsAsc, StaffKeys::CareerFlags<&StaffCareer::m_iFirings>, Asc, Asc)
+STAFF_KEY(CompareStaffFiringsDesc, StaffKeys::CareerFlags<&StaffCareer::m_iFirings>, Desc, Asc)

@@ -1,8 +1,26 @@
 #pragma once
 
+#include "core/people/CStaffSeasonLine.h"
 #include "core/sortkeys/SortLists.h"
 
+class CLeague;
 class CPersonnel;
+
+// A general manager's or head coach's record in one league: his season lines
+// of league play there added up, with the seasons they span and the count of
+// each flag. The career list shows it and its keys order by it.
+struct StaffCareer
+{
+    int m_iFirstSeason = 0; // 0 without lines
+    int m_iLastSeason = 0;
+    CStaffSeasonLine m_Total;
+    int m_iFirings = 0;
+    int m_iChampionships = 0;
+    int m_iManagerAwards = 0;
+};
+// Collects his lines of every season in the league (kind 1, any club or
+// competition); no league gives an empty record.
+StaffCareer GetStaffCareer(const CPersonnel* staff, const CLeague* league);
 
 // The staff comparators. Each is true when the first staff member sorts before
 // the second: Desc for the greater key first, Asc for the smaller. Equal keys

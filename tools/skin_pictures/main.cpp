@@ -1,5 +1,6 @@
-// Draws the default skin's stars, rating bars, the rink's active zone and the
-// arrows of its drop-down and number boxes.
+// Draws the default skin's stars, rating bars, the rink's active zone, the
+// arrows of its drop-down and number boxes, the players' mood faces and the
+// injury status crosses of the player lists.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRadialGradient>
 #include <QtMath>
 #include <cstdio>
 
@@ -159,6 +161,89 @@ QImage DrawArrow(bool up)
     return image;
 }
 
+// Small list pictures are drawn four times larger and scaled down, so their
+// curves stay smooth at 16 pixels.
+constexpr int kListIcon = 16;
+constexpr int kScale = 4;
+
+// A transparent picture four times the list size.
+QImage LargeCanvas()
+{
+    QImage image(kListIcon * kScale, kListIcon * kScale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage ScaledDown(const QImage& large)
+{
+    return large.scaled(kListIcon, kListIcon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A mood face: the colour runs from green (great) to red (angry), the mouth
+// from a wide smile to a deep frown; an angry face frowns with its brows too.
+QImage DrawMoodFace(const QColor& colour, double smile, bool brows)
+{
+    const int size = kListIcon * kScale;
+    QImage image = LargeCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(2, 2, size - 4, size - 4);
+    QRadialGradient fill(face.center() - QPointF(size * 0.15, size * 0.18), size * 0.75);
+    fill.setColorAt(0.0, colour.lighter(150));
+    fill.setColorAt(0.6, colour);
+    fill.setColorAt(1.0, colour.darker(140));
+    p.setPen(QPen(colour.darker(220), 3));
+    p.setBrush(fill);
+    p.drawEllipse(face);
+
+    const QColor ink(0x2A, 0x1E, 0x10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const double eyeY = size * 0.40, eyeDx = size * 0.17, eyeR = size * 0.065;
+    p.drawEllipse(QPointF(size / 2.0 - eyeDx, eyeY), eyeR, eyeR * 1.35);
+    p.drawEllipse(QPointF(size / 2.0 + eyeDx, eyeY), eyeR, eyeR * 1.35);
+    p.setPen(QPen(ink, size * 0.07, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    if (brows)
+    {
+        p.drawLine(QPointF(size * 0.22, size * 0.24), QPointF(size * 0.42, size * 0.32));
+        p.drawLine(QPointF(size * 0.78, size * 0.24), QPointF(size * 0.58, size * 0.32));
+    }
+    // smile: 1 a wide smile, 0 a straight mouth, -1 a deep frown.
+    const double mouthY = size * 0.68, halfWidth = size * 0.22;
+    QPainterPath mouth;
+    mouth.moveTo(size / 2.0 - halfWidth, mouthY - smile * size * 0.05);
+    mouth.quadTo(QPointF(size / 2.0, mouthY + smile * size * 0.16),
+                 QPointF(size / 2.0 + halfWidth, mouthY - smile * size * 0.05));
+    p.drawPath(mouth);
+    p.end();
+    return ScaledDown(image);
+}
+
+// The injury mark of the player lists: a white cross on a round badge, red
+// for an injury, amber for a day-to-day knock.
+QImage DrawStatusCross(const QColor& colour)
+{
+    const int size = kListIcon * kScale;
+    QImage image = LargeCanvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF badge(2, 2, size - 4, size - 4);
+    QLinearGradient fill(0, 0, 0, size);
+    fill.setColorAt(0.0, colour.lighter(130));
+    fill.setColorAt(1.0, colour.darker(125));
+    p.setPen(QPen(colour.darker(180), 3));
+    p.setBrush(fill);
+    p.drawEllipse(badge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const double arm = size * 0.15, reach = size * 0.32, c = size / 2.0;
+    p.drawRoundedRect(QRectF(c - arm, c - reach, 2 * arm, 2 * reach), 2, 2);
+    p.drawRoundedRect(QRectF(c - reach, c - arm, 2 * reach, 2 * arm), 2, 2);
+    p.end();
+    return ScaledDown(image);
+}
+
 bool Save(const QImage& image, const QString& path)
 {
     if (image.save(path, "PNG"))
@@ -187,5 +272,28 @@ int main(int argc, char** argv)
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));
+    struct Mood
+    {
+        const char* name;
+        QColor colour;
+        double smile;
+        bool brows;
+    };
+    const Mood moods[] = {
+        {"player_mood_great", QColor(0x3C, 0xB8, 0x4A), 1.0, false},
+        {"player_mood_very_good", QColor(0x8C, 0xC8, 0x3C), 0.7, false},
+        {"player_mood_good", QColor(0xC8, 0xD2, 0x3A), 0.4, false},
+        {"player_mood_undecided", QColor(0xF2, 0xCC, 0x2E), 0.0, false},
+        {"player_mood_unhappy", QColor(0xF2, 0x9A, 0x2E), -0.5, false},
+        {"player_mood_very_unhappy", QColor(0xE8, 0x66, 0x2C), -0.9, false},
+        {"player_mood_angry", QColor(0xD2, 0x32, 0x28), -1.0, true},
+    };
+    for (const Mood& mood : moods)
+        ok &= Save(DrawMoodFace(mood.colour, mood.smile, mood.brows),
+                   kIcons + QLatin1String(mood.name) + ".png");
+    ok &=
+        Save(DrawStatusCross(QColor(0xD2, 0x2B, 0x2B)), kIcons + QStringLiteral("player_status_injured.png"));
+    ok &= Save(DrawStatusCross(QColor(0xE8, 0x9A, 0x1E)),
+               kIcons + QStringLiteral("player_status_lightly_injured.png"));
     return ok ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "ui/tables/PersonnelTable.h"
 
-#include "core/database/GlobalState.h"
 #include "ui/tables/Table.h"
 
 #include <QHeaderView>
@@ -22,14 +21,6 @@ void PersonnelTable::EnableCustomSort()
 void PersonnelTable::prepareTooltip(int column)
 {
     TableWidgets::PrepareTooltip(this, column, m_sHeaderTooltipText);
-}
-
-void PersonnelTable::customSortByColumn(int column)
-{
-    // The staff views' order and fill come with the staff lists; until then a
-    // click only remembers the chosen sort, as every list does.
-    g_iRememberedSortColumn = column;
-    g_bRememberedSortAscending = header()->sortIndicatorOrder() == Qt::AscendingOrder;
 }
 
 void PersonnelTable::mousePressEvent(QMouseEvent* event)

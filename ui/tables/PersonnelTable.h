@@ -2,12 +2,14 @@
 
 #include "ui/tables/TableItem.h"
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QTreeWidget>
 #include <cstdint>
 
+class CLeague;
 class CPersonnel;
 class QDrag;
 
@@ -21,6 +23,12 @@ public:
     ~PersonnelTable() override;
 
     void EnableCustomSort();
+    // Rebuilds the rows from m_PersonnelList in the view's columns (views 0 to
+    // 4); the first and last arguments are not read.
+    void FillTable(int unused, uint16_t firstColumnMode, int split);
+    // The colour of a staff rating's word; invalid (the default colour) for
+    // the middle of the scale.
+    static QColor RatingColour(int rating);
 
     uint16_t m_nFirstColumnMode = 1;
     bool m_bShowTeam = false;
@@ -50,4 +58,12 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetUpColumns(const QList<int>& widths, const QStringList& labels, const QList<int>& headerAlign,
+                      int idColumn);
+    static void SetRatingCell(TableItem* item, int column, int rating, bool coloured);
+    void FillStaffView();
+    void FillCareerView(const CLeague* league);
+    void FillScoutJobView();
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 class CLeague;
@@ -46,6 +47,10 @@ public:
         const CLeague* m_pManagerLeague = nullptr;
         static FillContext Current();
     };
+
+    // The view code of a line editor's list: the narrow form (one higher) of
+    // the wide view on a main window narrower than 1280 pixels.
+    static int LineupViewCode(int wideView, int windowWidth);
 
     // Column 0: 0 the dressed icon, 1 the running number, 2 and above the
     // injury-reserve counter.
@@ -95,20 +100,50 @@ private:
     std::pair<int, int> PageWindow();
     // A new row with column 0 by m_nFirstColumnMode (counter: 1 for the page's first row).
     TableItem* NewRow(const CPlayer* player, int counter, bool useFirstColumnMode = true);
+    // Makes the row of every player of the page, in list order, with column 0
+    // by m_nFirstColumnMode where the view has that column, and lets the view
+    // fill it.
+    void ForEachPageRow(bool firstColumn, const std::function<void(CPlayer*, TableItem*)>& fillRow);
+    // The position and, in the next column, the name with the roster marks or
+    // the club (m_bShowTeam).
+    void SetPositionAndName(TableItem* item, const CPlayer* player, int positionColumn) const;
     // The hidden cells (id, and the retired flag when retiredColumn) and the
     // cells' alignments.
     static void FinishRow(TableItem* item, const CPlayer* player, int idColumn, bool retiredColumn,
                           const QList<int>& cellAlign);
     // A picture in a cell, as the item's icon with a tooltip.
     static void SetPicture(TableItem* item, int column, const QImage& picture, const QString& tooltip);
+    // The injury picture with its "%1 (%2 left)" tooltip; the nation's flag with
+    // its name.
+    static void SetStatusPicture(TableItem* item, int column, const CPlayer* player);
+    static void SetNationPicture(TableItem* item, int column, const CPlayer* player);
     // Grey for a player the manager's club has no report on (every player when
     // he has no club).
     // Green name for a player whose rights the manager's club holds while he
     // plays elsewhere; then the first columns grey for a player the club has
     // no report on (every player when the manager has no club).
-    static void ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns);
+    static void ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns,
+                          int nameColumn = 2);
+
+    // The header of column 0: "CTR" over the injury-reserve counter, else one blank.
+    QString FirstColumnLabel() const;
+    // The cells' alignments: the header's horizontal flags, vertically centred.
+    static QList<int> CellAlignments(const QList<int>& headerAlign);
 
     // --- The views ---
     void FillInfoView(const FillContext& context);
     void FillStatusAndRatingsView(const FillContext& context);
+    void FillGoalieRatingsView(const FillContext& context);
+    // Views 10 to 13: the totals the sort summed.
+    void FillStatisticsView(const FillContext& context);
+    void FillContractView(const FillContext& context);
+    void FillTrainingView(const FillContext& context);
+    void FillDraftInfoView(const FillContext& context);
+    void FillDraftRoomView(const FillContext& context);
+    // Views 23 to 26: a club's season or the career totals in a league.
+    void FillHistoryView();
+    // Views 27 to 29: the players taken in the selected draft.
+    void FillDraftLogView(const FillContext& context);
+    // Views 30 to 39: the short lists beside the line editors.
+    void FillLineupView(const FillContext& context);
 };

@@ -55,6 +55,24 @@ void PlayerTable::FillTable(int unused, uint16_t firstColumnMode, int split)
         FillInfoView(context);
     else if (m_iViewType >= 2 && m_iViewType <= 8)
         FillStatusAndRatingsView(context);
+    else if (m_iViewType == 9)
+        FillGoalieRatingsView(context);
+    else if (m_iViewType >= 10 && m_iViewType <= 13)
+        FillStatisticsView(context);
+    else if (m_iViewType == 14)
+        FillContractView(context);
+    else if (m_iViewType == 15)
+        FillTrainingView(context);
+    else if (m_iViewType == 16)
+        FillDraftInfoView(context);
+    else if (m_iViewType == 22)
+        FillDraftRoomView(context);
+    else if (m_iViewType >= 23 && m_iViewType <= 26)
+        FillHistoryView();
+    else if (m_iViewType >= 27 && m_iViewType <= 29)
+        FillDraftLogView(context);
+    else if (m_iViewType >= 30 && m_iViewType <= 39)
+        FillLineupView(context);
     show();
 }
 
@@ -102,6 +120,21 @@ TableItem* PlayerTable::NewRow(const CPlayer* player, int counter, bool useFirst
     return item;
 }
 
+void PlayerTable::ForEachPageRow(bool firstColumn, const std::function<void(CPlayer*, TableItem*)>& fillRow)
+{
+    const auto [first, end] = PageWindow();
+    int counter = 0;
+    for (int i = first; i < end; ++i)
+        if (CPlayer* player = m_PlayerList.at(i))
+            fillRow(player, NewRow(player, ++counter, firstColumn));
+}
+
+void PlayerTable::SetPositionAndName(TableItem* item, const CPlayer* player, int positionColumn) const
+{
+    item->setText(positionColumn, player->GetPositionShort());
+    item->setText(positionColumn + 1, player->GetShortNameWithMarks(m_bShowTeam));
+}
+
 void PlayerTable::FinishRow(TableItem* item, const CPlayer* player, int idColumn, bool retiredColumn,
                             const QList<int>& cellAlign)
 {
@@ -119,12 +152,33 @@ void PlayerTable::SetPicture(TableItem* item, int column, const QImage& picture,
     item->setToolTip(column, tooltip);
 }
 
-void PlayerTable::ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns)
+void PlayerTable::SetStatusPicture(TableItem* item, int column, const CPlayer* player)
+{
+    const CHelper& helper = HelperOrDefault();
+    QString injury;
+    if (player->m_iInjuryId >= 0)
+        if (const CInjuryType* type = DATABASE::GetInjuryType(player->m_iInjuryId))
+            injury = tr("%1 (%2 left)")
+                         .arg(helper.CapitalizeWords(type->GetName()),
+                              helper.GetDurationText(player->m_iInjuryDays));
+    SetPicture(item, column, player->GetInjuryIcon(), injury);
+}
+
+void PlayerTable::SetNationPicture(TableItem* item, int column, const CPlayer* player)
+{
+    // A nation index past the nation list (9999: none) shows no flag.
+    if (const CNation* nation = DATABASE::GetNation(player->GetNationId()))
+        SetPicture(item, column, nation->GetFlag(), nation->GetName());
+}
+
+void PlayerTable::ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns,
+                            int nameColumn)
 {
     using namespace PlayerTableFillLocal;
     const CTeam* club = context.m_pManagerClub;
-    if (club && player->GetTeamId() != club->GetId() && player->GetRightsHolder(club->GetLeagueId()) == club->GetId())
-        item->setForeground(2, QBrush(kGreen));
+    if (club && player->GetTeamId() != club->GetId() &&
+        player->GetRightsHolder(club->GetLeagueId()) == club->GetId())
+        item->setForeground(nameColumn, QBrush(kGreen));
     if (!club || !club->HasScoutReport(player))
         for (int i = 0; i < columns; ++i)
             item->setForeground(i, QBrush(kGrey));
@@ -134,7 +188,7 @@ void PlayerTable::FillInfoView(const FillContext& context)
 {
     using namespace PlayerTableFillLocal;
     const bool capped = context.m_pRules && context.m_pRules->GetSalaryCap() > 0;
-    const QStringList labels = {m_nFirstColumnMode >= 2 ? tr("CTR") : QStringLiteral(" "),
+    const QStringList labels = {FirstColumnLabel(),
                                 tr("POS"),
                                 tr("NAME"),
                                 tr("ST."),
@@ -162,56 +216,47 @@ void PlayerTable::FillInfoView(const FillContext& context)
     const CHelper& helper = HelperOrDefault();
     const int currentClubId = context.m_pCurrentClub ? context.m_pCurrentClub->GetId() : -1;
 
-    const auto [first, end] = PageWindow();
-    int counter = 0;
-    for (int i = first; i < end; ++i)
-    {
-        const CPlayer* player = m_PlayerList.at(i);
-        if (!player)
-            continue;
-        TableItem* item = NewRow(player, ++counter);
-        item->setText(1, player->GetPositionShort());
-        item->setText(2, player->GetShortNameWithMarks(m_bShowTeam));
-
-        QString injury;
-        if (player->m_iInjuryId >= 0)
-            if (const CInjuryType* type = DATABASE::GetInjuryType(player->m_iInjuryId))
-                injury = tr("%1 (%2 left)")
-                             .arg(helper.CapitalizeWords(type->GetName()), helper.GetDurationText(player->m_iInjuryDays));
-        SetPicture(item, 3, player->GetInjuryIcon(), injury);
-        if (const CNation* nation = DATABASE::GetNation(player->GetNationId()))
-            SetPicture(item, 4, nation->GetFlag(), nation->GetName());
-        SetPicture(item, 5, player->GetHappinessIcon(), player->GetHappinessReasonText());
-        item->setData(6, Qt::DisplayRole, int(player->GetAge()));
-        item->setText(7, player->m_iInjuryId < 0 ? player->GetFitnessText() : player->GetInjuredFitnessText());
-        item->setData(8, Qt::DisplayRole, int(player->GetJerseyNumber()));
-        item->setText(9, helper.GetTrainingFocusText(player->m_iTrainingFocus));
-        const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
-        item->setText(10, franchise ? franchise->m_sAbbreviation : QStringLiteral("-"));
-
-        const CContract* contract = player->GetContract();
-        if (!contract || player->HasTryoutContract())
+    ForEachPageRow(
+        true,
+        [&](CPlayer* player, TableItem* item)
         {
-            item->setText(11, QStringLiteral("-"));
-            item->setText(12, QStringLiteral("-"));
-        }
-        else
-        {
-            item->setText(11, contract->GetLengthText());
-            int mode = 2;
-            if (capped)
-                mode = player->GetFranchiseTeamId() != currentClubId &&
-                               player->GetFranchiseTeamId() != player->GetTeamId()
-                           ? 0
-                           : 1;
-            item->setText(12, helper.GetMoneyText(player->GetCapHit(mode)));
-        }
-        item->setText(13, player->IsWaiverEligible() ? tr("Yes") : tr("No"));
-        item->setText(14, helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(context.m_pManagerClub, nullptr), player));
-        item->setText(15,
-                      helper.GetScoutedRatingText(player->GetPotentialAsSeenBy(context.m_pManagerClub, nullptr), player));
-        FinishRow(item, player, 17, true, align);
+            SetPositionAndName(item, player, 1);
 
-        ColourRow(context, item, player, 20);
-    }
+            SetStatusPicture(item, 3, player);
+            SetNationPicture(item, 4, player);
+            SetPicture(item, 5, player->GetHappinessIcon(), player->GetHappinessReasonText());
+            item->setData(6, Qt::DisplayRole, int(player->GetAge()));
+            item->setText(7, player->m_iInjuryId < 0 ? player->GetFitnessText()
+                                                     : player->GetInjuredFitnessText());
+            item->setData(8, Qt::DisplayRole, int(player->GetJerseyNumber()));
+            item->setText(9, helper.GetTrainingFocusText(player->m_iTrainingFocus));
+            const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
+            item->setText(10, franchise ? franchise->m_sAbbreviation : QStringLiteral("-"));
+
+            const CContract* contract = player->GetContract();
+            if (!contract || player->HasTryoutContract())
+            {
+                item->setText(11, QStringLiteral("-"));
+                item->setText(12, QStringLiteral("-"));
+            }
+            else
+            {
+                item->setText(11, contract->GetLengthText());
+                int mode = 2;
+                if (capped)
+                    mode = player->GetFranchiseTeamId() != currentClubId &&
+                                   player->GetFranchiseTeamId() != player->GetTeamId()
+                               ? 0
+                               : 1;
+                item->setText(12, helper.GetMoneyText(player->GetCapHit(mode)));
+            }
+            item->setText(13, player->IsWaiverEligible() ? tr("Yes") : tr("No"));
+            item->setText(14, helper.GetScoutedRatingText(
+                                  player->GetAbilityAsSeenBy(context.m_pManagerClub, nullptr), player));
+            item->setText(15, helper.GetScoutedRatingText(
+                                  player->GetPotentialAsSeenBy(context.m_pManagerClub, nullptr), player));
+            FinishRow(item, player, 17, true, align);
+
+            ColourRow(context, item, player, 20);
+        });
 }

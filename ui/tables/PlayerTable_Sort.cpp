@@ -8,6 +8,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PlayerTable.h"
 
 #include <QHeaderView>
@@ -16,25 +17,15 @@
 
 namespace PlayerTableSortLocal
 {
-// The comparator of one column of one view: [0] under the ascending
-// indicator, [1] under the descending one. A column holds either player or
-// person comparators.
-struct ColumnKey
-{
-    int m_iView;
-    int m_iColumn;
-    PlayerComparator m_aPlayer[2];
-    PersonComparator m_aPerson[2];
-};
-
-#define PLAYER_KEY(view, column, ascending, descending) {view, column, {ascending, descending}, {nullptr, nullptr}}
-#define PERSON_KEY(view, column, ascending, descending) {view, column, {nullptr, nullptr}, {ascending, descending}}
+using PlayerColumnKey = ColumnKey<PlayerComparator>;
+#define PLAYER_KEY RIMEHOLT_RECORD_COLUMN
+#define PERSON_KEY RIMEHOLT_PERSON_COLUMN
 
 // Under the ascending indicator names, positions, nations, ages, contracts,
 // drafts, training, fitness and attributes run smallest first; ability,
 // potential, happiness, statistics and injuries greatest first. View 0's cap
 // column depends on the league and is chosen in the slot.
-const ColumnKey kColumnKeys[] = {
+const PlayerColumnKey kColumnKeys[] = {
     PLAYER_KEY(0, 1, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PERSON_KEY(0, 2, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
     PLAYER_KEY(0, 4, ComparePlayerNationAsc, ComparePlayerNationDesc),
@@ -201,8 +192,8 @@ const ColumnKey kColumnKeys[] = {
     PLAYER_KEY(15, 1, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PERSON_KEY(15, 2, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
     PLAYER_KEY(15, 3, ComparePlayerHappinessDesc, ComparePlayerHappinessAsc),
-    PLAYER_KEY(15, 4, ComparePlayerScoutedAbilityDesc, ComparePlayerScoutedAbilityAsc),
-    PLAYER_KEY(15, 5, ComparePlayerScoutedAbilityDesc, ComparePlayerScoutedAbilityAsc),
+    PLAYER_KEY(15, 4, ComparePlayerCompetitionBrakeDesc, ComparePlayerCompetitionBrakeAsc),
+    PLAYER_KEY(15, 5, ComparePlayerCoachingBrakeDesc, ComparePlayerCoachingBrakeAsc),
     PLAYER_KEY(15, 6, ComparePlayerTrainingFocusAsc, ComparePlayerTrainingFocusDesc),
     PLAYER_KEY(15, 7, ComparePlayerOffMenProgressAsc, ComparePlayerOffMenProgressDesc),
     PLAYER_KEY(15, 8, ComparePlayerOffSkiProgressAsc, ComparePlayerOffSkiProgressDesc),
@@ -266,6 +257,7 @@ const ColumnKey kColumnKeys[] = {
     PLAYER_KEY(24, 9, ComparePlayerGoalsAgainstDesc, ComparePlayerGoalsAgainstAsc),
     PLAYER_KEY(24, 10, ComparePlayerShotsAgainstDesc, ComparePlayerShotsAgainstAsc),
     PLAYER_KEY(24, 11, ComparePlayerGoaliePenaltyMinutesDesc, ComparePlayerGoaliePenaltyMinutesAsc),
+    PLAYER_KEY(24, 12, ComparePlayerGoalsAgainstAverageDesc, ComparePlayerGoalsAgainstAverageAsc),
     PLAYER_KEY(25, 0, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PERSON_KEY(25, 1, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
     PLAYER_KEY(25, 2, ComparePlayerSortValueDesc, ComparePlayerSortValueAsc),
@@ -362,7 +354,7 @@ const ColumnKey kColumnKeys[] = {
     PERSON_KEY(33, 0, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
     PLAYER_KEY(33, 1, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PLAYER_KEY(33, 2, ComparePlayerGamesPlayedDesc, ComparePlayerGamesPlayedAsc),
-    PLAYER_KEY(33, 3, ComparePlayerPointsDesc, ComparePlayerPointsAsc),
+    PLAYER_KEY(33, 3, ComparePlayerGoalsDesc, ComparePlayerGoalsAsc),
     PERSON_KEY(34, 0, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
     PLAYER_KEY(34, 1, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PLAYER_KEY(34, 2, ComparePlayerGamesPlayedDesc, ComparePlayerGamesPlayedAsc),
@@ -401,18 +393,42 @@ const ColumnKey kColumnKeys[] = {
 #undef PLAYER_KEY
 #undef PERSON_KEY
 
-const ColumnKey* FindKey(int view, int column)
+const PlayerColumnKey* FindKey(int view, int column)
 {
-    const auto* found = std::find_if(std::begin(kColumnKeys), std::end(kColumnKeys), [&](const ColumnKey& key) {
-        return key.m_iView == view && key.m_iColumn == column;
-    });
-    return found == std::end(kColumnKeys) ? nullptr : found;
+    return FindColumnKey(kColumnKeys, column, [&](int keyView) { return keyView == view; });
+}
+
+// The draft log shows each player's career in the league of the top bar, his
+// own kind of totals only; summed before the sort, which orders by them.
+void SumDraftLogCareers(const QList<CPlayer*>& players)
+{
+    for (CPlayer* player : players)
+    {
+        if (!player)
+            continue;
+        // The other kind's totals are cleared, so no earlier sum orders him.
+        if (player->IsSkater())
+        {
+            player->SumSkaterStats(0, g_usSelectedLeagueId, -1, 1, -1);
+            player->m_GoalieTotals.Clear();
+        }
+        else
+        {
+            player->SumGoalieStats(0, g_usSelectedLeagueId, -1, 1, -1);
+            player->m_SkaterTotals.Clear();
+        }
+    }
 }
 
 // The totals the statistics views show: summed here once per player, so the
 // comparators read finished numbers.
 void SumStatistics(const QList<CPlayer*>& players, int view, int leagueId, int split)
 {
+    if (view >= 27 && view <= 29)
+    {
+        SumDraftLogCareers(players);
+        return;
+    }
     const bool skaterView = (view >= 10 && view <= 12) || (view >= 32 && view <= 35);
     const bool goalieView = view == 13 || view == 36 || view == 37;
     if (!skaterView && !goalieView)
@@ -460,13 +476,9 @@ void PlayerTable::customSortByColumn(int column)
         const PlayerComparator plain[2] = {ComparePlayerCapHitAsc, ComparePlayerCapHitDesc};
         SortPlayers(m_PlayerList, capped ? roster[direction] : plain[direction]);
     }
-    else if (const ColumnKey* key = FindKey(m_iViewType, column))
-    {
-        if (key->m_aPlayer[direction])
-            SortPlayers(m_PlayerList, key->m_aPlayer[direction]);
-        else
-            SortPlayers(m_PlayerList, key->m_aPerson[direction]);
-    }
+    else if (const PlayerColumnKey* key = FindKey(m_iViewType, column))
+        SortByColumnKey(m_PlayerList, *key, direction,
+                        [](QList<CPlayer*>& list, auto compare) { SortPlayers(list, compare); });
     g_iRememberedSortColumn = column;
     g_bRememberedSortAscending = ascending;
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);

@@ -6,7 +6,6 @@
 #include "core/team/CTeam.h"
 #include "ui/tables/PlayerTable.h"
 
-
 // The health view (2) and the ratings views (3 to 8): a player's injury, and
 // his ratings as the manager's club sees them through its scouting.
 namespace PlayerTableViews2to8Local
@@ -116,8 +115,7 @@ void PlayerTable::FillStatusAndRatingsView(const FillContext& context)
         if (view.m_iView == m_iViewType)
             ratings = &view;
 
-    // Column 0 reads "CTR" over the injury-reserve counter in every view.
-    QStringList labels = {m_nFirstColumnMode >= 2 ? tr("CTR") : QStringLiteral(" "), tr("POS"), tr("NAME")};
+    QStringList labels = {FirstColumnLabel(), tr("POS"), tr("NAME")};
     QList<int> widths = {30, 35, -145};
     QList<int> align = {1, 1, 1};
     if (ratings)
@@ -129,66 +127,61 @@ void PlayerTable::FillStatusAndRatingsView(const FillContext& context)
         }
     else
     {
-        labels << tr("DAYS") << tr("DTD%") << tr("INJURY") << tr("BODY PART") << tr("MIN DAYS") << tr("MAX DAYS");
+        labels << tr("DAYS") << tr("DTD%") << tr("INJURY") << tr("BODY PART") << tr("MIN DAYS")
+               << tr("MAX DAYS");
         widths << 75 << 75 << 200 << 200 << 75 << 75;
         align << 2 << 4 << 1 << 1 << 4 << 4;
     }
     const int columns = int(widths.size());
     SetUpColumns(widths, labels, align, columns);
-    QList<int> cellAlign;
-    for (int flag : align)
-        cellAlign << (flag | Qt::AlignVCenter);
+    const QList<int> cellAlign = CellAlignments(align);
 
     const CTeam* club = context.m_pManagerClub;
     const bool commissioner = context.m_pManager && context.m_pManager->IsCommissionerMode();
-    const auto [first, end] = PageWindow();
-    int counter = 0;
-    for (int i = first; i < end; ++i)
-    {
-        const CPlayer* player = m_PlayerList.at(i);
-        if (!player)
-            continue;
-        TableItem* item = NewRow(player, ++counter);
-        item->setText(1, player->GetPositionShort());
-        item->setText(2, player->GetShortNameWithMarks(m_bShowTeam));
-        if (ratings)
-        {
-            const bool shown = commissioner || (club && (ratings->m_bDetailed ? club->HasScoutedPlayer(player)
-                                                                              : club->HasScoutReport(player)));
-            for (int c = 0; c < ratings->m_Columns.size(); ++c)
-            {
-                const RatingColumn& column = ratings->m_Columns[c];
-                if (!shown)
-                {
-                    item->setText(3 + c, QStringLiteral("-"));
-                    continue;
-                }
-                int value = player->GetScoutedRating(club, column.m_pValue(player));
-                if (column.m_bCapped)
-                    value = helper.CapRatingValue(uint16_t(qMax(0, value)));
-                item->setData(3 + c, Qt::DisplayRole, value);
-            }
-        }
-        else
-        {
-            const CInjuryType* injury =
-                player->m_iInjuryId >= 0 ? DATABASE::GetInjuryType(player->m_iInjuryId) : nullptr;
-            for (int c = 3; c <= 8; ++c)
-                item->setText(c, QStringLiteral("-"));
-            if (injury)
-            {
-                if (player->m_iInjuryDays > 0)
-                    item->setText(3, helper.GetDaysText(player->m_iInjuryDays));
-                if (player->m_iInjuryValue > 0)
-                    item->setData(4, Qt::DisplayRole, int(player->m_iInjuryValue));
-                item->setText(5, injury->GetName());
-                item->setText(6, injury->GetBodyPartText());
-                item->setData(7, Qt::DisplayRole, int(injury->GetMinDays()));
-                item->setData(8, Qt::DisplayRole, int(injury->GetMaxDays()));
-            }
-        }
-        FinishRow(item, player, columns, true, cellAlign);
+    ForEachPageRow(true,
+                   [&](CPlayer* player, TableItem* item)
+                   {
+                       SetPositionAndName(item, player, 1);
+                       if (ratings)
+                       {
+                           const bool shown = commissioner ||
+                                              (club && (ratings->m_bDetailed ? club->HasScoutedPlayer(player)
+                                                                             : club->HasScoutReport(player)));
+                           for (int c = 0; c < ratings->m_Columns.size(); ++c)
+                           {
+                               const RatingColumn& column = ratings->m_Columns[c];
+                               if (!shown)
+                               {
+                                   item->setText(3 + c, QStringLiteral("-"));
+                                   continue;
+                               }
+                               int value = player->GetScoutedRating(club, column.m_pValue(player));
+                               if (column.m_bCapped)
+                                   value = helper.CapRatingValue(uint16_t(qMax(0, value)));
+                               item->setData(3 + c, Qt::DisplayRole, value);
+                           }
+                       }
+                       else
+                       {
+                           const CInjuryType* injury = player->m_iInjuryId >= 0
+                                                           ? DATABASE::GetInjuryType(player->m_iInjuryId)
+                                                           : nullptr;
+                           for (int c = 3; c <= 8; ++c)
+                               item->setText(c, QStringLiteral("-"));
+                           if (injury)
+                           {
+                               if (player->m_iInjuryDays > 0)
+                                   item->setText(3, helper.GetDaysText(player->m_iInjuryDays));
+                               if (player->m_iInjuryValue > 0)
+                                   item->setData(4, Qt::DisplayRole, int(player->m_iInjuryValue));
+                               item->setText(5, injury->GetName());
+                               item->setText(6, injury->GetBodyPartText());
+                               item->setData(7, Qt::DisplayRole, int(injury->GetMinDays()));
+                               item->setData(8, Qt::DisplayRole, int(injury->GetMaxDays()));
+                           }
+                       }
+                       FinishRow(item, player, columns, true, cellAlign);
 
-        ColourRow(context, item, player, columns);
-    }
+                       ColourRow(context, item, player, columns);
+                   });
 }

@@ -109,6 +109,22 @@ int RowId(const QTreeWidgetItem* item)
     return item->data(SortColumnsOf(tree).m_iIdColumn, Qt::DisplayRole).toString().toInt();
 }
 
+bool RowRetired(const QTreeWidgetItem* item)
+{
+    const QTreeWidget* tree = item ? item->treeWidget() : nullptr;
+    if (!tree)
+        return false;
+    return item->data(SortColumnsOf(tree).m_iIdColumn + 1, Qt::DisplayRole).toInt() == 1;
+}
+
+CPlayer* RowPlayer(const QTreeWidgetItem* item)
+{
+    const int id = RowId(item);
+    if (id < 0)
+        return nullptr;
+    return RowRetired(item) ? DATABASE::GetRetiredPlayer(id) : DATABASE::GetPlayer(id);
+}
+
 const TableSortColumns& SortColumnsOf(const QTreeWidget* tree)
 {
     static const TableSortColumns defaults;

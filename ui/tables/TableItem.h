@@ -31,6 +31,15 @@ struct TableSortColumns
 // row belongs to no table.
 int RowId(const QTreeWidgetItem* item);
 
+// The retired flag a player row carries in the column after its id: a retired
+// player and an active one may share an index, so a screen that opens a row's
+// player asks both (RowPlayer).
+bool RowRetired(const QTreeWidgetItem* item);
+// The player a row of a player table names: from the retired players when the
+// row is flagged retired, else from the active ones; null when none.
+class CPlayer;
+CPlayer* RowPlayer(const QTreeWidgetItem* item);
+
 // The columns the table holding the row sorts by; a tree that is none of the
 // game's lists gives the defaults.
 const TableSortColumns& SortColumnsOf(const QTreeWidget* tree);

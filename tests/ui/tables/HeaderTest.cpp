@@ -1,5 +1,5 @@
-#include "support/SuiteNames.h"
 #include "ui/tables/Header.h"
+#include "support/SuiteNames.h"
 #include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ TEST(Header, ReportsTheSectionUnderTheMouseAndItsLeaving)
     QSignalSpy left(header, &Header::changeLeave);
 
     // The header reads the position from the pointer's global place.
-    auto move = [&](int x) {
+    auto move = [&](int x)
+    {
         const QPoint local(x, 5);
         QMouseEvent event(QEvent::MouseMove, local, header->viewport()->mapToGlobal(local), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);

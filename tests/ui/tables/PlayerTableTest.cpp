@@ -1,16 +1,18 @@
+#include "ui/tables/PlayerTable.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "ui/tables/Header.h"
-#include "ui/tables/PlayerTable.h"
+#include "ui/tables/PlayerTableFixture.h"
 #include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>
@@ -38,91 +40,6 @@ protected:
         delete drag;
     }
 };
-
-// A league with a club, the human manager at it, and a list of players. The
-// club holds a report on every even-numbered player.
-class PlayerTableFixture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_iSavedManager = g_usCurrentManagerId;
-        m_iSavedTeam = g_iCurrentTeamId;
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
-        m_iSavedHistoryCurrent = g_iHistoryCurrent;
-        m_iSavedHistoryCount = g_iHistoryCount;
-
-        m_pLeague = m_World.AddLeague();
-        m_pRules = m_World.AddRules(m_pLeague);
-        m_pClub = m_World.AddTeam(m_pLeague);
-        m_pOther = m_World.AddTeam(m_pLeague);
-        m_pManager = m_World.AddActiveManager(m_pClub);
-        g_iCurrentTeamId = m_pClub->GetId();
-    }
-    void TearDown() override
-    {
-        TestWorld::Clear();
-        g_usCurrentManagerId = m_iSavedManager;
-        g_iCurrentTeamId = m_iSavedTeam;
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
-        g_iHistoryCurrent = m_iSavedHistoryCurrent;
-        g_iHistoryCount = m_iSavedHistoryCount;
-    }
-
-    // Players named "P<index>" in the club, scouted by it when even.
-    QList<CPlayer*> AddPlayers(int count)
-    {
-        QList<CPlayer*> players;
-        for (int i = 0; i < count; ++i)
-        {
-            CPlayer* p = m_World.AddPlayer();
-            m_World.SetName(p, "First", QString("P%1").arg(i, 3, 10, QChar('0')));
-            p->SetTeamId(m_pClub->GetId());
-            p->m_iPosition = CPlayer::PosCentre;
-            if (i % 2 == 0)
-                Scout(p, true);
-            players << p;
-        }
-        return players;
-    }
-    void Scout(CPlayer* player, bool detailed)
-    {
-        auto* report = new CScoutReport();
-        report->m_iTeamId = m_pClub->GetId();
-        report->m_bComplete = detailed;
-        player->m_lScoutReports << report;
-    }
-
-    static void Show(PlayerTable& table, const QList<CPlayer*>& players, int view, int page, int mode = 1)
-    {
-        table.m_PlayerList = players;
-        table.m_iViewType = view;
-        table.m_iPage = page;
-        table.FillTable(-1, uint16_t(mode), 0);
-    }
-    static QColor Colour(const QTreeWidgetItem* item, int column)
-    {
-        return item->foreground(column).color();
-    }
-
-    TestWorld m_World;
-    CLeague* m_pLeague = nullptr;
-    CRules* m_pRules = nullptr;
-    CTeam* m_pClub = nullptr;
-    CTeam* m_pOther = nullptr;
-    CPersonnel* m_pManager = nullptr;
-
-private:
-    uint16_t m_iSavedManager = 0;
-    int m_iSavedTeam = -1;
-    int m_iSavedColumn = 0;
-    bool m_bSavedAscending = true;
-    int m_iSavedHistoryCurrent = 0;
-    int m_iSavedHistoryCount = 0;
-};
-
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, PagesOfAHundredRows)
 {
@@ -174,6 +91,21 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     EXPECT_EQ(table.headerItem()->text(12), "SALARY");
     EXPECT_EQ(table.topLevelItem(0)->text(11), "-") << "no contract";
     EXPECT_EQ(table.topLevelItem(0)->text(12), "-");
+
+    // A contract in force shows its terms; a tryout hides them.
+    CContract contract;
+    contract.m_iStatus = CContract::StatusCurrent;
+    contract.m_iContractTeamId = m_pClub->GetId();
+    contract.m_vSalaries = QVector<int>(CContract::kYearSlots, 500000);
+    players[1]->m_vContracts.append(contract);
+    Show(table, players, 0, 0, 2);
+    EXPECT_NE(table.topLevelItem(1)->text(12), "-");
+    CContract tryout = contract;
+    tryout.m_iKind = CContract::KindTryout;
+    players[1]->m_vContracts.append(tryout);
+    Show(table, players, 0, 0, 2);
+    EXPECT_EQ(table.topLevelItem(1)->text(11), "-") << "tryout";
+    EXPECT_EQ(table.topLevelItem(1)->text(12), "-");
     EXPECT_EQ(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0)) << "rights held, playing elsewhere";
     EXPECT_EQ(Colour(table.topLevelItem(1), 1), QColor(95, 95, 95)) << "no report: grey";
     EXPECT_NE(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
@@ -189,7 +121,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
     EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
 }
-
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)
 {
@@ -239,7 +170,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTh
     }
 }
 
-
 TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHistory)
 {
     PlayerTable table(nullptr);
@@ -249,9 +179,10 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHist
     QSignalSpy back(&table, &PlayerTable::BackSlotClicked);
     QSignalSpy next(&table, &PlayerTable::NextSlotClicked);
     const QPoint row = table.visualItemRect(table.topLevelItem(0)).center();
-    auto release = [&](Qt::MouseButton button) {
-        QMouseEvent event(QEvent::MouseButtonRelease, row, table.viewport()->mapToGlobal(row), button, Qt::NoButton,
-                          Qt::NoModifier);
+    auto release = [&](Qt::MouseButton button)
+    {
+        QMouseEvent event(QEvent::MouseButtonRelease, row, table.viewport()->mapToGlobal(row), button,
+                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &event);
     };
 
@@ -284,14 +215,15 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
     Show(table, players, 0, -1);
     table.setDragEnabled(true);
     QSignalSpy started(&table, &PlayerTable::dragStarted);
-    auto drag = [&](int row) {
+    auto drag = [&](int row)
+    {
         const QPoint at = table.visualItemRect(table.topLevelItem(row)).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &press);
         const QPoint to = at + QPoint(QApplication::startDragDistance(), 0);
-        QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table.viewport(), &move);
     };
     drag(1);
@@ -302,7 +234,6 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][0].toInt(), players[0]->GetId());
 }
-
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, RatingsShowAsTheClubSeesThem)
 {

@@ -1,10 +1,10 @@
+#include "ui/tables/TableItem.h"
 #include "core/database/CNation.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPlayer.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "ui/tables/Table.h"
-#include "ui/tables/TableItem.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         const char* names[] = {"Zorn", "abel", "Berg", "Kask"};
-        const int positions[] = {CPlayer::PosGoalie, CPlayer::PosLeftDefence, CPlayer::PosGoalie, CPlayer::PosCentre};
+        const int positions[] = {CPlayer::PosGoalie, CPlayer::PosLeftDefence, CPlayer::PosGoalie,
+                                 CPlayer::PosCentre};
         const int overall[] = {70, 50, 60, 50};
         for (int i = 0; i < 4; ++i)
         {
@@ -67,8 +68,11 @@ TEST_F_IN(TableItem, TableItemOrder, SpecialColumnsOrderByTheRecordsBehindTheRow
         QStringList expectedIds;
     };
     const Case cases[] = {
-        {"position code, ties by last name", [](TableSortColumns& s) { s.m_iPosition = 1; }, {"2", "0", "1", "3"}},
-        {"last name, capitals before small letters", [](TableSortColumns& s) { s.m_iLastName = 1; },
+        {"position code, ties by last name",
+         [](TableSortColumns& s) { s.m_iPosition = 1; },
+         {"2", "0", "1", "3"}},
+        {"last name, capitals before small letters",
+         [](TableSortColumns& s) { s.m_iLastName = 1; },
          {"2", "3", "0", "1"}},
         {"ability, ties by last name", [](TableSortColumns& s) { s.m_iAbility = 1; }, {"3", "1", "2", "0"}},
         {"contentment", [](TableSortColumns& s) { s.m_iContentment = 1; }, {"3", "2", "1", "0"}},

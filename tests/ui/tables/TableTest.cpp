@@ -1,6 +1,6 @@
+#include "ui/tables/Table.h"
 #include "support/SuiteNames.h"
 #include "ui/tables/Header.h"
-#include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>
 

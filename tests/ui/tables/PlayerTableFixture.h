@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/development/CScoutReport.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/TestWorld.h"
+#include "ui/tables/PlayerTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QTreeWidgetItem>
+
+// A league with a club, the human manager at it, and a list of players. The
+// club holds a report on every even-numbered player.
+class PlayerTableFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_iSavedManager = g_usCurrentManagerId;
+        m_iSavedTeam = g_iCurrentTeamId;
+        m_iSavedColumn = g_iRememberedSortColumn;
+        m_bSavedAscending = g_bRememberedSortAscending;
+        m_iSavedHistoryCurrent = g_iHistoryCurrent;
+        m_iSavedHistoryCount = g_iHistoryCount;
+
+        m_pLeague = m_World.AddLeague();
+        m_pRules = m_World.AddRules(m_pLeague);
+        m_pClub = m_World.AddTeam(m_pLeague);
+        m_pOther = m_World.AddTeam(m_pLeague);
+        m_pManager = m_World.AddActiveManager(m_pClub);
+        g_iCurrentTeamId = m_pClub->GetId();
+    }
+    void TearDown() override
+    {
+        TestWorld::Clear();
+        g_usCurrentManagerId = m_iSavedManager;
+        g_iCurrentTeamId = m_iSavedTeam;
+        g_iRememberedSortColumn = m_iSavedColumn;
+        g_bRememberedSortAscending = m_bSavedAscending;
+        g_iHistoryCurrent = m_iSavedHistoryCurrent;
+        g_iHistoryCount = m_iSavedHistoryCount;
+    }
+
+    // Players named "P<index>" in the club, scouted by it when even.
+    QList<CPlayer*> AddPlayers(int count)
+    {
+        QList<CPlayer*> players;
+        for (int i = 0; i < count; ++i)
+        {
+            CPlayer* p = m_World.AddPlayer();
+            m_World.SetName(p, "First", QString("P%1").arg(i, 3, 10, QChar('0')));
+            p->SetTeamId(m_pClub->GetId());
+            p->m_iPosition = CPlayer::PosCentre;
+            if (i % 2 == 0)
+                Scout(p, true);
+            players << p;
+        }
+        return players;
+    }
+    void Scout(CPlayer* player, bool detailed)
+    {
+        auto* report = new CScoutReport();
+        report->m_iTeamId = m_pClub->GetId();
+        report->m_bComplete = detailed;
+        player->m_lScoutReports << report;
+    }
+
+    static void Show(PlayerTable& table, const QList<CPlayer*>& players, int view, int page, int mode = 1)
+    {
+        table.m_PlayerList = players;
+        table.m_iViewType = view;
+        table.m_iPage = page;
+        table.FillTable(-1, uint16_t(mode), 0);
+    }
+    static QColor Colour(const QTreeWidgetItem* item, int column) { return item->foreground(column).color(); }
+
+    TestWorld m_World;
+    CLeague* m_pLeague = nullptr;
+    CRules* m_pRules = nullptr;
+    CTeam* m_pClub = nullptr;
+    CTeam* m_pOther = nullptr;
+    CPersonnel* m_pManager = nullptr;
+
+private:
+    uint16_t m_iSavedManager = 0;
+    int m_iSavedTeam = -1;
+    int m_iSavedColumn = 0;
+    bool m_bSavedAscending = true;
+    int m_iSavedHistoryCurrent = 0;
+    int m_iSavedHistoryCount = 0;
+};

@@ -1,0 +1,274 @@
+#include "core/database/CNation.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/tables/PlayerTableColumns.h"
+#include "ui/widgets/StarLabel.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <functional>
+
+// The draft log's views (27 to 29) and the short lists beside the line editors
+// (30 to 39; the odd codes from 31 on are the narrow forms of the even ones).
+namespace PlayerTableViews27to39Local
+{
+using PlayerTableColumns::Column;
+using PlayerTableColumns::Goalie;
+using PlayerTableColumns::Skater;
+
+QVariant GamesOfHisKind(const CPlayer* p)
+{
+    return int(p->IsSkater() ? p->m_SkaterTotals.m_iGamesPlayed : p->m_GoalieTotals.m_iGamesPlayed);
+}
+
+#define TR(text) QT_TRANSLATE_NOOP("PlayerTable", text)
+using S = CSkaterTotals;
+using G = CGoalieTotals;
+
+// Columns 6 on of views 28 and 29; column 5 is the games of his own kind.
+const QList<Column> kDraftSkaterColumns = {
+    {TR("G"), 55, Skater<&S::m_iGoals>},
+    {TR("A"), 55, Skater<&S::m_iAssists>},
+    {TR("PTS"), 55, Skater<&S::m_iPoints>},
+    {TR("PIM"), 55, Skater<&S::m_iPenaltyMinutes>},
+    {TR("+/-"), 55, Skater<&S::m_iPlusMinus>},
+    {TR("PP G"), 55, Skater<&S::m_iPowerPlayGoals>},
+    {TR("PP A"), 55, Skater<&S::m_iPowerPlayAssists>},
+    {TR("SH G"), 55, Skater<&S::m_iShortHandedGoals>},
+    {TR("SH A"), 55, Skater<&S::m_iShortHandedAssists>},
+};
+const QList<Column> kDraftGoalieColumns = {
+    {TR("MIN"), 65,
+     [](const CPlayer* p) -> QVariant
+     { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, false); }},
+    {TR("W"), 55, Goalie<&G::m_iWins>},
+    {TR("L"), 55, Goalie<&G::m_iLosses>},
+    {TR("T/OL"), 55, Goalie<&G::m_iOvertimeLosses>},
+    {TR("ENG"), 55, Goalie<&G::m_iEmptyNetGoalsAgainst>},
+    {TR("SO"), 55, Goalie<&G::m_iShutouts>},
+    {TR("GA"), 55, Goalie<&G::m_iGoalsAgainst>},
+    {TR("SA"), 55, Goalie<&G::m_iShotsAgainst>},
+    {TR("GAA"), 55,
+     [](const CPlayer* p) -> QVariant
+     { return HelperOrDefault().GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2); }},
+    {TR("SV%"), 55,
+     [](const CPlayer* p) -> QVariant
+     { return HelperOrDefault().GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage); }},
+};
+
+// The statistics between "POS" and the dressed icon of views 32 to 37. The
+// narrow views keep the first statistics column of their wide view.
+const QList<Column>& LineupStatColumns(int view)
+{
+    static const QList<Column> offence = {{TR("GP"), 50, Skater<&S::m_iGamesPlayed>},
+                                          {TR("G"), 50, Skater<&S::m_iGoals>},
+                                          {TR("A"), 50, Skater<&S::m_iAssists>},
+                                          {TR("P"), 50, Skater<&S::m_iPoints>}};
+    static const QList<Column> defence = {{TR("GP"), 50, Skater<&S::m_iGamesPlayed>},
+                                          {TR("HITS"), 50, Skater<&S::m_iHits>},
+                                          {TR("TkA"), 50, Skater<&S::m_iTakeaways>},
+                                          {TR("SB"), 50, Skater<&S::m_iShotsBlocked>}};
+    static const QList<Column> goalies = {{TR("GP"), 50, Goalie<&G::m_iGamesPlayed>},
+                                          {TR("W"), 50, Goalie<&G::m_iWins>},
+                                          {TR("L"), 50, Goalie<&G::m_iLosses>},
+                                          {TR("OT"), 50, Goalie<&G::m_iOvertimeLosses>}};
+    static const QList<Column> offenceNarrow = offence.mid(0, 2);
+    static const QList<Column> defenceNarrow = defence.mid(0, 2);
+    static const QList<Column> goaliesNarrow = goalies.mid(0, 2);
+    static const QList<Column> none;
+    switch (view)
+    {
+    case 32:
+        return offence;
+    case 33:
+        return offenceNarrow;
+    case 34:
+        return defence;
+    case 35:
+        return defenceNarrow;
+    case 36:
+        return goalies;
+    case 37:
+        return goaliesNarrow;
+    default:
+        return none;
+    }
+}
+#undef TR
+
+QString TeamName(int team)
+{
+    const CTeam* club = team >= 0 ? DATABASE::GetTeam(team) : nullptr;
+    return club ? club->GetFullName(-1) : QStringLiteral("-");
+}
+} // namespace PlayerTableViews27to39Local
+
+int PlayerTable::LineupViewCode(int wideView, int windowWidth)
+{
+    return windowWidth < 1280 ? wideView + 1 : wideView;
+}
+
+void PlayerTable::FillDraftLogView(const FillContext& context)
+{
+    using namespace PlayerTableViews27to39Local;
+    QStringList labels = {tr("ROUND"), tr("PICK"), tr("POS"), tr("POTENTIAL"), tr("PLAYER")};
+    QList<int> widths = {50, 50, 55, 95, -120};
+    QList<int> align = {4, 4, 4, 4, 1};
+    const QList<Column>* stats = nullptr;
+    if (m_iViewType == 27)
+    {
+        labels << tr("NATION") << tr("AGE") << tr("GP") << tr("TEAM") << tr("DRAFTED FROM");
+        widths << 60 << 60 << 60 << 185 << 185;
+        align << 4 << 2 << 4 << 1 << 1;
+    }
+    else
+    {
+        stats = m_iViewType == 28 ? &kDraftSkaterColumns : &kDraftGoalieColumns;
+        labels << tr("GP");
+        widths << 55;
+        for (const Column& column : *stats)
+        {
+            labels << tr(column.m_pLabel);
+            widths << column.m_iWidth;
+        }
+        align = QList<int>(widths.size(), 2);
+        align[4] = 1;
+        for (int c = 0; c < 4; ++c)
+            align[c] = 4;
+    }
+    SetUpColumns(widths, labels, align, 16);
+    const QList<int> cellAlign = CellAlignments(align);
+    const CTeam* club = context.m_pManagerClub;
+    const CDraft* draft = g_iSelectedDraftId >= 0 ? DATABASE::GetDraft(g_iSelectedDraftId) : nullptr;
+
+    ForEachPageRow(
+        false,
+        [&](CPlayer* player, TableItem* item)
+        {
+            // The draft log keeps the index of the row of his draft table it
+            // shows in his sort value; a row or draft that is not there shows "-".
+            const int row = player->m_iSortValue;
+            const bool hasRow = row >= 0 && row < player->GetDraftEntryCount();
+            if (hasRow)
+                item->setData(0, Qt::DisplayRole, player->GetDraftEntryValue(row, 2) + 1);
+            else
+                item->setText(0, QStringLiteral("-"));
+            if (hasRow && draft)
+                item->setData(1, Qt::DisplayRole,
+                              player->GetDraftEntryValue(row, 2) * draft->GetOrderCount() +
+                                  player->GetDraftEntryValue(row, 3) + 1);
+            else
+                item->setText(1, QStringLiteral("-"));
+            item->setText(2, player->GetPositionShort());
+            if (club && club->HasScoutReport(player))
+                setItemWidget(item, 3, new StarLabel(this, player, true, true));
+            item->setText(4, player->GetFullName());
+            if (m_iViewType == 27)
+            {
+                SetNationPicture(item, 5, player);
+                item->setData(6, Qt::DisplayRole, int(player->GetAge()));
+                item->setData(7, Qt::DisplayRole, GamesOfHisKind(player));
+                item->setText(8, hasRow ? TeamName(player->GetDraftEntryValue(row, 4)) : QStringLiteral("-"));
+                item->setText(9, hasRow ? TeamName(player->GetDraftEntryValue(row, 6)) : QStringLiteral("-"));
+            }
+            else
+            {
+                item->setData(5, Qt::DisplayRole, GamesOfHisKind(player));
+                // Only his own kind of totals was summed: the other kind's columns stay empty.
+                const bool ownKind = player->IsSkater() == (m_iViewType == 28);
+                for (int c = 0; c < stats->size(); ++c)
+                    if (ownKind)
+                        item->setData(6 + c, Qt::DisplayRole, (*stats)[c].m_Cell(player));
+            }
+            FinishRow(item, player, 16, true, cellAlign);
+        });
+}
+
+void PlayerTable::FillLineupView(const FillContext& context)
+{
+    using namespace PlayerTableViews27to39Local;
+    const int view = m_iViewType;
+    const bool narrow = view % 2 == 1;
+    const bool ratings = view == 30 || view == 31 || view == 38 || view == 39;
+    const bool inGame = view == 38 || view == 39;
+    QStringList labels = {tr("NAME"), tr("POS")};
+    QList<int> widths = {narrow ? -100 : -120, 70};
+    const QList<Column>& stats = LineupStatColumns(view);
+    if (ratings)
+    {
+        if (!narrow)
+        {
+            labels << tr("HAP");
+            widths << 50;
+        }
+        labels << tr("FIT") << tr("ABI");
+        widths << 50 << 50;
+        if (!narrow)
+        {
+            labels << tr("POT");
+            widths << 50;
+        }
+    }
+    else
+        for (const Column& column : stats)
+        {
+            labels << tr(column.m_pLabel);
+            widths << column.m_iWidth;
+        }
+    labels << QString();
+    widths << 1;
+    const int iconColumn = int(widths.size()) - 1;
+    QList<int> align(widths.size(), 2);
+    align[0] = 1;
+    align[1] = 1;
+    if (view == 30 || view == 38)
+    {
+        align[2] = 4;
+        align[3] = 4;
+    }
+    SetUpColumns(widths, labels, align, 17);
+    // The rating texts order by the ratings behind them.
+    m_SortColumns.m_iAbility = ratings ? (narrow ? 3 : 4) : -1;
+    m_SortColumns.m_iPotential = ratings && !narrow ? 5 : -1;
+    m_SortColumns.m_iContentment = -1;
+    m_SortColumns.m_iNation = -1;
+    m_SortColumns.m_iCapHit = -1;
+    QList<int> cellAlign = CellAlignments(align);
+    if (view == 38)
+        cellAlign[iconColumn] = 0;
+    const CHelper& helper = HelperOrDefault();
+    const CTeam* club = context.m_pManagerClub;
+
+    ForEachPageRow(
+        false,
+        [&](CPlayer* player, TableItem* item)
+        {
+            item->setText(0, player->GetShortNameWithMarks(m_bShowTeam));
+            item->setText(1, player->GetPlayablePositionsText());
+            int column = 2;
+            if (ratings)
+            {
+                if (!narrow)
+                    SetPicture(item, column++, player->GetHappinessIcon(), player->GetHappinessReasonText());
+                item->setData(column++, Qt::DisplayRole,
+                              int(inGame ? player->m_Game.m_iGameTimeBudget : player->m_iFitness));
+                item->setText(column++,
+                              helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player));
+                if (!narrow)
+                    item->setText(column++, helper.GetScoutedRatingText(
+                                                player->GetPotentialAsSeenBy(club, nullptr), player));
+            }
+            else
+                for (const Column& stat : stats)
+                    item->setData(column++, Qt::DisplayRole, stat.m_Cell(player));
+            const QImage dressed = player->GetDressedIcon();
+            if (!dressed.isNull())
+                item->setIcon(iconColumn, QIcon(QPixmap::fromImage(dressed)));
+            FinishRow(item, player, 17, false, cellAlign);
+        });
+}
