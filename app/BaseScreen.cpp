@@ -25,6 +25,9 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/history/HistoryAwardsScreen.h"
+#include "ui/screens/history/HistoryLeaderboardsScreen.h"
+#include "ui/screens/history/HistoryLeagueScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -46,8 +49,20 @@ namespace BaseScreenLocal
 std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
 {
     static std::map<int, BaseScreen::ScreenFactory> table = {
-        {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
-                                      nullptr}},
+        {BaseScreen::kCreditsScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
+        {64,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeagueScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent)
+          { return new HistoryLeagueScreen(entry, parent); }}},
+        {65,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeaderboardsScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent)
+          { return new HistoryLeaderboardsScreen(entry, parent); }}},
+        {66,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryAwardsScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent)
+          { return new HistoryAwardsScreen(entry, parent); }}},
     };
     return table;
 }
@@ -388,7 +403,8 @@ QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
         return nullptr;
     if (hist)
     {
-        if (!it->second.restore || g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+        if (!it->second.restore || g_iHistoryCurrent < 0 ||
+            g_iHistoryCurrent >= static_cast<int>(g_History.size()))
             return nullptr;
         return it->second.restore(g_History[g_iHistoryCurrent], this);
     }
@@ -487,7 +503,8 @@ void BaseScreen::CloseCurrentScreen()
     m_pCurrentScreen = nullptr;
 }
 
-bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh, int view)
+bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh,
+                            int view)
 {
     bool built = false;
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
@@ -541,7 +558,8 @@ void BaseScreen::OpenHistoryScreen()
         return;
     }
     const QByteArray slot = OpenSlotName(g_History[g_iHistoryCurrent].m_iScreenType);
-    if (slot.isEmpty() || !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
+    if (slot.isEmpty() ||
+        !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
     {
         LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
         UndoHistoryStep();
@@ -869,17 +887,26 @@ void BaseScreen::openHistoryTeamScreen(bool hist)
 
 void BaseScreen::openHistoryLeagueScreen(bool hist)
 {
-    OpenScreen(64, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(64, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
 {
-    OpenScreen(65, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(65, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openHistoryAwardsScreen(bool hist)
 {
-    OpenScreen(66, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(66, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)
