@@ -49,20 +49,17 @@ namespace BaseScreenLocal
 std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
 {
     static std::map<int, BaseScreen::ScreenFactory> table = {
-        {BaseScreen::kCreditsScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
+        {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
+                                      nullptr}},
         {64,
          {[](BaseScreen* parent, const QVariant&) { return new HistoryLeagueScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent)
-          { return new HistoryLeagueScreen(entry, parent); }}},
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeagueScreen(entry, parent); }}},
         {65,
          {[](BaseScreen* parent, const QVariant&) { return new HistoryLeaderboardsScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent)
-          { return new HistoryLeaderboardsScreen(entry, parent); }}},
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeaderboardsScreen(entry, parent); }}},
         {66,
          {[](BaseScreen* parent, const QVariant&) { return new HistoryAwardsScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent)
-          { return new HistoryAwardsScreen(entry, parent); }}},
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryAwardsScreen(entry, parent); }}},
     };
     return table;
 }
@@ -403,8 +400,7 @@ QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
         return nullptr;
     if (hist)
     {
-        if (!it->second.restore || g_iHistoryCurrent < 0 ||
-            g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+        if (!it->second.restore || g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
             return nullptr;
         return it->second.restore(g_History[g_iHistoryCurrent], this);
     }
@@ -503,8 +499,7 @@ void BaseScreen::CloseCurrentScreen()
     m_pCurrentScreen = nullptr;
 }
 
-bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh,
-                            int view)
+bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh, int view)
 {
     bool built = false;
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
@@ -558,8 +553,7 @@ void BaseScreen::OpenHistoryScreen()
         return;
     }
     const QByteArray slot = OpenSlotName(g_History[g_iHistoryCurrent].m_iScreenType);
-    if (slot.isEmpty() ||
-        !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
+    if (slot.isEmpty() || !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
     {
         LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
         UndoHistoryStep();
