@@ -25,6 +25,9 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/history/HistoryAwardsScreen.h"
+#include "ui/screens/history/HistoryLeaderboardsScreen.h"
+#include "ui/screens/history/HistoryLeagueScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -48,6 +51,15 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
     static std::map<int, BaseScreen::ScreenFactory> table = {
         {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
                                       nullptr}},
+        {64,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeagueScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeagueScreen(entry, parent); }}},
+        {65,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeaderboardsScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeaderboardsScreen(entry, parent); }}},
+        {66,
+         {[](BaseScreen* parent, const QVariant&) { return new HistoryAwardsScreen(parent); },
+          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryAwardsScreen(entry, parent); }}},
     };
     return table;
 }
@@ -869,17 +881,26 @@ void BaseScreen::openHistoryTeamScreen(bool hist)
 
 void BaseScreen::openHistoryLeagueScreen(bool hist)
 {
-    OpenScreen(64, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(64, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
 {
-    OpenScreen(65, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(65, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openHistoryAwardsScreen(bool hist)
 {
-    OpenScreen(66, hist, QVariant(-1), TopBar::League, false);
+    // The history pages build their content once they are shown; a page already
+    // shown is rebuilt.
+    if (OpenScreen(66, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)

@@ -8,6 +8,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CRecordBook.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
@@ -243,4 +244,5 @@ void CLeague::ClearLeaderCache()
 {
     using namespace CLeagueLeadersLocal;
     TheCaches().clear();
+    CRecordBook::ClearCache();
 }

@@ -3,9 +3,11 @@
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/league/CGame.h"
+#include "core/league/CRecordBook.h"
 #include "core/league/CTransaction.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CGoalieSeasonLine.h"
+#include "core/people/CPlayer.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/sortkeys/RecordKeyOrder.h"
@@ -94,4 +96,25 @@ bool CompareCityPopulation(const CCity* a, const CCity* b)
         return city->GetPopulation();
     };
     return RecordKeyOrder::GreaterFirst(population(a), population(b));
+}
+
+bool RecordLineOrder::operator()(const CRecordLine* a, const CRecordLine* b) const
+{
+    if (!a || !b)
+        return a && !b;
+    const double va = RecordKeyOrder::Real(a->Value(m_iCode));
+    const double vb = RecordKeyOrder::Real(b->Value(m_iCode));
+    if (va != vb)
+        return m_iCode == 605 ? va < vb : va > vb;
+    if (m_iCode == 521)
+    {
+        if (a->m_iGoals != b->m_iGoals)
+            return a->m_iGoals > b->m_iGoals;
+        if (a->m_iGamesPlayed != b->m_iGamesPlayed)
+            return a->m_iGamesPlayed < b->m_iGamesPlayed;
+    }
+    const QString none;
+    const QString& na = a->m_pPlayer ? a->m_pPlayer->GetLastName() : none;
+    const QString& nb = b->m_pPlayer ? b->m_pPlayer->GetLastName() : none;
+    return na < nb;
 }

@@ -5,6 +5,7 @@ class CGame;
 class CGoalieSeasonLine;
 class CLeagueEvent;
 class CNation;
+struct CRecordLine;
 class CSkaterSeasonLine;
 class CStaffSeasonLine;
 class CTransaction;
@@ -37,3 +38,15 @@ bool CompareSeasonYear(const CStaffSeasonLine* a, const CStaffSeasonLine* b);
 bool CompareNationName(const CNation* a, const CNation* b);
 // The most populous city first.
 bool CompareCityPopulation(const CCity* a, const CCity* b);
+
+// Record-book lines (CRecordBook) by a leaderboard's statistic code, the leader
+// first: the greater value, for the goals-against average (605) the smaller;
+// points go on by goals, greater first, then by games, fewer first. Equal
+// numbers go by the player's last name in plain character order. A missing
+// line sorts after every line.
+struct RecordLineOrder
+{
+    int m_iCode = 0;
+    bool operator()(const CRecordLine* a, const CRecordLine* b) const;
+    bool operator()(const CRecordLine& a, const CRecordLine& b) const { return (*this)(&a, &b); }
+};
