@@ -12,11 +12,7 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, int width, int height,
                                          const QString& presetText)
     : BaseDialog(parent, width, height, title, displayText, okButton, cancelButton, helpButton)
 {
-    auto* label = new QLabel(displayText, m_pBox);
-    label->setObjectName(QStringLiteral("dialog_msg"));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(50, 95, 75, 20);
-    m_pField = EnterTextDialog::MakeField(this, m_pBox, QRect(130, 95, 240, 20), presetText);
+    m_pField = EnterTextDialog::MakeEntryRow(this, m_pBox, displayText, 75, 130, presetText);
 
     auto* dbLabel = new QLabel(tr("Database:"), m_pBox);
     dbLabel->setObjectName(QStringLiteral("dialog_msg"));

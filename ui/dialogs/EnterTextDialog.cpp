@@ -10,18 +10,18 @@ EnterTextDialog::EnterTextDialog(QWidget* parent, int width, int height, const Q
                                  const QString& presetText)
     : BaseDialog(parent, width, height, title, displayText, okButton, cancelButton, helpButton)
 {
-    auto* label = new QLabel(displayText, m_pBox);
-    label->setObjectName(QStringLiteral("dialog_msg"));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(50, 95, 50, 20);
-    m_pField = MakeField(this, m_pBox, QRect(100, 95, 240, 20), presetText);
+    m_pField = MakeEntryRow(this, m_pBox, displayText, 50, 100, presetText);
 }
 
-QLineEdit* EnterTextDialog::MakeField(BaseDialog* dialog, QWidget* box, const QRect& geometry,
-                                      const QString& preset)
+QLineEdit* EnterTextDialog::MakeEntryRow(BaseDialog* dialog, QWidget* box, const QString& label,
+                                         int labelWidth, int fieldX, const QString& preset)
 {
+    auto* text = new QLabel(label, box);
+    text->setObjectName(QStringLiteral("dialog_msg"));
+    text->setTextFormat(Qt::PlainText);
+    text->setGeometry(50, 95, labelWidth, 20);
     auto* field = new QLineEdit(box);
-    field->setGeometry(geometry);
+    field->setGeometry(fieldX, 95, 240, 20);
     field->setMaxLength(131);
     if (!preset.isEmpty())
         field->setText(preset);

@@ -16,10 +16,11 @@ public:
 
     QLineEdit* Field() const { return m_pField; }
 
-    // The entry field of the text dialogs: at most 131 characters, the preset
-    // text, Return as OK and the keyboard focus once the dialog is shown.
-    static QLineEdit* MakeField(BaseDialog* dialog, QWidget* box, const QRect& geometry,
-                                const QString& preset);
+    // The entry row of the text dialogs: the label "dialog_msg" of that width
+    // and the field at fieldX, at most 131 characters, holding the preset
+    // text, with Return as OK and the keyboard focus once the dialog is shown.
+    static QLineEdit* MakeEntryRow(BaseDialog* dialog, QWidget* box, const QString& label, int labelWidth,
+                                   int fieldX, const QString& preset);
 
 signals:
     void okReaction(QString dest, QString game);

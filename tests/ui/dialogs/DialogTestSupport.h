@@ -2,7 +2,9 @@
 
 #include "core/database/GlobalState.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdint>
 
@@ -26,6 +28,31 @@ public:
 private:
     uint16_t m_usWidth;
     uint16_t m_usHeight;
+};
+
+// A folder table in a temporary folder, with its config and saved-games
+// folders made, for one test; the old table comes back at the end.
+class TestSavesFolders
+{
+public:
+    TestSavesFolders() : m_Old(g_FolderList)
+    {
+        const QString root = m_Dir.path();
+        g_FolderList = QStringList{root, root, Config(), root, root, Saves()};
+        QDir().mkpath(Config());
+        QDir().mkpath(Saves());
+    }
+    ~TestSavesFolders() { g_FolderList = m_Old; }
+    TestSavesFolders(const TestSavesFolders&) = delete;
+    TestSavesFolders& operator=(const TestSavesFolders&) = delete;
+
+    QString Root() const { return m_Dir.path(); }
+    QString Config() const { return m_Dir.path() + QStringLiteral("/config"); }
+    QString Saves() const { return m_Dir.path() + QStringLiteral("/saves"); }
+
+private:
+    QTemporaryDir m_Dir;
+    QStringList m_Old;
 };
 
 // The dialog's button with that object name; null when it has none.

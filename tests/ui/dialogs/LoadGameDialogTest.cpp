@@ -25,10 +25,6 @@ class LoadGameDialogList : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_OldFolders = g_FolderList;
-        const QString root = m_Dir.path();
-        g_FolderList = QStringList{root, root, root + "/config", root, root, Saves()};
-        QDir().mkpath(Saves());
         m_pOldList = g_pSavedGames;
         g_pSavedGames = &m_List;
         m_pOldStore = g_pDatabase;
@@ -38,10 +34,9 @@ protected:
     {
         g_pDatabase = m_pOldStore;
         g_pSavedGames = m_pOldList;
-        g_FolderList = m_OldFolders;
     }
 
-    QString Saves() const { return m_Dir.path() + "/saves"; }
+    QString Saves() const { return m_Folders.Saves(); }
     // A game's folder with a file and a subfolder, and its entry in the list.
     CSavedGameEntry* AddGame(const QString& name, const QString& league = "Northern League",
                              const QDate& date = QDate(2014, 1, 12))
@@ -80,10 +75,9 @@ protected:
         return Button(dialog, name)->isEnabled();
     }
 
-    QTemporaryDir m_Dir;
+    TestSavesFolders m_Folders;
     QWidget m_Parent;
     CSavedGameList m_List;
-    QStringList m_OldFolders;
     CSavedGameList* m_pOldList = nullptr;
     DATABASE* m_pOldStore = nullptr;
 };
@@ -182,7 +176,7 @@ TEST_F(LoadGameDialogList, FoldersOutsideTheSavesOrOfTheOpenGameAreRefused)
 {
     QTemporaryDir outside;
     QDir(outside.path()).mkpath("Elsewhere.lg");
-    QDir(m_Dir.path()).mkpath("Sibling.lg");
+    QDir(m_Folders.Root()).mkpath("Sibling.lg");
     struct Case
     {
         const char* name;
@@ -209,7 +203,7 @@ TEST_F(LoadGameDialogList, FoldersOutsideTheSavesOrOfTheOpenGameAreRefused)
         m_List.Clear();
     }
     EXPECT_TRUE(QDir(outside.path() + "/Elsewhere.lg").exists());
-    EXPECT_TRUE(QDir(m_Dir.path() + "/Sibling.lg").exists());
+    EXPECT_TRUE(QDir(m_Folders.Root() + "/Sibling.lg").exists());
     EXPECT_TRUE(QDir(Saves()).exists());
 
     AddGame("Open");

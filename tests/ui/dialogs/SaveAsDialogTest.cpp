@@ -32,11 +32,6 @@ class SaveAsDialogCopy : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_OldFolders = g_FolderList;
-        const QString root = m_Dir.path();
-        g_FolderList = QStringList{root, root, root + "/config", root, root, Saves()};
-        QDir().mkpath(Saves());
-        QDir().mkpath(root + "/config");
         m_pOldList = g_pSavedGames;
         g_pSavedGames = &m_List;
         m_pOldSettings = g_pSettings;
@@ -71,10 +66,9 @@ protected:
         g_pHallOfFame = m_pOldHall;
         g_pSettings = m_pOldSettings;
         g_pSavedGames = m_pOldList;
-        g_FolderList = m_OldFolders;
     }
 
-    QString Saves() const { return m_Dir.path() + "/saves"; }
+    QString Saves() const { return m_Folders.Saves(); }
     void Write(const QString& path, const QByteArray& bytes) const
     {
         const QString full = Saves() + "/" + path;
@@ -114,7 +108,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir m_Dir;
+    TestSavesFolders m_Folders;
     QWidget m_Parent;
     GameDate m_Date{QDate(2014, 1, 12)};
     TestWorld m_World;
@@ -122,7 +116,6 @@ protected:
     CSettings m_Settings;
     CHallOfFame m_Hall;
     std::unique_ptr<DATABASE> m_pStore;
-    QStringList m_OldFolders;
     CSavedGameList* m_pOldList = nullptr;
     CSettings* m_pOldSettings = nullptr;
     CHallOfFame* m_pOldHall = nullptr;

@@ -24,9 +24,6 @@ class SettingsDialogValues : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_OldFolders = g_FolderList;
-        g_FolderList = QStringList{m_Dir.path(), m_Dir.path(), m_Dir.path() + "/config"};
-        QDir().mkpath(m_Dir.path() + "/config");
         m_pOldSettings = g_pSettings;
         g_pSettings = &m_Settings;
         m_Settings.m_sWindowSize = "1280 * 800";
@@ -35,7 +32,6 @@ protected:
     {
         SetGameFileWriteFault(QString());
         g_pSettings = m_pOldSettings;
-        g_FolderList = m_OldFolders;
     }
     std::unique_ptr<SettingsDialog> Open()
     {
@@ -56,15 +52,14 @@ protected:
     CSettings ReadFile() const
     {
         CSettings read;
-        EXPECT_TRUE(ReadGameFile(m_Dir.path() + "/config/settings.dat",
+        EXPECT_TRUE(ReadGameFile(m_Folders.Config() + "/settings.dat",
                                  [&read](QDataStream& in) { return read.Load(in); }));
         return read;
     }
 
-    QTemporaryDir m_Dir;
+    TestSavesFolders m_Folders;
     QWidget m_Parent;
     CSettings m_Settings;
-    QStringList m_OldFolders;
     CSettings* m_pOldSettings = nullptr;
 };
 
@@ -139,7 +134,7 @@ TEST_F(SettingsDialogValues, CancelPutsTheValuesBackAndWritesNothing)
     EXPECT_FALSE(m_Settings.m_bMetricSystem);
     EXPECT_EQ(m_Settings.m_iLanguage, 0);
     EXPECT_EQ(reload.count(), 2) << "and the old language rebuilds it again";
-    EXPECT_FALSE(QFile::exists(m_Dir.path() + "/config/settings.dat"));
+    EXPECT_FALSE(QFile::exists(m_Folders.Config() + "/settings.dat"));
 }
 
 TEST_F(SettingsDialogValues, AFailedWriteIsReportedAndTheDialogStays)
