@@ -20,8 +20,17 @@
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "ui/dialogs/CloseGameDialog.h"
+#include "ui/dialogs/DoneDialog.h"
+#include "ui/dialogs/EnterGameNameDialog.h"
+#include "ui/dialogs/EnterTextDialog.h"
+#include "ui/dialogs/HelpDialog.h"
+#include "ui/dialogs/LoadGameDialog.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/MessageDialogLong.h"
 #include "ui/dialogs/ProgressDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
+#include "ui/dialogs/SaveAsDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -237,7 +246,10 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     Init();
 }
 
-BaseScreen::~BaseScreen() = default;
+BaseScreen::~BaseScreen()
+{
+    SetProgressHook({});
+}
 
 void BaseScreen::Init()
 {
@@ -252,6 +264,10 @@ void BaseScreen::Init()
     LogLine(QStringLiteral("Startup - Start game-start process!"));
     g_FolderList = {QDir(QCoreApplication::applicationDirPath()).absolutePath()};
     LoadHints();
+    // The core's long work (saving, loading, the day's run) repaints the
+    // progress dialog through this hook; clicks and keys wait until the work
+    // is done, so none of them can start the same work a second time inside it.
+    SetProgressHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
     g_iScreenLeft = g_iScreenTop = g_iScreenWidth = g_iScreenHeight = 0;
@@ -327,12 +343,12 @@ void BaseScreen::SetUpFolders()
         progress.open = [this](int max)
         {
             openProgressDialog(max);
-            QCoreApplication::processEvents();
+            RunProgressHook();
         };
         progress.update = [this](int step, const QString& text)
         {
             updateProgressDialog(step, text);
-            QCoreApplication::processEvents();
+            RunProgressHook();
         };
         progress.close = [this] { closeProgressDialog(); };
         progress.message = [this](const QString& title, const QString& text)
@@ -400,7 +416,8 @@ QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
         return nullptr;
     if (hist)
     {
-        if (!it->second.restore || g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+        if (!it->second.restore || g_iHistoryCurrent < 0 ||
+            g_iHistoryCurrent >= static_cast<int>(g_History.size()))
             return nullptr;
         return it->second.restore(g_History[g_iHistoryCurrent], this);
     }
@@ -499,7 +516,8 @@ void BaseScreen::CloseCurrentScreen()
     m_pCurrentScreen = nullptr;
 }
 
-bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh, int view)
+bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh,
+                            int view)
 {
     bool built = false;
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
@@ -553,7 +571,8 @@ void BaseScreen::OpenHistoryScreen()
         return;
     }
     const QByteArray slot = OpenSlotName(g_History[g_iHistoryCurrent].m_iScreenType);
-    if (slot.isEmpty() || !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
+    if (slot.isEmpty() ||
+        !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
     {
         LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
         UndoHistoryStep();
@@ -1194,20 +1213,20 @@ void BaseScreen::loadGame(QString dest)
     ResetHistory();
 
     updateProgressDialog(3, tr("Load Injuries"));
-    QCoreApplication::processEvents();
+    RunProgressHook();
     g_InjuryTypes.clear();
     if (DMPT_CUST < g_FolderList.size())
         CInjuryType::LoadInjuryTypes(g_FolderList.at(DMPT_CUST) + QStringLiteral("/database"));
 
     updateProgressDialog(5, tr("Load Text Engine"));
-    QCoreApplication::processEvents();
+    RunProgressHook();
     delete g_pTextEngine;
     g_pTextEngine = new TextEngine();
     if (DMPT_CUST < g_FolderList.size())
         g_pTextEngine->LoadTextFile(g_FolderList.at(DMPT_CUST) + QStringLiteral("/text/english.xml"));
 
     updateProgressDialog(10, tr("Create Database"));
-    QCoreApplication::processEvents();
+    RunProgressHook();
     g_pDatabase = new DATABASE(dest);
     connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
@@ -1382,21 +1401,29 @@ void BaseScreen::openMessageDialog(QString title, QString display_text, QString 
 void BaseScreen::openMessageDialogLong(QString title, QString display_text, QString ok_button,
                                        QString cancel_button, QString help_button)
 {
-    // The long message is the same dialog with room for more text.
     auto* dialog =
-        new MessageDialog(this, 500, 250, title, display_text, ok_button, cancel_button, help_button);
+        new MessageDialogLong(this, 500, 250, title, display_text, ok_button, cancel_button, help_button);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     ShowDialog(dialog);
 }
 
-void BaseScreen::openEnterTextDialog(QString, QString, QString, QString, QString)
+void BaseScreen::openEnterTextDialog(QString title, QString display_text, QString ok_button,
+                                     QString cancel_button, QString help_button)
 {
-    NoDialog("openEnterTextDialog");
+    auto* dialog = new EnterTextDialog(this, 450, 190, title, display_text, ok_button, cancel_button,
+                                       help_button, QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
-void BaseScreen::openEnterGameNameDialog(QString, QString, QString, QString, QString)
+void BaseScreen::openEnterGameNameDialog(QString title, QString display_text, QString ok_button,
+                                         QString cancel_button, QString help_button)
 {
-    NoDialog("openEnterGameNameDialog");
+    auto* dialog = new EnterGameNameDialog(this, 450, 250, title, display_text, ok_button, cancel_button,
+                                           help_button, QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &EnterGameNameDialog::okReaction, this, &BaseScreen::startModernGame);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openEnterTweetDialog(QString, QString, QString, QString, QString, QString)
@@ -1404,9 +1431,17 @@ void BaseScreen::openEnterTweetDialog(QString, QString, QString, QString, QStrin
     NoDialog("openEnterTweetDialog");
 }
 
-void BaseScreen::openLoadGameDialog(QString, QString, QString, QString, QString)
+void BaseScreen::openLoadGameDialog(QString title, QString display_text, QString ok_button,
+                                    QString cancel_button, QString help_button)
 {
-    NoDialog("openLoadGameDialog");
+    auto* dialog = new LoadGameDialog(this, 800, g_usWindowHeight / 3 * 2 + 20, title, display_text,
+                                      ok_button, cancel_button, help_button);
+    connect(dialog, &LoadGameDialog::LoadGame, this, &BaseScreen::loadGame);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
+    connect(dialog, &LoadGameDialog::openQuestionDialog, this, &BaseScreen::openQuestionDialog);
+    connect(dialog, &LoadGameDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openCloseGameDialog()
@@ -1414,9 +1449,12 @@ void BaseScreen::openCloseGameDialog()
     // A game played live is never interrupted by the quit question.
     if (m_pGameScreen)
         return;
-    auto* dialog = new CloseGameDialog(this, 500, 200, tr("Quit Program"),
-                                       tr("Are you sure you want to quit the program?"), tr("Yes"), tr("No"));
+    auto* dialog = new CloseGameDialog(this, 500, 200, QStringLiteral("Quit Program"),
+                                       QStringLiteral("Are you sure you want to quit the program?"),
+                                       QStringLiteral("Yes"), QStringLiteral("No"));
     connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &CloseGameDialog::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     ShowDialog(dialog);
 }
@@ -1431,9 +1469,11 @@ void BaseScreen::openRosterLimitDialog(int, int)
     NoDialog("openRosterLimitDialog");
 }
 
-void BaseScreen::openDoneDialog(int)
+void BaseScreen::openDoneDialog(int reason)
 {
-    NoDialog("openDoneDialog");
+    auto* dialog = new DoneDialog(this, reason);
+    connect(dialog, &DoneDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openErrorDialog()
@@ -1468,7 +1508,12 @@ void BaseScreen::openCreateTeamFileDialog()
 
 void BaseScreen::openSettingsScreen()
 {
-    NoDialog("openSettingsScreen");
+    auto* dialog = new SettingsDialog(this, 625, 490, QStringLiteral("Preferences"), QString(),
+                                      QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
+    connect(dialog, &SettingsDialog::ReloadStartScreen, this, &BaseScreen::ReloadStartScreen);
+    connect(dialog, &SettingsDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openSimToDateDialog()
@@ -1476,9 +1521,19 @@ void BaseScreen::openSimToDateDialog()
     NoDialog("openSimToDateDialog");
 }
 
-void BaseScreen::openQuestionDialog(int)
+void BaseScreen::openQuestionDialog(int question)
 {
-    NoDialog("openQuestionDialog");
+    auto* dialog = new QuestionDialog(this, question, 500, 200, QString(), QString(), QStringLiteral("Yes"),
+                                      QStringLiteral("No"));
+    connect(dialog, &QuestionDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    connect(dialog, &QuestionDialog::finalizeDraftPick, this, &BaseScreen::finalizeDraftPick);
+    connect(dialog, &QuestionDialog::finalizeDraftProtection, this, &BaseScreen::finalizeDraftProtection);
+    connect(dialog, &QuestionDialog::deleteSavedGame, this, &BaseScreen::deleteSavedGame);
+    connect(dialog, &QuestionDialog::simToEnd, this, &BaseScreen::simToEnd);
+    connect(dialog, &QuestionDialog::openHomeScreen, this, &BaseScreen::openHomeScreen);
+    connect(dialog, &QuestionDialog::updateUpperArea, this, &BaseScreen::updateUpperArea);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openSaveQuickstartDialog()
@@ -1488,7 +1543,15 @@ void BaseScreen::openSaveQuickstartDialog()
 
 void BaseScreen::openSaveAsDialog()
 {
-    NoDialog("openSaveAsDialog");
+    auto* dialog = new SaveAsDialog(this, 600, 300, QStringLiteral("Save Game as ..."), QString(),
+                                    QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &SaveAsDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &SaveAsDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &SaveAsDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openLoadQuickstartDialog()
@@ -1501,9 +1564,9 @@ void BaseScreen::openFilterDialog()
     NoDialog("openFilterDialog");
 }
 
-void BaseScreen::openHelpDialog(int)
+void BaseScreen::openHelpDialog(int id)
 {
-    NoDialog("openHelpDialog");
+    ShowDialog(new HelpDialog(this, id));
 }
 
 void BaseScreen::openComplexMenuDialog(int)
@@ -1581,7 +1644,7 @@ void BaseScreen::updateProgressDialog(int step, QString desc)
 {
     NextHint();
     if (m_pProgressDialog)
-        m_pProgressDialog->Update(step, desc);
+        m_pProgressDialog->UpdateProgress(step, desc);
 }
 
 void BaseScreen::closeProgressDialog()

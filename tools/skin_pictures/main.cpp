@@ -1,6 +1,6 @@
 // Draws the default skin's stars, rating bars, the rink's active zone, the
-// arrows of its drop-down and number boxes, the players' mood faces and the
-// injury status crosses of the player lists.
+// arrows of its drop-down and number boxes, the players' mood faces, the
+// injury status crosses of the player lists and the dialogs' pictures.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>
@@ -251,6 +251,137 @@ bool Save(const QImage& image, const QString& path)
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     return false;
 }
+
+// --- The dialogs' pictures ---
+const QString kSkin = QStringLiteral("data/skins/default/");
+
+// The confirmation's tick: a white check in a green disc.
+QImage DrawConfirmIcon()
+{
+    QImage image(70, 60, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient disc(0, 2, 0, 58);
+    disc.setColorAt(0.0, QColor(0x6E, 0xD8, 0x7A));
+    disc.setColorAt(1.0, QColor(0x1E, 0x8A, 0x3C));
+    p.setPen(QPen(QColor(0x14, 0x5C, 0x28), 2));
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(7, 2, 56, 56));
+    QPainterPath tick;
+    tick.moveTo(21, 31);
+    tick.lineTo(31, 41);
+    tick.lineTo(50, 19);
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    return image;
+}
+
+// The frame both help pictures share: a card with the skin's blue ground.
+void DrawHelpCard(QPainter& p, const QSize& size)
+{
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0.0, QColor(0x1F, 0x4A, 0x6B));
+    ground.setColorAt(1.0, QColor(0x0D, 0x1B, 0x28));
+    p.setPen(QPen(QColor(0x5D, 0x8F, 0xB5), 3));
+    p.setBrush(ground);
+    p.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 14, 14);
+}
+
+// The assistant manager: head and shoulders in a dark suit, a clipboard under
+// his arm.
+QImage DrawAssistantPicture()
+{
+    const QSize size(278, 364);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawHelpCard(p, size);
+
+    QPainterPath suit;
+    suit.moveTo(34, 362);
+    suit.cubicTo(34, 250, 80, 222, 139, 222);
+    suit.cubicTo(198, 222, 244, 250, 244, 362);
+    suit.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x22, 0x2B, 0x36));
+    p.drawPath(suit);
+    QPolygonF shirt;
+    shirt << QPointF(112, 226) << QPointF(166, 226) << QPointF(139, 300);
+    p.setBrush(QColor(0xF2, 0xF4, 0xF6));
+    p.drawPolygon(shirt);
+    QPolygonF tie;
+    tie << QPointF(132, 232) << QPointF(146, 232) << QPointF(150, 290) << QPointF(139, 304)
+        << QPointF(128, 290);
+    p.setBrush(QColor(0xC8, 0x32, 0x3C));
+    p.drawPolygon(tie);
+
+    p.setBrush(QColor(0xE8, 0xB8, 0x94));
+    p.drawRect(QRectF(122, 186, 34, 40));
+    QRadialGradient face(130, 128, 70);
+    face.setColorAt(0.0, QColor(0xF6, 0xD2, 0xB4));
+    face.setColorAt(1.0, QColor(0xD9, 0xA2, 0x7E));
+    p.setBrush(face);
+    p.drawEllipse(QRectF(94, 92, 90, 108));
+    QPainterPath hair;
+    hair.moveTo(92, 140);
+    hair.cubicTo(86, 84, 190, 74, 186, 140);
+    hair.cubicTo(176, 110, 112, 104, 92, 140);
+    p.setBrush(QColor(0x5A, 0x3A, 0x22));
+    p.drawPath(hair);
+    p.setBrush(QColor(0x22, 0x2B, 0x36));
+    p.drawEllipse(QRectF(118, 138, 9, 9));
+    p.drawEllipse(QRectF(151, 138, 9, 9));
+    p.setPen(QPen(QColor(0x8E, 0x4E, 0x3A), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(122, 150, 34, 26), 200 * 16, 140 * 16);
+
+    p.setPen(QPen(QColor(0x8E, 0x5E, 0x08), 2));
+    p.setBrush(QColor(0xC9, 0x9A, 0x5B));
+    p.drawRoundedRect(QRectF(176, 270, 62, 84), 5, 5);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(183, 282, 48, 64));
+    p.setPen(QPen(QColor(0x5D, 0x8F, 0xB5), 2));
+    for (int line = 0; line < 5; ++line)
+        p.drawLine(QPointF(188, 292 + line * 11), QPointF(226, 292 + line * 11));
+    return image;
+}
+
+// The page help: a question mark on a puck below a lit spotlight.
+QImage DrawPageHelpPicture()
+{
+    const QSize size(278, 364);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawHelpCard(p, size);
+
+    QRadialGradient light(139, 150, 130);
+    light.setColorAt(0.0, QColor(0x8F, 0xD3, 0xFF, 120));
+    light.setColorAt(1.0, QColor(0x8F, 0xD3, 0xFF, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(QPointF(139, 150), 130, 130);
+
+    p.setBrush(QColor(0x10, 0x12, 0x16));
+    p.drawEllipse(QRectF(54, 268, 170, 52));
+    p.drawRect(QRectF(54, 256, 170, 38));
+    p.setBrush(QColor(0x2A, 0x2E, 0x36));
+    p.drawEllipse(QRectF(54, 232, 170, 52));
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(190);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.drawText(QRectF(0, 30, size.width(), 220), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
+}
+// --- end of the dialogs' pictures ---
 } // namespace
 
 int main(int argc, char** argv)
@@ -295,5 +426,8 @@ int main(int argc, char** argv)
         Save(DrawStatusCross(QColor(0xD2, 0x2B, 0x2B)), kIcons + QStringLiteral("player_status_injured.png"));
     ok &= Save(DrawStatusCross(QColor(0xE8, 0x9A, 0x1E)),
                kIcons + QStringLiteral("player_status_lightly_injured.png"));
+    ok &= Save(DrawConfirmIcon(), kSkin + QStringLiteral("icon_confirm.png"));
+    ok &= Save(DrawAssistantPicture(), kSkin + QStringLiteral("assistantGmPic.png"));
+    ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
     return ok ? 0 : 1;
 }

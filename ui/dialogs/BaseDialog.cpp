@@ -1,6 +1,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "core/database/GlobalState.h"
+#include "ui/widgets/StyledBackground.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,66 +12,69 @@ BaseDialog::BaseDialog(QWidget* parent, int width, int height, const QString& ti
     : QWidget(parent), m_sDisplayText(displayText)
 {
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
+    setAutoFillBackground(false);
 
-    m_pFrame = new QLabel(this);
-    m_pFrame->setObjectName(QStringLiteral("PopupBg"));
-    m_pFrame->setGeometry((g_usWindowWidth - width) / 2, (g_usWindowHeight - height) / 2, width, height);
-    const QRect frame = m_pFrame->geometry();
+    m_pBox = new QLabel(this);
+    m_pBox->setObjectName(QStringLiteral("PopupBg"));
+    m_pBox->setGeometry(BoxX(g_usWindowWidth, width, height), g_usWindowHeight / 2 - height / 2, width,
+                        height);
 
     if (!title.isEmpty())
     {
-        auto* header = new QLabel(title, this);
+        auto* header = new QLabel(title, m_pBox);
         header->setObjectName(QStringLiteral("dialog_header"));
-        header->setGeometry(frame.x(), frame.y(), frame.width(), 34);
-        header->setAlignment(Qt::AlignCenter);
+        header->setGeometry(15, 10, 300, 20);
     }
 
-    // The buttons sit at the frame's bottom right: OK outermost.
-    int right = frame.right() - 16;
-    auto addButton = [this, &right, &frame](const QString& text, const char* name)
-    {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(right - 110, frame.bottom() - 44, 110, 28);
-        right -= 122;
-        return button;
-    };
-    if (!okButton.isEmpty())
-    {
-        m_pOk = addButton(okButton, "dialog_button_ok");
-        connect(m_pOk, &QPushButton::clicked, this, &BaseDialog::okReactionSlot);
-    }
+    // The buttons run from the box's right edge leftwards: CANCEL outermost,
+    // then OK; HELP stands alone at the left.
+    const int y = height - 58;
+    int right = width - 20;
     if (!cancelButton.isEmpty())
     {
-        m_pCancel = addButton(cancelButton, "dialog_button_cancel");
+        right -= 97;
+        m_pCancel = new QPushButton(tr("CANCEL"), m_pBox);
+        m_pCancel->setObjectName(QStringLiteral("dialog_button_cancel"));
+        m_pCancel->setGeometry(right, y, 97, 33);
         connect(m_pCancel, &QPushButton::clicked, this, &BaseDialog::cancelReactionSlot);
+        right -= 10;
+    }
+    if (!okButton.isEmpty())
+    {
+        right -= 75;
+        m_pOk = new QPushButton(tr("OK"), m_pBox);
+        m_pOk->setObjectName(QStringLiteral("dialog_button_ok"));
+        m_pOk->setGeometry(right, y, 75, 33);
+        connect(m_pOk, &QPushButton::clicked, this, &BaseDialog::okReactionSlot);
+        right -= 20;
     }
     if (!helpButton.isEmpty())
-        m_pHelp = addButton(tr("HELP"), "dialog_button_help");
+    {
+        // No dialog of the game has help of its own yet: the button only shows.
+        m_pHelp = new QPushButton(tr("HELP"), m_pBox);
+        m_pHelp->setGeometry(20, y, m_pOk ? 75 : 97, 33);
+    }
 }
 
-QRect BaseDialog::FrameRect() const
+int BaseDialog::BoxX(int windowWidth, int width, int height)
 {
-    return m_pFrame->geometry();
+    if (windowWidth >= 1024)
+        return windowWidth / 2 - width / 2;
+    return static_cast<int>(windowWidth / 2 - height / 1.5);
 }
 
-QLabel* BaseDialog::AddDisplayText()
+void BaseDialog::paintEvent(QPaintEvent*)
 {
-    const QRect frame = FrameRect();
-    auto* text = new QLabel(m_sDisplayText, this);
-    text->setObjectName(QStringLiteral("dialog_text"));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    text->setGeometry(frame.x() + 20, frame.y() + 40, frame.width() - 40, frame.height() - 92);
-    return text;
+    // Drawn as a plain styled widget, so the skin can give the cover a look.
+    PaintStyledBackground(this);
 }
 
-void BaseDialog::okReactionSlot()
+void BaseDialog::cancelReactionSlot()
 {
     emit closeDialog();
 }
 
-void BaseDialog::cancelReactionSlot()
+void BaseDialog::okReactionSlot()
 {
     emit closeDialog();
 }

@@ -7,8 +7,10 @@ class QPushButton;
 
 // The frame of the game's dialogs: a child of the screen manager that covers
 // the whole window, so nothing beneath can be clicked while it is shown, with
-// a frame of the given size in the middle, a heading and up to three buttons.
-// A button exists only for a non-empty text.
+// a box of the given size ("PopupBg") in the middle, an optional heading and
+// the CANCEL, OK and HELP buttons at the box's bottom. A button exists only
+// for a non-empty string, but always reads the frame's own word. The frame's
+// widgets and those of the dialogs built on it are children of the box.
 class BaseDialog : public QWidget
 {
     Q_OBJECT
@@ -16,26 +18,29 @@ public:
     BaseDialog(QWidget* parent, int width, int height, const QString& title, const QString& displayText,
                const QString& okButton, const QString& cancelButton, const QString& helpButton);
 
-    QLabel* Frame() const { return m_pFrame; }
+    QLabel* Frame() const { return m_pBox; }
     QPushButton* OkButton() const { return m_pOk; }
     QPushButton* CancelButton() const { return m_pCancel; }
+    QPushButton* HelpButton() const { return m_pHelp; }
     const QString& DisplayText() const { return m_sDisplayText; }
+
+    // The box's left edge in a window of that width: centred on a wide
+    // window; a narrow one sets it off by the box's height.
+    static int BoxX(int windowWidth, int width, int height);
 
 signals:
     void closeDialog();
 
 public slots:
-    virtual void okReactionSlot();
     virtual void cancelReactionSlot();
+    virtual void okReactionSlot();
 
 protected:
-    // The frame's rectangle in the dialog's coordinates.
-    QRect FrameRect() const;
-    // Shows the display text word-wrapped between the heading and the buttons.
-    QLabel* AddDisplayText();
+    void paintEvent(QPaintEvent* event) override;
+
+    QLabel* m_pBox = nullptr;
 
 private:
-    QLabel* m_pFrame = nullptr;
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pCancel = nullptr;
     QPushButton* m_pHelp = nullptr;

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/BaseDialog.h"
 
-// A message with its OK button: the display text, word-wrapped in the frame.
+// A message of one line below the frame's heading, with the frame's buttons.
 class MessageDialog : public BaseDialog
 {
     Q_OBJECT

@@ -8,32 +8,28 @@
 ProgressDialog::ProgressDialog(QWidget* parent, int max, int width, int height)
     : BaseDialog(parent, width, height, QString(), QString(), QString(), QString(), QString())
 {
-    const QRect frame = FrameRect();
-    auto* header = new QLabel(tr("Please Wait ..."), this);
+    auto* header = new QLabel(tr("Please Wait ..."), m_pBox);
     header->setObjectName(QStringLiteral("dialog_header"));
-    header->setAlignment(Qt::AlignCenter);
-    header->setGeometry(frame.x(), frame.y(), frame.width(), 34);
+    header->setGeometry(20, 5, 120, 33);
 
-    m_pStatus = new QLabel(this);
-    m_pStatus->setObjectName(QStringLiteral("progress_status"));
+    m_pStatus = new QLabel(m_pBox);
+    m_pStatus->setTextFormat(Qt::PlainText);
     m_pStatus->setAlignment(Qt::AlignCenter);
-    m_pStatus->setGeometry(frame.x() + 20, frame.y() + 50, frame.width() - 40, 24);
+    m_pStatus->setGeometry(10, 85, 540, 30);
 
-    m_pBar = new QProgressBar(this);
-    m_pBar->setObjectName(QStringLiteral("progress_bar"));
+    m_pBar = new QProgressBar(m_pBox);
+    m_pBar->setAlignment(Qt::AlignCenter);
     m_pBar->setRange(0, max);
     m_pBar->setValue(0);
-    m_pBar->setTextVisible(false);
-    m_pBar->setGeometry(frame.x() + 30, frame.y() + 84, frame.width() - 60, 18);
+    m_pBar->setGeometry(20, 115, 540, 30);
 
-    m_pHint = new QLabel(g_strCurrentHint, this);
+    m_pHint = new QLabel(g_strCurrentHint, m_pBox);
     m_pHint->setObjectName(QStringLiteral("hint_text"));
     m_pHint->setWordWrap(true);
-    m_pHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_pHint->setGeometry(frame.x() + 30, frame.y() + 120, frame.width() - 60, frame.height() - 136);
+    m_pHint->setGeometry(20, 135, 540, 100);
 }
 
-void ProgressDialog::Update(int step, const QString& desc)
+void ProgressDialog::UpdateProgress(int step, const QString& desc)
 {
     m_pBar->setValue(step);
     m_pStatus->setText(desc);

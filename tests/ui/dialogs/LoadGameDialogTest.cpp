@@ -1,0 +1,220 @@
+// The load dialog: which saved games it lists, how a row is chosen, and what
+// DELETE may remove.
+#include "ui/dialogs/LoadGameDialog.h"
+#include "core/database/CSavedGameList.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/tables/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace dialog_test;
+
+namespace
+{
+class LoadGameDialogList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOldList = g_pSavedGames;
+        g_pSavedGames = &m_List;
+        m_pOldStore = g_pDatabase;
+        g_pDatabase = nullptr;
+    }
+    void TearDown() override
+    {
+        g_pDatabase = m_pOldStore;
+        g_pSavedGames = m_pOldList;
+    }
+
+    QString Saves() const { return m_Folders.Saves(); }
+    // A game's folder with a file and a subfolder, and its entry in the list.
+    CSavedGameEntry* AddGame(const QString& name, const QString& league = "Northern League",
+                             const QDate& date = QDate(2014, 1, 12))
+    {
+        QDir(Saves()).mkpath(name + ".lg/graphics/logo_teams");
+        QFile file(Saves() + "/" + name + ".lg/world.dat");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("world");
+        CSavedGameEntry* entry = m_List.Find(name, true);
+        entry->m_sGameName = name;
+        entry->m_sFolderName = name + ".lg";
+        entry->m_sLeagueName = league;
+        entry->m_dGameDate = date;
+        return entry;
+    }
+    std::unique_ptr<LoadGameDialog> Open()
+    {
+        auto dialog = std::make_unique<LoadGameDialog>(&m_Parent, 800, 532, "Load Game", QString(), "OK",
+                                                       "CANCEL", QString());
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        return dialog;
+    }
+    static QStringList Games(const LoadGameDialog& dialog)
+    {
+        QStringList games;
+        for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i)
+            games << dialog.List()->topLevelItem(i)->text(0);
+        return games;
+    }
+    static QString Label(const LoadGameDialog& dialog, const char* name)
+    {
+        return dialog.findChild<QLabel*>(name)->text();
+    }
+    static bool Enabled(const LoadGameDialog& dialog, const char* name)
+    {
+        return Button(dialog, name)->isEnabled();
+    }
+
+    TestSavesFolders m_Folders;
+    QWidget m_Parent;
+    CSavedGameList m_List;
+    CSavedGameList* m_pOldList = nullptr;
+    DATABASE* m_pOldStore = nullptr;
+};
+
+TEST_F(LoadGameDialogList, ListsNamedLiveGamesAndNothingIsChosen)
+{
+    AddGame("Spring");
+    AddGame("Gone")->m_bMissing = true;
+    AddGame("Nameless")->m_sGameName.clear();
+    AddGame("Undated", "", QDate());
+    auto dialog = Open();
+    EXPECT_EQ(Games(*dialog), (QStringList{"Spring", "Undated"}));
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), "12/01/2014");
+    EXPECT_EQ(dialog->List()->topLevelItem(1)->text(2), "");
+    EXPECT_EQ(dialog->List()->geometry(), QRect(25, 70, 558, 382));
+    EXPECT_EQ(dialog->findChild<QLabel*>("_League")->geometry(), QRect(588, 200, 150, 20));
+    EXPECT_EQ(Button(*dialog, "dialog_button_delete")->geometry(), QRect(20, 474, 97, 33));
+    EXPECT_FALSE(Enabled(*dialog, "dialog_button_ok"));
+    EXPECT_FALSE(Enabled(*dialog, "dialog_button_delete"));
+    EXPECT_EQ(dialog->SelectedEntry(), nullptr);
+    EXPECT_TRUE(Renders(*dialog));
+}
+
+TEST_F(LoadGameDialogList, AnEmptyListStillHasItsHeaders)
+{
+    auto dialog = Open();
+    EXPECT_EQ(dialog->List()->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog->List()->headerItem()->text(1), "League");
+    EXPECT_TRUE(Renders(*dialog));
+}
+
+TEST_F(LoadGameDialogList, TheMarkedEntryIsPreselected)
+{
+    AddGame("Spring");
+    AddGame("Autumn", "Coastal League")->m_bPreselect = true;
+    auto dialog = Open();
+    ASSERT_NE(dialog->SelectedEntry(), nullptr);
+    EXPECT_EQ(dialog->SelectedEntry()->m_sGameName, "Autumn");
+    EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
+    EXPECT_TRUE(Enabled(*dialog, "dialog_button_ok"));
+}
+
+TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
+{
+    AddGame("Spring");
+    AddGame("Autumn", "Coastal League", QDate(2015, 3, 5));
+    auto dialog = Open();
+    dialog->SelectSave(dialog->List()->topLevelItem(1), 2);
+    EXPECT_EQ(dialog->List()->topLevelItem(1)->foreground(0).color(), QColor(147, 15, 15));
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->foreground(2).color(), QColor(0, 0, 0));
+    EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
+    EXPECT_EQ(Label(*dialog, "_Date"), "05/03/2015");
+    EXPECT_TRUE(Enabled(*dialog, "dialog_button_delete"));
+
+    // The list's own current row may wander; the marked row is what loads.
+    dialog->List()->setCurrentItem(dialog->List()->topLevelItem(0));
+    QSignalSpy load(dialog.get(), &LoadGameDialog::LoadGame);
+    Button(*dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(load.count(), 1);
+    EXPECT_EQ(load.at(0).at(0).toString(), "Autumn.lg");
+}
+
+TEST_F(LoadGameDialogList, DeleteAsksQuestionElevenThenRemovesOnlyThatFolder)
+{
+    AddGame("Spring");
+    AddGame("Autumn");
+    auto dialog = Open();
+    dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+    QSignalSpy question(dialog.get(), &LoadGameDialog::openQuestionDialog);
+    Button(*dialog, "dialog_button_delete")->click();
+    ASSERT_EQ(question.count(), 1);
+    EXPECT_EQ(question.at(0).at(0).toInt(), 11);
+    EXPECT_TRUE(QDir(Saves() + "/Spring.lg").exists()) << "nothing goes before the answer";
+
+    dialog->List()->setCurrentItem(dialog->List()->topLevelItem(1));
+    dialog->deleteButtonSlot();
+    EXPECT_FALSE(QDir(Saves() + "/Spring.lg").exists());
+    EXPECT_TRUE(QFile::exists(Saves() + "/Autumn.lg/world.dat"));
+    EXPECT_EQ(Games(*dialog), (QStringList{"Autumn"}));
+    EXPECT_TRUE(m_List.at(0)->m_bMissing);
+    EXPECT_EQ(dialog->SelectedEntry(), nullptr);
+    EXPECT_FALSE(Enabled(*dialog, "dialog_button_delete"));
+}
+
+TEST_F(LoadGameDialogList, AGameWhoseFolderIsGoneOnlyLosesItsRow)
+{
+    AddGame("Spring");
+    QDir(Saves() + "/Spring.lg").removeRecursively();
+    auto dialog = Open();
+    dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+    dialog->deleteButtonSlot();
+    EXPECT_TRUE(Games(*dialog).isEmpty());
+}
+
+TEST_F(LoadGameDialogList, FoldersOutsideTheSavesOrOfTheOpenGameAreRefused)
+{
+    QTemporaryDir outside;
+    QDir(outside.path()).mkpath("Elsewhere.lg");
+    QDir(m_Folders.Root()).mkpath("Sibling.lg");
+    struct Case
+    {
+        const char* name;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"absolute", outside.path() + "/Elsewhere.lg"},
+        {"parent", ".."},
+        {"up and over", "../Sibling.lg"},
+        {"not a game folder", "config"},
+    };
+    for (const Case& c : cases)
+    {
+        CSavedGameEntry* entry = AddGame("Bad");
+        entry->m_sFolderName = c.folder;
+        auto dialog = Open();
+        dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+        QSignalSpy message(dialog.get(), &LoadGameDialog::openMessageDialog);
+        dialog->deleteButtonSlot();
+        EXPECT_EQ(message.count(), 1) << c.name;
+        EXPECT_FALSE(entry->m_bMissing) << c.name;
+        EXPECT_TRUE(LoadGameDialog::DeletableFolder(c.folder).isEmpty()) << c.name;
+        m_List.Clear();
+    }
+    EXPECT_TRUE(QDir(outside.path() + "/Elsewhere.lg").exists());
+    EXPECT_TRUE(QDir(m_Folders.Root() + "/Sibling.lg").exists());
+    EXPECT_TRUE(QDir(Saves()).exists());
+
+    AddGame("Open");
+    DATABASE store("Open");
+    store.SetGameOpen(true);
+    g_pDatabase = &store;
+    auto dialog = Open();
+    dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+    dialog->deleteButtonSlot();
+    EXPECT_TRUE(QFile::exists(Saves() + "/Open.lg/world.dat")) << "the open game keeps its folder";
+    EXPECT_EQ(Games(*dialog), (QStringList{"Open"}));
+    g_pDatabase = nullptr;
+}
+} // namespace

@@ -1,0 +1,33 @@
+#include "ui/dialogs/EnterGameNameDialog.h"
+
+#include "ui/dialogs/EnterTextDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, int width, int height, const QString& title,
+                                         const QString& displayText, const QString& okButton,
+                                         const QString& cancelButton, const QString& helpButton,
+                                         const QString& presetText)
+    : BaseDialog(parent, width, height, title, displayText, okButton, cancelButton, helpButton)
+{
+    m_pField = EnterTextDialog::MakeEntryRow(this, m_pBox, displayText, 75, 130, presetText);
+
+    auto* dbLabel = new QLabel(tr("Database:"), m_pBox);
+    dbLabel->setObjectName(QStringLiteral("dialog_msg"));
+    dbLabel->setGeometry(50, 125, 75, 20);
+    auto* combo = new QComboBox(m_pBox);
+    combo->setObjectName(QStringLiteral("dbCombo"));
+    combo->setGeometry(130, 125, 240, 20);
+    combo->addItem(tr("Opening Day"), QVariant());
+    combo->addItem(tr("Current (Mar. 5th)"), QVariant());
+    combo->setCurrentIndex(0);
+}
+
+void EnterGameNameDialog::okReactionSlot()
+{
+    const auto* combo = findChild<QComboBox*>(QStringLiteral("dbCombo"));
+    const auto dbId = static_cast<USHORT>(combo ? combo->currentIndex() : 0);
+    emit okReaction(m_pField->text(), QString(), dbId);
+}

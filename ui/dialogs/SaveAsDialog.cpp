@@ -1,0 +1,192 @@
+#include "ui/dialogs/SaveAsDialog.h"
+
+#include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
+#include "core/database/FileNames.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/database/ShellServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace SaveAsDialogLocal
+{
+const QString kSuffix = QStringLiteral(".lg");
+const QString kCopyingSuffix = QStringLiteral(".copying");
+
+struct Phase
+{
+    int max;
+    int divisor;
+    int start;
+    const char* text;
+};
+const Phase kPhases[] = {
+    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Files ...")},
+    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Team Logos ...")},
+    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy League Logos ...")},
+    {20, 20, 1, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Player Pics ...")},
+    {10, 10, 1, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Messages ...")},
+};
+} // namespace SaveAsDialogLocal
+
+using namespace SaveAsDialogLocal;
+
+SaveAsDialog::SaveAsDialog(QWidget* parent, int width, int height, const QString& title,
+                           const QString& displayText, const QString& okButton, const QString& cancelButton,
+                           const QString& helpButton)
+    : BaseDialog(parent, width, height, title, displayText, okButton, cancelButton, helpButton)
+{
+    auto* strip = new QLabel(m_pBox);
+    strip->setObjectName(QStringLiteral("dialog_header"));
+    strip->setGeometry(20, 17, 120, 33);
+    auto* heading = new QLabel(tr("Enter a new Name"), m_pBox);
+    heading->setObjectName(QStringLiteral("title_label"));
+    heading->setGeometry(25, 75, 550, 20);
+    auto* label = new QLabel(tr("New Save Name"), m_pBox);
+    label->setObjectName(QStringLiteral("panel_profile_label"));
+    label->setGeometry(25, 95, 275, 20);
+
+    m_pName = new QLineEdit(m_pBox);
+    m_pName->setObjectName(QStringLiteral("dialog_header"));
+    m_pName->setGeometry(300, 95, 275, 20);
+    m_pName->setText(g_pDatabase ? g_pDatabase->GetGameName() : QStringLiteral("New Game"));
+    connect(m_pName, &QLineEdit::returnPressed, this, &SaveAsDialog::okReactionSlot);
+    QTimer::singleShot(0, m_pName, [field = m_pName] { field->setFocus(); });
+}
+
+void SaveAsDialog::Error(const QString& text)
+{
+    emit openMessageDialog(tr("Error!"), text, QStringLiteral("OK"), QString(), QString());
+}
+
+bool SaveAsDialog::CopyPhase(const QString& from, const QString& to, int phase, QString& failed)
+{
+    const Phase& rule = kPhases[phase];
+    if (phase > 0)
+        emit CloseProgressBar();
+    emit OpenProgressBar(rule.max);
+    const QStringList files = QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const int stride = std::max<int>(1, files.size() / rule.divisor);
+    int value = rule.start;
+    for (int i = 0; i < files.size(); ++i)
+    {
+        if (i % stride == 0)
+        {
+            emit UpdateProgressBar(++value, tr(rule.text));
+            RunProgressHook();
+        }
+        if (!QFile::copy(from + QLatin1Char('/') + files.at(i), QStringLiteral("%1/%2").arg(to, files.at(i))))
+        {
+            failed = files.at(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SaveAsDialog::okReactionSlot()
+{
+    // Only an open game can be saved under another name.
+    if (!g_pDatabase || !g_pDatabase->IsGameOpen())
+        return;
+    const QString name = m_pName->text().simplified();
+    const QString folderName = name + kSuffix;
+    // The name becomes a folder: one that the file-name rules would change
+    // (empty, a separator, "..", a device name) is refused, not altered.
+    if (name.isEmpty() || SanitizeFileName(folderName) != folderName)
+    {
+        Error(tr("Invalid Game Name!"));
+        return;
+    }
+    const QString saves = g_FolderList.value(DMPT_SAVES);
+    const QString target = saves + QLatin1Char('/') + folderName;
+    if (saves.isEmpty() || QFileInfo::exists(target))
+    {
+        Error(saves.isEmpty() ? tr("Could not create game folder!") : tr("This game name already exists!"));
+        return;
+    }
+    const QString source = g_pDatabase->GameFolderPath();
+    const QString work = target + kCopyingSuffix;
+    QDir(work).removeRecursively();
+
+    // Stops the copy: the working folder goes, the message names why.
+    const auto fail = [&](const QString& text)
+    {
+        QDir(work).removeRecursively();
+        emit CloseProgressBar();
+        Error(text);
+    };
+    if (!QDir().mkpath(work))
+    {
+        fail(tr("Could not create game folder!"));
+        return;
+    }
+    QString failed;
+    const auto copyFailed = [&] { fail(tr("Could not copy \"%1\"!").arg(failed)); };
+    if (!CopyPhase(source, work, 0, failed))
+        return copyFailed();
+    const QDir dest(work);
+    if (!dest.mkdir(QStringLiteral("graphics")))
+        return fail(tr("Could not create graphics folder!"));
+    const char* const pictures[] = {"logo_teams", "logo_leagues", "player_pics"};
+    const char* const pictureErrors[] = {QT_TR_NOOP("Could not create logo_teams folder!"),
+                                         QT_TR_NOOP("Could not create logo_leagues folder!"),
+                                         QT_TR_NOOP("Could not create player_pics folder!")};
+    for (int i = 0; i < 3; ++i)
+        if (!dest.mkpath(QStringLiteral("graphics/") + QLatin1String(pictures[i])))
+            return fail(tr(pictureErrors[i]));
+    for (int i = 0; i < 3; ++i)
+    {
+        const QString sub = QStringLiteral("/graphics/") + QLatin1String(pictures[i]);
+        if (!CopyPhase(source + sub, work + sub, 1 + i, failed))
+            return copyFailed();
+    }
+    if (!dest.mkdir(QStringLiteral("messages")))
+        return fail(tr("Could not create messages folder!"));
+    if (!CopyPhase(source + QStringLiteral("/messages"), work + QStringLiteral("/messages"), 4, failed))
+        return copyFailed();
+    emit UpdateProgressBar(14, tr("Load Data ..."));
+    RunProgressHook();
+    if (!QDir().rename(work, target))
+        return fail(tr("Could not create game folder!"));
+
+    // The open game becomes the new one and is saved into its folder; a
+    // failed save removes the new folder and leaves the game as it was.
+    const QString oldName = g_pDatabase->GetGameName();
+    const QString oldFolder = g_pDatabase->GetFolderName();
+    const QString oldLastGame = g_pSettings ? g_pSettings->m_sLastGameName : QString();
+    if (g_pSettings)
+        g_pSettings->SetLastGameName(folderName);
+    g_pDatabase->GetGameName() = name;
+    g_pDatabase->SetFolderName(folderName);
+    g_pDatabase->SetupGameFolder();
+    emit CloseProgressBar();
+    emit OpenProgressBar(15);
+    const bool saved = g_pDatabase->SaveGame();
+    emit CloseProgressBar();
+    if (!saved)
+    {
+        const QString why = g_pDatabase->SaveError();
+        QDir(target).removeRecursively();
+        g_pDatabase->GetGameName() = oldName;
+        g_pDatabase->SetFolderName(oldFolder);
+        g_pDatabase->SetupGameFolder();
+        if (g_pSettings)
+            g_pSettings->SetLastGameName(oldLastGame);
+        LogLine(QStringLiteral("SaveAsDialog - saving as \"%1\" failed").arg(folderName));
+        Error(why);
+        return;
+    }
+    emit ReloadUpperArea();
+    close();
+}
+
+void SaveAsDialog::cancelReactionSlot()
+{
+    close();
+}
