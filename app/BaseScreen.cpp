@@ -25,6 +25,11 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/league/LeagueEventsScreen.h"
+#include "ui/screens/league/LeagueHomeScreen.h"
+#include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/SettingsScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -35,12 +40,20 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 
 namespace BaseScreenLocal
 {
+// The row of a screen built from its parent and restored from an entry.
+template <class Screen> BaseScreen::ScreenFactory ScreenRow()
+{
+    return {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
+            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget* { return new Screen(entry, parent); }};
+}
+
 // The screen table: every screen class this program has, by type id (or by
 // the keys of the live game's screens). A screen issue adds its row here.
 std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
@@ -48,6 +61,11 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
     static std::map<int, BaseScreen::ScreenFactory> table = {
         {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
                                       nullptr}},
+        {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
+        {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
+        {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
+        {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
+        {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
     };
     return table;
 }
@@ -1585,7 +1603,10 @@ void BaseScreen::UpdateUpperArea()
 
 void BaseScreen::updateAfterNewLeagueSelected()
 {
-    if (m_pCurrentScreen && CurrentScreenType() == kStandingsScreen)
+    // Every screen that shows the selected league follows the choice.
+    static const int kLeagueScreens[] = {kStandingsScreen, kLeagueHomeScreen, 47, 46, 38, 29, 52};
+    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
+    if (std::find(std::begin(kLeagueScreens), std::end(kLeagueScreens), type) != std::end(kLeagueScreens))
         updateMainScreen();
 }
 
