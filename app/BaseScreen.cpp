@@ -37,6 +37,11 @@
 #include "ui/screens/history/HistoryAwardsScreen.h"
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
+#include "ui/screens/league/LeagueEventsScreen.h"
+#include "ui/screens/league/LeagueHomeScreen.h"
+#include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/SettingsScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -47,28 +52,36 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 
 namespace BaseScreenLocal
 {
+// The row of a screen built from its parent and restored from an entry.
+template <class Screen> BaseScreen::ScreenFactory ScreenRow()
+{
+    return {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
+            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+            { return new Screen(entry, parent); }};
+}
+
 // The screen table: every screen class this program has, by type id (or by
 // the keys of the live game's screens). A screen issue adds its row here.
 std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
 {
     static std::map<int, BaseScreen::ScreenFactory> table = {
-        {BaseScreen::kCreditsScreen, {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); },
-                                      nullptr}},
-        {64,
-         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeagueScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeagueScreen(entry, parent); }}},
-        {65,
-         {[](BaseScreen* parent, const QVariant&) { return new HistoryLeaderboardsScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryLeaderboardsScreen(entry, parent); }}},
-        {66,
-         {[](BaseScreen* parent, const QVariant&) { return new HistoryAwardsScreen(parent); },
-          [](const HistoryEntry& entry, BaseScreen* parent) { return new HistoryAwardsScreen(entry, parent); }}},
+        {BaseScreen::kCreditsScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
+        {64, ScreenRow<HistoryLeagueScreen>()},
+        {65, ScreenRow<HistoryLeaderboardsScreen>()},
+        {66, ScreenRow<HistoryAwardsScreen>()},
+        {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
+        {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
+        {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
+        {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
+        {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
     };
     return table;
 }
@@ -1669,7 +1682,10 @@ void BaseScreen::UpdateUpperArea()
 
 void BaseScreen::updateAfterNewLeagueSelected()
 {
-    if (m_pCurrentScreen && CurrentScreenType() == kStandingsScreen)
+    // Every screen that shows the selected league follows the choice.
+    static const int kLeagueScreens[] = {kStandingsScreen, kLeagueHomeScreen, 47, 46, 38, 29, 52};
+    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
+    if (std::find(std::begin(kLeagueScreens), std::end(kLeagueScreens), type) != std::end(kLeagueScreens))
         updateMainScreen();
 }
 

@@ -135,6 +135,13 @@ public:
     void SetId(int id) { m_iId = id; }
     uint16_t GetRegularSeasonGames() const { return m_iRegularSeasonGames; }
     void SetRegularSeasonGames(uint16_t v) { m_iRegularSeasonGames = v; }
+    // The match engine's scoring averages a league takes over.
+    double GetGoalsPerGame() const { return m_dGoalsPerGame; }
+    void SetGoalsPerGame(double v) { m_dGoalsPerGame = v; }
+    double GetAssistsPerGoal() const { return m_dAssistsPerGoal; }
+    void SetAssistsPerGoal(double v) { m_dAssistsPerGoal = v; }
+    double GetPenaltiesPerGame() const { return m_dPenaltiesPerGame; }
+    void SetPenaltiesPerGame(double v) { m_dPenaltiesPerGame = v; }
     void SetOvertimeSkaters(uint16_t v) { m_iSkaterOvertime = v; }
     uint16_t GetOvertimeLength() const { return m_iLengthOvertime; }
     void SetOvertimeLength(uint16_t v) { m_iLengthOvertime = v; }

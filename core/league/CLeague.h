@@ -532,7 +532,14 @@ public:
     // moves each kind's change out of its non-goal shots.
     void SetGoalsPerGame(double total);
     void SetPenaltiesPerGame(double value) { m_adEngineAverages[EnginePenaltiesPerGame] = value; }
-    void SetAssistsPerGoal(double value) { m_adEngineAverages[EngineAssistsPerGoal] = value; }
+    // A goal has at most two assists.
+    void SetAssistsPerGoal(double value)
+    {
+        m_adEngineAverages[EngineAssistsPerGoal] = value < 0                    ? 0
+                                                   : value > kMaxAssistsPerGoal ? kMaxAssistsPerGoal
+                                                                                : value;
+    }
+    static constexpr double kMaxAssistsPerGoal = 2.0;
     // A penalty type id of the class: the last type of classes 1 to 6, the last
     // "Roughing" for class 100, else a draw weighted by the column's weights;
     // 9999 for none.

@@ -164,7 +164,8 @@ void CLeague::SetGoalsPerGame(double total)
     const int kinds[] = {EngineGoals1, EngineGoals2, EngineGoals3};
     const int shots[] = {EngineShots1, EngineShots2, EngineShots3};
     const double sum = a[EngineGoals1] + a[EngineGoals2] + a[EngineGoals3];
-    const double target = total - a[EngineGoals4];
+    // The fourth kind keeps its share; the three others never go below none.
+    const double target = std::max(0.0, total - a[EngineGoals4]);
     for (int i = 0; i < 3; ++i)
     {
         // The kinds keep their proportions; kinds that are all 0 share the total evenly.

@@ -1,6 +1,7 @@
 // Draws the default skin's stars, rating bars, the rink's active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
-// injury status crosses of the player lists and the dialogs' pictures.
+// injury status crosses of the player lists, the dialogs' pictures and the
+// league screens' tabs.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>
@@ -382,6 +383,57 @@ QImage DrawPageHelpPicture()
     return image;
 }
 // --- end of the dialogs' pictures ---
+// The league screens' tab: a light plate with a soft top light so black text
+// reads on it; the selected tab is brighter with a blue line along its foot.
+enum class TabState
+{
+    Up,
+    Over,
+    Selected
+};
+
+QImage DrawTab(TabState state)
+{
+    const int w = 40, h = 28;
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor top(0xC9, 0xD6, 0xE0), bottom(0x9F, 0xB3, 0xC3);
+    if (state == TabState::Over)
+    {
+        top = QColor(0xDD, 0xE9, 0xF2);
+        bottom = QColor(0xB3, 0xC8, 0xD8);
+    }
+    else if (state == TabState::Selected)
+    {
+        top = QColor(0xFF, 0xFF, 0xFF);
+        bottom = QColor(0xD9, 0xE6, 0xF0);
+    }
+    QLinearGradient fill(0, 0, 0, h);
+    fill.setColorAt(0.0, top);
+    fill.setColorAt(1.0, bottom);
+    p.setPen(QPen(QColor(0x5D, 0x7A, 0x90), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h), 3, 3);
+    if (state == TabState::Selected)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2B, 0x65, 0x91));
+        p.drawRect(QRectF(1, h - 3, w - 2, 3));
+    }
+    return image;
+}
+
+bool SaveTabs()
+{
+    const QString buttons = QStringLiteral("data/skins/default/buttons/");
+    bool ok = Save(DrawTab(TabState::Up), buttons + QStringLiteral("tab_first_up.png"));
+    ok &= Save(DrawTab(TabState::Over), buttons + QStringLiteral("tab_first_over.png"));
+    ok &= Save(DrawTab(TabState::Selected), buttons + QStringLiteral("tab_first_selected.png"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -429,5 +481,6 @@ int main(int argc, char** argv)
     ok &= Save(DrawConfirmIcon(), kSkin + QStringLiteral("icon_confirm.png"));
     ok &= Save(DrawAssistantPicture(), kSkin + QStringLiteral("assistantGmPic.png"));
     ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
+    ok &= SaveTabs();
     return ok ? 0 : 1;
 }

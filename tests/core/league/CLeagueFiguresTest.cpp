@@ -155,6 +155,22 @@ TEST_F(CLeagueFigures, EngineAverages)
     EXPECT_NEAR(a[CLeague::EngineGoals2], 1.0, 1e-12);
 }
 
+TEST_F(CLeagueFigures, EngineAveragesStayPlayable)
+{
+    // A total at or below the fourth kind's share leaves the other kinds at none, never below.
+    m_pLeague->SetGoalsPerGame(0.2);
+    const double* a = m_pLeague->m_adEngineAverages;
+    for (int kind : {CLeague::EngineGoals1, CLeague::EngineGoals2, CLeague::EngineGoals3})
+        EXPECT_DOUBLE_EQ(a[kind], 0.0) << kind;
+    EXPECT_DOUBLE_EQ(a[CLeague::EngineGoals4], 0.36);
+
+    // A goal has at most two assists.
+    m_pLeague->SetAssistsPerGoal(2.5);
+    EXPECT_DOUBLE_EQ(m_pLeague->GetAssistsPerGoal(), 2.0);
+    m_pLeague->SetAssistsPerGoal(-1);
+    EXPECT_DOUBLE_EQ(m_pLeague->GetAssistsPerGoal(), 0.0);
+}
+
 TEST_F(CLeagueFigures, PenaltyTypes)
 {
     const auto type = [this](const char* name, uint16_t category, double weight)

@@ -1,0 +1,196 @@
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "support/TestFolders.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/screens/league/LeagueEventsScreen.h"
+#include "ui/screens/league/LeagueHomeScreen.h"
+#include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueScreenWorld.h"
+#include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/SettingsScreen.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+namespace league_screens_test
+{
+struct ScreenCase
+{
+    const char* name;
+    int type;
+    std::function<ScreenBase*()> make;
+    std::function<ScreenBase*(const HistoryEntry&)> restore;
+};
+
+template <class Screen> ScreenCase Case(const char* name)
+{
+    return {name, Screen::kScreenType, [] { return new Screen(nullptr); },
+            [](const HistoryEntry& entry) { return new Screen(entry, nullptr); }};
+}
+
+class LeagueScreensRender : public LeagueScreenWorld, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void Fill()
+    {
+        Skater(clubs[0], "Scorer", 10, 8, 4);
+        Goalie(clubs[1], "Keeper", 10, 6);
+        AddEvent(major, QDate(2014, 3, 1), QStringLiteral("Trading Deadline"));
+        AddNews(major, QStringLiteral("News"), QStringLiteral("A <b>body</b>"));
+        AddTransaction(major, 2, 7, 0, -1, clubs[0]->m_iId);
+    }
+    static void Check(ScreenBase& screen, int type)
+    {
+        EXPECT_EQ(screen.GetScreenType(), type);
+        EXPECT_EQ(screen.geometry(), QRect(0, 0, 1280, 720));
+        screen.updateScreen();
+        screen.updateScreen();
+        EXPECT_FALSE(screen.grab().isNull());
+        EXPECT_NE(screen.findChild<QWidget*>(QStringLiteral("bottom_bar_bg")), nullptr);
+        EXPECT_NE(screen.findChild<QWidget*>(QStringLiteral("tab_first_selected")), nullptr);
+    }
+};
+
+TEST_P(LeagueScreensRender, RendersOnASmallWorld)
+{
+    Fill();
+    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    Check(*screen, GetParam().type);
+}
+
+TEST_P(LeagueScreensRender, RendersForAnEmptyLeague)
+{
+    CLeague* empty = world.AddLeague();
+    empty->SetName(QStringLiteral("Empty"));
+    g_usSelectedLeagueId = static_cast<uint16_t>(empty->GetId());
+    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    Check(*screen, GetParam().type);
+}
+
+TEST_P(LeagueScreensRender, RendersWithoutTheShownLeagueRecord)
+{
+    g_usSelectedLeagueId = 500;
+    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    Check(*screen, GetParam().type);
+}
+
+TEST_P(LeagueScreensRender, ComesBackFromItsHistoryEntry)
+{
+    Fill();
+    GetParam().make()->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(g_iHistoryCount, 1);
+    EXPECT_EQ(g_History[0].m_iScreenType, GetParam().type);
+    std::unique_ptr<ScreenBase> restored(GetParam().restore(g_History[0]));
+    Check(*restored, GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LeagueScreensRender,
+    ::testing::Values(Case<LeagueHomeScreen>("LeagueHome"), Case<LeagueEventsScreen>("LeagueEvents"),
+                      Case<LeagueInfoScreen>("LeagueInfo"), Case<LeagueSettingsScreen>("LeagueSettings"),
+                      Case<SettingsScreen>("GameSettings")),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The shell builds the league screens by their open slots and the tabs lead
+// from one to the next.
+class LeagueScreensShell : public LeagueScreenWorld
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pFolders = new TestFolders(true);
+        g_usWindowWidth = 1280;
+        g_usWindowHeight = 768;
+        s_pScreens = new BaseScreen(nullptr);
+        s_pScreens->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pScreens;
+        s_pScreens = nullptr;
+        delete s_pFolders;
+        s_pFolders = nullptr;
+    }
+    void SetUp() override
+    {
+        // Another suite of this program may stand in screens of its own.
+        SetRow<LeagueHomeScreen>();
+        SetRow<LeagueEventsScreen>();
+        SetRow<LeagueInfoScreen>();
+        SetRow<LeagueSettingsScreen>();
+        SetRow<SettingsScreen>();
+        s_pScreens->openStartScreen();
+        Settle();
+        ResetHistory();
+    }
+    void TearDown() override
+    {
+        s_pScreens->openStartScreen();
+        Settle();
+    }
+    template <class Screen> static void SetRow()
+    {
+        BaseScreen::SetScreenFactory(
+            Screen::kScreenType,
+            {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
+             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+             { return new Screen(entry, parent); }});
+    }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static QPushButton* Button(const QString& name, const QString& text)
+    {
+        for (QPushButton* button : s_pScreens->CurrentScreen()->findChildren<QPushButton*>(name))
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    static inline TestFolders* s_pFolders = nullptr;
+    static inline BaseScreen* s_pScreens = nullptr;
+};
+
+TEST_F(LeagueScreensShell, TabsAndSubTabsWalkTheLeagueScreens)
+{
+    s_pScreens->openLeagueHomeScreen(false);
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 41);
+    QWidget* home = s_pScreens->CurrentScreen();
+    s_pScreens->openLeagueHomeScreen(false);
+    EXPECT_EQ(s_pScreens->CurrentScreen(), home) << "the shown screen stays";
+
+    Button(QStringLiteral("tab_first"), QStringLiteral("LEAGUE EVENTS"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 46);
+    EXPECT_EQ(g_History[0].m_iScreenType, 41);
+
+    s_pScreens->openLeagueInfoScreen(false);
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 29);
+    Button(QStringLiteral("sub_first"), QStringLiteral("SETTINGS"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 52);
+    Button(QStringLiteral("sub_first"), QStringLiteral("RULES"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 29);
+
+    s_pScreens->openGameSettingsScreen(false);
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 59);
+    EXPECT_EQ(g_History[g_iHistoryCount - 1].m_iScreenType, 29);
+}
+
+TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceRefreshesTheShownLeagueScreen)
+{
+    s_pScreens->openLeagueHomeScreen(false);
+    auto* home = qobject_cast<LeagueHomeScreen*>(s_pScreens->CurrentScreen());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetLeague(), major->GetId());
+    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    s_pScreens->updateAfterNewLeagueSelected();
+    EXPECT_EQ(home->GetLeague(), minor->GetId());
+}
+} // namespace league_screens_test

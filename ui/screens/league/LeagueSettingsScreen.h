@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/screens/league/LeagueScreenFrame.h"
+
+class HistoryEntry;
+
+// The league's ability scale (read-only, 1-20) and the three scoring averages
+// the match engine plays its games by, which SAVE CHANGES writes into the
+// league's rules and into the league itself.
+class LeagueSettingsScreen : public LeagueSetupScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 52;
+    // The boxes keep the averages where the engine can play them: a game has
+    // at least one goal on average and a goal at most two assists.
+    static constexpr double kGoalsPerGameMin = 1.0;
+    static constexpr double kGoalsPerGameMax = 15.0;
+    static constexpr double kAssistsPerGoalMax = 2.0;
+
+    explicit LeagueSettingsScreen(QWidget* parent);
+    LeagueSettingsScreen(const HistoryEntry& entry, QWidget* parent);
+    ~LeagueSettingsScreen() override;
+
+public slots:
+    void updateScreen() override;
+    void saveSlot();
+
+private:
+    void BuildLayout();
+};
