@@ -267,7 +267,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
     std::erase(comparators, &CompareByCountedHeight);
     // Every player key of the lists, the leaderboards and the game's own
     // orderings, and the draft prospects' order.
-    EXPECT_EQ(comparators.size(), 330u);
+    EXPECT_EQ(comparators.size(), 334u);
     for (bool commissioner : {false, true})
     {
         m_pManager->m_bCommissionerMode = commissioner;
