@@ -20,6 +20,7 @@ struct Stamp
     int backgroundMatchdays = 0;
     int players = 0;
     int retired = 0;
+    qint64 lines = 0; // season lines of both lists: a line added without a game
     bool operator==(const Stamp&) const = default;
 };
 
@@ -46,6 +47,10 @@ Stamp StampOf(const CLeague& league)
     s.backgroundMatchdays = league.m_iBackgroundMatchdaysPlayed;
     s.players = g_Players.size();
     s.retired = g_RetiredPlayers.size();
+    for (const auto* list : {&g_Players, &g_RetiredPlayers})
+        for (int i = 0; i < list->size(); ++i)
+            if (const CPlayer* p = list->at(i))
+                s.lines += qint64(p->m_lSkaterSeasonLines.size() + p->m_lGoalieSeasonLines.size());
     return s;
 }
 

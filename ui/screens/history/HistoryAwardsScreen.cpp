@@ -199,6 +199,7 @@ void HistoryAwardsScreen::Rebuild()
                     FillCell(item, at + 1, award, e, season);
         }
     }
+    m_pTable->sortItems(0, Qt::DescendingOrder);
     m_pContent->show();
 }
 

@@ -438,6 +438,7 @@ void HistoryLeagueScreen::BuildSeason()
         label->setAlignment((c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         stats->setItemWidget(totalRow, c, label);
     }
+    stats->sortItems(0, Qt::DescendingOrder);
     const int statsHeight = 22 * (members.size() + 2);
     stats->setGeometry(0, y, W - 10, statsHeight);
     y += statsHeight + 2;

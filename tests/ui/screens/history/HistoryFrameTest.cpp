@@ -1,0 +1,100 @@
+#include "ui/screens/history/HistoryFrame.h"
+#include "ui/screens/history/HistoryAwardsScreen.h"
+#include "ui/screens/history/HistoryLeaderboardsScreen.h"
+#include "ui/screens/history/HistoryLeagueScreen.h"
+#include "ui/screens/history/HistoryTestWorld.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <algorithm>
+#include <functional>
+
+namespace history_frame_test
+{
+using history_test::HistoryScreenTest;
+
+class FrameTest : public HistoryScreenTest
+{
+};
+using HistoryFrameTabs = FrameTest;
+
+QList<QPushButton*> Tabs(QWidget& screen)
+{
+    QList<QPushButton*> tabs;
+    for (QPushButton* b : screen.findChildren<QPushButton*>())
+        if (b->geometry().top() == 0)
+            tabs << b;
+    std::sort(tabs.begin(), tabs.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    return tabs;
+}
+
+TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
+{
+    HistoryAwardsScreen awards(nullptr);
+    HistoryLeaderboardsScreen boards(nullptr);
+    HistoryLeagueScreen league(nullptr);
+    const struct
+    {
+        ScreenBase* screen;
+        int own;
+    } screens[] = {{&awards, 5}, {&boards, 4}, {&league, 3}};
+    const QStringList texts = {"PLAYERS", "STAFF", "TEAMS", "LEAGUES", "LEADERBOARDS", "AWARDS"};
+    for (const auto& s : screens)
+    {
+        EXPECT_TRUE(s.screen->testAttribute(Qt::WA_AlwaysShowToolTips));
+        EXPECT_EQ(s.screen->objectName(), QStringLiteral("HomeScreen1280"));
+        EXPECT_EQ(s.screen->geometry(), QRect(0, 154, 1280, 870));
+        const QList<QPushButton*> tabs = Tabs(*s.screen);
+        ASSERT_EQ(tabs.size(), 6);
+        EXPECT_EQ(tabs.last()->geometry().right() + 1, 615);
+        for (int i = 0; i < 6; ++i)
+        {
+            EXPECT_EQ(tabs[i]->text(), texts[i]);
+            EXPECT_EQ(tabs[i]->isEnabled(), i != s.own);
+            EXPECT_EQ(tabs[i]->objectName(),
+                      i == s.own ? QStringLiteral("tab_first_selected") : QStringLiteral("tab_first"));
+        }
+    }
+    QList<QPushButton*> pages;
+    for (QPushButton* b : awards.findChildren<QPushButton*>(QStringLiteral("sub_first")))
+        pages << b;
+    ASSERT_EQ(pages.size(), 3);
+    int right = 0;
+    for (QPushButton* b : pages)
+        right = std::max(right, b->geometry().right() + 1);
+    EXPECT_EQ(right, 600);
+
+    // Another tab opens that screen afresh.
+    QSignalSpy leagues(&awards, &HistoryAwardsScreen::openHistoryLeagueScreen);
+    QSignalSpy players(&awards, &HistoryAwardsScreen::openHistoryPlayerScreen);
+    Tabs(awards)[3]->click();
+    Tabs(awards)[0]->click();
+    Tabs(awards)[5]->click();
+    ASSERT_EQ(leagues.count(), 1);
+    EXPECT_FALSE(leagues.at(0).at(0).toBool());
+    EXPECT_EQ(players.count(), 1);
+}
+
+using HistoryFrameGuard = FrameTest;
+
+TEST_F(HistoryFrameGuard, ARebuildAskedDuringARebuildRunsOnceAfterIt)
+{
+    HistoryFrame::RebuildGuard guard;
+    QStringList runs;
+    int asked = 0;
+    std::function<void()> rebuild = [&]()
+    {
+        runs << QStringLiteral("start");
+        if (asked++ == 0)
+        {
+            // Two clicks during the work: one more rebuild, after this one.
+            guard.Run(rebuild);
+            guard.Run(rebuild);
+        }
+        runs << QStringLiteral("end");
+    };
+    guard.Run(rebuild);
+    EXPECT_EQ(runs, (QStringList{"start", "end", "start", "end"}));
+    EXPECT_FALSE(guard.IsRunning());
+}
+} // namespace history_frame_test
