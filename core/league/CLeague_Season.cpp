@@ -149,7 +149,7 @@ void CLeague::ArchiveSeason()
         entry.m_iCityId = team->m_iCityId;
         entry.m_iArenaId = team->m_iArenaId;
         entry.m_iBasisAttendance = team->m_iBasisAttendance;
-        entry.m_iReserved2 = 0;
+        entry.m_iReserved2 = season.m_iStandingPosition;
         entry.m_iRegulationWins = season.m_iRegulationWins;
         entry.m_iRegulationLosses = season.m_iRegulationLosses;
         entry.m_iTies = season.m_iTies;

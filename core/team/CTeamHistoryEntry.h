@@ -45,7 +45,7 @@ public:
     // history pages, no rule of the club reads them.
     int32_t m_iReserved1 = -1;
     bool m_bReservedFlag3 = false;
-    uint16_t m_iReserved2 = 0; // the season end sets it to 0
+    uint16_t m_iReserved2 = 0; // the club's final standing position of the season (its "FINISH")
     uint16_t m_iReserved3 = 0;
     uint16_t m_iReserved4 = 0;
     int16_t m_iReserved5 = 0;

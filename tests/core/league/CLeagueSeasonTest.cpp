@@ -61,6 +61,7 @@ TEST_F(CLeagueSeason, ArchivingWritesTheStructureRowAndEveryClubsSeason)
     m_Clubs[0]->m_iDivisionId = 1;
     m_Clubs[0]->m_currentSeason.m_iRegulationWins = 30;
     m_Clubs[0]->m_currentSeason.m_iPoints = 70;
+    m_Clubs[0]->m_currentSeason.m_iStandingPosition = 3;
     m_Clubs[0]->m_currentSeason.m_iCount[0] = 210; // goals for
     m_Clubs[0]->m_currentSeason.m_iCount[12] = 5;  // an engine counter, not archived
     m_Clubs[0]->m_sSeasonAbbreviation = QStringLiteral("TST");
@@ -92,6 +93,7 @@ TEST_F(CLeagueSeason, ArchivingWritesTheStructureRowAndEveryClubsSeason)
     EXPECT_EQ(e.m_iDivisionId, 0);
     EXPECT_EQ(e.m_iRegulationWins, 30);
     EXPECT_EQ(e.m_iPoints, 70);
+    EXPECT_EQ(e.m_iReserved2, 3) << "the final standing the history pages show as FINISH";
     EXPECT_EQ(e.m_Record.m_iCount[0], 210);
     EXPECT_EQ(e.m_Record.m_iCount[12], 0);
     EXPECT_EQ(e.m_sAbbreviation, QStringLiteral("TST"));
