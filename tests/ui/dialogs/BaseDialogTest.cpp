@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BaseDialog, OkAndCancelAskTheScreenManagerToClose)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     BaseDialog dialog(&parent, 500, 160, "T", QString(), "OK", "CANCEL", QString());
     QSignalSpy closing(&dialog, &BaseDialog::closeDialog);
@@ -125,6 +126,7 @@ TEST(BaseDialog, OkAndCancelAskTheScreenManagerToClose)
 
 TEST(BaseDialog, TheMessageShowsItsTextAsPlainText)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     MessageDialog dialog(&parent, 500, 160, "Error!", "<b>Gulls</b>", "OK", QString(), QString());
     QLabel* text = nullptr;
@@ -139,6 +141,7 @@ TEST(BaseDialog, TheMessageShowsItsTextAsPlainText)
 
 TEST(BaseDialog, TheLongMessagesOwnOkLiesAboveTheFramesAndClosesIt)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     QPointer<MessageDialogLong> dialog =
         new MessageDialogLong(&parent, 500, 250, "News", "A long text", "OK", QString(), QString());
@@ -157,6 +160,7 @@ TEST(BaseDialog, TheLongMessagesOwnOkLiesAboveTheFramesAndClosesIt)
 
 TEST(BaseDialog, ReturnInTheTextFieldActsAsOkEvenWithoutAnOkButton)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     EnterTextDialog dialog(&parent, 450, 190, "Name", "Text:", QString(), "CANCEL", QString(), "preset");
     EXPECT_EQ(dialog.OkButton(), nullptr);
@@ -175,6 +179,7 @@ TEST(BaseDialog, ReturnInTheTextFieldActsAsOkEvenWithoutAnOkButton)
 
 TEST(BaseDialog, TheGameNameDialogSendsTheNameAndTheDatabaseChoice)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     EnterGameNameDialog dialog(&parent, 450, 250, "Enter a name for the game ...", "Name:", "OK", "CANCEL",
                                QString(), QString());
@@ -195,6 +200,7 @@ TEST(BaseDialog, TheGameNameDialogSendsTheNameAndTheDatabaseChoice)
 
 TEST(BaseDialog, TheProgressDialogShowsTheStepAndTheCurrentHint)
 {
+    WindowSize size(1280, 768);
     QWidget parent;
     const QString oldHint = g_strCurrentHint;
     g_strCurrentHint = "First hint";

@@ -75,6 +75,7 @@ protected:
         return Button(dialog, name)->isEnabled();
     }
 
+    WindowSize m_Window{1280, 768};
     TestSavesFolders m_Folders;
     QWidget m_Parent;
     CSavedGameList m_List;

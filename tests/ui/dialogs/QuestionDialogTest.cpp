@@ -60,6 +60,7 @@ protected:
         return ok && !ok->isHidden();
     }
 
+    WindowSize m_Window{1280, 768};
     GameDate m_Date{QDate(2014, 1, 12)};
     TestWorld m_World;
     QWidget m_Parent;

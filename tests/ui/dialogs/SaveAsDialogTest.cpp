@@ -108,6 +108,7 @@ protected:
         return texts;
     }
 
+    WindowSize m_Window{1280, 768};
     TestSavesFolders m_Folders;
     QWidget m_Parent;
     GameDate m_Date{QDate(2014, 1, 12)};

@@ -57,6 +57,7 @@ protected:
         return read;
     }
 
+    WindowSize m_Window{1280, 768};
     TestSavesFolders m_Folders;
     QWidget m_Parent;
     CSettings m_Settings;
