@@ -38,3 +38,8 @@ bool CompareLeagueValueDesc(const CLeague* a, const CLeague* b)
 {
     return RecordKeyOrder::GreaterFirst(LeagueKeys::Value(a), LeagueKeys::Value(b));
 }
+
+bool CompareDivisionName(const QPair<QString, int>& a, const QPair<QString, int>& b)
+{
+    return a.first < b.first;
+}

@@ -48,3 +48,11 @@ TEST(LeagueSortKeys, WeakestFirstAndNames)
     EXPECT_FALSE(CompareLeagueName(&strong, &weak));
     EXPECT_TRUE(CompareLeagueName(&strong, nullptr));
 }
+
+TEST(LeagueSortKeys, DivisionsByNameCapitalsFirst)
+{
+    const QPair<QString, int> west{QStringLiteral("West"), 0}, east{QStringLiteral("east"), 1};
+    EXPECT_TRUE(CompareDivisionName(west, east));
+    EXPECT_FALSE(CompareDivisionName(east, west));
+    EXPECT_FALSE(CompareDivisionName(west, west));
+}

@@ -10,6 +10,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
@@ -127,9 +128,7 @@ void LeagueHomeScreen::ShowStandings()
         for (int i = 0; i < 16; ++i)
             if (!m_pLeague->GetDivisionName(i).isEmpty())
                 divisions.append({m_pLeague->GetDivisionName(i), i});
-        std::stable_sort(divisions.begin(), divisions.end(),
-                         [](const QPair<QString, int>& a, const QPair<QString, int>& b)
-                         { return a.first < b.first; });
+        std::stable_sort(divisions.begin(), divisions.end(), CompareDivisionName);
         for (const auto& division : divisions)
             m_pContentChoice->addItem(division.first, division.second);
         if (m_iTableContent == -1)

@@ -193,6 +193,42 @@ const std::vector<OptionRow>& Rows()
     return rows;
 }
 
+// The slot of each widget, by the widget's object name.
+const std::pair<const char*, const char*> kSlots[] = {
+    {"HofInductionType", SLOT(changeHofInductionType())},
+    {"HofYearsRetired", SLOT(changeHofYearsRetired())},
+    {"HofMinCriteria", SLOT(changeHofMinCriteria())},
+    {"HofMinGamesGoalies", SLOT(changeHofMinGamesGoalies())},
+    {"HofMinWinsGoalies", SLOT(changeHofMinWinsGoalies())},
+    {"HofMinShutoutsGoalies", SLOT(changeHofMinShutoutsGoalies())},
+    {"HofMinSvPctGoalies", SLOT(changeHofMinSvPctGoalies())},
+    {"HofMinGamesDef", SLOT(changeHofMinGamesDef())},
+    {"HofMinPointsDef", SLOT(changeHofMinPointsDef())},
+    {"HofMinGoalsDef", SLOT(changeHofMinGoalsDef())},
+    {"HofMinPlusMinusDef", SLOT(changeHofMinPlusMinusDef())},
+    {"HofMinPointsOff", SLOT(changeHofMinPointsOff())},
+    {"HofMinGoalsOff", SLOT(changeHofMinGoalsOff())},
+    {"HofMinAssistsOff", SLOT(changeHofMinAssistsOff())},
+    {"HofMinPlusMinusOff", SLOT(changeHofMinPlusMinusOff())},
+    {"_EnableInjury", SLOT(changeEnableInjuries())},
+    {"injury_box", SLOT(changeInjuryFreq())},
+    {"injury_box_training", SLOT(changeInjuryFreqTraining())},
+    {"_EnableDevelopment", SLOT(changeEnableDevelopment())},
+    {"PlayerPeakAge", SLOT(changePlayerPeakAge())},
+    {"PhysicalPeakAge", SLOT(changePhysicalPeakAge())},
+    {"AgingSpeed", SLOT(changeAgingSpeed())},
+    {"AutosaveFreq", SLOT(changeAutosaveFrequency())},
+    {"_BlindMode", SLOT(changeBlindMode())},
+};
+
+const char* SlotOf(const char* name)
+{
+    for (const auto& slot : kSlots)
+        if (qstrcmp(slot.first, name) == 0)
+            return slot.second;
+    return nullptr;
+}
+
 struct Panel
 {
     const char* title;
@@ -306,8 +342,7 @@ void SettingsScreen::BuildLayout()
                     box->addItem(tr(entry));
                 box->view()->setMinimumHeight(75);
                 box->setCurrentIndex(static_cast<int>(row.read()));
-                connect(box, &QComboBox::currentIndexChanged, this,
-                        [this, name = row.name] { WriteOption(name); });
+                connect(box, SIGNAL(currentIndexChanged(int)), this, SlotOf(row.name));
                 widget = box;
                 break;
             }
@@ -318,7 +353,7 @@ void SettingsScreen::BuildLayout()
                 box->setGeometry(x + 200, y, p - 200, 20);
                 box->setRange(static_cast<int>(row.minimum), static_cast<int>(row.maximum));
                 box->setValue(static_cast<int>(row.read()));
-                connect(box, &QSpinBox::valueChanged, this, [this, name = row.name] { WriteOption(name); });
+                connect(box, SIGNAL(valueChanged(int)), this, SlotOf(row.name));
                 widget = box;
                 break;
             }
@@ -331,8 +366,7 @@ void SettingsScreen::BuildLayout()
                 box->setDecimals(row.decimals);
                 box->setSingleStep(row.step);
                 box->setValue(row.read());
-                connect(box, &QDoubleSpinBox::valueChanged, this,
-                        [this, name = row.name] { WriteOption(name); });
+                connect(box, SIGNAL(valueChanged(double)), this, SlotOf(row.name));
                 widget = box;
                 break;
             }
@@ -342,7 +376,7 @@ void SettingsScreen::BuildLayout()
                 box->setObjectName(QLatin1String(row.name));
                 box->setGeometry(x, y, p - 200, 20);
                 box->setChecked(row.read() != 0);
-                connect(box, &QCheckBox::stateChanged, this, [this, name = row.name] { WriteOption(name); });
+                connect(box, SIGNAL(stateChanged(int)), this, SlotOf(row.name));
                 widget = box;
                 break;
             }

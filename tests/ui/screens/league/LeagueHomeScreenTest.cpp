@@ -191,6 +191,7 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     EXPECT_EQ(row->text(5), QStringLiteral("7"));
     EXPECT_EQ(row->text(6), QStringLiteral("83"));
     EXPECT_EQ(list->geometry(), screen.PlayerList()->geometry().adjusted(0, 18, 0, -5));
+    EXPECT_EQ(list->columnCount(), 9) << "the team's index stays hidden";
 
     QSignalSpy roster(&screen, &::LeagueHomeScreen::openRosterScreen);
     g_iCurrentTeamId = -1;
@@ -322,6 +323,7 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
     ::LeagueHomeScreen screen(nullptr);
     const Table* news = screen.NewsList();
     ASSERT_EQ(news->topLevelItemCount(), 2);
+    EXPECT_EQ(news->columnCount(), 3);
     EXPECT_EQ(news->topLevelItem(0)->text(1), QStringLiteral("Newest"));
     EXPECT_EQ(news->topLevelItem(0)->text(2), QStringLiteral("Today"));
     EXPECT_EQ(news->topLevelItem(1)->text(2),
