@@ -6,6 +6,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
+#include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
@@ -40,6 +41,15 @@ void CLeague::AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo,
         manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, false);
     if (IsHumanClub(teamTo) && t.ShowsReceivingSide())
         manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, true);
+}
+
+void CLeague::GenerateScoutReportsForPlayer(CPlayer* player)
+{
+    if (!player)
+        return;
+    for (CTeam* club : g_Teams)
+        if (club && club->m_bHumanManaged && club->GetLeagueId() == m_iId)
+            club->GenerateScoutReport(player, true);
 }
 
 void CLeague::ClearWaivers()

@@ -921,6 +921,22 @@ public:
     void SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExperienceCut);
     // --- end of the player's view of an offer ---
 
+    // --- Negotiation (CPlayer_Negotiation.cpp) ---
+    // One round of talks on the offer the screen has just written: he may agree,
+    // lower his demand, lose patience, break off, or (his own club's restricted
+    // free agent) turn to offer sheets. True when the round ends with him ready
+    // to sign or with a lowered demand that now meets the offer.
+    bool AskForResponse(CContract* offer);
+    // What he says about the offer at that place of his contract list; also
+    // closes the talks he refuses and remembers the average salary offered.
+    QString GetNegotiationAnswerText(int index);
+    // The day's look at his agreed offers: he prefers one, turns the others down,
+    // counts down and signs on the day he decides (CPlayer_OfferDecision.cpp).
+    void DecideOnContractOffers();
+    // The offer becomes his contract (CPlayer_SignContract.cpp). placeNow puts him
+    // on the new club at once; announce files the league's signing news.
+    void SignContract(CContract* offer, bool placeNow, bool announce);
+
     // --- Release and retirement (CPlayer_Release.cpp) ---
     // Releases him from his organisation (nothing without one): off its roster,
     // lines, waiver wire, trading block and trade offers; his contract ends.

@@ -43,8 +43,12 @@ bool CPlayer::IsAvailableFreeAgent(int team, int league) const
         return false;
     if (m_iFranchiseTeamId >= 0 && !freeMovement)
     {
+        // A termination clause frees him for the named league's clubs only while
+        // both leagues rest between seasons, and not once he has re-signed.
         const CContract* current = GetContract();
-        if (!current || !target || current->m_iTerminationLeagueId != target->GetId())
+        const CLeague* own = franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr;
+        if (!current || !target || current->m_iTerminationLeagueId != target->GetId() || !own ||
+            own->GetSeasonPhase() != 2 || target->GetSeasonPhase() != 2 || GetContract(true))
             return false;
     }
     const CRules* rules = DATABASE::GetLeagueRules(target);

@@ -634,6 +634,25 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+    // Why is_signing_possible said no, as the player screens show it. Like the
+    // test itself it may settle the player's willingness to move abroad.
+    QString is_signing_possible_string(CPlayer* player, bool allowOfferSheet) const;
+    // The club's claim on the player's rights lets it sign him: it holds them,
+    // they are open, or its league drafts nobody.
+    bool CheckPlayerRights(const CPlayer* player) const;
+    // The club can afford to match the offer sheet's cap hit (null: no offer).
+    bool CanMatchOfferSheet(const CPlayer* player, const CContract* offer) const;
+
+    // --- Offer sheets (CTeam_OfferSheets.cpp) ---
+    // The rights holder takes over the terms of the offer sheet its restricted
+    // free agent accepted and signs him itself.
+    void match_offer_sheet(CPlayer* player, CContract* offerSheet);
+    // The club owns the picks an offer sheet at that average salary would cost
+    // it; false when nobody holds the player's rights in its league.
+    bool HasOfferSheetCompensationPicks(const CPlayer* player, int salary) const;
+    // Hands the picks owed for the player's offer sheet to the rights holder,
+    // files the compensation notices and ends the club's readiness for sheets.
+    void TakeOfferSheetCompensation(int playerId);
 
     // --- Rights, protected list, age and foreigner limits, captains (CTeam_Rights.cpp) ---
     // The captain and the two alternates: the skaters who play for the club,
@@ -815,6 +834,10 @@ public:
     // free agents: money room, its own first-round picks and the owner's
     // patience decide (one draw when it comes to the owner).
     void KiUpdateOfferSheetReadiness();
+    // Places the organisation's players who play for nobody yet: for now on the
+    // club's own roster; the computer manager's fuller placement (affiliates,
+    // reserve list, send-downs) builds on it.
+    void SetupOrganisation(bool placeAll);
     // Whether the person comes from the club's home area: its home-area
     // region, else its league's region, else its league's nation. A person
     // without a nationality, or a club without any area, counts as local.

@@ -5,9 +5,9 @@
 #include "core/team/CTeam.h"
 
 #include "core/database/CRandom.h"
+#include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
-#include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -150,4 +150,15 @@ bool CTeam::IsFromHomeArea(const CPerson* person) const
     if (league && league->GetNationId() != CPerson::kNoNation)
         return nation == CPerson::kNoNation || nation == league->GetNationId();
     return true;
+}
+
+void CTeam::SetupOrganisation(bool /*placeAll*/)
+{
+    // A signing leaves the player unplaced until his club finds him a spot.
+    for (int id : QVector<int>(m_vOrganisationIds))
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
+        if (p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == -1)
+            p->SetTeamId(m_iId);
+    }
 }

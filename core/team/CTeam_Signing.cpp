@@ -5,25 +5,30 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace
 {
 // A free agent whose rights a club of an equal or stronger league holds, where
-// that league closes its players to ours (-3), will not come.
-bool IsBarredFreeAgent(const CPlayer* player, const CLeague* myLeague)
+// that league closes its players to ours (-3), will not come: that league, or
+// null when none bars him.
+const CLeague* BarringLeague(const CPlayer* player, const CLeague* myLeague)
 {
     for (int i = 0; i < player->m_vLeagueRights.size(); ++i)
     {
         const CLeague* holder = player->m_vLeagueRights.at(i) >= 0 ? DATABASE::GetLeague(i) : nullptr;
         if (holder && myLeague && holder->GetLeagueValue() >= myLeague->GetLeagueValue() &&
             holder->GetTransferRule(myLeague->GetId()) == -3)
-            return true;
+            return holder;
     }
-    return false;
+    return nullptr;
 }
 
 bool IsOffseason(const CLeague* league)
@@ -31,26 +36,50 @@ bool IsOffseason(const CLeague* league)
     return league->GetSeasonPhase() == 2;
 }
 
+// The leagues of a player under contract with another club; null members when
+// the contract path does not apply (no organisation, our own player, a
+// missing league).
+struct ContractPath
+{
+    const CTeam* org = nullptr;
+    const CLeague* orgLeague = nullptr;
+    const CLeague* myLeague = nullptr;
+    bool Applies() const { return org && orgLeague && myLeague; }
+};
+
+ContractPath ContractPathOf(const CTeam& team, const CPlayer* player, const CLeague* myLeague)
+{
+    ContractPath path;
+    const CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
+    const CLeague* orgLeague = org ? DATABASE::GetLeague(org->GetLeagueId()) : nullptr;
+    if (org && orgLeague && myLeague && org != &team)
+        path = {org, orgLeague, myLeague};
+    return path;
+}
+
+// The league keeps its players' rights and someone else holds them there.
+bool LacksLeagueRights(const CTeam& team, const CPlayer* player, const CLeague* myLeague)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(myLeague);
+    const int rights = player->m_vLeagueRights.value(myLeague->GetId(), -1);
+    return rules && rules->HasLeagueRights() && rights != -2 && rights != team.GetId();
+}
+
 // The contract path: a player under contract with another club.
 bool MaySignFromContract(const CTeam& team, const CPlayer* player, const CLeague* myLeague)
 {
-    const CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
-    const CLeague* orgLeague = org ? DATABASE::GetLeague(org->GetLeagueId()) : nullptr;
-    if (!org || !orgLeague || !myLeague || org == &team)
-        return false;
-    const CRules* rules = DATABASE::GetLeagueRules(myLeague);
-    const int rights = player->m_vLeagueRights.value(myLeague->GetId(), -1);
-    if (rules && rules->HasLeagueRights() && rights != -2 && rights != team.GetId())
+    const ContractPath path = ContractPathOf(team, player, myLeague);
+    if (!path.Applies() || LacksLeagueRights(team, player, myLeague))
         return false;
     if (team.HasTransferAgreement(player))
         return true;
-    if (orgLeague == myLeague)
+    if (path.orgLeague == myLeague)
         return false;
     const CContract* current = player->GetContract();
-    if (IsOffseason(orgLeague) && IsOffseason(myLeague) && !player->GetContract(true) && current &&
+    if (IsOffseason(path.orgLeague) && IsOffseason(myLeague) && !player->GetContract(true) && current &&
         current->m_iTerminationLeagueId == myLeague->GetId())
         return true;
-    const int code = myLeague->GetTransferRule(orgLeague->GetId());
+    const int code = myLeague->GetTransferRule(path.orgLeague->GetId());
     return code == -1 || ((code > 0 || code == -2) && CPlayer::IsInSigningWindow());
 }
 
@@ -63,6 +92,53 @@ bool IsFromAnotherContinent(const CTeam& team, const CPlayer* player)
     const CNation* second = DATABASE::GetNation(player->m_iSecondNationId);
     return home && first && first->GetContinentId() != home->GetContinentId() &&
            (!second || second->GetContinentId() != home->GetContinentId());
+}
+
+// A player who would have to cross to another continent decides once whether
+// he would; false when he will not. A club without a city skips the question.
+bool WillCrossContinent(const CTeam& team, CPlayer* player, const char* caller)
+{
+    if (!DATABASE::GetCity(team.m_iCityId))
+    {
+        LogLine(QStringLiteral("%1 - Team -> No City ").arg(QLatin1String(caller)));
+        return true;
+    }
+    if (!IsFromAnotherContinent(team, player))
+        return true;
+    if (player->m_iContinentMove == 99)
+        player->DecideContinentMove(&team);
+    return player->m_iContinentMove != 0;
+}
+
+// A human manager who makes his own transactions signs whom he likes.
+bool HumanSignsHimself(const CTeam& team)
+{
+    if (!team.m_bHumanManaged)
+        return false;
+    const CPersonnel* manager = DATABASE::GetPersonnel(team.GetManagerIndex());
+    return !manager || manager->m_bOwnTransactions;
+}
+
+QString JuniorLeagueKindName(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        return QStringLiteral("Major Junior League");
+    case 1:
+        return QStringLiteral("European Junior League");
+    case 2:
+        return QStringLiteral("College League");
+    case 3:
+        return QStringLiteral("Junior A League");
+    default:
+        return QStringLiteral("Junior League");
+    }
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CTeam", text);
 }
 } // namespace
 
@@ -98,7 +174,7 @@ bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
     bool possible = false;
     if (player->IsAvailableFreeAgent(m_iId, m_iLeagueId))
     {
-        if (IsBarredFreeAgent(player, myLeague))
+        if (BarringLeague(player, myLeague))
             return false;
         possible = true;
     }
@@ -112,22 +188,91 @@ bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
     }
     if (!possible)
         return false;
-
-    if (m_bHumanManaged)
-    {
-        const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
-        if (!manager || manager->m_bOwnTransactions)
-            return true;
-    }
-    if (!DATABASE::GetCity(m_iCityId))
-        LogLine(QStringLiteral("is_signing_possible - Team -> No City "));
-    else if (IsFromAnotherContinent(*this, player) && player->m_iContinentMove == 0)
-        // An undecided player (99) decides when he is first asked in person; until
-        // then nothing keeps him from talking.
+    if (HumanSignsHimself(*this))
+        return true;
+    if (!WillCrossContinent(*this, player, "is_signing_possible"))
         return false;
     if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
         return false;
     return true;
+}
+
+QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferSheet*/) const
+{
+    const QString notPossible = Tr("Signing not Possible");
+    if (!player)
+        return notPossible;
+    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
+    if (player->IsAvailableFreeAgent(m_iId, m_iLeagueId))
+    {
+        if (BarringLeague(player, myLeague))
+            return QStringLiteral("%1 does not want to play in the %2")
+                .arg(player->GetFullName(), myLeague->GetAbbreviation());
+        if (HumanSignsHimself(*this))
+            return notPossible;
+        if (!WillCrossContinent(*this, player, "is_signing_possible_string"))
+            return Tr("I don't want to move to a different continent");
+        if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
+            return QStringLiteral("I don't want to play in a %1.")
+                .arg(JuniorLeagueKindName(myLeague->GetJuniorType()));
+        return notPossible;
+    }
+    const ContractPath path = ContractPathOf(*this, player, myLeague);
+    if (!path.Applies())
+        return notPossible;
+    if (LacksLeagueRights(*this, player, myLeague))
+        return Tr("You don't own the league rights");
+    const bool otherLeague = path.orgLeague != myLeague;
+    const int code = myLeague->GetTransferRule(path.orgLeague->GetId());
+    if (otherLeague && (code > 0 || code == -2) && !CPlayer::IsInSigningWindow())
+    {
+        const CHelper& helper = HelperOrDefault();
+        const int year = CPerson::Today().year();
+        return QStringLiteral("You can only sign this player between %1 and %2")
+            .arg(helper.GetDayMonthText(QDate(year, 6, 23)), helper.GetDayMonthText(QDate(year, 8, 31)));
+    }
+    const CContract* current = player->GetContract();
+    if (otherLeague && current && current->m_iTerminationLeagueId == myLeague->GetId())
+    {
+        if (!IsOffseason(path.orgLeague))
+            return QStringLiteral("It's not Offseason in the %1").arg(path.orgLeague->GetAbbreviation());
+        if (!IsOffseason(myLeague))
+            return QStringLiteral("It's not Offseason in the %1").arg(myLeague->GetAbbreviation());
+        if (player->GetContract(true))
+            return QStringLiteral("%1 has renewed his contract.").arg(player->GetFullName());
+    }
+    return QStringLiteral("It's not possible to sign players from the %1")
+        .arg(path.orgLeague->GetAbbreviation());
+}
+
+bool CTeam::CheckPlayerRights(const CPlayer* player) const
+{
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!league)
+    {
+        LogLine(QStringLiteral("CheckPlayerRights - LeagueId -1"));
+        return false;
+    }
+    if (!player)
+        return false;
+    const int rights = player->GetRightsHolder(m_iLeagueId);
+    if (rights == m_iId || rights == -2)
+        return true;
+    return league->GetDraftOneId() == -1 && league->GetDraftTwoId() == -1;
+}
+
+bool CTeam::CanMatchOfferSheet(const CPlayer* player, const CContract* offer) const
+{
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    if (!player || !league)
+        return false;
+    const int value = static_cast<int>(player->GetMarketSalary(league, this, true, false, false) * 1.1);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    int room = rules && rules->GetSalaryCap() > 0 ? GetCapRoom() : GetAvailableMoney(false);
+    room -= m_iOfferedSalaryTotal;
+    const int limit = std::min(value, room);
+    const int hit = offer ? static_cast<int>(offer->GetCapHit(player, true, false, false, false)) : -1;
+    return hit >= 0 && hit <= limit;
 }
 
 void CTeam::AddTransferFee(int playerId, int fee)

@@ -12,14 +12,20 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
+#include "core/database/CRandom.h"
+#include "core/helper/CHelper.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace
 {
 // Our club T in league A, a rival R of A, and club K of league B abroad.
 class SigningTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         for (CLeague** league : {&m_pA, &m_pB})
@@ -106,16 +112,23 @@ TEST_F(CTeamSigning, RivalsOfTheSameLeagueOnlyThroughAnAgreement)
     EXPECT_TRUE(m_pT->is_signing_possible(p, true)) << "open rights count as the club's own";
 }
 
-TEST_F(CTeamSigning, TerminationClauseFreesHimForThatLeague)
+TEST_F(CTeamSigning, TerminationClauseFreesHimForThatLeagueInTheOffseason)
 {
     CPlayer* p = Player(m_pK);
     SetToday(QDate(2013, 9, 1));
-    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1));
-    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
     p->m_vContracts[0].m_iTerminationLeagueId = m_pA->m_iId;
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1)) << "not while a season is on";
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+    m_pA->SetSeasonPhase(2);
+    m_pB->SetSeasonPhase(2);
     EXPECT_TRUE(p->IsAvailableFreeAgent(m_pT->m_iId, -1)) << "the clause names our league";
     EXPECT_TRUE(m_pT->is_signing_possible(p, false));
     EXPECT_FALSE(p->IsAvailableFreeAgent(m_pK->m_iId, -1)) << "it frees him for that league only";
+    CContract next = p->m_vContracts[0];
+    next.m_iStatus = CContract::StatusNext;
+    p->m_vContracts.append(next);
+    EXPECT_FALSE(p->IsAvailableFreeAgent(m_pT->m_iId, -1)) << "he has re-signed";
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
 }
 
 TEST_F(CTeamSigning, FreeAgentsAndTheLeaguesThatKeepTheirOwn)
@@ -210,4 +223,208 @@ TEST_F(CTeamSigning, ReluctanceAbroadAndJuniorPathsStopComputerClubsOnly)
     manager->m_bOwnTransactions = false;
     EXPECT_FALSE(m_pT->is_signing_possible(p, false))
         << "his assistant's signings follow the player's wishes";
+}
+
+namespace
+{
+struct ReasonCase
+{
+    const char* name;
+    std::function<CPlayer*(SigningTest&)> setUp;
+    bool possible;
+    QString reason; // "%W" stands for the window text
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+} // namespace
+
+class CTeamSigningReasons : public SigningTest, public ::testing::WithParamInterface<ReasonCase>
+{
+protected:
+    void SetUp() override
+    {
+        SigningTest::SetUp();
+        m_pA->m_sAbbreviation = QStringLiteral("AHL");
+        m_pB->m_sAbbreviation = QStringLiteral("BHL");
+    }
+};
+
+TEST_P(CTeamSigningReasons, AnswerAndReasonText)
+{
+    const ReasonCase& c = GetParam();
+    CPlayer* p = c.setUp(*this);
+    m_World.SetName(p, QStringLiteral("Ola"), QStringLiteral("Nordmann"));
+    EXPECT_EQ(m_pT->is_signing_possible(p, true), c.possible);
+    if (c.possible)
+        return;
+    const CHelper& helper = HelperOrDefault();
+    QString expected = c.reason;
+    expected.replace(QStringLiteral("%W"), QStringLiteral("%1 and %2")
+                                               .arg(helper.GetDayMonthText(QDate(2013, 6, 23)),
+                                                    helper.GetDayMonthText(QDate(2013, 8, 31))));
+    EXPECT_EQ(m_pT->is_signing_possible_string(p, true), expected);
+    EXPECT_EQ(m_pT->is_signing_possible_string(p, false), expected)
+        << "the reason ignores the offer-sheet flag";
+}
+
+namespace
+{
+CPlayer* AbroadUnderRule(SigningTest& t, int rule, const QDate& today)
+{
+    CPlayer* p = t.Player(t.m_pK);
+    t.m_pA->m_viTransferRules[t.m_pB->m_iId] = rule;
+    t.SetToday(today);
+    return p;
+}
+
+CPlayer* WithClause(SigningTest& t, int phaseA, int phaseB, bool renewed)
+{
+    CPlayer* p = t.Player(t.m_pK);
+    p->m_vContracts[0].m_iTerminationLeagueId = t.m_pA->m_iId;
+    t.m_pA->SetSeasonPhase(static_cast<uint16_t>(phaseA));
+    t.m_pB->SetSeasonPhase(static_cast<uint16_t>(phaseB));
+    if (renewed)
+    {
+        CContract next = p->m_vContracts[0];
+        next.m_iStatus = CContract::StatusNext;
+        p->m_vContracts.append(next);
+    }
+    return p;
+}
+
+const ReasonCase kReasonCases[] = {
+    {"WindowOpensOn23June",
+     [](SigningTest& t) { return AbroadUnderRule(t, -2, QDate(2013, 6, 23)); },
+     true,
+     {}},
+    {"WindowClosedOn22June", [](SigningTest& t) { return AbroadUnderRule(t, -2, QDate(2013, 6, 22)); }, false,
+     QStringLiteral("You can only sign this player between %W")},
+    {"FeeWindowClosedOn1September",
+     [](SigningTest& t) { return AbroadUnderRule(t, 250000, QDate(2013, 9, 1)); }, false,
+     QStringLiteral("You can only sign this player between %W")},
+    {"ClosedLeague", [](SigningTest& t) { return AbroadUnderRule(t, 0, QDate(2013, 7, 1)); }, false,
+     QStringLiteral("It's not possible to sign players from the BHL")},
+    {"FreeAgentBarredByAnEqualLeague",
+     [](SigningTest& t)
+     {
+         CPlayer* p = t.Player(nullptr);
+         p->m_vLeagueRights[t.m_pB->m_iId] = t.m_pK->m_iId;
+         t.m_pB->m_viTransferRules[t.m_pA->m_iId] = -3;
+         return p;
+     },
+     false, QStringLiteral("Ola Nordmann does not want to play in the AHL")},
+    {"ClauseWhileTheirSeasonRuns", [](SigningTest& t) { return WithClause(t, 2, 0, false); }, false,
+     QStringLiteral("It's not Offseason in the BHL")},
+    {"ClauseWhileOurSeasonRuns", [](SigningTest& t) { return WithClause(t, 3, 2, false); }, false,
+     QStringLiteral("It's not Offseason in the AHL")},
+    {"ClauseAfterHeRenewed", [](SigningTest& t) { return WithClause(t, 2, 2, true); }, false,
+     QStringLiteral("Ola Nordmann has renewed his contract.")},
+    {"ClauseInTheOffseason", [](SigningTest& t) { return WithClause(t, 2, 2, false); }, true, {}},
+    {"RivalWithoutAgreement", [](SigningTest& t) { return t.Player(t.m_pR); }, false,
+     QStringLiteral("It's not possible to sign players from the AHL")},
+    {"RivalWithAgreement",
+     [](SigningTest& t)
+     {
+         CPlayer* p = t.Player(t.m_pR);
+         t.m_pT->m_lTransferAgreements = {{p->m_iId, 100000, 3}};
+         return p;
+     },
+     true,
+     {}},
+    {"AgreementDoesNotBeatTheRights",
+     [](SigningTest& t)
+     {
+         CPlayer* p = t.Player(t.m_pR);
+         t.m_pT->m_lTransferAgreements = {{p->m_iId, 100000, 3}};
+         DATABASE::GetLeagueRules(t.m_pA)->SetLeagueRights(true);
+         p->m_vLeagueRights[t.m_pA->m_iId] = t.m_pR->m_iId;
+         return p;
+     },
+     false, QStringLiteral("You don't own the league rights")},
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(CTeamSigning, CTeamSigningReasons, ::testing::ValuesIn(kReasonCases),
+                         [](const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.name; });
+
+TEST_F(CTeamSigning, AnUndecidedPlayerAbroadDecidesWhenAsked)
+{
+    m_World.AddContinent(QStringLiteral("Europe"));
+    m_World.AddContinent(QStringLiteral("North America"));
+    CNation* canada = m_World.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 1, 1000);
+    CNation* sweden = m_World.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
+    CState* state = m_World.AddState(sweden->m_iId, QStringLiteral("Dalarna"), QStringLiteral("DA"));
+    m_pT->m_iCityId = m_World.AddCity(state->m_iId, QStringLiteral("Mora"), 100)->m_iId;
+    CPlayer* p = Player(nullptr);
+    p->m_iNationId = static_cast<uint16_t>(canada->m_iId);
+
+    g_Random.ScriptReals({0.5}); // far too little adaptability for the move
+    EXPECT_FALSE(m_pT->is_signing_possible(p, false));
+    EXPECT_EQ(p->m_iContinentMove, 0);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    EXPECT_EQ(m_pT->is_signing_possible_string(p, false),
+              QStringLiteral("I don't want to move to a different continent"));
+
+    CPlayer* q = Player(nullptr);
+    q->m_iNationId = static_cast<uint16_t>(canada->m_iId);
+    g_Random.ScriptReals({0.0});
+    EXPECT_TRUE(m_pT->is_signing_possible(q, false));
+    EXPECT_EQ(q->m_iContinentMove, 1);
+    EXPECT_TRUE(m_pT->is_signing_possible(q, false)) << "decided once, asked no more";
+    g_Random.ClearScript();
+
+    m_pT->m_iCityId = -1;
+    EXPECT_EQ(m_pT->is_signing_possible_string(p, false), QStringLiteral("Signing not Possible"))
+        << "a club without a city skips the question";
+}
+
+TEST_F(CTeamSigning, RightsClaimForTheDailyDecision)
+{
+    CPlayer* p = Player(m_pK);
+    EXPECT_TRUE(m_pT->CheckPlayerRights(p)) << "a league without drafts lets anyone sign";
+    m_pA->m_iDraftOneId = 0;
+    EXPECT_FALSE(m_pT->CheckPlayerRights(p));
+    p->m_vLeagueRights[m_pA->m_iId] = -2;
+    EXPECT_TRUE(m_pT->CheckPlayerRights(p));
+    p->m_vLeagueRights[m_pA->m_iId] = m_pT->m_iId;
+    EXPECT_TRUE(m_pT->CheckPlayerRights(p));
+    p->m_vLeagueRights[m_pA->m_iId] = m_pR->m_iId;
+    EXPECT_FALSE(m_pT->CheckPlayerRights(p));
+    CTeam* homeless = m_World.AddTeam();
+    homeless->m_iLeagueId = -1;
+    EXPECT_FALSE(homeless->CheckPlayerRights(p));
+}
+
+TEST_F(CTeamSigning, MatchingAnOfferSheetWithinMeans)
+{
+    CPlayer* p = Player(nullptr);
+    p->m_iOverall = 60;
+    CRules* rules = DATABASE::GetLeagueRules(m_pA);
+    rules->SetSalaryCap(4000000);
+    m_pT->m_iRunningSalaryCeiling = 4000000; // the season's ceiling
+    m_pA->m_aiContractBasis[0] = 5000000;
+    m_pA->m_aiContractBasis[1] = 2000000;
+    m_pA->m_aiContractBasis[2] = 1000000;
+    m_pA->m_aiContractBasis[3] = 500000;
+    CContract sheet;
+    sheet.m_iContractTeamId = m_pK->m_iId;
+    sheet.m_iStatus = CContract::StatusOffer;
+    EXPECT_FALSE(m_pT->CanMatchOfferSheet(p, nullptr)) << "no offer never passes";
+    EXPECT_TRUE(m_pT->CanMatchOfferSheet(p, &sheet)) << "a sheet that costs nothing";
+
+    const int worth = static_cast<int>(p->GetMarketSalary(m_pA, m_pT, true, false, false) * 1.1);
+    const int room = m_pT->GetCapRoom();
+    ASSERT_GT(worth, 0);
+    ASSERT_GT(room, 0);
+    const int limit = std::min(worth, room);
+    sheet.SetYearSalary(0, 0, limit);
+    EXPECT_TRUE(m_pT->CanMatchOfferSheet(p, &sheet));
+    sheet.SetYearSalary(0, 0, limit + 1);
+    EXPECT_FALSE(m_pT->CanMatchOfferSheet(p, &sheet)) << "a dollar beyond his worth or the club's means";
+    sheet.SetYearSalary(0, 0, limit);
+    m_pT->m_iOfferedSalaryTotal = room - limit + 1;
+    EXPECT_FALSE(m_pT->CanMatchOfferSheet(p, &sheet)) << "money held for other offers is not there";
 }

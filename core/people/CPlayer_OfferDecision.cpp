@@ -1,0 +1,384 @@
+// The player's daily look at his offers: which one he prefers, which he turns
+// down, and on the day he decides, the signing or the offer-sheet match.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/news/ContractNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+
+namespace
+{
+enum class TurnDownForm
+{
+    Closing,    // the talks end unless the summer market is still open
+    Withdrawing // a computer club takes its offer back
+};
+
+bool HumanMakesOwnTransactions(const CTeam* team)
+{
+    return team && team->m_bHumanManaged && !team->IsAiInCharge(CTeam::AiTransactions);
+}
+
+// The rights holder answers offer sheets through the computer: no human
+// manager who makes his roster moves himself.
+bool ComputerAnswersSheets(const CTeam& holder)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(holder.GetManagerIndex());
+    return !manager || !holder.m_bHumanManaged || !manager->m_bOwnRosterMoves;
+}
+
+const CLeague* LeagueOf(const CContract& offer)
+{
+    const CTeam* team = DATABASE::GetTeam(offer.m_iContractTeamId);
+    return team ? team->GetLeague() : nullptr;
+}
+} // namespace
+
+namespace PlayerOfferDecisionLocal
+{
+struct Decision
+{
+    CPlayer& player;
+    const CPersonnel* manager = nullptr;
+    CTeam* managerTeam = nullptr;
+
+    CContract& At(int i) { return player.m_vContracts[i]; }
+    bool IsManagerOffer(int i) { return managerTeam && At(i).m_iContractTeamId == managerTeam->GetId(); }
+
+    // He turns the offer down; with newTerms he names what it would now take.
+    void TurnDown(int i, bool newTerms, TurnDownForm form)
+    {
+        CContract* offer = &At(i);
+        offer->m_bAgreed = false;
+        offer->m_bAnswerReady = false;
+        if (newTerms)
+        {
+            player.SetContractTerms(static_cast<uint16_t>(i), false, false);
+            offer = &At(i);
+            offer->m_iSalaryVerdict = -1;
+            offer->m_iLastAnswer = 9;
+        }
+        CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
+        if (form == TurnDownForm::Closing)
+        {
+            if (HumanMakesOwnTransactions(team))
+                return;
+            if (team)
+                team->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
+            const CLeague* league = team ? team->GetLeague() : nullptr;
+            // Over the summer market a turned-down offer stays open for better terms.
+            if (!(league && league->GetSeasonPhase() == 2 && CPerson::Today().month() >= 6))
+                offer->m_iStatus = CContract::StatusClosed;
+        }
+        else if (team && !team->m_bHumanManaged)
+        {
+            team->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
+            offer->m_iStatus = CContract::StatusWithdrawn;
+        }
+    }
+
+    // The candidates' preferred offer (the last marked one) and the best one
+    // (earlier offers win ties).
+    template <typename IsCandidate> std::pair<int, int> Scan(IsCandidate isCandidate)
+    {
+        int preferred = -1;
+        int best = -1;
+        for (int i = 0; i < player.m_vContracts.size(); ++i)
+        {
+            if (!isCandidate(At(i)))
+                continue;
+            if (At(i).m_bFinalOffer)
+                preferred = i;
+            if (best < 0 || player.IsBetterOffer(static_cast<uint16_t>(i), static_cast<uint16_t>(best)))
+                best = i;
+        }
+        return {preferred, best};
+    }
+
+    // Every other agreed open offer but the kept one is turned down; gives the
+    // places of those turned down.
+    QList<int> TurnDownOthers(int keep, TurnDownForm form)
+    {
+        QList<int> turned;
+        for (int i = 0; i < player.m_vContracts.size(); ++i)
+        {
+            if (i == keep || At(i).m_iStatus != CContract::StatusOffer || !At(i).m_bAgreed)
+                continue;
+            TurnDown(i, true, form);
+            turned.append(i);
+        }
+        return turned;
+    }
+
+    void TellPreferred(int best)
+    {
+        PostContractDecisionNews(&player, managerTeam, managerTeam ? managerTeam->GetLeague() : nullptr,
+                                 &At(best));
+    }
+    void TellNotPreferred(int best, int turned)
+    {
+        const CTeam* bestTeam = DATABASE::GetTeam(At(best).m_iContractTeamId);
+        PostContractTalksNews(&player, bestTeam, managerTeam ? managerTeam->GetLeague() : nullptr, &At(best),
+                              &At(turned));
+    }
+
+    // A new best offer, the old preferred one (or -1) and how losers go.
+    void PreferNewBest(int preferred, int best, TurnDownForm form, bool freeAgent)
+    {
+        At(best).m_bFinalOffer = true;
+        if (preferred < 0)
+        {
+            int managerOffer = -1;
+            for (int i : TurnDownOthers(best, form))
+                if (IsManagerOffer(i))
+                    managerOffer = i;
+            if (IsManagerOffer(best))
+                TellPreferred(best);
+            else if (managerOffer >= 0)
+                TellNotPreferred(best, managerOffer);
+            return;
+        }
+        At(preferred).m_bFinalOffer = false;
+        if (freeAgent)
+            At(preferred).m_bAnswerReady = false;
+        const QList<int> turned = TurnDownOthers(best, form);
+        const int bestTeam = At(best).m_iContractTeamId;
+        if (freeAgent)
+        {
+            QList<int> told;
+            for (int i : turned)
+            {
+                const CTeam* team = DATABASE::GetTeam(At(i).m_iContractTeamId);
+                if (team && team->m_bHumanManaged && team->GetId() != bestTeam &&
+                    !told.contains(team->GetId()))
+                {
+                    told.append(team->GetId());
+                    TellNotPreferred(best, i);
+                }
+            }
+            if (IsManagerOffer(best))
+                TellPreferred(best);
+        }
+        else if (IsManagerOffer(preferred))
+            TellNotPreferred(best, preferred);
+    }
+
+    bool DecidesToday(const CContract& offer)
+    {
+        if (offer.m_iDecisionDays < 1)
+            return true;
+        // A top league's rich offer in the first weeks of July is taken at once.
+        const CLeague* league = LeagueOf(offer);
+        const QDate today = CPerson::Today();
+        return league && league->GetLeagueValue() == 1.0 &&
+               offer.GetAverageSalary(false) > league->m_aiContractBasis[2] && today.month() == 7 &&
+               today.day() <= 21;
+    }
+
+    void SignAndCountForeigner(int best, bool announce)
+    {
+        CContract* offer = &At(best);
+        CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
+        player.SignContract(offer, false, announce);
+        const CLeague* league = team ? team->GetLeague() : nullptr;
+        if (league && league->IsPlayerForeigner(&player, team))
+            ++team->m_iForeignersCount;
+    }
+
+    // The free agent's day of decision on his best offer.
+    void Decide(int best)
+    {
+        CContract* offer = &At(best);
+        CTeam* offering = DATABASE::GetTeam(offer->m_iContractTeamId);
+        const CLeague* league = offering ? offering->GetLeague() : nullptr;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        CTeam* holder =
+            offering ? DATABASE::GetTeam(player.GetRightsHolder(offering->GetLeagueId())) : nullptr;
+        if (!(rules && rules->HasRestrictedFreeAgents() && player.IsRightsHeldElsewhere(offering) && holder &&
+              holder != offering))
+        {
+            SignAndCountForeigner(best, true);
+            return;
+        }
+        // A club that no longer owns the picks a sheet costs cannot sign it.
+        if (!offering->HasOfferSheetCompensationPicks(&player, offer->GetAverageSalary(false)))
+        {
+            TurnDown(best, true, TurnDownForm::Closing);
+            At(best).m_bFinalOffer = false;
+            return;
+        }
+        if (ComputerAnswersSheets(*holder))
+        {
+            if (holder->CanMatchOfferSheet(&player, offer))
+            {
+                PostOfferSheetMatchedNews(&player, offer);
+                holder->match_offer_sheet(&player, offer);
+                return;
+            }
+        }
+        else
+        {
+            PostOfferSheetDecisionNews(&player, offering, league, offer);
+            return;
+        }
+        if (!offering->m_bHumanManaged || !(manager && manager->m_bOwnRosterMoves))
+        {
+            offering->TakeOfferSheetCompensation(player.m_iId);
+            PostOfferSheetNotMatchedNews(&player, &At(best));
+            SignAndCountForeigner(best, false);
+        }
+        else
+            PostOfferSheetCompensationNews(manager, &player, holder);
+    }
+
+    void FreeAgentDay()
+    {
+        const auto [preferred, best] = Scan(
+            [](const CContract& c) {
+                return c.m_iStatus == CContract::StatusOffer && c.m_bAgreed && !c.m_bOwnTeamOffer &&
+                       !c.m_bOfferSheet;
+            });
+        if (best < 0 || best == preferred)
+        {
+            const int managerOffer = managerTeam ? managerTeam->GetContractOffer(player.m_iId) : -1;
+            if (best >= 0 && managerOffer >= 0 && managerOffer != preferred && At(managerOffer).m_bAgreed)
+            {
+                TurnDown(managerOffer, true, TurnDownForm::Closing);
+                TellNotPreferred(best, managerOffer);
+            }
+            if (best >= 0)
+            {
+                --At(best).m_iDecisionDays;
+                TurnDownOthers(best, TurnDownForm::Closing);
+            }
+        }
+        else
+            PreferNewBest(preferred, best, TurnDownForm::Closing, true);
+
+        if (best < 0)
+        {
+            LowerOffseasonDemands();
+            return;
+        }
+        if (DecidesToday(At(best)))
+            Decide(best);
+    }
+
+    // Without an offer he likes, he asks a little less each day of the summer.
+    void LowerOffseasonDemands()
+    {
+        for (int l = 0; l < player.m_lLeagueDemands.size(); ++l)
+        {
+            const CLeague* league = DATABASE::GetLeague(l);
+            int& demand = player.m_lLeagueDemands[l];
+            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2 || demand < 0)
+                continue;
+            const CRules* rules = DATABASE::GetLeagueRules(league);
+            const int minimum = rules ? rules->m_iMinimumSalary : 0;
+            demand = std::max(static_cast<int>(demand * 0.96), minimum);
+        }
+    }
+
+    void OwnClubAnswers()
+    {
+        for (int i = 0; i < player.m_vContracts.size(); ++i)
+        {
+            CContract& offer = At(i);
+            if (offer.m_iStatus != CContract::StatusOffer || !offer.m_bAgreed || offer.m_bOfferSheet ||
+                !offer.m_bOwnTeamOffer)
+                continue;
+            const uint16_t grade = player.GradeContractOffer(static_cast<uint16_t>(i));
+            CContract& graded = At(i);
+            CTeam* club = DATABASE::GetTeam(graded.m_iContractTeamId);
+            CLeague* league = club ? club->GetLeague() : nullptr;
+            if (grade == 0)
+            {
+                graded.m_iStatus = CContract::StatusNext;
+                player.ChangeContentment(15);
+                player.m_iTeamRole = graded.m_iTeamRole;
+                PostSigningNews(&player, club, league, &graded);
+                if (graded.m_bNoTradeClause || graded.m_bNoMovementClause)
+                    graded.PickNoTradeTeams(&player);
+                player.ChangeHappiness(CPlayer::ReasonContract, 15);
+                if (club)
+                    club->m_iOfferedSalaryTotal -= graded.GetFirstYearSalary();
+                player.m_bQualifyingOfferMade = false;
+                if (league && club)
+                    league->AddTransaction(player.m_iId, -1, 9, club->GetId(), QString());
+            }
+            else if (!player.m_bUnrestrictedFreeAgent)
+            {
+                graded.m_bOfferSheet = true;
+                player.m_bQualifyingOfferMade = true;
+                PostExtensionNews(&player, club, league, &graded);
+                graded.m_iRoundsLeft = 0;
+            }
+            else
+            {
+                graded.m_iStatus = CContract::StatusClosed;
+                if (club)
+                    club->m_iOfferedSalaryTotal -= graded.GetFirstYearSalary();
+                player.ChangeContentment(-15);
+            }
+        }
+    }
+
+    void ContractedDay()
+    {
+        OwnClubAnswers();
+        const bool hasContract = player.GetContract() != nullptr;
+        const auto [preferred, best] = Scan(
+            [&](const CContract& c)
+            {
+                CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
+                return team && team->IsActive() && hasContract && c.m_iStatus == CContract::StatusOffer &&
+                       c.m_bAgreed && !c.m_bOwnTeamOffer && team->CheckPlayerRights(&player) &&
+                       team->is_signing_possible(&player, true);
+            });
+        if (best >= 0 && best != preferred)
+            PreferNewBest(preferred, best, TurnDownForm::Withdrawing, false);
+        else if (best >= 0)
+            --At(best).m_iDecisionDays;
+        if (best < 0 || At(best).m_iDecisionDays >= 1)
+            return;
+
+        CTeam* offering = DATABASE::GetTeam(At(best).m_iContractTeamId);
+        const CContract* current = player.GetContract();
+        const bool junior = current && current->GetKind() == CContract::KindJunior;
+        if (!managerTeam || managerTeam->GetId() != player.GetFranchiseTeamId() || junior ||
+            (offering && offering->is_signing_possible(&player, true)))
+        {
+            for (int i = 0; i < player.m_vContracts.size(); ++i)
+            {
+                CContract& other = At(i);
+                if (i == best || other.m_iStatus != CContract::StatusOffer || other.m_bFinalOffer)
+                    continue;
+                if (CTeam* team = DATABASE::GetTeam(other.m_iContractTeamId))
+                    team->m_iOfferedSalaryTotal -= other.GetFirstYearSalary();
+                other.m_iStatus = CContract::StatusWithdrawn;
+            }
+            player.SignContract(&At(best), false, true);
+        }
+        else
+            At(best).m_iStatus = CContract::StatusClosed;
+    }
+};
+} // namespace PlayerOfferDecisionLocal
+
+void CPlayer::DecideOnContractOffers()
+{
+    using namespace PlayerOfferDecisionLocal;
+    Decision decision{*this};
+    decision.manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    decision.managerTeam = decision.manager ? DATABASE::GetTeam(decision.manager->GetTeamId()) : nullptr;
+    if (m_iFranchiseTeamId < 0)
+        decision.FreeAgentDay();
+    else
+        decision.ContractedDay();
+}

@@ -1,0 +1,109 @@
+// Offer sheets to restricted free agents: the rights holder's match, and the
+// draft picks a club that signs such a player owes the club that held him.
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/league/CLeague.h"
+#include "core/news/ContractNews.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+#include <array>
+
+namespace
+{
+// First-, second- and third-round picks owed for an offer sheet at that
+// average salary: the band whose threshold the salary passes (a salary right
+// at a threshold stays in the band below).
+std::array<int, 3> CompensationPicks(const CLeague* league, int salary)
+{
+    std::array<int, 3> picks = {0, 0, 0};
+    if (!league)
+        return picks;
+    for (int band = 5; band >= 0; --band)
+    {
+        if (salary > league->m_aiOfferSheetThresholds[band])
+        {
+            for (int round = 0; round < 3; ++round)
+                picks[round] = league->m_aiOfferSheetPicks[band][round];
+            break;
+        }
+    }
+    return picks;
+}
+
+const CTeam* RightsHolderIn(const CPlayer* player, const CTeam& club)
+{
+    return player ? DATABASE::GetTeam(player->GetRightsHolder(club.GetLeagueId())) : nullptr;
+}
+} // namespace
+
+void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet)
+{
+    if (!player || !offerSheet)
+        return;
+    const int salary = offerSheet->GetFirstYearSalary();
+    if (CTeam* offering = DATABASE::GetTeam(offerSheet->m_iContractTeamId))
+        offering->m_iOfferedSalaryTotal -= salary;
+    else
+        LogLine(QStringLiteral("match_offer_sheet: contract -> no team"));
+    offerSheet->m_iStatus = CContract::StatusOffer;
+    offerSheet->m_bOfferSheet = false;
+    offerSheet->m_iContractTeamId = m_iId;
+    m_iOfferedSalaryTotal += salary;
+    player->SignContract(offerSheet, false, false);
+}
+
+bool CTeam::HasOfferSheetCompensationPicks(const CPlayer* player, int salary) const
+{
+    if (!RightsHolderIn(player, *this))
+        return false;
+    const std::array<int, 3> picks = CompensationPicks(GetLeague(), salary);
+    const int year = CPerson::Today().year();
+    for (int round = 0; round < 3; ++round)
+        for (int season = 1; season <= picks[round]; ++season)
+            if (GetPickOwner(year + season, round + 1) != m_iId)
+                return false;
+    return true;
+}
+
+void CTeam::TakeOfferSheetCompensation(int playerId)
+{
+    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CTeam* holder = RightsHolderIn(player, *this);
+    if (holder)
+    {
+        int salary = 0;
+        for (const CContract& c : player->m_vContracts)
+        {
+            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == m_iId && c.m_bFinalOffer &&
+                c.m_bAgreed)
+            {
+                salary = c.GetAverageSalary(false);
+                break;
+            }
+        }
+        const std::array<int, 3> picks = CompensationPicks(GetLeague(), salary);
+        const int year = CPerson::Today().year();
+        // A pick the club has already traded away is no longer its to give.
+        for (int round = 0; round < 3; ++round)
+            for (int season = 1; season <= picks[round]; ++season)
+                if (GetPickOwner(year + season, round + 1) == m_iId)
+                    SetPickOwner(year + season, round + 1, holder->GetId());
+
+        const CLeague* league = GetLeague();
+        if (league && salary > league->m_aiOfferSheetThresholds[0])
+        {
+            const QString text = player->GetOfferSheetCompensationText(this);
+            const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+            const int managerTeam = manager ? manager->GetTeamId() : -1;
+            if (managerTeam == m_iId)
+                PostCompensationPaidNews(player, this, holder, text);
+            else if (managerTeam == holder->GetId())
+                PostSigningCompensationNews(player, this, holder, text);
+        }
+    }
+    m_bOfferSheetReady = false;
+}

@@ -1,0 +1,215 @@
+#include "NegotiationTestSupport.h"
+
+#include "core/transactions/CDraft.h"
+
+namespace
+{
+class CPlayerOfferDecision : public NegotiationTest
+{
+public:
+    // The free agent's restricted rights belong to the club in our league.
+    void RightsWith(CTeam* holder)
+    {
+        m_pRules->SetLeagueRights(true);
+        m_pRules->SetRestrictedFreeAgents(true);
+        m_pPlayer->SetRightsHolder(m_pLeague->m_iId, holder->m_iId);
+        m_pPlayer->m_iRightsLeagueId = m_pLeague->m_iId;
+    }
+    // Four seasons of three rounds of the club's own picks from next year on.
+    void OwnPicks(CTeam* club)
+    {
+        club->m_viFirstPicks.clear();
+        club->m_iFirstPickRows = 0;
+        for (int season = 2015; season <= 2018; ++season)
+            for (int round = 1; round <= 3; ++round)
+            {
+                club->m_viFirstPicks << int16_t(season) << int16_t(round) << int16_t(club->m_iId);
+                ++club->m_iFirstPickRows;
+            }
+    }
+};
+} // namespace
+
+TEST_F(CPlayerOfferDecision, OneOfferIsPreferredCountedDownAndSigned)
+{
+    m_pBears->m_iOfferedSalaryTotal = 1000000;
+    const int i = AgreedOffer(m_pBears, 1000000, 2, 2);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(i).m_bFinalOffer) << "preferred on the first day";
+    EXPECT_EQ(At(i).m_iDecisionDays, 2);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(i).m_iDecisionDays, 1);
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent) << "signed once the days run out";
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
+}
+
+TEST_F(CPlayerOfferDecision, TheEarlierOfTwoEqualOffersStaysBest)
+{
+    const int first = AgreedOffer(m_pBears, 1000000, 2, 3);
+    const int second = AgreedOffer(m_pWolves, 1000000, 2, 3);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(first).m_bFinalOffer);
+    EXPECT_FALSE(At(second).m_bFinalOffer);
+    EXPECT_FALSE(At(second).m_bAgreed) << "the other agreed offer is turned down";
+    EXPECT_EQ(At(second).m_iLastAnswer, 9);
+    EXPECT_EQ(At(second).m_iSalaryVerdict, -1);
+    EXPECT_EQ(At(second).m_iStatus, CContract::StatusClosed) << "in September the talks end";
+}
+
+TEST_F(CPlayerOfferDecision, ABetterOfferTakesOverAndTheHumanClubIsTold)
+{
+    MakeRavensHuman();
+    const int ravens = AgreedOffer(m_pClub, 1000000, 2, 3);
+    m_pPlayer->DecideOnContractOffers();
+    ASSERT_TRUE(At(ravens).m_bFinalOffer);
+    EXPECT_TRUE(Last()->GetSubject().startsWith(QStringLiteral("C22: "))) << "Kari hears he is preferred";
+
+    const int bears = AgreedOffer(m_pBears, 1500000, 2, 3);
+    const int before = Filed();
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(bears).m_bFinalOffer);
+    EXPECT_FALSE(At(ravens).m_bFinalOffer);
+    EXPECT_FALSE(At(ravens).m_bAgreed);
+    EXPECT_EQ(At(ravens).m_iStatus, CContract::StatusOffer) << "a human manager's own offer stays open";
+    EXPECT_EQ(Filed(), before + 1);
+    EXPECT_TRUE(Last()->GetSubject().startsWith(QStringLiteral("C16: "))) << "Kari hears he lost";
+}
+
+TEST_F(CPlayerOfferDecision, TurnedDownOffersStayOpenOverTheSummerMarket)
+{
+    m_pLeague->SetSeasonPhase(2);
+    SetToday(QDate(2014, 6, 10));
+    const int first = AgreedOffer(m_pBears, 1000000, 2, 3);
+    const int second = AgreedOffer(m_pWolves, 900000, 2, 3);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(first).m_bFinalOffer);
+    EXPECT_EQ(At(second).m_iStatus, CContract::StatusOffer);
+    EXPECT_FALSE(At(second).m_bAgreed);
+
+    SetToday(QDate(2014, 5, 20));
+    const int third = AgreedOffer(m_pWolves, 800000, 2, 3);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(third).m_iStatus, CContract::StatusClosed) << "in May it closes";
+}
+
+TEST_F(CPlayerOfferDecision, TheJulyRuleOfATopLeague)
+{
+    m_pLeague->m_dLeagueValue = 1.0;
+    m_pLeague->m_aiContractBasis[2] = 900000;
+    SetToday(QDate(2014, 7, 21));
+    const int i = AgreedOffer(m_pBears, 1000000, 2, 4);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent) << "signed at once";
+
+    CPlayer* other =
+        AddNamedPlayer(QStringLiteral("Jon"), QStringLiteral("Berg"), CPlayer::PosGoalie, nullptr);
+    other->m_vLeagueRights = QVector<int>(g_Leagues.size(), -1);
+    std::swap(m_pPlayer, other);
+    SetToday(QDate(2014, 7, 22));
+    const int j = AgreedOffer(m_pBears, 1000000, 2, 4);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(j).m_iStatus, CContract::StatusOffer) << "after 21 July he takes his days";
+}
+
+TEST_F(CPlayerOfferDecision, AFreeAgentWithoutOffersAsksLessEachSummerDay)
+{
+    m_pLeague->SetSeasonPhase(2);
+    m_pPlayer->m_lLeagueDemands = {1000000};
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 960000);
+    m_pPlayer->m_lLeagueDemands = {410000};
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "never below the minimum salary";
+    m_pLeague->SetSeasonPhase(0);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "only in the offseason";
+}
+
+TEST_F(CPlayerOfferDecision, AComputerRightsHolderMatchesWhatItCanAfford)
+{
+    RightsWith(m_pWolves);
+    m_pBears->m_bOfferSheetReady = true;
+    const int sheet = AgreedOffer(m_pBears, 0, 2, 0); // a sheet that costs the holder nothing
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pWolves->m_iId) << "matched";
+    EXPECT_EQ(At(sheet).m_iContractTeamId, m_pWolves->m_iId);
+}
+
+TEST_F(CPlayerOfferDecision, AnUnmatchedSheetCostsPicksAndSigns)
+{
+    RightsWith(m_pWolves);
+    m_pBears->m_bOfferSheetReady = true;
+    m_pLeague->m_aiOfferSheetThresholds[0] = 500000;
+    for (int b = 1; b < 6; ++b)
+        m_pLeague->m_aiOfferSheetThresholds[b] = 90000000;
+    m_pLeague->m_aiOfferSheetPicks[0][2] = 1; // a third-round pick
+    OwnPicks(m_pBears);
+    m_pWolves->m_iBudget = 0; // no money to match
+    const int sheet = AgreedOffer(m_pBears, 1000000, 2, 0);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
+    EXPECT_EQ(At(sheet).m_iStatus, CContract::StatusCurrent);
+    EXPECT_EQ(m_pBears->GetPickOwner(2015, 3), m_pWolves->m_iId) << "the compensation is paid";
+    EXPECT_FALSE(m_pBears->m_bOfferSheetReady);
+}
+
+TEST_F(CPlayerOfferDecision, ASheetTheClubCannotPayForIsTurnedDown)
+{
+    MakeRavensHuman();
+    RightsWith(m_pWolves);
+    m_pLeague->m_aiOfferSheetThresholds[0] = 500000;
+    for (int b = 1; b < 6; ++b)
+        m_pLeague->m_aiOfferSheetThresholds[b] = 90000000;
+    m_pLeague->m_aiOfferSheetPicks[0][0] = 1; // a first-round pick
+    OwnPicks(m_pClub);
+    m_pClub->SetPickOwner(2015, 1, m_pBears->m_iId); // already traded
+    m_pWolves->m_iBudget = 0;
+    const int sheet = AgreedOffer(m_pClub, 1000000, 2, 0);
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1) << "no signing";
+    EXPECT_FALSE(At(sheet).m_bAgreed);
+    EXPECT_EQ(m_pClub->GetPickOwner(2015, 1), m_pBears->m_iId) << "the traded pick stays where it went";
+}
+
+TEST_F(CPlayerOfferDecision, OwnClubsAnswerReSignsOrWaitsForSheets)
+{
+    Contract(m_pClub, 800000, 1);
+    m_pClub->m_iOfferedSalaryTotal = 1000000;
+    const int resign = AgreedOffer(m_pClub, 1000000, 2, 3);
+    At(resign).m_bOwnTeamOffer = true;
+    At(resign).m_iTeamRole = CPlayer::RoleCorePlayer;
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(resign).m_iStatus, CContract::StatusNext) << "grade 0: he re-signs";
+    EXPECT_EQ(m_pPlayer->m_iContentment, 70);
+    EXPECT_EQ(m_pPlayer->GetTeamRole(), CPlayer::RoleCorePlayer);
+    EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 0);
+    EXPECT_EQ(m_pLeague->m_vTransactions.constLast().m_iKind, 9);
+
+    At(resign).m_iStatus = CContract::StatusEnded;
+    m_pPlayer->m_bUnrestrictedFreeAgent = false;
+    const int low = AgreedOffer(m_pClub, 1000000, 2, 3);
+    At(low).m_bOwnTeamOffer = true;
+    At(low).m_iAskedSalary = 2000000;
+    At(low).m_iRoundsLeft = 2;
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(low).m_bOfferSheet) << "restricted: it stands as an offer sheet";
+    EXPECT_TRUE(m_pPlayer->m_bQualifyingOfferMade);
+    EXPECT_EQ(At(low).m_iRoundsLeft, 0);
+    EXPECT_EQ(At(low).m_iStatus, CContract::StatusOffer);
+}
+
+TEST_F(CPlayerOfferDecision, APlayerUnderContractGoesWhereTheRightsAndRulesAllow)
+{
+    Contract(m_pWolves, 800000, 2);
+    m_pBears->m_lTransferAgreements = {{m_pPlayer->m_iId, 100000, 9}};
+    const int bears = AgreedOffer(m_pBears, 1000000, 2, 1);
+    const int ravens = AgreedOffer(m_pClub, 1200000, 2, 1); // no agreement: not a candidate
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_TRUE(At(bears).m_bFinalOffer);
+    EXPECT_EQ(At(ravens).m_iStatus, CContract::StatusWithdrawn) << "turned down, the computer withdraws";
+    m_pPlayer->DecideOnContractOffers();
+    EXPECT_EQ(At(bears).m_iStatus, CContract::StatusCurrent);
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
+}
