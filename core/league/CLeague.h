@@ -320,9 +320,6 @@ public:
     // active manager's own log (the joining side only for a kind other than 0).
     void AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo, const QString& text);
     void ClearTransactions() { m_vTransactions.clear(); }
-    // Every human-managed club of the league writes or refines its scout report
-    // on the player.
-    void GenerateScoutReportsForPlayer(CPlayer* player);
     void ClearWaivers();
     // Adds (player, days left) unless the player is already on the wire.
     void AddWaiverEntry(int player, int daysLeft);

@@ -43,15 +43,6 @@ void CLeague::AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo,
         manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, true);
 }
 
-void CLeague::GenerateScoutReportsForPlayer(CPlayer* player)
-{
-    if (!player)
-        return;
-    for (CTeam* club : g_Teams)
-        if (club && club->m_bHumanManaged && club->GetLeagueId() == m_iId)
-            club->GenerateScoutReport(player, true);
-}
-
 void CLeague::ClearWaivers()
 {
     m_viWaivers.clear();
