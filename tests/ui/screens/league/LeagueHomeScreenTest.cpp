@@ -55,6 +55,10 @@ struct MinimumCase
     int games;
     bool listed;
 };
+void PrintTo(const MinimumCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LeagueHomeScreenMinimumGames : public LeagueHomeScreen,
                                      public ::testing::WithParamInterface<MinimumCase>

@@ -22,6 +22,10 @@ struct RowCase
     const char* label;
     QString expected;
 };
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LeagueInfoScreenRows : public LeagueScreenWorld, public ::testing::WithParamInterface<RowCase>
 {

@@ -25,6 +25,10 @@ struct ScreenCase
     std::function<ScreenBase*()> make;
     std::function<ScreenBase*(const HistoryEntry&)> restore;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 template <class Screen> ScreenCase Case(const char* name)
 {

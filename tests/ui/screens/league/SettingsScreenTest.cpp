@@ -28,6 +28,10 @@ struct OptionCase
     std::function<bool(const Options& before, const Options& after)> changed;
     std::function<bool(const Options& before, const Options& after)> sameOtherwise;
 };
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 bool SameWorld(const CWorld& a, const CWorld& b)
 {
