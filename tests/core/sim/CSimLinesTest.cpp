@@ -220,10 +220,14 @@ TEST_F(CSimLines, WhoGoesToTheTestAndWhoIsRebuilt)
             list = CGameInPlay::LinePowerPlay54, size = 5;
         if (c.situation == CGameInPlay::ThreeOnThree)
             list = CGameInPlay::LineFourOnFour, size = 4;
+        const QVector<CPlayer*> forwards = Play().lines[kHome][CGameInPlay::LineForwards];
         auto& units = Play().lines[kHome][list];
-        units = QVector<CPlayer*>(size * 2, nullptr);
-        for (int i = 0; i < units.size(); ++i)
-            units[i] = Play().lines[kHome][CGameInPlay::LineForwards][i % 12];
+        if (list != CGameInPlay::LineForwards)
+        {
+            units = QVector<CPlayer*>(size * 2, nullptr);
+            for (int i = 0; i < units.size(); ++i)
+                units[i] = forwards[i % 12];
+        }
         if (c.situation == CGameInPlay::EvenStrength)
             SetForwards(kHome, Line(kHome, 0, 0), c.mixed ? Line(kHome, 1, 1) : Line(kHome, 0, 1),
                         Line(kHome, 0, 2));
