@@ -62,7 +62,9 @@ void RankBySecond(PlayerVec& list)
     std::stable_sort(list.begin(), list.end(), ComparePlayerAltRankingScore);
 }
 
-int Rating(const CPlayer* p, int position)
+// A player's rating at a position (0 for none). Named apart from the other
+// files' rating helpers: the unity build compiles several of them together.
+int PositionRating(const CPlayer* p, int position)
 {
     return position < 0 ? 0 : p->GetPositionValue(position, 0);
 }
@@ -105,7 +107,7 @@ int FirstPickPlace(const CPlayer* p)
         return best;
     int place = LW;
     for (int pos : {C, RW})
-        if (Rating(p, pos) > Rating(p, place))
+        if (PositionRating(p, pos) > PositionRating(p, place))
             place = pos;
     return place;
 }
@@ -114,7 +116,7 @@ int FirstPickPlace(const CPlayer* p)
 int SecondPickPlace(const CPlayer* p, const ForwardUnit& u)
 {
     const int best = p->GetBestPosition();
-    const int lw = Rating(p, LW), c = Rating(p, C), rw = Rating(p, RW);
+    const int lw = PositionRating(p, LW), c = PositionRating(p, C), rw = PositionRating(p, RW);
     if (best == LW || best == C || best == RW)
     {
         if (u.IsEmpty(best))
@@ -208,7 +210,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             {
                 CPlayer* p = from[i];
                 const bool fits = std::any_of(positions.begin(), positions.end(),
-                                              [&](int pos) { return Rating(p, pos) >= t; });
+                                              [&](int pos) { return PositionRating(p, pos) >= t; });
                 if (!fits)
                 {
                     ++i;
@@ -256,7 +258,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             const int best = p->GetBestPosition();
             const int fit = best >= 0 && (best == open[0] || best == open[1])
                                 ? 20
-                                : std::max(Rating(p, open[0]), Rating(p, open[1]));
+                                : std::max(PositionRating(p, open[0]), PositionRating(p, open[1]));
             p->m_dRankingScore -= 20 - fit;
         }
         Rank(W);
@@ -270,7 +272,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         // Third pick: the best at the place still open.
         const int last = FirstEmpty(u);
         for (CPlayer* p : W)
-            p->m_dRankingScore = value(p) - (20 - Rating(p, last));
+            p->m_dRankingScore = value(p) - (20 - PositionRating(p, last));
         Rank(W);
         if (!W.isEmpty())
         {
@@ -331,7 +333,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
         const int open = !rd ? RD : !ld ? LD : -1;
         for (CPlayer* p : W)
-            p->m_dRankingScore = value(p) - (20 - (open < 0 ? 20 : Rating(p, open))) / 2.0;
+            p->m_dRankingScore = value(p) - (20 - (open < 0 ? 20 : PositionRating(p, open))) / 2.0;
         Rank(W);
         if (!W.isEmpty())
         {
@@ -364,7 +366,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         CPlayer* f[3] = {forwardLines[3 * u], forwardLines[3 * u + 1], forwardLines[3 * u + 2]};
         for (CPlayer* p : f)
             if (p)
-                p->m_dRankingScore = value(p) + (Rating(p, C) >= 15 ? 1 : 0);
+                p->m_dRankingScore = value(p) + (PositionRating(p, C) >= 15 ? 1 : 0);
         if (f[0] && f[1] && f[2])
         {
             int out = 0;
@@ -495,7 +497,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             return;
         for (CPlayer* p : N)
             if (!used(p))
-                p->m_dRankingScore -= 20 - Rating(p, open);
+                p->m_dRankingScore -= 20 - PositionRating(p, open);
         Rank(N);
         for (CPlayer* p : N)
             if (!used(p))
@@ -521,7 +523,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         bool found = false;
         for (int t = 20; t >= 1 && !found; --t)
             for (CPlayer* p : W)
-                if (!forwardUsed(p) && Rating(p, C) == t)
+                if (!forwardUsed(p) && PositionRating(p, C) == t)
                 {
                     pk45[4 * u] = p;
                     found = true;

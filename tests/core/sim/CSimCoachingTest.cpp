@@ -50,6 +50,11 @@ struct ScoreCase
     int chosen;          // with a neutral preference and the first candidate
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CSimCoachingByScore : public CSimCoaching, public ::testing::WithParamInterface<ScoreCase>
 {
 };

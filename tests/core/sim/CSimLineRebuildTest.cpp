@@ -129,6 +129,11 @@ struct ShapeCase
     int lines, pairs; // filled places
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CSimLineRebuildShapes : public CSimLineRebuild, public ::testing::WithParamInterface<ShapeCase>
 {
 };
@@ -216,10 +221,12 @@ TEST_F(CSimLineRebuild, ANeutralCoachCountsNoEnforcers)
 {
     StartWith(12, 6);
     CPlayerTemplate* enforcer = m_World.AddPlayerTemplate("Enforcer");
-    // The best left wing is an enforcer: a coach with a taste in players moves
-    // him down a line, a neutral one does not.
+    // The best forward, a left wing, is an enforcer and the next left wing is
+    // only a shade behind him: a coach with a taste in players takes the other
+    // one first, a neutral one does not. (Only the first two picks of a line
+    // weigh the enforcer; the last one goes by ability at the open place.)
     m_lForwards[0]->m_iTemplateId = enforcer->m_iId;
-    m_lForwards[3]->m_dAbility = m_lForwards[0]->m_dAbility - 0.5;
+    m_lForwards[3]->m_dAbility = m_lForwards[0]->m_dAbility - 0.05;
     CPersonnel* coach = m_World.AddPersonnel();
     m_pHome->m_iHeadCoachId = coach->m_iId;
     for (uint16_t preference : {0, 1})
