@@ -259,6 +259,13 @@ public:
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     int GetTransferRule(int league) const { return m_viTransferRules.value(league, 0); }
     double GetEngineFactor() const { return m_adEngineAverages[EngineFactor]; }
+    // How freely goals come: the goal weights of the three shot ranges and of
+    // the follow-up shot added up.
+    double GetScoringLevel() const
+    {
+        return m_adEngineAverages[EngineGoals1] + m_adEngineAverages[EngineGoals2] +
+               m_adEngineAverages[EngineGoals3] + m_adEngineAverages[EngineGoals4];
+    }
     void SetEngineFactor(double f) { m_adEngineAverages[EngineFactor] = f; }
     static constexpr int AbilityIndex(Area area, Level level)
     {

@@ -23,6 +23,12 @@ struct CGameDayCopy
     int m_aiGameValues[2] = {-1, -1};
     // He has taken his attempt in this game's shootout.
     bool m_bShotInShootout = false;
+    // Seconds left in the penalty box; -1 when he serves no penalty.
+    int m_iPenaltyTimeLeft = -1;
+    // Seconds left of a misconduct; -1 when none runs, 9999 while it lasts the game.
+    int m_iMisconductTimeLeft = -1;
+    // He has left the game, injured or ejected.
+    bool m_bOutOfGame = false;
 
     uint16_t Get(int attribute) const { return m_aAttributes[attribute]; }
     // Lowers one copy by the given amount, never below 1 (a copy already at 1

@@ -31,6 +31,9 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
     std::fill(std::begin(g.m_abGameFlags), std::end(g.m_abGameFlags), false);
     std::fill(std::begin(g.m_aiGameValues), std::end(g.m_aiGameValues), -1);
     g.m_bShotInShootout = false;
+    g.m_iPenaltyTimeLeft = -1;
+    g.m_iMisconductTimeLeft = -1;
+    g.m_bOutOfGame = false;
     g.m_iGameTimeBudget = 100;
     g.m_iShiftEnergy = 100;
     std::copy(std::begin(m_aAttributes), std::end(m_aAttributes), std::begin(g.m_aAttributes));

@@ -193,6 +193,7 @@ struct CGameInPlay
     std::array<CPlayer*, 2> faceoffCentres = {}; // by side
     std::array<bool, 2> centreWavedOut = {};     // by side
     int lastAction = -1;
+    bool scrambleFreeze = false; // the goalie covered the puck after a scramble; a faceoff follows
     int currentAction = 6;
     int shotKind = -1;
     int stepResult = -1;
@@ -212,6 +213,9 @@ struct CGameInPlay
 
     // --- Lines, penalties and the extra attacker ---
     bool linesChanged = false;
+    bool forceLineChange = false;          // both sides send out new units at the next faceoff
+    bool penaltyStoppage = false;          // play stopped for a penalty
+    int lineSituation = EvenStrength;      // the manpower the units on the ice were sent out for
     std::array<int, 4> penaltyCounts = {}; // strength penalties (home, away), other penalties (home, away)
     QList<std::array<int, 5>> penaltyQueues[2];
     std::array<bool, 2> penaltyRelease = {};
@@ -228,7 +232,10 @@ struct CGameInPlay
     // --- Tactics of the game, copied from the clubs (by side) ---
     std::array<int16_t, 2> shotTargeting = {};
     std::array<std::array<uint16_t, 2>, 2> pullTimes = {{{60, 90}, {60, 90}}}; // one, two goals behind
-    std::array<std::array<uint16_t, 8>, 2> icetimeTargets = {};
+    // Minutes of forward lines 1-4 and defence pairs 1-4, then the shares in
+    // percent of the special-teams and four-on-four units, in the clubs' order.
+    static constexpr int kIcetimeTargets = 28;
+    std::array<std::array<uint16_t, kIcetimeTargets>, 2> icetimeTargets = {};
     std::array<std::array<uint16_t, 90>, 2> unitSettings = {};
     std::array<int, 2> tacticTemplate = {-1, -1};
     std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};

@@ -33,7 +33,10 @@ template <size_t N> QList<uint16_t> NumberList(const uint16_t (&numbers)[N])
 
 CSim::CSim(QObject* parent) : QObject(parent) {}
 
-CSim::~CSim() = default;
+CSim::~CSim()
+{
+    DetachLiveGame();
+}
 
 void CSim::ResetWorld()
 {

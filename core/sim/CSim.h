@@ -3,15 +3,19 @@
 #include "core/sim/CGameInPlay.h"
 #include "core/sim/CWorld.h"
 #include "core/sim/FixedList.h"
+#include "core/text/LiveGameContext.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+struct TacticBlock;
+
 // The simulation controller. One instance lives for the program's whole run
 // (reached through g_pSim); it holds the world state and the state of the game
-// being played, and reports to the interface only through its signals.
-class CSim : public QObject
+// being played, and reports to the interface only through its signals. While a
+// game is played it is also what the commentary reads of that game.
+class CSim : public QObject, public LiveGameContext
 {
     Q_OBJECT
 public:
@@ -29,6 +33,17 @@ public:
     // The shared player-list filter back to "show everyone".
     void ResetPlayerFilter();
     // --- end of the world state ---
+
+    // --- What the commentary reads of the game being played (CSim_LiveGame.cpp) ---
+    bool HomeWonFaceoff() const override;
+    bool BothFaceoffCentresReplaced() const override;
+    int CurrentZone() const override;
+    int PreviousZone() const override;
+    bool FaceoffAfterFreeze() const override;
+    std::optional<GoalieLine> CurrentGoalieLine(const CPlayer& goalie) const override;
+    // The commentary reads this game from now on, or no game any more.
+    void AttachLiveGame();
+    void DetachLiveGame();
 
     // --- The game in play (CSim_Game*.cpp) ---
     CGameInPlay& Play() { return m_Play; }
@@ -71,6 +86,24 @@ public:
     // The in-game coach and the lines of the game.
     void RebuildConfiguredUnits(CTeam* team);
     void ChooseTacticTemplateByScore(CTeam* team);
+    // The line changes between steps (CSim_Lines.cpp). Before every step the
+    // sides are asked whether their players on the ice stay.
+    void ChangeLines();
+    // Whether the side's forwards and defence stay on the ice, gather around
+    // their freshest man (only into the allowed slots) or make way for a new unit.
+    void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
+                          bool allow4, bool penaltyStoppage);
+    // Sends a configured unit of the side out, drawn by how far it is behind its ice time.
+    void BuildLines(int side, bool forwards, bool penaltyStoppage);
+    // The bench player who stands in for a missing or penalised member of a unit; none when nobody can.
+    CPlayer* FindReplacementPlayer(int side, int position, const CPlayer* exclude1, const CPlayer* exclude2,
+                                   const CPlayer* exclude3, const CPlayer* exclude4);
+    // Slot 5 takes the side's extra attacker.
+    void FillExtraAttackerSlot(int side);
+    // The seconds of a step on and off the ice: energy, stamina reserve and ice time.
+    void AdvanceShiftClock(int seconds);
+    // The player at the index of one of the side's unit lists of the game; none past its end.
+    CPlayer* GetUnitMember(int side, int list, int index) const;
 
     // --- The play step's core (CSim_Zones, CSim_Slots, CSim_Picks, CSim_Tactics, CSim_Action) ---
     using SlotList = FixedList<int, CGameInPlay::kSlots>;
@@ -205,6 +238,9 @@ private:
     void RunPlayStep(QStringList& lines);
     void RunShootoutAttempt(QStringList& lines);
     QList<CPlayer*> DressedSide(int side) const;
+    void RecordUnit(int side, int role, bool forwards, int unit);
+    // The club's match settings (or a tactic template's) become the side's for the game.
+    void ApplyMatchSettings(int side, const TacticBlock& tactics);
     CGameInPlay m_Play;
     // --- end of the game in play ---
 

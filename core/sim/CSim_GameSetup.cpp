@@ -243,25 +243,28 @@ void CSim::CopyClubLinesAndTactics()
             g.shootoutShooters[side][i] =
                 DATABASE::GetPlayer(team->GetShootoutPlayer(static_cast<uint16_t>(i)));
 
-        const TacticBlock& t = team->m_Tactics;
-        for (int table : kCopiedZoneTables)
-            for (int row = 0; row < TacticBlock::kZoneRows; ++row)
-                for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
-                    g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];
-        g.shotTargeting[side] = static_cast<int16_t>(t.ShotTargeting);
-        g.pullTimes[side] = {t.PullGoalie, t.PullGoalieTwo};
-        for (int i = 0; i < 4; ++i)
-        {
-            g.icetimeTargets[side][i] = t.IcetimeForwards[i];
-            g.icetimeTargets[side][4 + i] = t.IcetimeDefender[i];
-        }
-        const std::array<uint16_t, TacticBlock::kUnits>* settings[6] = {
-            &t.OffenseZoneEntry,     &t.CheckingEffort,    &t.ShotPass,
-            &t.PhysicalInstructions, &t.OffenseRiskTaking, &t.Tempo};
-        for (int s = 0; s < 6; ++s)
-            for (int u = 0; u < TacticBlock::kUnits; ++u)
-                g.unitSettings[side][s * TacticBlock::kUnits + u] = (*settings[s])[u];
+        ApplyMatchSettings(side, team->m_Tactics);
     }
+}
+
+void CSim::ApplyMatchSettings(int side, const TacticBlock& t)
+{
+    CGameInPlay& g = m_Play;
+    for (int table : kCopiedZoneTables)
+        for (int row = 0; row < TacticBlock::kZoneRows; ++row)
+            for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
+                g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];
+    // The settings in their stored order: shot target, two spare values, the
+    // pull-goalie times, the ice-time targets, then the line tactics.
+    const std::array<uint16_t, TacticBlock::kSettings> settings = t.GetSettings();
+    constexpr int kFirstTarget = 5;
+    constexpr int kFirstLineTactic = kFirstTarget + CGameInPlay::kIcetimeTargets;
+    static_assert(kFirstLineTactic + 6 * TacticBlock::kUnits == TacticBlock::kSettings);
+    g.shotTargeting[side] = static_cast<int16_t>(t.ShotTargeting);
+    g.pullTimes[side] = {t.PullGoalie, t.PullGoalieTwo};
+    std::copy_n(settings.begin() + kFirstTarget, CGameInPlay::kIcetimeTargets,
+                g.icetimeTargets[side].begin());
+    std::copy_n(settings.begin() + kFirstLineTactic, 6 * TacticBlock::kUnits, g.unitSettings[side].begin());
 }
 
 void CSim::PutFirstLinesOnIce()
@@ -300,6 +303,8 @@ void CSim::InitGame()
     }
     if (g_pTextEngine)
         g_pTextEngine->ResetForGame();
+    // The commentary reads this game until its final horn.
+    AttachLiveGame();
 
     // Back to a fresh game; the caller's choices stay, and so do the overtime
     // skaters of a game type that plays no overtime.

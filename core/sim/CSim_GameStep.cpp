@@ -32,6 +32,7 @@ QStringList CSim::SimStep()
         return lines;
     if (g.gameClock > 0)
     {
+        ChangeLines();
         switch (g.phase)
         {
         case CGameInPlay::PhasePeriodStart:
@@ -66,8 +67,10 @@ void CSim::UpdateStepClock()
     {
         g.stepSeconds = g.gameClock;
         g.gameClock = 0;
+        AdvanceShiftClock(g.stepSeconds);
         return;
     }
+    AdvanceShiftClock(g.stepSeconds);
     // Ten minutes from the end the computer's coaches look at the score again.
     if (g.period == 2 && g.gameClock > 600 && remainder <= 600)
         for (CTeam* team : {g.awayTeam, g.homeTeam})
@@ -265,6 +268,7 @@ void CSim::EndPeriod(QStringList& lines)
         lines << tr("**The game is over")
               << tr("**The final score is %1 - %2").arg(g.game->GetHomeScore()).arg(g.game->GetAwayScore());
         g.gameClock = -1;
+        DetachLiveGame();
         break;
     case CGameInPlay::PhaseShootoutDecided:
         EndGame(lines);
@@ -291,4 +295,5 @@ void CSim::EndGame(QStringList& lines)
                      .arg(winner ? winner->GetDisplayName(true) : QString());
     }
     g.gameClock = -1;
+    DetachLiveGame();
 }

@@ -25,13 +25,3 @@ void CSim::RunPlayStep(QStringList& lines)
     g.defender = g.puckCarrier ? PickMatchedDefender(g.puckSide) : nullptr;
     g.currentAction = g.puckCarrier && g.defender ? ChooseAction(g.puckSide, g.puckCarrier, g.defender) : 6;
 }
-
-void CSim::RebuildConfiguredUnits(CTeam* team)
-{
-    Q_UNUSED(team);
-}
-
-void CSim::ChooseTacticTemplateByScore(CTeam* team)
-{
-    Q_UNUSED(team);
-}

@@ -102,4 +102,37 @@ TEST_F(CSimGameDayForm, RatingsNeverFallBelowOne)
     EXPECT_EQ(Game(CPlayer::AttrStrength), 1);
     EXPECT_EQ(Game(CPlayer::AttrAggression), 20);
 }
+TEST_F(CSimGameDayForm, OffDaysComeAsOftenAsTheConsistencyAllows)
+{
+    const struct
+    {
+        const char* name;
+        uint16_t type;
+        int consistency;
+        double offDays;
+    } cases[] = {
+        {"consistency 20: one game in twenty", 0, 20, 0.05},
+        {"a pre-season game counts 20 as 6", 1, 20, 0.75},
+        {"consistency 1: nearly every game", 0, 1, 1.0},
+        {"consistency 2 in the pre-season counts 0", 1, 2, 1.0},
+    };
+    constexpr int kGames = 4000;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Game.m_iType = c.type;
+        int offDays = 0;
+        for (int i = 0; i < kGames; ++i)
+        {
+            for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
+                a = 10;
+            m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
+            const CGameDayCopy before = m_pPlayer->m_Game;
+            Sim().ApplyGameDayForm(m_pPlayer);
+            offDays += !std::equal(std::begin(before.m_aAttributes), std::end(before.m_aAttributes),
+                                   std::begin(m_pPlayer->m_Game.m_aAttributes));
+        }
+        EXPECT_NEAR(static_cast<double>(offDays) / kGames, c.offDays, 0.02);
+    }
+}
 } // namespace

@@ -1,0 +1,574 @@
+#include "core/database/CPlayerTemplate.h"
+#include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
+#include "core/league/CGame.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/team/CTeam.h"
+
+#include <QHash>
+#include <algorithm>
+#include <functional>
+
+// The coach rebuilds a side's units during a game from the skaters he still
+// has: forward lines, defence pairs, four on four, the power play, the penalty
+// kill and the extra attackers, pick by pick by a work score.
+
+namespace CSimLineRebuildLocal
+{
+using PlayerVec = QVector<CPlayer*>;
+constexpr int LD = CPlayer::PosLeftDefence;
+constexpr int RD = CPlayer::PosRightDefence;
+constexpr int LW = CPlayer::PosLeftWing;
+constexpr int C = CPlayer::PosCentre;
+constexpr int RW = CPlayer::PosRightWing;
+
+// The defencemen a coach wants among n skaters.
+int WantedDefencemen(int n)
+{
+    if (n >= 5 && n <= 6)
+        return 2;
+    if (n >= 7 && n <= 9)
+        return 3;
+    if (n >= 10 && n <= 13)
+        return 4;
+    if (n == 14)
+        return 5;
+    if (n >= 15 && n <= 18)
+        return 6;
+    if (n == 19)
+        return 7;
+    if (n >= 20 && n <= 23)
+        return 8;
+    if (n == 24)
+        return 9;
+    return 10;
+}
+
+void Rank(PlayerVec& list)
+{
+    std::stable_sort(list.begin(), list.end(), ComparePlayerRankingScoreDesc);
+}
+
+void RankAscending(PlayerVec& list)
+{
+    std::stable_sort(list.begin(), list.end(), ComparePlayerRankingScoreAsc);
+}
+
+void RankBySecond(PlayerVec& list)
+{
+    std::stable_sort(list.begin(), list.end(), ComparePlayerAltRankingScore);
+}
+
+// A player's rating at a position (0 for none). Named apart from the other
+// files' rating helpers: the unity build compiles several of them together.
+int PositionRating(const CPlayer* p, int position)
+{
+    return position < 0 ? 0 : p->GetPositionValue(position, 0);
+}
+
+const CPlayerTemplate* TemplateOf(const CPlayer* p)
+{
+    return DATABASE::GetPlayerTemplate(p->m_iTemplateId);
+}
+
+bool OffenceRule(const CPlayer* p)
+{
+    const CPlayerTemplate* t = TemplateOf(p);
+    return t && t->m_sName.contains(QLatin1String("Off"));
+}
+
+bool ForwardTemplateRule(const CPlayer* p)
+{
+    const CPlayerTemplate* t = TemplateOf(p);
+    return t && t->IsForwardTemplate();
+}
+
+bool IsSpent(const CPlayer* p)
+{
+    return p->m_Game.m_iGameTimeBudget == 0;
+}
+
+// The three forward places of one unit, wherever the unit keeps them.
+struct ForwardUnit
+{
+    std::function<CPlayer*(int position)> get;
+    std::function<void(int position, CPlayer*)> set;
+    bool IsEmpty(int position) const { return !get(position); }
+};
+
+// The place among LW, C and RW that a player takes as a first pick.
+int FirstPickPlace(const CPlayer* p)
+{
+    const int best = p->GetBestPosition();
+    if (best == LW || best == C || best == RW)
+        return best;
+    int place = LW;
+    for (int pos : {C, RW})
+        if (PositionRating(p, pos) > PositionRating(p, place))
+            place = pos;
+    return place;
+}
+
+// Where a second pick goes in a unit whose first place is taken.
+int SecondPickPlace(const CPlayer* p, const ForwardUnit& u)
+{
+    const int best = p->GetBestPosition();
+    const int lw = PositionRating(p, LW), c = PositionRating(p, C), rw = PositionRating(p, RW);
+    if (best == LW || best == C || best == RW)
+    {
+        if (u.IsEmpty(best))
+            return best;
+        if (best == LW)
+            return c >= rw ? C : RW;
+        if (best == C)
+            return lw >= rw ? LW : RW;
+        return lw >= c ? LW : C;
+    }
+    int target = -1;
+    if (!u.IsEmpty(LW))
+        target = c <= rw ? RW : C;
+    if (!u.IsEmpty(C))
+        target = lw <= rw ? RW : LW;
+    if (!u.IsEmpty(RW))
+        target = lw <= c ? C : LW;
+    return target;
+}
+
+int FirstEmpty(const ForwardUnit& u)
+{
+    for (int pos : {LW, C, RW})
+        if (u.IsEmpty(pos))
+            return pos;
+    return -1;
+}
+} // namespace CSimLineRebuildLocal
+
+using namespace CSimLineRebuildLocal;
+
+void CSim::RebuildConfiguredUnits(CTeam* team)
+{
+    CGameInPlay& g = m_Play;
+    if (!team || !g.game)
+        return;
+    const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
+    const int type = g.game->GetGameType();
+    const CPersonnel* coach = DATABASE::GetPersonnel(team->m_iHeadCoachId);
+    if (!coach)
+        coach = DATABASE::GetPersonnel(team->GetAssistantCoachIndex());
+    if (!coach)
+        coach = DATABASE::GetPersonnel(team->m_iGeneralManagerId);
+    const int side = team == g.awayTeam ? CGameInPlay::Away : CGameInPlay::Home;
+    auto& lines = g.lines[side];
+    static constexpr int kListSizes[CGameInPlay::GameLineCount] = {12, 8, 10, 10, 12, 6, 8, 2};
+    for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+        lines[l] = PlayerVec(kListSizes[l], nullptr);
+    PlayerVec& forwardLines = lines[CGameInPlay::LineForwards];
+    PlayerVec& pairs = lines[CGameInPlay::LineDefence];
+    PlayerVec& pp54 = lines[CGameInPlay::LinePowerPlay54];
+    PlayerVec& pp53 = lines[CGameInPlay::LinePowerPlay53];
+    PlayerVec& pk45 = lines[CGameInPlay::LinePenaltyKill45];
+    PlayerVec& pk35 = lines[CGameInPlay::LinePenaltyKill35];
+
+    // An enforcer only counts as one for a coach with a taste in players.
+    const bool coachCares = coach && coach->m_iPlayerPreference != 0;
+    auto enforcer = [coachCares](const CPlayer* p)
+    {
+        const CPlayerTemplate* t = TemplateOf(p);
+        return coachCares && t && t->m_sName.contains(QLatin1String("Enf"));
+    };
+
+    // 2. The skaters he can use.
+    QHash<const CPlayer*, double> projected;
+    PlayerVec F, D;
+    for (CPlayer* p : g.game->m_lDressedPlayers)
+    {
+        if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home) || p->m_Game.m_bOutOfGame ||
+            p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
+            continue;
+        const double value = p->GetProjectedAbility(false, type);
+        projected.insert(p, value);
+        p->m_dRankingScore = value;
+        if (p->IsDefenceman())
+            D.append(p);
+        else if (p->IsForward())
+            F.append(p);
+    }
+    auto value = [&projected](const CPlayer* p) { return projected.value(p); };
+    const int n = projected.size();
+
+    // 3. As many defencemen as the bench wants: the weakest of the larger group
+    // who can play the other side's positions move over.
+    const int wanted = WantedDefencemen(n);
+    auto balance = [](PlayerVec& from, PlayerVec& to, int moves, std::initializer_list<int> positions)
+    {
+        RankAscending(from);
+        for (int t = 15; t >= 1 && moves > 0; --t)
+            for (int i = 0; i < from.size() && moves > 0;)
+            {
+                CPlayer* p = from[i];
+                const bool fits = std::any_of(positions.begin(), positions.end(),
+                                              [&](int pos) { return PositionRating(p, pos) >= t; });
+                if (!fits)
+                {
+                    ++i;
+                    continue;
+                }
+                from.removeAt(i);
+                to.append(p);
+                --moves;
+            }
+    };
+    if (D.size() > wanted)
+        balance(D, F, D.size() - wanted, {LW, C, RW});
+    else if (D.size() < wanted)
+        balance(F, D, wanted - D.size(), {LD, RD});
+
+    // The picks of one forward unit (the lines, then the power play).
+    const int year = m_World.GetDate().year();
+    auto fillForwardUnit = [&](const ForwardUnit& u, PlayerVec& W, CPlayer** star, int line)
+    {
+        // First pick: the best left; an old-time star may take a fourth-line shift too.
+        if (!W.isEmpty())
+        {
+            CPlayer* p = W.first();
+            bool starTaken = false;
+            if (star && line == 3 && *star && year <= 1996 && p->GetAbilityAsSeenBy(team, league) <= 8.0 &&
+                (*star)->GetAbilityAsSeenBy(team, league) >= 9.8)
+            {
+                p = *star;
+                starTaken = true;
+            }
+            u.set(FirstPickPlace(p), p);
+            if (star && line == 0)
+                *star = p;
+            if (!starTaken)
+                W.removeFirst();
+        }
+        // Second pick: the best fit for the two open places.
+        int open[2] = {-1, -1};
+        int openCount = 0;
+        for (int pos : {LW, C, RW})
+            if (u.IsEmpty(pos) && openCount < 2)
+                open[openCount++] = pos;
+        for (CPlayer* p : W)
+        {
+            const int best = p->GetBestPosition();
+            const int fit = best >= 0 && (best == open[0] || best == open[1])
+                                ? 20
+                                : std::max(PositionRating(p, open[0]), PositionRating(p, open[1]));
+            p->m_dRankingScore -= 20 - fit;
+        }
+        Rank(W);
+        if (!W.isEmpty())
+        {
+            CPlayer* p = W.takeFirst();
+            const int target = SecondPickPlace(p, u);
+            if (target >= 0 && u.IsEmpty(target))
+                u.set(target, p);
+        }
+        // Third pick: the best at the place still open.
+        const int last = FirstEmpty(u);
+        for (CPlayer* p : W)
+            p->m_dRankingScore = value(p) - (20 - PositionRating(p, last));
+        Rank(W);
+        if (!W.isEmpty())
+        {
+            CPlayer* p = W.takeFirst();
+            if (const int pos = FirstEmpty(u); pos >= 0)
+                u.set(pos, p);
+        }
+        // Nobody left: centres and right wings double up, each at most once a unit.
+        if (W.isEmpty())
+        {
+            auto firstWithBest = [&F, &u](int best) -> CPlayer*
+            {
+                for (CPlayer* p : F)
+                    if (p->GetBestPosition() == best && p != u.get(LW) && p != u.get(C) && p != u.get(RW))
+                        return p;
+                return nullptr;
+            };
+            if (u.IsEmpty(C))
+                u.set(C, firstWithBest(C));
+            if (u.IsEmpty(RW))
+                u.set(RW, firstWithBest(RW));
+            if (u.IsEmpty(LW))
+                u.set(LW, firstWithBest(RW));
+        }
+    };
+
+    // 4. Forward lines.
+    PlayerVec W = F;
+    for (CPlayer* p : W)
+        p->m_dRankingScore -= (enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsDefenceman() ? 2 : 0);
+    Rank(W);
+    CPlayer* star = nullptr;
+    const int lineCount = std::min(4, (static_cast<int>(F.size()) + 2) / 3);
+    for (int k = 0; k < lineCount; ++k)
+    {
+        const ForwardUnit unit{[&, k](int pos) { return forwardLines[3 * k + pos - LW]; },
+                               [&, k](int pos, CPlayer* p) { forwardLines[3 * k + pos - LW] = p; }};
+        fillForwardUnit(unit, W, &star, k);
+    }
+    W.clear();
+
+    // 5. Defence pairs.
+    W = D;
+    for (CPlayer* p : W)
+        p->m_dRankingScore =
+            value(p) - ((enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsForward() ? 2 : 0));
+    Rank(W);
+    const int pairCount = std::min(4, (static_cast<int>(D.size()) + 1) / 2);
+    for (int k = 0; k < pairCount; ++k)
+    {
+        CPlayer*& ld = pairs[2 * k];
+        CPlayer*& rd = pairs[2 * k + 1];
+        if (!W.isEmpty())
+        {
+            CPlayer* p = W.takeFirst();
+            const int best = p->GetBestPosition();
+            (best == LD || best == LW ? ld : rd) = p;
+        }
+        const int open = !rd ? RD : !ld ? LD : -1;
+        for (CPlayer* p : W)
+            p->m_dRankingScore = value(p) - (20 - (open < 0 ? 20 : PositionRating(p, open))) / 2.0;
+        Rank(W);
+        if (!W.isEmpty())
+        {
+            CPlayer* p = W.takeFirst();
+            if (!ld)
+                ld = p;
+            else if (!rd)
+                rd = p;
+        }
+        if (W.isEmpty())
+        {
+            auto firstRight = [&D](const CPlayer* other) -> CPlayer*
+            {
+                for (CPlayer* p : D)
+                    if (p->GetBestPosition() == RD && p != other)
+                        return p;
+                return nullptr;
+            };
+            if (!rd)
+                rd = firstRight(nullptr);
+            if (!ld)
+                ld = firstRight(rd);
+        }
+    }
+
+    // 6. Four on four: the two best forwards of lines 1 and 2 with their pairs.
+    PlayerVec& fourOnFour = lines[CGameInPlay::LineFourOnFour];
+    for (int u = 0; u < 2; ++u)
+    {
+        CPlayer* f[3] = {forwardLines[3 * u], forwardLines[3 * u + 1], forwardLines[3 * u + 2]};
+        for (CPlayer* p : f)
+            if (p)
+                p->m_dRankingScore = value(p) + (PositionRating(p, C) >= 15 ? 1 : 0);
+        if (f[0] && f[1] && f[2])
+        {
+            int out = 0;
+            for (int i = 1; i < 3; ++i)
+                if (f[i]->m_dRankingScore < f[out]->m_dRankingScore)
+                    out = i;
+            int slot = 4 * u;
+            for (int i = 0; i < 3; ++i)
+                if (i != out)
+                    fourOnFour[slot++] = f[i];
+        }
+        fourOnFour[4 * u + 2] = pairs[2 * u];
+        fourOnFour[4 * u + 3] = pairs[2 * u + 1];
+    }
+
+    // 7. Power-play forwards: the scorers' touch counts.
+    W = F;
+    for (CPlayer* p : W)
+        p->m_dRankingScore += -((enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsDefenceman() ? 2 : 0)) +
+                              (OffenceRule(p) ? 2 : 0) + p->m_aAttributes[CPlayer::AttrOffensiveRead] / 4.0;
+    Rank(W);
+    for (int u = 0; u < 2; ++u)
+    {
+        const ForwardUnit unit{[&, u](int pos) { return pp54[5 * u + pos - LW]; },
+                               [&, u](int pos, CPlayer* p)
+                               {
+                                   pp54[5 * u + pos - LW] = p;
+                                   pp53[5 * u + pos - LW] = p;
+                               }};
+        fillForwardUnit(unit, W, nullptr, u);
+    }
+
+    // 8. Power-play points.
+    PlayerVec M;
+    for (CPlayer* p : pairs)
+        if (p)
+        {
+            p->m_dRankingScore = value(p) + (OffenceRule(p) ? 2 : 0);
+            M.append(p);
+        }
+    Rank(M);
+    if (!M.isEmpty())
+        pp54[3] = pp53[3] = M.first();
+    W.clear();
+    for (const PlayerVec* group : {&F, &D})
+        for (CPlayer* p : *group)
+            if (!pp54.contains(p))
+            {
+                p->m_dSecondSortScore = value(p);
+                p->m_dRankingScore = value(p) + (group == &D ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
+                W.append(p);
+            }
+    if (!W.isEmpty())
+    {
+        RankBySecond(W);
+        pp53[4] = W.first();
+        Rank(W);
+        pp54[4] = W.first();
+    }
+    const int mOutsideW =
+        static_cast<int>(std::count_if(M.begin(), M.end(), [&W](CPlayer* p) { return !W.contains(p); }));
+    const bool shortBench = W.size() + mOutsideW < 5;
+    if (shortBench)
+    {
+        for (int slot = 0; slot < 5; ++slot)
+            if (CPlayer* p = pp54[slot])
+            {
+                p->m_dRankingScore = value(p) + (p->IsDefenceman() ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
+                p->m_dSecondSortScore = value(p);
+                W.append(p);
+            }
+        Rank(W);
+    }
+    auto usedIn = [shortBench](const PlayerVec& list, const CPlayer* p)
+    { return std::find(list.begin() + (shortBench ? 5 : 0), list.end(), p) != list.end(); };
+    for (CPlayer* p : M)
+    {
+        if (pp54[8] && pp53[8])
+            break;
+        if (!pp54[8] && !usedIn(pp54, p))
+            pp54[8] = p;
+        if (!pp53[8] && !usedIn(pp53, p))
+            pp53[8] = p;
+    }
+    for (CPlayer* p : W)
+        if (!usedIn(pp54, p))
+        {
+            pp54[9] = p;
+            break;
+        }
+    RankBySecond(W);
+    for (CPlayer* p : W)
+        if (!usedIn(pp53, p))
+        {
+            pp53[9] = p;
+            break;
+        }
+
+    // 9. Penalty kill four on five: positional sense and the draw count.
+    W = F;
+    for (CPlayer* p : W)
+        p->m_dRankingScore = value(p) + p->m_aAttributes[CPlayer::AttrPositioning] / 4.0 +
+                             p->m_aAttributes[CPlayer::AttrFaceoffs] / 6.0;
+    PlayerVec N;
+    for (CPlayer* p : pairs)
+        if (p)
+        {
+            p->m_dRankingScore = value(p);
+            N.append(p);
+        }
+    // The defencemen of one penalty-kill unit: the first free man takes his
+    // side, the best at the other side joins him.
+    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot,
+                           const std::function<bool(const CPlayer*)>& used, bool rankFirst)
+    {
+        if (rankFirst)
+            Rank(N);
+        int open = -1;
+        for (CPlayer* p : N)
+            if (!used(p))
+            {
+                const bool left = p->GetBestPosition() == LD;
+                list[left ? ldSlot : rdSlot] = p;
+                open = left ? RD : LD;
+                break;
+            }
+        if (open < 0)
+            return;
+        for (CPlayer* p : N)
+            if (!used(p))
+                p->m_dRankingScore -= 20 - PositionRating(p, open);
+        Rank(N);
+        for (CPlayer* p : N)
+            if (!used(p))
+            {
+                list[open == LD ? ldSlot : rdSlot] = p;
+                break;
+            }
+    };
+    for (int u = 0; u < 3; ++u)
+    {
+        const int wCount = static_cast<int>(W.size());
+        const int all = wCount + static_cast<int>(N.size());
+        const bool forwardsAnywhere = u == 0 || (u == 1 && wCount >= 4) || (u == 2 && wCount >= 6);
+        const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
+        auto usedBy = [&, u](bool anywhere, const CPlayer* p)
+        {
+            const auto from = anywhere ? pk45.begin() : pk45.begin() + 4 * u;
+            const auto to = anywhere ? pk45.end() : pk45.begin() + 4 * u + 4;
+            return std::find(from, to, p) != to;
+        };
+        auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
+        Rank(W);
+        bool found = false;
+        for (int t = 20; t >= 1 && !found; --t)
+            for (CPlayer* p : W)
+                if (!forwardUsed(p) && PositionRating(p, C) == t)
+                {
+                    pk45[4 * u] = p;
+                    found = true;
+                    break;
+                }
+        Rank(W);
+        for (CPlayer* p : W)
+            if (!forwardUsed(p))
+            {
+                pk45[4 * u + 1] = p;
+                break;
+            }
+        killDefence(
+            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, true);
+    }
+
+    // 10. Penalty kill three on five.
+    if (W.size() > 0)
+        pk35[0] = W[0];
+    if (W.size() > 1)
+        pk35[3] = W[1];
+    for (int u = 0; u < 2; ++u)
+    {
+        const bool anywhere = u == 0 || W.size() + N.size() >= 8;
+        auto used = [&, u, anywhere](const CPlayer* p)
+        {
+            const auto from = anywhere ? pk35.begin() : pk35.begin() + 3 * u;
+            const auto to = anywhere ? pk35.end() : pk35.begin() + 3 * u + 3;
+            return std::find(from, to, p) != to;
+        };
+        killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false);
+    }
+
+    // 11. Extra attackers.
+    W = F + D;
+    for (CPlayer* p : W)
+        p->m_dRankingScore = value(p) + (ForwardTemplateRule(p) ? 2 : 0);
+    Rank(W);
+    PlayerVec& extra = lines[CGameInPlay::LineExtraAttackers];
+    if (W.size() > 0)
+        extra[0] = W[0];
+    if (W.size() > 1)
+        extra[1] = W[1];
+
+    // 12. The coach's last look down the bench.
+    for (int i = 0; i < W.size(); ++i)
+        g_Random.NextRealUpTo(10.0);
+}

@@ -1,0 +1,608 @@
+#include "core/database/CRandom.h"
+#include "core/league/CGame.h"
+#include "core/league/Rounding.h"
+#include "core/people/CPlayer.h"
+#include "core/people/CSkaterGameEntry.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+
+#include <algorithm>
+#include <utility>
+
+// The line changes of a game: whether the players on the ice stay, a mixed
+// group gathered around its freshest man, and a configured unit sent out by
+// how far it is behind its ice time.
+
+namespace CSimLinesLocal
+{
+constexpr int kFresh = 30;
+constexpr int kMaxUnits = 4;
+constexpr int kMaxMembers = 4;
+
+// What a side plays in the current manpower.
+enum Role
+{
+    RoleFiveOnFive,
+    RoleFourOnFour,
+    RoleThreeOnThree,
+    RolePowerPlay54,
+    RoleKilling45,
+    RolePowerPlay53,
+    RoleKilling35
+};
+
+Role RoleOf(int situation, int side)
+{
+    const bool home = side == CGameInPlay::Home;
+    switch (situation)
+    {
+    case CGameInPlay::FourOnFour:
+        return RoleFourOnFour;
+    case CGameInPlay::ThreeOnThree:
+        return RoleThreeOnThree;
+    case CGameInPlay::HomePowerPlay54:
+        return home ? RolePowerPlay54 : RoleKilling45;
+    case CGameInPlay::HomePowerPlay53:
+        return home ? RolePowerPlay53 : RoleKilling35;
+    case CGameInPlay::AwayPowerPlay54:
+        return home ? RoleKilling45 : RolePowerPlay54;
+    case CGameInPlay::AwayPowerPlay53:
+        return home ? RoleKilling35 : RolePowerPlay53;
+    default:
+        return RoleFiveOnFive;
+    }
+}
+
+bool IsSpecialTeams(Role r)
+{
+    return r >= RolePowerPlay54;
+}
+
+bool IsPowerPlay(Role r)
+{
+    return r == RolePowerPlay54 || r == RolePowerPlay53;
+}
+
+// One group of a side on the ice: its slots, the unit list its members come
+// from and, slot by slot, the position in the unit of the member who belongs there.
+struct Group
+{
+    int list = CGameInPlay::LineForwards;
+    int unitSize = 3;
+    int count = 0;
+    int iceSlots[3] = {};
+    int members[3] = {};
+};
+
+Group GroupOf(Role r, bool forwards)
+{
+    using G = CGameInPlay;
+    switch (r)
+    {
+    case RoleFiveOnFive:
+        return forwards ? Group{G::LineForwards, 3, 3, {0, 1, 2}, {0, 1, 2}}
+                        : Group{G::LineDefence, 2, 2, {3, 4}, {0, 1}};
+    case RoleFourOnFour:
+        return forwards ? Group{G::LineFourOnFour, 4, 2, {0, 1}, {0, 1}}
+                        : Group{G::LineFourOnFour, 4, 2, {3, 4}, {2, 3}};
+    case RoleThreeOnThree:
+        return forwards ? Group{G::LineFourOnFour, 4, 1, {0}, {0}}
+                        : Group{G::LineFourOnFour, 4, 2, {3, 4}, {2, 3}};
+    case RolePowerPlay54:
+    case RolePowerPlay53:
+    {
+        const int list = r == RolePowerPlay54 ? G::LinePowerPlay54 : G::LinePowerPlay53;
+        return forwards ? Group{list, 5, 3, {0, 1, 2}, {0, 1, 2}} : Group{list, 5, 2, {3, 4}, {3, 4}};
+    }
+    case RoleKilling45:
+        return forwards ? Group{G::LinePenaltyKill45, 4, 2, {0, 1}, {0, 1}}
+                        : Group{G::LinePenaltyKill45, 4, 2, {3, 4}, {2, 3}};
+    case RoleKilling35:
+        return forwards ? Group{G::LinePenaltyKill35, 3, 1, {0}, {0}}
+                        : Group{G::LinePenaltyKill35, 3, 2, {3, 4}, {1, 2}};
+    }
+    return {};
+}
+
+// One build of Part of the line building: the units to weigh, the member
+// positions in a unit with their position codes, and the result slots.
+struct Build
+{
+    int list = CGameInPlay::LineForwards;
+    int unitSize = 3;
+    int units = 4;
+    int memberCount = 0;
+    int members[kMaxMembers] = {};
+    int codes[kMaxMembers] = {};
+    int iceSlots[kMaxMembers] = {};
+    int firstTarget = 0;     // index of unit 1's entry of the ice-time targets
+    bool shares = false;     // the targets are shares of a game in percent
+    int firstTacticUnit = 0; // the line tactics of unit 1
+};
+
+Build BuildOf(Role r, bool forwards)
+{
+    using G = CGameInPlay;
+    using P = CPlayer;
+    const int LD = P::PosLeftDefence, RD = P::PosRightDefence, LW = P::PosLeftWing, C = P::PosCentre,
+              RW = P::PosRightWing;
+    switch (r)
+    {
+    case RoleFiveOnFive:
+        return forwards ? Build{G::LineForwards, 3, 4, 3, {0, 1, 2}, {LW, C, RW}, {0, 1, 2}, 0, false, 0}
+                        : Build{G::LineDefence, 2, 4, 2, {0, 1}, {LD, RD}, {3, 4}, 4, false, 0};
+    case RoleFourOnFour:
+        return Build{G::LineFourOnFour, 4, 2, 4, {0, 1, 2, 3}, {LW, C, LD, RD}, {0, 1, 3, 4}, 26, true, 13};
+    case RoleThreeOnThree:
+        return Build{G::LineFourOnFour, 4, 2, 3, {0, 2, 3}, {LW, LD, RD}, {0, 3, 4}, 26, true, 13};
+    case RolePowerPlay54:
+    case RolePowerPlay53:
+    {
+        const bool four = r == RolePowerPlay54;
+        const int list = four ? G::LinePowerPlay54 : G::LinePowerPlay53;
+        return forwards ? Build{list,          5,    2,           3, {0, 1, 2}, {LW, C, RW}, {0, 1, 2},
+                                four ? 8 : 12, true, four ? 4 : 6}
+                        : Build{list, 5, 2, 2, {3, 4}, {LD, RD}, {3, 4}, four ? 10 : 14, true, four ? 4 : 6};
+    }
+    case RoleKilling45:
+        return forwards ? Build{G::LinePenaltyKill45, 4, 3, 2, {0, 1}, {LW, C}, {0, 1}, 16, true, 8}
+                        : Build{G::LinePenaltyKill45, 4, 3, 2, {2, 3}, {LD, RD}, {3, 4}, 19, true, 8};
+    case RoleKilling35:
+        return forwards ? Build{G::LinePenaltyKill35, 3, 2, 1, {0}, {LW}, {0}, 22, true, 11}
+                        : Build{G::LinePenaltyKill35, 3, 2, 2, {1, 2}, {LD, RD}, {3, 4}, 24, true, 11};
+    }
+    return {};
+}
+
+bool IsFresh(const CPlayer* p)
+{
+    return p && p->m_Game.m_iShiftEnergy >= kFresh;
+}
+
+// Free to come on: not in the box, no misconduct running, fresh.
+bool IsSuitable(const CPlayer* p)
+{
+    return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
+}
+
+bool IsPenalised(const CPlayer* p)
+{
+    return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
+}
+
+int EvenTime(const CPlayer* p)
+{
+    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : 0;
+}
+// PutPlayerInSlot for the line change: a man sent out leaves the other place
+// he may hold on the ice, so that nobody plays in two slots at once.
+bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
+{
+    auto& ice = sim.Play().onIce[side];
+    for (int other = 0; other < 5; ++other)
+        if (other != slot && ice[other] == player)
+            ice[other] = nullptr;
+    return sim.PutPlayerInSlot(side, slot, player);
+}
+} // namespace CSimLinesLocal
+
+using namespace CSimLinesLocal;
+
+CPlayer* CSim::GetUnitMember(int side, int list, int index) const
+{
+    if (side < 0 || side > 1 || list < 0 || list >= CGameInPlay::GameLineCount)
+        return nullptr;
+    return m_Play.lines[side][list].value(index, nullptr);
+}
+
+void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
+                            bool allow4, bool penaltyStoppage)
+{
+    CGameInPlay& g = m_Play;
+    if (side < 0 || side > 1)
+        return;
+    const bool allow[5] = {allow0, allow1, allow2, allow3, allow4};
+    const Role role = RoleOf(g.situation, side);
+    const bool special = IsSpecialTeams(role);
+    auto& ice = g.onIce[side];
+    auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
+
+    for (const bool forwards : {true, false})
+    {
+        const Group group = GroupOf(role, forwards);
+        const bool reform = !force && !(special && penaltyStoppage) && group.count > 1;
+        bool reformed = false;
+        if (reform)
+        {
+            bool mixed = false;
+            const int first = GetUnitIndex(side, g.situation, ice[group.iceSlots[0]]);
+            for (int i = 1; i < group.count; ++i)
+                mixed = mixed || GetUnitIndex(side, g.situation, ice[group.iceSlots[i]]) != first;
+            bool setAside[3] = {};
+            for (int attempt = 0; mixed && attempt < group.count && !reformed; ++attempt)
+            {
+                int c = -1;
+                for (int i = 0; i < group.count; ++i)
+                {
+                    const CPlayer* p = ice[group.iceSlots[i]];
+                    if (!setAside[i] && IsFresh(p) && (c < 0 || energy(p) > energy(ice[group.iceSlots[c]])))
+                        c = i;
+                }
+                if (c < 0)
+                    break;
+                setAside[c] = true;
+                const int u = GetUnitIndex(side, g.situation, ice[group.iceSlots[c]]);
+                if (u < 0)
+                    continue;
+                // Who joins him: the unit's members for the other slots of a
+                // forward group; the partner for his own slot in a defence pair
+                // and in a penalty killer's second try.
+                int joinSlots[3] = {};
+                int joinCount = 0;
+                const bool ownSlot = !forwards || (role == RoleKilling45 && attempt == 1);
+                for (int i = 0; i < group.count; ++i)
+                    if ((i == c) == ownSlot)
+                        joinSlots[joinCount++] = i;
+                bool suitable = true;
+                CPlayer* joiners[3] = {};
+                for (int j = 0; j < joinCount; ++j)
+                {
+                    joiners[j] =
+                        GetUnitMember(side, group.list, u * group.unitSize + group.members[joinSlots[j]]);
+                    suitable = suitable && IsSuitable(joiners[j]);
+                }
+                if (!suitable)
+                    continue;
+                reformed = true;
+                RecordUnit(side, role, forwards, u);
+                bool refill = false;
+                for (int j = 0; j < joinCount; ++j)
+                {
+                    const int slot = group.iceSlots[joinSlots[j]];
+                    if (allow[slot])
+                        refill = MoveToSlot(*this, side, slot, joiners[j]) || refill;
+                }
+                if (refill)
+                    FillExtraAttackerSlot(side);
+            }
+        }
+        if (reformed)
+            continue;
+
+        // The group on the ice is tested.
+        bool passes = true;
+        if (group.count == 1)
+        {
+            const CPlayer* p = ice[group.iceSlots[0]];
+            passes = p && energy(p) >= 0;
+        }
+        else if (IsPowerPlay(role))
+        {
+            bool allSpent = true;
+            for (int i = 0; i < group.count; ++i)
+            {
+                const CPlayer* p = ice[group.iceSlots[i]];
+                passes = passes && p;
+                allSpent = allSpent && (!p || energy(p) < 0);
+            }
+            passes = passes && !allSpent;
+        }
+        else
+        {
+            int sum = 0;
+            for (int i = 0; i < group.count && passes; ++i)
+            {
+                const CPlayer* p = ice[group.iceSlots[i]];
+                passes = p && energy(p) >= 10;
+                if (p)
+                    sum += energy(p);
+            }
+            passes = passes && static_cast<double>(sum) / group.count >= 35.0;
+        }
+        if (force || !passes || (special && penaltyStoppage))
+            BuildLines(side, forwards, penaltyStoppage);
+    }
+}
+
+void CSim::RecordUnit(int side, int role, bool forwards, int unit)
+{
+    // Even strength keeps the line and the pair apart; every other manpower
+    // plays with the line tactics of the unit whose forwards are out.
+    CGameInPlay& g = m_Play;
+    const Role r = static_cast<Role>(role);
+    if (r == RoleFiveOnFive)
+    {
+        if (forwards)
+            g.forwardLine[side] = unit;
+        else
+            g.defencePair[side] = unit + CGameInPlay::kFirstDefencePair;
+        return;
+    }
+    const bool wholeUnit = r == RoleFourOnFour || r == RoleThreeOnThree;
+    if (forwards || wholeUnit)
+        g.forwardLine[side] = BuildOf(r, true).firstTacticUnit + unit;
+}
+
+void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
+{
+    CGameInPlay& g = m_Play;
+    if (side < 0 || side > 1)
+        return;
+    const Role role = RoleOf(g.situation, side);
+    const Build b = BuildOf(role, forwards);
+    const auto& targets = g.icetimeTargets[side];
+
+    CPlayer* members[kMaxUnits][kMaxMembers] = {};
+    bool complete[kMaxUnits] = {};
+    int target[kMaxUnits] = {};
+    double weight[kMaxUnits] = {};
+
+    // A unit's members for this build: a missing or penalised member is stood
+    // in for by the best bench player at his position.
+    auto readUnit = [&](int k)
+    {
+        complete[k] = true;
+        for (int m = 0; m < b.memberCount; ++m)
+            members[k][m] = GetUnitMember(side, b.list, k * b.unitSize + b.members[m]);
+        for (int m = 0; m < b.memberCount; ++m)
+        {
+            CPlayer*& p = members[k][m];
+            if (!p || IsPenalised(p))
+            {
+                CPlayer* others[kMaxMembers - 1] = {};
+                for (int o = 0, n = 0; o < b.memberCount; ++o)
+                    if (o != m)
+                        others[n++] = members[k][o];
+                p = FindReplacementPlayer(side, b.codes[m], others[0], others[1], others[2], nullptr);
+            }
+            complete[k] = complete[k] && p;
+        }
+    };
+
+    for (int k = 0; k < b.units; ++k)
+    {
+        const int t = targets[b.firstTarget + k];
+        target[k] = b.shares ? RoundHalfUp(t / 100.0 * 60) : t;
+        if (target[k] == 0)
+            continue;
+        readUnit(k);
+        bool bench = complete[k];
+        int played = 0;
+        int energySum = 0;
+        for (int m = 0; m < b.memberCount && bench; ++m)
+        {
+            bench = !IsOnIce(members[k][m]);
+            played += EvenTime(members[k][m]);
+            energySum += members[k][m]->m_Game.m_iShiftEnergy;
+        }
+        const double deficit = bench ? target[k] * 60.0 * b.memberCount - played : -1;
+        const double avgEnergy = bench ? static_cast<double>(energySum) / b.memberCount : 0;
+        weight[k] = avgEnergy < kFresh || deficit < 1 ? 0 : deficit;
+    }
+    double total = 0;
+    for (int k = 0; k < b.units; ++k)
+        total += weight[k];
+    if (total == 0)
+        for (int k = 0; k < b.units; ++k)
+        {
+            weight[k] = complete[k] ? static_cast<double>(target[k]) * target[k] : 0;
+            total += weight[k];
+        }
+    // Without any ice time to share out, every complete unit takes its turn
+    // alike: a slot is never left empty while a complete unit waits.
+    if (total == 0)
+        for (int k = 0; k < b.units; ++k)
+        {
+            if (target[k] == 0)
+                readUnit(k);
+            weight[k] = complete[k] ? 1 : 0;
+            total += weight[k];
+        }
+
+    int x = static_cast<int>(g_Random.NextRealUpTo(total) + 1);
+    if (IsSpecialTeams(role) && penaltyStoppage && complete[0] && target[0] != 0)
+    {
+        // A first unit that is worn out is sent out after a penalty all the same.
+        int sum = 0;
+        for (int m = 0; m < b.memberCount; ++m)
+            sum += members[0][m]->m_Game.m_iShiftEnergy;
+        if (sum < 20 * b.memberCount)
+            x = 0;
+    }
+    int chosen = b.units - 1;
+    double cumulative = 0;
+    for (int k = 0; k < b.units; ++k)
+    {
+        cumulative += weight[k];
+        if (cumulative >= x)
+        {
+            chosen = k;
+            break;
+        }
+    }
+
+    CPlayer* result[5] = {};
+    for (int m = 0; m < b.memberCount; ++m)
+        result[b.iceSlots[m]] = members[chosen][m];
+    const bool wholeUnit = role == RoleFourOnFour || role == RoleThreeOnThree;
+    bool refill = false;
+    for (int slot = 0; slot < 5; ++slot)
+    {
+        if (result[slot])
+            refill = MoveToSlot(*this, side, slot, result[slot]) || refill;
+        else if (wholeUnit || (forwards ? slot <= 2 : slot >= 3))
+            g.onIce[side][slot] = nullptr;
+    }
+    if (refill)
+        FillExtraAttackerSlot(side);
+    RecordUnit(side, role, forwards || wholeUnit, chosen);
+}
+
+CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* exclude1, const CPlayer* exclude2,
+                                     const CPlayer* exclude3, const CPlayer* exclude4)
+{
+    const CGameInPlay& g = m_Play;
+    if (!g.game)
+        return nullptr;
+    QList<CPlayer*> candidates;
+    for (CPlayer* p : g.game->m_lDressedPlayers)
+    {
+        if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home))
+            continue;
+        if (p == exclude1 || p == exclude2 || p == exclude3 || p == exclude4)
+            continue;
+        if (p->m_Game.m_iPenaltyTimeLeft != -1 || p->m_Game.m_iMisconductTimeLeft != -1 ||
+            p->m_Game.m_bOutOfGame)
+            continue;
+        // The goalie in net, or the one pulled for an extra attacker, never
+        // stands in for a skater.
+        if (IsOnIce(p) || p == g.GoalieOnIce(side) || p == g.pulledGoalieHolder)
+            continue;
+        candidates.append(p);
+    }
+    QList<CPlayer*> kept;
+    for (int least : {13, 7, 0})
+    {
+        for (CPlayer* p : candidates)
+            if (least == 0 || p->GetPositionValue(position, 0) >= least)
+                kept.append(p);
+        if (!kept.isEmpty())
+            break;
+    }
+    for (CPlayer* p : kept)
+    {
+        p->m_iSortValue =
+            static_cast<int>(p->GetPositionValue(position, 0) + p->m_Game.m_iGameTimeBudget + p->m_dAbility);
+        p->m_iSecondSortValue = 0;
+    }
+    std::stable_sort(kept.begin(), kept.end(), ComparePlayerSortValueDesc);
+    return kept.isEmpty() ? nullptr : kept.first();
+}
+
+void CSim::FillExtraAttackerSlot(int side)
+{
+    CGameInPlay& g = m_Play;
+    if (side < 0 || side > 1)
+        return;
+    auto& ice = g.onIce[side];
+    auto free = [](const CPlayer* p)
+    {
+        return p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 &&
+               !p->m_Game.m_bOutOfGame;
+    };
+    auto onThisSide = [&](const CPlayer* p) { return std::find(ice.begin(), ice.end(), p) != ice.end(); };
+    CPlayer* first = GetUnitMember(side, CGameInPlay::LineExtraAttackers, 0);
+    CPlayer* second = GetUnitMember(side, CGameInPlay::LineExtraAttackers, 1);
+    if (!first)
+        return;
+    CPlayer* chosen = nullptr;
+    if (free(first) && !onThisSide(first))
+        chosen = first;
+    else if (second && free(second) && !onThisSide(second))
+        chosen = second;
+    else
+    {
+        for (CPlayer* p : g.game ? g.game->m_lDressedPlayers : QList<CPlayer*>())
+            if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) && p->IsForward() && !IsOnIce(p) &&
+                free(p) && (!chosen || p->m_dAbility > chosen->m_dAbility))
+                chosen = p;
+        if (!chosen)
+            chosen = second;
+    }
+    if (chosen)
+        MoveToSlot(*this, side, 5, chosen);
+}
+
+void CSim::ChangeLines()
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || g.phase == CGameInPlay::PhaseSuddenDeathGoal || g.phase == CGameInPlay::PhaseShootout ||
+        g.phase == CGameInPlay::PhaseShootoutDecided)
+        return;
+    if (g.phase == CGameInPlay::PhaseFaceoff)
+    {
+        // Before a faceoff both benches may change freely; a player who has
+        // left the game leaves his slot, and a new manpower sends new units out.
+        for (auto& ice : g.onIce)
+            for (CPlayer*& p : ice)
+                if (p && p->m_Game.m_bOutOfGame)
+                {
+                    p = nullptr;
+                    g.forceLineChange = true;
+                }
+        if (g.situation != g.lineSituation)
+        {
+            g.forceLineChange = true;
+            g.lineSituation = g.situation;
+        }
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            DecideLineChange(side, g.forceLineChange, true, true, true, true, true, g.penaltyStoppage);
+        g.forceLineChange = false;
+    }
+    else if (g.phase == CGameInPlay::PhasePuckInPlay)
+    {
+        // On the fly a tired man may come off when the puck is far enough from
+        // his own net, never the one who meets the puck carrier.
+        const bool awayHadPuck = g.puckSideBeforeStep == CGameInPlay::Away;
+        const int zone = g.zoneBeforeStep;
+        auto& requests = g.changeOpportunity; // home forwards, home defence, away forwards, away defence
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        {
+            const bool powerPlay = IsPowerPlay(RoleOf(g.situation, side));
+            bool tired[5] = {};
+            for (int slot = 0; slot < 5; ++slot)
+            {
+                const CPlayer* p = g.onIce[side][slot];
+                tired[slot] = p && p != g.defender && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
+            }
+            const bool home = side == CGameInPlay::Home;
+            const int f = home ? 0 : 2;
+            const bool forwardsSafe = home ? awayHadPuck && zone <= 6 : !awayHadPuck && zone <= 3;
+            const bool defenceSafe = home ? (awayHadPuck && zone <= 12) || (!awayHadPuck && zone >= 19)
+                                          : (!awayHadPuck && zone <= 6) || (awayHadPuck && zone >= 22);
+            if (std::exchange(requests[f], false) || forwardsSafe)
+                DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
+            if (std::exchange(requests[f + 1], false) || defenceSafe)
+                DecideLineChange(side, false, false, false, false, tired[3], tired[4], false);
+        }
+    }
+    g.penaltyStoppage = false;
+}
+
+void CSim::AdvanceShiftClock(int seconds)
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || seconds <= 0)
+        return;
+    const bool evenManpower = g.situation <= CGameInPlay::ThreeOnThree;
+    for (CPlayer* p : g.game->m_lDressedPlayers)
+    {
+        if (!p || !p->IsSkater())
+            continue;
+        const int side = p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
+        const auto& ice = g.onIce[side];
+        if (std::find(ice.begin(), ice.end(), p) == ice.end())
+        {
+            p->ChangeShiftEnergy(seconds, false);
+            continue;
+        }
+        CGameDayCopy& d = p->m_Game;
+        d.m_iShiftEnergy = std::max(-90, d.m_iShiftEnergy - seconds);
+        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - seconds));
+        g.eventState = CSkaterGameEntry();
+        if (evenManpower)
+            g.eventState.m_iTimeEven = seconds;
+        else if (IsPowerPlay(RoleOf(g.situation, side)))
+            g.eventState.m_iTimePowerPlay = seconds;
+        else
+            g.eventState.m_iTimeShortHanded = seconds;
+        p->AddGameToSkaterStats(g.eventState, g.game);
+    }
+    g.eventState = CSkaterGameEntry();
+    // A stoppage gives everybody a breather before the faceoff, a longer one
+    // after a penalty.
+    if (g.phase == CGameInPlay::PhaseFaceoff)
+        for (CPlayer* p : g.game->m_lDressedPlayers)
+            if (p && p->IsSkater())
+                p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
+}

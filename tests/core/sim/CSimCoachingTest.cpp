@@ -1,0 +1,167 @@
+#include "core/database/RecordLists.h"
+#include "core/sim/GameInPlayFixture.h"
+#include "core/tactics/CTacticTemplate.h"
+
+namespace
+{
+constexpr int kHome = CGameInPlay::Home;
+
+// A full game with one tactic template per situation code; template i pulls
+// its goalie at 100 + i seconds, which shows which one the home side plays.
+class CSimCoaching : public GameInPlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartFullGame();
+        for (uint16_t code = 0; code <= 10; ++code)
+            AddTemplate(code);
+        g_Random.ResetDrawCount();
+    }
+    void AddTemplate(uint16_t code)
+    {
+        auto* t = new CTacticTemplate();
+        t->SituationCode = code;
+        t->m_iId = g_TacticTemplates.append(t);
+        t->m_Tactics.PullGoalie = static_cast<uint16_t>(100 + t->m_iId);
+    }
+    // The template the home side plays: -1 for its own tactics.
+    int Applied() { return Play().pullTimes[kHome][0] >= 100 ? Play().pullTimes[kHome][0] - 100 : -1; }
+    void Score(int home, int away)
+    {
+        m_Game.m_iHomeGoals = static_cast<uint16_t>(home);
+        m_Game.m_iAwayGoals = static_cast<uint16_t>(away);
+    }
+    // Goals from a shot: the three ranges and the follow-up all but the first at 0.
+    void ScoringLevel(double level)
+    {
+        Play().league = m_pLeague;
+        for (int i : {CLeague::EngineGoals2, CLeague::EngineGoals3, CLeague::EngineGoals4})
+            m_pLeague->m_adEngineAverages[i] = 0;
+        m_pLeague->m_adEngineAverages[CLeague::EngineGoals1] = level;
+    }
+};
+
+struct ScoreCase
+{
+    const char* name;
+    int period, home, away;
+    double scoringLevel; // 0: no league
+    int chosen;          // with a neutral preference and the first candidate
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimCoachingByScore : public CSimCoaching, public ::testing::WithParamInterface<ScoreCase>
+{
+};
+
+TEST_P(CSimCoachingByScore, TheScoreChoosesTheTemplate)
+{
+    const ScoreCase& c = GetParam();
+    Play().period = c.period;
+    Score(c.home, c.away);
+    if (c.scoringLevel > 0)
+        ScoringLevel(c.scoringLevel);
+    // A preference draw of 3 (neutral), then the first candidate.
+    g_Random.ScriptReals({0.5, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(Applied(), c.chosen);
+    EXPECT_EQ(Play().tacticTemplate[kHome], c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSimCoachingByScore,
+                         ::testing::Values(ScoreCase{"TiedIsClose", 0, 0, 0, 0, 4},
+                                           ScoreCase{"TrailingByThreeInTheThirdIsFarBehind", 2, 1, 4, 0, 10},
+                                           ScoreCase{"TiedInAHighScoringLeagueIsBehind", 0, 0, 0, 7.6, 7},
+                                           ScoreCase{"TiedInAScoringLeagueIsClose", 0, 0, 0, 7.01, 4},
+                                           ScoreCase{"TrailingByOneLateIsBehind", 2, 2, 3, 6.5, 7},
+                                           ScoreCase{"TrailingByTwoInTheSecondIsBehind", 1, 0, 2, 0, 7},
+                                           ScoreCase{"LeadingByThreeInTheSecondIsAhead", 1, 3, 0, 0, 1},
+                                           ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(CSimCoaching, ALeaderKeepsTacticsThatStillSuit)
+{
+    Play().period = 1;
+    Score(3, 0);
+    Play().tacticTemplate[kHome] = 1;
+    g_Random.ScriptReals({0.5});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(g_Random.DrawCount(), 1u) << "only the preference draw";
+    EXPECT_EQ(Play().tacticTemplate[kHome], 1);
+    EXPECT_EQ(Applied(), -1) << "the settings in use stay";
+}
+
+TEST_F(CSimCoaching, ATrailingSideAvoidsItsCurrentTemplate)
+{
+    Play().period = 1;
+    Score(0, 2);
+    Play().tacticTemplate[kHome] = 7;
+    // Behind and neutral: no template fits both, so 7, 8 and 9; 7 is drawn,
+    // put aside and the draw made again among 8 and 9.
+    g_Random.ScriptReals({0.5, 0.0, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(Applied(), 8);
+}
+
+TEST_F(CSimCoaching, TheAngrierRosterLeansTowardsThePhysicalGame)
+{
+    for (CPlayer* p : m_Game.m_lDressedPlayers)
+        p->m_aAttributes[CPlayer::AttrAggression] = p->m_Game.m_bGameHome ? 15 : 10;
+    // A draw of 5 and the edge make 6: physical, code 5 when the game is close.
+    g_Random.ScriptReals({0.99, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(Applied(), 5);
+    // The calmer side with a draw of 1 ends at 0: restrained, code 6.
+    g_Random.ScriptReals({0.0, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pAway);
+    EXPECT_EQ(Play().tacticTemplate[CGameInPlay::Away], 6);
+}
+
+TEST_F(CSimCoaching, IncompleteLinesHandTheirIceTimeOn)
+{
+    g_TacticTemplates.clear(); // nothing to choose: only the repairs run
+    struct Case
+    {
+        const char* name;
+        std::vector<int> emptyLines; // forward lines 0-3 with a place empty
+        std::array<uint16_t, 4> before, after;
+    };
+    const Case cases[] = {
+        {"complete lines keep their minutes", {}, {20, 19, 13, 8}, {20, 19, 13, 8}},
+        {"line 1 loses its minutes", {0}, {20, 19, 13, 8}, {0, 19, 13, 8}},
+        {"line 2 gives to line 1", {1}, {20, 19, 13, 8}, {39, 0, 13, 8}},
+        {"line 3 splits between lines 1 and 2", {2}, {20, 19, 13, 8}, {26, 26, 0, 8}},
+        {"line 4 splits three ways", {3}, {20, 19, 13, 10}, {23, 22, 17, 0}},
+        {"only the first repair is made", {0, 2}, {20, 19, 13, 8}, {0, 19, 13, 8}},
+        {"a line without minutes is passed over", {0, 3}, {0, 19, 13, 8}, {2, 21, 17, 0}},
+    };
+    const QVector<CPlayer*> full = Play().lines[kHome][CGameInPlay::LineForwards];
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto& lines = Play().lines[kHome][CGameInPlay::LineForwards];
+        lines = full;
+        for (int line : c.emptyLines)
+            lines[3 * line + 1] = nullptr;
+        std::copy(c.before.begin(), c.before.end(), Play().icetimeTargets[kHome].begin());
+        Sim().ChooseTacticTemplateByScore(m_pHome);
+        std::array<uint16_t, 4> after;
+        std::copy_n(Play().icetimeTargets[kHome].begin(), 4, after.begin());
+        EXPECT_EQ(after, c.after);
+    }
+    // The pairs the same way: the fourth pair of three is empty.
+    auto& targets = Play().icetimeTargets[kHome];
+    targets[4] = 25, targets[5] = 19, targets[6] = 16, targets[7] = 6;
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(targets[4], 27);
+    EXPECT_EQ(targets[5], 21);
+    EXPECT_EQ(targets[6], 18);
+    EXPECT_EQ(targets[7], 0);
+}
+} // namespace
