@@ -9,51 +9,36 @@
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
+#include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
+#include "ui/app/ScreenManagerTestScreen.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/app/ScreenManagerTestScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QCoreApplication>
-#include <QProgressBar>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 
 namespace screen_manager_test
 {
-class ScreenManager : public ::testing::Test
+class ScreenManager : public ScreenShell<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolders = new TestFolders(true);
-        g_usWindowWidth = 1280;
-        g_usWindowHeight = 768;
-        s_pScreens = new BaseScreen(nullptr);
-        s_pScreens->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pScreens;
-        s_pScreens = nullptr;
-        delete s_pFolders;
-        s_pFolders = nullptr;
-    }
-
     void SetUp() override
     {
         m_pWorld = std::make_unique<TestWorld>();
@@ -81,24 +66,20 @@ protected:
     static void Register(int type)
     {
         BaseScreen::SetScreenFactory(
-            type, {[type](BaseScreen* parent, const QVariant& argument)
-                   {
-                       auto* screen = new TestScreen(parent, type, argument.isValid() ? argument.toInt() : 0);
-                       screen->setProperty("retired", argument.typeId() == QMetaType::Bool && argument.toBool());
-                       return screen;
-                   },
-                   [](const HistoryEntry& entry, BaseScreen* parent) { return new TestScreen(entry, parent); }});
+            type,
+            {[type](BaseScreen* parent, const QVariant& argument)
+             {
+                 auto* screen = new TestScreen(parent, type, argument.isValid() ? argument.toInt() : 0);
+                 screen->setProperty("retired", argument.typeId() == QMetaType::Bool && argument.toBool());
+                 return screen;
+             },
+             [](const HistoryEntry& entry, BaseScreen* parent) { return new TestScreen(entry, parent); }});
     }
-    // Lets the closed screens go (and record themselves).
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static BaseScreen* Screens() { return s_pScreens; }
     TestScreen* Shown() const { return dynamic_cast<TestScreen*>(Screens()->CurrentScreen()); }
 
     // Screens these tests stand in for: home, roster, lineup, standings,
     // schedule, player information, staff, league home, club home, box score.
     static constexpr int kTypes[] = {0, 1, 5, 7, 8, 11, 31, 41, 42, 50};
-    static inline TestFolders* s_pFolders = nullptr;
-    static inline BaseScreen* s_pScreens = nullptr;
     std::unique_ptr<TestWorld> m_pWorld;
 };
 
@@ -267,7 +248,8 @@ TEST_F(ScreenManager, MouseButtonsStepOnlyWhereAStepIsPossible)
     QSignalSpy next(Screens(), &BaseScreen::NextSlotClicked);
     auto press = [](Qt::MouseButton button)
     {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(Screens(), &event);
     };
     press(Qt::XButton1);
@@ -324,8 +306,10 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         {"mixed case is no keyword", "League#1", 8, 8, [] { return g_usSelectedLeagueId == 0; }},
         {"a league opens its home", "league#1", 8, 41, [] { return g_usSelectedLeagueId == 1; }},
         {"a player opens his page", "player#1", 7, 11, [] { return g_iSelectedPlayer == 1; }},
-        {"a player's page already shown redraws", "player#1", 11, 11, [] { return g_iSelectedPlayer == 1; }, true},
-        {"a retired player that does not exist", "player_retired#12", 7, 7, [] { return g_iSelectedPlayer == -1; }},
+        {"a player's page already shown redraws", "player#1", 11, 11, [] { return g_iSelectedPlayer == 1; },
+         true},
+        {"a retired player that does not exist", "player_retired#12", 7, 7,
+         [] { return g_iSelectedPlayer == -1; }},
         {"staff", "personal#0", 7, 31, [] { return g_iSelectedPersonnel == 0; }},
         {"a game of the manager's league", "game_result#40", 7, 50,
          [] { return g_iSelectedGame == 40 && g_iSelectedTournament == -1 && g_usSelectedLeagueId == 1; }},
@@ -464,4 +448,3 @@ TEST_F(ScreenManager, ARefusedSaveLeavesNoGameOpen)
     EXPECT_EQ(g_History.size(), 10u);
 }
 } // namespace screen_manager_test
-

@@ -8,6 +8,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/ShellServices.h"
+#include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/CloseGameDialog.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -40,24 +41,9 @@ using namespace dialog_test;
 
 namespace
 {
-class DialogHosting : public ::testing::Test
+class DialogHosting : public ScreenShell<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolders = new TestFolders(true);
-        g_usWindowWidth = 1280;
-        g_usWindowHeight = 768;
-        s_pScreens = new BaseScreen(nullptr);
-        s_pScreens->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pScreens;
-        s_pScreens = nullptr;
-        delete s_pFolders;
-        s_pFolders = nullptr;
-    }
     void SetUp() override
     {
         Screens()->closeDialog();
@@ -72,12 +58,7 @@ protected:
             Settle();
         }
     }
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static BaseScreen* Screens() { return s_pScreens; }
     static QString Saves() { return g_FolderList.value(DMPT_SAVES); }
-
-    static inline TestFolders* s_pFolders = nullptr;
-    static inline BaseScreen* s_pScreens = nullptr;
 };
 
 struct OpenerCase

@@ -1,5 +1,6 @@
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
+#include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
@@ -102,24 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The shell builds the league screens by their open slots and the tabs lead
 // from one to the next.
-class LeagueScreensShell : public LeagueScreenWorld
+class LeagueScreensShell : public ScreenShell<LeagueScreenWorld>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolders = new TestFolders(true);
-        g_usWindowWidth = 1280;
-        g_usWindowHeight = 768;
-        s_pScreens = new BaseScreen(nullptr);
-        s_pScreens->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pScreens;
-        s_pScreens = nullptr;
-        delete s_pFolders;
-        s_pFolders = nullptr;
-    }
     void SetUp() override
     {
         // Another suite of this program may stand in screens of its own.
@@ -145,7 +131,6 @@ protected:
              [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
              { return new Screen(entry, parent); }});
     }
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static QPushButton* Button(const QString& name, const QString& text)
     {
         for (QPushButton* button : s_pScreens->CurrentScreen()->findChildren<QPushButton*>(name))
@@ -153,9 +138,6 @@ protected:
                 return button;
         return nullptr;
     }
-
-    static inline TestFolders* s_pFolders = nullptr;
-    static inline BaseScreen* s_pScreens = nullptr;
 };
 
 TEST_F(LeagueScreensShell, TabsAndSubTabsWalkTheLeagueScreens)

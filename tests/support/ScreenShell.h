@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/BaseScreen.h"
+#include "core/database/GlobalState.h"
+#include "support/TestFolders.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+// One screen manager, shown at 1280 x 768 in a fresh set of folders, for the
+// whole of a suite: the shell's own tests and the screens and dialogs it hosts.
+template <class Base = ::testing::Test> class ScreenShell : public Base
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pFolders = new TestFolders(true);
+        g_usWindowWidth = 1280;
+        g_usWindowHeight = 768;
+        s_pScreens = new BaseScreen(nullptr);
+        s_pScreens->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pScreens;
+        s_pScreens = nullptr;
+        delete s_pFolders;
+        s_pFolders = nullptr;
+    }
+    static BaseScreen* Screens() { return s_pScreens; }
+    // Lets the closed screens and dialogs go (and record themselves).
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static inline TestFolders* s_pFolders = nullptr;
+    static inline BaseScreen* s_pScreens = nullptr;
+};
