@@ -74,9 +74,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
     static std::map<int, BaseScreen::ScreenFactory> table = {
         {BaseScreen::kCreditsScreen,
          {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
-        {64, ScreenRow<HistoryLeagueScreen>()},
-        {65, ScreenRow<HistoryLeaderboardsScreen>()},
-        {66, ScreenRow<HistoryAwardsScreen>()},
+        {HistoryLeagueScreen::kScreenType, ScreenRow<HistoryLeagueScreen>()},
+        {HistoryLeaderboardsScreen::kScreenType, ScreenRow<HistoryLeaderboardsScreen>()},
+        {HistoryAwardsScreen::kScreenType, ScreenRow<HistoryAwardsScreen>()},
         {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
         {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},

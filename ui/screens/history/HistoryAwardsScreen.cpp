@@ -19,7 +19,6 @@
 
 namespace HistoryAwardsScreenLocal
 {
-constexpr int kAwardsType = 66;
 constexpr int kFirstAwardSeason = 1901;
 constexpr int kRegularSeason = 1;
 constexpr int kPlayoffLines = 5;
@@ -75,14 +74,14 @@ QList<int> HistoryAwardsScreen::TypesOfSubTab(int subTab)
     }
 }
 
-HistoryAwardsScreen::HistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, kAwardsType)
+HistoryAwardsScreen::HistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = g_usSelectedLeagueId;
     BuildForm();
 }
 
 HistoryAwardsScreen::HistoryAwardsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kAwardsType)
+    : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = entry.GetValue(0).toInt();
     m_usSubTab = static_cast<uint16_t>(entry.GetValue(1).toInt());
@@ -96,7 +95,7 @@ HistoryAwardsScreen::~HistoryAwardsScreen()
 
 void HistoryAwardsScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kAwardsType, {m_iLeagueId, int(m_usSubTab)});
+    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usSubTab)});
 }
 
 void HistoryAwardsScreen::BuildForm()

@@ -21,6 +21,8 @@ class HistoryAwardsScreen : public ScreenBase
 {
     Q_OBJECT
 public:
+    static constexpr int kScreenType = 66;
+
     enum SubTab : uint16_t
     {
         SubTabSkaters = 0,

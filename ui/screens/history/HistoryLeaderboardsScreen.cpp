@@ -23,7 +23,6 @@
 
 namespace HistoryLeaderboardsScreenLocal
 {
-constexpr int kLeaderboardsType = 65;
 constexpr uint16_t kNoYear = 9999;
 
 struct Statistic
@@ -138,14 +137,14 @@ struct HistoryLeaderboardsScreen::Record
     }
 };
 
-HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kLeaderboardsType)
+HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = g_usSelectedLeagueId;
     BuildForm();
 }
 
 HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeaderboardsType)
+    : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = entry.GetValue(0).toInt();
     m_usMode = static_cast<uint16_t>(entry.GetValue(1).toInt());
@@ -159,7 +158,7 @@ HistoryLeaderboardsScreen::~HistoryLeaderboardsScreen()
 
 void HistoryLeaderboardsScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kLeaderboardsType, {m_iLeagueId, int(m_usMode)});
+    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usMode)});
 }
 
 void HistoryLeaderboardsScreen::BuildForm()

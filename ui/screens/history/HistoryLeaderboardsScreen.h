@@ -22,6 +22,8 @@ class HistoryLeaderboardsScreen : public ScreenBase
 {
     Q_OBJECT
 public:
+    static constexpr int kScreenType = 65;
+
     enum Mode : uint16_t
     {
         ModeSkaterBook = 0,

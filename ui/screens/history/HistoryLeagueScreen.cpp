@@ -24,7 +24,6 @@
 
 namespace HistoryLeagueScreenLocal
 {
-constexpr int kLeagueHistoryType = 64;
 constexpr uint16_t kEmptySlot = 9999;
 constexpr int kFirstIndexSeason = 1901;
 
@@ -163,14 +162,14 @@ bool BetterSeason(const CTeamHistoryEntry& a, const CTeamHistoryEntry& b)
 
 using namespace HistoryLeagueScreenLocal;
 
-HistoryLeagueScreen::HistoryLeagueScreen(QWidget* parent) : ScreenBase(parent, kLeagueHistoryType)
+HistoryLeagueScreen::HistoryLeagueScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = g_usSelectedLeagueId;
     BuildForm();
 }
 
 HistoryLeagueScreen::HistoryLeagueScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueHistoryType)
+    : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = entry.GetValue(0).toInt();
     m_usView = static_cast<uint16_t>(entry.GetValue(1).toInt());
@@ -187,7 +186,7 @@ HistoryLeagueScreen::~HistoryLeagueScreen()
 
 void HistoryLeagueScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kLeagueHistoryType,
+    PushHistoryEntry(kScreenType,
                      {m_iLeagueId, int(m_usView), int(m_usSeason), m_iDraftOneRow, m_iDraftTwoRow});
 }
 

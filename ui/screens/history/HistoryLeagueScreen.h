@@ -21,6 +21,8 @@ class HistoryLeagueScreen : public ScreenBase
 {
     Q_OBJECT
 public:
+    static constexpr int kScreenType = 64;
+
     enum View : uint16_t
     {
         ViewIndex = 0,
