@@ -26,6 +26,7 @@ class QDir;
 class CPersonnel;
 class CPlayerTemplate;
 class CScoutReport;
+class CRules;
 class CTeam;
 
 // One player of the world, active (player list) or retired (retired list).
@@ -920,6 +921,18 @@ public:
     // two-way terms; an offer he will not talk about is closed.
     void SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExperienceCut);
     // --- end of the player's view of an offer ---
+
+    // --- Contracts made by the world (CPlayer_WorldContract.cpp) ---
+    // Ends his current contract and gives him a new one with his organisation,
+    // without talks: byMarket takes his own terms under a professional league's
+    // rules (standardOnly: never an entry-level contract), otherwise a junior
+    // contract; years 0 lets the rules and his terms decide the length, and
+    // atLeastOneYear never leaves him with none. Nothing without an organisation.
+    void CreateNewContract(bool byMarket, short years, bool standardOnly, bool atLeastOneYear,
+                           bool noExperienceCut);
+    // The length of an entry-level contract for him under the rules: 3 years,
+    // or what the last row of the rules' length table for his age or older says.
+    short GetEntryLevelYears(const CRules& rules) const;
 
     // --- Negotiation (CPlayer_Negotiation.cpp) ---
     // One round of talks on the offer the screen has just written: he may agree,

@@ -457,6 +457,10 @@ public:
     // once a year): a winning share above the mark raises loyalty and the basis
     // attendance, one below lowers them. Two draws, always both.
     void UpdateFanLoyalty();
+    // The fifth of its conference's standings the club stands in, 1 the top
+    // fifth .. 5 the bottom one, by its place counted from 0 (the top fifth of
+    // ten clubs is two clubs); 99 when it is not in the standings.
+    uint16_t GetStandingsQuintile() const;
 
     // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.
@@ -686,13 +690,14 @@ public:
     bool HasMinimumDressed() const;
 
     // --- The turn of the season (CTeam_SeasonSetup.cpp) ---
-    // The club's new season: the owed compensation moves on a season, open
+    // The club's new season: in a fully managed league the board reviews the
+    // strategy and sets the budgets first; the owed compensation moves on a season, open
     // offers are withdrawn (but a human manager's who handles them himself),
     // the local TV deal runs down or is renewed, the strategy and board value
     // start anew, the season's spending is reset, the salary ceiling follows
     // the cap, missing assistant coaches are hired, the scouting values are
-    // recomputed, the owner is content again and over-age players beyond the
-    // allowance are released.
+    // recomputed with the re-signing list, the owner is content again and
+    // over-age players beyond the allowance are released.
     void SetupNewSeason();
     // The league's season end moved by the rules' offset: back by months when
     // it is negative, else back by days; null without a league.
@@ -707,6 +712,78 @@ public:
     // 2 (goalies). Codes 518, 519 and 521 are ordered by the statistic, the
     // others keep the world's order.
     void CollectStatLeaders(QList<CPlayer*>& out, int code, int kind, int season) const;
+    // --- Budgets and strategy (CTeam_Budgets.cpp) ---
+    // The staff budget of a new club: its staff payroll raised by a factor of
+    // its market size, rounded up.
+    void SetStaffBudget();
+    // The payroll budget of a new club: its salary bill and a drawn raise by its
+    // market size, at most 35 % above the bill (a fixed figure by market and
+    // fans in a historical world). A club without salaries gets no budget.
+    void SetupPayrollBudget();
+    // Strategy 2 (spend) for the two highest board goals, 1 for the middle
+    // ones, 0 (save) for the lowest.
+    void SetStrategyFromBoardGoal();
+    // At the season end: the next strategy by the club's fifth of the
+    // standings; a step up or down moves the board goal with it.
+    void ReviewStrategy();
+    // At the season rollover, after ReviewStrategy: the payroll and staff
+    // budgets of the coming season by the strategy change, the season's
+    // balance (carried over by the owner's patience), the net revenue and the
+    // salary bill; overspending lowers the owner's confidence in the manager.
+    void UpdateBudgetsForNewSeason();
+
+    // --- Team roles and the re-signing list (CTeam_Roles.cpp) ---
+    // The roles of every player of the team (-1) by rank, stored without a
+    // word to them; or of one player, who hears of a change of his role.
+    void AssignTeamRoles(int playerId);
+    // The role (Key Player .. Decent Young Player) the player would have on the
+    // team: his rank among its players with him counted once.
+    uint16_t GetExpectedTeamRole(int playerId) const;
+    // The players whose contracts with the club end this season and who may be
+    // extended, best first by the ability seen without a club.
+    void BuildExpiringContractsList();
+    // The positions the club is strong at (or, without strong, weak at) as a
+    // list joined by "and"; "none." when there is none.
+    QString GetPositionNeedsText(bool strong) const;
+
+    // --- The computer's contract talks (CTeam_Extensions.cpp) ---
+    // The day's extension step: the first player of the re-signing list is
+    // offered his extension (or, in a junior league, simply kept) unless he
+    // will not stay; he leaves the list whatever happens.
+    void ProcessNextExtension();
+    // The extension talk with a player whose contract ends this season: signed
+    // at once as his next contract when the club can pay what he asks; else a
+    // restricted free agent gets a qualifying offer that stands as an offer
+    // sheet, and an unrestricted one is let go.
+    void OfferExtension(CPlayer* player);
+    // The computer's open offer to a player (salary -1: the club sets it), or a
+    // raise of the one it has with him; true when an offer stands.
+    bool MakeContractOffer(int playerId, int salary);
+    // The yearly salary the club would pay the player, rounded half up.
+    int GetWillingSalary(int playerId) const;
+    // Appends the club's contracted players: not retired, its organisation,
+    // not on a tryout.
+    void CollectContractedPlayers(QList<CPlayer*>& out) const;
+    // Players of the organisation who already hold their next contract.
+    uint16_t CountSignedExtensions() const;
+
+    // --- The computer's signings and reopened talks (CTeam_ComputerSignings.cpp) ---
+    // Signs the player: an entry-level or standard offer in a professional
+    // league, a direct junior contract in a junior league.
+    void SignPlayerToContract(CPlayer* player);
+    // The day's signing of at most one player whose league rights the club
+    // holds, making room first when its contracts are full.
+    void SignRightsPlayers();
+    // The lowest ability the club sees among its players of the position type
+    // (-1 any, 0 goalies, 1-2 defence, 4 centres, 3-5 wingers); 99 for none.
+    double GetWeakestSeenAbility(int type, bool wholeOrganisation) const;
+    // A human manager's club: broken-off talks with its expiring players, and
+    // with free agents who turned it down, are opened again.
+    void ReopenExpiringTalks();
+    void ReopenFreeAgentTalks();
+    // Forgets the club's former names.
+    void ClearHistoricalNames();
+
     // --- Board goal (CTeam_Board.cpp) ---
     // The words of the board goal ("Championship" .. "Stay In The League"),
     // chosen by what the league has (playoffs, relegation, conferences).

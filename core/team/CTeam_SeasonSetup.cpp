@@ -82,6 +82,14 @@ void CTeam::SetupNewSeason()
     m_lKiPlayersB.clear();
     m_iSeasonInjuryDays = 0;
 
+    // The board looks back on the season before its money is reset: the
+    // strategy by where the club finished, the budgets by how it spent.
+    if (fullyManaged)
+    {
+        ReviewStrategy();
+        UpdateBudgetsForNewSeason();
+    }
+
     // The money owed to released players moves on a season: this season's
     // share is paid, later seasons' shares stay owed.
     if (!m_viCompensation.isEmpty())
@@ -142,6 +150,7 @@ void CTeam::SetupNewSeason()
         have = now;
     }
 
+    BuildExpiringContractsList();
     UpdateScoutingAbility();
     UpdateScoutingPotential();
     if (CPersonnel* owner = DATABASE::GetPersonnel(GetOwnerIndex()))

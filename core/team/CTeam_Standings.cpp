@@ -5,7 +5,9 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -188,4 +190,25 @@ void CTeam::UpdateFanLoyalty()
         --loyalty;
     m_iFanLoyalty = static_cast<uint16_t>(std::clamp(loyalty, 0, 4));
     m_iBasisAttendance = static_cast<int32_t>(m_iBasisAttendance + (shareThousandths - markThousandths));
+}
+
+uint16_t CTeam::GetStandingsQuintile() const
+{
+    // The plain table of the conference (points, wins, goal difference), not
+    // the playoffs' seeding: a division leader low in the table is judged by
+    // where he stands.
+    QList<CTeam*> table;
+    for (CTeam* t : g_Teams)
+        if (t && t->IsActive() && t->m_iLeagueId == m_iLeagueId && t->m_iConferenceId == m_iConferenceId)
+            table.append(t);
+    std::stable_sort(table.begin(), table.end(), CompareTeamStandings);
+    const qsizetype place = m_iLeagueId >= 0 ? table.indexOf(const_cast<CTeam*>(this)) : -1;
+    if (place < 0)
+        return 99;
+    // Place p lies in fifth k when p < k x n / 5, counted in whole numbers.
+    const qsizetype n = table.size();
+    for (uint16_t fifth = 1; fifth <= 4; ++fifth)
+        if (5 * place < fifth * n)
+            return fifth;
+    return 5;
 }

@@ -139,6 +139,44 @@ public:
     // Does he belong to the group's nation or region.
     bool IsNationRegionEligible(const CPlayer* player, int group) const;
 
+    // --- Preparing a draft (CDraft_Prepare.cpp) ---
+    // The players who may be chosen, for the league and the up to two other
+    // leagues sharing the draft (-1 none): the free players of the league's
+    // ages for an initial draft, the unprotected players of the established
+    // clubs for an expansion draft, the eligible amateurs (at most 300 beyond
+    // the picks, best first) for an amateur draft.
+    void PrepareDraftClass(int league, int secondLeague, int thirdLeague);
+    // The class's ranking scores as prospects, the class by them and the value
+    // of every pick.
+    void SetPickValues();
+    // Who picks when, round by round, and the draft-order news: an initial
+    // draft in a drawn order, an expansion draft among the new clubs, an
+    // amateur draft from the worst club up (with a lottery among the clubs
+    // outside the playoffs when the order type says so).
+    void SetDraftOrder(int league, int secondLeague, int thirdLeague, bool useLastSeason);
+    // The lottery's winner among n clubs outside the playoffs (worst first) for
+    // a draw of 0 .. 1000: his place in that list, -1 when nobody wins. The
+    // worst club keeps the first pick about one time in four.
+    static int LotteryPosition(int draw, int nonPlayoffTeams);
+
+    // --- Running a draft (CDraft_Run.cpp) ---
+    // Moves the clock to the next pick; past the last pick nothing changes. In
+    // the 1967 expansion clubs that lost a player re-protect after early rounds.
+    void NextPick(bool includeHumanTeams);
+    // Concludes the draft: pick tables roll on, undrafted players go free where
+    // the rules say so, expansion clubs settle in, an initial draft's clubs are
+    // paid up and set up for the season.
+    void FinishDraft();
+    // Empties the class and puts the clock back to the first pick.
+    void ResetDraft();
+    // The class by the ability (or potential) seen without a club, best first.
+    void SortDraftClass(bool byPotential);
+    // On the draft day: the team's pick of the round has been made.
+    bool IsPickUsed(uint16_t round, int team) const;
+    // The club whose place in the order is on the clock: entry round x picks
+    // per round + pick, every round in its own order; -1 outside the order.
+    int GetClockSlotTeam() const;
+
     // --- The "draft.dat" entry (CDraft_File.cpp) ---
     bool Save(QDataStream& out) const;
     // Reads an entry into this draft, all or nothing: a damaged entry leaves the

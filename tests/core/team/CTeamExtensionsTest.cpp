@@ -1,0 +1,153 @@
+// The computer's contract talks: the day's extension step, what an extension
+// ends in when the club cannot pay, raises of open offers and their limits.
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "tests/core/team/ContractsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CTeamExtensions : public ContractsWorld
+{
+protected:
+    void TearDown() override { g_Random.ClearScript(); }
+
+    // The club's open offer to a free agent who asks 1,000,000: a year slot
+    // for each of the given salaries, the club willing to go to the limit.
+    CContract* OpenOffer(CPlayer* p, std::initializer_list<int> salaries, int limit)
+    {
+        CContract* offer = p->AppendContract();
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = m_pClub->m_iId;
+        offer->m_iAskedSalary = 1000000;
+        offer->m_iSalaryLimit = limit;
+        int slot = 0;
+        for (int s : salaries)
+        {
+            offer->SetYearSalary(slot, 0, s);
+            offer->SetYearSalary(slot++, 1, s);
+        }
+        m_pClub->m_iOfferedSalaryTotal += offer->GetFirstYearSalary();
+        return offer;
+    }
+};
+} // namespace
+
+TEST_F(CTeamExtensions, RaiseReplacesTheReservedFirstYearSalary)
+{
+    CPlayer* p = Signed(nullptr, nullptr, {});
+    CContract* offer = OpenOffer(p, {900000}, 2000000);
+    g_Random.ScriptReals({0.0}); // a raise of 10 % on what he asks
+    EXPECT_TRUE(m_pClub->MakeContractOffer(p->m_iId, -1));
+    offer = p->GetContractAt(0);
+    EXPECT_EQ(offer->GetYearSalary(0, 0), 1100000);
+    EXPECT_TRUE(offer->m_bAgreed);
+    EXPECT_EQ(offer->m_iDecisionDays, 2);
+    EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 1100000) << "the old first year is given back first";
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+TEST_F(CTeamExtensions, RaiseStopsAtTheFinalOfferAndTheClubsLimit)
+{
+    CPlayer* p = Signed(nullptr, nullptr, {});
+    OpenOffer(p, {900000}, 2000000)->m_bFinalOffer = true;
+    EXPECT_FALSE(m_pClub->MakeContractOffer(p->m_iId, -1));
+    EXPECT_EQ(p->GetContractAt(0)->m_iStatus, CContract::StatusOffer) << "unchanged";
+    EXPECT_EQ(p->GetContractAt(0)->GetYearSalary(0, 0), 900000);
+
+    CPlayer* q = Signed(nullptr, nullptr, {});
+    OpenOffer(q, {900000}, 1000000); // he asks what the club will pay at most
+    EXPECT_FALSE(m_pClub->MakeContractOffer(q->m_iId, -1));
+    EXPECT_EQ(q->GetContractAt(0)->m_iStatus, CContract::StatusClosed);
+}
+
+TEST_F(CTeamExtensions, RaiseOfAOneYearOfferGoesThroughWithoutCapRoom)
+{
+    m_pRules->SetSalaryCap(10000000);
+    CPlayer* oneYear = Signed(nullptr, nullptr, {});
+    OpenOffer(oneYear, {900000}, 2000000);
+    CPlayer* twoYears = Signed(nullptr, nullptr, {});
+    OpenOffer(twoYears, {900000, 900000}, 2000000);
+    m_pClub->m_iOfferedSalaryTotal = 20000000; // far beyond the cap room
+
+    g_Random.ScriptReals({0.0});
+    EXPECT_FALSE(m_pClub->MakeContractOffer(twoYears->m_iId, -1));
+    EXPECT_EQ(twoYears->GetContractAt(0)->m_iStatus, CContract::StatusClosed);
+    g_Random.ScriptReals({0.0});
+    EXPECT_TRUE(m_pClub->MakeContractOffer(oneYear->m_iId, -1));
+    EXPECT_EQ(oneYear->GetContractAt(0)->GetYearSalary(0, 0), 1100000);
+}
+
+TEST_F(CTeamExtensions, ExtensionStepTakesTheFirstPlayerOffTheList)
+{
+    CPlayer* elsewhere = Signed(m_pRival, m_pRival, {500000});
+    CPlayer* next = Signed(m_pClub, m_pClub, {500000});
+    m_pClub->m_lResigningList = {elsewhere->m_iId, next->m_iId};
+    m_pClub->ProcessNextExtension();
+    EXPECT_EQ(m_pClub->m_lResigningList, QList<int32_t>({next->m_iId}));
+    EXPECT_EQ(elsewhere->GetContractCount(), 1) << "not the club's player: no talks";
+
+    m_pClub->m_lResigningList = {12345};
+    m_pClub->ProcessNextExtension();
+    EXPECT_TRUE(m_pClub->m_lResigningList.isEmpty()) << "an unknown player leaves the list too";
+}
+
+TEST_F(CTeamExtensions, JuniorClubKeepsItsPlayerOnABareContract)
+{
+    struct Case
+    {
+        int juniorType;
+        int salary;
+    };
+    for (const Case& c : {Case{0, 3000}, Case{3, 1000}})
+    {
+        m_pLeague->m_iJuniorType = c.juniorType;
+        CPlayer* p = Signed(m_pClub, m_pClub, {1000});
+        p->m_bUnrestrictedFreeAgent = false; // he stays whatever the draw
+        m_pClub->m_lResigningList = {p->m_iId};
+        m_pClub->ProcessNextExtension();
+        const CContract* next = p->GetContract(true);
+        ASSERT_NE(next, nullptr) << c.juniorType;
+        EXPECT_EQ(next->GetYearSalary(0, 0), c.salary);
+        EXPECT_EQ(next->GetYearSalary(0, 1), c.salary);
+        EXPECT_EQ(next->GetRemainingYears(), m_pClub->GetMaxContractLength(p, true, true));
+    }
+}
+
+TEST_F(CTeamExtensions, UnaffordableExtensionLetsAnUnrestrictedPlayerGo)
+{
+    m_pClub->m_iBudget = 0; // no room next season
+    CPlayer* p = Signed(m_pClub, m_pClub, {800000});
+    p->m_iContentment = 50;
+    m_pClub->OfferExtension(p);
+    EXPECT_EQ(p->GetContractCount(), 1) << "his offer is gone";
+    EXPECT_EQ(p->GetContract(true), nullptr);
+    EXPECT_EQ(p->m_iContentment, 35);
+
+    CPlayer* restricted = Signed(m_pClub, m_pClub, {800000});
+    restricted->m_bUnrestrictedFreeAgent = false;
+    m_pClub->OfferExtension(restricted);
+    EXPECT_EQ(restricted->GetContractCount(), 1) << "below his qualifying offer: no offer either";
+    EXPECT_FALSE(restricted->m_bQualifyingOfferMade);
+}
+
+TEST_F(CTeamExtensions, AffordableExtensionIsSignedAsTheNextContract)
+{
+    m_pClub->m_iBudget = 90000000;
+    m_pLeague->m_aiContractBasis[0] = 20000000;
+    CPlayer* p = Signed(m_pClub, m_pClub, {800000});
+    m_pClub->OfferExtension(p);
+    const CContract* next = p->GetContract(true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->m_iContractTeamId, m_pClub->m_iId);
+    EXPECT_EQ(next->m_iKind, CContract::KindStandard);
+    EXPECT_TRUE(next->m_bOwnTeamOffer);
+    EXPECT_GE(next->GetRemainingYears(), 1);
+    EXPECT_EQ(next->m_iSalaryLimit, next->GetYearSalary(0, 0)) << "no front-loading without a cap";
+    EXPECT_EQ(m_pClub->CountSignedExtensions(), 1);
+}
