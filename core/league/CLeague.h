@@ -75,7 +75,9 @@ public:
     enum EngineAverage
     {
         EngineAssistsPerGoal = 0,
-        EngineShots1 = 1,
+        EngineShots1 = 1, // saves of the three shot ranges, then goals, misses and blocks
+        EngineMisses1 = 7,
+        EngineBlocks1 = 10,
         EngineShots2 = 2,
         EngineShots3 = 3,
         EngineGoals1 = 4,
@@ -83,6 +85,7 @@ public:
         EngineGoals3 = 6,
         EngineShots4 = 13,
         EngineGoals4 = 14,
+        EngineMisses4 = 15, // a follow-up shot: saves, goals and misses
         EngineShotAttemptsPerGame = 16,
         EngineFactor = 17, // set from the rules when a game is made; not saved
         EngineFightsPerGame = EngineFactor,

@@ -530,6 +530,12 @@ public:
     void LowerGameSpirit();
     void LowerGameIntensity();
     uint16_t GetGameAttribute(int a) const { return m_Game.m_aAttributes[a]; }
+    // What the shooter puts on net: from a distance his getting open and his liking
+    // for the shot, close in his accuracy; never below 0.
+    double GetShotValue(bool fromDistance) const;
+    // The goalie against a shot at a target (0 blocker side, 1 low, 2 glove side);
+    // a goalie not yet set after the first save is a fifth weaker.
+    double GetGoalieValueVsShot(int target, bool notSet) const;
 
     // Goalie fitness and position learning (CPlayer_Fitness.cpp)
     void LowerGoalieFitness(int seconds);

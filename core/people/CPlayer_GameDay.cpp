@@ -130,3 +130,19 @@ void CPlayer::LowerGameIntensity()
     for (int attr : {AttrBravery, AttrStrength, AttrHitting, AttrScreening})
         m_Game.LowerByOne(attr);
 }
+
+double CPlayer::GetShotValue(bool fromDistance) const
+{
+    const double value = fromDistance ? GetGameAttribute(AttrGettingOpen) / 100.0 *
+                                            (20 - m_aAttributes[AttrPassShootTendency]) * 10
+                                      : GetGameAttribute(AttrShootingAccuracy);
+    return std::max(0.0, value);
+}
+
+double CPlayer::GetGoalieValueVsShot(int target, bool notSet) const
+{
+    const int side = target == 0 ? AttrBlocker : target == 1 ? AttrLowShots : AttrGlove;
+    const double value =
+        (GetGameAttribute(AttrGPositioning) + GetGameAttribute(side) + GetGameAttribute(AttrReflexes)) / 3.0;
+    return notSet ? value * 0.8 : value;
+}

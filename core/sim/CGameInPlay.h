@@ -5,6 +5,7 @@
 #include "core/people/CSkaterGameEntry.h"
 
 #include <QList>
+#include <QString>
 #include <QVector>
 #include <array>
 #include <cstdint>
@@ -65,6 +66,23 @@ struct CGameInPlay
         RecordAwayLevel,  // the away goalie while the score is level
         RecordLateLoser,  // the goalie who lost in overtime or the shootout
         RecordCount
+    };
+    // The goals a side's goalie has let in that the coach weighs: index 3 x side + counter.
+    enum GoalieCounter
+    {
+        CounterRegulation = 0, // goals against in regulation
+        CounterEarly,          // in the first period with more than ten minutes left
+        CounterLate,           // in the third period with less than ten minutes left
+        GoalieCounterKinds
+    };
+    // What the step's last shot came to.
+    enum ShotResult
+    {
+        ShotScored = 0,
+        ShotSaved = 1,
+        ShotMissed = 2,
+        ShotBlocked = 3,
+        ShotReboundWon = 4
     };
     // Goalie slots: the two on the ice, then the two backups.
     enum GoalieSlot
@@ -163,8 +181,9 @@ struct CGameInPlay
     // The league's event rates of the action choice as chances per step, worked
     // out once for the league they were taken from.
     const CLeague* ratesLeague = nullptr;
-    std::array<double, 7> stepRates = {}; // shot attempts, penalties, fights, giveaways, takeaways, hits, stoppages
-    double fightRateShift = 0;            // how far the league's fight rate lowers the fighting bar
+    std::array<double, 7> stepRates =
+        {};                    // shot attempts, penalties, fights, giveaways, takeaways, hits, stoppages
+    double fightRateShift = 0; // how far the league's fight rate lowers the fighting bar
     // The players a pick scores and sorts: the occupied slots, rebuilt every step.
     std::array<std::array<CPlayer*, kSlots>, 2> pickList = {};
     std::array<int, 2> pickCount = {};
@@ -195,15 +214,16 @@ struct CGameInPlay
     int lastAction = -1;
     bool scrambleFreeze = false; // the goalie covered the puck after a scramble; a faceoff follows
     int currentAction = 6;
-    int shotKind = -1;
-    int stepResult = -1;
+    int shotKind = -1;   // the range class of the shot about to be taken: 0 close .. 3 long range
+    int stepResult = -1; // ShotResult of the step's last shot
+    // 0 no follow-up shot asked for, 1 a follow-up shot comes next, 2 or more the step's shots are over.
     uint16_t shotSequence = 0;
 
     // --- Goals and goalies ---
     std::array<CPlayer*, RecordCount> goaliesOfRecord = {};
     CPlayer* decidingScorer = nullptr;
-    std::array<int, 6> goalieCounters = {};
-    std::array<bool, 2> goalieRelief = {}; // by side
+    std::array<int, 6> goalieCounters = {}; // GoalieCounter, by side
+    std::array<bool, 2> goalieRelief = {};  // by side: the coach sends the backup goalie in after the step
 
     // --- Shootout (by side) ---
     std::array<int, 2> shootoutGoals = {};
@@ -218,14 +238,14 @@ struct CGameInPlay
     int lineSituation = EvenStrength;      // the manpower the units on the ice were sent out for
     std::array<int, 4> penaltyCounts = {}; // strength penalties (home, away), other penalties (home, away)
     QList<std::array<int, 5>> penaltyQueues[2];
-    std::array<bool, 2> penaltyRelease = {};
+    std::array<bool, 2> penaltyRelease = {}; // by side: a power-play goal ends one of its penalties
     std::array<bool, 2> extraAttacker = {};
-    std::array<bool, 2> goaliePulled = {};
+    std::array<bool, 2> goaliePulled = {}; // by side: the net is empty for an extra attacker
     CPlayer* pulledGoalieHolder = nullptr;
     std::array<bool, 4> changeOpportunity = {}; // home forwards, home defence, away forwards, away defence
     bool playCalled = false;
-    bool shotFlag = false;
-    std::array<int, 2> forwardLine = {};                                     // by side
+    bool shotFlag = false;               // a shot or goal changed the statistics the live view shows
+    std::array<int, 2> forwardLine = {}; // by side
     std::array<int, 2> defencePair = {kFirstDefencePair, kFirstDefencePair}; // by side
     std::array<int, 2> furtherLineCodes = {-1, -1};                          // by side
 
@@ -240,7 +260,25 @@ struct CGameInPlay
     std::array<int, 2> tacticTemplate = {-1, -1};
     std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};
 
+    // The live view's marks, read right after a line's "#": a line it highlights
+    // ("§§", two section signs) and the line of a side winning the puck.
+    static QString HighlightMark() { return QString(2, QChar(0xA7)); }
+    static QString PossessionMark() { return QStringLiteral("$$"); }
+
     // Per side list helpers.
     CTeam* TeamOf(int side) const { return side == Home ? homeTeam : awayTeam; }
     CPlayer* GoalieOnIce(int side) const { return goalies[side == Home ? HomeGoalie : AwayGoalie]; }
+    // The goalie the side's shots face; none while its net is empty for an extra attacker.
+    CPlayer* GoalieInNet(int side) const { return goaliePulled[side] ? nullptr : GoalieOnIce(side); }
+    CPlayer* BackupGoalie(int side) const { return goalies[side == Home ? HomeBackup : AwayBackup]; }
+    // The penalties the side serves that put it short-handed.
+    int StrengthPenalties(int side) const { return penaltyCounts[side == Home ? 0 : 1]; }
+    // The side has the man advantage, or plays a man or two short.
+    bool OnPowerPlay(int side) const
+    {
+        return side == Home ? situation == HomePowerPlay54 || situation == HomePowerPlay53
+                            : situation == AwayPowerPlay54 || situation == AwayPowerPlay53;
+    }
+    bool ShortHanded(int side) const { return OnPowerPlay(1 - side); }
+    bool EvenStrengthPlay() const { return situation >= EvenStrength && situation <= ThreeOnThree; }
 };

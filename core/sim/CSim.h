@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 struct TacticBlock;
 
@@ -175,6 +176,68 @@ public:
     int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
     // How often the action choice ran with the puck in each zone, games of the first league only.
     static int GetZoneChoiceCount(int zone);
+    // --- Shots (CSim_Shot*.cpp, CSim_Goal.cpp) ---
+    // The carrier of the side shoots: the step's text of the shot and what came of it.
+    QString HandleShot(int side, bool followUp);
+    // A shot of the side went wide: who gets the puck where it ends up.
+    QString ResolveMissedShot(int side);
+    // A shot of the side was blocked by the opponent of the action.
+    QString ResolveBlockedShot(int side);
+    // The goalie stopped the side's shot: a covered puck, or a rebound the sides fight for.
+    QString ShotFollowUp(int side, int range, bool breakaway, bool deke);
+    // The side scored: credits, the game event, the score and the goalies of record.
+    QString ScoreGoal(int side, int range, bool breakaway, bool deke);
+    // The lines that tell a goal: the scorer's counts and assistants, then the score and the faceoff.
+    QString DescribeGoal(int side, bool breakaway, bool deke);
+    // The conceding side's goalie and coach take in a goal against.
+    QString ReactToGoalAgainst(int side);
+    // A step that opens with the puck loose: the two sides' nearest men fight for it.
+    QString ResolveLoosePuck(int possessionSide);
+    // Where a loose puck lands: the candidates of both sides around the zone.
+    struct PuckContestField
+    {
+        PlayerList near[2];
+        PlayerList support[2];
+        CPlayer* nearest[2] = {};
+    };
+    // A rating formula of a contest: up to three game ratings with their weights.
+    struct RatingMix
+    {
+        int attribute[3] = {-1, -1, -1};
+        double weight[3] = {};
+    };
+    using PairPhrase = QString (*)(const CGame*, const CPlayer*, const CPlayer*);
+    // The lines of the three outcomes of a contest for the puck.
+    struct PuckContestLines
+    {
+        PairPhrase turnover = nullptr;
+        PairPhrase keep = nullptr;
+        PairPhrase loose = nullptr;
+    };
+    enum class PuckContestOutcome
+    {
+        Turnover,
+        Keep,
+        Loose
+    };
+    void GatherPuckContest(PuckContestField& field, int shootingSide, int zone) const;
+    // The pull of a side: the formula summed over its near list plus half of it over its support list.
+    static double PuckContestPull(const PuckContestField& field, int side, const RatingMix& mix);
+    // The three-way contest (turnover, keep or loose) and the race (turnover or keep) after a shot;
+    // the zone line goes in between the values and the roll.
+    PuckContestOutcome RunThreeWayContest(double turnover, double keep, const QString& zoneLine,
+                                          QString& text);
+    PuckContestOutcome RunRace(double keep, const QString& zoneLine, QString& text);
+    // Hands the puck over as the contest ended; a side that finds nobody leaves the puck loose.
+    void ApplyPuckContestOutcome(PuckContestOutcome outcome, const PuckContestField& field, int shootingSide,
+                                 const PuckContestLines& lines, QString& text);
+    // A team-mate of the carrier takes the puck over: the carrier becomes the last passer, and a new
+    // carrier who was one of the passers leaves that place first. Nothing changes for the carrier himself.
+    void TakeOverPuck(CPlayer* newCarrier);
+    // Nobody has the puck in the zone: the next step opens with the fight for it.
+    void LeavePuckLoose(int zone);
+    // Credits one counter pair to the shooting side's and the other side's skaters on and off the ice.
+    void CreditIceCounts(int shootingSide, std::initializer_list<int> forCounts);
     // --- end of the game in play ---
 
     // --- The board after a game (CSim_BoardReaction.cpp) ---

@@ -1,27 +1,196 @@
+#include "core/database/CRandom.h"
+#include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/text/PbpPhrases.h"
 
-// The play of the puck, the lines of the game and the in-game coach. The game
-// flow calls them at the moments they are due; what they do with the play is
-// built here as the match engine's play grows.
+#include <algorithm>
+
+// The play of the puck: one action of the side with the puck, or the fight for
+// a loose puck. The actions are handled here as the match engine's play grows;
+// an action without its handler yet only decides what the step was about.
+
+namespace CSimPlayLocal
+{
+constexpr int kShotAction = 0;
+
+// The candidate of a side for a loose puck and the weight his effort counts with.
+struct LooseCandidate
+{
+    CPlayer* player = nullptr;
+    double weight = 1.0;
+};
+
+LooseCandidate FastestOf(const CSim::PlayerList& list, double weight)
+{
+    CPlayer* best = nullptr;
+    int bestKey = -1;
+    for (CPlayer* p : list)
+    {
+        // Ties keep the list order.
+        const int key =
+            p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed);
+        if (key > bestKey)
+            best = p, bestKey = key;
+    }
+    return {best, weight};
+}
+
+int Effort(const CPlayer* p)
+{
+    return 2 * p->GetGameAttribute(CPlayer::AttrStrength) + p->GetGameAttribute(CPlayer::AttrPuckhandling) +
+           p->GetGameAttribute(CPlayer::AttrDetermination);
+}
+} // namespace CSimPlayLocal
+
+using namespace CSimPlayLocal;
 
 void CSim::RunPlayStep(QStringList& lines)
 {
-    Q_UNUSED(lines);
     CGameInPlay& g = m_Play;
-    g.puckSideBeforeStep = g.puckSide;
+    const int side = g.puckSide;
+    g.puckSideBeforeStep = side;
     g.zoneBeforeStep = g.zone;
+    g.stepSeconds = 0;
     // Both sides take their places for the puck's zone, the home side first.
-    PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
-    PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
-    if (g.loosePuck)
-        return;
-    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
-        g.tacticReals[f] = 1.0;
-    ComputeTacticFactors(true);
-    ComputeTacticFactors(false);
+    PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
+    PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
     RebuildPickLists();
-    // Until the actions have their handlers the step only decides what comes
-    // next; the clock runs on the seconds the last step took.
-    g.defender = g.puckCarrier ? PickMatchedDefender(g.puckSide) : nullptr;
-    g.currentAction = g.puckCarrier && g.defender ? ChooseAction(g.puckSide, g.puckCarrier, g.defender) : 6;
+    QString text;
+    if (!g.loosePuck)
+    {
+        for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+            g.tacticReals[f] = 1.0;
+        ComputeTacticFactors(true);
+        ComputeTacticFactors(false);
+        // Open play with nobody on the puck is a loose puck.
+        if (!g.puckCarrier)
+            g.loosePuck = true;
+        else
+        {
+            g.defender = PickMatchedDefender(side);
+            if (g_Random.NextReal() <= 0.15 * g.tacticReals[CGameInPlay::TempoFactor])
+                ++g.stepSeconds;
+            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : 6;
+            if (g.currentAction == kShotAction)
+            {
+                g.shotSequence = 0;
+                do
+                {
+                    text += HandleShot(side, g.shotSequence == 1);
+                    if (g.shotSequence == 0)
+                        g.shotSequence = 2;
+                } while (g.shotSequence < 2);
+            }
+            else
+                ++g.stepSeconds; // the play of an action whose handler the engine does not have yet
+            g.lastAction = g.currentAction;
+        }
+    }
+    if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
+        text += ResolveLoosePuck(side);
+    lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+}
+
+QString CSim::ResolveLoosePuck(int p)
+{
+    CGameInPlay& g = m_Play;
+    const int o = 1 - p;
+    g.stepSeconds += 2;
+    double ownBase = 40, otherBase = 40;
+    const int s = g.situation;
+    if ((p == CGameInPlay::Home && s == CGameInPlay::HomePowerPlay54) ||
+        (p == CGameInPlay::Away && s == CGameInPlay::AwayPowerPlay54))
+        ownBase = 45, otherBase = 35;
+    else if ((p == CGameInPlay::Home && s == CGameInPlay::HomePowerPlay53) ||
+             (p == CGameInPlay::Away && s == CGameInPlay::AwayPowerPlay53))
+        ownBase = 50, otherBase = 30;
+
+    LooseCandidate candidate[2];
+    for (int side : {p, o})
+    {
+        PlayerList near, support;
+        CollectPlayersAround(near, support, side, g.zone);
+        if (!near.IsEmpty())
+            candidate[side] = FastestOf(near, 1.0);
+        else if (!support.IsEmpty())
+            candidate[side] = FastestOf(support, 0.75);
+        else
+            candidate[side] = {FindNearestPlayer(side, g.zone), 0.5};
+    }
+    QString text;
+    CPlayer* own = candidate[p].player;
+    CPlayer* other = candidate[o].player;
+    if (!own || !other)
+        return text;
+    const double wp = candidate[p].weight, wo = candidate[o].weight;
+    const int otherValue =
+        std::clamp(static_cast<int>(
+                       otherBase + wo * (Effort(other) + other->GetGameAttribute(CPlayer::AttrAcceleration)) -
+                       wp * Effort(own)),
+                   1, 99);
+    const int ownValue =
+        std::clamp(static_cast<int>(ownBase - wo * Effort(other) +
+                                    wp * (Effort(own) + own->GetGameAttribute(CPlayer::AttrAcceleration))),
+                   1, 99);
+    const int r = static_cast<int>(g_Random.NextRealUpTo(100) + 1);
+    CPlayer* winner = nullptr;
+    CPlayer* loser = nullptr;
+    if (r <= otherValue)
+    {
+        winner = other, loser = own;
+        g.puckCarrier = other;
+        g.puckSide = o;
+        g.loosePuck = false;
+        MirrorZone();
+        if (!g.passers[0])
+            g.passers[0] = PickAssistCandidate(o);
+    }
+    else if (r <= otherValue + ownValue)
+    {
+        winner = own, loser = other;
+        g.puckCarrier = own;
+        g.loosePuck = false;
+        if (!g.passers[0])
+            g.passers[0] = PickAssistCandidate(p);
+    }
+    else
+        return QStringLiteral("#||") + tr("The puck is still loose!");
+    if (!g.commentary)
+        return text;
+    PairPhrase phrase = PbpLoosePuckWonPhrase;
+    switch (g.lastAction)
+    {
+    case 5:
+        phrase = PbpLoosePuckAfterHitPhrase;
+        break;
+    case 10:
+        phrase = PbpLoosePuckAfterPassPhrase;
+        break;
+    case 12:
+        phrase = PbpLoosePuckAfterDumpInPhrase;
+        break;
+    case 13:
+        phrase = PbpLoosePuckAfterClearPhrase;
+        break;
+    case kShotAction:
+        if (g.stepResult == CGameInPlay::ShotMissed)
+            phrase = PbpLoosePuckAfterSavePhrase;
+        else if (g.stepResult == CGameInPlay::ShotBlocked)
+            phrase = PbpLoosePuckAfterBlockPhrase;
+        else if (g.stepResult == CGameInPlay::ShotReboundWon)
+            phrase = PbpLoosePuckAfterReboundPhrase;
+        break;
+    default:
+        break;
+    }
+    QString line = phrase(g.game, winner, loser);
+    const QStringList parts = line.split(QLatin1Char('#'));
+    const bool twoParts = parts.size() > 1;
+    if (twoParts)
+        line = parts[0] + QLatin1Char('#') + parts[1];
+    text += QLatin1Char('#');
+    if (winner == other || twoParts)
+        text += CGameInPlay::HighlightMark();
+    text += line;
+    return text;
 }

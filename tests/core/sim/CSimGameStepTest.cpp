@@ -33,12 +33,12 @@ protected:
 
 TEST_F(CSimGameStep, TheLastSecondsOfAPeriodArePlayedBeforeItEnds)
 {
+    // A loose puck nobody can reach still takes its two seconds, one more than are left.
     Play().phase = CGameInPlay::PhasePuckInPlay;
-    Play().gameClock = 9;
-    Play().stepSeconds = 14;
+    Play().gameClock = 1;
 
     EXPECT_TRUE(Sim().SimStep().isEmpty());
-    EXPECT_EQ(Play().stepSeconds, 9);
+    EXPECT_EQ(Play().stepSeconds, 1);
     EXPECT_EQ(Play().gameClock, 0);
     EXPECT_EQ(Play().period, 0);
 
