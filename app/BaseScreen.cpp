@@ -42,6 +42,7 @@
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
+#include "ui/screens/player/PlayerInfoScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -56,13 +57,21 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <type_traits>
 
 namespace BaseScreenLocal
 {
 // The row of a screen built from its parent and restored from an entry.
 template <class Screen> BaseScreen::ScreenFactory ScreenRow()
 {
-    return {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
+    return {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
+            {
+                // A player page opens for an active or a retired player.
+                if constexpr (std::is_base_of_v<PlayerFrame, Screen>)
+                    return new Screen(parent, argument.toBool());
+                else
+                    return new Screen(parent);
+            },
             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
             { return new Screen(entry, parent); }};
 }
@@ -82,6 +91,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
+        {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
     };
     return table;
 }
@@ -569,6 +579,10 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
             UndoHistoryStep();
         if (refresh)
             updateMainScreen();
+        else if (auto* page = qobject_cast<PlayerFrame*>(m_pCurrentScreen.data()); page && !hist)
+            // Another player asked for on the page that is shown: the page
+            // switches to him rather than keep the former one.
+            page->ShowPlayer(g_iSelectedPlayer, retired);
         else if (m_pCurrentScreen && (type == kRosterScreen || type == 38))
             emit updateActiveScreen(view);
     }
@@ -1364,7 +1378,11 @@ void BaseScreen::openLabelLink(QString link)
     default:
         break;
     }
-    if (m_pCurrentScreen && CurrentScreenType() == target.screenType)
+    // A player page that is shown switches to the linked player (below).
+    const bool playerLink =
+        (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer) &&
+        qobject_cast<PlayerFrame*>(m_pCurrentScreen.data());
+    if (m_pCurrentScreen && CurrentScreenType() == target.screenType && !playerLink)
     {
         updateMainScreen();
         return;

@@ -21,6 +21,7 @@ bool g_bHistorySuppress = false;
 int g_iSelectedPlayer = -1;
 int g_iSelectedPersonnel = -1;
 int g_iSelectedGame = -1;
+int g_iCurrentTradeOfferId = -1;
 int g_iSelectedTournament = -1;
 int g_iRememberedSortColumn = 1;
 bool g_bRememberedSortAscending = true;

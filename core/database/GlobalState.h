@@ -50,6 +50,8 @@ extern int g_iSelectedPlayer;
 extern int g_iSelectedPersonnel;
 extern int g_iSelectedGame;
 extern int g_iSelectedTournament;
+// The trade offer that the trade offer screen shows; -1 for none.
+extern int g_iCurrentTradeOfferId;
 // --- end of the selections ---
 
 // --- The navigation history's places (the screen manager keeps the entries) ---

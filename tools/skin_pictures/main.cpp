@@ -1,6 +1,6 @@
 // Draws the default skin's stars, rating bars, the rink's active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
-// injury status crosses of the player lists, the dialogs' pictures and the
+// injury status crosses of the player lists, the player pages' rating bars, the dialogs' pictures and the
 // league screens' tabs.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
@@ -18,6 +18,8 @@ namespace
 {
 const QString kIcons = QStringLiteral("data/skins/default/icons/");
 const QString kGame = QStringLiteral("data/skins/default/game/");
+// The player pages' rating rows: the bars, the empty bar and the digit field.
+const QString kImages = QStringLiteral("data/skins/default/images/");
 
 struct StarColours
 {
@@ -118,6 +120,23 @@ QImage DrawRatingBar(int rating)
         p.setBrush(g);
         p.drawRoundedRect(filled, 2, 2);
     }
+    return image;
+}
+
+// The dark field at a rating bar's left end that carries the number.
+QImage DrawDigitField()
+{
+    const int w = 18, h = 15;
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0.0, QColor(0x3A, 0x77, 0xA3));
+    g.setColorAt(1.0, QColor(0x17, 0x3A, 0x55));
+    p.setPen(QPen(QColor(0x8F, 0xD3, 0xFF, 160), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
     return image;
 }
 
@@ -441,6 +460,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QDir().mkpath(kIcons);
     QDir().mkpath(kGame);
+    QDir().mkpath(kImages);
     const StarColours gold{QColor(0xFF, 0xE0, 0x6E), QColor(0xE0, 0x9A, 0x12), QColor(0x8E, 0x5E, 0x08),
                            QColor(0xE0, 0x9A, 0x12, 110)};
     const StarColours silver{QColor(0xF6, 0xF9, 0xFC), QColor(0xA4, 0xB1, 0xBE), QColor(0x5E, 0x6C, 0x7A),
@@ -452,6 +472,11 @@ int main(int argc, char** argv)
     for (int rating = 0; rating <= 20; ++rating)
         ok &= Save(DrawRatingBar(rating),
                    kIcons + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
+    for (int rating = 0; rating <= 20; ++rating)
+        ok &= Save(DrawRatingBar(rating),
+                   kImages + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
+    ok &= Save(DrawRatingBar(0), kImages + QStringLiteral("rating_bar_bg.png"));
+    ok &= Save(DrawDigitField(), kImages + QStringLiteral("rating_bar_digit_bg_small.png"));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));

@@ -1,0 +1,3 @@
+#include "core/sim/ZoneCounters.h"
+
+std::array<int, kZoneCount> g_ZoneCounters = {};

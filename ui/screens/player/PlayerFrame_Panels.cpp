@@ -1,0 +1,289 @@
+// The PERSONAL DETAILS, CONTRACT and STATUS panels of the player frame.
+#include "ui/screens/player/PlayerFrame.h"
+
+#include "core/database/CCity.h"
+#include "core/database/CInjuryType.h"
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/widgets/StandartLabel.h"
+#include "ui/widgets/StandartLabelClick.h"
+#include "ui/widgets/StandartLabelHead.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace PlayerFramePanelsLocal
+{
+const QString kNone = QStringLiteral("-");
+
+// Players' and places' names are shown as they are, never read as markup.
+void SetPlain(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+void SetFlag(QLabel* label, const CNation* nation)
+{
+    label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
+    label->setToolTip(nation->GetName());
+}
+} // namespace PlayerFramePanelsLocal
+
+using namespace PlayerFramePanelsLocal;
+
+QLabel* PlayerFrame::AddCaption(int y, const char* name, const QString& text)
+{
+    auto* caption = new StandartLabelHead(this);
+    caption->setObjectName(QLatin1String(name));
+    caption->setGeometry(2, y, 130, 20);
+    caption->setText(text);
+    return caption;
+}
+
+QLabel* PlayerFrame::AddValueRow(int y, const char* caption, const char* name, bool link)
+{
+    if (caption)
+    {
+        auto* label = new QLabel(tr(caption), this);
+        label->setObjectName(QStringLiteral("panel_profile_label"));
+        label->setGeometry(2, y, 130, 20);
+    }
+    QLabel* value = link ? static_cast<QLabel*>(new StandartLabelClick(this)) : new StandartLabel(this);
+    value->setObjectName(QLatin1String(name));
+    value->setGeometry(132, y, ColumnWidth(g_iScreenWidth) - 130, 20);
+    if (link)
+    {
+        value->setTextFormat(Qt::RichText);
+        connect(value, &QLabel::linkActivated, this, &PlayerFrame::openLabelLink);
+    }
+    return value;
+}
+
+void PlayerFrame::BuildPanels()
+{
+    const int s = ColumnWidth(g_iScreenWidth);
+    const int h = g_iScreenHeight;
+    LeagueScreenFrame::BuildPanel(this, QRect(2, 54, s, 252), tr("PERSONAL DETAILS"));
+    m_pNickname = AddValueRow(74, QT_TR_NOOP("Nickname"), "_Nickname");
+    m_pAge = AddValueRow(94, QT_TR_NOOP("Age"), "_Age");
+    m_pBirthDate = AddValueRow(114, QT_TR_NOOP("Date of Birth"), "_DateOfBirth");
+    m_pCity = AddValueRow(134, QT_TR_NOOP("City of Birth"), "_City");
+    m_pNation = AddValueRow(154, QT_TR_NOOP("Nationality"), "_Nation");
+    m_pNation->setGeometry(132, 154, 25, 20);
+    m_pNationInfo = AddValueRow(154, nullptr, "_NationInfo");
+    m_pNationInfo->setGeometry(157, 154, s - 155, 20);
+    m_pNationTwo = AddValueRow(154, nullptr, "_NationTwo");
+    m_pNationTwo->setGeometry(194, 154, 25, 20);
+    m_pNationTwoInfo = AddValueRow(154, nullptr, "_NationTwoInfo");
+    m_pNationTwoInfo->setGeometry(219, 154, s - 217, 20);
+    m_pHeight = AddValueRow(174, QT_TR_NOOP("Height"), "_Height");
+    m_pWeight = AddValueRow(194, QT_TR_NOOP("Weight"), "_Weight");
+    m_pShootsHead = AddCaption(214, "_ShootsHeader", QString());
+    m_pShoots = AddValueRow(214, nullptr, "_Shots");
+    m_pCurrentTeam = AddValueRow(234, QT_TR_NOOP("Team"), "_CurrentTeam", true);
+    // The position is kept for the pages that show it; the profile's rating
+    // box stars it instead.
+    auto* positionCaption = new QLabel(tr("Position"), this);
+    positionCaption->setObjectName(QStringLiteral("panel_profile_label"));
+    positionCaption->setGeometry(2, 234, 130, 20);
+    positionCaption->hide();
+    m_pPosition = AddValueRow(234, nullptr, "_Position");
+    m_pPosition->hide();
+    m_pContentment = AddValueRow(254, QT_TR_NOOP("Happiness"), "_Contentment");
+    m_pContentment->setGeometry(132, 254, 25, 20);
+    m_pContentmentInfo = AddValueRow(254, nullptr, "_ContentmentInfo");
+    m_pContentmentInfo->setGeometry(157, 254, s - 155, 20);
+    m_pRole = AddValueRow(274, QT_TR_NOOP("Team Role"), "_Status");
+
+    LeagueScreenFrame::BuildPanel(this, QRect(2, 308, s, 172), tr("CONTRACT"));
+    m_pTeam = AddValueRow(328, QT_TR_NOOP("Team"), "_Team", true);
+    m_pSalary = AddValueRow(348, QT_TR_NOOP("Salary"), "_Salary");
+    m_pSignedThrough = AddValueRow(368, QT_TR_NOOP("Contract Expiry"), "_SignedThrough");
+    m_pWaiver = AddValueRow(388, QT_TR_NOOP("Waiver Eligible"), "_Waiver");
+    m_pFaType = AddValueRow(408, QT_TR_NOOP("FA Type"), "_FaTyp");
+    m_pPromisedRole = AddValueRow(428, QT_TR_NOOP("Pr. Team Role"), "_ContractStatus");
+    m_pMinorOptionHead = AddCaption(448, "_MinorOptionHead", tr("Minor Option"));
+    m_pMinorOption = AddValueRow(448, nullptr, "_MinorOption");
+
+    LeagueScreenFrame::BuildPanel(this, QRect(2, 482, s, h - 510), tr("STATUS"));
+    AddCaption(502, "Health", tr("Health Status"));
+    m_pHealth = AddValueRow(502, nullptr, "_Health");
+    m_pFitnessHead = AddCaption(522, "Fitness", tr("Fitness"));
+    m_pFitness = AddValueRow(522, nullptr, "_Fitness");
+    struct InjuryRow
+    {
+        int y;
+        const char* caption;
+        const char* text;
+        const char* value;
+    };
+    const InjuryRow injuryRows[4] = {
+        {522, "DateOfInjury", QT_TR_NOOP("Date of Injury"), "_DateOfInjury"},
+        {542, "Diagnosis", QT_TR_NOOP("Diagnosis"), "_Diagnosis"},
+        {562, "RecoveryTime", QT_TR_NOOP("Recovery Time"), "_RecoveryTime"},
+        {582, "FitnessInjured", QT_TR_NOOP("Fitness"), "_FitnessInjured"},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        m_apInjuryHeads[i] = AddCaption(injuryRows[i].y, injuryRows[i].caption, tr(injuryRows[i].text));
+        m_apInjuryValues[i] = AddValueRow(injuryRows[i].y, nullptr, injuryRows[i].value);
+        m_apInjuryHeads[i]->hide();
+        m_apInjuryValues[i]->hide();
+    }
+    m_pFitnessHead->hide();
+    m_pFitness->hide();
+}
+
+void PlayerFrame::ClearPanels()
+{
+    // No player: every value reads "-", nothing of a former player stays.
+    for (QLabel* value : {m_pNickname,        m_pAge,    m_pBirthDate,    m_pCity,        m_pNationInfo,
+                          m_pHeight,          m_pWeight, m_pShoots,       m_pCurrentTeam, m_pPosition,
+                          m_pContentmentInfo, m_pRole,   m_pTeam,         m_pSalary,      m_pSignedThrough,
+                          m_pWaiver,          m_pFaType, m_pPromisedRole, m_pHealth,      m_pFitness})
+    {
+        SetPlain(value, kNone);
+        value->setToolTip(QString());
+        value->setStyleSheet(QString());
+    }
+    for (QLabel* picture : {m_pNation, m_pContentment})
+    {
+        picture->clear();
+        picture->setToolTip(QString());
+    }
+    m_pShootsHead->clear();
+    for (QLabel* hidden : {m_pNationTwo, m_pNationTwoInfo, m_pMinorOptionHead, m_pMinorOption})
+        hidden->hide();
+    for (int i = 0; i < 4; ++i)
+    {
+        m_apInjuryHeads[i]->hide();
+        m_apInjuryValues[i]->hide();
+    }
+    m_pFitnessHead->show();
+    m_pFitness->show();
+}
+
+void PlayerFrame::FillPersonalDetails()
+{
+    const CPlayer& p = *m_pPlayer;
+    const Records& r = m_Records;
+    SetPlain(m_pNickname, p.GetNickName().isEmpty() ? kNone : p.GetNickName());
+    m_pAge->setNum(p.GetAge());
+    SetPlain(m_pBirthDate, p.GetBirthDateText());
+    SetPlain(m_pCity, r.birthCity ? r.birthCity->GetPlaceName() : kNone);
+    if (r.nation)
+        SetFlag(m_pNation, r.nation);
+    else
+    {
+        SetPlain(m_pNation, kNone);
+        m_pNation->setToolTip(QString());
+    }
+    QString nationText = r.nation ? r.nation->GetAbbreviation() : kNone;
+    if (r.secondNation)
+    {
+        nationText += QStringLiteral(" / ");
+        SetFlag(m_pNationTwo, r.secondNation);
+        SetPlain(m_pNationTwoInfo, r.secondNation->GetAbbreviation());
+    }
+    m_pNationTwo->setVisible(r.secondNation != nullptr);
+    m_pNationTwoInfo->setVisible(r.secondNation != nullptr);
+    SetPlain(m_pNationInfo, nationText);
+    SetPlain(m_pHeight, p.GetHeightText());
+    SetPlain(m_pWeight, p.GetWeightText());
+    m_pShootsHead->setText(p.IsSkater() ? tr("Shoots") : tr("Catches"));
+    SetPlain(m_pShoots, p.GetShootsText());
+    if (r.club)
+        m_pCurrentTeam->setText(r.club->GetLink(false, false, false));
+    else
+        m_pCurrentTeam->setText(p.m_bRetired || p.m_bInactive ? tr("Retired") : tr("Free Agent"));
+    SetPlain(m_pPosition, p.GetPositionName());
+    const QString reason = p.GetHappinessReasonText();
+    m_pContentment->setPixmap(QPixmap::fromImage(p.GetHappinessIcon()));
+    m_pContentment->setToolTip(reason);
+    SetPlain(m_pContentmentInfo, p.GetHappinessText());
+    m_pContentmentInfo->setToolTip(reason);
+    SetPlain(m_pRole,
+             g_pHelper ? g_pHelper->GetPlayerRoleText(p.m_iTeamRole) : QString::number(p.m_iTeamRole));
+}
+
+void PlayerFrame::FillContractPanel()
+{
+    CPlayer& p = *m_pPlayer;
+    const Records& r = m_Records;
+    const CContract* contract = r.contract;
+    if (!contract)
+        m_pTeam->setText(tr("Free Agent"));
+    else if (const CTeam* signer = DATABASE::GetTeam(contract->m_iContractTeamId))
+        m_pTeam->setText(signer->GetLink(false, false, false));
+    else
+        m_pTeam->setText(kNone);
+
+    SetPlain(m_pSalary, contract && g_pHelper ? g_pHelper->GetMoneyText(p.GetSalary(false, false)) : kNone);
+
+    QString expiry = kNone;
+    if (contract && r.league)
+    {
+        const QDate today = CPerson::Today();
+        const bool beforeSeasonEnd = today.month() <= r.league->GetSeasonEndDate().month();
+        const int year = today.year();
+        expiry = QString::number(contract->GetRemainingYears() + year - (beforeSeasonEnd ? 1 : 0));
+        if (!m_bRetired)
+            if (const CContract* next = p.GetContract(true, true))
+                expiry += tr(", Renewed: ") +
+                          QString::number(next->GetRemainingYears() + year + (beforeSeasonEnd ? 0 : 1));
+    }
+    SetPlain(m_pSignedThrough, expiry);
+
+    SetPlain(m_pWaiver, p.GetFranchiseTeamId() == -1 ? kNone : p.IsWaiverEligible() ? tr("Yes") : tr("No"));
+
+    const CRules* faRules = r.contractRules ? r.contractRules : r.managersRules;
+    QString faType = kNone;
+    if (faRules && faRules->HasRestrictedFreeAgents())
+        faType = p.m_bUnrestrictedFreeAgent ? tr("Unrestricted FA") : tr("Restricted FA");
+    SetPlain(m_pFaType, faType);
+
+    SetPlain(m_pPromisedRole,
+             contract && g_pHelper ? g_pHelper->GetPlayerRoleText(contract->m_iTeamRole) : kNone);
+
+    const bool minorRow = r.contractRules && r.contractRules->m_bMinorOption;
+    m_pMinorOptionHead->setVisible(minorRow);
+    m_pMinorOption->setVisible(minorRow);
+    if (minorRow)
+        SetPlain(m_pMinorOption, contract && contract->m_bMinorOption ? tr("Yes") : tr("No"));
+}
+
+void PlayerFrame::FillStatusPanel()
+{
+    const CPlayer& p = *m_pPlayer;
+    SetPlain(m_pHealth, p.GetHealthText());
+    m_pHealth->setStyleSheet(p.m_iInjuryId == -1 ? QStringLiteral("QLabel { color : green; }")
+                                                 : QStringLiteral("QLabel { color : red; }"));
+    const CInjuryType* injury = p.m_iInjuryId >= 0 ? DATABASE::GetInjuryType(p.m_iInjuryId) : nullptr;
+    m_pFitnessHead->setVisible(!injury);
+    m_pFitness->setVisible(!injury);
+    for (int i = 0; i < 4; ++i)
+    {
+        m_apInjuryHeads[i]->setVisible(injury);
+        m_apInjuryValues[i]->setVisible(injury);
+    }
+    if (!injury)
+    {
+        SetPlain(m_pFitness, p.GetFitnessText());
+        return;
+    }
+    SetPlain(m_apInjuryValues[0], g_pHelper ? g_pHelper->GetDateTextLong(p.m_dInjuryDate) : QString());
+    SetPlain(m_apInjuryValues[1],
+             g_pHelper ? g_pHelper->CapitalizeWords(injury->GetName()) : injury->GetName());
+    SetPlain(m_apInjuryValues[2], p.m_bSevereInjury ? tr("Career Ending")
+                                  : g_pHelper       ? g_pHelper->GetDurationText(p.m_iInjuryDays)
+                                                    : QString::number(p.m_iInjuryDays));
+    SetPlain(m_apInjuryValues[3], p.GetInjuredFitnessText());
+}

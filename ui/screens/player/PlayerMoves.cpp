@@ -1,0 +1,168 @@
+#include "ui/screens/player/PlayerMoves.h"
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+
+#include <QCoreApplication>
+
+namespace PlayerMovesLocal
+{
+// The rules require a minor option for a move to the minors.
+bool MinorOptionRule(const CRules* rules)
+{
+    return rules && rules->m_bMinorOption;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PlayerFrame", text);
+}
+
+// An offer of the club about the player that is still in play.
+int FindOpenOffer(const CPlayer* player, const CTeam* club)
+{
+    for (int i = 0; i < g_TradeOffers.size(); ++i)
+    {
+        const CTradeOffer* offer = DATABASE::GetTradeOffer(i);
+        // Another club's offer about him is that club's business: only the
+        // manager's own offer is taken up again.
+        if (offer && offer->m_iKeyPlayerId == player->GetId() &&
+            offer->GetState() != CTradeOffer::StateFree && offer->m_iProposerId == club->GetId())
+            return i;
+    }
+    return -1;
+}
+
+CTradeOffer* NewOffer(const CTeam* club)
+{
+    CTradeOffer* offer = DATABASE::NewTradeOffer();
+    offer->m_dateMade = CPerson::Today();
+    offer->m_iProposerId = club->GetId();
+    return offer;
+}
+
+// A new offer for the player from the partner's roster, built around him.
+CTradeOffer* NewOfferFor(const CPlayer* player, const CTeam* club, int partner)
+{
+    CTradeOffer* offer = NewOffer(club);
+    offer->m_iPartnerId = partner;
+    offer->m_vecPartnerPlayers.append(player->GetId());
+    offer->m_iKeyPlayerId = player->GetId();
+    return offer;
+}
+} // namespace PlayerMovesLocal
+
+namespace PlayerMoves
+{
+using namespace PlayerMovesLocal;
+
+RosterQuestion ToActiveRoster(const CPlayer& player, const CTeam* managersClub)
+{
+    const int club = managersClub ? managersClub->GetId() : -1;
+    return {player.m_iIrlDaysLeft > 0 ? QuestionStayInjured : QuestionToActive, club};
+}
+
+RosterQuestion ToReserve(const CPlayer& player, const CRules* contractRules)
+{
+    const CContract* contract = player.GetContract();
+    if (contract && MinorOptionRule(contractRules) && !contract->m_bMinorOption)
+        return {QuestionNoMinorOption, -1};
+    if (player.IsWaiverEligible())
+        return {QuestionWaivers, -1};
+    return {QuestionToReserve, -1};
+}
+
+RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* contractRules)
+{
+    const int club = target ? target->GetId() : -1;
+    const CContract* contract = player.GetContract();
+    if (contract && MinorOptionRule(contractRules) &&
+        (!contract->m_bMinorOption || player.GetAge() > contractRules->m_iMinorOptionMaxAge))
+        return {QuestionNoMinorOption, club};
+    if (contract && contract->m_bNoMovementClause)
+        return {QuestionNoMovement, club};
+    if (target && !target->KiCheckPlayerMinMaxAge(&player, false))
+        return {QuestionWrongAge, club};
+    if (player.IsWaiverEligible())
+        return {QuestionWaivers, club};
+    if (player.GetRosterStatus() == 2 && player.m_dWaiverDate == CPerson::Today())
+        return {QuestionMoveOffWaivers, club};
+    return {QuestionMove, club};
+}
+
+RosterQuestion Assign(const CPlayer& player, const CRules* managersRules)
+{
+    const CContract* contract = player.GetContract();
+    const int club = contract ? contract->m_iClaimTeamId : -1;
+    if (!contract)
+        return {QuestionMove, club};
+    if (MinorOptionRule(managersRules) && !contract->m_bMinorOption)
+        return {QuestionNoMinorOption, club};
+    if (contract->m_bNoMovementClause)
+        return {QuestionNoMovement, club};
+    return {QuestionMove, club};
+}
+
+bool ForeignerLimitReached(const CPlayer* player, const CTeam* club)
+{
+    if (!player || !club)
+        return false;
+    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    return league && league->IsPlayerForeigner(player, club) && !club->HasForeignerSlotFree();
+}
+
+QString ContractOfferRefusal(CPlayer* player, const CPersonnel* manager, const CTeam* club, bool* ok)
+{
+    *ok = false;
+    if (!player || !manager)
+        return QString();
+    if (!manager->m_bOwnTransactions)
+        return Tr("Manage Transactions is set to AI!");
+    if (!club)
+        return QString();
+    // One rule on every player page, the club's own players included.
+    if (!club->is_signing_possible(player, true))
+        return club->is_signing_possible_string(player, true);
+    if (player->GetFranchiseTeamId() != club->GetId() && ForeignerLimitReached(player, club))
+        return Tr("Too many Foreigners on the Active Roster.");
+    *ok = true;
+    return QString();
+}
+
+int PrepareTradeOffer(const CPlayer* player, const CTeam* club)
+{
+    if (!player || !club)
+        return -1;
+    const int open = FindOpenOffer(player, club);
+    if (open >= 0)
+        return open;
+    const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseTeamId());
+    if (holder && holder->GetLeagueId() == club->GetLeagueId())
+        return NewOfferFor(player, club, holder->GetId())->m_iId;
+    // His rights in the manager's league are what can be traded for.
+    CTradeOffer* offer = NewOffer(club);
+    if (const CTeam* rightsHolder = DATABASE::GetTeam(player->GetRightsHolder(club->GetLeagueId())))
+        offer->m_iPartnerId = rightsHolder->GetId();
+    offer->m_vecPartnerRights.append(player->GetId());
+    return offer->m_iId;
+}
+
+int PrepareTransferOffer(const CPlayer* player, const CTeam* club)
+{
+    if (!player || !club)
+        return -1;
+    const int open = FindOpenOffer(player, club);
+    if (open >= 0)
+        return open;
+    CTradeOffer* offer = NewOfferFor(player, club, player->GetFranchiseTeamId());
+    offer->m_bTrade = false;
+    return offer->m_iId;
+}
+} // namespace PlayerMoves

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+class CPersonnel;
+class CPlayer;
+class CRules;
+class CTeam;
+
+// What the player pages' moves and offers decide on their own before they hand
+// over to the roster-limit dialog, the contract offer screen or the trade offer
+// screen: the question (or refusal) code and its club, the reason an offer is
+// refused, and the trade offer to show.
+namespace PlayerMoves
+{
+// The codes of the roster-limit dialog that the moves send.
+enum Question
+{
+    QuestionToActive = 0,
+    QuestionStayInjured = 3,
+    QuestionMove = 4,
+    QuestionWaivers = 5,
+    QuestionMoveOffWaivers = 6,
+    QuestionToReserve = 13,
+    QuestionWrongAge = 18,
+    QuestionNoMinorOption = 19,
+    QuestionNoMovement = 23,
+};
+
+struct RosterQuestion
+{
+    int code = -1;
+    int club = -1;
+    bool operator==(const RosterQuestion&) const = default;
+};
+
+// Back to the active roster: he must first sit out his days on the injured
+// reserve list.
+RosterQuestion ToActiveRoster(const CPlayer& player, const CTeam* managersClub);
+// Down to the reserve list; contractRules are those of the league of the club
+// holding his contract.
+RosterQuestion ToReserve(const CPlayer& player, const CRules* contractRules);
+// To the manager's club or one of its affiliates (target).
+RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* contractRules);
+// To the club his contract names for assignments (a junior club); the rules
+// are those of the manager's club's league.
+RosterQuestion Assign(const CPlayer& player, const CRules* managersRules);
+
+// Why the manager's club may not open contract talks with the player; empty
+// when it may. No club: the talks do not open either, and nothing is said
+// (ok false).
+QString ContractOfferRefusal(CPlayer* player, const CPersonnel* manager, const CTeam* club, bool* ok);
+// The club has no room for one more foreigner and the player would be one.
+bool ForeignerLimitReached(const CPlayer* player, const CTeam* club);
+
+// The trade offer about the player that the club has open, or a new one built
+// around him (his contract club in the club's league as partner, else the
+// holder of his rights there); its index. -1 without a club.
+int PrepareTradeOffer(const CPlayer* player, const CTeam* club);
+// The same for buying the player from the club that holds his contract.
+int PrepareTransferOffer(const CPlayer* player, const CTeam* club);
+} // namespace PlayerMoves
