@@ -37,6 +37,11 @@
 #include "ui/screens/history/HistoryAwardsScreen.h"
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
+#include "ui/screens/history/HistoryPlayerScreen.h"
+#include "ui/screens/history/HistoryStaffScreen.h"
+#include "ui/screens/history/HistoryTeamScreen.h"
+#include "ui/screens/history/HofScreen.h"
+#include "ui/screens/history/MilestoneWatchScreen.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
@@ -86,6 +91,11 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {HistoryLeagueScreen::kScreenType, ScreenRow<HistoryLeagueScreen>()},
         {HistoryLeaderboardsScreen::kScreenType, ScreenRow<HistoryLeaderboardsScreen>()},
         {HistoryAwardsScreen::kScreenType, ScreenRow<HistoryAwardsScreen>()},
+        {HistoryPlayerScreen::kScreenType, ScreenRow<HistoryPlayerScreen>()},
+        {HistoryStaffScreen::kScreenType, ScreenRow<HistoryStaffScreen>()},
+        {HistoryTeamScreen::kScreenType, ScreenRow<HistoryTeamScreen>()},
+        {MilestoneWatchScreen::kScreenType, ScreenRow<MilestoneWatchScreen>()},
+        {HofScreen::kScreenType, ScreenRow<HofScreen>()},
         {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
         {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
@@ -912,17 +922,17 @@ void BaseScreen::openGameSettingsScreen(bool hist)
 
 void BaseScreen::openHistoryPlayerScreen(bool hist)
 {
-    OpenScreen(61, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(61, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryStaffScreen(bool hist)
 {
-    OpenScreen(62, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(62, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryTeamScreen(bool hist)
 {
-    OpenScreen(63, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(63, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryLeagueScreen(bool hist)
@@ -951,12 +961,14 @@ void BaseScreen::openHistoryAwardsScreen(bool hist)
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)
 {
-    OpenScreen(67, hist, QVariant(-1), TopBar::League, false);
+    // The milestone watch fills its list once it is shown.
+    if (OpenScreen(67, hist, QVariant(-1), TopBar::League, true))
+        updateMainScreen();
 }
 
 void BaseScreen::openHofScreen(bool hist)
 {
-    OpenScreen(68, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(68, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openBoardConfidenceScreen(bool hist)

@@ -1,4 +1,5 @@
 #include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
@@ -159,11 +160,13 @@ void PlayerTable::FillHistoryView()
                    {
                        item->setText(0, player->GetPositionShort());
                        // The link names the list the player is in: a retired player and an
-                       // active one may share an index.
+                       // active one may share an index. A player who has only announced
+                       // his retirement still stands in the players' list.
+                       const bool retired = g_RetiredPlayers.at(player->GetId()) == player;
                        auto* link = new StandartLabelClick(this);
                        link->setObjectName(QStringLiteral("TableClick"));
                        link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                       link->setText(player->GetLink(false, player->m_bRetired));
+                       link->setText(player->GetLink(false, retired));
                        connect(link, &QLabel::linkActivated, this, &PlayerTable::openLabelLink);
                        setItemWidget(item, 1, link);
                        if (career)
@@ -177,5 +180,6 @@ void PlayerTable::FillHistoryView()
                                          HelperOrDefault().GetDecimalText(
                                              player->m_GoalieTotals.m_dGoalsAgainstAverage, 2));
                        FinishRow(item, player, 26, true, cellAlign);
+                       item->setData(27, Qt::DisplayRole, retired ? 1 : 0);
                    });
 }

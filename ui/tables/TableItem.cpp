@@ -15,10 +15,11 @@
 
 namespace TableItemFileLocal
 {
+// The row's player, looked up in the list his row names: a retired player's
+// index counts in the retired list.
 const CPlayer* PlayerOf(const QTreeWidgetItem& item)
 {
-    const int id = RowId(&item);
-    return id < 0 ? nullptr : DATABASE::GetPlayer(id);
+    return RowPlayer(&item);
 }
 
 // A row whose id names no player sorts before every row that names one, so a

@@ -45,6 +45,39 @@ QLabel* Bar(QWidget* parent, const char* name, int y, int height)
     label->setGeometry(0, y, g_iScreenWidth, height);
     return label;
 }
+
+void SetUpScreen(ScreenBase* screen)
+{
+    screen->setObjectName(CHelper::GetScreenObjectNameForWidth(g_iScreenWidth));
+    screen->setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
+    screen->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+// The page bar with the page buttons, the title bar under it when asked for,
+// and the bottom bar.
+QList<QPushButton*> BuildPageBar(ScreenBase* screen, const QList<HistoryFrame::PageButton>& pages,
+                                 bool titleBar)
+{
+    Bar(screen, "background_sub", 28, 25);
+    Bar(screen, "background_sub_shadow", 28, 25);
+    QList<QPushButton*> buttons;
+    int x = 0;
+    for (const HistoryFrame::PageButton& page : pages)
+    {
+        auto* button = new QPushButton(Translate(screen, page.text), screen);
+        button->setObjectName(QStringLiteral("sub_first"));
+        button->setGeometry(x, 29, page.width, 24);
+        x += page.width;
+        const char* slot = page.slot;
+        QObject::connect(button, &QPushButton::clicked, screen,
+                         [screen, slot]() { QMetaObject::invokeMethod(screen, slot, Qt::DirectConnection); });
+        buttons << button;
+    }
+    if (titleBar)
+        Bar(screen, "background_top", 54, 24);
+    Bar(screen, "bottom_bar_bg", g_iScreenHeight - 26, 26);
+    return buttons;
+}
 } // namespace HistoryFrameLocal
 
 using namespace HistoryFrameLocal;
@@ -52,10 +85,7 @@ using namespace HistoryFrameLocal;
 QList<QPushButton*> HistoryFrame::Build(ScreenBase* screen, Tab own, const QList<PageButton>& pages,
                                         bool titleBar)
 {
-    screen->setObjectName(CHelper::GetScreenObjectNameForWidth(g_iScreenWidth));
-    screen->setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
-    screen->setAttribute(Qt::WA_AlwaysShowToolTips);
-
+    SetUpScreen(screen);
     Bar(screen, "background_top", 0, 28);
     int x = 0;
     for (const TabButton& tab : kTabs)
@@ -73,26 +103,18 @@ QList<QPushButton*> HistoryFrame::Build(ScreenBase* screen, Tab own, const QList
             [screen, signal]()
             { QMetaObject::invokeMethod(screen, signal, Qt::DirectConnection, Q_ARG(bool, false)); });
     }
+    return BuildPageBar(screen, pages, titleBar);
+}
 
-    Bar(screen, "background_sub", 28, 25);
-    Bar(screen, "background_sub_shadow", 28, 25);
-    QList<QPushButton*> buttons;
-    x = 0;
-    for (const PageButton& page : pages)
-    {
-        auto* button = new QPushButton(Translate(screen, page.text), screen);
-        button->setObjectName(QStringLiteral("sub_first"));
-        button->setGeometry(x, 29, page.width, 24);
-        x += page.width;
-        const char* slot = page.slot;
-        QObject::connect(button, &QPushButton::clicked, screen,
-                         [screen, slot]() { QMetaObject::invokeMethod(screen, slot, Qt::DirectConnection); });
-        buttons << button;
-    }
-    if (titleBar)
-        Bar(screen, "background_top", 54, 24);
-    Bar(screen, "bottom_bar_bg", g_iScreenHeight - 26, 26);
-    return buttons;
+QList<QPushButton*> HistoryFrame::BuildOwnTab(ScreenBase* screen, const char* text, int width,
+                                              const char* objectName, const QList<PageButton>& pages)
+{
+    SetUpScreen(screen);
+    Bar(screen, "background_top", 0, 28);
+    auto* tab = new QPushButton(Translate(screen, text), screen);
+    tab->setObjectName(QString::fromLatin1(objectName));
+    tab->setGeometry(0, 0, width, 28);
+    return BuildPageBar(screen, pages, false);
 }
 
 QWidget* HistoryFrame::MakeContent(ScreenBase* screen)

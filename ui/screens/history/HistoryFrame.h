@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/database/GlobalState.h"
+
+#include <QHeaderView>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 class CHelper;
@@ -14,7 +18,7 @@ class ScreenBase;
 class StandartLabelClick;
 class Table;
 
-// The frame the award, leaderboard and league history screens share: the row
+// The frame the history screens share: the row
 // of the six history tabs, the bar of the screen's page buttons, the bottom bar,
 // and the pieces every page builds its content from.
 namespace HistoryFrame
@@ -50,6 +54,12 @@ constexpr int kContentTop = 53;
 // screen class's translation.
 QList<QPushButton*> Build(ScreenBase* screen, Tab own, const QList<PageButton>& pages, bool titleBar);
 
+// The frame of a page that stands beside the history tabs (the milestone
+// watch, the hall of fame): one tab of its own, which opens nothing, then the
+// page bar and the bottom bar as above.
+QList<QPushButton*> BuildOwnTab(ScreenBase* screen, const char* text, int width, const char* objectName,
+                                const QList<PageButton>& pages);
+
 // The plain widget the page builds in, below the frame: made anew by each
 // rebuild, which deletes the previous one with everything in it.
 QWidget* MakeContent(ScreenBase* screen);
@@ -76,6 +86,28 @@ int ArchivedSeasons(const CLeague& league);
 // Whether the record is the one the retired list holds at his index: his
 // links then open the retired form of his profile.
 bool InRetiredList(const CPlayer* player);
+
+// Orders a player's season lines oldest first, the lines of one season by
+// their sequence.
+template <class Line> void SortLinesBySeason(QList<Line*>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line* a, const Line* b)
+                     {
+                         if (a->m_iSeason != b->m_iSeason)
+                             return a->m_iSeason < b->m_iSeason;
+                         return a->m_iSequence < b->m_iSequence;
+                     });
+}
+
+// Sorts a player or staff list by the column and direction a list was last
+// sorted by (the state every such list shares) and fills it.
+template <class List> void SortAsRemembered(List* list)
+{
+    list->header()->setSortIndicator(g_iRememberedSortColumn,
+                                     g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    list->customSortByColumn(list->header()->sortIndicatorSection());
+}
 
 // Runs a page's rebuild so that a rebuild asked for while one runs (a click
 // handled during the work) waits for it and runs afterwards, once: a rebuild

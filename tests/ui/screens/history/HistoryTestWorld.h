@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace history_test
@@ -139,6 +140,12 @@ inline QString CellText(Table* table, int row, int column)
     if (auto* label = qobject_cast<QLabel*>(table->itemWidget(item, column)))
         return label->text();
     return item->text(column);
+}
+
+// The entry the screen closed last recorded in the history.
+inline const HistoryEntry& LastEntry()
+{
+    return g_History.at(static_cast<size_t>(std::max(0, g_iHistoryCurrent - 1)));
 }
 
 // Every child of the screen grabs to a picture of its own size: nothing the
