@@ -42,6 +42,8 @@
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
+#include "ui/screens/leagueedit/NextSeasonScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -82,6 +84,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
+        {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
+        {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
     };
     return table;
 }
