@@ -48,6 +48,8 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
+#include "ui/screens/leagueedit/NextSeasonScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -102,6 +104,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
+        {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
+        {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
     };
     return table;
 }

@@ -684,6 +684,17 @@ public:
     // next season) or holding its open offer.
     uint16_t CountOverAgeContracts(bool nextSeason) const;
 
+    // --- The computer's roster check and organisation fit (CTeam_RosterCheck.cpp) ---
+    // Fits the organisation to the league's rules: the weakest foreigners
+    // beyond the roster's foreigner limit are released, then the weakest
+    // players beyond the active-roster limit go to the reserve list.
+    // releaseWithCompensation: released players are owed their compensation.
+    void KiFitOrganisationRoster(bool releaseWithCompensation);
+    // Checks the active roster: the best players of the reserve list are
+    // called up while a group lacks the league's minimum, and the weakest
+    // beyond the active-roster limit go to the reserve list.
+    void KiCheckRoster();
+
     // --- Roster tests (CTeam_Roster.cpp) ---
     // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
     // dressed and fit, whatever the league asks.

@@ -1,0 +1,317 @@
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/tables/Table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace LeagueEditScreenLocal
+{
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& rect)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    return button;
+}
+
+// What a value widget holds, in one comparable form; a selector without a
+// current entry holds nothing.
+QVariant ValueOf(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(widget))
+        return box->value();
+    if (const auto* box = qobject_cast<const QSpinBox*>(widget))
+        return box->value();
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget))
+        return check->isChecked();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
+    return QVariant();
+}
+} // namespace LeagueEditScreenLocal
+
+LeagueEditScreen::LeagueEditScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+{
+    BuildLayout();
+}
+
+LeagueEditScreen::LeagueEditScreen(const HistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_iLeagueId(entry.GetValue(0).toInt())
+{
+    const int page = entry.GetValue(1).toInt();
+    m_usPage = static_cast<uint16_t>(page >= 0 && page < PageCount ? page : PageLeague);
+    BuildLayout();
+}
+
+LeagueEditScreen::~LeagueEditScreen()
+{
+    SaveHistoryEntry();
+}
+
+void LeagueEditScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType, {QVariant(m_iLeagueId), QVariant(int(m_usPage))});
+}
+
+bool LeagueEditScreen::CanEdit() const
+{
+    if (!m_pLeague || m_pLeague->GetSeasonPhase() != kOffseason)
+        return false;
+    const CPersonnel* manager =
+        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    return manager && manager->IsCommissionerMode();
+}
+
+void LeagueEditScreen::LookUpLeague()
+{
+    m_iLeagueId = g_usSelectedLeagueId;
+    m_pLeague = DATABASE::GetLeague(m_iLeagueId);
+    m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
+}
+
+void LeagueEditScreen::BuildLayout()
+{
+    BuildFrame();
+    const int sw = LeagueScreenFrame::ScreenWidth();
+    const int sh = LeagueScreenFrame::ScreenHeight();
+    for (QWidget*& page : m_apPages)
+    {
+        page = new QWidget(this);
+        page->setGeometry(0, 52, sw, sh - 82);
+    }
+    QWidget* league = m_apPages[PageLeague];
+    BuildDetailsSection(league);
+    BuildToolsSection(league);
+    BuildDraftSection(league, false);
+    BuildDraftSection(league, true);
+    // The competition sections of the PLAYOFF page and the rules sections of
+    // the LEAGUE RULES page stand on their pages once those are built.
+    LookUpLeague();
+    BuildFinancesPage(m_apPages[PageFinances]);
+
+    QWidget* names = m_apPages[PageNames];
+    auto* background = new QLabel(names);
+    background->setObjectName(QStringLiteral("info"));
+    background->setGeometry(2, 3, sw - 4, sh - 83);
+    m_pStructureTable = LeagueScreenFrame::BuildList(this, QRect(2, 3, sw - 4, sh - 83),
+                                                     QStringLiteral("NoHover"), QSize(70, 15), true);
+    m_pStructureTable->setParent(names);
+    m_pStructureTable->show();
+    updateScreen();
+}
+
+void LeagueEditScreen::BuildFrame()
+{
+    using namespace LeagueEditScreenLocal;
+    using LeagueScreenFrame::ScreenHeight;
+    using LeagueScreenFrame::ScreenWidth;
+    LeagueScreenFrame::SetUpScreen(this, false);
+    const int sw = ScreenWidth();
+    const int sh = ScreenHeight();
+    auto* top = new QLabel(this);
+    top->setObjectName(QStringLiteral("background_top"));
+    top->setGeometry(0, 0, sw, 30);
+    QPushButton* info = MakeButton(this, "tab_first", tr("INFO"), QRect(0, 0, 110, 28));
+    info->hide();
+    connect(info, &QPushButton::clicked, this, [this] { emit openNextSeasonScreen(); });
+    QPushButton* edit = MakeButton(this, "tab_first_selected", tr("EDIT LEAGUE"), QRect(0, 0, 120, 28));
+    edit->setEnabled(false);
+    for (const char* name : {"background_sub", "background_sub_shadow"})
+    {
+        auto* bar = new QLabel(this);
+        bar->setObjectName(QLatin1String(name));
+        bar->setGeometry(0, 28, sw, 25);
+    }
+    // The sub-tabs stand side by side, each after the one before.
+    int x = 0;
+    const auto subTab = [this, &x](const QString& text, int width)
+    {
+        QPushButton* button = MakeButton(this, "sub_first", text, QRect(x, 29, width, 24));
+        x = button->x() + button->width();
+        return button;
+    };
+    m_pLeagueButton = subTab(tr("LEAGUE INFO"), 120);
+    connect(m_pLeagueButton, &QPushButton::clicked, this, &LeagueEditScreen::openLeagueWidget);
+    m_pRulesButton = subTab(tr("LEAGUE RULES"), 140);
+    m_pRulesButton->setEnabled(false);
+    connect(m_pRulesButton, &QPushButton::clicked, this, &LeagueEditScreen::openRulesWidget);
+    m_pFinanceButton = subTab(tr("AWARDS / FINANCES"), 150);
+    connect(m_pFinanceButton, &QPushButton::clicked, this, &LeagueEditScreen::openFinanceWidget);
+    m_pNamesButton = subTab(tr("NAMES / STRUCTURE"), 160);
+    m_pNamesButton->setEnabled(false);
+    m_pNamesButton->hide();
+    connect(m_pNamesButton, &QPushButton::clicked, this, &LeagueEditScreen::openNamesWidget);
+    LeagueScreenFrame::BuildBottomBar(this);
+    m_pSaveButton =
+        MakeButton(this, "action", QStringLiteral("SAVE CHANGES"), QRect(sw - 143, sh - 25, 140, 24));
+    connect(m_pSaveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
+}
+
+void LeagueEditScreen::updateScreen()
+{
+    LookUpLeague();
+    m_lDivisionNames.clear();
+    m_lConferenceNames.clear();
+    if (m_pLeague)
+    {
+        for (int i = 0; i < CLeague::GetDivisionSlotCount(); ++i)
+            m_lDivisionNames.append(m_pLeague->GetDivisionName(i));
+        for (int j = 0; j < CLeague::GetConferenceSlotCount(); ++j)
+            if (!m_pLeague->GetConferenceName(j).isEmpty())
+                m_lConferenceNames.append(m_pLeague->GetConferenceName(j));
+    }
+    m_bStructureRebuild = true;
+    showActiveWidget();
+    updateLeagueEditScreen();
+}
+
+void LeagueEditScreen::updateLeagueEditScreen()
+{
+    LookUpLeague();
+    m_Filled.clear();
+    m_pRulesButton->setEnabled(true);
+    m_pNamesButton->setEnabled(true);
+    if (!m_pLeague)
+    {
+        LogLine(QStringLiteral("League Edit Screen - League -> NULL "));
+        m_pSaveButton->setEnabled(false);
+        for (QPushButton* tool : m_lToolButtons)
+            tool->setEnabled(false);
+        return;
+    }
+    m_iDraftOneId = m_pLeague->GetDraftOneId();
+    m_iDraftTwoId = m_pLeague->GetDraftTwoId();
+    // A league in season, or a manager without commissioner mode, is shown
+    // but cannot be changed.
+    const bool editable = CanEdit();
+    m_pSaveButton->setEnabled(editable);
+    for (QPushButton* tool : m_lToolButtons)
+        tool->setEnabled(editable);
+    FillDetails();
+    FillFinances();
+    // The competitions (PLAYOFF page) and the rules (LEAGUE RULES page) are
+    // filled here once their sections stand on the form.
+    m_bStructureRebuild = false;
+    updateDraftOne();
+    updateDraftTwo();
+}
+
+void LeagueEditScreen::showActiveWidget()
+{
+    if (m_usPage >= PageCount)
+        return;
+    for (int page = 0; page < PageCount; ++page)
+        m_apPages[page]->setVisible(page == m_usPage);
+    m_pLeagueButton->setDown(m_usPage == PageLeague);
+    m_pRulesButton->setDown(m_usPage == PageRules);
+    m_pNamesButton->setDown(m_usPage == PageNames);
+    m_pFinanceButton->setDown(m_usPage == PageFinances);
+}
+
+void LeagueEditScreen::openLeagueWidget()
+{
+    m_usPage = PageLeague;
+    showActiveWidget();
+}
+
+void LeagueEditScreen::openRulesWidget()
+{
+    m_usPage = PageRules;
+    showActiveWidget();
+}
+
+void LeagueEditScreen::openNamesWidget()
+{
+    m_usPage = PageNames;
+    showActiveWidget();
+}
+
+void LeagueEditScreen::openFinanceWidget()
+{
+    m_usPage = PageFinances;
+    showActiveWidget();
+}
+
+void LeagueEditScreen::openPlayoffWidget()
+{
+    m_usPage = PagePlayoffs;
+    showActiveWidget();
+}
+
+void LeagueEditScreen::saveSlot()
+{
+    // The fill may have run for another league since (a league switch): the
+    // save writes the league the widgets were filled from, and only when it
+    // may be changed.
+    if (!m_pLeague || m_iLeagueId != g_usSelectedLeagueId || !CanEdit())
+    {
+        LogLine(QStringLiteral("League Edit Screen - save refused: the league cannot be edited now"));
+        return;
+    }
+    SaveDetails();
+    bool newSchedule = false;
+    SaveFinances();
+    SaveDrafts();
+    // The rules are written here once the LEAGUE RULES page stands on the form.
+    // The structure is written here once the NAMES / STRUCTURE page edits it;
+    // a moved, removed or added club sets newSchedule.
+    SaveDraftEventsAndPicks();
+    // The competitions are written here once the PLAYOFF page stands on the form.
+
+    // Affiliates that name a club which no longer plays are dropped.
+    for (CTeam* team : g_Teams)
+    {
+        if (!team)
+            continue;
+        for (int& affiliate : team->m_aiAffiliates)
+        {
+            if (affiliate < 0)
+                continue;
+            const CTeam* other = DATABASE::GetTeam(affiliate);
+            if (!other || !other->IsActive())
+                affiliate = -1;
+        }
+    }
+    if (newSchedule)
+        emit openMessageDialog(tr("Attention"), tr("You have to generate a new Schedule!"), tr("OK"),
+                               QString(), QString());
+    updateLeagueEditScreen();
+}
+
+void LeagueEditScreen::Remember(QWidget* widget)
+{
+    if (widget)
+        m_Filled.insert(widget->objectName(), LeagueEditScreenLocal::ValueOf(widget));
+}
+
+QWidget* LeagueEditScreen::ValueWidget(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+bool LeagueEditScreen::IsChanged(const QString& name) const
+{
+    const QWidget* widget = ValueWidget(name);
+    if (!widget || !widget->isEnabled() || !m_Filled.contains(name))
+        return false;
+    const QVariant now = LeagueEditScreenLocal::ValueOf(widget);
+    return now.isValid() && now != m_Filled.value(name);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+class CDraft;
+class CLeague;
+class CPlayer;
+class CRules;
+class CTeam;
+class HistoryEntry;
+class QPushButton;
+class Table;
+
+// The league editor: the shown league's names, drafts, typical salaries and
+// awards, its rules, structure and competitions, and tools that act on all of
+// its players and clubs at once. The form holds no values of its own: the fill
+// (updateLeagueEditScreen) finds every value widget by its object name and
+// loads it from the records, and SAVE CHANGES (saveSlot) writes back only the
+// widgets the user changed, so a stored value a box cannot show survives a
+// save. Only a commissioner may change a league, and only in its off-season;
+// otherwise the screen shows the league read-only.
+//
+// Sources by topic: LeagueEditScreen (frame, pages, refresh, fill and save
+// order), LeagueEditScreen_Details (LEAGUE DETAILS and the tools),
+// LeagueEditScreen_Drafts (DRAFT ONE and DRAFT TWO, the draft events and pick
+// tables), LeagueEditScreen_Finances (PLAYER SALARIES and AWARDS).
+class LeagueEditScreen : public ScreenBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 20;
+    // The five pages, in the order of the page index.
+    enum Page : uint16_t
+    {
+        PageLeague = 0,
+        PageRules = 1,
+        PageNames = 2,
+        PageFinances = 3,
+        PagePlayoffs = 4,
+        PageCount = 5
+    };
+    // The season phase in which a league may be edited.
+    static constexpr uint16_t kOffseason = 2;
+
+    explicit LeagueEditScreen(QWidget* parent);
+    // The page left open comes back; the league is always the shown one.
+    LeagueEditScreen(const HistoryEntry& entry, QWidget* parent);
+    ~LeagueEditScreen() override;
+
+    void SaveHistoryEntry() override;
+
+    int GetLeagueId() const { return m_iLeagueId; }
+    uint16_t GetPage() const { return m_usPage; }
+    int GetDraftOneId() const { return m_iDraftOneId; }
+    int GetDraftTwoId() const { return m_iDraftTwoId; }
+    QWidget* PageWidget(int page) const { return page >= 0 && page < PageCount ? m_apPages[page] : nullptr; }
+    // Whether SAVE CHANGES and the tools may change the league now: a
+    // commissioner's league in its off-season.
+    bool CanEdit() const;
+
+signals:
+    void OpenProgressBar(int max);
+    void CloseProgressBar();
+    void UpdateProgressBar(int step, QString desc);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openQuestionDialog(int question);
+    void openExpandLeagueDialog(int league);
+    void selectInterleagueTournament();
+    void BackSlotClicked();
+    void NextSlotClicked();
+    void openNextSeasonScreen(bool hist = false);
+
+public slots:
+    void updateScreen() override;
+    void updateLeagueEditScreen();
+    void showActiveWidget();
+    void openLeagueWidget();
+    void openRulesWidget();
+    void openNamesWidget();
+    void openFinanceWidget();
+    void openPlayoffWidget();
+    void saveSlot();
+    // The tools: each acts at once on the players or clubs of the league.
+    void calcContractSlot();
+    void resetInjuriesSlot();
+    void resetContentmentSlot();
+    void eraseCareerStatsSlot();
+    void cpuManagerSlot();
+    void expandLeagueSlot();
+    void generateScheduleSlot();
+    void clearRosterSlot();
+    void setDraftOne(int id);
+    void setDraftTwo(int id);
+    void updateDraftOne();
+    void updateDraftTwo();
+    // Keeps a draft day within the length of the month chosen beside it.
+    void DraftOneDateChanged();
+    void DraftTwoDateChanged();
+
+private:
+    void BuildLayout();
+    void BuildFrame();
+    void LookUpLeague();
+
+    // LeagueEditScreen_Details.cpp
+    void BuildDetailsSection(QWidget* page);
+    void BuildToolsSection(QWidget* page);
+    void FillDetails();
+    void SaveDetails();
+    // The players of the league (not retired, franchise team in the league)
+    // and its clubs, in list order.
+    QList<CPlayer*> LeaguePlayers() const;
+    QList<CTeam*> LeagueTeams() const;
+
+    // LeagueEditScreen_Drafts.cpp
+    void BuildDraftSection(QWidget* page, bool second);
+    void FillDraft(bool second);
+    void SaveDrafts();
+    void SaveDraft(bool second);
+    void SaveDraftEventsAndPicks();
+    void ClampDraftDay(bool second);
+
+    // LeagueEditScreen_Finances.cpp
+    void BuildFinancesPage(QWidget* page);
+    void RebuildAwardRows();
+    void FillFinances();
+    void SaveFinances();
+
+    // Value memory of the fill: the save writes a widget's field only when
+    // the widget is enabled and its value differs from what the fill put in.
+    void Remember(QWidget* widget);
+    bool IsChanged(const QString& name) const;
+    QWidget* ValueWidget(const QString& name) const;
+
+    uint16_t m_usPage = PageLeague;
+    int m_iLeagueId = -1;
+    CLeague* m_pLeague = nullptr;
+    CRules* m_pRules = nullptr;
+    int m_iDraftOneId = -1;
+    int m_iDraftTwoId = -1;
+    QWidget* m_apPages[PageCount] = {};
+    QPushButton* m_pLeagueButton = nullptr;
+    QPushButton* m_pRulesButton = nullptr;
+    QPushButton* m_pNamesButton = nullptr;
+    QPushButton* m_pFinanceButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    QList<QPushButton*> m_lToolButtons;
+    Table* m_pStructureTable = nullptr;
+    QPointer<QWidget> m_pAwardRows;
+    // Working lists of the structure page and its save.
+    QStringList m_lConferenceNames;
+    QStringList m_lDivisionNames;
+    QList<CTeam*> m_lNewTeams;
+    QList<int> m_lRemovedConferences;
+    QList<int> m_lRemovedDivisions;
+    bool m_bStructureRebuild = false;
+    QHash<QString, QVariant> m_Filled;
+};
