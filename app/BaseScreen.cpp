@@ -20,6 +20,7 @@
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "ui/dialogs/CloseGameDialog.h"
+#include "ui/dialogs/CreateTeamFile.h"
 #include "ui/dialogs/DoneDialog.h"
 #include "ui/dialogs/EnterGameNameDialog.h"
 #include "ui/dialogs/EnterTextDialog.h"
@@ -1550,7 +1551,14 @@ void BaseScreen::openAddRemoveGmDialog()
 
 void BaseScreen::openCreateTeamFileDialog()
 {
-    NoDialog("openCreateTeamFileDialog");
+    auto* dialog = new CreateTeamFile(this, 600, 510, tr("Manage Online League"), QString(), QString(),
+                                      QString(), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &CreateTeamFile::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &CreateTeamFile::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &CreateTeamFile::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &CreateTeamFile::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openSettingsScreen()

@@ -79,3 +79,12 @@ QString OlderLogoFileStem(const QString& name)
             return QString();
     return older;
 }
+
+QString FileNameHref(const QString& fileName)
+{
+    QString href = fileName;
+    href.replace(QLatin1Char('%'), QStringLiteral("%25"));
+    href.replace(QLatin1Char('#'), QStringLiteral("%23"));
+    href.replace(QLatin1Char('?'), QStringLiteral("%3F"));
+    return href.toHtmlEscaped();
+}

@@ -17,3 +17,8 @@ QString LogoFileStem(const QString& name);
 // saved under it still load); empty when it equals LogoFileStem or would not
 // be a plain name inside the logo folder.
 QString OlderLogoFileStem(const QString& name);
+
+// A file name as the target of a link in an exported page: the characters that
+// mean something in a URL ("%", "#", "?") percent-encoded, then escaped for an
+// HTML attribute, so the link reaches the file of exactly that name.
+QString FileNameHref(const QString& fileName);

@@ -188,6 +188,24 @@ public:
     // colours are light, white when both are dark, else the first colour.
     static QColor GetContrastTextColor(const QColor& first, const QColor& second);
 
+    // --- CSV export of the league data (export/CHelper_Csv.cpp) ---
+    // Each writes one comma-separated file into the folder: a header line, then
+    // one line per row, every line ended by a line feed; a field holding a
+    // comma, a quote or a line break is quoted. A file that cannot be written
+    // is left out.
+    void WritePlayerBioCsv(QDir folder) const;
+    void WritePlayerRatingsCsv(QDir folder) const;
+    // The players' current regular-season numbers in their club's league.
+    void WriteSkaterStatsCsv(QDir folder) const;
+    void WriteGoalieStatsCsv(QDir folder) const;
+    void WritePlayerInjuriesCsv(QDir folder) const;
+    void WritePersonnelCsv(QDir folder) const;
+    void WriteTeamsCsv(QDir folder) const;
+    void WriteLeaguesCsv(QDir folder) const;
+    void WriteSchedulesCsv(QDir folder) const;
+    void WriteInjuryTypesCsv(QDir folder) const;
+    // --- end of the CSV export ---
+
     // --- Default pictures (CHelper_Pictures.cpp) ---------------------------
     // Shown for a player or staff member without a picture of his own; null
     // until a game with its own picture folders is opened.

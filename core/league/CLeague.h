@@ -15,6 +15,8 @@
 #include <QVector>
 #include <cstdint>
 
+class QDir;
+
 class CDraft;
 class CPlayer;
 class CTeam;
@@ -349,6 +351,28 @@ public:
     // Reads such a block and adds it: waiver entries, block players and the
     // transactions of today. A damaged block changes nothing and gives false.
     bool ReadTeamFileData(QDataStream& in);
+    // The same block read aside (StageTeamFileData changes nothing) and added
+    // later (ApplyTeamFileData), so a team file is taken whole or not at all.
+    struct TeamFileBlock
+    {
+        QVector<int32_t> waivers; // pairs of player id and waiver counter
+        QList<int32_t> blockIds;
+        QVector<CTransaction> transactions;
+    };
+    static bool StageTeamFileData(QDataStream& in, TeamFileBlock& block);
+    void ApplyTeamFileData(const TeamFileBlock& block);
+
+    // --- The league's pages of the HTML export (export/CLeague_Html.cpp) ---
+    // "<abbreviation>_standings.html" and "<abbreviation>_schedule.html", made
+    // safe as file names; the roster and profile pages link to them.
+    QString StandingsPageName() const;
+    QString SchedulePageName() const;
+    // Writes the standings page (a table per named division, else per named
+    // conference, else one) or the schedule page into the folder. A page that
+    // cannot be written leaves the last one in place.
+    void WriteStandingsHtml(QDir folder);
+    void WriteScheduleHtml(QDir folder) const;
+    // --- end of the league's pages ---
 
     // --- CLeague_Schedule.cpp ---
     int GetGameCount() const { return m_vSchedule.size(); }
@@ -441,6 +465,13 @@ public:
     // The league's shape as written in a schedule file's "type", e.g.
     // "G82_C1_D1_T5_D2_T5_C2_D1_T5_D2_T5".
     QString GetScheduleTypeCode() const;
+    // The same shape behind another number of games per club.
+    QString GetScheduleTypeCode(int gamesPerTeam) const;
+    // Adds the games of "./data/schedule_<abbreviation>.csv" (day;month;year;
+    // away;home, club indexes) to the schedule and writes the whole schedule
+    // as "./data/<abbreviation>_2013.xml" in the form ReadScheduleXml reads,
+    // counting the days from the earliest game (CLeague_ScheduleExport.cpp).
+    void ExportScheduleXml();
     bool MatchesScheduleType(const QString& type) const { return type == GetScheduleTypeCode(); }
     // Pairs each active club with a drawn rival of its own division (clubs
     // without a division among themselves), indexed by club id; a club no draw

@@ -148,35 +148,38 @@ bool CLeague::WriteTeamFileData(int teamId, QDataStream& out) const
     return StreamOk(out);
 }
 
-bool CLeague::ReadTeamFileData(QDataStream& in)
+bool CLeague::StageTeamFileData(QDataStream& in, TeamFileBlock& block)
 {
     // The whole block is read and checked before anything is added: a team file
     // comes from another player's game and may be damaged or foreign.
     int32_t count = 0;
     if (!ReadCount(in, 2 * sizeof(int32_t), count))
         return false;
-    QVector<int32_t> waivers(2 * static_cast<qsizetype>(count));
-    for (int32_t& v : waivers)
+    block.waivers = QVector<int32_t>(2 * static_cast<qsizetype>(count));
+    for (int32_t& v : block.waivers)
         in >> v;
-    QList<int32_t> blockIds;
-    if (!StreamOk(in) || !ReadCountedList(in, blockIds))
+    if (!StreamOk(in) || !ReadCountedList(in, block.blockIds))
         return false;
     if (!ReadCount(in, CTransaction::kMinStoredBytes, count))
         return false;
-    QVector<CTransaction> transactions(count);
-    for (CTransaction& t : transactions)
+    block.transactions = QVector<CTransaction>(count);
+    for (CTransaction& t : block.transactions)
         if (!t.Load(in))
             return false;
+    return true;
+}
 
+void CLeague::ApplyTeamFileData(const TeamFileBlock& block)
+{
     int unknown = 0;
-    for (qsizetype k = 0; k + 1 < waivers.size(); k += 2)
+    for (qsizetype k = 0; k + 1 < block.waivers.size(); k += 2)
     {
-        if (DATABASE::GetPlayer(waivers.at(k)))
-            AddWaiverEntry(waivers.at(k), waivers.at(k + 1));
+        if (DATABASE::GetPlayer(block.waivers.at(k)))
+            AddWaiverEntry(block.waivers.at(k), block.waivers.at(k + 1));
         else
             ++unknown;
     }
-    for (int32_t id : blockIds)
+    for (int32_t id : block.blockIds)
     {
         if (CPlayer* p = DATABASE::GetPlayer(id))
             AddFromTradingBlock(p);
@@ -186,8 +189,16 @@ bool CLeague::ReadTeamFileData(QDataStream& in)
     if (unknown > 0)
         LogLine(QStringLiteral("ReadTeamFileData - %1 unknown player ids dropped ").arg(unknown));
     const QDate today = CPerson::Today();
-    for (const CTransaction& t : transactions)
+    for (const CTransaction& t : block.transactions)
         if (t.m_dDate == today)
             m_vTransactions.append(t);
+}
+
+bool CLeague::ReadTeamFileData(QDataStream& in)
+{
+    TeamFileBlock block;
+    if (!StageTeamFileData(in, block))
+        return false;
+    ApplyTeamFileData(block);
     return true;
 }

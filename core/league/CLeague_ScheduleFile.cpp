@@ -64,7 +64,12 @@ uint16_t CLeague::GetScheduleGamesPerTeam() const
 
 QString CLeague::GetScheduleTypeCode() const
 {
-    QString code = QStringLiteral("G%1").arg(GetScheduleGamesPerTeam());
+    return GetScheduleTypeCode(GetScheduleGamesPerTeam());
+}
+
+QString CLeague::GetScheduleTypeCode(int gamesPerTeam) const
+{
+    QString code = QStringLiteral("G%1").arg(gamesPerTeam);
     if (GetConferenceCount() > 0)
     {
         int base = 0;

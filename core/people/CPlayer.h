@@ -812,6 +812,25 @@ public:
     // False when the stream ran short or a count does not fit the bytes left.
     bool Load(QDataStream& in, int version = kFileVersion);
     void WriteTeamFileEntry(int team, QDataStream& out) const;
+    // A player's part of a team file, read aside: the roster values when the
+    // roster mark was set, the contracts with the file's club when either mark was.
+    struct TeamFilePart
+    {
+        bool changed = false, contractsChanged = false;
+        uint16_t jersey = 0, teamRole = 0, valueA = 0, roleState = 0, continentMove = 0;
+        qint32 franchise = 0, teamId = 0, rosterStatus = 0, valueB = 0, termination = 0, waiverTeam = 0,
+               position = 0, trainingFocus = 0, trainingValue = 0;
+        bool dressed = false, qualifyingOffer = false;
+        QList<int> rights;
+        QVector<CContract> contracts;
+    };
+    // Reads the player's part of a team file of the club into `part` and changes
+    // nothing. False (with a log line) when the part is cut short, names a club,
+    // league or position this game does not have, or carries a contract with
+    // another club.
+    bool StageTeamFileEntry(int team, QDataStream& in, TeamFilePart& part) const;
+    // Takes over a part read by StageTeamFileEntry and clears both marks.
+    void ApplyTeamFileEntry(int team, const TeamFilePart& part);
     bool ReadTeamFileEntry(int team, QDataStream& in);
     // --- end of file entry ---
 

@@ -5,6 +5,7 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
@@ -420,23 +421,13 @@ void CPlayer::WriteTeamFileEntry(int team, QDataStream& out) const
         WriteContracts(out, m_vContracts, team);
 }
 
-bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
+bool CPlayer::StageTeamFileEntry(int team, QDataStream& in, TeamFilePart& p) const
 {
-    bool changed = false, contractsChanged = false;
-    in >> changed >> contractsChanged;
+    p = TeamFilePart();
+    in >> p.changed >> p.contractsChanged;
     if (!StreamOk(in))
         return false;
-
-    // Everything is read aside first: a damaged team file changes nothing.
-    struct Part
-    {
-        uint16_t jersey = 0, teamRole = 0, valueA = 0, roleState = 0, continentMove = 0;
-        qint32 franchise = 0, teamId = 0, rosterStatus = 0, valueB = 0, termination = 0, waiverTeam = 0,
-               position = 0, trainingFocus = 0, trainingValue = 0;
-        bool dressed = false, qualifyingOffer = false;
-        QList<int> rights;
-    } p;
-    if (changed)
+    if (p.changed)
     {
         in >> p.jersey >> p.franchise >> p.teamId >> p.rosterStatus >> p.dressed >> p.teamRole >> p.valueA >>
             p.valueB >> p.termination >> p.roleState;
@@ -447,16 +438,42 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
     }
     // Team files are exchanged between running games: their contract entries
     // have the current layout whatever saved game was loaded last.
-    QVector<CContract> stored;
-    if ((changed || contractsChanged) && !ReadContracts(in, stored, kFileVersion))
+    if ((p.changed || p.contractsChanged) && !ReadContracts(in, p.contracts, kFileVersion))
         return false;
     if (!StreamOk(in))
     {
         LogLine(QStringLiteral("ReadTeamFileEntry - damaged entry of player %1 ").arg(m_iId));
         return false;
     }
+    // A team file comes from another copy of the game: every index it carries
+    // must name a record of this one.
+    const auto club = [](int id) { return id >= -1 && id < g_Teams.size(); };
+    bool known = club(p.franchise) && club(p.teamId) && club(p.waiverTeam) && p.position >= -1 &&
+                 p.position <= 5 && p.termination >= -1 && p.termination < g_Leagues.size();
+    for (int holder : p.rights)
+        known = known && club(holder);
+    if (p.changed && !known)
+    {
+        LogLine(
+            QStringLiteral("ReadTeamFileEntry - player %1 names a club, league or position this game lacks ")
+                .arg(m_iId));
+        return false;
+    }
+    for (const CContract& c : p.contracts)
+    {
+        if (c.m_iContractTeamId != team)
+        {
+            LogLine(QStringLiteral("ReadTeamFileEntry - player %1 carries a contract with another club ")
+                        .arg(m_iId));
+            return false;
+        }
+    }
+    return true;
+}
 
-    if (changed)
+void CPlayer::ApplyTeamFileEntry(int team, const TeamFilePart& p)
+{
+    if (p.changed)
     {
         m_iJerseyNumber = p.jersey;
         SetFranchiseTeamId(p.franchise);
@@ -476,18 +493,27 @@ bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
         m_iTrainingValue = p.trainingValue;
         m_iContinentMove = p.continentMove;
     }
-    if (changed || contractsChanged)
+    if (p.changed || p.contractsChanged)
     {
         // The file holds every contract of the player with its club: that list
         // replaces all of them, so a second contract with the club is kept too.
         m_vContracts.removeIf([team](const CContract& c) { return c.m_iContractTeamId == team; });
         // Through AppendContract, so that offers of the file reach the index of
         // offer holders.
-        for (const CContract& c : stored)
+        for (const CContract& c : p.contracts)
             *AppendContract() = c;
         RenumberContracts(m_vContracts);
     }
     m_bTeamFileChanged = false;
     m_bTeamFileContractsChanged = false;
+}
+
+bool CPlayer::ReadTeamFileEntry(int team, QDataStream& in)
+{
+    // Everything is read aside first: a damaged team file changes nothing.
+    TeamFilePart part;
+    if (!StageTeamFileEntry(team, in, part))
+        return false;
+    ApplyTeamFileEntry(team, part);
     return true;
 }

@@ -34,10 +34,8 @@ QString TeamLink(const CTeam* team)
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     if (!league)
         return QStringLiteral("Free Agents");
-    const QString page = SanitizeFileName(
-        QStringLiteral("%1_%2_%3_roster.html")
-            .arg(team->GetDisplayName(true), team->GetNickname(), league->GetAbbreviation()));
-    return QStringLiteral("<A HREF=\"../teams/%1\">%2</A>").arg(Esc(page), Esc(team->GetFullName(-1)));
+    return QStringLiteral("<A HREF=\"../teams/%1\">%2</A>")
+        .arg(FileNameHref(team->RosterPageName(*league)), Esc(team->GetFullName(-1)));
 }
 
 struct RatingCell
@@ -143,9 +141,9 @@ bool CPlayer::WriteHtmlProfile(const QDir& folder, const CLeague* league) const
           << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>");
     lines << QStringLiteral("<H1>") + Esc(GetNumberedName()) + QStringLiteral("</H1>");
     lines << QStringLiteral("<H3>") + Esc(GetInfoLine()) + QStringLiteral("</H3>");
-    lines << QStringLiteral("<A HREF=\"../%1_standings.html\">%1 Standings</A> | "
-                            "<A HREF=\"../%1_schedule.html\">%1 Schedule</A>")
-                 .arg(abbreviation)
+    lines << QStringLiteral("<A HREF=\"../%1\">%3 Standings</A> | <A HREF=\"../%2\">%3 Schedule</A>")
+                 .arg(FileNameHref(league->StandingsPageName()), FileNameHref(league->SchedulePageName()),
+                      abbreviation)
           << QString();
     lines << QStringLiteral("<BR><BR><TABLE BORDER=0>");
 

@@ -967,6 +967,9 @@ public:
     // "<name>_<nickname>_<league abbreviation>_roster.html"; a page that cannot be
     // written leaves the last one in place (CTeam_RosterPage.cpp).
     void WriteRosterPage(const QString& folder, const CLeague* league) const;
+    // The roster page's file name in that league's export; every link to the
+    // page is made from it.
+    QString RosterPageName(const CLeague& league) const;
     // Books a player's numbers of a finished competition game (type, competition)
     // into the club's first record of that competition, whatever its kind; a
     // new record of the game's type when the club has none
@@ -1087,6 +1090,9 @@ public:
     // Reads a team file's entry of this club: the club is reset and loaded aside
     // and takes the result only when the entry is whole and names this club.
     bool ImportEntry(QDataStream& in);
+    // The same entry read into `staged` (a reset copy of this club) and checked;
+    // this club is left as it is.
+    bool StageImportEntry(QDataStream& in, CTeam& staged) const;
 
 private:
     // Foreigners of the active roster, whatever the limits.

@@ -374,7 +374,16 @@ void CTeam::ResetForImport()
 
 bool CTeam::ImportEntry(QDataStream& in)
 {
-    CTeam staged = *this;
+    CTeam staged;
+    if (!StageImportEntry(in, staged))
+        return false;
+    *this = std::move(staged);
+    return true;
+}
+
+bool CTeam::StageImportEntry(QDataStream& in, CTeam& staged) const
+{
+    staged = *this;
     staged.ResetForImport();
     if (!staged.Load(in, kFileVersion))
     {
@@ -404,6 +413,5 @@ bool CTeam::ImportEntry(QDataStream& in)
                     .arg(m_iId));
         return false;
     }
-    *this = std::move(staged);
     return true;
 }

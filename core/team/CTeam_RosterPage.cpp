@@ -78,7 +78,7 @@ void WritePersonCells(QTextStream& out, const CTeam& club, const CLeague& league
     WriteCell(out, true, 50, false, Esc(p.GetPositionShort()));
     WriteCell(out, false, 150, false,
               QStringLiteral("<A HREF=\"../players/%1\">%2</A>")
-                  .arg(Esc(SanitizeFileName(p.GetTextId() + QStringLiteral("_profile.html"))),
+                  .arg(FileNameHref(SanitizeFileName(p.GetTextId() + QStringLiteral("_profile.html"))),
                        Esc(p.GetFullName())));
     WriteCell(out, false, 150, false, nation ? Esc(nation->GetName()) : QString());
     WriteCell(out, false, 70, true, QString::number(p.GetAge()));
@@ -98,15 +98,19 @@ void WriteStatCells(QTextStream& out, const QStringList& values)
 }
 } // namespace CTeamRosterPageLocal
 
+QString CTeam::RosterPageName(const CLeague& league) const
+{
+    return SanitizeFileName(
+        QStringLiteral("%1_%2_%3_roster.html").arg(m_sName, m_sNickname, league.GetAbbreviation()));
+}
+
 void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
 {
     using namespace CTeamRosterPageLocal;
     if (!league)
         return;
-    const QString fileName = SanitizeFileName(
-        QStringLiteral("%1_%2_%3_roster.html").arg(m_sName, m_sNickname, league->GetAbbreviation()));
     // Written aside and put in place whole: a failed write leaves the last page.
-    QSaveFile file(QDir(folder).filePath(fileName));
+    QSaveFile file(QDir(folder).filePath(RosterPageName(*league)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
 
@@ -125,10 +129,8 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
 
     const QString fullName = Esc(GetFullName());
     const QString abbreviation = Esc(league->GetAbbreviation());
-    const QString standingsPage =
-        Esc(SanitizeFileName(league->GetAbbreviation() + QStringLiteral("_standings.html")));
-    const QString schedulePage =
-        Esc(SanitizeFileName(league->GetAbbreviation() + QStringLiteral("_schedule.html")));
+    const QString standingsPage = FileNameHref(league->StandingsPageName());
+    const QString schedulePage = FileNameHref(league->SchedulePageName());
     const int season = CPlayer::CurrentSeason();
     const CHelper& helper = HelperOrDefault();
 
@@ -141,9 +143,9 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
         << "</TITLE>\n";
     out << "</HEAD>\n<BODY>\n";
     out << "<H1>" << QCoreApplication::translate("CTeam", "%1 Roster").arg(fullName) << "</H1>\n";
-    out << QStringLiteral("<A HREF=\"./%1\">").arg(standingsPage)
+    out << QStringLiteral("<A HREF=\"../%1\">").arg(standingsPage)
         << QCoreApplication::translate("CTeam", "%1 Standings").arg(abbreviation) << "</A> | "
-        << QStringLiteral("<A HREF=\"./%1\">").arg(schedulePage)
+        << QStringLiteral("<A HREF=\"../%1\">").arg(schedulePage)
         << QCoreApplication::translate("CTeam", "%1 Schedule").arg(abbreviation) << "</A>\n\n";
     out << "<BR><BR><H3>" << QCoreApplication::translate("CTeam", "%1 Skater").arg(fullName) << "</H3>\n";
     out << "<TABLE BORDER=0>\n";

@@ -227,7 +227,10 @@ TEST(CPlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
 TEST(CPlayerFile, TeamFileKeepsEveryContractWithTheClub)
 {
     // Team files carry contract entries of the current layout, whatever version
-    // of saved game was read last.
+    // of saved game was read last. The clubs the player's part names exist.
+    TestWorld world;
+    for (int i = 0; i < 6; ++i)
+        world.AddTeam();
     auto sender = MakeFullPlayer();
     sender->m_bTeamFileChanged = true;
     sender->m_vContracts[0].m_iSalaryLimit = 111;
