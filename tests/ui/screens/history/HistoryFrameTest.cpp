@@ -1,8 +1,16 @@
 #include "ui/screens/history/HistoryFrame.h"
+#include "app/UpperArea.h"
+#include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/history/HistoryAwardsScreen.h"
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
+#include "ui/screens/history/HistoryPlayerScreen.h"
+#include "ui/screens/history/HistoryStaffScreen.h"
+#include "ui/screens/history/HistoryTeamScreen.h"
 #include "ui/screens/history/HistoryTestWorld.h"
+#include "ui/screens/history/HofScreen.h"
+#include "ui/screens/history/MilestoneWatchScreen.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,11 +41,14 @@ TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
     HistoryAwardsScreen awards(nullptr);
     HistoryLeaderboardsScreen boards(nullptr);
     HistoryLeagueScreen league(nullptr);
+    HistoryTeamScreen teams(nullptr);
+    HistoryStaffScreen staff(nullptr);
+    HistoryPlayerScreen players(nullptr);
     const struct
     {
         ScreenBase* screen;
         int own;
-    } screens[] = {{&awards, 5}, {&boards, 4}, {&league, 3}};
+    } screens[] = {{&awards, 5}, {&boards, 4}, {&league, 3}, {&teams, 2}, {&staff, 1}, {&players, 0}};
     const QStringList texts = {"PLAYERS", "STAFF", "TEAMS", "LEAGUES", "LEADERBOARDS", "AWARDS"};
     for (const auto& s : screens)
     {
@@ -66,13 +77,64 @@ TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
 
     // Another tab opens that screen afresh.
     QSignalSpy leagues(&awards, &HistoryAwardsScreen::openHistoryLeagueScreen);
-    QSignalSpy players(&awards, &HistoryAwardsScreen::openHistoryPlayerScreen);
+    QSignalSpy playerTab(&awards, &HistoryAwardsScreen::openHistoryPlayerScreen);
     Tabs(awards)[3]->click();
     Tabs(awards)[0]->click();
     Tabs(awards)[5]->click();
     ASSERT_EQ(leagues.count(), 1);
     EXPECT_FALSE(leagues.at(0).at(0).toBool());
-    EXPECT_EQ(players.count(), 1);
+    EXPECT_EQ(playerTab.count(), 1);
+}
+
+TEST_F(HistoryFrameTabs, TheMilestoneWatchAndTheHallOfFameStandOnATabOfTheirOwn)
+{
+    MilestoneWatchScreen milestones(nullptr);
+    HofScreen hof(nullptr);
+    const QList<QPushButton*> watch = Tabs(milestones);
+    ASSERT_EQ(watch.size(), 1);
+    EXPECT_EQ(watch[0]->text(), QStringLiteral("MILESTONE WATCH"));
+    EXPECT_EQ(watch[0]->objectName(), QStringLiteral("tab_first_selected"));
+    EXPECT_EQ(watch[0]->width(), 140);
+    const QList<QPushButton*> fame = Tabs(hof);
+    ASSERT_EQ(fame.size(), 1);
+    EXPECT_EQ(fame[0]->text(), QStringLiteral("HALL OF FAME"));
+    EXPECT_EQ(fame[0]->objectName(), QStringLiteral("tab_first"));
+    EXPECT_EQ(milestones.findChildren<QPushButton*>(QStringLiteral("sub_first")).size(), 2);
+    EXPECT_EQ(hof.objectName(), QStringLiteral("HomeScreen1280"));
+    EXPECT_TRUE(hof.testAttribute(Qt::WA_AlwaysShowToolTips));
+}
+
+// The screen manager builds each of these screens from its open slot and
+// asks an already shown one to refresh.
+class HistoryFrameShell : public ScreenShell<HistoryScreenTest>
+{
+};
+
+TEST_F(HistoryFrameShell, TheScreenManagerOpensEveryHistoryScreen)
+{
+    const struct
+    {
+        void (BaseScreen::*open)(bool);
+        int type;
+    } openers[] = {{&BaseScreen::openHistoryPlayerScreen, HistoryPlayerScreen::kScreenType},
+                   {&BaseScreen::openHistoryStaffScreen, HistoryStaffScreen::kScreenType},
+                   {&BaseScreen::openHistoryTeamScreen, HistoryTeamScreen::kScreenType},
+                   {&BaseScreen::openMilestoneWatchScreen, MilestoneWatchScreen::kScreenType},
+                   {&BaseScreen::openHofScreen, HofScreen::kScreenType}};
+    for (const auto& s : openers)
+    {
+        (Screens()->*s.open)(false);
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), s.type);
+    }
+    // The milestone watch is filled once it is shown: four section titles.
+    Screens()->openMilestoneWatchScreen(false);
+    Settle();
+    auto* watch = qobject_cast<MilestoneWatchScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->List()->topLevelItemCount(), 4);
+    Screens()->openStartScreen();
+    Settle();
 }
 
 using HistoryFrameGuard = FrameTest;
