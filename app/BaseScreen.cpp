@@ -42,6 +42,9 @@
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
+#include "ui/screens/office/ApplyForJobScreen.h"
+#include "ui/screens/office/BoardConfidenceScreen.h"
+#include "ui/screens/office/ContractOfferScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -82,6 +85,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
+        {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
+        {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
+        {BoardConfidenceScreen::kScreenType, ScreenRow<BoardConfidenceScreen>()},
     };
     return table;
 }
@@ -883,7 +889,8 @@ void BaseScreen::openJobOffersScreen(bool hist)
 
 void BaseScreen::openApplyForJobScreen(bool hist)
 {
-    OpenScreen(57, hist, QVariant(), TopBar::None, false);
+    // Asked for again while shown, the page only refreshes.
+    OpenScreen(57, hist, QVariant(), TopBar::None, true);
 }
 
 void BaseScreen::openTeamTransactionsScreen(bool hist)

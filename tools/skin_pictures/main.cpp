@@ -1,7 +1,7 @@
 // Draws the default skin's stars, rating bars, the rink's active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the dialogs' pictures and the
-// league screens' tabs.
+// league screens' tabs and the job page's bars.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>
@@ -425,6 +425,37 @@ QImage DrawTab(TabState state)
     return image;
 }
 
+// The badge behind a rating bar's number: a dark rounded plate the white digits
+// stand out on.
+QImage DrawDigitPlate()
+{
+    const int w = 18, h = 15;
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0.0, QColor(0x3A, 0x5C, 0x7A));
+    g.setColorAt(1.0, QColor(0x1A, 0x30, 0x44));
+    p.setPen(QPen(QColor(0x0E, 0x1C, 0x28), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    return image;
+}
+
+// The job page's bars: the empty track under the fills, and the fills.
+bool SaveBoardBars()
+{
+    const QString images = kSkin + QStringLiteral("images/");
+    QDir().mkpath(images);
+    bool ok = Save(DrawRatingBar(0), images + QStringLiteral("rating_bar_bg.png"));
+    ok &= Save(DrawDigitPlate(), images + QStringLiteral("rating_bar_digit_bg_small.png"));
+    for (int rating = 0; rating <= 20; ++rating)
+        ok &= Save(DrawRatingBar(rating),
+                   images + QStringLiteral("rating_bar_%1.png").arg(rating, 2, 10, QLatin1Char('0')));
+    return ok;
+}
+
 bool SaveTabs()
 {
     const QString buttons = QStringLiteral("data/skins/default/buttons/");
@@ -482,5 +513,6 @@ int main(int argc, char** argv)
     ok &= Save(DrawAssistantPicture(), kSkin + QStringLiteral("assistantGmPic.png"));
     ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
     ok &= SaveTabs();
+    ok &= SaveBoardBars();
     return ok ? 0 : 1;
 }
