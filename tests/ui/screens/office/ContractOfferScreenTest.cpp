@@ -363,6 +363,34 @@ TEST_F(ContractOfferScreenPage, AnUndraftedPlayerBlocksTheTalksAndTheOfferIsWith
     EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
 }
 
+TEST_F(ContractOfferScreenPage, AnOfferSheetIsMatchedThroughTheCore)
+{
+    rules->SetRestrictedFreeAgents(true);
+    player->SetFranchiseTeamId(clubs[0]->m_iId);
+    player->m_bUnrestrictedFreeAgent = false;
+    player->m_vLeagueRights = QVector<int>(1, clubs[0]->m_iId);
+    CContract* sheet = player->AppendContract();
+    sheet->m_iStatus = CContract::StatusOffer;
+    sheet->m_iContractTeamId = clubs[1]->m_iId;
+    sheet->m_bAgreed = true;
+    sheet->m_bOfferSheet = true;
+    sheet->SetYearSalary(0, 0, 400000);
+    sheet->SetYearSalary(1, 0, 400000);
+    clubs[1]->m_iOfferedSalaryTotal = 0;
+    clubs[1]->ReserveOfferMoney(*sheet);
+    auto screen = Open();
+    ASSERT_TRUE(screen->IsMatchMode());
+    EXPECT_EQ(Text(*screen, "clip_content_background"), QStringLiteral("Do you want to match this offer?"));
+    EXPECT_FALSE(Button(*screen, "MATCH OFFER")->isHidden());
+    QSignalSpy home(screen.get(), &ContractOfferScreen::openHomeScreen);
+    screen->MatchOfferSheetSlot();
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(clubs[1]->m_iOfferedSalaryTotal, 0);
+    EXPECT_EQ(player->GetFranchiseTeamId(), clubs[0]->m_iId);
+    EXPECT_NE(player->GetContractAt(0)->m_iStatus, CContract::StatusOffer);
+    EXPECT_FALSE(player->GetContractAt(0)->m_bOfferSheet);
+}
+
 TEST_F(ContractOfferScreenPage, AMissingPlayerLeavesAnEmptyPage)
 {
     HistoryEntry entry;
