@@ -51,6 +51,9 @@
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
+#include "ui/screens/office/ApplyForJobScreen.h"
+#include "ui/screens/office/BoardConfidenceScreen.h"
+#include "ui/screens/office/ContractOfferScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -107,6 +110,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
+        {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
+        {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
+        {BoardConfidenceScreen::kScreenType, ScreenRow<BoardConfidenceScreen>()},
     };
     return table;
 }
@@ -912,7 +918,8 @@ void BaseScreen::openJobOffersScreen(bool hist)
 
 void BaseScreen::openApplyForJobScreen(bool hist)
 {
-    OpenScreen(57, hist, QVariant(), TopBar::None, false);
+    // Asked for again while shown, the page only refreshes.
+    OpenScreen(57, hist, QVariant(), TopBar::None, true);
 }
 
 void BaseScreen::openTeamTransactionsScreen(bool hist)

@@ -263,5 +263,21 @@ public:
     // The least a two-way contract must pay in the minors when its minor-league
     // salary is low against the main one; 0 none.
     int GetMinorSalaryThreshold() const { return m_iSettingEC; }
+    // The same stored number read by the contract offer page: the highest
+    // minor-league salary of an entry-level contract; 0 no cap.
+    int GetEntryLevelMinorsMax() const { return m_iSettingEC; }
+    // The shortest contract (years) for a player who becomes a restricted free agent.
+    uint16_t GetMinRestrictedLength() const { return m_iContractSetting10; }
+    int GetMinSalary() const { return m_iMinimumSalary; }
+    // Contracts carry a minor-league salary of their own.
+    bool HasMinorSalaries() const { return m_bSetting85; }
+    // The minor option: the rule applies up to an age; foreigners may qualify;
+    // a qualifying player may get it without asking.
+    bool IsMinorOptionNeeded() const { return m_bMinorOption; }
+    uint16_t GetMinorOptionMaxAge() const { return m_iMinorOptionMaxAge; }
+    bool MinorOptionForeigners() const { return m_bSetting23; }
+    bool MinorOptionAutomatic() const { return m_bSetting22; }
+    // No termination clause can be offered.
+    bool LocksTerminationClause() const { return m_bSetting86; }
     // --- end of the contract settings ---
 };

@@ -646,6 +646,9 @@ public:
     bool CheckPlayerRights(const CPlayer* player) const;
     // The club can afford to match the offer sheet's cap hit (null: no offer).
     bool CanMatchOfferSheet(const CPlayer* player, const CContract* offer) const;
+    // Every nationality of the player lies on another continent than the club's
+    // home; false for a club without a city.
+    bool IsPlayerFromAnotherContinent(const CPlayer* player) const;
 
     // --- Offer sheets (CTeam_OfferSheets.cpp) ---
     // The rights holder takes over the terms of the offer sheet its restricted
@@ -950,6 +953,13 @@ public:
     void CancelUnagreedOffers();
     bool HasOpenContractOffers() const;
     bool HasOpenOfferToForeigner() const;
+    // An open offer of the club holds its first-year salary of the club's
+    // reserved offer money: the page that rewrites an offer gives it back
+    // before and takes it again after, so each standing offer is booked once.
+    void ReserveOfferMoney(const CContract& offer);
+    void ReleaseOfferMoney(const CContract& offer);
+    // The club withdraws its open offer and gets its reserved money back.
+    void WithdrawContractOffer(CContract& offer);
 
     // --- Waiver claims (CTeam_Waivers.cpp) ---
     void AddWaiverClaim(int player);

@@ -120,3 +120,23 @@ bool CTeam::HasOpenOfferToForeigner() const
         [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); },
         [](CPlayer*, CContract&) { return true; });
 }
+
+void CTeam::ReserveOfferMoney(const CContract& offer)
+{
+    if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
+        m_iOfferedSalaryTotal += offer.GetFirstYearSalary();
+}
+
+void CTeam::ReleaseOfferMoney(const CContract& offer)
+{
+    if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
+        m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
+}
+
+void CTeam::WithdrawContractOffer(CContract& offer)
+{
+    if (offer.m_iStatus != CContract::StatusOffer || offer.m_iContractTeamId != m_iId)
+        return;
+    ReleaseOfferMoney(offer);
+    offer.m_iStatus = CContract::StatusWithdrawn;
+}

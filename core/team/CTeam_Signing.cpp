@@ -352,3 +352,8 @@ bool CTeam::CanTransferPlayer(const CPlayer* player) const
     const int rights = player->GetRightsHolder(m_iLeagueId);
     return rights == -2 || rights == m_iId;
 }
+
+bool CTeam::IsPlayerFromAnotherContinent(const CPlayer* player) const
+{
+    return player && IsFromAnotherContinent(*this, player);
+}

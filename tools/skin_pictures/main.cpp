@@ -1,7 +1,7 @@
 // Draws the default skin's stars, rating bars, the rink's active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
-// injury status crosses of the player lists, the player pages' rating bars, the dialogs' pictures and the
-// league screens' tabs.
+// injury status crosses of the player lists, the player pages' rating bars (also the job page's),
+// the dialogs' pictures and the league screens' tabs.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QGuiApplication>

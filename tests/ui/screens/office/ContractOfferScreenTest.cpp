@@ -1,0 +1,437 @@
+#include "ui/screens/office/ContractOfferScreen.h"
+
+#include "core/database/CRandom.h"
+#include "core/people/CContract.h"
+#include "ui/screens/office/OfficeScreenFrame.h"
+#include "ui/screens/office/OfficeScreenWorld.h"
+#include "ui/widgets/MoneySpinBox.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+namespace contract_offer_screen_test
+{
+class ContractOfferScreenPage : public OfficeScreenWorld
+{
+public:
+    ContractOfferScreenPage()
+    {
+        rules->SetProtectedListSize(99);
+        rules->m_iMinimumSalary = 50000;
+        clubs[0]->m_iBudget = 20000000;
+        player = world.AddPlayer();
+        world.SetName(player, QStringLiteral("Free"), QStringLiteral("Agent"));
+        player->m_iPosition = CPlayer::PosCentre;
+        player->SetBirthDate(1989, 3, 1);
+        player->m_iHappiness = 60;
+        player->m_iOverall = 60;
+        g_iSelectedPlayer = player->m_iId;
+    }
+
+    std::unique_ptr<ContractOfferScreen> Open() { return std::make_unique<ContractOfferScreen>(nullptr); }
+
+    // An offer of the club already under way, with three years at that salary.
+    CContract* StandingOffer(uint16_t kind, int salary)
+    {
+        CContract* offer = player->AppendContract();
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = clubs[0]->m_iId;
+        offer->m_iKind = kind;
+        offer->m_iRoundsLeft = 10;
+        offer->m_iAskedSalary = 400000;
+        offer->m_usAskedYears = 3;
+        offer->m_bAgreed = false;
+        for (int year = 0; year < 3; ++year)
+            offer->SetYearSalary(year, 0, salary);
+        return offer;
+    }
+
+    CContract* Ended(const QDate& end, int team)
+    {
+        CContract* c = player->AppendContract();
+        c->m_iStatus = CContract::StatusEnded;
+        c->m_iContractTeamId = team;
+        c->m_dEndDate = end;
+        return c;
+    }
+
+    QPushButton* Button(const ContractOfferScreen& screen, const char* text)
+    {
+        for (QPushButton* b : screen.findChildren<QPushButton*>(QStringLiteral("action")))
+            if (b->text() == QLatin1String(text))
+                return b;
+        return nullptr;
+    }
+
+    CPlayer* player = nullptr;
+};
+
+// --- Opening a negotiation ---
+struct OpenCase
+{
+    const char* name;
+    std::function<void(ContractOfferScreenPage&)> setUp;
+    uint16_t status;
+    bool talks; // 10 to 20 rounds; otherwise none
+    int demand; // checked unless 0
+};
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ContractOfferScreenOpening : public ContractOfferScreenPage,
+                                   public ::testing::WithParamInterface<OpenCase>
+{
+};
+
+TEST_P(ContractOfferScreenOpening, FindsOrStartsTheClubsOffer)
+{
+    GetParam().setUp(*this);
+    const int before = player->GetContractCount();
+    auto screen = Open();
+    ASSERT_EQ(player->GetContractCount(), before + 1);
+    const CContract* offer = screen->Offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->m_iContractTeamId, clubs[0]->m_iId);
+    EXPECT_EQ(offer->m_iStatus, GetParam().status);
+    if (GetParam().talks)
+    {
+        EXPECT_GE(offer->m_iRoundsLeft, 10);
+        EXPECT_LE(offer->m_iRoundsLeft, 20);
+    }
+    else
+    {
+        EXPECT_EQ(offer->m_iRoundsLeft, 0);
+    }
+    if (GetParam().demand != 0)
+    {
+        EXPECT_EQ(offer->m_iAskedSalary, GetParam().demand);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContractOfferScreenOpening,
+    ::testing::Values(
+        OpenCase{"NewFreeAgent", [](ContractOfferScreenPage&) {}, CContract::StatusOffer, true, 0},
+        OpenCase{"OwnUnwillingUnrestricted",
+                 [](ContractOfferScreenPage& t)
+                 {
+                     t.player->SetFranchiseTeamId(t.clubs[0]->m_iId);
+                     t.player->m_bUnrestrictedFreeAgent = true;
+                     t.player->m_iHappiness = 10;
+                 },
+                 CContract::StatusClosed, false, -98},
+        OpenCase{"ReleasedByTheClub119DaysAgo",
+                 [](ContractOfferScreenPage& t)
+                 { t.Ended(CPerson::Today().addDays(-119), t.clubs[0]->m_iId); },
+                 CContract::StatusClosed, false, 0},
+        OpenCase{"ReleasedByTheClub120DaysAgo",
+                 [](ContractOfferScreenPage& t)
+                 { t.Ended(CPerson::Today().addDays(-120), t.clubs[0]->m_iId); },
+                 CContract::StatusOffer, true, 0},
+        OpenCase{"ContractEndedOn30June",
+                 [](ContractOfferScreenPage& t) { t.Ended(QDate(2014, 6, 30), t.clubs[0]->m_iId); },
+                 CContract::StatusOffer, true, 0},
+        OpenCase{"ReleasedByAnotherClub",
+                 [](ContractOfferScreenPage& t)
+                 { t.Ended(CPerson::Today().addDays(-10), t.clubs[1]->m_iId); },
+                 CContract::StatusOffer, true, 0}),
+    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContractOfferScreenPage, ReopeningTakesUpTheStandingOffer)
+{
+    int index = -1;
+    {
+        auto screen = Open();
+        index = screen->Offer()->m_iNumber;
+    }
+    const int count = player->GetContractCount();
+    auto again = Open();
+    EXPECT_EQ(player->GetContractCount(), count);
+    EXPECT_EQ(again->Offer()->m_iNumber, index);
+}
+
+TEST_F(ContractOfferScreenPage, ARefusedOfferIsTakenUpAndAWithdrawnOneIsNot)
+{
+    CContract* refused = StandingOffer(CContract::KindStandard, 300000);
+    refused->m_iStatus = CContract::StatusClosed;
+    {
+        auto screen = Open();
+        EXPECT_EQ(screen->Offer()->m_iNumber, refused->m_iNumber);
+    }
+    player->GetContractAt(0)->m_iStatus = CContract::StatusWithdrawn;
+    auto screen = Open();
+    EXPECT_EQ(player->GetContractCount(), 2);
+    EXPECT_EQ(screen->Offer()->m_iNumber, 1);
+}
+
+TEST_F(ContractOfferScreenPage, ARestrictedPlayerIsOfferedTheRulesShortestLength)
+{
+    rules->m_iContractSetting10 = 2;
+    player->m_bUnrestrictedFreeAgent = false;
+    auto screen = Open();
+    EXPECT_EQ(screen->GetMinLength(), 2);
+    const auto* lengths = screen->findChild<QComboBox*>(QStringLiteral("LengthCombo"));
+    ASSERT_GT(lengths->count(), 0);
+    EXPECT_EQ(lengths->itemData(0).toInt(), 2);
+    EXPECT_EQ(lengths->itemData(lengths->count() - 1).toInt(), screen->GetMaxLength());
+}
+
+TEST_F(ContractOfferScreenPage, AShortestLengthAboveTheLongestOffersNoContract)
+{
+    rules->m_iContractSetting10 = 9;
+    player->m_bUnrestrictedFreeAgent = false;
+    auto screen = Open();
+    ASSERT_LT(screen->GetMaxLength(), 9);
+    EXPECT_TRUE(Text(*screen, "clip_content_background").startsWith(QStringLiteral("No contract possible")));
+    EXPECT_FALSE(Button(*screen, "ASK FOR RESPONSE")->isEnabled());
+    EXPECT_FALSE(Button(*screen, "SUBMIT OFFER")->isEnabled());
+    screen->AskForRespond();
+    screen->ContinueSlot();
+    EXPECT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
+}
+
+// --- Salary boxes ---
+struct RangeCase
+{
+    const char* name;
+    uint16_t kind;
+    bool own;
+    int year;
+    std::function<void(ContractOfferScreenPage&)> setUp;
+    // The expected range given the club's money.
+    std::function<std::pair<int, int>(ContractOfferScreenPage&)> expected;
+};
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ContractOfferScreenSalaryBoxes : public ContractOfferScreenPage,
+                                       public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(ContractOfferScreenSalaryBoxes, TakeTheirRangeFromKindYearAndOrganisation)
+{
+    const RangeCase& c = GetParam();
+    if (c.setUp)
+        c.setUp(*this);
+    if (c.own)
+    {
+        player->SetFranchiseTeamId(clubs[0]->m_iId);
+        player->m_bUnrestrictedFreeAgent = true;
+    }
+    StandingOffer(c.kind, 300000);
+    auto screen = Open();
+    const auto* box = screen->findChild<MoneySpinBox*>(QStringLiteral("major%1").arg(c.year));
+    ASSERT_NE(box, nullptr);
+    const auto range = c.expected(*this);
+    EXPECT_EQ(box->minimum(), range.first);
+    EXPECT_EQ(box->maximum(), range.second);
+}
+
+std::pair<int, int> Standard(ContractOfferScreenPage& t, int year, bool own)
+{
+    const int leagueMax = t.league->GetMaximumSalary();
+    const int money = own ? t.clubs[0]->GetPayrollRoomNextSeason() : t.clubs[0]->GetAvailableMoney(true);
+    const int max =
+        year == 1 ? std::min(money, leagueMax)
+                  : (year == 2 ? std::min(t.clubs[0]->GetPayrollRoomNextSeason(), leagueMax) : leagueMax);
+    return {50000, std::max(50000, max)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContractOfferScreenSalaryBoxes,
+    ::testing::Values(RangeCase{"StandardFirstYear", CContract::KindStandard, false, 1, nullptr,
+                                [](ContractOfferScreenPage& t) { return Standard(t, 1, false); }},
+                      RangeCase{"StandardFirstYearOwnPlayer", CContract::KindStandard, true, 1, nullptr,
+                                [](ContractOfferScreenPage& t) { return Standard(t, 1, true); }},
+                      RangeCase{"StandardSecondYear", CContract::KindStandard, false, 2, nullptr,
+                                [](ContractOfferScreenPage& t) { return Standard(t, 2, false); }},
+                      RangeCase{"StandardThirdYear", CContract::KindStandard, false, 3, nullptr,
+                                [](ContractOfferScreenPage& t) { return Standard(t, 3, false); }},
+                      RangeCase{"EntryLevelCapped", CContract::KindEntryLevel, false, 1,
+                                [](ContractOfferScreenPage& t) { t.rules->SetEntryLevelMax(900000); },
+                                [](ContractOfferScreenPage&) { return std::pair<int, int>(50000, 900000); }},
+                      RangeCase{"EntryLevelCapZeroKeepsTheStandard", CContract::KindEntryLevel, false, 3,
+                                [](ContractOfferScreenPage& t) { t.rules->SetEntryLevelMax(0); },
+                                [](ContractOfferScreenPage& t) { return Standard(t, 3, false); }},
+                      RangeCase{"JuniorInAMajorJuniorLeague", CContract::KindJunior, false, 1,
+                                [](ContractOfferScreenPage& t)
+                                {
+                                    t.league->m_iJuniorType = CLeague::KindMajorJunior;
+                                    t.rules->m_iMinimumSalary = 0;
+                                },
+                                [](ContractOfferScreenPage&) { return std::pair<int, int>(3000, 3000); }},
+                      RangeCase{"JuniorElsewhere", CContract::KindJunior, false, 1,
+                                [](ContractOfferScreenPage& t)
+                                {
+                                    t.league->m_iJuniorType = CLeague::KindCollege;
+                                    t.rules->m_iMinimumSalary = 0;
+                                },
+                                [](ContractOfferScreenPage&) { return std::pair<int, int>(1000, 1000); }},
+                      RangeCase{"JuniorBelowTheMinimumSalary", CContract::KindJunior, false, 1,
+                                [](ContractOfferScreenPage& t)
+                                { t.league->m_iJuniorType = CLeague::KindCollege; },
+                                [](ContractOfferScreenPage&) { return std::pair<int, int>(50000, 50000); }}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContractOfferScreenPage, TheFirstYearRowsStartThisSeasonOrNextForTheClubsOwn)
+{
+    StandingOffer(CContract::KindStandard, 300000);
+    {
+        auto screen = Open();
+        EXPECT_EQ(Text(*screen, "moneymajor1"), QStringLiteral("ML 2014/2015"));
+    }
+    player->SetFranchiseTeamId(clubs[0]->m_iId);
+    auto screen = Open();
+    EXPECT_EQ(Text(*screen, "moneymajor1"), QStringLiteral("ML 2015/2016"));
+}
+
+// --- Buttons, answers and signing ---
+TEST_F(ContractOfferScreenPage, AnAcceptedOfferCanBeSubmittedUntilATermChanges)
+{
+    StandingOffer(CContract::KindStandard, 300000)->m_bAgreed = true;
+    auto screen = Open();
+    QPushButton* submit = Button(*screen, "SUBMIT OFFER");
+    QPushButton* ask = Button(*screen, "ASK FOR RESPONSE");
+    EXPECT_TRUE(submit->isEnabled());
+    EXPECT_FALSE(ask->isEnabled());
+    screen->findChild<MoneySpinBox*>(QStringLiteral("major1"))->setValue(350000);
+    EXPECT_FALSE(submit->isEnabled());
+    EXPECT_TRUE(ask->isEnabled());
+}
+
+TEST_F(ContractOfferScreenPage, MeetingADemandAboveTheBudgetWarnsAndTakesSubmitAway)
+{
+    StandingOffer(CContract::KindStandard, 300000)->m_bAgreed = true;
+    player->GetContractAt(0)->m_iAskedSalary = 9000000;
+    clubs[0]->m_iBudget = 0;
+    auto screen = Open();
+    QSignalSpy warning(screen.get(), &ContractOfferScreen::openMessageDialog);
+    screen->MeetDemand();
+    ASSERT_EQ(warning.count(), 1);
+    EXPECT_EQ(warning.at(0).at(1).toString(), QStringLiteral("This contract demand exceeds your budget!"));
+    EXPECT_FALSE(Button(*screen, "SUBMIT OFFER")->isEnabled());
+}
+
+TEST_F(ContractOfferScreenPage, AskingBooksTheFirstYearOnceAndSigningGivesItBack)
+{
+    clubs[0]->m_iOfferedSalaryTotal = 0;
+    CContract* standing = StandingOffer(CContract::KindJunior, 300000);
+    standing->m_bAgreed = true;
+    clubs[0]->ReserveOfferMoney(*standing);
+    auto screen = Open();
+    screen->AskForRespond();
+    const int booked = clubs[0]->m_iOfferedSalaryTotal;
+    EXPECT_EQ(booked, screen->Offer()->GetFirstYearSalary());
+    screen->AskForRespond();
+    EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, booked);
+    QSignalSpy back(screen.get(), &ContractOfferScreen::openBackSlot);
+    screen->ContinueSlot();
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, 0);
+    EXPECT_EQ(player->GetFranchiseTeamId(), clubs[0]->m_iId);
+}
+
+TEST_F(ContractOfferScreenPage, AnUnsetFirstYearNeverBooksANegativeAmount)
+{
+    clubs[0]->m_iOfferedSalaryTotal = 0;
+    CContract* offer = StandingOffer(CContract::KindStandard, -1);
+    offer->m_iStatus = CContract::StatusOffer;
+    clubs[0]->ReleaseOfferMoney(*offer);
+    EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, 0);
+}
+
+TEST_F(ContractOfferScreenPage, AnUndraftedPlayerBlocksTheTalksAndTheOfferIsWithdrawnOnClosing)
+{
+    league->m_iDraftOneId = 0;
+    player->m_vLeagueRights = QVector<int>(1, -1);
+    {
+        auto screen = Open();
+        EXPECT_EQ(Text(*screen, "clip_content_background"),
+                  QStringLiteral("Free Agent has not yet been drafted!"));
+        EXPECT_FALSE(Button(*screen, "ASK FOR RESPONSE")->isEnabled());
+        EXPECT_FALSE(Button(*screen, "SUBMIT OFFER")->isEnabled());
+        EXPECT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
+    }
+    EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
+}
+
+TEST_F(ContractOfferScreenPage, AnOfferSheetIsMatchedThroughTheCore)
+{
+    rules->SetRestrictedFreeAgents(true);
+    player->SetFranchiseTeamId(clubs[0]->m_iId);
+    player->m_bUnrestrictedFreeAgent = false;
+    player->m_vLeagueRights = QVector<int>(1, clubs[0]->m_iId);
+    CContract* sheet = player->AppendContract();
+    sheet->m_iStatus = CContract::StatusOffer;
+    sheet->m_iContractTeamId = clubs[1]->m_iId;
+    sheet->m_bAgreed = true;
+    sheet->m_bOfferSheet = true;
+    sheet->SetYearSalary(0, 0, 400000);
+    sheet->SetYearSalary(1, 0, 400000);
+    clubs[1]->m_iOfferedSalaryTotal = 0;
+    clubs[1]->ReserveOfferMoney(*sheet);
+    auto screen = Open();
+    ASSERT_TRUE(screen->IsMatchMode());
+    EXPECT_EQ(Text(*screen, "clip_content_background"), QStringLiteral("Do you want to match this offer?"));
+    EXPECT_FALSE(Button(*screen, "MATCH OFFER")->isHidden());
+    QSignalSpy home(screen.get(), &ContractOfferScreen::openHomeScreen);
+    screen->MatchOfferSheetSlot();
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(clubs[1]->m_iOfferedSalaryTotal, 0);
+    EXPECT_EQ(player->GetFranchiseTeamId(), clubs[0]->m_iId);
+    EXPECT_NE(player->GetContractAt(0)->m_iStatus, CContract::StatusOffer);
+    EXPECT_FALSE(player->GetContractAt(0)->m_bOfferSheet);
+}
+
+TEST_F(ContractOfferScreenPage, AMissingPlayerLeavesAnEmptyPage)
+{
+    HistoryEntry entry;
+    entry.m_iScreenType = ContractOfferScreen::kScreenType;
+    entry.SetValues({9999});
+    ContractOfferScreen screen(entry, nullptr);
+    EXPECT_EQ(screen.Offer(), nullptr);
+    screen.updateScreen();
+    screen.AskForRespond();
+    screen.ContinueSlot();
+    screen.MeetDemand();
+    EXPECT_FALSE(Button(screen, "SUBMIT OFFER")->isEnabled());
+    EXPECT_FALSE(screen.grab().isNull());
+}
+
+TEST_F(ContractOfferScreenPage, MoneyAtZeroLosesTheColourOfItsLastSign)
+{
+    QLabel label;
+    OfficeScreenFrame::ShowSignedMoney(&label, -5000, false);
+    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("red")));
+    OfficeScreenFrame::ShowSignedMoney(&label, 0, false);
+    EXPECT_TRUE(label.styleSheet().isEmpty());
+    OfficeScreenFrame::ShowSignedMoney(&label, 0, true);
+    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("green")));
+}
+
+TEST_F(ContractOfferScreenPage, TheHistoryKeepsThePlayer)
+{
+    {
+        auto screen = Open();
+    }
+    ASSERT_EQ(g_History[0].m_iScreenType, ContractOfferScreen::kScreenType);
+    EXPECT_EQ(g_History[0].GetValue(0).toInt(), player->m_iId);
+}
+
+TEST_F(ContractOfferScreenPage, RendersWithoutSkinFiles)
+{
+    auto screen = Open();
+    screen->updateScreen();
+    EXPECT_FALSE(screen->grab().isNull());
+    EXPECT_EQ(Text(*screen, "SalaryCap"), QStringLiteral("No Salary Cap"));
+    EXPECT_EQ(Text(*screen, "CapHitPenalties"), QStringLiteral("-"));
+}
+} // namespace contract_offer_screen_test

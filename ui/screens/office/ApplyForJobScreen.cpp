@@ -1,0 +1,429 @@
+#include "ui/screens/office/ApplyForJobScreen.h"
+
+#include "core/database/CNation.h"
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/news/StaffNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/office/OfficeScreenFrame.h"
+#include "ui/widgets/HeaderLabel.h"
+#include "ui/widgets/MoneySpinBox.h"
+#include "ui/widgets/StandartLabel.h"
+#include "ui/widgets/StandartLabelClick.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+
+namespace ApplyForJobScreenLocal
+{
+
+int RoundUp(int amount)
+{
+    return g_pHelper ? g_pHelper->RoundMoney(amount, true) : amount;
+}
+
+// The owner's words: markup he uses for line breaks becomes a line break, and
+// nothing else of his text is read as markup.
+QString PlainAnswer(QString text)
+{
+    return text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+}
+
+} // namespace ApplyForJobScreenLocal
+
+using namespace ApplyForJobScreenLocal;
+
+ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_bFirstView(true)
+{
+    BuildPage();
+}
+
+ApplyForJobScreen::ApplyForJobScreen(const HistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_bFirstView(entry.GetValue(0).toInt() != 0)
+{
+    BuildPage();
+}
+
+ApplyForJobScreen::~ApplyForJobScreen()
+{
+    SaveHistoryEntry();
+}
+
+void ApplyForJobScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType, {m_bFirstView});
+}
+
+void ApplyForJobScreen::MakeOffer(CPersonnel& owner, const CPersonnel& manager, const CTeam& team)
+{
+    const CLeague* league = team.GetLeague();
+    const int reputation = manager.m_iReputation;
+    const int prestige = league ? league->GetPrestigeLevel() : 0;
+    int salary = 0;
+    if (manager.GetTeamId() == owner.GetTeamId())
+    {
+        const int confidence = owner.m_iConfidence;
+        const double factor =
+            confidence > 85
+                ? 1.19
+                : (confidence > 75 ? 1.09 : (confidence > 65 ? 1.05 : (confidence > 50 ? 1.03 : 1.0)));
+        salary = static_cast<int>(manager.GetSalary() * factor);
+    }
+    else
+    {
+        salary = static_cast<int>(manager.GetSalaryDemand(league) * 0.95);
+        if (reputation > prestige + 60)
+            salary = static_cast<int>(salary * 1.1);
+        else if (reputation > prestige + 40)
+            salary = static_cast<int>(salary * 1.07);
+        else if (reputation > prestige + 20)
+            salary = static_cast<int>(salary * 1.04);
+        const int budget = std::max(team.GetStaffBudgetLeft(), 2000);
+        if (salary > budget * 0.8)
+            salary = static_cast<int>(budget * 0.8);
+    }
+    owner.m_iOfferSalary = RoundUp(salary);
+
+    int years = static_cast<int>(g_Random.NextReal() * 10) < 5 ? 3 : 2;
+    if (years == 2 && reputation > prestige + 40)
+        years = 3;
+    else if (years == 3 && reputation > prestige + 50)
+        years = 4;
+    owner.m_iOfferYears = static_cast<uint16_t>(years);
+
+    int rounds = static_cast<int>(g_Random.NextReal() * 3 + 3);
+    for (int step : {20, 40, 60})
+        if (reputation > prestige + step)
+            ++rounds;
+    owner.m_iNegotiationRounds = static_cast<uint16_t>(rounds);
+    owner.m_bDealAgreed = false;
+}
+
+void ApplyForJobScreen::BuildPage()
+{
+    m_bDisplayOnly = true;
+    m_pTeam = DATABASE::GetTeam(g_iCurrentTeamId);
+    m_pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_pOwner = m_pTeam ? DATABASE::GetPersonnel(m_pTeam->GetOwnerIndex()) : nullptr;
+    m_pLeague = m_pTeam ? m_pTeam->GetLeague() : nullptr;
+    m_pNation = m_pLeague && m_pLeague->GetNationId() != 9999 ? DATABASE::GetNation(m_pLeague->GetNationId())
+                                                              : nullptr;
+
+    OfficeScreenFrame::BuildFrame(this, tr("OFFER CONTRACT"), 130);
+    const int sw = LeagueScreenFrame::ScreenWidth();
+    m_pAcceptButton = OfficeScreenFrame::BuildAction(this, QStringLiteral("ACCEPT OFFER"), sw - 3, 140);
+    connect(m_pAcceptButton, &QPushButton::clicked, this, &ApplyForJobScreen::ContinueSlot);
+    m_pAskButton =
+        OfficeScreenFrame::BuildAction(this, QStringLiteral("ASK FOR RESPONSE"), sw - 3 - 143, 150);
+    m_pAskButton->setEnabled(false);
+    m_pAskButton->hide();
+    connect(m_pAskButton, &QPushButton::clicked, this, &ApplyForJobScreen::AskForRespond);
+    m_pMeetButton =
+        OfficeScreenFrame::BuildAction(this, QStringLiteral("MEET DEMAND"), sw - 3 - 143 - 153, 140);
+    m_pMeetButton->hide();
+    connect(m_pMeetButton, &QPushButton::clicked, this, &ApplyForJobScreen::MeetDemand);
+
+    const QRect info(2, 55, static_cast<int>(sw / 2.5 - 4), 300);
+    LeagueScreenFrame::BuildPanel(this, info, tr("TEAM INFO"));
+    int y = info.y() + OfficeScreenFrame::kRowHeight;
+    auto row = [&](const QString& caption, const char* name, bool link)
+    {
+        const QRect rect(info.x(), y, info.width(), OfficeScreenFrame::kRowHeight);
+        y += OfficeScreenFrame::kRowHeight;
+        if (!link)
+            return static_cast<QLabel*>(OfficeScreenFrame::BuildRow<StandartLabel>(
+                this, "panel_profile_label", caption, QLatin1String(name), rect,
+                OfficeScreenFrame::kCaptionWidth));
+        auto* label = OfficeScreenFrame::BuildRow<StandartLabelClick>(this, "panel_profile_label", caption,
+                                                                      QLatin1String(name), rect,
+                                                                      OfficeScreenFrame::kCaptionWidth);
+        connect(label, &QLabel::linkActivated, this, &ApplyForJobScreen::openLabelLink);
+        return static_cast<QLabel*>(label);
+    };
+    row(tr("Team"), "_Team", true);
+    row(tr("League"), "_League", false);
+    QLabel* flag = row(tr("Nation"), "_Nation", false);
+    flag->resize(25, OfficeScreenFrame::kRowHeight);
+    auto* nationInfo = new StandartLabel(this);
+    nationInfo->setObjectName(QStringLiteral("_NationInfo"));
+    nationInfo->setGeometry(flag->x() + 30, flag->y(), info.width() - OfficeScreenFrame::kCaptionWidth - 30,
+                            OfficeScreenFrame::kRowHeight);
+    row(tr("Team Owner"), "_Teamowner", true);
+    row(tr("Patience"), "_Patience", false);
+    row(tr("Season Objective"), "_Objective", false);
+    row(tr("Payroll Budget"), "PayrollBudget", false);
+    row(tr("Current Payroll"), "CurrentPayroll", false);
+    row(tr("Payroll (Active Roster)"), "PayrollActiveRoster", false);
+    row(tr("Salary Cap"), "SalaryCap", false);
+    row(tr("Money Spare"), "SalaryCapSpare", false);
+
+    const QRect comment(info.right() + 4, 55, sw - 3 - (info.right() + 4), 100);
+    OfficeScreenFrame::MakeLabel(this, QStringLiteral("info"), comment);
+    auto* header = new HeaderLabel(this);
+    header->setObjectName(QStringLiteral("CommentBoxHeader"));
+    header->setGeometry(comment.x(), comment.y(), comment.width(), OfficeScreenFrame::kRowHeight);
+    QLabel* mood = OfficeScreenFrame::MakeLabel(
+        this, QString(), QRect(comment.right() - 140, comment.y(), 140, OfficeScreenFrame::kRowHeight));
+    mood->setText(tr("Negotiation Mood: "));
+    mood->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    OfficeScreenFrame::MakeLabel(this, QStringLiteral("_HeaderBox3"),
+                                 QRect(comment.right() - 40, comment.y(), 40, OfficeScreenFrame::kRowHeight))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* answer = OfficeScreenFrame::MakeLabel(
+        this, QStringLiteral("clip_content_background"),
+        QRect(comment.x() + 5, comment.y() + OfficeScreenFrame::kRowHeight, comment.width() - 10, 80));
+    answer->setWordWrap(true);
+    answer->setTextFormat(Qt::PlainText);
+    answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The bargaining panel: built, but the owner's offer is taken as it stands.
+    const QRect demand(comment.x(), comment.bottom() + 5, comment.width(), 196);
+    QLabel* demandPanel = LeagueScreenFrame::BuildPanel(this, demand, tr("Contract Demand"));
+    demandPanel->hide();
+    y = demand.y() + OfficeScreenFrame::kRowHeight;
+    const QRect typeRow(demand.x(), y, demand.width(), OfficeScreenFrame::kRowHeight);
+    OfficeScreenFrame::BuildRow<StandartLabel>(this, "panel_profile_label", tr("Contract Type"),
+                                               QStringLiteral("ContractTyp"), typeRow,
+                                               OfficeScreenFrame::kCaptionWidth)
+        ->setText(tr("Standard GM Contract"));
+    auto* lengths = new QComboBox(this);
+    lengths->setObjectName(QStringLiteral("LengthCombo"));
+    lengths->setGeometry(demand.x() + OfficeScreenFrame::kCaptionWidth, y + OfficeScreenFrame::kRowHeight,
+                         100, OfficeScreenFrame::kRowHeight);
+    for (int n = 1; n <= 10; ++n)
+        lengths->addItem(QString::number(n), n);
+    auto* salary = new MoneySpinBox(this);
+    salary->setObjectName(QStringLiteral("SalaryBox"));
+    salary->setGeometry(demand.x() + OfficeScreenFrame::kCaptionWidth, y + 2 * OfficeScreenFrame::kRowHeight,
+                        150, OfficeScreenFrame::kRowHeight);
+    salary->setRange(1000, 10000000);
+    salary->setSingleStep(1000);
+    salary->setPrefix(QStringLiteral("US$ "));
+    salary->setKeyboardTracking(false);
+    for (const char* name : {"title_label", "panel_profile_label", "ContractTyp"})
+        for (QWidget* w : findChildren<QWidget*>(QLatin1String(name)))
+            if (w->y() >= demand.y())
+                w->hide();
+    lengths->hide();
+    salary->hide();
+    updateScreen();
+}
+
+void ApplyForJobScreen::updateScreen()
+{
+    auto* salary = OfficeScreenFrame::FindChild<MoneySpinBox>(this, "SalaryBox");
+    auto* lengths = OfficeScreenFrame::FindChild<QComboBox>(this, "LengthCombo");
+    salary->setEnabled(false);
+    lengths->setEnabled(false);
+    if (!m_pTeam || !m_pOwner || !m_pManager)
+    {
+        // Only clubs with an owner offer jobs; nothing here can be accepted.
+        m_pAcceptButton->setEnabled(false);
+        return;
+    }
+    if (m_pOwner->m_iOfferSalary == 0)
+    {
+        MakeOffer(*m_pOwner, *m_pManager, *m_pTeam);
+        m_bFirstView = true;
+    }
+    {
+        const QSignalBlocker blockSalary(salary);
+        const QSignalBlocker blockLengths(lengths);
+        if (m_bFirstView)
+        {
+            salary->setValue(m_pOwner->m_iOfferSalary);
+            lengths->setCurrentIndex(std::max(0, lengths->findData(int(m_pOwner->m_iOfferYears))));
+        }
+        else if (m_bDisplayOnly)
+        {
+            salary->setValue(m_pManager->m_iLastDemandSalary);
+            lengths->setCurrentIndex(std::max(0, lengths->findData(int(m_pManager->m_iLastDemandYears))));
+        }
+    }
+    const int years = lengths->currentIndex() + 1;
+
+    auto set = [this](const char* name, const QString& text)
+    {
+        if (auto* label = OfficeScreenFrame::FindChild<QLabel>(this, name))
+            label->setText(text);
+    };
+    set("_Team", m_pTeam->GetLink(false, false));
+    set("_League", m_pLeague ? m_pLeague->GetName() : QStringLiteral("-"));
+    if (auto* flag = OfficeScreenFrame::FindChild<QLabel>(this, "_Nation"))
+    {
+        if (m_pNation)
+            flag->setPixmap(QPixmap::fromImage(m_pNation->GetFlag()));
+        else
+            flag->setText(QStringLiteral("-"));
+    }
+    set("_NationInfo", m_pNation ? m_pNation->GetAbbreviation() : QStringLiteral("-"));
+    set("_Objective", m_pTeam->GetBoardGoalText());
+    set("_Teamowner", m_pOwner->GetLink(true, false));
+    set("_Patience", m_pOwner->GetPatienceText(false));
+    set("PayrollBudget", OfficeScreenFrame::Money(m_pTeam->m_iBudget));
+    set("CurrentPayroll", OfficeScreenFrame::Money(m_pTeam->GetPayroll(true, false)));
+    const int active = m_pTeam->GetPayroll(false, false);
+    set("PayrollActiveRoster", OfficeScreenFrame::Money(active));
+    const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
+    const CRules* rules = league ? DATABASE::GetLeagueRules(league) : nullptr;
+    const int cap = rules ? rules->GetSalaryCap() : 0;
+    set("SalaryCap", cap > 0 ? OfficeScreenFrame::Money(cap) : tr("No Salary Cap"));
+    if (cap > 0)
+        OfficeScreenFrame::ShowSignedMoney(OfficeScreenFrame::FindChild<QLabel>(this, "SalaryCapSpare"),
+                                           cap - active, true);
+    else
+        set("SalaryCapSpare", QStringLiteral("-"));
+
+    set("CommentBoxHeader", tr("%1:").arg(m_pOwner->GetFullName()));
+    if (auto* mood = OfficeScreenFrame::FindChild<QLabel>(this, "_HeaderBox3"))
+        mood->setPixmap(QPixmap::fromImage(CPerson::GetMoodIcon(m_pOwner->m_iNegotiationRounds * 3)));
+    set("clip_content_background",
+        PlainAnswer(m_pOwner->GetJobNegotiationAnswer(salary->value(), static_cast<uint16_t>(years),
+                                                      m_bFirstView, m_bDisplayOnly)));
+}
+
+void ApplyForJobScreen::SelectLength(int)
+{
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ApplyForJobScreen::AskForRespond()
+{
+    m_bFirstView = false;
+    m_bDisplayOnly = false;
+    updateScreen();
+}
+
+void ApplyForJobScreen::MeetDemand()
+{
+    if (!m_pOwner)
+        return;
+    if (auto* salary = OfficeScreenFrame::FindChild<MoneySpinBox>(this, "SalaryBox"))
+        salary->setValue(m_pOwner->m_iOfferSalary);
+    if (auto* lengths = OfficeScreenFrame::FindChild<QComboBox>(this, "LengthCombo"))
+        lengths->setCurrentIndex(std::max(0, lengths->findData(int(m_pOwner->m_iOfferYears))));
+}
+
+void ApplyForJobScreen::UpdateContinueButton()
+{
+    m_pAskButton->setEnabled(true);
+    m_pAcceptButton->setEnabled(false);
+}
+
+void ApplyForJobScreen::GenerateEvenNumber()
+{
+    auto* salary = OfficeScreenFrame::FindChild<MoneySpinBox>(this, "SalaryBox");
+    if (!salary)
+        return;
+    salary->setValue(RoundUp(salary->value()));
+}
+
+void ApplyForJobScreen::ContinueSlot()
+{
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (!manager || !m_pTeam || !m_pOwner || !m_pAcceptButton->isEnabled())
+        return;
+    // The events run while the reports are made: a second click must not
+    // take the job again.
+    m_pAcceptButton->setEnabled(false);
+    const int salary = m_pOwner->m_iOfferSalary;
+    const int years = m_pOwner->m_iOfferYears;
+    const bool renewal = m_pManager && m_pManager->GetTeamId() == m_pOwner->GetTeamId();
+    if (renewal)
+    {
+        manager->m_iContractYears = static_cast<uint16_t>(years + 1);
+        PostManagerContractNews(m_pTeam, manager);
+        manager->SetSalary(salary);
+        m_pOwner->m_iOfferSalary = 0;
+        m_pOwner->m_iOfferYears = 0;
+        m_pOwner->m_iNegotiationRounds = 0;
+        m_pOwner->m_bDealAgreed = false;
+        manager->m_iLastDemandSalary = 0;
+        manager->m_iLastDemandYears = 0;
+        if (m_pTeam->GetStaffBudgetLeft() < 0)
+            m_pTeam->m_iStaffBudget += m_pTeam->m_iOtherStaffExpenses + 50000;
+    }
+    else
+        TakeNewJob(*manager, salary, years);
+
+    // Every job offer he had waits for no answer any more.
+    QList<CMessage*> inbox;
+    if (g_pDatabase)
+        g_pDatabase->GetInboxMessages(inbox, 2010, false, manager->m_iId);
+    for (const CMessage* message : inbox)
+    {
+        if (!message || message->m_iAnswerCode != CMessage::AnswerJobOffer || message->m_bDeleted)
+            continue;
+        if (CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, manager->m_iId);
+            link && link->m_bAwaitsAnswer && !link->m_bAnswered)
+            link->m_bAnswered = true;
+    }
+    emit openHomeScreen(false);
+}
+
+void ApplyForJobScreen::TakeNewJob(CPersonnel& manager, int salary, int years)
+{
+    if (CPersonnel* dismissed = DATABASE::GetPersonnel(m_pTeam->GetManagerIndex());
+        dismissed && dismissed != &manager)
+        PostStaffFiredNews(m_pTeam, dismissed, true);
+    // The bench changes hands with the office: a head coach of his own leaves too.
+    if (CPersonnel* coach = DATABASE::GetPersonnel(m_pTeam->m_iHeadCoachId); coach && coach != &manager)
+        coach->SetTeamId(-1);
+    // The take-over dismisses the club's manager, gives the old club a computer
+    // manager, files the new job's news and resets the owner's talks.
+    manager.TakeOverRunningTeam(m_pTeam);
+    MakeScoutingReports(manager);
+    manager.m_iContractYears = static_cast<uint16_t>(years);
+    manager.SetSalary(salary);
+    manager.SetLastHistorySalary(salary);
+}
+
+void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
+{
+    const int count = g_Players.size();
+    emit OpenProgressBar(count / 100);
+    QCoreApplication::processEvents();
+    const CPersonnel* scout = DATABASE::GetPersonnel(m_pTeam->GetBestScoutIndex(true));
+    const int league = m_pTeam->GetLeagueId();
+    for (int i = 0; i < count; ++i)
+    {
+        if (i % 100 == 0)
+        {
+            emit UpdateProgressBar(i / 100, QStringLiteral("Create Scouting Reports"));
+            QCoreApplication::processEvents();
+        }
+        CPlayer* player = g_Players.at(i);
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseTeamId());
+        if (!organisation || organisation->GetLeagueId() != league || !scout)
+            continue;
+        const bool ownPlayer =
+            player->GetFranchiseTeamId() == manager.GetTeamId() || player->GetTeamId() == manager.GetTeamId();
+        const int passes = ownPlayer ? 4 : static_cast<int>(g_Random.NextReal() * 3 + 1);
+        bool created = false;
+        CScoutReport* report = CScoutReport::FindOrCreate(*player, *m_pTeam, &created);
+        for (int pass = 0; pass < passes && report; ++pass)
+            report->Generate(player, m_pTeam, scout, created && pass == 0, true);
+    }
+    for (CPlayer* player : g_Players)
+        if (CScoutReport* report = player ? m_pTeam->GetScoutReport(player) : nullptr)
+            report->WriteSummary();
+    emit CloseProgressBar();
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+#include <cstdint>
+
+class CContract;
+class CLeague;
+class CPersonnel;
+class CPlayer;
+class CRules;
+class CTeam;
+class HistoryEntry;
+class MoneySpinBox;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+// The page on which the active manager negotiates a contract between his club
+// and one player: the player's details, the club's money, the player's latest
+// answer with his negotiation mood, and the offer (length, two-way terms, a
+// salary for each year, clauses and the promised role). The offer is an entry
+// of the player's contract list, found or started when the page opens
+// (ContractOfferScreen_Open.cpp); every rule of the talks is the core's.
+class ContractOfferScreen : public ScreenBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 34;
+
+    explicit ContractOfferScreen(QWidget* parent);
+    ContractOfferScreen(const HistoryEntry& entry, QWidget* parent);
+    ~ContractOfferScreen() override;
+
+    void SaveHistoryEntry() override;
+
+    int GetPlayerId() const { return m_iPlayerId; }
+    // The offer the page edits; null when there is none (a missing player or club).
+    CContract* Offer() const;
+    int GetMinLength() const { return m_iMinLength; }
+    int GetMaxLength() const { return m_iMaxLength; }
+    uint16_t GetLength() const { return m_usLength; }
+    bool IsMatchMode() const { return m_bMatchMode; }
+
+signals:
+    void openHelpPage(int id);
+    void ReloadUpperArea();
+    void openHomeScreen(bool hist = false);
+    void openPlayerInfoScreen(bool hist = false);
+    void openRosterScreen(bool hist = false, int roster = -1);
+    void openBackSlot();
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+
+public slots:
+    void updateScreen() override;
+    void SelectLength(int iNumber);
+    void ContinueSlot();
+    void CancelSlot();
+    void SelectTerminationClause(int iNumber);
+    void AskForRespond();
+    void MeetDemand();
+    void ResetChanges();
+    void UpdateContinueButton();
+    void SetTwoWay();
+    void SetMinorOption();
+    void GenerateEvenNumber();
+    void MatchOfferSheetSlot();
+
+private:
+    // --- Building the page (ContractOfferScreen.cpp) ---
+    void BuildPage();
+    void LookUpRecords();
+    void BuildPersonalPanel();
+    void BuildMoneyPanel();
+    void BuildCommentBox();
+    void BuildContractPanel();
+    void BuildYearRows(int& y);
+    void BuildClauseRows(int& y);
+    void LoadSalaryBoxes();
+    // The money the first year may cost: next season's room for a player of
+    // the club's own organisation, else the money available now.
+    int FirstYearMoney() const;
+    bool IsOwnPlayer() const;
+
+    // --- Finding or starting the offer (ContractOfferScreen_Open.cpp) ---
+    void SetUpOffer();
+    void StartOffer();
+    void TakeOfferIntoScreen();
+    void WithdrawUnwrittenOffer();
+
+    // --- The refresh (ContractOfferScreen_Refresh.cpp) ---
+    void ShowButtonsFromOffer();
+    void ShowPersonalDetails();
+    void ShowTeamMoney();
+    void FindOfferSheet();
+    void ShowMatchView();
+    void ShowComment();
+    void ShowTwoWayBox();
+    void ShowSalaryBoxes();
+    void LayOutClauseRows(int shownYears);
+    void Refuse();
+
+    // --- The slots' shared steps (ContractOfferScreen_Slots.cpp) ---
+    void WriteTerms(CContract& offer, bool minorsFromPage);
+    void WriteClauses(CContract& offer);
+    bool IsOwnRestrictedFreeAgent() const;
+    // The page's length has a salary box for every year.
+    bool HasBoxesForLength() const;
+
+    MoneySpinBox* MajorBox(int year) const;
+    MoneySpinBox* MinorBox(int year) const;
+    QComboBox* Combo(const char* name) const;
+    QCheckBox* Box(const char* name) const;
+
+    int m_iPlayerId;
+    bool m_bAnswerShown = false;
+    bool m_bTwoWayForced = false;
+    QPushButton* m_pSubmitButton = nullptr;
+    QPushButton* m_pAskButton = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pMeetDemandButton = nullptr;
+    QPushButton* m_pMatchButton = nullptr;
+    QCheckBox* m_pTwoWayBox = nullptr;
+    QCheckBox* m_pMinorOptionBox = nullptr;
+    uint16_t m_usLength = 0;
+    int m_iMaxLength = 0;
+    int m_iMinLength = 1;
+    bool m_bOfferExists = false;
+    bool m_bOfferBlocked = false;
+    int m_iTerminationLeague = -1;
+    bool m_bLengthChanged = false;
+    int m_iCommentX = 0;
+    int m_iCommentY = 0;
+    int m_iCommentWidth = 0;
+    int m_iCommentHeight = 0;
+    bool m_bMatchMode = false;
+    CLeague* m_pLeague = nullptr;
+    CPlayer* m_pPlayer = nullptr;
+    CPersonnel* m_pManager = nullptr;
+    CTeam* m_pTeam = nullptr;
+    // The offer is named by its place in the player's contract list: a signing
+    // may grow the list, which would leave a pointer behind.
+    int m_iOfferIndex = -1;
+    const CRules* m_pRules = nullptr;
+    const CRules* m_pAffiliateRules = nullptr;
+    CLeague* m_pAffiliateLeague = nullptr;
+    int m_iOfferSheetIndex = -1;
+    int m_iClauseTop = 0;
+};

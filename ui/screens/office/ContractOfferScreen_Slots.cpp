@@ -1,0 +1,346 @@
+// What the contract offer page's buttons do: copy the player's demand into the
+// page, put the stored terms back, write the page into the offer and ask the
+// player, submit the offer, or match another club's offer sheet. The club's
+// money reserved for an open offer is given back before the offer is
+// rewritten and taken again after, so each standing offer holds its first
+// year once.
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/office/ContractOfferScreen.h"
+#include "ui/widgets/MoneySpinBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace ContractOfferScreenSlotsLocal
+{
+// Days until a player decides on a submitted offer: the better he is against
+// the league's levels, the longer he looks around.
+int DecisionDays(const CPlayer& player, const CLeague* league)
+{
+    const double x = g_Random.NextReal();
+    const auto pick = [x](int a, int b, int c) { return x < 0.25 ? a : (x < 0.75 ? b : c); };
+    if (!league)
+        return pick(1, 2, 3);
+    const uint16_t position = static_cast<uint16_t>(std::max(0, player.m_iPosition));
+    if (player.m_iOverall < league->GetAverageLevelForPosition(position, false))
+        return pick(1, 2, 3);
+    if (player.m_iOverall < league->GetGoodLevelForPosition(position, false))
+        return pick(2, 3, 4);
+    return pick(4, 5, 7);
+}
+
+void SetQuietly(QSpinBox* box, int value)
+{
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->setValue(value);
+}
+} // namespace ContractOfferScreenSlotsLocal
+
+using namespace ContractOfferScreenSlotsLocal;
+
+bool ContractOfferScreen::IsOwnRestrictedFreeAgent() const
+{
+    return m_pRules && m_pRules->HasRestrictedFreeAgents() && !m_pPlayer->m_bUnrestrictedFreeAgent &&
+           IsOwnPlayer();
+}
+
+bool ContractOfferScreen::HasBoxesForLength() const
+{
+    return m_usLength >= 1 && m_usLength <= m_iMaxLength;
+}
+
+void ContractOfferScreen::WriteTerms(CContract& offer, bool minorsFromPage)
+{
+    const bool minorSalaries = m_pRules->HasMinorSalaries();
+    for (int n = 1; n <= m_usLength; ++n)
+    {
+        const MoneySpinBox* major = MajorBox(n);
+        const int main = major && major->value() > 0 ? major->value() : -1;
+        offer.SetYearSalary(n - 1, 0, main);
+        if (!minorSalaries)
+            offer.SetYearSalary(n - 1, 1, main);
+        if (!minorsFromPage)
+            continue;
+        if (m_pTwoWayBox->isChecked())
+        {
+            const MoneySpinBox* minor = MinorBox(n);
+            if (minor && minorSalaries)
+                offer.SetYearSalary(n - 1, 1, minor->value() > 0 ? minor->value() : -1);
+        }
+        else
+            offer.SetYearSalary(n - 1, 1, -1);
+    }
+    for (int slot = m_usLength; slot < CContract::kYearSlots; ++slot)
+    {
+        offer.SetYearSalary(slot, 0, -1);
+        offer.SetYearSalary(slot, 1, -1);
+    }
+}
+
+void ContractOfferScreen::WriteClauses(CContract& offer)
+{
+    offer.m_iStatus = CContract::StatusOffer;
+    offer.m_iContractTeamId = m_pTeam->GetId();
+    offer.m_bNoTradeClause = Box("NTC") && Box("NTC")->isChecked();
+    offer.m_bNoMovementClause = Box("NMC") && Box("NMC")->isChecked();
+    if (QComboBox* roles = Combo("RoleCombo"))
+        offer.m_iTeamRole = static_cast<uint16_t>(std::max(0, roles->currentIndex()));
+    const QComboBox* termination = Combo("TerminationCombo");
+    offer.m_iTerminationLeagueId = termination && termination->currentIndex() >= 0
+                                       ? termination->currentData().toInt()
+                                       : m_iTerminationLeague;
+    offer.m_bMinorOption = m_pMinorOptionBox->isChecked();
+}
+
+void ContractOfferScreen::SelectLength(int iNumber)
+{
+    if (QComboBox* lengths = Combo("LengthCombo"))
+        m_usLength = static_cast<uint16_t>(lengths->itemData(iNumber).toInt());
+    m_bLengthChanged = true;
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::SelectTerminationClause(int iNumber)
+{
+    if (QComboBox* termination = Combo("TerminationCombo"))
+        m_iTerminationLeague = termination->itemData(iNumber).toInt();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::UpdateContinueButton()
+{
+    const CContract* offer = Offer();
+    if (m_bMatchMode || !offer)
+        return;
+    if (!IsOwnRestrictedFreeAgent())
+        m_pSubmitButton->setEnabled(false);
+    if (offer->m_iStatus != CContract::StatusClosed && offer->m_iRoundsLeft > 0 && !m_bOfferBlocked &&
+        HasBoxesForLength())
+        m_pAskButton->setEnabled(true);
+}
+
+void ContractOfferScreen::SetTwoWay()
+{
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::SetMinorOption()
+{
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::GenerateEvenNumber()
+{
+    if (!g_pHelper)
+        return;
+    for (int n = 1; n <= m_iMaxLength; ++n)
+        if (MoneySpinBox* major = MajorBox(n))
+            SetQuietly(major, g_pHelper->RoundMoney(major->value(), true));
+}
+
+void ContractOfferScreen::MeetDemand()
+{
+    const CContract* offer = Offer();
+    if (m_bMatchMode || !offer)
+        return;
+    const int budget = FirstYearMoney();
+    m_usLength = offer->m_usAskedYears;
+    if (QComboBox* lengths = Combo("LengthCombo"))
+    {
+        const QSignalBlocker block(lengths);
+        lengths->setCurrentIndex(lengths->findData(int(m_usLength)));
+    }
+    for (const char* name : {"NTC", "NMC"})
+        if (QCheckBox* box = Box(name))
+        {
+            const QSignalBlocker block(box);
+            box->setChecked(qstrcmp(name, "NTC") == 0 ? offer->m_bAskNoTrade : offer->m_bAskNoMovement);
+        }
+    if (QComboBox* roles = Combo("RoleCombo"); roles && offer->m_iAskedRole >= 0)
+    {
+        const QSignalBlocker block(roles);
+        roles->setCurrentIndex(offer->m_iAskedRole);
+    }
+    m_pTwoWayBox->setChecked(false);
+    const int demand = offer->m_iAskedSalary;
+    bool overBudget = false;
+    for (int n = 1; n <= m_usLength; ++n)
+    {
+        SetQuietly(MajorBox(n), demand);
+        if (n == 1 && demand > budget)
+            overBudget = true;
+        if (n == 2 && demand > m_pTeam->GetPayrollRoomNextSeason())
+            overBudget = true;
+    }
+    if (m_pPlayer->AcceptsTwoWayTerms() && m_bTwoWayForced && g_pHelper)
+    {
+        int minors = g_pHelper->RoundMoney(demand / 11, true);
+        const int limit = m_pRules->GetEntryLevelMinorsMax();
+        if (limit > 0 && limit < minors)
+            minors = limit;
+        for (int n = 1; n <= m_usLength; ++n)
+            SetQuietly(MinorBox(n), minors);
+    }
+    if (m_pPlayer->m_iTerminationLeagueId != -1)
+        if (QComboBox* termination = Combo("TerminationCombo"))
+        {
+            const QSignalBlocker block(termination);
+            termination->setCurrentIndex(
+                std::max(0, termination->findData(m_pPlayer->m_iTerminationLeagueId)));
+        }
+    updateScreen();
+    // The page now shows terms the player has not answered yet.
+    UpdateContinueButton();
+    if (overBudget)
+        emit openMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"),
+                               QString(), QString());
+}
+
+void ContractOfferScreen::ResetChanges()
+{
+    const CContract* offer = Offer();
+    if (m_bMatchMode || !offer)
+        return;
+    m_usLength = offer->GetRemainingYears();
+    if (QComboBox* lengths = Combo("LengthCombo"))
+    {
+        const QSignalBlocker block(lengths);
+        lengths->setCurrentIndex(lengths->findData(int(m_usLength)));
+    }
+    m_pTwoWayBox->setChecked(offer->IsTwoWay());
+    for (int n = 1; n <= m_usLength; ++n)
+    {
+        SetQuietly(MajorBox(n), offer->GetYearSalary(n - 1, 0));
+        SetQuietly(MinorBox(n), offer->GetYearSalary(n - 1, 1));
+    }
+    if (QComboBox* termination = Combo("TerminationCombo"))
+    {
+        const QSignalBlocker block(termination);
+        termination->setCurrentIndex(0);
+    }
+    for (const char* name : {"NTC", "NMC"})
+        if (QCheckBox* box = Box(name))
+        {
+            const QSignalBlocker block(box);
+            box->setChecked(qstrcmp(name, "NTC") == 0 ? offer->m_bNoTradeClause : offer->m_bNoMovementClause);
+        }
+    if (QComboBox* roles = Combo("RoleCombo"))
+    {
+        const QSignalBlocker block(roles);
+        roles->setCurrentIndex(offer->m_iTeamRole);
+    }
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::AskForRespond()
+{
+    CContract* offer = Offer();
+    if (!offer || m_bMatchMode || !HasBoxesForLength())
+        return;
+    m_pTeam->ReleaseOfferMoney(*offer);
+    WriteTerms(*offer, true);
+    WriteClauses(*offer);
+    offer->m_bAskedForResponse = true;
+    offer->m_bAgreed = false;
+    const bool accepted = m_pPlayer->AskForResponse(offer);
+    offer = Offer();
+    offer->m_bAnswerReady = accepted;
+    m_pTeam->ReserveOfferMoney(*offer);
+    m_bLengthChanged = false;
+    m_bAnswerShown = true;
+    updateScreen();
+}
+
+void ContractOfferScreen::ContinueSlot()
+{
+    CContract* offer = Offer();
+    if (!offer || m_bMatchMode || !HasBoxesForLength())
+        return;
+    const int phase = m_pLeague->GetSeasonPhase();
+    const bool own = IsOwnPlayer();
+    const bool immediate = offer->GetKind() == CContract::KindJunior ||
+                           ((phase == 0 || phase == 1) && !own && m_pPlayer->IsRightsHeldElsewhere(m_pTeam));
+    m_pTeam->ReleaseOfferMoney(*offer);
+    if (immediate)
+    {
+        WriteTerms(*offer, false);
+        for (int n = 1; n <= m_usLength; ++n)
+            offer->SetYearSalary(n - 1, 1, -1);
+        WriteClauses(*offer);
+        if (offer->m_bNoTradeClause)
+            offer->PickNoTradeTeams(m_pPlayer);
+        if (offer->m_iRoundsLeft == 0)
+            offer->m_iRoundsLeft = 1;
+        if (own)
+            offer->m_iStatus = CContract::StatusNext;
+        else
+        {
+            m_pTeam->ReserveOfferMoney(*offer);
+            m_pPlayer->SignContract(offer, false, true);
+        }
+    }
+    else
+    {
+        if (m_pRules->HasRestrictedFreeAgents() && !m_pPlayer->m_bUnrestrictedFreeAgent)
+        {
+            WriteTerms(*offer, true);
+            WriteClauses(*offer);
+        }
+        offer->m_bAskedForResponse = true;
+        offer->m_bAgreed = true;
+        if (offer->m_iRoundsLeft == 0)
+            offer->m_iRoundsLeft = 1;
+        m_pTeam->ReserveOfferMoney(*offer);
+        const bool severalManagers = g_pSim && g_pSim->World().m_bSeveralHumanManagers;
+        if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
+        {
+            offer->m_iDecisionDays = 0;
+            m_pPlayer->DecideOnContractOffers();
+        }
+        else
+            offer->m_iDecisionDays = DecisionDays(*m_pPlayer, m_pLeague);
+    }
+    emit openBackSlot();
+}
+
+void ContractOfferScreen::CancelSlot()
+{
+    CContract* offer = Offer();
+    if (offer && !m_bOfferExists)
+    {
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = m_pTeam->GetId();
+        offer->m_bAskedForResponse = false;
+    }
+    close();
+}
+
+void ContractOfferScreen::MatchOfferSheetSlot()
+{
+    if (!m_bMatchMode || m_iOfferSheetIndex < 0)
+        return;
+    // The club's own talks end: the sheet's terms become his contract.
+    if (CContract* own = Offer())
+        m_pTeam->WithdrawContractOffer(*own);
+    CContract* sheet = m_pPlayer->GetContractAt(static_cast<uint16_t>(m_iOfferSheetIndex));
+    m_pTeam->match_offer_sheet(m_pPlayer, sheet);
+    m_bMatchMode = false;
+    m_iOfferSheetIndex = -1;
+    emit openHomeScreen(false);
+}
