@@ -611,14 +611,6 @@ public:
     void TieStrengthToHeight();
     // One junior year with the club: 3,000 in a Canadian junior league, else 1,000.
     void AddJuniorContract(int team);
-    // A contract the world writes without a negotiation (CPlayer_NewContract.cpp):
-    // the current contract ends today and a new current one with the franchise
-    // club takes its place: in a professional league with byMarket his own terms
-    // under the league's rules, else a junior contract. years 0: the length
-    // follows the terms (or a draw for a junior contract). Nothing happens
-    // without a franchise club.
-    void CreateNewContract(bool byMarket, short years, bool standardOnly, bool atLeastOneYear,
-                           bool noExperienceCut);
     // Overall rating, potential, ability, scouting error and reputation of a new player.
     void CalcNewPlayerValues();
 
