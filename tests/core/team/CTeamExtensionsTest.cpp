@@ -151,3 +151,37 @@ TEST_F(CTeamExtensions, AffordableExtensionIsSignedAsTheNextContract)
     EXPECT_EQ(next->m_iSalaryLimit, next->GetYearSalary(0, 0)) << "no front-loading without a cap";
     EXPECT_EQ(m_pClub->CountSignedExtensions(), 1);
 }
+
+TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
+{
+    m_pRules->SetEntryLevelContracts(true);
+    m_pClub->m_iBudget = 10000000;
+    auto centre = [&](CPlayer* p, double ability, double potential)
+    {
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        p->SetAttribute(CPlayer::AttrAging, 20); // still growing
+        p->m_dAbility = ability;
+        p->m_dPotential = potential;
+        return p;
+    };
+    centre(Signed(m_pClub, m_pClub, {500000}), 3.0, 3.0); // the weakest centre
+    auto prospect = [&](double ability, double potential)
+    {
+        CPlayer* p = centre(Signed(nullptr, nullptr, {}), ability, potential);
+        p->SetBirthDate(1994, 5, 5);
+        p->SetRightsHolder(m_pLeague->GetId(), m_pClub->m_iId);
+        return p;
+    };
+    CPlayer* good = prospect(5.0, 7.0);
+    CPlayer* better = prospect(5.0, 8.0);
+    CPlayer* unlikely = prospect(4.0, 4.0); // too little promise
+
+    m_pClub->SignRightsPlayers();
+    EXPECT_GE(m_pClub->GetContractOffer(better->m_iId), 0);
+    EXPECT_LT(m_pClub->GetContractOffer(good->m_iId), 0) << "one a day";
+    m_pClub->SignRightsPlayers();
+    EXPECT_GE(m_pClub->GetContractOffer(good->m_iId), 0) << "the next day the next one";
+    m_pClub->SignRightsPlayers();
+    EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
+}
