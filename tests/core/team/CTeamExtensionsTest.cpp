@@ -185,3 +185,30 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
     m_pClub->SignRightsPlayers();
     EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
 }
+
+TEST_F(CTeamExtensions, BrokenOffTalksWithAnExpiringPlayerOpenAgain)
+{
+    auto talks = [&](bool endedByTeam)
+    {
+        CPlayer* p = Signed(m_pClub, m_pClub, {500000});
+        CContract* c = p->AppendContract();
+        c->m_iContractTeamId = m_pClub->m_iId;
+        c->m_iStatus = CContract::StatusClosed;
+        c->m_iAskedSalary = 700000;
+        c->m_bEndedByTeam = endedByTeam;
+        return p;
+    };
+    CPlayer* reopened = talks(false);
+    CPlayer* endedByManager = talks(true);
+    CPlayer* extended = talks(false);
+    extended->AppendContract()->m_iStatus = CContract::StatusNext;
+
+    g_Random.ScriptReals({1.0});
+    m_pClub->ReopenExpiringTalks();
+    const CContract& again = reopened->m_vContracts[1];
+    EXPECT_EQ(again.m_iStatus, CContract::StatusOffer);
+    EXPECT_EQ(again.m_iRoundsLeft, 12) << "trunc(5 x 1 + 7)";
+    EXPECT_EQ(again.m_iPreviousAnswer, 99);
+    EXPECT_EQ(endedByManager->GetContractCount(), 1) << "talks he ended himself are dropped";
+    EXPECT_EQ(extended->m_vContracts[1].m_iStatus, CContract::StatusClosed) << "already extended";
+}
