@@ -11,6 +11,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
 
 namespace DraftRunLocal
 {
@@ -29,6 +30,35 @@ QList<CLeague*> DraftingLeagues(int draft)
         if (l && l->IsActive() && (l->GetDraftOneId() == draft || l->GetDraftTwoId() == draft))
             out.append(l);
     return out;
+}
+
+// Whether a pick list ((row, issuing club) pairs) names a pick of a club
+// whose league holds this draft in that slot.
+bool ListsPickOfDraft(const QVector<int>& picks, int draft, bool firstDraft)
+{
+    for (int at = 0; at + 1 < picks.size(); at += 2)
+        if (const CTeam* issuer = DATABASE::GetTeam(picks.at(at + 1)))
+            if (const CLeague* league = issuer->GetLeague())
+                if ((firstDraft ? league->GetDraftOneId() : league->GetDraftTwoId()) == draft)
+                    return true;
+    return false;
+}
+
+// A pick is named by its row in the issuing club's table, and the rows move
+// on when the draft is over: an offer still waiting would then trade another
+// season's pick, so it is called off.
+void VoidOffersListingPicksOf(int draft)
+{
+    for (CTradeOffer* offer : g_TradeOffers)
+    {
+        if (!offer || offer->GetState() == CTradeOffer::StateFree)
+            continue;
+        if (ListsPickOfDraft(offer->m_vecProposerPicks, draft, true) ||
+            ListsPickOfDraft(offer->m_vecPartnerPicks, draft, true) ||
+            ListsPickOfDraft(offer->m_vecProposerPicksTwo, draft, false) ||
+            ListsPickOfDraft(offer->m_vecPartnerPicksTwo, draft, false))
+            offer->SetState(CTradeOffer::StateFree);
+    }
 }
 } // namespace DraftRunLocal
 
@@ -61,6 +91,8 @@ void CDraft::FinishDraft()
     using namespace DraftRunLocal;
     const bool amateur = !m_bInitialDraft && !m_bExpansionDraft;
     const QList<CLeague*> leagues = DraftingLeagues(m_iId);
+    if (amateur)
+        VoidOffersListingPicksOf(m_iId);
     if (amateur)
         for (CLeague* league : leagues)
             for (CTeam* team : g_Teams)

@@ -151,3 +151,64 @@ TEST_F(CTeamExtensions, AffordableExtensionIsSignedAsTheNextContract)
     EXPECT_EQ(next->m_iSalaryLimit, next->GetYearSalary(0, 0)) << "no front-loading without a cap";
     EXPECT_EQ(m_pClub->CountSignedExtensions(), 1);
 }
+
+TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
+{
+    m_pRules->SetEntryLevelContracts(true);
+    m_pClub->m_iBudget = 10000000;
+    auto centre = [&](CPlayer* p, double ability, double potential)
+    {
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        p->SetAttribute(CPlayer::AttrAging, 20); // still growing
+        p->m_dAbility = ability;
+        p->m_dPotential = potential;
+        return p;
+    };
+    centre(Signed(m_pClub, m_pClub, {500000}), 3.0, 3.0); // the weakest centre
+    auto prospect = [&](double ability, double potential)
+    {
+        CPlayer* p = centre(Signed(nullptr, nullptr, {}), ability, potential);
+        p->SetBirthDate(1994, 5, 5);
+        p->SetRightsHolder(m_pLeague->GetId(), m_pClub->m_iId);
+        return p;
+    };
+    CPlayer* good = prospect(5.0, 7.0);
+    CPlayer* better = prospect(5.0, 8.0);
+    CPlayer* unlikely = prospect(4.0, 4.0); // too little promise
+
+    m_pClub->SignRightsPlayers();
+    EXPECT_GE(m_pClub->GetContractOffer(better->m_iId), 0);
+    EXPECT_LT(m_pClub->GetContractOffer(good->m_iId), 0) << "one a day";
+    m_pClub->SignRightsPlayers();
+    EXPECT_GE(m_pClub->GetContractOffer(good->m_iId), 0) << "the next day the next one";
+    m_pClub->SignRightsPlayers();
+    EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
+}
+
+TEST_F(CTeamExtensions, BrokenOffTalksWithAnExpiringPlayerOpenAgain)
+{
+    auto talks = [&](bool endedByTeam)
+    {
+        CPlayer* p = Signed(m_pClub, m_pClub, {500000});
+        CContract* c = p->AppendContract();
+        c->m_iContractTeamId = m_pClub->m_iId;
+        c->m_iStatus = CContract::StatusClosed;
+        c->m_iAskedSalary = 700000;
+        c->m_bEndedByTeam = endedByTeam;
+        return p;
+    };
+    CPlayer* reopened = talks(false);
+    CPlayer* endedByManager = talks(true);
+    CPlayer* extended = talks(false);
+    extended->AppendContract()->m_iStatus = CContract::StatusNext;
+
+    g_Random.ScriptReals({1.0});
+    m_pClub->ReopenExpiringTalks();
+    const CContract& again = reopened->m_vContracts[1];
+    EXPECT_EQ(again.m_iStatus, CContract::StatusOffer);
+    EXPECT_EQ(again.m_iRoundsLeft, 12) << "trunc(5 x 1 + 7)";
+    EXPECT_EQ(again.m_iPreviousAnswer, 99);
+    EXPECT_EQ(endedByManager->GetContractCount(), 1) << "talks he ended himself are dropped";
+    EXPECT_EQ(extended->m_vContracts[1].m_iStatus, CContract::StatusClosed) << "already extended";
+}

@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -148,4 +149,28 @@ TEST_F(CDraftRun, ResetEmptiesTheClassAndSortOrdersIt)
     EXPECT_TRUE(m_Draft.m_lstClass.isEmpty());
     EXPECT_EQ(m_Draft.GetCurrentRound(), 0);
     EXPECT_EQ(m_Draft.GetCurrentPick(), 0);
+}
+
+TEST_F(CDraftRun, FinishedDraftCallsOffOffersTradingItsPicks)
+{
+    CLeague* other = m_World.AddLeague();
+    auto* draft = new CDraft;
+    draft->m_iId = g_Drafts.append(draft);
+    m_pLeague->m_iDraftOneId = draft->m_iId;
+    other->m_iDraftOneId = -1;
+    other->m_iDraftTwoId = -1;
+    CTeam* club = m_World.AddTeam(m_pLeague);
+    CTeam* elsewhere = m_World.AddTeam(other);
+
+    CTradeOffer* firstPick = m_World.AddTradeOffer(CTradeOffer::StateComputerProposal);
+    firstPick->AddPartnerPick(0, club->m_iId);
+    CTradeOffer* secondSlot = m_World.AddTradeOffer(CTradeOffer::StateHumanProposal);
+    secondSlot->AddProposerPickTwo(0, club->m_iId); // the league's second draft is another one
+    CTradeOffer* otherLeague = m_World.AddTradeOffer(CTradeOffer::StateAccepted);
+    otherLeague->AddProposerPick(0, elsewhere->m_iId);
+
+    draft->FinishDraft();
+    EXPECT_EQ(firstPick->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(secondSlot->GetState(), CTradeOffer::StateHumanProposal);
+    EXPECT_EQ(otherLeague->GetState(), CTradeOffer::StateAccepted);
 }
