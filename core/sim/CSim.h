@@ -179,6 +179,9 @@ public:
     // --- Shots (CSim_Shot*.cpp, CSim_Goal.cpp) ---
     // The carrier of the side shoots: the step's text of the shot and what came of it.
     QString HandleShot(int side, bool followUp);
+    // The range class of a shot from the zone (0 close .. 3 long range); the slot and the zones
+    // around it are drawn.
+    static int DrawShotRange(int zone);
     // A shot of the side went wide: who gets the puck where it ends up.
     QString ResolveMissedShot(int side);
     // A shot of the side was blocked by the opponent of the action.
@@ -238,6 +241,29 @@ public:
     void LeavePuckLoose(int zone);
     // Credits one counter pair to the shooting side's and the other side's skaters on and off the ice.
     void CreditIceCounts(int shootingSide, std::initializer_list<int> forCounts);
+
+    // --- Stoppages, skating, dump-ins (CSim_Stoppages.cpp, CSim_Move.cpp, CSim_DumpClear.cpp) ---
+    QString HandleGiveaway();
+    QString HandleTakeaway();
+    QString HandleOffside();
+    QString HandleFrozenPuck();
+    QString HandlePuckOverGlass(int side);
+    QString HandleIcing(int side);
+    // The carrier skates forward, across or back, unless his opponent takes the puck or stops him.
+    QString HandleMove(int side);
+    // The carrier sends the puck into the other end, or out of his own.
+    QString HandleDumpIn(int side);
+    QString HandleClear(int side);
+    // The carrier passes to a team-mate; a pass out of the own half may send the receiver in alone.
+    QString HandlePass(int side);
+    // The faceoff spot nearest to where play stopped (a middle-column zone draws its side).
+    int StoppageFaceoffZone();
+    // Play stops: nobody has the puck and the next step is a faceoff in the zone.
+    void StopPlayForFaceoff(int zone);
+    // The other side takes the puck, with the new carrier.
+    void HandOverPuck(CPlayer* newCarrier);
+    // How easily a puck sent from the own half ices: never for a side short-handed or past the red line.
+    int IcingAllowance(int side, int attribute) const;
     // --- end of the game in play ---
 
     // --- The board after a game (CSim_BoardReaction.cpp) ---

@@ -71,8 +71,9 @@ void CSim::RunPlayStep(QStringList& lines)
             if (g_Random.NextReal() <= 0.15 * g.tacticReals[CGameInPlay::TempoFactor])
                 ++g.stepSeconds;
             g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : 6;
-            if (g.currentAction == kShotAction)
+            switch (g.currentAction)
             {
+            case kShotAction:
                 g.shotSequence = 0;
                 do
                 {
@@ -80,9 +81,41 @@ void CSim::RunPlayStep(QStringList& lines)
                     if (g.shotSequence == 0)
                         g.shotSequence = 2;
                 } while (g.shotSequence < 2);
-            }
-            else
+                break;
+            case 3:
+                text += HandleGiveaway();
+                break;
+            case 4:
+                text += HandleTakeaway();
+                break;
+            case 7:
+                text += HandleOffside();
+                break;
+            case 8:
+                text += HandleFrozenPuck();
+                break;
+            case 9:
+                text += HandlePuckOverGlass(side);
+                break;
+            case 10:
+                text += HandlePass(side);
+                break;
+            case 11:
+                text += HandleMove(side);
+                break;
+            case 12:
+                text += HandleDumpIn(side);
+                break;
+            case 13:
+                text += HandleClear(side);
+                break;
+            case 14:
+                text += HandleIcing(side);
+                break;
+            default:
                 ++g.stepSeconds; // the play of an action whose handler the engine does not have yet
+                break;
+            }
             g.lastAction = g.currentAction;
         }
     }

@@ -42,29 +42,6 @@ ShotWeights BaseShotWeights(const CLeague& league, int range, bool followUp)
             a[CLeague::EngineMisses1 + range], a[CLeague::EngineBlocks1 + range]};
 }
 
-int RangeOfZone(int zone)
-{
-    switch (zone)
-    {
-    case 22:
-    case 23:
-    case 24:
-        return 1;
-    case 20:
-        return g_Random.NextReal() <= 0.5 ? 0 : 1;
-    case 19:
-    case 21:
-        return g_Random.NextReal() <= 0.24 ? 0 : 1;
-    case 17:
-        return g_Random.NextReal() <= 0.5 ? 1 : 2;
-    case 16:
-    case 18:
-        return g_Random.NextReal() <= 0.24 ? 1 : 2;
-    default:
-        return 3;
-    }
-}
-
 CSim::PairPhrase RangeLine(int range, int zone)
 {
     switch (range)
@@ -93,6 +70,29 @@ double DeflectionChance(int zone, int shooterSlot)
 
 using namespace CSimShotLocal;
 
+int CSim::DrawShotRange(int zone)
+{
+    switch (zone)
+    {
+    case 22:
+    case 23:
+    case 24:
+        return 1;
+    case 20:
+        return g_Random.NextReal() <= 0.5 ? 0 : 1;
+    case 19:
+    case 21:
+        return g_Random.NextReal() <= 0.24 ? 0 : 1;
+    case 17:
+        return g_Random.NextReal() <= 0.5 ? 1 : 2;
+    case 16:
+    case 18:
+        return g_Random.NextReal() <= 0.24 ? 1 : 2;
+    default:
+        return 3;
+    }
+}
+
 QString CSim::HandleShot(int s, bool followUp)
 {
     CGameInPlay& g = m_Play;
@@ -102,7 +102,7 @@ QString CSim::HandleShot(int s, bool followUp)
     const CLeague& league = ShotLeague(g.league);
     CPlayer* shooter = g.puckCarrier;
     if (g.shotKind == -1)
-        g.shotKind = RangeOfZone(g.zone);
+        g.shotKind = DrawShotRange(g.zone);
     const int range = g.shotKind;
 
     ShotWeights w = BaseShotWeights(league, range, followUp);

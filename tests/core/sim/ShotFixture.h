@@ -45,6 +45,14 @@ protected:
         g.defenderWeight = 1.0;
     }
 
+    // The home side has the puck in the zone at the start of a step, with no change of lines asked for.
+    void PlayFrom(int zone)
+    {
+        ShootFrom(CGameInPlay::Home, zone, -1);
+        Play().stepSeconds = 0;
+        Play().changeOpportunity = {};
+    }
+
     // Every player of both sides on the ice and his game rating.
     void SetOnIce(int attribute, int value)
     {
