@@ -1,5 +1,7 @@
 #include "ui/screens/player/PlayerMoves.h"
 
+#include "core/database/CCity.h"
+#include "core/database/CState.h"
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
@@ -230,5 +232,36 @@ TEST_F(PlayerMoves, TheOfferEntryShowsTheRefusalInAMessage)
     EXPECT_EQ(message[0][1].toString(), QStringLiteral("Manage Transactions is set to AI!"));
     EXPECT_EQ(message[0][3].toString(), QStringLiteral("Cancel"));
     EXPECT_EQ(offer.size(), 0);
+}
+TEST_F(PlayerMoves, ATransferForAForeignerNeedsAFreeForeignerSlot)
+{
+    CNation* canada = world.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 0, 100);
+    CNation* sweden = world.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 100);
+    CState* ontario = world.AddState(canada->m_iId, QStringLiteral("Ontario"), QStringLiteral("ON"));
+    CCity* city = world.AddCity(ontario->m_iId, QStringLiteral("Toronto"), 1000);
+    alpha->m_iCityId = city->m_iId;
+    majorRules->m_iMaxForeignPlayers = 0;
+    majorRules->m_iMaxForeignPlayersAbroad = 0;
+    CPlayer* swede = AddSkater(beta, "Swede");
+    swede->m_iNationId = static_cast<uint16_t>(sweden->m_iId);
+    ASSERT_TRUE(major->IsPlayerForeigner(swede, alpha));
+    ASSERT_FALSE(alpha->HasForeignerSlotFree());
+
+    g_iSelectedPlayer = swede->GetId();
+    ::PlayerInfoScreen screen(nullptr);
+    QSignalSpy message(&screen, &::PlayerFrame::openMessageDialog);
+    QSignalSpy trade(&screen, &::PlayerFrame::openTradeOfferScreen);
+    screen.openTransferSlot();
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message[0][1].toString(), QStringLiteral("Too many Foreigners on the Active Roster."));
+    EXPECT_EQ(trade.size(), 0);
+
+    // With room for 99 the limit never refuses.
+    majorRules->m_iMaxForeignPlayers = 99;
+    majorRules->m_iMaxForeignPlayersAbroad = 99;
+    screen.openTransferSlot();
+    EXPECT_EQ(message.size(), 1);
+    EXPECT_EQ(trade.size(), 1);
+    EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
 }
 } // namespace player_moves_test
