@@ -536,6 +536,26 @@ TEST_F(LeagueEditScreen, TheComputerManagerToolCallsUpAMissingGoalieInTheLeagueO
     EXPECT_EQ(goalie->GetRosterStatus(), 0);
 }
 
+TEST_F(LeagueEditScreen, InACanadianJuniorLeagueTheNewContractsAreJuniorContracts)
+{
+    major->m_iJuniorType = CLeague::KindMajorJunior;
+    CPlayer* player = world.AddPlayer();
+    player->m_iPosition = CPlayer::PosCentre;
+    player->SetTeamId(clubs[5]->GetId());
+    player->SetFranchiseTeamId(clubs[5]->GetId());
+    CContract* old = player->AppendContract();
+    old->m_iContractTeamId = clubs[5]->GetId();
+    ::LeagueEditScreen screen(nullptr);
+    screen.calcContractSlot();
+    ASSERT_EQ(player->GetContractCount(), 2);
+    EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusEnded);
+    const CContract* current = player->GetContract();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->m_iKind, CContract::KindJunior);
+    EXPECT_EQ(current->m_iContractTeamId, clubs[5]->GetId());
+    EXPECT_EQ(current->GetYearSalary(0, 0), 3000);
+}
+
 // --- Next season page ---
 
 TEST_F(LeagueEditScreen, TheNextSeasonPageOffersEditLeagueToACommissionerOnly)
