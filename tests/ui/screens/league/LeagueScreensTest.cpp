@@ -123,14 +123,6 @@ protected:
         s_pScreens->openStartScreen();
         Settle();
     }
-    template <class Screen> static void SetRow()
-    {
-        BaseScreen::SetScreenFactory(
-            Screen::kScreenType,
-            {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
-             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-             { return new Screen(entry, parent); }});
-    }
     static QPushButton* Button(const QString& name, const QString& text)
     {
         for (QPushButton* button : s_pScreens->CurrentScreen()->findChildren<QPushButton*>(name))

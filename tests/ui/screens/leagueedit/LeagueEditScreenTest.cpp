@@ -1,9 +1,12 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "app/UpperArea.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/people/CContract.h"
 #include "core/transactions/CDraft.h"
+#include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 
@@ -584,4 +587,40 @@ TEST_F(LeagueEditScreen, TheNextSeasonPageRecordsNoHistory)
     }
     EXPECT_EQ(g_iHistoryCount, before);
 }
+// The shell opens the season page and, from its EDIT LEAGUE tab, the editor.
+class LeagueEditScreenShell : public ScreenShell<EditorWorld>
+{
+protected:
+    void SetUp() override
+    {
+        // Another suite of this program may stand in screens of its own.
+        SetRow<::LeagueEditScreen>();
+        SetRow<NextSeasonScreen>();
+        s_pScreens->openStartScreen();
+        Settle();
+        ResetHistory();
+    }
+    void TearDown() override
+    {
+        s_pScreens->openStartScreen();
+        Settle();
+    }
+};
+
+TEST_F(LeagueEditScreenShell, EditLeagueLeadsFromTheSeasonPageToTheEditor)
+{
+    s_pScreens->openNextSeasonScreen(false);
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), NextSeasonScreen::kScreenType);
+    auto* edit = s_pScreens->CurrentScreen()->findChild<QPushButton*>(QStringLiteral("tab_first"));
+    ASSERT_NE(edit, nullptr);
+    edit->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), ::LeagueEditScreen::kScreenType);
+    auto* editor = qobject_cast<::LeagueEditScreen*>(s_pScreens->CurrentScreen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetLeagueId(), major->GetId());
+    EXPECT_EQ(editor->GetPage(), ::LeagueEditScreen::PageLeague);
+    EXPECT_TRUE(editor->CanEdit());
+}
+
 } // namespace league_edit_screen_test
