@@ -114,15 +114,9 @@ protected:
         SetRow<LeagueInfoScreen>();
         SetRow<LeagueSettingsScreen>();
         SetRow<SettingsScreen>();
-        s_pScreens->openStartScreen();
-        Settle();
-        ResetHistory();
+        BackToStart(true);
     }
-    void TearDown() override
-    {
-        s_pScreens->openStartScreen();
-        Settle();
-    }
+    void TearDown() override { BackToStart(false); }
     static QPushButton* Button(const QString& name, const QString& text)
     {
         for (QPushButton* button : s_pScreens->CurrentScreen()->findChildren<QPushButton*>(name))

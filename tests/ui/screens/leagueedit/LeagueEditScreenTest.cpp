@@ -596,15 +596,9 @@ protected:
         // Another suite of this program may stand in screens of its own.
         SetRow<::LeagueEditScreen>();
         SetRow<NextSeasonScreen>();
-        s_pScreens->openStartScreen();
-        Settle();
-        ResetHistory();
+        BackToStart(true);
     }
-    void TearDown() override
-    {
-        s_pScreens->openStartScreen();
-        Settle();
-    }
+    void TearDown() override { BackToStart(false); }
 };
 
 TEST_F(LeagueEditScreenShell, EditLeagueLeadsFromTheSeasonPageToTheEditor)
