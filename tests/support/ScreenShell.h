@@ -2,6 +2,7 @@
 
 #include "app/BaseScreen.h"
 #include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
 #include "support/TestFolders.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,25 @@ protected:
     static BaseScreen* Screens() { return s_pScreens; }
     // Lets the closed screens and dialogs go (and record themselves).
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Back on the start screen, its predecessor gone; with freshHistory the
+    // navigation history starts anew too.
+    static void BackToStart(bool freshHistory)
+    {
+        s_pScreens->openStartScreen();
+        Settle();
+        if (freshHistory)
+            ResetHistory();
+    }
+    // Puts the screen class into the shell's table under its type (another
+    // suite of the program may have put a stand-in there).
+    template <class Screen> static void SetRow()
+    {
+        BaseScreen::SetScreenFactory(
+            Screen::kScreenType,
+            {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
+             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+             { return new Screen(entry, parent); }});
+    }
 
     static inline TestFolders* s_pFolders = nullptr;
     static inline BaseScreen* s_pScreens = nullptr;

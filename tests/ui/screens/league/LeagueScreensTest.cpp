@@ -114,23 +114,9 @@ protected:
         SetRow<LeagueInfoScreen>();
         SetRow<LeagueSettingsScreen>();
         SetRow<SettingsScreen>();
-        s_pScreens->openStartScreen();
-        Settle();
-        ResetHistory();
+        BackToStart(true);
     }
-    void TearDown() override
-    {
-        s_pScreens->openStartScreen();
-        Settle();
-    }
-    template <class Screen> static void SetRow()
-    {
-        BaseScreen::SetScreenFactory(
-            Screen::kScreenType,
-            {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
-             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-             { return new Screen(entry, parent); }});
-    }
+    void TearDown() override { BackToStart(false); }
     static QPushButton* Button(const QString& name, const QString& text)
     {
         for (QPushButton* button : s_pScreens->CurrentScreen()->findChildren<QPushButton*>(name))
