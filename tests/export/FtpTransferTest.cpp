@@ -223,9 +223,9 @@ TEST_F(FtpTransferServer, ListsOnlyTheFilesThatAreNotEmpty)
 
     const QString target = QDir(m_Local.path()).filePath(QStringLiteral("TromsøHawks.dat"));
     Local(QStringLiteral("TromsøHawks.dat"), "old content");
-    const Outcome d =
-        RunToEnd(m_Ftp, [&]
-            { m_Ftp.Download(At(QStringLiteral("/league")), QStringLiteral("TromsøHawks.dat"), target); });
+    const Outcome d = RunToEnd(
+        m_Ftp,
+        [&] { m_Ftp.Download(At(QStringLiteral("/league")), QStringLiteral("TromsøHawks.dat"), target); });
     ASSERT_TRUE(d.finished);
     EXPECT_FALSE(d.error);
     QFile f(target);

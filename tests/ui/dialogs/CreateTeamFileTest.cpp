@@ -240,9 +240,8 @@ TEST_P(CreateTeamFileUpload, SendsTheFileUnchanged)
     EXPECT_EQ(messages[1].at(0).toString(), QStringLiteral("Attention"));
     EXPECT_EQ(messages[1].at(1).toString(), QStringLiteral("Upload Finished."));
     const QString name = QString::fromUtf8(c.club) + QStringLiteral("Hawks.dat");
-    EXPECT_EQ(
-        FileBytes(m_Server.Root().filePath(QString::fromLatin1(c.serverFolder) + QLatin1Char('/') + name)),
-        FileBytes(QDir(TeamFiles()).filePath(name)));
+    EXPECT_EQ(FileBytes(m_Server.Root().filePath(QDir(QString::fromLatin1(c.serverFolder)).filePath(name))),
+              FileBytes(QDir(TeamFiles()).filePath(name)));
     EXPECT_TRUE(d->UploadButton()->isEnabled());
     EXPECT_FALSE(d->DownloadButton()->isEnabled());
     // The world keeps the host alone.
