@@ -126,6 +126,27 @@ public:
     // True when round(weight x percent / 100) >= u x scale; no draw for a
     // weight of 0 or less.
     bool RollChance(int scale, int weight, int percent) const;
+    // The steps the in-game and the clubs' daily injury draw share.
+    // The chance weight from the player's proneness figures, at most 300.
+    static int GetInjuryBaseWeight(const CPlayer& player);
+    // What an older player's age adds to the weight.
+    static int GetInjuryAgeWeight(int age);
+    // A player of little proneness gets hurt far less: weight 10 at proneness
+    // 10 or less, a quarter of it up to 50.
+    static int DampInjuryWeight(int weight, int proneness);
+    // Where the length draw u falls: no injury below noneBelow, a short one
+    // below mediumFrom, a long one from longFrom (or above it when not
+    // longInclusive), a medium one between.
+    struct InjuryBands
+    {
+        double noneBelow;
+        double mediumFrom;
+        double longFrom;
+        bool longInclusive;
+    };
+    // An injury length in days: u picks the band, then t the row and v the
+    // day inside it (t and v only outside the no-injury band).
+    int DrawInjuryLength(const InjuryBands& bands) const;
     bool IsInjuryStopForManager(int playerId) const;
     bool IsDayToDayStopForManager(int playerId) const;
     bool IsDraftDayForManager() const;

@@ -58,6 +58,63 @@ bool CHelper::RollChance(int scale, int weight, int percent) const
     return chance >= g_Random.NextReal() * scale;
 }
 
+int CHelper::GetInjuryBaseWeight(const CPlayer& player)
+{
+    const int figures = player.m_iInjuryProneness + player.m_iLegProneness + 2 * player.m_iTorsoProneness;
+    return std::min(300, figures / 8 + 100);
+}
+
+int CHelper::GetInjuryAgeWeight(int age)
+{
+    if (age > 40)
+        return 50;
+    if (age > 38)
+        return 30;
+    if (age > 34)
+        return 20;
+    if (age > 32)
+        return 10;
+    return 0;
+}
+
+int CHelper::DampInjuryWeight(int weight, int proneness)
+{
+    if (proneness <= 10)
+        return 10;
+    if (proneness <= 50)
+        return weight / 4;
+    return weight;
+}
+
+int CHelper::DrawInjuryLength(const InjuryBands& bands) const
+{
+    const double u = g_Random.NextReal();
+    if (u < bands.noneBelow)
+        return 0;
+    const double t = g_Random.NextReal();
+    const double v = g_Random.NextReal();
+    // Each row: first day and span; the last day comes only with v = 1.
+    int first;
+    int span;
+    const bool longInjury = bands.longInclusive ? u >= bands.longFrom : u > bands.longFrom;
+    if (u < bands.mediumFrom)
+    {
+        first = t < 0.5 ? 1 : 3;
+        span = t < 0.5 ? 7 : 5;
+    }
+    else if (!longInjury)
+    {
+        first = t < 0.5 ? 8 : t < 0.75 ? 14 : 22;
+        span = 31 - first;
+    }
+    else
+    {
+        first = t < 0.5 ? 31 : t < 0.75 ? 61 : 91;
+        span = 366 - first;
+    }
+    return static_cast<int>(first + span * v);
+}
+
 namespace
 {
 CPersonnel* HumanManager()

@@ -112,6 +112,18 @@ public:
     // A value of a stored table; 0 outside its rows.
     int GetTableValue(StoredTable table, int row, int column, int rowWidth) const;
 
+    // The gate, once when the game starts: attendance from the home club's
+    // basis, prices, market, fans, the weekday and last season's record, and
+    // the four revenues (CGame_Gate.cpp).
+    void CalculateAttendance();
+    // Tries to hurt a player exposed on the ice during this game; kind 0 asks
+    // for an injury of the second class, 1 of the third, others any. True
+    // when an injury was applied (CGame_Injuries.cpp).
+    bool InjurePlayerInGame(int kind, CPlayer* player);
+    // Files the injury news of a career-ending injury, or of a long one of a
+    // good player.
+    void PostInjuryNewsIfNotable(const CPlayer* player);
+
     // Save writes the entry of "leagues.dat" and "tournaments.dat". Load replaces
     // the whole game with the stored one, or changes nothing and returns false
     // when the entry is damaged.

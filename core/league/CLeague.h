@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 class QDir;
 
@@ -341,6 +342,22 @@ public:
     int GetWaiverValue(uint16_t i, uint16_t c) const;
     void SetWaiverValue(uint16_t i, uint16_t c, int value);
     uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
+    // --- The waiver wire (CLeague_Waivers.cpp) ---
+    // Puts the player on the wire for the days (a free entry is reused); the
+    // caller then sets where he goes when he clears (a club, or -2 to be
+    // released). A player already on the wire keeps his one entry with the
+    // new days.
+    void MoveOnWaiver(int playerId, int days);
+    // The day's countdown: every entry loses a day, then those at 0 are resolved.
+    void CountDownWaivers();
+    // Ends the player's waiver period: the claiming club placed highest in the
+    // standings gets him; unclaimed he is released or goes where his club sent
+    // him. His entry is freed.
+    void ResolveWaiver(int playerId);
+    // A player won by the active manager's club goes to the next claimant
+    // placed highest; its id, or -1 when no other club claims him.
+    int AwardToNextClaimant(CPlayer* player);
+
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
     // Whether a player of a human manager's club is on the block.
@@ -718,6 +735,56 @@ public:
     void DeleteConference(int conference);
     void DeleteDivision(int conference, int division);
 
+    // --- Leagues played in the background (CLeague_Background.cpp) ---
+    // Per club id, the players who play for it, in player-list order: built
+    // once a day and shared by the day's background matchdays.
+    using TeamRosters = std::vector<std::vector<CPlayer*>>;
+    static void BuildTeamRosters(TeamRosters& out);
+    // Matchdays a background league owes a day: its games per club over the
+    // 210 days from October to April; 0 without rules.
+    double GetBackgroundMatchdaysPerDay() const;
+    // Background leagues play from October to April.
+    static bool IsBackgroundSeasonMonth(int month);
+    // The day's accrual of a background league that still owes matchdays; a
+    // whole matchday accrued makes one due.
+    void AccrueBackgroundMatchdays(int month);
+    // Plays the due matchday of a background league (at most one a day);
+    // true when one was played. rosters may be null.
+    bool PlayDueBackgroundMatchday(int month, const TeamRosters* rosters);
+    // A skater's penalty count of a background matchday split into
+    // misconducts, majors and minors (odd remainders on a coin).
+    struct BackgroundPenalties
+    {
+        int misconducts = 0;
+        int majors = 0;
+        int minors = 0;
+    };
+    static BackgroundPenalties SplitBackgroundPenalties(int n);
+    // One background matchday (1-based) for every club of the league: the
+    // skaters' and goalies' statistics of one game. Without rosters the
+    // players are bucketed here.
+    void SimulateBackgroundMatchday(int matchday, const TeamRosters* rosters = nullptr);
+
+    // --- Player movement of background leagues (CLeague_Movement.cpp) ---
+    // The season rollover's moves of this background league's players: up,
+    // down, out by age, and at random.
+    void PromoteBackgroundPlayers();
+    // Its clubs give away players beyond the roster and foreigner limits.
+    void FillBackgroundRosters();
+    // Draws a league from the player's current club's destination table (a
+    // CTeam::Destination) and moves him to a club there; true when done (also
+    // when he was released or retired instead).
+    bool PlacePlayerInListedLeague(int table, CPlayer* player, bool releaseIfUnplaced);
+    // Moves the player of this league to the club, contract and rights included.
+    void MovePlayerToTeam(CPlayer* player, CTeam* team);
+
+private:
+    // The outcomes of a waiver period.
+    void AwardClaimedPlayer(CPlayer& player, CTeam& winner);
+    void ReleaseUnclaimedPlayer(CPlayer& player);
+    void ClearWaivedPlayer(CPlayer& player);
+
+public:
     // --- CLeague_File.cpp ---
     bool Save(QDataStream& out) const;
     // Reads an entry of the given "leagues.dat" version into this league, all or

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CGame;
+class CInjuryType;
 class CLeague;
 class QDataStream;
 class QDir;
@@ -516,6 +517,15 @@ public:
     void CountDownInjuryDays();
     void CountDownIrlDays();
     void AddInjuryRecord(int injuryType, int days, const QDate& date);
+    // A new injury of the type and length (in the game or in training): a
+    // shorter one than what keeps him out adds its days to it and keeps the
+    // old type and date; a severe one ends his career. Draws the day-to-day
+    // coin (and his injury value when he plays hurt). Returns the days out
+    // that count from now on.
+    int SufferInjury(const CInjuryType& type, int length, bool severe);
+    // A long injury may age him: a draw of 100 x a at the limit or below
+    // takes a point off his aging attribute (none below 2).
+    void DrawInjuryAging(int limit);
     void RecoverEnergy();
     void ApplyGameFatigue();
     // The proneness an injury of this base length leaves behind when it heals.
@@ -783,6 +793,14 @@ public:
     void AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game);
     void AddSkaterGameEntry(int gameId);
     void AddGoalieGameEntry(int gameId);
+    // A background matchday of his club's league: this season's league line
+    // (made when missing) counts one more game, and a matchday entry is added.
+    // The two are handed back for the matchday's numbers; both null without a club.
+    void AddBackgroundGameEntries(int matchday, CSkaterSeasonLine*& line, CSkaterGameEntry*& entry);
+    void AddBackgroundGoalieEntries(int matchday, CGoalieSeasonLine*& line, CGoalieGameEntry*& entry);
+    // Forgets the game entries of the leagues (their background matchdays);
+    // the season lines keep the numbers.
+    void DropGameEntriesOfLeagues(const std::vector<bool>& leagues);
     bool HasPlayedInLeague(int league, int season) const;
     bool HasPlayedForTeam(int team, int season) const;
     bool HasPlayedForTeamRecord(const CTeam* team, int season) const;

@@ -82,6 +82,40 @@ void CPlayer::AddInjuryRecord(int injuryType, int days, const QDate& date)
     ++m_iInjuryHistoryCount;
 }
 
+int CPlayer::SufferInjury(const CInjuryType& type, int length, bool severe)
+{
+    const QDate today = Today();
+    if (length < m_iInjuryDays)
+    {
+        length += m_iInjuryDays;
+        m_iInjuryDays = static_cast<uint16_t>(std::min(length, 65535));
+    }
+    else
+    {
+        m_iInjuryId = type.m_iId;
+        m_iInjuryDays = static_cast<uint16_t>(length);
+        m_dInjuryDate = today;
+    }
+    if (severe)
+        m_bSevereInjury = true;
+    AddInjuryRecord(type.m_iId, length, today);
+
+    // Short knocks let him play hurt; a week or two only on the coin.
+    const double coin = g_Random.NextReal();
+    m_bDayToDay = type.m_iDayToDayBase > 0 && length < 15 && (length <= 7 || coin > 0.5);
+    if (m_bDayToDay && m_iInjuryValue < type.m_iDayToDayBase)
+        m_iInjuryValue = static_cast<uint16_t>(type.m_iDayToDayBase + 6 * g_Random.NextReal());
+    return length;
+}
+
+void CPlayer::DrawInjuryAging(int limit)
+{
+    if (GetAttribute(AttrAging) <= 1)
+        return;
+    if (static_cast<int>(100 * g_Random.NextReal()) <= limit)
+        SetAttribute(AttrAging, static_cast<uint16_t>(GetAttribute(AttrAging) - 1));
+}
+
 void CPlayer::RecoverEnergy()
 {
     if (m_iEnergy >= 100)

@@ -298,7 +298,6 @@ void AddSettledGame(CPlayer& player, std::vector<Line>& lines, std::vector<Entry
 }
 } // namespace
 
-
 uint16_t CPlayer::StatKindOfGameType(int type)
 {
     switch (type)
@@ -493,6 +492,44 @@ void CPlayer::AddGoalieGameEntry(int gameId)
 {
     AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, m_pGameGoalieEntry, gameId,
                    "AddGoalieGameEntry");
+}
+
+void CPlayer::AddBackgroundGameEntries(int matchday, CSkaterSeasonLine*& line, CSkaterGameEntry*& entry)
+{
+    line = nullptr;
+    entry = nullptr;
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!LogIfNull(team, "AddBackgroundGameEntries", "Team"))
+        return;
+    AddSkaterGameEntry(matchday);
+    line = FindSkaterSeasonLine(team->GetLeagueId(), -1, m_iTeamId, 1);
+    if (line)
+        ++line->m_iGamesPlayed;
+    entry = &m_lSkaterGameEntries.back();
+}
+
+void CPlayer::AddBackgroundGoalieEntries(int matchday, CGoalieSeasonLine*& line, CGoalieGameEntry*& entry)
+{
+    line = nullptr;
+    entry = nullptr;
+    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
+    if (!LogIfNull(team, "AddBackgroundGoalieEntries", "Team"))
+        return;
+    AddGoalieGameEntry(matchday);
+    line = FindGoalieSeasonLine(team->GetLeagueId(), -1, m_iTeamId, 1);
+    if (line)
+        ++line->m_iGamesPlayed;
+    entry = &m_lGoalieGameEntries.back();
+}
+
+void CPlayer::DropGameEntriesOfLeagues(const std::vector<bool>& leagues)
+{
+    // No game is in play at a season's end, so no game pointer points into
+    // the entries.
+    const auto listed = [&leagues](const CStatGameKey& e)
+    { return e.m_iKind == 1 && e.m_iLeagueId < leagues.size() && leagues[e.m_iLeagueId]; };
+    std::erase_if(m_lSkaterGameEntries, listed);
+    std::erase_if(m_lGoalieGameEntries, listed);
 }
 
 bool CPlayer::HasPlayedInLeague(int league, int season) const

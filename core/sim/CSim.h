@@ -294,6 +294,24 @@ public:
     void StartNewSeasons(const QList<CLeague*>& ending);
     // --- end of the turn of the season ---
 
+    // --- The leagues' daily work (CSim_LeagueDay.cpp) ---
+    // Every active club of a fully managed league in its season (not the
+    // off-season, games still to come) has its training injury draw.
+    void RunDailyInjuries();
+    // Every fully managed league that uses waivers counts its wire down.
+    void RunWaiverCountdowns();
+    // The background leagues' clock: early in the day they accrue matchdays,
+    // later each plays the one that is due.
+    void AccrueBackgroundMatchdays();
+    void PlayBackgroundMatchdays();
+    // At the season rollover the background leagues' players move, highest
+    // league first, then their clubs trim their rosters, lowest first.
+    void MoveBackgroundPlayers();
+    // The game entries of background matchdays of the leagues whose season
+    // ended are dropped; their season lines stay.
+    void PruneBackgroundMatchdays(const QList<CLeague*>& ending);
+    // --- end of the leagues' daily work ---
+
 signals:
     // The progress of a one-day run and of the day's work.
     void OpenProgressBar(int max);

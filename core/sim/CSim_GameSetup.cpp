@@ -331,6 +331,8 @@ void CSim::InitGame()
     g.shownClock = g.gameClock;
     g.homeTeam = DATABASE::GetTeam(game->GetHomeTeamId());
     g.awayTeam = DATABASE::GetTeam(game->GetAwayTeamId());
+    if (g.homeTeam)
+        game->CalculateAttendance();
 
     ChooseGoalies(CGameInPlay::Home);
     ChooseGoalies(CGameInPlay::Away);

@@ -19,6 +19,7 @@ QList<CLeague*> CSim::ArchiveEndingSeasons()
         league->SetSeasonPhase(2);
         ending.append(league);
     }
+    PruneBackgroundMatchdays(ending);
     return ending;
 }
 

@@ -227,6 +227,13 @@ public:
     bool m_bOfferSheetReady = false;
     QList<int32_t> m_lResigningList; // player ids of expiring contracts to renew
     QVector<int32_t> m_viWaiverClaims = QVector<int32_t>(kWaiverClaimSlots, -1);
+    // What the waiver wire tells a human manager's club (player ids, -1
+    // none): a player it lost, one it won, one who cleared to it; and the
+    // unclaimed players waiting for his release decision. Not saved.
+    int32_t m_iWaiverLostNotice = -1;
+    int32_t m_iWaiverWonNotice = -1;
+    int32_t m_iWaiverClearedNotice = -1;
+    QList<CPlayer*> m_lReleaseDecisions;
     QList<int32_t> m_lRosterNeeds; // position codes with a quality mark
     uint16_t m_iRosterNeedCount = 0;
     QList<int32_t> m_lTriples; // three ints an entry, the third always 4
@@ -960,6 +967,21 @@ public:
     void ReleaseOfferMoney(const CContract& offer);
     // The club withdraws its open offer and gets its reserved money back.
     void WithdrawContractOffer(CContract& offer);
+
+    // --- Injuries (CTeam_Injuries.cpp) ---
+    // The day's training injury draw: one healthy player who plays for the
+    // club (its own or a parent's) may be exposed.
+    void ProcessDailyInjury();
+    // Tries to hurt the player off the ice on behalf of this club (its league
+    // and its news); true when an injury was applied.
+    bool InjurePlayerInTraining(CPlayer* player);
+    // Adds an injury's days that fall inside the league's season to the
+    // club's season injury days.
+    void AddSeasonInjuryDays(int length, const CLeague* league);
+    // One of the club's players got hurt: a human manager hears of it (his
+    // assistant checks the roster when he makes the moves), a computer club
+    // checks its roster and rebuilds its lines.
+    void NoteInjuredPlayer(const CPlayer& player);
 
     // --- Waiver claims (CTeam_Waivers.cpp) ---
     void AddWaiverClaim(int player);
