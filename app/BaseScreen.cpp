@@ -1291,7 +1291,7 @@ void BaseScreen::loadGame(QString dest)
     if (loaded)
     {
         g_pDatabase->SetGameOpen(true);
-        if (g_pSim && g_pSim->World().m_bSeveralHumanManagers)
+        if (HasSeveralHumanManagers())
             g_usCurrentManagerId = kNoManager;
         closeProgressDialog();
         createGame();

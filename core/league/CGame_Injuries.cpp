@@ -19,7 +19,6 @@ namespace GameInjuriesLocal
 // In-game injuries: none on about three draws in four; the long band starts
 // at its lower edge.
 constexpr CHelper::InjuryBands kGameBands{0.77, 0.875, 0.993, true};
-constexpr int kHistoricalWorld = 2;
 constexpr int kMaxWeight = 10000;
 
 const CWorld& World()
@@ -52,7 +51,7 @@ bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
 
     int length = HelperOrDefault().DrawInjuryLength(kGameBands);
     bool severe = false;
-    if (length > 200 && world.m_iWorldKind != kHistoricalWorld)
+    if (length > 200 && !world.IsHistorical())
         severe = g_Random.NextReal() > 0.95;
     if (length <= 0)
         return false;

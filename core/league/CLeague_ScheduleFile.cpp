@@ -30,7 +30,7 @@ int ScheduleYear()
 // The 1994 season of a historical world was cut to 48 games.
 bool IsShortenedHistoricalSeason()
 {
-    return g_pSim && g_pSim->World().m_iWorldKind == 2 && ScheduleYear() == 1994;
+    return IsHistoricalGame() && ScheduleYear() == 1994;
 }
 
 void LogRejected(const QString& path, const QString& why)

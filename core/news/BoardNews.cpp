@@ -709,7 +709,7 @@ void PostSeasonReviewNews(CTeam* team, CPersonnel* manager, int previousGoal)
     int q = r.grade;
 
     QString body;
-    const bool historical = g_pSim && g_pSim->World().m_iWorldKind == 2;
+    const bool historical = IsHistoricalGame();
     if (!historical)
     {
         r.playoffs = league ? league->GetPlayoffs(false) : nullptr;

@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/news/NewsSupport.h"
 #include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"

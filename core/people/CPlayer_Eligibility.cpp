@@ -45,7 +45,7 @@ void CPlayer::DecideContinentMove(const CTeam* team)
     m_iContinentMove = 1;
     // A historical start keeps its careers as they were; major junior players go
     // wherever the draft sends them.
-    if ((g_pSim && g_pSim->World().m_iWorldKind == 2) || m_iJuniorPath == 2)
+    if (IsHistoricalGame() || m_iJuniorPath == 2)
         return;
     const double r = g_Random.NextReal();
     const int age = GetAge();

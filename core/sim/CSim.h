@@ -356,3 +356,13 @@ private:
 
 // The one controller of the program; null while none exists.
 extern CSim* g_pSim;
+
+// What kind of game is running, for code that may also run with none loaded.
+inline bool IsHistoricalGame()
+{
+    return g_pSim && g_pSim->World().IsHistorical();
+}
+inline bool HasSeveralHumanManagers()
+{
+    return g_pSim && g_pSim->World().m_bSeveralHumanManagers;
+}

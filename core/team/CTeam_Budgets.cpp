@@ -19,7 +19,6 @@
 
 namespace TeamBudgetsLocal
 {
-constexpr uint16_t kHistoricalWorld = 2;
 
 // Staff budget factor and payroll raise factor by market size.
 double StaffFactor(uint16_t marketSize)
@@ -37,11 +36,6 @@ double RaiseFactor(uint16_t marketSize)
 int RoundUp(double amount)
 {
     return HelperOrDefault().RoundMoney(static_cast<int>(std::trunc(amount)), true);
-}
-
-bool IsHistoricalWorld()
-{
-    return g_pSim && g_pSim->World().m_iWorldKind == kHistoricalWorld;
 }
 
 // The share of the season's balance carried into the next payroll budget: a
@@ -98,7 +92,7 @@ void CTeam::SetupPayrollBudget()
 {
     using namespace TeamBudgetsLocal;
     const double payroll = GetPayroll(true, false);
-    if (IsHistoricalWorld())
+    if (IsHistoricalGame())
     {
         double budget = ((m_iMarketSize + 1) * (m_iFanLoyalty + 1) + 55) * 1000000.0;
         if (1.05 * payroll > budget)

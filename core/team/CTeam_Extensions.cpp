@@ -19,17 +19,11 @@
 
 namespace TeamExtensionsLocal
 {
-constexpr uint16_t kHistoricalWorld = 2;
 constexpr int kNoLimit = 99999999;
 
 int RoundUp(double amount)
 {
     return HelperOrDefault().RoundMoney(static_cast<int>(std::trunc(amount)), true);
-}
-
-bool IsHistoricalWorld()
-{
-    return g_pSim && g_pSim->World().m_iWorldKind == kHistoricalWorld;
 }
 
 int Trunc(double x)
@@ -163,7 +157,7 @@ void CTeam::ProcessNextExtension()
     const CContract* current = player->GetContract();
     if (!current || current->m_iContractTeamId != m_iId)
         return;
-    const bool historical = IsHistoricalWorld();
+    const bool historical = IsHistoricalGame();
     if (player->m_bUnrestrictedFreeAgent && !player->IsWillingToRenew() && !historical)
     {
         if (late)

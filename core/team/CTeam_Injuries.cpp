@@ -22,7 +22,6 @@ namespace TeamInjuriesLocal
 constexpr CHelper::InjuryBands kTrainingBands{0.72, 0.85, 0.99, false};
 constexpr double kGoalieGroup = 0.07;
 constexpr double kDefenceGroup = 0.33;
-constexpr int kHistoricalWorld = 2;
 
 const CWorld& World()
 {
@@ -77,7 +76,7 @@ bool CTeam::InjurePlayerInTraining(CPlayer* player)
     int length = HelperOrDefault().DrawInjuryLength(kTrainingBands);
     bool severe = false;
     if (length > 200)
-        severe = g_Random.NextReal() > 0.9 && world.m_iWorldKind != kHistoricalWorld;
+        severe = g_Random.NextReal() > 0.9 && !world.IsHistorical();
     if (length <= 0)
         return false;
     const CInjuryType* type =

@@ -20,7 +20,6 @@
 namespace CTeamScoutsLocal
 {
 constexpr int kSeasonLength = 112;
-constexpr int kHistoricalWorld = 2;
 
 // 7 to 119 days, in whole weeks and a day.
 int DrawJobLength()
@@ -171,7 +170,7 @@ void CTeam::KiAssignScouts(const QString& /*unused*/)
     if (idle.isEmpty())
         return;
 
-    if (g_pSim && g_pSim->World().m_iWorldKind == kHistoricalWorld)
+    if (IsHistoricalGame())
     {
         for (CPersonnel* scout : idle)
         {

@@ -167,7 +167,7 @@ void CTournament::ProcessSeasonEnd()
     }
 
     m_iCurrentRound = m_iStartRound;
-    if (m_iKind == KindInterleague && g_pSim && g_pSim->World().m_iWorldKind != 2)
+    if (m_iKind == KindInterleague && g_pSim && !g_pSim->World().IsHistorical())
         m_dStartDate = m_dStartDate.addYears(1);
     m_vRoundOfSixteen = QVector<int>(32, -1);
     m_vQuarterfinals = QVector<int>(16, -1);

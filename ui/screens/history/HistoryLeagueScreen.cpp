@@ -577,7 +577,7 @@ void HistoryLeagueScreen::BuildDraft()
     const int W = g_iScreenWidth - 2;
     // A historical world drafts in the year its season starts; any other world
     // holds the draft of a season the summer after it.
-    const bool historical = g_pSim && g_pSim->World().m_iWorldKind == 2;
+    const bool historical = IsHistoricalGame();
     const int year = historical ? m_usSeason : m_usSeason + 1;
     const int width = W / 2 - 5;
     m_pDraftOneTable = BuildDraftTable(m_pLeague->GetDraftOneId(), 0, width, year, m_iDraftOneRow);

@@ -19,11 +19,6 @@ namespace ContractOfferScreenOpenLocal
 // Days within which a player the club let go will not talk to it again.
 constexpr int kReleaseCoolingDays = 120;
 
-bool SeveralHumanManagers()
-{
-    return g_pSim && g_pSim->World().m_bSeveralHumanManagers;
-}
-
 // His contract with the club ended lately, other than at the end of June.
 bool IsRecentlyReleased(const CPlayer& player, int team)
 {
@@ -56,7 +51,7 @@ void ContractOfferScreen::SetUpOffer()
             break;
         }
     }
-    if (SeveralHumanManagers())
+    if (HasSeveralHumanManagers())
         m_pPlayer->m_bTeamFileContractsChanged = true;
     if (!m_bOfferExists)
         StartOffer();

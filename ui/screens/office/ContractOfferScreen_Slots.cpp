@@ -307,7 +307,7 @@ void ContractOfferScreen::ContinueSlot()
         if (offer->m_iRoundsLeft == 0)
             offer->m_iRoundsLeft = 1;
         m_pTeam->ReserveOfferMoney(*offer);
-        const bool severalManagers = g_pSim && g_pSim->World().m_bSeveralHumanManagers;
+        const bool severalManagers = HasSeveralHumanManagers();
         if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
         {
             offer->m_iDecisionDays = 0;

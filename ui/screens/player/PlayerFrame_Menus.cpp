@@ -39,11 +39,6 @@ QString ClubEntry(const QString& pattern, const CTeam* club)
                        MenuText(league ? league->GetAbbreviation() : QString()));
 }
 
-bool SeveralHumanManagers()
-{
-    return g_pSim && g_pSim->World().m_bSeveralHumanManagers;
-}
-
 const char* const kPositionEntries[CPlayer::kPositions] = {
     QT_TRANSLATE_NOOP("PlayerFrame", "to Goalie"),        QT_TRANSLATE_NOOP("PlayerFrame", "to Left Defense"),
     QT_TRANSLATE_NOOP("PlayerFrame", "to Right Defense"), QT_TRANSLATE_NOOP("PlayerFrame", "to Left Wing"),
@@ -135,9 +130,9 @@ void PlayerFrame::BuildContractEntries()
         {
             if (club->is_signing_possible(p, true))
                 AddAction(tr("Offer Contract"), ActionOfferContract);
-            else if (club->CanTradeForPlayer(p) && !SeveralHumanManagers())
+            else if (club->CanTradeForPlayer(p) && !HasSeveralHumanManagers())
                 AddAction(tr("Make Trade Offer"), ActionTradeOffer);
-            else if (club->CanTransferPlayer(p) && !SeveralHumanManagers())
+            else if (club->CanTransferPlayer(p) && !HasSeveralHumanManagers())
                 AddAction(tr("Make Transfer Offer"), ActionTransferOffer);
             else
                 AddAction(tr("Offer Contract"), ActionOfferContract);
