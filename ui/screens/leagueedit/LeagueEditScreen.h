@@ -96,6 +96,11 @@ public slots:
     void cpuManagerSlot();
     void expandLeagueSlot();
     void generateScheduleSlot();
+    // Turns the league's "schedule_<abbreviation>.csv" into its schedule file.
+    void exportScheduleSlot();
+    // New random names, fitting where each comes from, for the league's players or staff.
+    void randomPlayerNamesSlot();
+    void randomPersonnelNamesSlot();
     void clearRosterSlot();
     void setDraftOne(int id);
     void setDraftTwo(int id);
@@ -117,6 +122,7 @@ private:
     void SaveDetails();
     // The players of the league (not retired, franchise team in the league)
     // and its clubs, in list order.
+    bool PlaysInLeague(const CPlayer* player) const;
     QList<CPlayer*> LeaguePlayers() const;
     QList<CTeam*> LeagueTeams() const;
 

@@ -9,6 +9,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +153,8 @@ void LeagueEditScreen::BuildToolsSection(QWidget* page)
         {tr("Reset Happiness of all Players"), "RESET", &LeagueEditScreen::resetContentmentSlot, true},
         {tr("Run Computer Manager on all Teams"), "CPU", &LeagueEditScreen::cpuManagerSlot, true},
         {tr("Generate a new Schedule"), "GENERATE", &LeagueEditScreen::generateScheduleSlot, false},
+        {tr("Convert the League's Schedule File"), "EXPORT SCHEDULE", &LeagueEditScreen::exportScheduleSlot,
+         false},
     };
     int y = 385;
     for (const Tool& tool : tools)
@@ -251,17 +255,20 @@ void LeagueEditScreen::SaveDetails()
         m_pLeague->m_iAverageBudget = findChild<QSpinBox*>(QStringLiteral("_AverageBudget"))->value();
 }
 
+bool LeagueEditScreen::PlaysInLeague(const CPlayer* player) const
+{
+    if (!player || player->m_bRetired)
+        return false;
+    const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
+    return franchise && franchise->GetLeagueId() == m_iLeagueId;
+}
+
 QList<CPlayer*> LeagueEditScreen::LeaguePlayers() const
 {
     QList<CPlayer*> players;
     for (CPlayer* player : g_Players)
-    {
-        if (!player || player->m_bRetired)
-            continue;
-        const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
-        if (franchise && franchise->GetLeagueId() == m_iLeagueId)
+        if (PlaysInLeague(player))
             players.append(player);
-    }
     return players;
 }
 
@@ -343,6 +350,46 @@ void LeagueEditScreen::generateScheduleSlot()
     else
         emit openMessageDialog(tr("Error"), tr("Invalid Schedule generated!"), tr("OK"), QString(),
                                QString());
+}
+
+void LeagueEditScreen::exportScheduleSlot()
+{
+    if (!CanEdit())
+        return;
+    m_pLeague->ExportScheduleXml();
+}
+
+void LeagueEditScreen::randomPlayerNamesSlot()
+{
+    if (!CanEdit())
+        return;
+    emit OpenProgressBar(static_cast<int>(g_Players.size()));
+    int step = 0;
+    for (CPlayer* player : g_Players)
+    {
+        emit UpdateProgressBar(++step, tr("Create Names"));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (PlaysInLeague(player))
+            player->GenerateName();
+    }
+    emit CloseProgressBar();
+}
+
+void LeagueEditScreen::randomPersonnelNamesSlot()
+{
+    if (!CanEdit())
+        return;
+    emit OpenProgressBar(static_cast<int>(g_Personnel.size()));
+    int step = 0;
+    for (CPersonnel* member : g_Personnel)
+    {
+        emit UpdateProgressBar(++step, tr("Create Names"));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const CTeam* team = member ? DATABASE::GetTeam(member->GetTeamId()) : nullptr;
+        if (team && team->GetLeagueId() == m_iLeagueId)
+            member->GenerateName();
+    }
+    emit CloseProgressBar();
 }
 
 void LeagueEditScreen::clearRosterSlot()

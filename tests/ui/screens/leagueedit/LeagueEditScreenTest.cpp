@@ -494,6 +494,9 @@ const ToolCase kTools[] = {
          const CContract* current = p->GetContract();
          return current && current->GetYearSalary(0, 0) != 123456;
      }},
+    // The test world's players start without a name.
+    {"RandomNames", &::LeagueEditScreen::randomPlayerNamesSlot, [](CPlayer*) {},
+     [](const CPlayer* p) { return !p->GetLastName().isEmpty(); }},
 };
 
 TEST_P(LeagueEditScreenTool, TouchesOnlyThePlayersOfTheEditedLeague)
