@@ -148,33 +148,13 @@ TEST_F(FtpTransferServer, UploadsByteForByteIntoTheFolder)
     EXPECT_EQ(progress.last().at(1).toLongLong(), bytes.size());
 }
 
-struct FailureCase
-{
-    const char* name;
-    int server; // 0 the test's server, 1 a closed port, 2 a server that never greets
-    const char* folders;
-    const char* password;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const FailureCase kFailures[] = {
-    {"WrongPassword", 0, "", "wrong"},
-    {"MissingFolder", 0, "/nowhere", FtpServer::kPassword},
-    {"RefusedConnection", 1, "", FtpServer::kPassword},
-    {"StalledServer", 2, "", FtpServer::kPassword},
-};
-
-class FtpTransferFailure : public FtpTransferServer, public ::testing::WithParamInterface<FailureCase>
+class FtpTransferFailure : public FtpTransferServer, public ::testing::WithParamInterface<FtpFailureCase>
 {
 };
 
 TEST_P(FtpTransferFailure, EndsInAnErrorWithinTheTimeOutAndLeavesNoFile)
 {
-    const FailureCase& c = GetParam();
+    const FtpFailureCase& c = GetParam();
     FtpServer stalled;
     FtpTransfer::Endpoint e = At(QString::fromLatin1(c.folders), c.password);
     if (c.server == 1)
@@ -198,8 +178,9 @@ TEST_P(FtpTransferFailure, EndsInAnErrorWithinTheTimeOutAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".part")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FtpTransferFailure, ::testing::ValuesIn(kFailures),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Failures, FtpTransferFailure, ::testing::ValuesIn(kFtpFailures),
+                         [](const ::testing::TestParamInfo<FtpFailureCase>& info)
+                         { return info.param.name; });
 
 TEST_F(FtpTransferServer, ListsOnlyTheFilesThatAreNotEmpty)
 {

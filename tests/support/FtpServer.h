@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 // A real FTP server on 127.0.0.1 for one test: Debian's python3-pyftpdlib on a
 // free port, serving a temporary folder to one user. Tests that need it skip
 // with a clear message where the package is missing.
@@ -114,4 +116,25 @@ private:
     QTemporaryDir m_Root;
     QProcess m_Process;
     int m_iPort = 0;
+};
+
+// The ways a transfer can fail, for the transfer's and the dialog's tests.
+struct FtpFailureCase
+{
+    const char* name;
+    int server; // 0 the test's server, 1 a closed port, 2 a server that never greets
+    const char* folders;
+    const char* password;
+};
+
+inline void PrintTo(const FtpFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+inline const FtpFailureCase kFtpFailures[] = {
+    {"WrongPassword", 0, "", "wrong"},
+    {"MissingFolder", 0, "/nowhere", FtpServer::kPassword},
+    {"RefusedConnection", 1, "", FtpServer::kPassword},
+    {"StalledServer", 2, "", FtpServer::kPassword},
 };

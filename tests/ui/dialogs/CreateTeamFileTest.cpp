@@ -251,34 +251,14 @@ TEST_P(CreateTeamFileUpload, SendsTheFileUnchanged)
 INSTANTIATE_TEST_SUITE_P(Addresses, CreateTeamFileUpload, ::testing::ValuesIn(kUploads),
                          [](const ::testing::TestParamInfo<UploadCase>& info) { return info.param.name; });
 
-struct UploadFailure
-{
-    const char* name;
-    int server; // 0 the test's server, 1 a closed port, 2 a server that never greets
-    const char* folders;
-    const char* password;
-};
-
-void PrintTo(const UploadFailure& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const UploadFailure kUploadFailures[] = {
-    {"WrongPassword", 0, "", "wrong"},
-    {"MissingFolder", 0, "/nowhere", FtpServer::kPassword},
-    {"RefusedConnection", 1, "", FtpServer::kPassword},
-    {"StalledServer", 2, "", FtpServer::kPassword},
-};
-
 class CreateTeamFileUploadFailure : public CreateTeamFileFtp,
-                                    public ::testing::WithParamInterface<UploadFailure>
+                                    public ::testing::WithParamInterface<FtpFailureCase>
 {
 };
 
 TEST_P(CreateTeamFileUploadFailure, SaysUploadNotPossibleAndGivesTheButtonsBack)
 {
-    const UploadFailure& c = GetParam();
+    const FtpFailureCase& c = GetParam();
     PlayAs(m_pManager);
     FtpServer stalled;
     int port = m_Server.Port();
@@ -303,8 +283,9 @@ TEST_P(CreateTeamFileUploadFailure, SaysUploadNotPossibleAndGivesTheButtonsBack)
     EXPECT_TRUE(d->UploadButton()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, CreateTeamFileUploadFailure, ::testing::ValuesIn(kUploadFailures),
-                         [](const ::testing::TestParamInfo<UploadFailure>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Failures, CreateTeamFileUploadFailure, ::testing::ValuesIn(kFtpFailures),
+                         [](const ::testing::TestParamInfo<FtpFailureCase>& info)
+                         { return info.param.name; });
 
 TEST_F(CreateTeamFileFtp, DownloadFetchesTheFilesTheServerHoldsAndPassesOverTheRest)
 {
