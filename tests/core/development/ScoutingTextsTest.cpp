@@ -126,7 +126,9 @@ TEST_F(ScoutingTexts, SentencesNameOnlyTheirObjects)
             EXPECT_FALSE(text.contains(QLatin1String("  ")));
             EXPECT_TRUE(text.endsWith(QLatin1Char('.')));
             if (kWithTeammate.contains(id))
+            {
                 EXPECT_TRUE(text.contains(QLatin1String("Berg")));
+            }
         }
     }
 }

@@ -58,10 +58,11 @@ protected:
     static QString Schedule(const QString& games, const QString& type = QStringLiteral("G6_D1_T2_D2_T2"),
                             const QString& year = QStringLiteral("-1"))
     {
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n"
-                              "<SCHEDULE type=\"%1\" games_per_team=\"6\" start_day_of_week=\"3\" start_month=\"10\" "
-                              "start_day=\"1\" start_year=\"%2\" allstar_game_day=\"\">\n\n<GAMES>\n%3</GAMES>\n"
-                              "</SCHEDULE>\n")
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n"
+                   "<SCHEDULE type=\"%1\" games_per_team=\"6\" start_day_of_week=\"3\" start_month=\"10\" "
+                   "start_day=\"1\" start_year=\"%2\" allstar_game_day=\"\">\n\n<GAMES>\n%3</GAMES>\n"
+                   "</SCHEDULE>\n")
             .arg(type, year, games);
     }
     static QString Game(int day, int away, int home, int arena = -1)
@@ -87,8 +88,8 @@ TEST_F(CLeagueScheduleFile, TypeCodeDescribesTheLeaguesShape)
     {
         const char* name;
         int games;
-        QVector<int> conferences; // named conference slots
-        QVector<int> divisions;   // named division slots
+        QVector<int> conferences;       // named conference slots
+        QVector<int> divisions;         // named division slots
         QVector<QPair<int, int>> clubs; // conference, division of each club
         const char* code;
     };
@@ -103,7 +104,11 @@ TEST_F(CLeagueScheduleFile, TypeCodeDescribesTheLeaguesShape)
     const QVector<QPair<int, int>> fourteen(14, {-1, -1});
     const QVector<QPair<int, int>> conferencesOnly = {{0, -1}, {0, -1}, {0, -1}, {1, -1}, {1, -1}};
     const Case cases[] = {
-        {"two conferences of two divisions", 82, {0, 1}, {0, 1, 4, 5}, twoByTwoByFive,
+        {"two conferences of two divisions",
+         82,
+         {0, 1},
+         {0, 1, 4, 5},
+         twoByTwoByFive,
          "G82_C1_D1_T5_D2_T5_C2_D1_T5_D2_T5"},
         {"three divisions", 60, {}, {0, 1, 2}, threeDivisionsOfEight, "G60_D1_T8_D2_T8_D3_T8"},
         {"one group", 52, {}, {}, fourteen, "G52_T14"},
@@ -152,8 +157,9 @@ TEST_F(CLeagueScheduleFile, ThisYearsFileIsReadAsItStands)
 
 TEST_F(CLeagueScheduleFile, AFixedStartYearIsKept)
 {
-    const QString path = WriteFile(QStringLiteral("x.xml"), Schedule(Game(1, 0, 1), QStringLiteral("G6_D1_T2_D2_T2"),
-                                                                      QStringLiteral("2011")));
+    const QString path =
+        WriteFile(QStringLiteral("x.xml"),
+                  Schedule(Game(1, 0, 1), QStringLiteral("G6_D1_T2_D2_T2"), QStringLiteral("2011")));
     ASSERT_TRUE(m_pLeague->ReadScheduleXml(path, false, true));
     EXPECT_EQ(m_pLeague->m_vSchedule[0].m_dDate, QDate(2011, 10, 1));
 }
@@ -203,7 +209,8 @@ TEST_F(CLeagueScheduleFile, AFaultyFileChangesNothing)
         {"day 0", Schedule(Game(0, 0, 1)), true},
         {"game before the header", QStringLiteral("<X>") + Game(1, 0, 1) + QStringLiteral("</X>"), true},
         {"start date not in the calendar",
-         Schedule(Game(1, 0, 1)).replace(QStringLiteral("start_day=\"1\""), QStringLiteral("start_day=\"31\""))
+         Schedule(Game(1, 0, 1))
+             .replace(QStringLiteral("start_day=\"1\""), QStringLiteral("start_day=\"31\""))
              .replace(QStringLiteral("start_month=\"10\""), QStringLiteral("start_month=\"11\"")),
          true},
         {"another shape", Schedule(Game(1, 0, 1), QStringLiteral("G6_T4")), false},
@@ -220,7 +227,9 @@ TEST_F(CLeagueScheduleFile, AFaultyFileChangesNothing)
         ASSERT_EQ(m_pLeague->GetGameCount(), 1);
         EXPECT_EQ(m_pLeague->m_vSchedule[0].m_iHomeTeam, 77);
         if (c.logged)
+        {
             EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("bad.xml not used")));
+        }
     }
     EXPECT_FALSE(m_pLeague->ReadScheduleXml(m_Dir.path() + QStringLiteral("/missing.xml"), false, true));
 }
@@ -258,7 +267,9 @@ TEST_F(CLeagueScheduleFile, PartnerDrawPairsEveryClubOnceWithinItsGroup)
             EXPECT_EQ(g_Teams.at(partner)->m_iDivisionId, team->m_iDivisionId);
             const bool alone = partner == team->m_iId;
             if (!alone)
+            {
                 EXPECT_EQ(partners[partner], team->m_iId) << "club " << team->m_iId;
+            }
         }
         int alone = 0;
         for (const CTeam* team : teams)

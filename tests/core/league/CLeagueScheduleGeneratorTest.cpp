@@ -53,7 +53,8 @@ CLeague* BuildLeague(TestWorld& world, const Shape& shape)
 
 QVector<Shape> Shapes()
 {
-    QVector<QPair<int, int>> twoConferences = Clubs(5, 0, 0) + Clubs(5, 0, 1) + Clubs(5, 1, 4) + Clubs(5, 1, 5);
+    QVector<QPair<int, int>> twoConferences =
+        Clubs(5, 0, 0) + Clubs(5, 0, 1) + Clubs(5, 1, 4) + Clubs(5, 1, 5);
     return {
         {"one group of 14, four meetings", 52, 0, 0, 3.5, {}, {}, Clubs(14, -1, -1), true},
         {"one group of 6, W 3.0", 20, 0, 0, 3.0, {}, {}, Clubs(6, -1, -1), true},
@@ -61,8 +62,15 @@ QVector<Shape> Shapes()
         {"one conference keeps its games league-wide", 18, 0, 4, 3.5, {0}, {}, Clubs(4, 0, -1), true},
         {"one division keeps its games league-wide", 18, 4, 0, 3.5, {}, {0}, Clubs(4, -1, 0), true},
         {"conferences without divisions", 14, 0, 6, 3.5, {0, 1}, {}, Clubs(4, 0, -1) + Clubs(4, 1, -1), true},
-        {"three divisions of four", 30, 6, 0, 3.5, {}, {0, 1, 2},
-         Clubs(4, -1, 0) + Clubs(4, -1, 1) + Clubs(4, -1, 2), true},
+        {"three divisions of four",
+         30,
+         6,
+         0,
+         3.5,
+         {},
+         {0, 1, 2},
+         Clubs(4, -1, 0) + Clubs(4, -1, 1) + Clubs(4, -1, 2),
+         true},
         {"two conferences of two divisions", 40, 8, 12, 3.5, {0, 1}, {0, 1, 4, 5}, twoConferences, false},
         {"W below one still ends", 6, 0, 0, 0.5, {}, {}, Clubs(4, -1, -1), true},
     };
@@ -94,7 +102,9 @@ TEST_F(CLeagueScheduleGenerator, EveryShapeKeepsTheCalendarRules)
             const CGame& g = league->m_vSchedule[i];
             EXPECT_EQ(g.m_iGameNumber, i);
             if (i > 0)
+            {
                 EXPECT_LE(league->m_vSchedule[i - 1].m_dDate, g.m_dDate);
+            }
             EXPECT_NE(g.m_iHomeTeam, g.m_iAwayTeam);
             EXPECT_EQ(g.m_iArenaId, g.m_iHomeTeam + 100);
             EXPECT_GE(g.m_dDate, QDate(2014, 10, 1));
@@ -118,14 +128,17 @@ TEST_F(CLeagueScheduleGenerator, EveryShapeKeepsTheCalendarRules)
             QMap<int, int> perWeek;
             for (auto it = own.begin(); it != own.end(); ++it)
             {
-                EXPECT_EQ(it.value(), 1) << "club " << team->m_iId << " twice on " << qPrintable(it.key().toString());
+                EXPECT_EQ(it.value(), 1)
+                    << "club " << team->m_iId << " twice on " << qPrintable(it.key().toString());
                 EXPECT_FALSE(own.contains(it.key().addDays(1)) && own.contains(it.key().addDays(2)))
                     << "three days running from " << qPrintable(it.key().toString());
                 ++perWeek[it.key().weekNumber()];
             }
             if (shape.perWeek <= 3.0)
+            {
                 for (int count : perWeek)
                     EXPECT_LE(count, std::max(1, static_cast<int>(shape.perWeek)));
+            }
         }
     }
 }
@@ -142,7 +155,9 @@ TEST_F(CLeagueScheduleGenerator, OneGroupPlaysEveryPairEvenly)
     for (const CTeam* a : teams)
         for (const CTeam* b : teams)
             if (a != b)
+            {
                 EXPECT_EQ(hosted.value({a->m_iId, b->m_iId}), 2);
+            }
 }
 
 TEST_F(CLeagueScheduleGenerator, ConferenceGamesOfAConferenceLeague)
@@ -173,7 +188,8 @@ TEST_F(CLeagueScheduleGenerator, SettingsOfASingleGroupAreZeroedAndStored)
 
 TEST_F(CLeagueScheduleGenerator, TheSameSeedGivesTheSameSchedule)
 {
-    auto run = [](uint32_t seed) {
+    auto run = [](uint32_t seed)
+    {
         TestWorld::Clear();
         TestWorld world;
         CLeague* league = BuildLeague(world, Shapes()[6]);
@@ -181,7 +197,10 @@ TEST_F(CLeagueScheduleGenerator, TheSameSeedGivesTheSameSchedule)
         league->GenerateSchedule();
         QStringList games;
         for (const CGame& g : league->m_vSchedule)
-            games << QStringLiteral("%1 %2-%3").arg(g.m_dDate.toString(Qt::ISODate)).arg(g.m_iHomeTeam).arg(g.m_iAwayTeam);
+            games << QStringLiteral("%1 %2-%3")
+                         .arg(g.m_dDate.toString(Qt::ISODate))
+                         .arg(g.m_iHomeTeam)
+                         .arg(g.m_iAwayTeam);
         return games;
     };
     EXPECT_EQ(run(7), run(7));

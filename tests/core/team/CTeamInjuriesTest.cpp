@@ -107,7 +107,9 @@ TEST_P(CTeamInjuriesExposure, DrawsTheGroupThenTheMember)
     EXPECT_EQ(g_Random.DrawCount(), c.exposed < 0 ? 2u : 9u);
     for (int group = 0; group < 3; ++group)
         if (players[group])
+        {
             EXPECT_EQ(players[group]->m_iInjuryDays, group == c.exposed ? 3 : 0) << group;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +262,9 @@ TEST_P(CTeamInjuriesDayToDay, ShortKnocksLetHimPlayHurt)
     EXPECT_EQ(p->m_bDayToDay, c.dayToDay);
     EXPECT_EQ(g_Random.DrawCount(), c.draws);
     if (c.dayToDay)
+    {
         EXPECT_EQ(p->m_iInjuryValue, c.base + 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CTeamInjuriesDayToDay,

@@ -344,7 +344,9 @@ TEST_F(LeagueEditScreen, PickTablesAreRebuiltOnlyWhenTheyMissFourSeasonsOfRounds
     // The minor league's clubs are not the editor's.
     for (CTeam* club : g_Teams)
         if (club->GetLeagueId() == minor->GetId())
+        {
             EXPECT_EQ(club->GetDraftPickTableSize(), 0);
+        }
 }
 
 // --- Who may change a league ---
