@@ -307,6 +307,10 @@ public:
     // At the season rollover the background leagues' players move, highest
     // league first, then their clubs trim their rosters, lowest first.
     void MoveBackgroundPlayers();
+    // 31 August: the fully managed leagues fill their clubs' rosters before
+    // the season, the most valued league first (it gets first pick of the
+    // players who could go either way); the progress bar moves once a league.
+    void FillRostersBeforeSeason();
     // The game entries of background matchdays of the leagues whose season
     // ended are dropped; their season lines stay.
     void PruneBackgroundMatchdays(const QList<CLeague*>& ending);

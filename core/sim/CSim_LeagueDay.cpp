@@ -107,6 +107,20 @@ void CSim::MoveBackgroundPlayers()
     }
 }
 
+void CSim::FillRostersBeforeSeason()
+{
+    QList<CLeague*> leagues;
+    for (CLeague* league : g_Leagues)
+        if (league && league->IsFullyManaged())
+            leagues.append(league);
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
+    for (int i = 0; i < leagues.size(); ++i)
+    {
+        leagues[i]->FillRostersBeforeSeason();
+        emit UpdateProgressBar(i + 1, leagues[i]->GetName());
+    }
+}
+
 void CSim::PruneBackgroundMatchdays(const QList<CLeague*>& ending)
 {
     std::vector<bool> leagues(g_Leagues.size(), false);

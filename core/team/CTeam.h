@@ -26,6 +26,7 @@ class CPerson;
 class CPersonnel;
 class CPlayer;
 class CRegion;
+class CRules;
 class CContinent;
 class CScoutReport;
 class CSkaterGameEntry;
@@ -795,6 +796,13 @@ public:
     // The day's signing of at most one player whose league rights the club
     // holds, making room first when its contracts are full.
     void SignRightsPlayers();
+    // A junior league's club in August: signs at most one player of another
+    // junior club whose rights in its league nobody holds, and who is better
+    // than the club's weakest at his position; a full club lets one go first.
+    void SignOpenJuniorRights();
+    // A full club makes room for a signing: the player goes on waivers where the
+    // league's rules send released players there, else he is released.
+    void MakeRoomBy(CLeague& league, const CRules* rules, CPlayer* weakest);
     // The lowest ability the club sees among its players of the position type
     // (-1 any, 0 goalies, 1-2 defence, 4 centres, 3-5 wingers); 99 for none.
     double GetWeakestSeenAbility(int type, bool wholeOrganisation) const;

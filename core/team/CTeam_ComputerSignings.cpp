@@ -186,6 +186,18 @@ void CTeam::SignPlayerToContract(CPlayer* player)
         league->AddTransaction(player->m_iId, -1, 0, m_iId, QCoreApplication::translate("CTeam", "Signing"));
 }
 
+void CTeam::MakeRoomBy(CLeague& league, const CRules* rules, CPlayer* weakest)
+{
+    if (TeamComputerSigningsLocal::UsesWaivers(rules))
+    {
+        league.AddWaiverEntry(weakest->m_iId, rules->GetWaiverCounter());
+        weakest->m_iWaiverTeamId = -2;
+        RemoveFromLines(weakest->m_iId);
+    }
+    else
+        ReleasePlayer(weakest, true);
+}
+
 void CTeam::SignRightsPlayers()
 {
     using namespace TeamComputerSigningsLocal;
@@ -230,14 +242,7 @@ void CTeam::SignRightsPlayers()
                 continue;
             if (league->GetSeasonPhase() != 2 && !(rules && rules->m_bBuyoutRegSeason))
                 return;
-            if (UsesWaivers(rules))
-            {
-                league->AddWaiverEntry(weakest->m_iId, rules->GetWaiverCounter());
-                weakest->m_iWaiverTeamId = -2;
-                RemoveFromLines(weakest->m_iId);
-            }
-            else
-                ReleasePlayer(weakest, true);
+            MakeRoomBy(*league, rules, weakest);
             contracted.removeFirst();
             full = false;
         }
@@ -262,6 +267,103 @@ void CTeam::SignRightsPlayers()
                 m_lKiRosterNeedPlayers.prepend(p);
             }
         }
+        return;
+    }
+}
+
+namespace TeamComputerSigningsLocal
+{
+// The bar a player of the group must clear to be worth a place, by how many
+// the club's active roster holds of it: anyone fills an empty group, a thin
+// group (up to thinTo) takes a player above 4, a deeper one only a player
+// better than its weakest as the club sees him.
+double OpenRightsThreshold(const CTeam& team, const QList<CPlayer*>& group, int thinTo, double whenEmpty)
+{
+    const int n = static_cast<int>(group.size());
+    if (n == 0)
+        return whenEmpty;
+    if (n <= thinTo)
+        return 4;
+    QList<CPlayer*> sorted = group;
+    SortPlayers(sorted, ComparePlayerAbilityAsc);
+    return sorted.first()->GetAbilityAsSeenBy(&team, nullptr);
+}
+
+// The junior leagues whose clubs hold their players' rights.
+bool IsJuniorRightsLeague(const CLeague* league)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    return league && league->GetJuniorType() != CLeague::KindProfessional && rules &&
+           rules->HasLeagueRights();
+}
+} // namespace TeamComputerSigningsLocal
+
+void CTeam::SignOpenJuniorRights()
+{
+    using namespace TeamComputerSigningsLocal;
+    CLeague* league = GetLeague();
+    if (!league)
+        return;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    UpdateRosterCounts(false);
+    // Five goalies are plenty: only a star is wanted then.
+    const double goalieBar =
+        m_lGoalieRoster.size() >= 5 ? 10 : OpenRightsThreshold(*this, m_lGoalieRoster, 1, 9999);
+    const double defenceBar = OpenRightsThreshold(*this, m_lDefenceRoster, 5, 9999);
+    const double forwardBar = OpenRightsThreshold(*this, m_lForwardRoster, 8, 999);
+    const auto barFor = [&](const CPlayer* p) {
+        return !p->IsSkater() ? goalieBar : p->IsDefenceman() ? defenceBar : forwardBar;
+    };
+
+    QList<CPlayer*> candidates;
+    for (CPlayer* q : g_Players)
+    {
+        if (!q || q->m_bRetired)
+            continue;
+        const CTeam* owner = DATABASE::GetTeam(q->GetFranchiseTeamId());
+        if (!owner || owner == this)
+            continue;
+        const CLeague* ownerLeague = DATABASE::GetLeague(owner->GetLeagueId());
+        if (!IsJuniorRightsLeague(ownerLeague) || q->GetRightsHolder(league->GetId()) != -2 ||
+            !is_signing_possible(q, false) || !CanAddPlayer(q) || !q->IsEligibleForLeague(ownerLeague) ||
+            q->GetAbilityAsSeenBy(this, nullptr) <= barFor(q))
+            continue;
+        candidates.append(q);
+    }
+    SortPlayers(candidates, ComparePlayerAbilityDesc);
+
+    QList<CPlayer*> contracted;
+    CollectContractedPlayers(contracted);
+    const int maximum = rules ? rules->GetContractMaximum() : 0;
+    // A league without a contract maximum counts as full here: the club makes
+    // room before every such signing.
+    bool full = maximum == 0 || contracted.size() >= maximum;
+    for (CPlayer* p : std::as_const(candidates))
+    {
+        const int open = GetContractOffer(p->m_iId);
+        if (open >= 0)
+        {
+            CContract& offer = p->m_vContracts[open];
+            if (!offer.m_bAgreed)
+                WithdrawContractOffer(offer);
+            continue;
+        }
+        if (full)
+        {
+            SortPlayers(contracted, ComparePlayerAbilityAsc);
+            const int position = p->GetBestPosition();
+            const auto same =
+                std::find_if(contracted.begin(), contracted.end(),
+                             [position](const CPlayer* w) { return w->GetBestPosition() == position; });
+            if (same == contracted.end())
+                continue;
+            CPlayer* weakest = *same;
+            MakeRoomBy(*league, rules, weakest);
+            contracted.erase(same);
+        }
+        if (!p->IsEligibleForLeague(league))
+            continue;
+        SignPlayerToContract(p);
         return;
     }
 }
