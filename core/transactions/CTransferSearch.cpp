@@ -174,7 +174,6 @@ bool CTransferSearch::KiBidForTradingBlockPlayer(CLeague* league)
         const double ability =
             p->GetAge() > 23 ? p->GetAbilityAsSeenBy(a, nullptr) : p->GetPotentialAsSeenBy(a, nullptr);
         m_hMarketMark.clear();
-        m_hTried.clear();
         while (true)
         {
             const bool sameLeague = g_Random.NextReal() < 0.3;

@@ -201,3 +201,102 @@ TEST_F(CTradeSearchCompose, ContractOrRightsIndexMatchesTheWalk)
             walk.append(p);
     EXPECT_EQ(search.ContractOrRightsPlayers(m_pProposer), walk);
 }
+
+// A club whose best defenceman is below 8.0 trades for the partner's weaker
+// of two good defencemen, giving a forward above him that it does not keep.
+TEST_F(CTradeSearchCompose, TradeForTopDefenceman)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
+    CPlayer* given = Player(m_pProposer, 8.6, CPlayer::PosCentre);
+    for (int i = 0; i < 3; ++i)
+        Player(m_pProposer, 9.5, CPlayer::PosCentre); // the prospects it keeps
+    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
+    CPlayer* wanted = Player(m_pPartner, 8.2, CPlayer::PosRightDefence);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
+    EXPECT_TRUE(search.KiTradeForTopDefenceman(m_pLeague));
+    EXPECT_EQ(wanted->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
+}
+
+// A target of exactly 8.0 is not taken: the partner can spare nobody.
+TEST_F(CTradeSearchCompose, TargetMustBeAboveTheLevel)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
+    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
+    CPlayer* level = Player(m_pPartner, 8.0, CPlayer::PosRightDefence);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({}, 10, 0.0));
+    EXPECT_FALSE(search.KiTradeForTopDefenceman(m_pLeague));
+    EXPECT_EQ(level->GetFranchiseTeamId(), m_pPartner->m_iId);
+}
+
+// A club whose best goalie is exactly 7.5 as it sees him buys no goalie.
+TEST_F(CTradeSearchCompose, GoalieAtTheLevelIsNotReplaced)
+{
+    Player(m_pProposer, 7.5, CPlayer::PosGoalie);
+    Player(m_pPartner, 8.0, CPlayer::PosGoalie);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({}, 10, 0.0));
+    EXPECT_FALSE(search.KiBuyGoalie(m_pLeague));
+}
+
+// A purchase from a human club whose assistant handles trades becomes a
+// proposal: the player stays until the club answers.
+TEST_F(CTradeSearchCompose, PurchaseFromAHumanClubIsAProposal)
+{
+    m_pPartner->m_bHumanManaged = true;
+    CPlayer* key = Player(m_pPartner, 7.0);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    search.MakeTransfer(key, 500000, m_pProposer, m_pPartner);
+    const CTradeOffer* offer = g_TradeOffers.at(g_TradeOffers.size() - 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateComputerProposal);
+    EXPECT_FALSE(offer->m_bTrade);
+    EXPECT_EQ(offer->m_iProposerMoney, 500000);
+    EXPECT_EQ(key->GetFranchiseTeamId(), m_pPartner->m_iId);
+    EXPECT_FALSE(search.IsAvailable(key));
+}
+
+// On the trading deadline day the search gets the deadline day's count.
+TEST_F(CTradeSearchCompose, DeadlineDayCount)
+{
+    m_pRules->SetHasTradingDeadline(true);
+    m_pRules->SetTradingDeadlineDate(QDate(2013, 10, 15));
+    m_pLeague->m_iTradeFrequency = 60;
+    CGame game;
+    game.m_dDate = QDate(2014, 4, 1);
+    m_pLeague->m_vSchedule.append(game);
+    g_Random.ScriptReals({1.0});
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    // F n (0.7 + 0.7) with F = 2 and two clubs.
+    EXPECT_EQ(search.m_iAttempts, 5);
+    EXPECT_EQ(search.m_lTeams.size(), 2);
+}
+
+// A receiver without a free contract slot cannot take a balancing player: in a
+// league without a draft the trade is dropped; with a draft the giver pays
+// with a pick instead.
+TEST_F(CTradeSearchCompose, ReceiverWithoutSlots)
+{
+    m_pRules->m_iContractMaximum = 1;
+    CPlayer* w = Player(m_pPartner, 9.0);
+    CPlayer* g = Player(m_pProposer, 5.0);
+    Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(g_TradeOffers.at(g_TradeOffers.size() - 1)->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pPartner->m_iId);
+
+    AddDraft()->m_lstPickValues = {3.0, 3.0, 3.0, 3.0};
+    const int pick = AddPick(m_pProposer, 1);
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(m_pProposer->GetDraftPicks(pick, 2), m_pPartner->m_iId);
+}
