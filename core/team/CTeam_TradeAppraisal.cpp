@@ -137,6 +137,18 @@ struct Youth
     double under25;
 };
 
+// A young player's value moves towards his potential, less so in a junior league.
+double WithYouth(const CPlayer& p, double a, double pot, const CLeague& league, const Youth& youth)
+{
+    const bool junior = league.GetJuniorType() != -1;
+    const int age = p.GetAge();
+    if (age < 20 && pot > a)
+        return a + (pot - a) * youth.under20 * (junior ? 0.5 : 1.0);
+    if (age < 25 && pot > a)
+        return a + (pot - a) * youth.under25 * (junior ? 0.25 : 1.0);
+    return a;
+}
+
 // A player under contract as the club weighs him.
 double PlayerValue(const CPlayer& p, const CTeam& e, const CLeague& league, const CRules* rules,
                    double keptGoalie, const Youth& youth)
@@ -166,12 +178,7 @@ double PlayerValue(const CPlayer& p, const CTeam& e, const CLeague& league, cons
     const bool leavesFree = y == 1 && p.m_bUnrestrictedFreeAgent;
     if (leavesFree)
         a -= 0.25;
-    const bool junior = league.GetJuniorType() != -1;
-    const int age = p.GetAge();
-    if (age < 20 && pot > a)
-        a += (pot - a) * youth.under20 * (junior ? 0.5 : 1.0);
-    else if (age < 25 && pot > a)
-        a += (pot - a) * youth.under25 * (junior ? 0.25 : 1.0);
+    a = WithYouth(p, a, pot, league, youth);
     if (leavesFree)
         a -= 0.4;
     return Condition(p, a);
@@ -184,12 +191,7 @@ double RightsValue(const CPlayer& p, const CTeam& e, const CLeague& league, cons
     double a = p.GetAbilityAsSeenBy(&e, nullptr);
     const double pot = p.GetPotentialAsSeenBy(&e, nullptr);
     a -= MaxAgeDeduction(p, rules);
-    const bool junior = league.GetJuniorType() != -1;
-    const int age = p.GetAge();
-    if (age < 20 && pot > a)
-        a += (pot - a) * youth.under20 * (junior ? 0.5 : 1.0);
-    else if (age < 25 && pot > a)
-        a += (pot - a) * youth.under25 * (junior ? 0.25 : 1.0);
+    a = WithYouth(p, a, pot, league, youth);
     return Condition(p, a);
 }
 

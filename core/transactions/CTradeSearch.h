@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QVector>
 #include <cstdint>
@@ -91,6 +92,9 @@ public:
     const QVector<CPlayer*>& RightsPlayers(const CTeam* club);
     // The players of live offers again, after an offer was made or carried out.
     void RefreshOfferedPlayers();
+    // The giver's own picks of the league's first draft that it still owns and
+    // has not put into the offer: (row, expected value), in table order.
+    QVector<QPair<int, double>> OwnedPicks(const CTradeOffer& offer, CTeam* giver);
 
     QList<CTeam*> m_lTeams;
     int m_iAttempts = 0;

@@ -336,6 +336,8 @@ bool CTradeSearch::KiTradeFromTradingBlock(CLeague* league)
 void CTradeSearch::KiProposeTradeToHuman(CLeague* league)
 {
     using namespace TradeSearchBuildersLocal;
+    if (!league)
+        return;
     RefreshOfferedPlayers();
     MarkCandidates(true);
     while (CTeam* a = PickCandidateTeam(true))
@@ -411,26 +413,17 @@ void CTradeSearch::KiProposeTradeToHuman(CLeague* league)
         }
         rest -= value(y);
         offer->m_vecProposerPlayers.append(y->m_iId);
-        if (DATABASE::GetDraft(league->GetDraftOneId()))
-        {
-            // Topped up with the buyer's cheapest pick that covers at least half of what is open.
-            int bestRow = -1;
-            double bestValue = 0;
-            CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
-            for (int row = 0; row < b->GetDraftPickTableSize(); ++row)
+        // Topped up with the buyer's cheapest pick that covers at least half of what is open.
+        int bestRow = -1;
+        double bestValue = 0;
+        for (const auto& [row, v] : OwnedPicks(*offer, b))
+            if (v > 0.5 * rest && v < rest && v < 99 && (bestRow < 0 || v < bestValue))
             {
-                if (b->GetDraftPicks(row, 2) != b->m_iId)
-                    continue;
-                const double v = league->GetPickValue(b->GetDraftPicks(row, 1), b, draft);
-                if (v > 0.5 * rest && v < rest && v < 99 && (bestRow < 0 || v < bestValue))
-                {
-                    bestRow = row;
-                    bestValue = v;
-                }
+                bestRow = row;
+                bestValue = v;
             }
-            if (bestRow >= 0)
-                offer->AddProposerPick(bestRow, b->m_iId);
-        }
+        if (bestRow >= 0)
+            offer->AddProposerPick(bestRow, b->m_iId);
         propose();
         return;
     }

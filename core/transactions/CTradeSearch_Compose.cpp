@@ -15,20 +15,6 @@
 
 namespace TradeSearchComposeLocal
 {
-// The giving club's own picks it still owns and has not yet put into the
-// offer, with their values in the league's first draft, in table order.
-QVector<QPair<int, double>> OwnedPicks(const CTradeOffer& offer, CTeam* giver, CLeague* league)
-{
-    QVector<QPair<int, double>> picks;
-    CDraft* draft = league ? DATABASE::GetDraft(league->GetDraftOneId()) : nullptr;
-    if (!draft || !giver)
-        return picks;
-    for (int row = 0; row < giver->GetDraftPickTableSize(); ++row)
-        if (giver->GetDraftPicks(row, 2) == giver->m_iId && !offer.IsPickListed(row, giver->m_iId, true))
-            picks.append({row, league->GetPickValue(giver->GetDraftPicks(row, 1), giver, draft)});
-    return picks;
-}
-
 void AddPick(CTradeOffer* offer, const CTeam* giver, int row)
 {
     if (giver->m_iId == offer->m_iProposerId)
@@ -43,6 +29,19 @@ double Share(uint16_t strategy)
 }
 } // namespace TradeSearchComposeLocal
 
+QVector<QPair<int, double>> CTradeSearch::OwnedPicks(const CTradeOffer& offer, CTeam* giver)
+{
+    QVector<QPair<int, double>> picks;
+    CLeague* league = m_pLeague ? m_pLeague : (giver ? giver->GetLeague() : nullptr);
+    CDraft* draft = league ? DATABASE::GetDraft(league->GetDraftOneId()) : nullptr;
+    if (!draft || !giver)
+        return picks;
+    for (int row = 0; row < giver->GetDraftPickTableSize(); ++row)
+        if (giver->GetDraftPicks(row, 2) == giver->m_iId && !offer.IsPickListed(row, giver->m_iId, true))
+            picks.append({row, league->GetPickValue(giver->GetDraftPicks(row, 1), giver, draft)});
+    return picks;
+}
+
 double CTradeSearch::AddPickToOffer(CTradeOffer* offer, CTeam* giver, double v)
 {
     using namespace TradeSearchComposeLocal;
@@ -50,7 +49,7 @@ double CTradeSearch::AddPickToOffer(CTradeOffer* offer, CTeam* giver, double v)
         return v;
     int bestRow = -1;
     double bestValue = 0;
-    for (const auto& [row, value] : OwnedPicks(*offer, giver, m_pLeague ? m_pLeague : giver->GetLeague()))
+    for (const auto& [row, value] : OwnedPicks(*offer, giver))
         if (value > 0 && value < v && value > bestValue)
         {
             bestRow = row;
@@ -96,7 +95,7 @@ double CTradeSearch::AddPlayerToOffer(CTradeOffer* offer, CTeam* giver, CTeam* r
     if (reluctant && league && DATABASE::GetDraft(league->GetDraftOneId()))
     {
         // A pick worth nearly as much goes in the place of a player who would rather stay.
-        for (const auto& [row, value] : OwnedPicks(*offer, giver, league))
+        for (const auto& [row, value] : OwnedPicks(*offer, giver))
             if (value > 0.8 * chosenValue && value < chosenValue)
             {
                 AddPick(offer, giver, row);

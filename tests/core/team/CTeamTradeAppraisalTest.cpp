@@ -254,3 +254,27 @@ TEST_F(CTeamTradeAppraisal, TransferInfoFixesTheAskingPrice)
     m_pProposer->GetTradeInfoText(-1, offer);
     EXPECT_EQ(offer->m_iAskingPrice, asking);
 }
+
+// A teenager's rights count towards his potential by the receiving club's
+// strategy, half as much in a junior league.
+TEST_F(CTeamTradeAppraisal, YoungRightsCountTowardsTheirPotential)
+{
+    struct Case
+    {
+        uint16_t strategy;
+        int juniorType;
+        int code;
+    } const cases[] = {{1, -1, 8}, {0, -1, 7}, {1, 0, 6}};
+    for (const Case& c : cases)
+    {
+        m_pPartner->m_iStrategy = c.strategy;
+        m_pLeague->m_iJuniorType = c.juniorType;
+        CPlayer* young = RightsPlayer(m_pProposer, 4.0, 19);
+        young->m_dPotential = 8.0;
+        young->m_aAttributes[CPlayer::AttrAging] = 20;
+        CTradeOffer* offer = Offer({}, {});
+        offer->m_vecProposerRights.append(young->m_iId);
+        offer->m_vecPartnerRights.append(RightsPlayer(m_pPartner, 5.7)->m_iId);
+        EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), c.code) << c.strategy << " " << c.juniorType;
+    }
+}

@@ -1,4 +1,5 @@
 #include "core/transactions/CTradeSearch.h"
+#include "core/people/CPersonnel.h"
 #include "core/transactions/CTransferSearch.h"
 #include "core/transactions/TradeTestSupport.h"
 #include "support/ScriptedDraws.h"
@@ -299,4 +300,31 @@ TEST_F(CTradeSearchCompose, ReceiverWithoutSlots)
     search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
     EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
     EXPECT_EQ(m_pProposer->GetDraftPicks(pick, 2), m_pPartner->m_iId);
+}
+
+// A computer club bids for a human club's trading-block player with one of its
+// own players worth less; the bid waits for the manager's answer.
+TEST_F(CTradeSearchCompose, ProposalToAHumanClub)
+{
+    CPersonnel* manager = m_World.AddStaff(0, m_pPartner->m_iId);
+    manager->m_bHumanManager = true;
+    manager->m_bOwnTrades = true;
+    m_pPartner->m_iGeneralManagerId = manager->m_iId;
+    m_pPartner->m_bHumanManaged = true;
+    CPlayer* listed = Player(m_pPartner, 6.5);
+    m_pLeague->m_lTradingBlock.append(listed);
+    CPlayer* better = Player(m_pProposer, 6.8);
+    CPlayer* cheaper = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, true);
+    // The human club, its player, the bidder, no pick, the first fitting player.
+    g_Random.ScriptReals({0.0, 0.0, 0.0, 0.9, 0.0});
+    search.KiProposeTradeToHuman(m_pLeague);
+    const CTradeOffer* offer = g_TradeOffers.at(g_TradeOffers.size() - 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateAccepted);
+    EXPECT_EQ(offer->m_iProposerId, m_pProposer->m_iId);
+    EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{listed->m_iId});
+    EXPECT_EQ(offer->m_vecProposerPlayers, QVector<int>{cheaper->m_iId});
+    EXPECT_EQ(better->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(listed->GetFranchiseTeamId(), m_pPartner->m_iId);
 }
