@@ -328,3 +328,20 @@ TEST_F(CTradeSearchCompose, ProposalToAHumanClub)
     EXPECT_EQ(better->GetFranchiseTeamId(), m_pProposer->m_iId);
     EXPECT_EQ(listed->GetFranchiseTeamId(), m_pPartner->m_iId);
 }
+
+// A club whose best goalie is below 7.5 buys the seller's weaker of two good
+// goalies for a fee; a fee the market rates below the player costs 10 % more.
+TEST_F(CTradeSearchCompose, BuyGoalie)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosGoalie);
+    Player(m_pPartner, 8.0, CPlayer::PosGoalie);
+    CPlayer* bought = Player(m_pPartner, 7.8, CPlayer::PosGoalie);
+    const int value = bought->GetTransferValue(m_pProposer, 0.0);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    // The buyer, its own league as the market, the seller.
+    g_Random.ScriptReals(Draws({0.0, 0.0, 0.0}, 10, 0.0));
+    EXPECT_TRUE(search.KiBuyGoalie(m_pLeague));
+    EXPECT_EQ(bought->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, static_cast<int>(1.1 * value));
+}
