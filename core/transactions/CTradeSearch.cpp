@@ -401,8 +401,13 @@ void CTradeSearch::MarkCandidates(bool humanTraders)
     }
 }
 
-void CTradeSearch::RefreshOfferedPlayers()
+void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
 {
+    if (afterDeal)
+    {
+        m_bRightsIndexed = false;
+        m_hContractOrRights.clear();
+    }
     m_setOfferedPlayers.clear();
     for (const CTradeOffer* offer : g_TradeOffers)
     {

@@ -90,8 +90,10 @@ public:
     // The players whose rights in the search's league the club holds, in
     // player-list order.
     const QVector<CPlayer*>& RightsPlayers(const CTeam* club);
-    // The players of live offers again, after an offer was made or carried out.
-    void RefreshOfferedPlayers();
+    // The players of live offers again, after an offer was made or carried out;
+    // after a deal was carried out (afterDeal) the rights and roster indexes
+    // are rebuilt on their next use as well.
+    void RefreshOfferedPlayers(bool afterDeal = false);
     // The giver's own picks of the league's first draft that it still owns and
     // has not put into the offer: (row, expected value), in table order.
     QVector<QPair<int, double>> OwnedPicks(const CTradeOffer& offer, CTeam* giver);

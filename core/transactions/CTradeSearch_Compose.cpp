@@ -257,5 +257,5 @@ void CTradeSearch::ComposeTrade(CPlayer* w, CPlayer* g, CTeam* a, CTeam* b, CLea
 
     offer->SetState(CTradeOffer::StateAccepted);
     offer->Execute(false);
-    RefreshOfferedPlayers();
+    RefreshOfferedPlayers(true);
 }

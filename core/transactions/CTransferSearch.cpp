@@ -220,6 +220,8 @@ void CTransferSearch::MakeTransfer(CPlayer* p, int fee, CTeam* x, CTeam* y)
     {
         offer->SetState(CTradeOffer::StateAccepted);
         offer->Execute(false);
+        RefreshOfferedPlayers(true);
+        return;
     }
     else
     {

@@ -345,3 +345,16 @@ TEST_F(CTradeSearchCompose, BuyGoalie)
     EXPECT_EQ(bought->GetFranchiseTeamId(), m_pProposer->m_iId);
     EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, static_cast<int>(1.1 * value));
 }
+
+// After a trade the search's indexes follow the players to their new clubs.
+TEST_F(CTradeSearchCompose, IndexesFollowATrade)
+{
+    CPlayer* w = Player(m_pPartner, 6.0);
+    CPlayer* g = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    ASSERT_TRUE(search.ContractOrRightsPlayers(m_pProposer).contains(g));
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_FALSE(search.ContractOrRightsPlayers(m_pProposer).contains(g));
+    EXPECT_TRUE(search.ContractOrRightsPlayers(m_pProposer).contains(w));
+}
