@@ -154,12 +154,7 @@ TEST_F(CTeamTradeAppraisal, TransferCodes)
                        {1000000, 6}, {1200000, 6}, {1500000, 7}, {1700000, 8}, {1700001, 9}};
     for (const Case& c : cases)
     {
-        CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateOpen);
-        offer->m_bTrade = false;
-        offer->m_iProposerId = m_pProposer->m_iId;
-        offer->m_iPartnerId = m_pPartner->m_iId;
-        offer->m_iKeyPlayerId = key->m_iId;
-        offer->m_iProposerMoney = c.fee;
+        CTradeOffer* offer = TransferOffer(key, c.fee);
         EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, true), c.code) << c.fee;
         EXPECT_EQ(offer->m_usRounds, 0) << c.fee;
         EXPECT_EQ(key->m_iTransferFeeAsked, 1000000);
@@ -172,12 +167,7 @@ TEST_F(CTeamTradeAppraisal, TransferHagglingLowersThePriceWithinTheAskingPrice)
     CPlayer* key = Player(m_pPartner, 6.0);
     const int value = key->GetTransferValue(m_pPartner, 0.2);
     key->m_iTransferFeeAsked = value + 1000000;
-    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateOpen);
-    offer->m_bTrade = false;
-    offer->m_iProposerId = m_pProposer->m_iId;
-    offer->m_iPartnerId = m_pPartner->m_iId;
-    offer->m_iKeyPlayerId = key->m_iId;
-    offer->m_iProposerMoney = 1;
+    CTradeOffer* offer = TransferOffer(key, 1);
     offer->m_iAskingPrice = value;
     EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, false), 1);
     EXPECT_EQ(offer->m_usRounds, 1);
@@ -190,12 +180,7 @@ TEST_F(CTeamTradeAppraisal, UnpricedPlayerIsRatedAgainstHisValue)
 {
     CPlayer* key = Player(m_pPartner, 6.0);
     ASSERT_EQ(key->m_iTransferFeeAsked, 0);
-    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateOpen);
-    offer->m_bTrade = false;
-    offer->m_iProposerId = m_pProposer->m_iId;
-    offer->m_iPartnerId = m_pPartner->m_iId;
-    offer->m_iKeyPlayerId = key->m_iId;
-    offer->m_iProposerMoney = 1;
+    CTradeOffer* offer = TransferOffer(key, 1);
     EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, true), 1);
     EXPECT_EQ(key->m_iTransferFeeAsked, 0); // a preview fixes nothing
     EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, false), 1);
@@ -241,11 +226,7 @@ TEST_F(CTeamTradeAppraisal, ScoutAppraisal)
 TEST_F(CTeamTradeAppraisal, TransferInfoFixesTheAskingPrice)
 {
     CPlayer* key = Player(m_pPartner, 6.0);
-    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateOpen);
-    offer->m_bTrade = false;
-    offer->m_iProposerId = m_pProposer->m_iId;
-    offer->m_iPartnerId = m_pPartner->m_iId;
-    offer->m_iKeyPlayerId = key->m_iId;
+    CTradeOffer* offer = TransferOffer(key, 0);
     g_Random.ScriptReals({1.0});
     m_pProposer->GetTradeInfoText(-1, offer);
     ASSERT_GT(key->m_iTransferFeeAsked, 0);

@@ -115,13 +115,8 @@ TEST_F(CTradeOfferExecute, OfferNoLongerValidIsVoided)
 TEST_F(CTradeOfferExecute, TransferToComputerBuyer)
 {
     CPlayer* key = Player(m_pPartner, 6.0, CPlayer::PosCentre, {1000000, 1000000});
-    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateAccepted);
-    offer->m_bTrade = false;
-    offer->m_iProposerId = m_pProposer->m_iId;
-    offer->m_iPartnerId = m_pPartner->m_iId;
-    offer->m_iKeyPlayerId = key->m_iId;
+    CTradeOffer* offer = TransferOffer(key, 400000, CTradeOffer::StateAccepted);
     offer->m_vecPartnerPlayers.append(key->m_iId);
-    offer->m_iProposerMoney = 400000;
     key->m_iTransferFeeAsked = 400000;
 
     offer->Execute();
@@ -144,12 +139,7 @@ TEST_F(CTradeOfferExecute, TransferToHumanBuyerOnlyAgreesTheFee)
 {
     m_pProposer->m_bHumanManaged = true;
     CPlayer* key = Player(m_pPartner, 6.0);
-    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateAccepted);
-    offer->m_bTrade = false;
-    offer->m_iProposerId = m_pProposer->m_iId;
-    offer->m_iPartnerId = m_pPartner->m_iId;
-    offer->m_iKeyPlayerId = key->m_iId;
-    offer->m_iProposerMoney = 400000;
+    CTradeOffer* offer = TransferOffer(key, 400000, CTradeOffer::StateAccepted);
 
     offer->Execute();
 

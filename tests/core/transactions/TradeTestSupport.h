@@ -115,6 +115,18 @@ protected:
         return offer;
     }
 
+    // The proposer's offer of a fee for the partner's player.
+    CTradeOffer* TransferOffer(const CPlayer* key, int fee, uint16_t state = CTradeOffer::StateOpen)
+    {
+        CTradeOffer* offer = m_World.AddTradeOffer(state);
+        offer->m_bTrade = false;
+        offer->m_iProposerId = m_pProposer->m_iId;
+        offer->m_iPartnerId = m_pPartner->m_iId;
+        offer->m_iKeyPlayerId = key->m_iId;
+        offer->m_iProposerMoney = fee;
+        return offer;
+    }
+
     TestWorld m_World; // first: closing the world resets the game date
     GameDate m_Date{QDate(2013, 10, 15)};
     CLeague* m_pLeague = nullptr;
