@@ -4,6 +4,8 @@
 #include "core/transactions/TradeTestSupport.h"
 #include "support/ScriptedDraws.h"
 
+#include <ostream>
+
 namespace
 {
 using Window = CTradeSearch::Window;
@@ -20,6 +22,11 @@ struct AttemptCase
     double draw;
     int attempts;
 };
+
+void PrintTo(const AttemptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CTradeSearchAttempts : public ::testing::TestWithParam<AttemptCase>
 {
