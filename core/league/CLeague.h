@@ -8,6 +8,7 @@
 #include "core/league/Rounding.h"
 
 #include <QDate>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -171,6 +172,8 @@ public:
     uint16_t m_iWaiverEntryCount = 0; // freed entries included
     QVector<CTransaction> m_vTransactions;
     uint16_t m_iTradeFrequency = 50;
+    // The league is never a market for other leagues' transfers. Not stored yet.
+    bool m_bMarketExcluded = false;
     // How a club of this league may take a player under contract in league i:
     // -1 at any time, -2 between 23 June and 31 August, above 0 a fee in the same
     // window, 0 or -3 not at all (-3 also keeps that league's clubs from this
@@ -235,6 +238,15 @@ public:
     int32_t m_iDraftTwoId = -1;
     int32_t m_iCurrentDraftId = -1; // the draft running for the league
     double m_dDraftClock = 0;       // not saved
+    // The pick values' standings of the day (CLeague_Draft.cpp); not saved.
+    struct PickStandings
+    {
+        QDate day;
+        int gamesPlayed = -1;
+        int points = -1;
+        QHash<int, int> positions; // team id -> standing position
+    };
+    PickStandings m_aPickStandings[2];
 
     // --- Accessors ---
     int GetId() const { return m_iId; }
@@ -363,6 +375,10 @@ public:
     void RemoveFromTradingBlock(CPlayer* player);
     // Whether a player of a human manager's club is on the block.
     bool CheckTradingBlock() const;
+    // The rating a yearly amount stands for on the league's contract basis.
+    double GetMoneyRating(int amount) const;
+    // Empties the list and appends the league's active clubs in team-list order.
+    void GetTeams(QList<CTeam*>& out) const;
     // The league's part of a club's team file: the club's waiver entries,
     // trading-block players and transactions.
     bool WriteTeamFileData(int teamId, QDataStream& out) const;
@@ -550,6 +566,10 @@ public:
     // The expected true potential of the team's pick in a round of the draft:
     // the worst team picks first; 0 when the draft's list has no such pick.
     double GetPickValue(uint16_t round, CTeam* team, CDraft* draft);
+    // The standing positions the pick values read, worked out at most once a
+    // day for each table (this season's, or last season's early on) and again
+    // only when games were played or points changed since; 0 for a club not in the table.
+    int GetPickStandingPosition(const CTeam& team, bool byLastSeason);
     // Fills the draft's pick values with the true potentials of the league's
     // youngest players in the draft-prospect order.
     void BuildPickValues(CDraft* draft) const;

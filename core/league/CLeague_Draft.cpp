@@ -30,8 +30,7 @@ double CLeague::GetPickValue(uint16_t round, CTeam* team, CDraft* draft)
         return 0;
     // Early in the season this season's table says little: last season's decides.
     const bool early = GetGameCount() / teams * 0.25 > team->GetGamesPlayed();
-    CalculateStandingPositions(-1, -1, 1, early);
-    const int pick = round * teams - team->m_currentSeason.m_iStandingPosition + 1;
+    const int pick = round * teams - GetPickStandingPosition(*team, early) + 1;
     if (pick < 1)
         return 0;
     if (draft->m_lstPickValues.size() < pick)
@@ -39,6 +38,34 @@ double CLeague::GetPickValue(uint16_t round, CTeam* team, CDraft* draft)
     if (draft->m_lstPickValues.size() < pick)
         return 0;
     return draft->m_lstPickValues.at(pick - 1);
+}
+
+int CLeague::GetPickStandingPosition(const CTeam& team, bool byLastSeason)
+{
+    // The trade search values many picks a day: the table is worked out once
+    // and again only when a game of the league has been played since.
+    int played = 0;
+    int points = 0;
+    for (const CTeam* club : g_Teams)
+        if (club && club->m_bActive && club->m_iLeagueId == m_iId)
+        {
+            played += club->GetGamesPlayed();
+            points += club->GetPoints();
+        }
+    PickStandings& cached = m_aPickStandings[byLastSeason ? 1 : 0];
+    const QDate today = CPerson::Today();
+    if (cached.day != today || cached.gamesPlayed != played || cached.points != points)
+    {
+        CalculateStandingPositions(-1, -1, 1, byLastSeason);
+        cached.positions.clear();
+        for (const CTeam* club : g_Teams)
+            if (club && club->m_bActive && club->m_iLeagueId == m_iId)
+                cached.positions.insert(club->m_iId, club->m_currentSeason.m_iStandingPosition);
+        cached.day = today;
+        cached.gamesPlayed = played;
+        cached.points = points;
+    }
+    return cached.positions.value(team.m_iId, 0);
 }
 
 void CLeague::BuildPickValues(CDraft* draft) const

@@ -117,6 +117,36 @@ bool CLeague::CheckTradingBlock() const
     return false;
 }
 
+double CLeague::GetMoneyRating(int amount) const
+{
+    // Contract basis: maximum, good, average, minimum.
+    const double max = m_aiContractBasis[0];
+    const double good = m_aiContractBasis[1];
+    const double average = m_aiContractBasis[2];
+    const double a = amount;
+    if (a >= max)
+        return max > 0 ? 9 * a / max : 0;
+    if (a >= 0.5 * (max + good))
+        return 4 * a / (max + good);
+    if (a >= 0.25 * (max + good))
+        return 1.875 * a / (max + good);
+    if (a >= good)
+        return good > 0 ? 7 * a / good : 0;
+    if (average <= 0)
+        return 0;
+    if (a >= average)
+        return 6 * a / average;
+    return 5 * a / average;
+}
+
+void CLeague::GetTeams(QList<CTeam*>& out) const
+{
+    out.clear();
+    for (CTeam* team : g_Teams)
+        if (team && team->m_bActive && team->m_iLeagueId == m_iId)
+            out.append(team);
+}
+
 bool CLeague::WriteTeamFileData(int teamId, QDataStream& out) const
 {
     const auto ownedByTeam = [teamId](int playerId)

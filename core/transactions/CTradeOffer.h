@@ -19,7 +19,7 @@ class QDataStream;
 // owner). The pair counts always equal the pairs held.
 //
 // Sources: CTradeOffer (item and pick lists), CTradeOffer_File (the "trade.dat" entry),
-// CTradeOffer_Answer (the partner's refusal in words).
+// CTradeOffer_Answer (the partner's refusal in words), CTradeOffer_Execute (carrying it out).
 class CTradeOffer
 {
 public:
@@ -104,6 +104,18 @@ public:
     void RemovePartnerPickTwo(int row, int team);
     // firstDraft: in either first-draft pick list; else in a second-draft list.
     bool IsPickListed(int row, int team, bool firstDraft) const;
+
+    // --- Carrying the offer out (CTradeOffer_Execute.cpp) ---
+    // Whether every player, right and pick of the offer still belongs to the
+    // club that gives it (an offer may wait days while the world moves on).
+    bool IsStillValid() const;
+    // Carries out an accepted offer: players, rights, picks and cash change
+    // clubs, the deal is logged and reported, every other offer sharing a
+    // player or pick is voided and both clubs are put in order again. A
+    // transfer to a human-managed buyer only agrees the fee. An offer that is
+    // no longer valid is voided instead. The offer ends free. skipProposerSetup
+    // leaves the proposer's organisation as it is (the computer's pick trade).
+    void Execute(bool skipProposerSetup = false);
 
     // --- The "trade.dat" entry (CTradeOffer_File.cpp) ---
     bool Save(QDataStream& out) const;

@@ -1,0 +1,367 @@
+#include "core/transactions/CTradeSearch.h"
+#include "core/people/CPersonnel.h"
+#include "core/transactions/CTransferSearch.h"
+#include "core/transactions/TradeTestSupport.h"
+#include "support/ScriptedDraws.h"
+
+#include <ostream>
+
+namespace
+{
+using Window = CTradeSearch::Window;
+
+// One row of the attempts tables: F n = 10 (trade frequency 60, five clubs).
+struct AttemptCase
+{
+    const char* name;
+    bool transfer;
+    bool pass;
+    Window window;
+    int d;
+    bool firstOfJuly;
+    double draw;
+    int attempts;
+};
+
+void PrintTo(const AttemptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTradeSearchAttempts : public ::testing::TestWithParam<AttemptCase>
+{
+protected:
+    void TearDown() override { g_Random.ClearScript(); }
+};
+
+const AttemptCase kAttemptCases[] = {
+    // 22 days or more: a chance of 1000 against F n / 0.187 = 53.5, rounded to 53.
+    {"TradeFarFromDeadlineHits", false, false, Window::InSeason, 22, false, 0.0529, 1},
+    {"TradeFarFromDeadlineMisses", false, false, Window::InSeason, 22, false, 0.053, 0},
+    // 21 days: a chance of 100 against 2 F n.
+    {"TradeThreeWeeksHits", false, false, Window::InSeason, 21, false, 0.199, 1},
+    {"TradeThreeWeeksMisses", false, false, Window::InSeason, 21, false, 0.2, 0},
+    {"TradeLastDaysHit", false, false, Window::InSeason, 11, false, 0.389, 1},
+    {"TradeLastDaysMiss", false, false, Window::InSeason, 1, false, 0.39, 0},
+    // Deadline day: F n (0.7 + 0.7 u), and 8 more on 1 July.
+    {"TradeDeadlineDayLow", false, false, Window::InSeason, 0, false, 0.0, 7},
+    {"TradeDeadlineDayHigh", false, false, Window::InSeason, 0, false, 1.0, 14},
+    {"TradeFirstOfJuly", false, false, Window::InSeason, 0, true, 0.0, 15},
+    {"TradePastDeadline", false, false, Window::InSeason, -1, false, 0.0, 0},
+    {"TradeOffSeasonFar", false, false, Window::OffSeason, 8, false, 0.0529, 1},
+    {"TradeOffSeasonWeek", false, false, Window::OffSeason, 7, false, 0.2, 0},
+    {"TradeDraftDay", false, false, Window::OffSeason, 0, false, 0.0, 3},
+    {"TradeNoDeadlineHits", false, false, Window::NoDeadline, 0, false, 0.099, 1},
+    {"TradeNoDeadlineMisses", false, false, Window::NoDeadline, 0, false, 0.1, 0},
+    // The bids to human clubs get a quarter, and 2 more on 1 July.
+    {"BidsDeadlineDay", false, true, Window::InSeason, 0, false, 0.0, 1},
+    {"BidsFirstOfJuly", false, true, Window::InSeason, 0, true, 0.0, 3},
+    {"BidsThreeWeeksMiss", false, true, Window::InSeason, 21, false, 0.05, 0},
+    // Transfers: F n / 0.374 = 26.7, rounded to 27.
+    {"TransferFarHits", true, false, Window::InSeason, 22, false, 0.0269, 1},
+    {"TransferFarMisses", true, false, Window::InSeason, 22, false, 0.027, 0},
+    {"TransferThreeWeeks", true, false, Window::InSeason, 12, false, 0.099, 1},
+    {"TransferLastDays", true, false, Window::InSeason, 1, false, 0.199, 1},
+    {"TransferDeadlineDay", true, false, Window::InSeason, 0, false, 1.0, 6},
+    {"TransferOffSeasonLate", true, false, Window::OffSeason, 21, false, 0.0, 0},
+    {"TransferOffSeasonEarly", true, false, Window::OffSeason, 22, false, 0.0, 1},
+    {"TransferNoDeadline", true, false, Window::NoDeadline, 0, false, 0.049, 1},
+    {"TransferBidsLikeTradeBids", true, true, Window::InSeason, 0, false, 0.0, 1},
+};
+
+TEST_P(CTradeSearchAttempts, Table)
+{
+    const AttemptCase& c = GetParam();
+    g_Random.ScriptReals({c.draw});
+    const double f = 60 / 30.0;
+    const int attempts = c.transfer
+                             ? CTradeSearch::TransferAttempts(c.pass, c.window, c.d, f, 5, c.firstOfJuly)
+                             : CTradeSearch::TradeAttempts(c.pass, c.window, c.d, f, 5, c.firstOfJuly);
+    EXPECT_EQ(attempts, c.attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CTradeSearchAttempts, ::testing::ValuesIn(kAttemptCases),
+                         [](const ::testing::TestParamInfo<AttemptCase>& info) { return info.param.name; });
+
+using CTradeSearchCompose = TradeWorld;
+
+// A trade frequency of 0 gives no deal in any row.
+TEST(CTradeSearch, NoFrequencyNoAttempts)
+{
+    for (Window w : {Window::InSeason, Window::OffSeason, Window::NoDeadline})
+        for (int d : {0, 5, 15, 30})
+        {
+            g_Random.ScriptReals({0.0});
+            EXPECT_EQ(CTradeSearch::TradeAttempts(false, w, d, 0.0, 20, false), 0);
+            g_Random.ClearScript();
+        }
+}
+} // namespace
+
+// In the playoffs no search runs and no draw is taken.
+TEST_F(CTradeSearchCompose, NoSearchInThePlayoffs)
+{
+    m_pLeague->m_bFullyManaged = true;
+    m_pLeague->m_iSeasonPhase = 1;
+    g_Random.ScriptReals(Draws({}, 10));
+    CTradeSearch::RunLeagueDay(m_pLeague);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 10);
+}
+
+// Two sides within 0.3 of each other trade as they stand.
+TEST_F(CTradeSearchCompose, CloseSidesTradeAsTheyStand)
+{
+    CPlayer* w = Player(m_pPartner, 6.0);
+    CPlayer* g = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(g->GetFranchiseTeamId(), m_pPartner->m_iId);
+    EXPECT_EQ(m_pLeague->m_vTransactions.size(), 2);
+}
+
+// The giving side adds its best player worth no more than the key player less 2.
+TEST_F(CTradeSearchCompose, BalancingAddsAPlayerWithinTheLimit)
+{
+    CPlayer* w = Player(m_pPartner, 9.0);
+    CPlayer* g = Player(m_pProposer, 5.0);
+    CPlayer* tooGood = Player(m_pProposer, 8.0);
+    CPlayer* filler = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(filler->GetFranchiseTeamId(), m_pPartner->m_iId);
+    EXPECT_EQ(tooGood->GetFranchiseTeamId(), m_pProposer->m_iId);
+}
+
+// Over the cap after the trade, the club sending the key player keeps the
+// excess: on his contract as a fixed cap hit, and in its compensation list.
+TEST_F(CTradeSearchCompose, SenderKeepsTheExcessCapHit)
+{
+    m_pRules->SetSalaryCap(10000000);
+    m_pProposer->m_iRunningSalaryCeiling = 10000000;
+    m_pPartner->m_iRunningSalaryCeiling = 10000000;
+    Player(m_pProposer, 0.0, CPlayer::PosCentre, {8000000});
+    CPlayer* g = Player(m_pProposer, 6.0, CPlayer::PosCentre, {3000000});
+    CPlayer* w = Player(m_pPartner, 6.0, CPlayer::PosCentre, {3000000});
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(w->GetContract()->m_iFixedCapHit, 3000000 - 950000);
+    EXPECT_EQ(m_pPartner->m_viCompensation.at(0), 950000);
+    EXPECT_EQ(m_pPartner->m_viCompensation.at(1), 0);
+}
+
+// A key player who holds only rights has no contract to keep salary on: the
+// trade is dropped rather than left to fail.
+TEST_F(CTradeSearchCompose, RightsOnlyKeyPlayerCannotCarryTheExcess)
+{
+    m_pRules->SetSalaryCap(10000000);
+    m_pProposer->m_iRunningSalaryCeiling = 10000000;
+    m_pPartner->m_iRunningSalaryCeiling = 10000000;
+    Player(m_pProposer, 0.0, CPlayer::PosCentre, {12000000});
+    CPlayer* g = Player(m_pProposer, 6.0, CPlayer::PosCentre, {3000000});
+    CPlayer* w = RightsPlayer(m_pPartner, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(g->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(w->GetRightsHolder(m_pLeague->GetId()), m_pPartner->m_iId);
+    EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
+    const CTradeOffer* offer = g_TradeOffers.at(g_TradeOffers.size() - 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateRejected);
+}
+
+// The players of live offers are served from a set kept by the search: one in
+// a rejected or free offer is available again.
+TEST_F(CTradeSearchCompose, PlayersInLiveOffersAreUnavailable)
+{
+    CPlayer* offered = Player(m_pPartner, 6.0);
+    CPlayer* rejected = Player(m_pPartner, 6.0);
+    Offer({}, {offered});
+    Offer({}, {rejected})->SetState(CTradeOffer::StateRejected);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    EXPECT_FALSE(search.IsAvailable(offered));
+    EXPECT_TRUE(search.IsAvailable(rejected));
+    EXPECT_EQ(search.IsAvailable(offered), !offered->IsInOpenTradeOffer());
+}
+
+// The index of a club's contract and rights players holds what a walk over
+// the whole player list finds, in the same order.
+TEST_F(CTradeSearchCompose, ContractOrRightsIndexMatchesTheWalk)
+{
+    m_pRules->m_bLeagueRights = true;
+    Player(m_pProposer, 6.0);
+    RightsPlayer(m_pProposer, 5.0);
+    Player(m_pPartner, 6.0);
+    Player(m_pProposer, 4.0);
+    RightsPlayer(m_pPartner, 5.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    QVector<CPlayer*> walk;
+    for (CPlayer* p : g_Players)
+        if ((p->GetFranchiseTeamId() == m_pProposer->m_iId && p->GetContract()) ||
+            p->GetRightsHolder(m_pLeague->GetId()) == m_pProposer->m_iId)
+            walk.append(p);
+    EXPECT_EQ(search.ContractOrRightsPlayers(m_pProposer), walk);
+}
+
+// A club whose best defenceman is below 8.0 trades for the partner's weaker
+// of two good defencemen, giving a forward above him that it does not keep.
+TEST_F(CTradeSearchCompose, TradeForTopDefenceman)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
+    CPlayer* given = Player(m_pProposer, 8.6, CPlayer::PosCentre);
+    for (int i = 0; i < 3; ++i)
+        Player(m_pProposer, 9.5, CPlayer::PosCentre); // the prospects it keeps
+    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
+    CPlayer* wanted = Player(m_pPartner, 8.2, CPlayer::PosRightDefence);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
+    EXPECT_TRUE(search.KiTradeForTopDefenceman(m_pLeague));
+    EXPECT_EQ(wanted->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
+}
+
+// A target of exactly 8.0 is not taken: the partner can spare nobody.
+TEST_F(CTradeSearchCompose, TargetMustBeAboveTheLevel)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
+    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
+    CPlayer* level = Player(m_pPartner, 8.0, CPlayer::PosRightDefence);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({}, 10, 0.0));
+    EXPECT_FALSE(search.KiTradeForTopDefenceman(m_pLeague));
+    EXPECT_EQ(level->GetFranchiseTeamId(), m_pPartner->m_iId);
+}
+
+// A club whose best goalie is exactly 7.5 as it sees him buys no goalie.
+TEST_F(CTradeSearchCompose, GoalieAtTheLevelIsNotReplaced)
+{
+    Player(m_pProposer, 7.5, CPlayer::PosGoalie);
+    Player(m_pPartner, 8.0, CPlayer::PosGoalie);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    g_Random.ScriptReals(Draws({}, 10, 0.0));
+    EXPECT_FALSE(search.KiBuyGoalie(m_pLeague));
+}
+
+// A purchase from a human club whose assistant handles trades becomes a
+// proposal: the player stays until the club answers.
+TEST_F(CTradeSearchCompose, PurchaseFromAHumanClubIsAProposal)
+{
+    m_pPartner->m_bHumanManaged = true;
+    CPlayer* key = Player(m_pPartner, 7.0);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    search.MakeTransfer(key, 500000, m_pProposer, m_pPartner);
+    const CTradeOffer* offer = g_TradeOffers.at(g_TradeOffers.size() - 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateComputerProposal);
+    EXPECT_FALSE(offer->m_bTrade);
+    EXPECT_EQ(offer->m_iProposerMoney, 500000);
+    EXPECT_EQ(key->GetFranchiseTeamId(), m_pPartner->m_iId);
+    EXPECT_FALSE(search.IsAvailable(key));
+}
+
+// On the trading deadline day the search gets the deadline day's count.
+TEST_F(CTradeSearchCompose, DeadlineDayCount)
+{
+    m_pRules->SetHasTradingDeadline(true);
+    m_pRules->SetTradingDeadlineDate(QDate(2013, 10, 15));
+    m_pLeague->m_iTradeFrequency = 60;
+    CGame game;
+    game.m_dDate = QDate(2014, 4, 1);
+    m_pLeague->m_vSchedule.append(game);
+    g_Random.ScriptReals({1.0});
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    // F n (0.7 + 0.7) with F = 2 and two clubs.
+    EXPECT_EQ(search.m_iAttempts, 5);
+    EXPECT_EQ(search.m_lTeams.size(), 2);
+}
+
+// A receiver without a free contract slot cannot take a balancing player: in a
+// league without a draft the trade is dropped; with a draft the giver pays
+// with a pick instead.
+TEST_F(CTradeSearchCompose, ReceiverWithoutSlots)
+{
+    m_pRules->m_iContractMaximum = 1;
+    CPlayer* w = Player(m_pPartner, 9.0);
+    CPlayer* g = Player(m_pProposer, 5.0);
+    Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(g_TradeOffers.at(g_TradeOffers.size() - 1)->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pPartner->m_iId);
+
+    AddDraft()->m_lstPickValues = {3.0, 3.0, 3.0, 3.0};
+    const int pick = AddPick(m_pProposer, 1);
+    search.Prepare(m_pLeague, false);
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(m_pProposer->GetDraftPicks(pick, 2), m_pPartner->m_iId);
+}
+
+// A computer club bids for a human club's trading-block player with one of its
+// own players worth less; the bid waits for the manager's answer.
+TEST_F(CTradeSearchCompose, ProposalToAHumanClub)
+{
+    CPersonnel* manager = m_World.AddStaff(0, m_pPartner->m_iId);
+    manager->m_bHumanManager = true;
+    manager->m_bOwnTrades = true;
+    m_pPartner->m_iGeneralManagerId = manager->m_iId;
+    m_pPartner->m_bHumanManaged = true;
+    CPlayer* listed = Player(m_pPartner, 6.5);
+    m_pLeague->m_lTradingBlock.append(listed);
+    CPlayer* better = Player(m_pProposer, 6.8);
+    CPlayer* cheaper = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, true);
+    // The human club, its player, the bidder, no pick, the first fitting player.
+    g_Random.ScriptReals({0.0, 0.0, 0.0, 0.9, 0.0});
+    search.KiProposeTradeToHuman(m_pLeague);
+    const CTradeOffer* offer = g_TradeOffers.at(g_TradeOffers.size() - 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateAccepted);
+    EXPECT_EQ(offer->m_iProposerId, m_pProposer->m_iId);
+    EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{listed->m_iId});
+    EXPECT_EQ(offer->m_vecProposerPlayers, QVector<int>{cheaper->m_iId});
+    EXPECT_EQ(better->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(listed->GetFranchiseTeamId(), m_pPartner->m_iId);
+}
+
+// A club whose best goalie is below 7.5 buys the seller's weaker of two good
+// goalies for a fee; a fee the market rates below the player costs 10 % more.
+TEST_F(CTradeSearchCompose, BuyGoalie)
+{
+    Player(m_pProposer, 7.0, CPlayer::PosGoalie);
+    Player(m_pPartner, 8.0, CPlayer::PosGoalie);
+    CPlayer* bought = Player(m_pPartner, 7.8, CPlayer::PosGoalie);
+    const int value = bought->GetTransferValue(m_pProposer, 0.0);
+    CTransferSearch search;
+    search.Prepare(m_pLeague, false);
+    // The buyer, its own league as the market, the seller.
+    g_Random.ScriptReals(Draws({0.0, 0.0, 0.0}, 10, 0.0));
+    EXPECT_TRUE(search.KiBuyGoalie(m_pLeague));
+    EXPECT_EQ(bought->GetFranchiseTeamId(), m_pProposer->m_iId);
+    EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, static_cast<int>(1.1 * value));
+}
+
+// After a trade the search's indexes follow the players to their new clubs.
+TEST_F(CTradeSearchCompose, IndexesFollowATrade)
+{
+    CPlayer* w = Player(m_pPartner, 6.0);
+    CPlayer* g = Player(m_pProposer, 6.0);
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    ASSERT_TRUE(search.ContractOrRightsPlayers(m_pProposer).contains(g));
+    search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
+    EXPECT_FALSE(search.ContractOrRightsPlayers(m_pProposer).contains(g));
+    EXPECT_TRUE(search.ContractOrRightsPlayers(m_pProposer).contains(w));
+}
