@@ -21,13 +21,8 @@ const CNation* CTeam::GetNation() const
 CPlayer* CTeam::GetBestPlayer(int position) const
 {
     // The club's own organisation, then the players its parents lend it.
-    QList<CPlayer*> candidates = m_lPlayers;
-    QList<CTeam*> parents;
-    GetAffiliateList(parents);
-    for (const CTeam* parent : std::as_const(parents))
-        for (CPlayer* player : parent->m_lPlayers)
-            if (player && player->GetTeamId() == m_iId)
-                candidates.append(player);
+    QList<CPlayer*> candidates;
+    CollectOrganisationPool(candidates);
 
     CPlayer* best = nullptr;
     double bestValue = 0;
