@@ -35,6 +35,13 @@ void AddToPositionList(CTeam& team, CPlayer* p)
         .append(p);
 }
 
+// His best position; a player without any position rating plays his own.
+int PositionOf(const CPlayer* p)
+{
+    const int best = p->GetBestPosition();
+    return best >= 0 ? best : p->m_iPosition;
+}
+
 int Positive(int need)
 {
     return need > 0 ? need : 0;
@@ -53,7 +60,7 @@ struct Needs
     // whether he counted for the prospect need. False when he fills none.
     bool TakeAgainstNeed(const CPlayer* p, bool prospect, bool& asProspect)
     {
-        const int best = p->GetBestPosition();
+        const int best = PositionOf(p);
         int* need = nullptr;
         if (goalies > 0 && best == CPlayer::PosGoalie)
             need = &goalies;

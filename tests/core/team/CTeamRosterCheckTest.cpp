@@ -4,6 +4,7 @@
 #include "tests/core/team/RosterTestSupport.h"
 
 #include <functional>
+#include <ostream>
 
 namespace
 {
@@ -21,6 +22,11 @@ struct Scenario
     std::function<void(F&)> build;
     std::function<void(F&)> check;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* os)
+{
+    *os << scenario.name;
+}
 
 class CTeamRosterCheckScenarios : public RosterWorld, public ::testing::WithParamInterface<Scenario>
 {

@@ -98,3 +98,20 @@ TEST_F(CTeamTryouts, SurplusTryoutsEndByGroupAndSayWhetherAllWereCleared)
     EXPECT_FALSE(goalie->HasTryoutContract());
     EXPECT_TRUE(m_pClub->m_lGoalieRoster.isEmpty());
 }
+
+TEST_F(CTeamTryouts, WithNobodyToTryANewPlayerIsMade)
+{
+    const int before = g_Players.size();
+    m_pClub->GetTryoutPlayer(CPlayer::PosGoalie, false);
+    ASSERT_EQ(g_Players.size(), before + 1);
+    const CPlayer* made = g_Players.at(before);
+    EXPECT_EQ(made->m_iId, before);
+    EXPECT_TRUE(made->HasTryoutContract());
+    EXPECT_EQ(made->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(made->GetBestPosition(), CPlayer::PosGoalie);
+    EXPECT_TRUE(m_pClub->m_lPlayers.contains(made));
+    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iKind, 0);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iTeamFrom, -1);
+    ExpectConsistentWorld();
+}
