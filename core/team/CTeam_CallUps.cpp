@@ -361,15 +361,14 @@ int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, 
 
     const int minimum = rules->m_iMinimumSalary;
     int salary = cheapFirst ? minimum : contract->m_iAskedSalary;
-    if (rules->GetSalaryCap() > 0)
-    {
-        if (0.15 * rules->GetSalaryCap() > double(GetCapSpaceNextSeason()) - 3.0 * minimum)
-            salary = minimum;
-        if (capRoom >= 0)
-            salary = std::min(salary, capRoom);
-    }
-    else if (capRoom >= 0)
-        salary = std::min(salary, capRoom);
+    if (rules->GetSalaryCap() > 0 &&
+        0.15 * rules->GetSalaryCap() > double(GetCapSpaceNextSeason()) - 3.0 * minimum)
+        salary = minimum;
+    // Without a cap the cap room is only a stand-in number: the club's money
+    // bounds the salary instead.
+    const int room = rules->GetSalaryCap() > 0 ? capRoom : GetAvailableMoney(false);
+    if (room >= 0)
+        salary = std::min(salary, room);
     if (floorAmount >= 0)
         salary = std::max(salary, floorAmount);
     salary = std::max(salary, minimum);

@@ -68,3 +68,20 @@ TEST_F(CTeamCallUps, ACountBringsUpSkatersOnlyAndStops)
                              false);
     EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), (QList<int>{m_pGood->m_iId, m_pCheap->m_iId}));
 }
+
+TEST_F(CTeamCallUps, WithoutACapTheClubsMoneyBoundsASigning)
+{
+    CTeam* club = m_World.AddTeam(m_pLeague);
+    club->m_iBudget = 700000;
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 3000000;
+    m_pLeague->m_aiContractBasis[2] = 2000000;
+    m_pLeague->m_aiContractBasis[3] = 1000000;
+    CPlayer* star = Add(nullptr, nullptr, CPlayer::PosCentre, 8.5);
+    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false);
+    ASSERT_NE(star->GetContract(), nullptr);
+    ASSERT_GT(star->GetContract()->m_iAskedSalary, 700000) << "he asks for more than the club has";
+    EXPECT_EQ(salary, 700000) << "not the cap room's stand-in number";
+    EXPECT_EQ(star->GetFranchiseTeamId(), club->m_iId);
+    EXPECT_EQ(star->GetSalary(), 700000);
+}
