@@ -232,6 +232,28 @@ void CTeam::KiCheckRoster()
     computeNeeds(true);
     bool changed = false;
 
+    // Off the active roster: to the reserve list without an affiliate, down
+    // to the first affiliate when he may go, else released when releases are
+    // the computer's to make now. True when he left.
+    const auto downOrOut = [&](CPlayer* p, bool mayGoDown)
+    {
+        if (!hasAffiliate)
+        {
+            SendToReserveList(p);
+            return true;
+        }
+        if (mayGoDown)
+        {
+            if (SendDownOrWaive(p, a1, false))
+                a1->m_iRosterChanged = 1;
+            return true;
+        }
+        if (humanTransactions || !MayReleaseNow())
+            return false;
+        WaiveOrRelease(p);
+        return true;
+    };
+
     // Foreigners beyond the limit leave the active roster, the weakest first.
     if (rules->m_iMaxForeignPlayersRoster < 99)
     {
@@ -243,25 +265,10 @@ void CTeam::KiCheckRoster()
                 break;
             if (p->HasTryoutContract() || HasNoMovementClause(p) || p->m_iPosition == CPlayer::PosGoalie)
                 continue;
-            bool moved = false;
-            if (!hasAffiliate)
-            {
-                SendToReserveList(p);
-                moved = true;
-            }
-            else if (a1->CanAddPlayer(p) && p->HasMinorOption(false) &&
-                     (p->GetTeamId() == p->GetFranchiseTeamId() || a1->m_iId == p->GetFranchiseTeamId()))
-            {
-                if (SendDownOrWaive(p, a1, false))
-                    a1->m_iRosterChanged = 1;
-                moved = true;
-            }
-            else if (!humanTransactions && MayReleaseNow())
-            {
-                WaiveOrRelease(p);
-                moved = true;
-            }
-            if (!moved)
+            const bool mayGoDown =
+                hasAffiliate && a1->CanAddPlayer(p) && p->HasMinorOption(false) &&
+                (p->GetTeamId() == p->GetFranchiseTeamId() || a1->m_iId == p->GetFranchiseTeamId());
+            if (!downOrOut(p, mayGoDown))
                 continue;
             RemoveFromPositionLists(p);
             --dressExcess;
@@ -300,24 +307,7 @@ void CTeam::KiCheckRoster()
                 moved = true;
             }
             else if (p->HasMinorOption(false))
-            {
-                if (!hasAffiliate)
-                {
-                    SendToReserveList(p);
-                    moved = true;
-                }
-                else if (a1->CanAddPlayer(p))
-                {
-                    if (SendDownOrWaive(p, a1, false))
-                        a1->m_iRosterChanged = 1;
-                    moved = true;
-                }
-                else if (!humanTransactions && MayReleaseNow())
-                {
-                    WaiveOrRelease(p);
-                    moved = true;
-                }
-            }
+                moved = downOrOut(p, hasAffiliate && a1->CanAddPlayer(p));
             else if (ReturnToDraftClub(p))
                 moved = true;
             else if (!hasAffiliate)
