@@ -11,7 +11,9 @@
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CHallOfFame.h"
+#include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -182,6 +184,12 @@ void Main::Init()
     connect(this, &Main::CloseGame, screens, &BaseScreen::openCloseGameDialog);
 
     g_pSim = new CSim();
+    // The staff, draft and season rules hand a club to the computer's roster check.
+    PersonnelHooks().checkRoster = [](CTeam* team)
+    {
+        if (team)
+            team->KiCheckRoster();
+    };
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);

@@ -164,6 +164,8 @@ public:
     bool m_bRegionForeigners = false;
     // The scouts' home-area test passes this league by.
     bool m_bNationRestriction = false;
+    // Clubs of other leagues may take this league's players on tryouts. Not saved.
+    bool m_bTryoutSource = false;
 
     // --- The market ---
     QList<CPlayer*> m_lTradingBlock; // offered for trade, in order of addition; not owned

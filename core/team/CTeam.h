@@ -166,7 +166,19 @@ public:
     uint16_t m_aiPositionNeeds[6] = {1, 1, 1, 1, 1, 1};
     int32_t m_iInjuredPlayerToReport = -1; // shown to the human manager once
     uint16_t m_iSeasonInjuryDays = 0;
-    uint8_t m_iRosterChanged = 0;         // not saved
+    // The roster-check flag: set on a club that received a player; its next
+    // roster check clears it. Not saved.
+    uint8_t m_iRosterChanged = 0;
+    // The last players the computer called up from and sent down to this
+    // (human-run) club, for its manager; -1 none. Not saved.
+    int32_t m_iLastCalledUpId = -1;
+    int32_t m_iLastSentDownId = -1;
+    // Players under contract with the club's affiliates may be called up as
+    // its own. Not saved.
+    bool m_bSharedAffiliates = false;
+    // A player's time on the injury list is over: the day's work runs the
+    // organisation set-up. Not saved.
+    bool m_bInjuryReturnDue = false;
     bool m_bLineupRebuildPending = false; // the computer rebuilds the lines after the roster check
 
     // --- Lines and tactics ---
@@ -730,10 +742,101 @@ public:
     // players beyond the active-roster limit go to the reserve list.
     // releaseWithCompensation: released players are owed their compensation.
     void KiFitOrganisationRoster(bool releaseWithCompensation);
-    // Checks the active roster: the best players of the reserve list are
-    // called up while a group lacks the league's minimum, and the weakest
-    // beyond the active-roster limit go to the reserve list.
+    // The computer's roster check of the club: surplus foreigners and goalies
+    // leave the active roster, the cap is relieved, short positions are
+    // filled by call-ups, signings and tryouts, a roster over its maximum
+    // sends players down, a small one is filled to 23; then training, the
+    // franchise roster of a club not fully managed, the lineup, and, when
+    // anything changed, the checks of its affiliates. Every count and money
+    // value it reads comes from the club's own indexes.
     void KiCheckRoster();
+
+    // --- Club picks and small roster operations (CTeam_ClubQueries.cpp) ---
+    // The organisation pool: the franchise roster, then the players of its
+    // parents' franchise rosters who play for this club.
+    void CollectOrganisationPool(QList<CPlayer*>& out) const;
+    // The day's growth of the regular season's salary ceiling by the share of
+    // the cap room a season's day is worth.
+    void AccrueCapSpace();
+    // The first injured player of the club (injury list) marked for an
+    // emergency replacement (link -2); -1 none.
+    int GetEmergencyInjuredPlayer() const;
+    // The organisation's best and second best goalie, best defenceman, and
+    // its top prospect under 23, as the club's scouting sees them; tryouts
+    // never count; null when none rates above 0.
+    CPlayer* GetBestOrganisationGoalie() const;
+    CPlayer* GetSecondOrganisationGoalie() const;
+    CPlayer* GetBestOrganisationDefenceman() const;
+    CPlayer* GetTopProspect() const;
+
+    // --- Tryouts (CTeam_Tryouts.cpp) ---
+    // Brings in a tryout player for the position: a fitting free player of the
+    // club's nation, region or anywhere, else one from a tryout-source league's
+    // club, else a new one.
+    void GetTryoutPlayer(uint16_t position, bool asProspect);
+    void CreateTryoutPlayer(uint16_t position, bool asProspect);
+    // Ends the player's tryout: he goes back to the club of his current
+    // contract, or becomes a free agent. fromLists also takes him off the
+    // active-roster lists.
+    void RemoveTryoutPlayer(CPlayer* player, bool fromLists);
+    void ReleaseTryoutPlayers();
+    // Ends tryouts of the groups with a surplus (a need below 0); true when
+    // every group's surplus was cleared exactly.
+    bool KiReleaseSurplusTryouts(int goalieNeed, int defenceNeed, int forwardNeed);
+
+    // --- Moves off and onto the active roster (CTeam_RosterMoves.cpp) ---
+    // The active manager runs this club and makes its transactions himself.
+    bool IsHumanTransactionsClub() const;
+    // The league lets the club release players today: its offseason, or
+    // releases allowed during the season.
+    bool MayReleaseNow() const;
+    // Onto the reserve list: not dressed, out of the lines, "Sent To Reserve".
+    void SendToReserveList(CPlayer* player);
+    // Sends the player to the affiliate: off the franchise roster and onto the
+    // affiliate's unless the affiliate belongs to his organisation, a jersey
+    // number and "Sent Down". informHuman: a human-run affiliate hears of it
+    // and the player takes the sent-down change of happiness.
+    void SendDownToAffiliate(CPlayer* player, CTeam* affiliate, bool informHuman);
+    // Onto the waiver wire with the affiliate as destination when he must
+    // clear waivers, else sent down to it; he leaves the lines either way.
+    // True for the send-down.
+    bool SendDownOrWaive(CPlayer* player, CTeam* affiliate, bool informHuman);
+    // Sends a player without a minor option back to the club he was drafted
+    // from (or to its league's holder of his rights); false without such a
+    // draft record.
+    bool ReturnToDraftClub(CPlayer* player);
+    // Unconditional waivers with release as destination when the rules use
+    // them, else a release with compensation; he leaves the lines undressed.
+    void WaiveOrRelease(CPlayer* player);
+    // Takes players off the active roster: tryouts first, the injured to the
+    // injury list, then the chosen players to an affiliate, waivers, their
+    // junior club, the reserve list or a release; in cap mode (cap room below
+    // 0) until the club is under the cap.
+    void KiSendDownPlayers(uint16_t count, int capRoom, bool byPosition);
+
+    // --- Call-ups (CTeam_CallUps.cpp) ---
+    // Fills the needs (lowered as they are met) from the organisation, free
+    // agents and tryouts; true when every need is met.
+    bool KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed, int capRoom,
+                         int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
+                         bool cheapFirst);
+    // Signs a free agent for a need; the salary signed.
+    int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
+                              bool cheapFirst);
+
+    // --- Cap relief (CTeam_CapRelief.cpp) ---
+    // Frees cap room by send-downs, releases and fitting send-downs; raises
+    // the cap room by what it freed.
+    void KiReduceCapHit(int& capRoom);
+    // One player off the active roster; the overage falls by what it freed.
+    bool KiSendDownPlayer(CPlayer* player, int& overage);
+
+    // --- Organisation set-up (CTeam_Organisation.cpp) ---
+    // placeNewPlayers: the organisation's players who play nowhere yet go to
+    // the club, an affiliate or their contract's return club; otherwise the
+    // players back from the injury list return and their emergency
+    // replacements go down. Ends with the roster check.
+    void SetupOrganisation(bool placeNewPlayers);
 
     // --- Roster tests (CTeam_Roster.cpp) ---
     // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
@@ -969,10 +1072,6 @@ public:
     // free agents: money room, its own first-round picks and the owner's
     // patience decide (one draw when it comes to the owner).
     void KiUpdateOfferSheetReadiness();
-    // Places the organisation's players who play for nobody yet: for now on the
-    // club's own roster; the computer manager's fuller placement (affiliates,
-    // reserve list, send-downs) builds on it.
-    void SetupOrganisation(bool placeAll);
     // Whether the person comes from the club's home area: its home-area
     // region, else its league's region, else its league's nation. A person
     // without a nationality, or a club without any area, counts as local.

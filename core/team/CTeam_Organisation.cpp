@@ -11,6 +11,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -152,13 +153,205 @@ bool CTeam::IsFromHomeArea(const CPerson* person) const
     return true;
 }
 
-void CTeam::SetupOrganisation(bool /*placeAll*/)
+namespace TeamOrganisationSetupLocal
 {
-    // A signing leaves the player unplaced until his club finds him a spot.
-    for (int id : QVector<int>(m_vOrganisationIds))
+constexpr uint8_t kSentKind = 11;
+constexpr uint8_t kFromInjuryListKind = 13;
+
+void Place(CPlayer* player, const CTeam* club)
+{
+    player->SetTeamId(club->GetId());
+    player->AssignJerseyNumber(false);
+    player->m_iRosterStatus = 0;
+}
+
+void LeaveFranchiseRoster(CPlayer* player)
+{
+    if (CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId()))
+        franchise->m_lPlayers.removeOne(player);
+}
+} // namespace TeamOrganisationSetupLocal
+
+void CTeam::SetupOrganisation(bool placeNewPlayers)
+{
+    using namespace TeamOrganisationSetupLocal;
+    CLeague* league = GetLeague();
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!league || !rules)
     {
-        CPlayer* p = DATABASE::GetPlayer(id);
-        if (p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == -1)
-            p->SetTeamId(m_iId);
+        // Without rules there is nothing to weigh: the new players join the club.
+        if (placeNewPlayers)
+            for (int id : QVector<int>(m_vOrganisationIds))
+                if (CPlayer* p = DATABASE::GetPlayer(id);
+                    p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == -1)
+                    p->SetTeamId(m_iId);
+        return;
     }
+    const bool offseason = league->GetSeasonPhase() == 2;
+    const auto flag = [offseason](CTeam* club)
+    {
+        if (!offseason)
+            club->m_iRosterChanged = 1;
+    };
+    // To an affiliate: onto its franchise roster unless it belongs to the
+    // player's organisation.
+    const auto sendTo = [&](CPlayer* p, CTeam* affiliate)
+    {
+        const bool own = affiliate->IsAffiliate(p->GetFranchiseTeamId());
+        if (!own)
+            LeaveFranchiseRoster(p);
+        Place(p, affiliate);
+        league->AddTransaction(p->m_iId, m_iId, kSentKind, affiliate->m_iId, QStringLiteral("Sent Down"));
+        if (!own)
+            affiliate->AddToFranchiseRoster(p);
+    };
+
+    QList<CPlayer*> collected;
+    if (placeNewPlayers)
+    {
+        for (int id : m_vOrganisationIds)
+            if (CPlayer* p = DATABASE::GetPlayer(id);
+                p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == -1)
+                collected.append(p);
+    }
+    else
+        for (int id : m_vPlayingIds)
+            if (CPlayer* p = DATABASE::GetPlayer(id); p && p->GetTeamId() == m_iId &&
+                                                      p->GetRosterStatus() == 1 && p->m_iInjuryId < 0 &&
+                                                      p->m_iIrlDaysLeft == 0)
+            {
+                collected.append(p);
+                league->AddTransaction(p->m_iId, m_iId, kFromInjuryListKind, m_iId,
+                                       QStringLiteral("From Injury List"));
+            }
+
+    for (CPlayer* p : std::as_const(collected))
+    {
+        if (placeNewPlayers)
+        {
+            const int seen = static_cast<int>(p->GetAbilityAsSeenBy(this, nullptr));
+            const int overall = p->m_iOverall;
+            CTeam* a1 = DATABASE::GetTeam(GetAffiliate(1));
+            CTeam* a2 = DATABASE::GetTeam(GetAffiliate(2));
+            bool stays = rules->GetActiveRosterSize() == 0 || !p->HasMinorOption(false) || !a1 ||
+                         !a1->IsAffiliate(p->GetFranchiseTeamId());
+            if (!stays && overall >= league->m_aiValueLevels[0] && CanAddPlayer(p))
+            {
+                UpdateRosterCounts(true);
+                const bool goalie = p->m_iPosition == CPlayer::PosGoalie;
+                stays = goalie ? m_lGoalieRoster.size() < rules->GetEligibleGoalies()
+                               : m_lGoalieRoster.size() + m_lDefenceRoster.size() + m_lForwardRoster.size() <
+                                     rules->GetActiveRosterSize();
+                if (!stays)
+                {
+                    // He takes the place of a weaker player who can go down.
+                    QList<CPlayer*> group = goalie              ? m_lGoalieRoster
+                                            : p->IsDefenceman() ? m_lDefenceRoster
+                                                                : m_lForwardRoster;
+                    std::stable_sort(group.begin(), group.end(), ComparePlayerAbilityAsc);
+                    for (CPlayer* q : std::as_const(group))
+                    {
+                        if (q->GetAbilityAsSeenBy(this, nullptr) >= seen)
+                            break;
+                        if (!q->HasMinorOption(false) || q->GetTeamId() != q->GetFranchiseTeamId())
+                            continue;
+                        stays = true;
+                        sendTo(q, a1);
+                        q->m_bDressed = false;
+                        RemoveFromLines(q->m_iId);
+                        RemoveFromPositionLists(q);
+                        break;
+                    }
+                }
+            }
+            if (stays)
+            {
+                Place(p, this);
+                flag(this);
+            }
+            else if (a1->CanAddPlayer(p))
+            {
+                const uint16_t best = static_cast<uint16_t>(std::max(0, p->GetBestPosition()));
+                const CLeague* l1 = a1->GetLeague();
+                const CLeague* l2 = a2 ? a2->GetLeague() : nullptr;
+                if (l1 && overall >= l1->GetMinimumLevelForPosition(best, true))
+                    sendTo(p, a1);
+                else if (l2 && overall >= l2->GetMinimumLevelForPosition(best, true))
+                    sendTo(p, a2);
+                else
+                {
+                    Place(p, this);
+                    p->m_bDressed = false;
+                    flag(this);
+                }
+            }
+            else
+            {
+                // The club named in his contract, or its league's holder of his rights.
+                const CContract* contract = p->GetContract();
+                CTeam* back = DATABASE::GetTeam(contract ? contract->m_iClaimTeamId : -1);
+                if (back)
+                    if (const int holder = p->GetRightsHolder(back->GetLeagueId());
+                        holder >= 0 && holder != back->m_iId && DATABASE::GetTeam(holder))
+                        back = DATABASE::GetTeam(holder);
+                if (back && back->CanAddPlayer(p))
+                {
+                    LeaveFranchiseRoster(p);
+                    Place(p, back);
+                    p->m_bDressed = false;
+                    RemoveFromLines(p->m_iId);
+                    league->AddTransaction(p->m_iId, m_iId, kSentKind, back->m_iId,
+                                           QStringLiteral("Sent Down"));
+                    p->SetRightsHolder(back->GetLeagueId(), back->m_iId);
+                    back->AddToFranchiseRoster(p);
+                }
+                else
+                {
+                    Place(p, this);
+                    p->m_bDressed = false;
+                    flag(this);
+                }
+            }
+        }
+        else
+        {
+            Place(p, this);
+            p->m_iCapRelief = 0;
+            CPlayer* replacement =
+                p->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(p->m_iEmergencyLink) : nullptr;
+            if (replacement && replacement->GetTeamId() == m_iId)
+            {
+                CTeam* affiliate = nullptr;
+                for (int n = 1; n <= kAffiliateSlots && !affiliate; ++n)
+                    affiliate = DATABASE::GetTeam(GetAffiliate(n));
+                if (affiliate)
+                {
+                    const bool own = affiliate->IsAffiliate(replacement->GetFranchiseTeamId());
+                    if (!own)
+                        replacement->RemoveFromFranchiseRoster();
+                    replacement->SetTeamId(affiliate->m_iId);
+                    replacement->AssignJerseyNumber(false);
+                    replacement->m_bDressed = false;
+                    flag(affiliate);
+                    RemoveFromLines(replacement->m_iId);
+                    league->AddTransaction(replacement->m_iId, m_iId, kSentKind, affiliate->m_iId,
+                                           QStringLiteral("Sent Down"));
+                    if (!own)
+                        affiliate->AddToFranchiseRoster(replacement);
+                }
+                else
+                {
+                    replacement->m_iRosterStatus = 3;
+                    RemoveFromLines(replacement->m_iId);
+                    league->AddTransaction(replacement->m_iId, m_iId, kSentKind, m_iId,
+                                           QStringLiteral("To Reserve List"));
+                }
+            }
+        }
+        if (CTeam* club = DATABASE::GetTeam(p->GetTeamId()); club && p->m_iTrainingFocus == -1)
+            club->PickTrainingFocus(p);
+    }
+    if (!placeNewPlayers)
+        m_bInjuryReturnDue = false;
+    KiCheckRoster();
 }

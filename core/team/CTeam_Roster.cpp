@@ -23,13 +23,8 @@ namespace TeamRosterLocal
 // The organisation's players, then the players its parents lend it.
 QList<CPlayer*> OwnAndLentPlayers(const CTeam& team)
 {
-    QList<CPlayer*> candidates = team.m_lPlayers;
-    QList<CTeam*> parents;
-    team.GetAffiliateList(parents);
-    for (const CTeam* parent : std::as_const(parents))
-        for (CPlayer* player : parent->m_lPlayers)
-            if (player && player->GetTeamId() == team.m_iId)
-                candidates.append(player);
+    QList<CPlayer*> candidates;
+    team.CollectOrganisationPool(candidates);
     return candidates;
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // A league of ten computer clubs standing 1st to 10th by points; the player
@@ -26,6 +28,10 @@ protected:
         m_pLeague = m_World.AddLeague();
         m_pRules = m_World.AddRules(m_pLeague);
         m_pRules->m_bWaivers = true;
+        // The clubs need nobody more: the roster check a claim ends with
+        // brings in no tryouts.
+        std::fill(std::begin(m_pLeague->m_aiMinRoster), std::end(m_pLeague->m_aiMinRoster), 0);
+        m_pLeague->m_iDefencePairs = 0;
         for (int i = 0; i < 10; ++i)
         {
             CTeam* team = m_World.AddTeam(m_pLeague);

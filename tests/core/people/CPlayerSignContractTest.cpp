@@ -2,6 +2,8 @@
 
 #include "core/league/CTransaction.h"
 
+#include <algorithm>
+
 namespace
 {
 class CPlayerSignContract : public NegotiationTest
@@ -39,6 +41,9 @@ public:
 TEST_F(CPlayerSignContract, FreeAgentSigning)
 {
     m_pBears->m_iOfferedSalaryTotal = 1500000;
+    // The Bears need nobody more: the roster check that places him brings in no tryouts.
+    std::fill(std::begin(m_pLeague->m_aiMinRoster), std::end(m_pLeague->m_aiMinRoster), 0);
+    m_pLeague->m_iDefencePairs = 0;
     const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
     m_pPlayer->SignContract(&At(i), false, true);
 

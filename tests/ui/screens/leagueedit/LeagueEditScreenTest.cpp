@@ -536,6 +536,7 @@ TEST_F(LeagueEditScreen, TheComputerManagerToolCallsUpAMissingGoalieInTheLeagueO
     majorRules->m_iActiveRoster = 30;
     CPlayer* goalie = world.AddPlayer();
     goalie->m_iPosition = CPlayer::PosGoalie;
+    goalie->SetBirthDate(1990, 5, 1); // of an age the league's clubs may add
     goalie->SetTeamId(clubs[4]->GetId());
     goalie->SetFranchiseTeamId(clubs[4]->GetId());
     goalie->m_iRosterStatus = 3;

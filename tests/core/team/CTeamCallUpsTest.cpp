@@ -1,0 +1,87 @@
+#include "tests/core/team/RosterTestSupport.h"
+
+namespace
+{
+class CTeamCallUps : public RosterWorld
+{
+protected:
+    void SetUp() override
+    {
+        RosterWorld::SetUp();
+        AddFarm();
+        Fill(2, 7, 12);
+        m_pGood = Add(m_pClub, m_pFarm, CPlayer::PosCentre, 8.0, 2000000);
+        m_pCheap = Add(m_pClub, m_pFarm, CPlayer::PosCentre, 5.0, 600000);
+        m_pClub->UpdateRosterCounts(false);
+    }
+    // One forward short; no signings, no tryouts.
+    bool CallUp(int capRoom, bool cheapFirst)
+    {
+        int goalies = 0, defence = 0, forwards = 1, prospects = -99;
+        const bool met = m_pClub->KiCallUpPlayers(goalies, defence, forwards, prospects, capRoom, -99999999,
+                                                  0, false, false, false, cheapFirst);
+        EXPECT_EQ(forwards, met ? 0 : 1);
+        return met;
+    }
+    CPlayer* m_pGood = nullptr;
+    CPlayer* m_pCheap = nullptr;
+};
+} // namespace
+
+TEST_F(CTeamCallUps, WithRoomTheBestComesUpAndTheCheapestWhenShortOfRoom)
+{
+    EXPECT_TRUE(CallUp(3000000, false));
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
+    EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), QList<int>{m_pGood->m_iId});
+    EXPECT_TRUE(m_pClub->m_lForwardRoster.contains(m_pGood));
+    ExpectConsistentWorld();
+}
+
+TEST_F(CTeamCallUps, CheapFirstTakesTheCheapestWithinTheCapRoom)
+{
+    EXPECT_TRUE(CallUp(3000000, true));
+    EXPECT_EQ(m_pCheap->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pFarm->m_iId);
+}
+
+TEST_F(CTeamCallUps, BeyondTheCapOnlyWithoutCheapFirst)
+{
+    // Nobody fits in 100,000 of room: the second pass takes the best anyway...
+    EXPECT_TRUE(CallUp(100000, false));
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pClub->m_iId);
+}
+
+TEST_F(CTeamCallUps, NobodyBeyondTheCapWhenShortOfRoom)
+{
+    // ...but not when the club is short of room.
+    EXPECT_FALSE(CallUp(100000, true));
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pFarm->m_iId);
+    EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
+}
+
+TEST_F(CTeamCallUps, ACountBringsUpSkatersOnlyAndStops)
+{
+    Add(m_pClub, m_pFarm, CPlayer::PosGoalie, 9.0);
+    int none[4] = {0, 0, 0, 0};
+    m_pClub->KiCallUpPlayers(none[0], none[1], none[2], none[3], 99999999, -99999999, 2, false, false, false,
+                             false);
+    EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), (QList<int>{m_pGood->m_iId, m_pCheap->m_iId}));
+}
+
+TEST_F(CTeamCallUps, WithoutACapTheClubsMoneyBoundsASigning)
+{
+    CTeam* club = m_World.AddTeam(m_pLeague);
+    club->m_iBudget = 700000;
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 3000000;
+    m_pLeague->m_aiContractBasis[2] = 2000000;
+    m_pLeague->m_aiContractBasis[3] = 1000000;
+    CPlayer* star = Add(nullptr, nullptr, CPlayer::PosCentre, 8.5);
+    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false);
+    ASSERT_NE(star->GetContract(), nullptr);
+    ASSERT_GT(star->GetContract()->m_iAskedSalary, 700000) << "he asks for more than the club has";
+    EXPECT_EQ(salary, 700000) << "not the cap room's stand-in number";
+    EXPECT_EQ(star->GetFranchiseTeamId(), club->m_iId);
+    EXPECT_EQ(star->GetSalary(), 700000);
+}

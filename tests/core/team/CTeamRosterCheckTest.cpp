@@ -1,0 +1,254 @@
+#include "core/database/GlobalState.h"
+#include "core/people/CPersonnel.h"
+#include "support/ScriptedDraws.h"
+#include "tests/core/team/RosterTestSupport.h"
+
+#include <functional>
+#include <ostream>
+
+namespace
+{
+class CTeamRosterCheck : public RosterWorld
+{
+};
+
+using F = RosterWorld;
+
+// One roster check scenario: the world is built, the check runs, the result
+// is checked; every scenario also keeps the world consistent.
+struct Scenario
+{
+    const char* name;
+    std::function<void(F&)> build;
+    std::function<void(F&)> check;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* os)
+{
+    *os << scenario.name;
+}
+
+class CTeamRosterCheckScenarios : public RosterWorld, public ::testing::WithParamInterface<Scenario>
+{
+};
+
+CPlayer* WeakestGoalie(F& f)
+{
+    CPlayer* weakest = nullptr;
+    for (CPlayer* p : g_Players)
+        if (p->m_iPosition == CPlayer::PosGoalie && p->GetFranchiseTeamId() == f.m_pClub->m_iId &&
+            (!weakest || p->m_dAbility < weakest->m_dAbility))
+            weakest = p;
+    return weakest;
+}
+
+const Scenario kScenarios[] = {
+    {"SurplusGoaliesGoDownToTheFarm",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.Fill(4, 7, 13);
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
+         const QList<int> down = f.Moves(QStringLiteral("Sent Down"));
+         ASSERT_EQ(down.size(), 2);
+         for (int id : down)
+             EXPECT_EQ(DATABASE::GetPlayer(id)->GetTeamId(), f.m_pFarm->m_iId);
+         EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pFarm->m_iId) << "the weakest go";
+         EXPECT_EQ(f.m_pFarm->m_iRosterChanged, 1) << "the farm checks its roster later";
+     }},
+    {"SurplusGoaliesWithoutAffiliateGoToTheReserveList", [](F& f) { f.Fill(3, 7, 13); },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
+         ASSERT_EQ(f.Moves(QStringLiteral("Sent To Reserve")).size(), 1);
+         EXPECT_EQ(WeakestGoalie(f)->GetRosterStatus(), 3);
+         EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pClub->m_iId);
+     }},
+    {"SurplusGoalieWithoutMinorOptionIsReleased",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.m_pRules->m_bMinorOption = true;
+         f.m_pRules->m_iMinorOptionMaxAge = 20;
+         f.Fill(3, 7, 13);
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
+         const CPlayer* weakest = g_Players.at(0); // the first goalie filled in
+         EXPECT_EQ(weakest->GetFranchiseTeamId(), -1) << "released at any time of the season";
+         EXPECT_EQ(weakest->GetTeamId(), -1);
+     }},
+    {"HumanWhoHandlesTransactionsKeepsHisGoalie",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.m_pRules->m_bMinorOption = true;
+         f.m_pRules->m_iMinorOptionMaxAge = 20;
+         f.Fill(3, 7, 13);
+         f.m_World.AddActiveManager(f.m_pClub)->m_bOwnTransactions = true;
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 3);
+         EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pClub->m_iId);
+     }},
+    {"OverTheMaximumSendsTheWeakestToTheFarm",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.Fill(2, 8, 15);
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->CountRosterPlayers(), 23);
+         EXPECT_EQ(f.Moves(QStringLiteral("Sent Down")).size(), 2);
+         EXPECT_EQ(f.ActiveCount(f.m_pFarm), 2);
+     }},
+    {"OverTheMaximumWithoutAffiliateFillsTheReserveList", [](F& f) { f.Fill(2, 8, 15); },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->CountRosterPlayers(), 23);
+         EXPECT_EQ(f.Moves(QStringLiteral("Sent To Reserve")).size(), 2);
+         EXPECT_EQ(f.ActiveCount(f.m_pClub), 23);
+     }},
+    {"ShortForwardIsCalledUpFromTheFarm",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.Fill(2, 8, 12);
+         f.Add(f.m_pClub, f.m_pFarm, CPlayer::PosCentre, 6.0);
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lForwardRoster.size(), 13);
+         ASSERT_EQ(f.Moves(QStringLiteral("Player Promoted")).size(), 1);
+         EXPECT_EQ(f.ActiveCount(f.m_pFarm), 0);
+     }},
+    {"ShortForwardWithNobodyToCallUpComesOnATryout",
+     [](F& f)
+     {
+         f.Fill(2, 8, 12);
+         f.Add(nullptr, nullptr, CPlayer::PosLeftWing, 4.0);
+         // Left wing by the first forward draw; the rest is free.
+         g_Random.ScriptReals({0.1});
+     },
+     [](F& f)
+     {
+         ASSERT_EQ(f.Moves(QStringLiteral("Tryout Signing")).size(), 1);
+         const CPlayer* tryout = DATABASE::GetPlayer(f.Moves(QStringLiteral("Tryout Signing")).first());
+         EXPECT_TRUE(tryout->HasTryoutContract());
+         EXPECT_EQ(tryout->GetTeamId(), f.m_pClub->m_iId);
+         EXPECT_EQ(f.m_pLeague->m_vTransactions.first().m_iKind, 15);
+     }},
+    {"NoCapAndNoFloorLeaveAnExpensiveRosterAlone",
+     [](F& f)
+     {
+         f.Fill(2, 8, 13);
+         for (CPlayer* p : g_Players)
+             p->GetContract()->SetYearSalary(0, 0, 20000000);
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->CountRosterPlayers(), 23);
+         EXPECT_TRUE(f.m_pLeague->m_vTransactions.isEmpty());
+     }},
+    {"OverTheCapSendsDownUntilUnderIt",
+     [](F& f)
+     {
+         f.AddFarm();
+         f.m_pRules->m_iSalaryCap = 13000000;
+         f.m_pLeague->m_iSeasonPhase = 3; // the cap itself, not the running ceiling
+         f.Fill(2, 8, 15);
+     },
+     [](F& f)
+     {
+         // 25 players at 600,000 are 15,000,000, 700,000 over the ceiling of
+         // 14,300,000: the cap relief sends the two weakest forwards down.
+         EXPECT_EQ(f.m_pClub->CountRosterPlayers(), 23);
+         EXPECT_EQ(f.Moves(QStringLiteral("Sent Down")).size(), 2);
+         EXPECT_LE(f.m_pClub->GetPayroll(true, true), f.m_pClub->GetSalaryCeiling(true));
+     }},
+    {"TooManyForeignersSendsTheWeakestForeignerDown",
+     [](F& f)
+     {
+         f.m_World.BuildStandardWorld();
+         f.AddFarm();
+         f.m_pClub->m_iCityId = 0;
+         f.m_pRules->m_iMaxForeignPlayersRoster = 1;
+         f.m_pRules->m_iMaxForeignPlayers = 1;
+         f.Fill(2, 8, 13);
+         const auto home = static_cast<uint16_t>(f.m_pClub->GetNation()->GetListIndex());
+         for (CPlayer* p : g_Players)
+             p->SetNationality(home);
+         f.Add(f.m_pClub, f.m_pClub, CPlayer::PosCentre, 4.0)->SetNationality(home == 2 ? 3 : 2);
+         f.Add(f.m_pClub, f.m_pClub, CPlayer::PosCentre, 9.0)->SetNationality(home == 2 ? 3 : 2);
+         f.m_pRules->m_iActiveRoster = 30;
+     },
+     [](F& f)
+     {
+         const QList<int> down = f.Moves(QStringLiteral("Sent Down"));
+         ASSERT_EQ(down.size(), 1);
+         EXPECT_EQ(DATABASE::GetPlayer(down.first())->m_dAbility, 4.0) << "the best foreigner stays";
+     }},
+    {"FirstOfJulyKeepsTheFranchiseRosterOfABackgroundClub",
+     [](F& f)
+     {
+         f.m_pLeague->m_bFullyManaged = false;
+         f.m_pLeague->m_iSeasonPhase = 2;
+         f.Fill(2, 8, 13);
+         f.m_pClub->m_lPlayers.append(f.Add(nullptr, nullptr, CPlayer::PosCentre, 3.0));
+         f.m_Date.SetToday(QDate(2014, 7, 1));
+     },
+     [](F& f) { EXPECT_EQ(f.m_pClub->m_lPlayers.size(), 24) << "no rebuild on 1 July"; }},
+    {"OtherDaysRebuildTheFranchiseRosterOfABackgroundClub",
+     [](F& f)
+     {
+         f.m_pLeague->m_bFullyManaged = false;
+         f.m_pLeague->m_iSeasonPhase = 2;
+         f.Fill(2, 8, 13);
+         f.m_pClub->m_lPlayers.append(f.Add(nullptr, nullptr, CPlayer::PosCentre, 3.0));
+     },
+     [](F& f) { EXPECT_EQ(f.m_pClub->m_lPlayers.size(), 23) << "only the organisation's players"; }},
+};
+
+TEST_P(CTeamRosterCheckScenarios, RepairsTheRosterAndKeepsTheWorldConsistent)
+{
+    GetParam().build(*this);
+    m_pClub->KiCheckRoster();
+    GetParam().check(*this);
+    EXPECT_EQ(m_pClub->m_iRosterChanged, 0);
+    ExpectConsistentWorld();
+}
+
+INSTANTIATE_TEST_SUITE_P(CTeamRosterCheck, CTeamRosterCheckScenarios, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+} // namespace
+
+TEST_F(CTeamRosterCheck, AffiliatesAreCheckedAfterAChangeAndALoopOfLinksEnds)
+{
+    AddFarm();
+    m_pFarmLeague->m_bFullyManaged = true;
+    std::fill(std::begin(m_pFarmLeague->m_aiMinRoster), std::end(m_pFarmLeague->m_aiMinRoster), 0);
+    m_pFarmLeague->m_iDefencePairs = 0;
+    m_pFarm->m_iRosterChanged = 1;
+    Fill(3, 7, 13);
+    // A club naming its own farm club as its parent must not check forever.
+    m_pClub->m_aiAffiliates[0] = m_pFarm->m_iId;
+    m_pClub->KiCheckRoster();
+    EXPECT_EQ(m_pFarm->m_iRosterChanged, 0) << "the farm's check ran and cleared its flag";
+    ExpectConsistentWorld();
+}
+
+TEST_F(CTeamRosterCheck, AnUnchangedRosterLeavesTheAffiliatesAlone)
+{
+    AddFarm();
+    m_pFarmLeague->m_bFullyManaged = true;
+    Fill(2, 8, 13);
+    m_pFarm->m_iRosterChanged = 1;
+    m_pClub->KiCheckRoster();
+    EXPECT_EQ(m_pFarm->m_iRosterChanged, 1) << "nothing changed: the farm is not checked";
+}

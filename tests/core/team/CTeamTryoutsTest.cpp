@@ -1,0 +1,117 @@
+#include "tests/core/team/RosterTestSupport.h"
+
+namespace
+{
+class CTeamTryouts : public RosterWorld
+{
+};
+} // namespace
+
+TEST_F(CTeamTryouts, ATryoutBeginsEndsAndReusesItsEntry)
+{
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    m_pLeague->m_dLeagueValue = 0.5; // a tryout's ability may not pass 6
+    CPlayer* free = Add(nullptr, nullptr, CPlayer::PosCentre, 4.0);
+    Add(nullptr, nullptr, CPlayer::PosCentre, 7.0); // beyond the league's level: never a tryout
+
+    m_pClub->GetTryoutPlayer(CPlayer::PosCentre, false);
+    ASSERT_TRUE(free->HasTryoutContract());
+    EXPECT_EQ(free->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(free->GetFranchiseTeamId(), m_pClub->m_iId);
+    EXPECT_TRUE(m_pClub->m_lPlayers.contains(free));
+    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_sText, QStringLiteral("Tryout Signing"));
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iKind, 15);
+
+    m_pClub->UpdateRosterCounts(false);
+    m_pClub->RemoveTryoutPlayer(free, true);
+    EXPECT_FALSE(free->HasTryoutContract());
+    EXPECT_NE(free->GetUnassignedTryoutContract(), nullptr) << "the ended entry stays";
+    EXPECT_EQ(free->GetTeamId(), -1);
+    EXPECT_EQ(free->GetFranchiseTeamId(), -1);
+    EXPECT_FALSE(m_pClub->m_lForwardRoster.contains(free));
+    EXPECT_EQ(m_pLeague->m_vTransactions.size(), 1) << "nothing is logged when a tryout ends";
+
+    const int entries = free->GetContractCount();
+    m_Date.SetToday(QDate(2013, 11, 2));
+    other->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(free->GetContractCount(), entries) << "a later tryout reuses the ended entry";
+    ASSERT_NE(free->GetTryoutContract(), nullptr);
+    EXPECT_EQ(free->GetTryoutContract()->m_iContractTeamId, other->m_iId);
+    EXPECT_EQ(free->GetTryoutContract()->m_dDate, QDate(2013, 11, 2));
+    ExpectConsistentWorld();
+}
+
+TEST_F(CTeamTryouts, APlayerOfAnotherClubGoesBackThereWhenHisTryoutEnds)
+{
+    CLeague* juniorLeague = m_World.AddLeague();
+    m_World.AddRules(juniorLeague)->m_iMaximumAge = 20;
+    juniorLeague->m_bTryoutSource = true;
+    CTeam* junior = m_World.AddTeam(juniorLeague);
+    CPlayer* p = Add(junior, junior, CPlayer::PosLeftDefence, 3.0);
+
+    m_pClub->GetTryoutPlayer(CPlayer::PosLeftDefence, false);
+    ASSERT_EQ(p->GetTeamId(), m_pClub->m_iId);
+    EXPECT_TRUE(junior->m_lPlayers.contains(p)) << "he stays on his club's franchise roster";
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iTeamFrom, junior->m_iId);
+
+    m_pClub->ReleaseTryoutPlayers();
+    EXPECT_EQ(p->GetTeamId(), junior->m_iId);
+    EXPECT_EQ(p->GetFranchiseTeamId(), junior->m_iId);
+    EXPECT_FALSE(m_pClub->m_lPlayers.contains(p));
+    ExpectConsistentWorld();
+}
+
+TEST_F(CTeamTryouts, NationalCandidatesBeatRegionalOnesWhoBeatTheRest)
+{
+    m_World.BuildStandardWorld();
+    m_pClub->m_iCityId = 0;
+    const auto home = static_cast<uint16_t>(m_pClub->GetNation()->GetListIndex());
+    CPlayer* best = Add(nullptr, nullptr, CPlayer::PosRightWing, 5.0);
+    best->SetNationality(home == 2 ? 3 : 2);
+    CPlayer* national = Add(nullptr, nullptr, CPlayer::PosRightWing, 3.0);
+    national->SetNationality(home);
+    m_pClub->GetTryoutPlayer(CPlayer::PosRightWing, false);
+    EXPECT_EQ(national->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(best->GetTeamId(), -1);
+}
+
+TEST_F(CTeamTryouts, SurplusTryoutsEndByGroupAndSayWhetherAllWereCleared)
+{
+    const auto tryout = [this](int position)
+    {
+        CPlayer* p = Add(nullptr, m_pClub, position, 3.0);
+        p->SetFranchiseTeamId(m_pClub->m_iId);
+        m_pClub->AddToFranchiseRoster(p);
+        p->AddTryoutOffer(m_pClub);
+        return p;
+    };
+    CPlayer* forward = tryout(CPlayer::PosCentre);
+    m_pClub->UpdateRosterCounts(false);
+    // A defenceman and a forward too many, but no tryout defenceman.
+    EXPECT_FALSE(m_pClub->KiReleaseSurplusTryouts(0, -1, -1));
+    EXPECT_FALSE(forward->HasTryoutContract());
+
+    CPlayer* goalie = tryout(CPlayer::PosGoalie);
+    m_pClub->UpdateRosterCounts(false);
+    EXPECT_TRUE(m_pClub->KiReleaseSurplusTryouts(-1, 0, 0));
+    EXPECT_FALSE(goalie->HasTryoutContract());
+    EXPECT_TRUE(m_pClub->m_lGoalieRoster.isEmpty());
+}
+
+TEST_F(CTeamTryouts, WithNobodyToTryANewPlayerIsMade)
+{
+    const int before = g_Players.size();
+    m_pClub->GetTryoutPlayer(CPlayer::PosGoalie, false);
+    ASSERT_EQ(g_Players.size(), before + 1);
+    const CPlayer* made = g_Players.at(before);
+    EXPECT_EQ(made->m_iId, before);
+    EXPECT_TRUE(made->HasTryoutContract());
+    EXPECT_EQ(made->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(made->GetBestPosition(), CPlayer::PosGoalie);
+    EXPECT_TRUE(m_pClub->m_lPlayers.contains(made));
+    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iKind, 0);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iTeamFrom, -1);
+    ExpectConsistentWorld();
+}
