@@ -3,6 +3,7 @@
 #include "core/league/CGameEvent.h"
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
+#include "core/sim/FixedList.h"
 
 #include <QList>
 #include <QString>
@@ -106,6 +107,9 @@ struct CGameInPlay
         GameLineCount
     };
     static constexpr int kSlots = 6; // LW, C, RW, LD, RD, extra attacker
+    // The position code each of slots 0-4 calls for (left wing, centre, right
+    // wing, left defence, right defence).
+    static constexpr int kSlotPositions[5] = {3, 4, 5, 1, 2};
     static constexpr int kRatings = 32;
     static constexpr int kStartZone = 11;
     static constexpr int kFirstDefencePair = 15; // pair code p: defence slots 2p-30 and 2p-29
@@ -131,8 +135,13 @@ struct CGameInPlay
     std::array<std::array<CPlayer*, kSlots>, 2> onIce = {};
     std::array<QVector<CPlayer*>, GameLineCount> lines[2];
     std::array<CPlayer*, 5> shootoutShooters[2] = {};
+    // One entry a dressed player, in the game's dressed order: the player's
+    // game index (GameIndexOf) is his entry.
     QList<RatingsSnapshot> snapshot;
     QList<CPlayer*> playersOnIce;
+    // Players off the ice whose game ratings a step changed for the moment:
+    // the step's restore puts them back along with the players on the ice.
+    FixedList<CPlayer*, 8> ratingsTouched;
     QList<CPlayer*> misconducts;
     QList<CPlayer*> ejections;
 
@@ -198,6 +207,18 @@ struct CGameInPlay
     int overtimePeriods = 0;
     int overtimeSkaters = 0;
     int situation = EvenStrength;
+    // Seconds the clock ran in the game, and each dressed player's seconds on
+    // the ice by game index: the bench time is booked once after the game.
+    int clockSeconds = 0;
+    QVector<int> iceSeconds;
+    // By game index: the penalty he serves ends when the other side scores on
+    // the power play; his seconds in a slot of another position, by position code.
+    QVector<uint8_t> penaltyEndsOnGoal;
+    QVector<std::array<uint16_t, 6>> outOfPositionSeconds;
+    // A dressed player's game index (his entry in the dressed list, the
+    // snapshot and the lists above) by player id; -1 for everybody else.
+    QVector<int> gameIndex;
+    int GameIndexOf(const CPlayer* p) const;
 
     // --- The puck ---
     int puckSide = Home;
@@ -232,20 +253,19 @@ struct CGameInPlay
     bool shootoutPlayed = false;
 
     // --- Lines, penalties and the extra attacker ---
-    bool linesChanged = false;
-    bool forceLineChange = false;          // both sides send out new units at the next faceoff
-    bool penaltyStoppage = false;          // play stopped for a penalty
+    bool linesChanged = false;             // both sides send out new units at the next faceoff
+    bool penaltyStoppage = false;          // play stopped for a penalty or a fight
     int lineSituation = EvenStrength;      // the manpower the units on the ice were sent out for
     std::array<int, 4> penaltyCounts = {}; // strength penalties (home, away), other penalties (home, away)
     QList<std::array<int, 5>> penaltyQueues[2];
     std::array<bool, 2> penaltyRelease = {}; // by side: a power-play goal ends one of its penalties
-    std::array<bool, 2> extraAttacker = {};
-    std::array<bool, 2> goaliePulled = {}; // by side: the net is empty for an extra attacker
+    std::array<bool, 2> extraAttacker = {};  // by side: slot 5 holds the extra attacker
+    std::array<bool, 2> goaliePulled = {};   // by side: the net is empty for an extra attacker
+    std::array<bool, 2> pullPending = {}; // by side: the goalie comes off at the next call if it has the puck
     CPlayer* pulledGoalieHolder = nullptr;
     std::array<bool, 4> changeOpportunity = {}; // home forwards, home defence, away forwards, away defence
-    bool playCalled = false;
-    bool shotFlag = false;               // a shot or goal changed the statistics the live view shows
-    std::array<int, 2> forwardLine = {}; // by side
+    bool shotFlag = false;                      // a shot or goal changed the statistics the live view shows
+    std::array<int, 2> forwardLine = {};        // by side
     std::array<int, 2> defencePair = {kFirstDefencePair, kFirstDefencePair}; // by side
     std::array<int, 2> furtherLineCodes = {-1, -1};                          // by side
 

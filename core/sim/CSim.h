@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <initializer_list>
 
+class CGame;
+class CLeague;
+class CPenaltyType;
+class CTournament;
 struct TacticBlock;
 
 // The simulation controller. One instance lives for the program's whole run
@@ -87,9 +91,20 @@ public:
     // The in-game coach and the lines of the game.
     void RebuildConfiguredUnits(CTeam* team);
     void ChooseTacticTemplateByScore(CTeam* team);
-    // The line changes between steps (CSim_Lines.cpp). Before every step the
-    // sides are asked whether their players on the ice stay.
-    void ChangeLines();
+    // The line changes between steps (CSim_Lines.cpp), the first call of every
+    // step: penalties go into the box, the manpower is set at a faceoff, the
+    // sides are asked whether their players on the ice stay, and a trailing
+    // side pulls its goalie. The line "EXTRAATTACKER" when a goalie came off.
+    QStringList ChangeLines();
+    // The step's seconds on everything that runs on time (CSim_Clock.cpp), the
+    // third call of every step: penalty and misconduct timers, ice time,
+    // energy, releases from the box, in-game injuries and goalie changes. The
+    // injury lines.
+    QStringList AdvanceClock();
+    // The player into the first empty slot 0-4 of the side; nothing when none is empty.
+    void ReturnToIce(CPlayer* player, int side);
+    // The bench time of every dressed skater, booked once the game is over.
+    void BookBenchTime();
     // Whether the side's forwards and defence stay on the ice, gather around
     // their freshest man (only into the allowed slots) or make way for a new unit.
     void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
@@ -99,10 +114,28 @@ public:
     // The bench player who stands in for a missing or penalised member of a unit; none when nobody can.
     CPlayer* FindReplacementPlayer(int side, int position, const CPlayer* exclude1, const CPlayer* exclude2,
                                    const CPlayer* exclude3, const CPlayer* exclude4);
-    // Slot 5 takes the side's extra attacker.
-    void FillExtraAttackerSlot(int side);
-    // The seconds of a step on and off the ice: energy, stamina reserve and ice time.
-    void AdvanceShiftClock(int seconds);
+    // Slot 5 takes the side's extra attacker: a listed one who is free, else
+    // the best rested forward on the bench; empty when nobody can go.
+    void InsertExtraAttacker(int side);
+    void RemoveExtraAttacker(int side);
+    // The penalty type of the league in play at the index; none out of range.
+    const CPenaltyType* GetPenaltyType(int index) const;
+    // What a penalty type is on the ice, from its class and length.
+    enum PenaltyKind
+    {
+        PenaltyMinor = 0,
+        PenaltyMajor = 1,
+        PenaltyMisconduct = 2,
+        PenaltyGameMisconduct = 3,
+        PenaltyFightingMajor = 4,
+        PenaltyDoubleMinor = 5
+    };
+    static constexpr uint16_t kFightingClass = 4;
+    static int GetPenaltyKind(const CPenaltyType& type);
+    // Penalties of these kinds leave their side a man short.
+    static bool IsShortHandedKind(int kind);
+    // Today's unplayed games of the active leagues (competition games not counted).
+    static uint16_t CountTodaysGames();
     // The player at the index of one of the side's unit lists of the game; none past its end.
     CPlayer* GetUnitMember(int side, int list, int index) const;
 
@@ -194,6 +227,14 @@ public:
     QString DescribeGoal(int side, bool breakaway, bool deke);
     // The conceding side's goalie and coach take in a goal against.
     QString ReactToGoalAgainst(int side);
+    // The ratings of the moment of the players on the ice for a play step:
+    // out of position, shooting from another place, tired legs. The step puts
+    // back what it changed; a handler that changes the ratings of a man off the
+    // ice for the step marks him so that he is put back too.
+    void ApplyRatingsOfTheMoment();
+    void MarkRatingsTouched(CPlayer* player);
+    void RestoreRatings(CPlayer* player);
+    void RestoreStepRatings();
     // A step that opens with the puck loose: the two sides' nearest men fight for it.
     QString ResolveLoosePuck(int possessionSide);
     // Where a loose puck lands: the candidates of both sides around the zone.
@@ -265,6 +306,33 @@ public:
     // How easily a puck sent from the own half ices: never for a side short-handed or past the red line.
     int IcingAllowance(int side, int attribute) const;
     // --- end of the game in play ---
+
+    // --- Today's games (CSim_TodaysGames.cpp) and a game's books (CSim_GameResults.cpp) ---
+    // Plays every unplayed game of today, the leagues' first, then the
+    // competitions' (starting those that open today and moving a decided
+    // round on). Always -1: no game is held back for live play.
+    int SimDay();
+    // Plays the game from set-up to the post-game books, writing its step text
+    // to "game.txt". False, with the game left unplayed, when no league and so
+    // no rules can be found for it.
+    bool SimGame(CLeague* league, CGame* game, CTournament* competition);
+    // Sets the game up for the live view, which then runs the steps itself.
+    void PrepareGame(CLeague* league, CGame* game, CTournament* competition);
+    // The run of days shows the sim page (a run of several days).
+    void SetSimPageShown(bool shown) { m_bSimPageShown = shown; }
+    enum class GameResult
+    {
+        Regulation = 0,
+        Overtime = 1,
+        Shootout = 2,
+        Tie = 3
+    };
+    GameResult ClassifyResult() const;
+    // Once the game is over: the bench time, the result into the books, the
+    // board's reaction and the players' game. live: called by the live view.
+    void FinishGame(bool live);
+    // The player whose goal put the winner one past the loser's final total; none for a tie or a shootout.
+    CPlayer* FindGameWinningScorer() const;
 
     // --- The board after a game (CSim_BoardReaction.cpp) ---
     // The owners' confidence moves with the result and each club's board
@@ -350,9 +418,23 @@ private:
     void RunShootoutAttempt(QStringList& lines);
     QList<CPlayer*> DressedSide(int side) const;
     void RecordUnit(int side, int role, bool forwards, int unit);
+    // The parts of the line change and of the clock.
+    void EnterPenaltyBox();
+    bool SetManpowerAtFaceoff();
+    void ChangeLinesOnTheFly();
+    void DecideGoaliePull();
+    static bool WasPowerPlay(int situation, int side);
+    void CountPowerPlay(int side);
+    void ReleaseOnPowerPlayGoal(int side);
+    void ReleaseServedPenalties(int side);
+    void FreeFromBox(int side, int entry);
+    void DrawInGameInjury(QStringList& lines);
     // The club's match settings (or a tactic template's) become the side's for the game.
     void ApplyMatchSettings(int side, const TacticBlock& tactics);
+    void RecordGameResult();
+    void RecordStaffGames(GameResult result, bool homeWon, bool series);
     CGameInPlay m_Play;
+    bool m_bSimPageShown = false;
     // --- end of the game in play ---
 
     CWorld m_World;

@@ -110,6 +110,9 @@ void CSim::AddDressedPlayer(CPlayer* player, int side)
     entry.ratings.fill(-1);
     g.snapshot.append(entry);
     player->PrepareForGame(g.game->m_iGameNumber, g.league, side == CGameInPlay::Home);
+    if (player->GetId() >= g.gameIndex.size())
+        g.gameIndex.resize(player->GetId() + 1, -1);
+    g.gameIndex[player->GetId()] = static_cast<int>(g.snapshot.size() - 1);
     if (player->IsSkater())
         player->StartGameSkaterStats(g.game);
     else if (player == g.GoalieOnIce(side))
@@ -389,4 +392,14 @@ void CSim::InitGame()
         if (const CPlayer* p = DATABASE::GetPlayer(entry.player))
             for (int a = 0; a < CGameInPlay::kRatings; ++a)
                 entry.ratings[a] = p->m_Game.m_aAttributes[a];
+    const int dressed = static_cast<int>(game->m_lDressedPlayers.size());
+    g.iceSeconds.fill(0, dressed);
+    g.penaltyEndsOnGoal.fill(0, dressed);
+    g.outOfPositionSeconds.fill({}, dressed);
+}
+
+int CGameInPlay::GameIndexOf(const CPlayer* p) const
+{
+    const int id = p ? p->GetId() : -1;
+    return id >= 0 && id < gameIndex.size() ? gameIndex.at(id) : -1;
 }

@@ -32,7 +32,6 @@ QStringList CSim::SimStep()
         return lines;
     if (g.gameClock > 0)
     {
-        ChangeLines();
         switch (g.phase)
         {
         case CGameInPlay::PhasePeriodStart:
@@ -67,10 +66,8 @@ void CSim::UpdateStepClock()
     {
         g.stepSeconds = g.gameClock;
         g.gameClock = 0;
-        AdvanceShiftClock(g.stepSeconds);
         return;
     }
-    AdvanceShiftClock(g.stepSeconds);
     // Ten minutes from the end the computer's coaches look at the score again.
     if (g.period == 2 && g.gameClock > 600 && remainder <= 600)
         for (CTeam* team : {g.awayTeam, g.homeTeam})

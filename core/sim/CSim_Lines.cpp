@@ -1,10 +1,14 @@
 #include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
 #include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/league/CPenaltyType.h"
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/team/CTeam.h"
 
 #include <algorithm>
 #include <utility>
@@ -263,7 +267,7 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
                         refill = MoveToSlot(*this, side, slot, joiners[j]) || refill;
                 }
                 if (refill)
-                    FillExtraAttackerSlot(side);
+                    InsertExtraAttacker(side);
             }
         }
         if (reformed)
@@ -434,7 +438,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
             g.onIce[side][slot] = nullptr;
     }
     if (refill)
-        FillExtraAttackerSlot(side);
+        InsertExtraAttacker(side);
     RecordUnit(side, role, forwards || wholeUnit, chosen);
 }
 
@@ -479,7 +483,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
     return kept.isEmpty() ? nullptr : kept.first();
 }
 
-void CSim::FillExtraAttackerSlot(int side)
+void CSim::InsertExtraAttacker(int side)
 {
     CGameInPlay& g = m_Play;
     if (side < 0 || side > 1)
@@ -487,122 +491,317 @@ void CSim::FillExtraAttackerSlot(int side)
     auto& ice = g.onIce[side];
     auto free = [](const CPlayer* p)
     {
-        return p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 &&
+        return p->m_Game.m_iPenaltyTimeLeft < 0 && p->m_Game.m_iMisconductTimeLeft < 0 &&
                !p->m_Game.m_bOutOfGame;
     };
     auto onThisSide = [&](const CPlayer* p) { return std::find(ice.begin(), ice.end(), p) != ice.end(); };
-    CPlayer* first = GetUnitMember(side, CGameInPlay::LineExtraAttackers, 0);
-    CPlayer* second = GetUnitMember(side, CGameInPlay::LineExtraAttackers, 1);
-    if (!first)
-        return;
     CPlayer* chosen = nullptr;
-    if (free(first) && !onThisSide(first))
-        chosen = first;
-    else if (second && free(second) && !onThisSide(second))
-        chosen = second;
-    else
+    for (int listed = 0; listed < 2 && !chosen; ++listed)
     {
-        for (CPlayer* p : g.game ? g.game->m_lDressedPlayers : QList<CPlayer*>())
-            if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) && p->IsForward() && !IsOnIce(p) &&
-                free(p) && (!chosen || p->m_dAbility > chosen->m_dAbility))
-                chosen = p;
-        if (!chosen)
-            chosen = second;
+        CPlayer* p = GetUnitMember(side, CGameInPlay::LineExtraAttackers, listed);
+        if (p && free(p) && !onThisSide(p))
+            chosen = p;
     }
+    // Neither listed man can go: the best rested forward on the bench. With
+    // nobody at all the slot stays empty rather than take a man twice.
+    if (!chosen && g.game)
+        for (CPlayer* p : g.game->m_lDressedPlayers)
+            if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) && p->IsForward() && !IsOnIce(p) &&
+                free(p) && p->m_dAbility > 0.0 && (!chosen || p->m_dAbility > chosen->m_dAbility))
+                chosen = p;
     if (chosen)
         MoveToSlot(*this, side, 5, chosen);
 }
 
-void CSim::ChangeLines()
+void CSim::RemoveExtraAttacker(int side)
 {
-    CGameInPlay& g = m_Play;
-    if (!g.game || g.phase == CGameInPlay::PhaseSuddenDeathGoal || g.phase == CGameInPlay::PhaseShootout ||
-        g.phase == CGameInPlay::PhaseShootoutDecided)
-        return;
-    if (g.phase == CGameInPlay::PhaseFaceoff)
-    {
-        // Before a faceoff both benches may change freely; a player who has
-        // left the game leaves his slot, and a new manpower sends new units out.
-        for (auto& ice : g.onIce)
-            for (CPlayer*& p : ice)
-                if (p && p->m_Game.m_bOutOfGame)
-                {
-                    p = nullptr;
-                    g.forceLineChange = true;
-                }
-        if (g.situation != g.lineSituation)
-        {
-            g.forceLineChange = true;
-            g.lineSituation = g.situation;
-        }
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            DecideLineChange(side, g.forceLineChange, true, true, true, true, true, g.penaltyStoppage);
-        g.forceLineChange = false;
-    }
-    else if (g.phase == CGameInPlay::PhasePuckInPlay)
-    {
-        // On the fly a tired man may come off when the puck is far enough from
-        // his own net, never the one who meets the puck carrier.
-        const bool awayHadPuck = g.puckSideBeforeStep == CGameInPlay::Away;
-        const int zone = g.zoneBeforeStep;
-        auto& requests = g.changeOpportunity; // home forwards, home defence, away forwards, away defence
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-        {
-            const bool powerPlay = IsPowerPlay(RoleOf(g.situation, side));
-            bool tired[5] = {};
-            for (int slot = 0; slot < 5; ++slot)
-            {
-                const CPlayer* p = g.onIce[side][slot];
-                tired[slot] = p && p != g.defender && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
-            }
-            const bool home = side == CGameInPlay::Home;
-            const int f = home ? 0 : 2;
-            const bool forwardsSafe = home ? awayHadPuck && zone <= 6 : !awayHadPuck && zone <= 3;
-            const bool defenceSafe = home ? (awayHadPuck && zone <= 12) || (!awayHadPuck && zone >= 19)
-                                          : (!awayHadPuck && zone <= 6) || (awayHadPuck && zone >= 22);
-            if (std::exchange(requests[f], false) || forwardsSafe)
-                DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
-            if (std::exchange(requests[f + 1], false) || defenceSafe)
-                DecideLineChange(side, false, false, false, false, tired[3], tired[4], false);
-        }
-    }
-    g.penaltyStoppage = false;
+    if (side >= 0 && side <= 1)
+        m_Play.onIce[side][5] = nullptr;
 }
 
-void CSim::AdvanceShiftClock(int seconds)
+QStringList CSim::ChangeLines()
 {
     CGameInPlay& g = m_Play;
-    if (!g.game || seconds <= 0)
-        return;
-    const bool evenManpower = g.situation <= CGameInPlay::ThreeOnThree;
-    for (CPlayer* p : g.game->m_lDressedPlayers)
+    QStringList lines;
+    g.stepSeconds = 0;
+    if (!g.game)
+        return lines;
+    if (g.phase == CGameInPlay::PhaseSuddenDeathGoal || g.phase == CGameInPlay::PhaseShootout ||
+        g.phase == CGameInPlay::PhaseShootoutDecided)
     {
-        if (!p || !p->IsSkater())
-            continue;
-        const int side = p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
-        const auto& ice = g.onIce[side];
-        if (std::find(ice.begin(), ice.end(), p) == ice.end())
-        {
-            p->ChangeShiftEnergy(seconds, false);
-            continue;
-        }
-        CGameDayCopy& d = p->m_Game;
-        d.m_iShiftEnergy = std::max(-90, d.m_iShiftEnergy - seconds);
-        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - seconds));
-        g.eventState = CSkaterGameEntry();
-        if (evenManpower)
-            g.eventState.m_iTimeEven = seconds;
-        else if (IsPowerPlay(RoleOf(g.situation, side)))
-            g.eventState.m_iTimePowerPlay = seconds;
-        else
-            g.eventState.m_iTimeShortHanded = seconds;
-        p->AddGameToSkaterStats(g.eventState, g.game);
+        g.shotFlag = false;
+        return lines;
     }
-    g.eventState = CSkaterGameEntry();
-    // A stoppage gives everybody a breather before the faceoff, a longer one
-    // after a penalty.
-    if (g.phase == CGameInPlay::PhaseFaceoff)
-        for (CPlayer* p : g.game->m_lDressedPlayers)
-            if (p && p->IsSkater())
-                p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
+    const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+    if (g.penaltyStoppage || faceoff)
+        EnterPenaltyBox();
+    bool goalieReturns = false;
+    if (faceoff)
+        goalieReturns = SetManpowerAtFaceoff();
+
+    PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
+    PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+
+    if (faceoff)
+    {
+        // Before a faceoff both benches may change freely.
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            DecideLineChange(side, g.linesChanged, true, true, true, true, true, g.penaltyStoppage);
+        g.linesChanged = false;
+    }
+    else
+        ChangeLinesOnTheFly();
+
+    // A pending pull goes ahead only while the side still has the puck.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        if (!g.pullPending[side])
+            continue;
+        g.pullPending[side] = false;
+        if (g.puckSide == side && g.GoalieOnIce(side))
+        {
+            g.extraAttacker[side] = true;
+            g.goaliePulled[side] = true;
+            g.pulledGoalieHolder = g.GoalieOnIce(side);
+            InsertExtraAttacker(side);
+            lines << QStringLiteral("EXTRAATTACKER");
+        }
+        break;
+    }
+    DecideGoaliePull();
+    if (goalieReturns)
+    {
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            if (g.goaliePulled[side])
+            {
+                g.goaliePulled[side] = false;
+                break;
+            }
+        g.pulledGoalieHolder = nullptr;
+    }
+    g.penaltyStoppage = false;
+    g.shotFlag = false;
+    return lines;
+}
+
+void CSim::EnterPenaltyBox()
+{
+    CGameInPlay& g = m_Play;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const int strengthIndex = side == CGameInPlay::Home ? 0 : 1;
+        int& strength = g.penaltyCounts[strengthIndex];
+        int& other = g.penaltyCounts[strengthIndex + 2];
+        for (std::array<int, 5>& entry : g.penaltyQueues[side])
+        {
+            if (entry[0] != 0)
+                continue;
+            const CPenaltyType* type = GetPenaltyType(entry[3]);
+            if (!type)
+                continue;
+            const int kind = GetPenaltyKind(*type);
+            const bool shortHanded = IsShortHandedKind(kind);
+            if (!shortHanded && kind != PenaltyFightingMajor)
+                continue;
+            // Two men of a side serve at once; a third waits his turn.
+            if (strength + other >= 2)
+                continue;
+            CPlayer* player = DATABASE::GetPlayer(entry[1]);
+            if (!player)
+                continue;
+            RemoveFromSlots(player);
+            g.linesChanged = true;
+            player->m_Game.m_iPenaltyTimeLeft = type->m_iMinutes * 60;
+            if (const int index = g.GameIndexOf(player); index >= 0 && index < g.penaltyEndsOnGoal.size())
+                g.penaltyEndsOnGoal[index] = kind == PenaltyMinor || kind == PenaltyDoubleMinor;
+            entry[0] = 1;
+            ++(shortHanded ? strength : other);
+        }
+    }
+}
+
+bool CSim::SetManpowerAtFaceoff()
+{
+    CGameInPlay& g = m_Play;
+    const int before = g.situation;
+    const int home = g.StrengthPenalties(CGameInPlay::Home);
+    const int away = g.StrengthPenalties(CGameInPlay::Away);
+    bool goalieReturns = false;
+    // A side that trails with its goalie out and goes a man down gets him back.
+    auto endPull = [&](int side)
+    {
+        const int diff = g.game->GetHomeScore() - g.game->GetAwayScore();
+        const bool trails = side == CGameInPlay::Home ? diff < 0 : diff > 0;
+        if (!trails)
+            return;
+        if (g.pullPending[side])
+            g.pullPending[side] = false;
+        else if (g.extraAttacker[side])
+        {
+            g.extraAttacker[side] = false;
+            RemoveExtraAttacker(side);
+            goalieReturns = true;
+        }
+    };
+    if (home != 0 || away != 0)
+    {
+        if (home < away)
+        {
+            g.situation = away - home == 1 ? CGameInPlay::HomePowerPlay54 : CGameInPlay::HomePowerPlay53;
+            endPull(CGameInPlay::Away);
+        }
+        else if (away < home)
+        {
+            g.situation = home - away == 1 ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::AwayPowerPlay53;
+            endPull(CGameInPlay::Home);
+        }
+        else
+            g.situation = home == 1 ? CGameInPlay::FourOnFour : CGameInPlay::ThreeOnThree;
+    }
+    else if (g.penaltyCounts[2] == g.penaltyCounts[3])
+    {
+        if (g.period < CGameInPlay::PeriodOvertime)
+            g.situation = CGameInPlay::EvenStrength;
+        else if (g.period == CGameInPlay::PeriodOvertime)
+            g.situation = g.overtimeSkaters == 4   ? CGameInPlay::FourOnFour
+                          : g.overtimeSkaters == 3 ? CGameInPlay::ThreeOnThree
+                                                   : CGameInPlay::EvenStrength;
+    }
+    // A power play is counted once, when a side goes on it.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        if (g.OnPowerPlay(side) && !WasPowerPlay(before, side))
+            CountPowerPlay(side);
+
+    // Play back in the own half ends one pull.
+    if (g.zone <= 12)
+    {
+        if (g.pullPending[CGameInPlay::Home])
+            g.pullPending[CGameInPlay::Home] = false;
+        else if (g.pullPending[CGameInPlay::Away])
+            g.pullPending[CGameInPlay::Away] = false;
+        else
+            for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+                if (g.extraAttacker[side])
+                {
+                    g.extraAttacker[side] = false;
+                    RemoveExtraAttacker(side);
+                    goalieReturns = true;
+                    break;
+                }
+    }
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            if (CPlayer*& p = g.onIce[side][slot]; p && p->m_Game.m_bOutOfGame)
+            {
+                p = nullptr;
+                g.linesChanged = true;
+            }
+    // New manpower sends new units out, also when it changed during play.
+    if (g.situation != before || g.situation != g.lineSituation)
+        g.linesChanged = true;
+    g.lineSituation = g.situation;
+    return goalieReturns;
+}
+
+void CSim::ChangeLinesOnTheFly()
+{
+    CGameInPlay& g = m_Play;
+    // A tired man may come off when the puck was far enough from his own net
+    // as the last step began, never the puck carrier; a play that gives the
+    // bench a natural chance lets any tired man go.
+    const bool awayHadPuck = g.puckSideBeforeStep == CGameInPlay::Away;
+    const int zone = g.zoneBeforeStep;
+    auto& requests = g.changeOpportunity; // home forwards, home defence, away forwards, away defence
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const bool powerPlay = g.OnPowerPlay(side);
+        bool tired[5] = {};
+        bool tiredAway[5] = {};
+        for (int slot = 0; slot < 5; ++slot)
+        {
+            const CPlayer* p = g.onIce[side][slot];
+            tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
+            tiredAway[slot] = tired[slot] && p != g.puckCarrier;
+        }
+        const bool home = side == CGameInPlay::Home;
+        const int f = home ? 0 : 2;
+        const bool forwardWindow = home ? awayHadPuck && zone <= 6 : !awayHadPuck && zone <= 3;
+        const bool defenceWindow = home ? (awayHadPuck && zone <= 12) || (!awayHadPuck && zone >= 19)
+                                        : (!awayHadPuck && zone <= 6) || (awayHadPuck && zone >= 22);
+        if (std::exchange(requests[f], false))
+            DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
+        else if (forwardWindow)
+            DecideLineChange(side, false, tiredAway[0], tiredAway[1], tiredAway[2], false, false, false);
+        if (std::exchange(requests[f + 1], false))
+            DecideLineChange(side, false, false, false, false, tired[3], tired[4], false);
+        else if (defenceWindow)
+            DecideLineChange(side, false, false, false, false, tiredAway[3], tiredAway[4], false);
+    }
+}
+
+void CSim::DecideGoaliePull()
+{
+    CGameInPlay& g = m_Play;
+    if (g.period != 2 || (g.extraAttacker[CGameInPlay::Home] && g.extraAttacker[CGameInPlay::Away]))
+        return;
+    const int diff = g.game->GetHomeScore() - g.game->GetAwayScore();
+    if (diff == 0)
+        return;
+    const int trailing = diff < 0 ? CGameInPlay::Home : CGameInPlay::Away;
+    if (g.extraAttacker[trailing])
+        return;
+    // Three goals down nobody pulls; the attack must be in the other half.
+    const int behind = std::abs(diff);
+    if (behind > 2 || g.puckSide != trailing || g.zone < 13)
+        return;
+    if (g.gameClock <= g.pullTimes[trailing][behind - 1])
+        g.pullPending[trailing] = true;
+}
+
+const CPenaltyType* CSim::GetPenaltyType(int index) const
+{
+    const CLeague* league = m_Play.league;
+    if (!league || index < 0 || index >= league->m_vPenaltyTypes.size())
+        return nullptr;
+    return &league->m_vPenaltyTypes.at(index);
+}
+
+int CSim::GetPenaltyKind(const CPenaltyType& type)
+{
+    if (type.m_iClass == kFightingClass)
+        return PenaltyFightingMajor;
+    if (type.m_iMinutes > 10)
+        return PenaltyGameMisconduct;
+    if (type.m_iMinutes == 10)
+        return PenaltyMisconduct;
+    if (type.m_iMinutes == 5)
+        return PenaltyMajor;
+    if (type.m_iMinutes == 4)
+        return PenaltyDoubleMinor;
+    return PenaltyMinor;
+}
+
+bool CSim::IsShortHandedKind(int kind)
+{
+    // A major is served in full a man short, like a minor but never ended by a goal.
+    return kind == PenaltyMinor || kind == PenaltyDoubleMinor || kind == PenaltyMajor;
+}
+
+bool CSim::WasPowerPlay(int situation, int side)
+{
+    return side == CGameInPlay::Home
+               ? situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53
+               : situation == CGameInPlay::AwayPowerPlay54 || situation == CGameInPlay::AwayPowerPlay53;
+}
+
+void CSim::CountPowerPlay(int side)
+{
+    CGameInPlay& g = m_Play;
+    // Only the regular season keeps the clubs' power-play counts.
+    if (!g.game || g.game->GetGameType() != 0)
+        return;
+    if (CTeam* team = g.TeamOf(side))
+        ++team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];
+    if (CTeam* team = g.TeamOf(1 - side))
+        ++team->m_currentSeason.m_iCount[CStandingRecord::ShorthandedChances];
 }

@@ -1,4 +1,6 @@
 #include "core/database/CRandom.h"
+#include "core/database/Log.h"
+#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/text/PbpPhrases.h"
@@ -12,6 +14,11 @@
 namespace CSimPlayLocal
 {
 constexpr int kShotAction = 0;
+
+// What a man out of position does worse.
+constexpr int kPositionalRatings[] = {CPlayer::AttrGettingOpen,   CPlayer::AttrPassing,
+                                      CPlayer::AttrOffensiveRead, CPlayer::AttrChecking,
+                                      CPlayer::AttrPositioning,   CPlayer::AttrDefensiveRead};
 
 // The candidate of a side for a loose puck and the weight his effort counts with.
 struct LooseCandidate
@@ -55,13 +62,14 @@ void CSim::RunPlayStep(QStringList& lines)
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
     PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
     RebuildPickLists();
+    ApplyRatingsOfTheMoment();
     QString text;
+    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+        g.tacticReals[f] = 1.0;
+    ComputeTacticFactors(true);
+    ComputeTacticFactors(false);
     if (!g.loosePuck)
     {
-        for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
-            g.tacticReals[f] = 1.0;
-        ComputeTacticFactors(true);
-        ComputeTacticFactors(false);
         // Open play with nobody on the puck is a loose puck.
         if (!g.puckCarrier)
             g.loosePuck = true;
@@ -121,7 +129,108 @@ void CSim::RunPlayStep(QStringList& lines)
     }
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
         text += ResolveLoosePuck(side);
+    RestoreStepRatings();
     lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    if (g.zone < 1 || g.zone > 24)
+    {
+        LogLine(QStringLiteral("Match Engine - Puck out of zone index!"));
+        // The puck stays on the rink: the zone is a row of every zone table.
+        g.zone = std::clamp(g.zone, 1, 24);
+    }
+}
+
+void CSim::ApplyRatingsOfTheMoment()
+{
+    CGameInPlay& g = m_Play;
+    // A man out of position reads and moves worse for it.
+    for (int slot = 0; slot < 5; ++slot)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        {
+            CPlayer* p = g.onIce[side][slot];
+            if (!p)
+                continue;
+            const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
+            if (rating >= 20)
+                continue;
+            const double factor = rating / 20.0;
+            for (int a : kPositionalRatings)
+                p->m_Game.m_aAttributes[a] =
+                    static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
+        }
+    g.playersOnIce.clear();
+    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        for (CPlayer* p : g.onIce[side])
+            if (p)
+                g.playersOnIce.append(p);
+    // A defenceman up front shoots closer in, a forward on the point from further out.
+    auto shift = [](CPlayer* p, int attribute, int by)
+    {
+        uint16_t& v = p->m_Game.m_aAttributes[attribute];
+        if (by > 0)
+            v = static_cast<uint16_t>(v > 14 ? 20 : v + by);
+        else
+            v = static_cast<uint16_t>(v < 8 ? 1 : v + by);
+    };
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (int slot : {0, 1, 2, 5})
+            if (CPlayer* p = g.onIce[side][slot]; p && !p->IsForward())
+            {
+                shift(p, CPlayer::AttrShootingAccuracy, 5);
+                shift(p, CPlayer::AttrShootingRange, -7);
+            }
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (int slot : {3, 4})
+            if (CPlayer* p = g.onIce[side][slot]; p && p->IsForward())
+            {
+                shift(p, CPlayer::AttrShootingAccuracy, -7);
+                shift(p, CPlayer::AttrShootingRange, 5);
+            }
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (CPlayer* p : g.onIce[side])
+            if (p)
+                p->ApplyShiftFatigue();
+}
+
+void CSim::MarkRatingsTouched(CPlayer* player)
+{
+    if (player && !IsOnIce(player))
+        m_Play.ratingsTouched.Append(player);
+}
+
+void CSim::RestoreRatings(CPlayer* player)
+{
+    const CGameInPlay& g = m_Play;
+    const int index = g.GameIndexOf(player);
+    const CGameInPlay::RatingsSnapshot* entry = nullptr;
+    if (index >= 0 && index < g.snapshot.size() && g.snapshot.at(index).player == player->GetId())
+        entry = &g.snapshot.at(index);
+    else
+        for (const CGameInPlay::RatingsSnapshot& e : g.snapshot)
+            if (e.player == player->GetId())
+                entry = &e;
+    if (!entry)
+        return;
+    uint16_t* ratings = player->m_Game.m_aAttributes;
+    for (int a = 0; a < CGameInPlay::kRatings; ++a)
+        ratings[a] = static_cast<uint16_t>(entry->ratings[a]);
+    ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
+    ratings[CPlayer::AttrAggression] = player->m_aAttributes[CPlayer::AttrAggression];
+}
+
+void CSim::RestoreStepRatings()
+{
+    CGameInPlay& g = m_Play;
+    // Only the players the step may have touched: those on the ice when it
+    // began and when it ended, and those a handler marked.
+    for (CPlayer* p : g.playersOnIce)
+        RestoreRatings(p);
+    for (const auto& ice : g.onIce)
+        for (CPlayer* p : ice)
+            if (p && !g.playersOnIce.contains(p))
+                RestoreRatings(p);
+    for (CPlayer* p : g.ratingsTouched)
+        RestoreRatings(p);
+    g.ratingsTouched.Clear();
 }
 
 QString CSim::ResolveLoosePuck(int p)

@@ -404,6 +404,7 @@ TEST_F(CSimLines, ReplacementsByPositionRating)
 // faceoff every tenth step, and the puck wanders the rink.
 TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
 {
+    Sim().World().m_bInjuriesEnabled = false;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
     {
         p->m_Game.m_aAttributes[CPlayer::AttrStamina] = 15;
@@ -434,7 +435,8 @@ TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
                 ASSERT_TRUE(seen.insert(p).second) << "step " << step << ": a player in two slots";
             }
         Play().phase = (step + 1) % 10 == 0 ? CGameInPlay::PhaseFaceoff : CGameInPlay::PhasePuckInPlay;
-        Sim().AdvanceShiftClock(4);
+        Play().stepSeconds = 4;
+        Sim().AdvanceClock();
     }
     for (int side : {kHome, kAway})
     {

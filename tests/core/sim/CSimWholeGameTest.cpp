@@ -1,7 +1,10 @@
 #include "core/league/CGameEvent.h"
+#include "core/league/CPenaltyType.h"
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/GameInPlayFixture.h"
+
+#include <set>
 
 // Whole seeded games from the opening faceoff to the final horn.
 namespace
@@ -37,7 +40,7 @@ protected:
         Result r;
         while (Sim().Play().gameClock >= 0 && r.steps < 20000)
         {
-            Sim().SimStep();
+            PlayStep();
             ++r.steps;
         }
         r.home = m_Game.GetHomeScore();
@@ -72,6 +75,108 @@ TEST_F(CSimWholeGame, AGameRunsToTheFinalHornWithItsBooksInOrder)
             credited[p->GetTeamId() == m_pHome->m_iId ? 1 : 0] += p->m_pGameSkaterEntry->m_iGoals;
     EXPECT_EQ(credited[1], goalEvents[1]);
     EXPECT_EQ(credited[0], goalEvents[0]);
+}
+
+// The situation the box calls for at a faceoff in regulation.
+int SituationOfTheBox(int home, int away)
+{
+    if (home == away)
+        return home == 0   ? CGameInPlay::EvenStrength
+               : home == 1 ? CGameInPlay::FourOnFour
+                           : CGameInPlay::ThreeOnThree;
+    if (home < away)
+        return away - home == 1 ? CGameInPlay::HomePowerPlay54 : CGameInPlay::HomePowerPlay53;
+    return home - away == 1 ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::AwayPowerPlay53;
+}
+
+TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
+{
+    CPenaltyType minor;
+    minor.m_iClass = 1;
+    minor.m_iMinutes = 2;
+    CPenaltyType major = minor;
+    major.m_iMinutes = 5;
+    m_pLeague->m_vPenaltyTypes = {minor, major};
+    m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
+    g_Random.InitGenrand(4502);
+    Sim().InitGame();
+    CGameInPlay& g = Sim().Play();
+    int pulled[2] = {};
+    int clock = 0;
+    int calls = 0;
+    for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+    {
+        // Now and then the side without the puck takes a penalty.
+        if (step % 61 == 60 && g.phase == CGameInPlay::PhasePuckInPlay &&
+            g.period < CGameInPlay::PeriodOvertime)
+        {
+            const int side = 1 - g.puckSide;
+            CPlayer* p = g.onIce[side][1] ? g.onIce[side][1] : g.onIce[side][3];
+            if (p && p->m_Game.m_iPenaltyTimeLeft < 0)
+            {
+                g.penaltyQueues[side].append(
+                    std::array<int, 5>{0, p->m_iId, 0, ++calls % 5 == 0 ? 1 : 0, -1});
+                g.phase = CGameInPlay::PhaseFaceoff;
+                g.penaltyStoppage = true;
+                g.puckCarrier = nullptr;
+                g.loosePuck = false;
+            }
+        }
+        const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+        Sim().ChangeLines();
+        if (faceoff && g.period < CGameInPlay::PeriodOvertime)
+            ASSERT_EQ(g.situation, SituationOfTheBox(g.StrengthPenalties(CGameInPlay::Home),
+                                                     g.StrengthPenalties(CGameInPlay::Away)))
+                << "step " << step;
+        Sim().SimStep();
+        std::set<const CPlayer*> seen;
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        {
+            int serving = 0;
+            for (const auto& e : g.penaltyQueues[side])
+                serving += e[0] == 1;
+            ASSERT_LE(serving, 2) << "step " << step;
+            for (const CPlayer* p : g.onIce[side])
+                if (p)
+                {
+                    ASSERT_TRUE(seen.insert(p).second) << "step " << step << ": a player in two slots";
+                    ASSERT_LT(p->m_Game.m_iPenaltyTimeLeft, 0)
+                        << "step " << step << ": a penalised man on the ice";
+                }
+        }
+        if (g.gameClock == -1)
+            break;
+        if (g.phase != CGameInPlay::PhaseShootout && g.phase != CGameInPlay::PhaseShootoutDecided)
+        {
+            clock += g.stepSeconds;
+            for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+                if (!g.GoalieInNet(side))
+                    pulled[side] += g.stepSeconds;
+        }
+        Sim().AdvanceClock();
+    }
+    ASSERT_EQ(g.gameClock, -1);
+    EXPECT_GT(calls, 5);
+    EXPECT_EQ(g.clockSeconds, clock);
+    // Each side's goalies were in net for every second their net was not empty.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        int seconds = 0;
+        for (const CPlayer* p : m_Game.m_lDressedPlayers)
+            if (!p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) &&
+                p->m_pGameGoalieEntry)
+                seconds += p->m_pGameGoalieEntry->m_iTimeOnIce;
+        EXPECT_EQ(seconds + pulled[side], clock) << "side " << side;
+    }
+    // Booked once after the game, the bench time completes every skater's game.
+    Sim().BookBenchTime();
+    for (const CPlayer* p : m_Game.m_lDressedPlayers)
+        if (p->IsSkater() && p->m_pGameSkaterEntry)
+        {
+            const CSkaterGameEntry& e = *p->m_pGameSkaterEntry;
+            EXPECT_EQ(e.m_iTimeEven + e.m_iTimePowerPlay + e.m_iTimeShortHanded + e.m_iOffIceTimeEven, clock)
+                << p->GetLastName().toStdString();
+        }
 }
 
 } // namespace

@@ -70,6 +70,17 @@ protected:
         Sim().InitGame();
     }
 
+    // One engine step as the day's games make it: the line change, the step,
+    // then the clock unless the game just ended. The lines of the first two.
+    QStringList PlayStep()
+    {
+        QStringList lines = Sim().ChangeLines();
+        lines += Sim().SimStep();
+        if (Play().gameClock != -1)
+            Sim().AdvanceClock();
+        return lines;
+    }
+
     CSim& Sim() { return *g_pSim; }
     CGameInPlay& Play() { return Sim().Play(); }
 

@@ -1,0 +1,345 @@
+#include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/league/CPenaltyType.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+
+// The clock of a game after every step: the timers of the box, the ice time
+// and the players' legs, the releases from the box, the knocks players take
+// during play and the goalie changes the coaches asked for.
+
+namespace CSimClockLocal
+{
+constexpr int kMisconductSeconds = 600;
+constexpr int kMisconductWaiting = 9999;
+constexpr int kEnergyFloor = -90;
+
+int GameSideOf(const CPlayer* p)
+{
+    return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
+}
+
+bool InSideSlots(const CGameInPlay& g, const CPlayer* p)
+{
+    const auto& ice = g.onIce[GameSideOf(p)];
+    return std::find(ice.begin(), ice.end(), p) != ice.end();
+}
+
+int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
+{
+    int filled = 0;
+    for (int i = first; i < first + count && i < unit.size(); ++i)
+        filled += unit.at(i) != nullptr;
+    return filled;
+}
+} // namespace CSimClockLocal
+
+using namespace CSimClockLocal;
+
+QStringList CSim::AdvanceClock()
+{
+    CGameInPlay& g = m_Play;
+    QStringList lines;
+    if (!g.game || g.phase == CGameInPlay::PhaseShootout || g.phase == CGameInPlay::PhaseShootoutDecided)
+        return lines;
+    CGame* game = g.game;
+    const int s = std::max(0, g.stepSeconds);
+    g.clockSeconds += s;
+
+    // Timers of the box. A misconduct that has run out sends its man back to the lines.
+    FixedList<CPlayer*, 8> returning;
+    for (CPlayer* p : game->m_lDressedPlayers)
+    {
+        CGameDayCopy& d = p->m_Game;
+        if (d.m_iPenaltyTimeLeft > 0)
+            d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
+        if (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting)
+        {
+            d.m_iMisconductTimeLeft = std::max(0, d.m_iMisconductTimeLeft - s);
+            if (d.m_iMisconductTimeLeft == 0)
+            {
+                d.m_iMisconductTimeLeft = -1;
+                returning.Append(p);
+            }
+        }
+    }
+
+    // The bench rests; a stoppage rests everybody, a long one after a call more.
+    for (CPlayer* p : game->m_lDressedPlayers)
+        if (p->IsSkater() && !InSideSlots(g, p))
+            p->ChangeShiftEnergy(s, false);
+    if (g.phase == CGameInPlay::PhaseFaceoff)
+        for (CPlayer* p : game->m_lDressedPlayers)
+            if (p->IsSkater())
+                p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
+
+    // The ice: time by manpower, time out of position, tired legs.
+    const bool even = g.EvenStrengthPlay();
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        {
+            CPlayer* p = g.onIce[side][slot];
+            if (!p)
+                continue;
+            CGameDayCopy& d = p->m_Game;
+            g.eventState = CSkaterGameEntry();
+            if (even)
+                g.eventState.m_iTimeEven = s;
+            else if (g.OnPowerPlay(side))
+                g.eventState.m_iTimePowerPlay = s;
+            else
+                g.eventState.m_iTimeShortHanded = s;
+            const int index = g.GameIndexOf(p);
+            if (index >= 0 && index < g.iceSeconds.size())
+            {
+                g.iceSeconds[index] += s;
+                if (even && slot < 5 && p->m_iPosition != CGameInPlay::kSlotPositions[slot])
+                {
+                    uint16_t& away = g.outOfPositionSeconds[index][CGameInPlay::kSlotPositions[slot]];
+                    away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
+                }
+            }
+            p->AddGameToSkaterStats(g.eventState, game);
+            d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+            d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+        }
+    g.eventState = CSkaterGameEntry();
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        if (CPlayer* goalie = g.GoalieInNet(side))
+        {
+            g.goalieEvent = CGoalieGameEntry();
+            g.goalieEvent.m_iTimeOnIce = s;
+            goalie->AddGameToGoalieStats(g.goalieEvent, game);
+        }
+    g.goalieEvent = CGoalieGameEntry();
+
+    // Misconducts wait for the penalty they follow; an ejected man is done.
+    for (CPlayer* p : g.misconducts)
+    {
+        p->m_Game.m_iMisconductTimeLeft = kMisconductWaiting;
+        RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
+    }
+    g.misconducts.clear();
+    for (CPlayer* p : g.ejections)
+    {
+        p->m_Game.m_bOutOfGame = true;
+        RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
+    }
+    g.ejections.clear();
+
+    ReleaseOnPowerPlayGoal(CGameInPlay::Home);
+    ReleaseOnPowerPlayGoal(CGameInPlay::Away);
+    ReleaseServedPenalties(CGameInPlay::Home);
+    ReleaseServedPenalties(CGameInPlay::Away);
+
+    for (CPlayer* p : returning)
+        RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
+
+    DrawInGameInjury(lines);
+
+    // The backup goes in when the coach asked for him and is there.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        if (!g.goalieRelief[side] || !g.GoalieInNet(side) || !g.BackupGoalie(side))
+            continue;
+        const int onIce = side == CGameInPlay::Home ? CGameInPlay::HomeGoalie : CGameInPlay::AwayGoalie;
+        const int backup = side == CGameInPlay::Home ? CGameInPlay::HomeBackup : CGameInPlay::AwayBackup;
+        std::swap(g.goalies[onIce], g.goalies[backup]);
+        g.goalieRelief[side] = false;
+        std::fill_n(g.goalieCounters.begin() + CGameInPlay::GoalieCounterKinds * side,
+                    CGameInPlay::GoalieCounterKinds, 0);
+    }
+    return lines;
+}
+
+void CSim::ReleaseOnPowerPlayGoal(int side)
+{
+    CGameInPlay& g = m_Play;
+    if (!std::exchange(g.penaltyRelease[side], false) || g.StrengthPenalties(side) == 0)
+        return;
+    for (const std::array<int, 5>& entry : g.penaltyQueues[side])
+    {
+        CPlayer* p = DATABASE::GetPlayer(entry[1]);
+        const CPenaltyType* type = GetPenaltyType(entry[3]);
+        const int index = g.GameIndexOf(p);
+        if (entry[0] != 1 || !p || !type || index < 0 || index >= g.penaltyEndsOnGoal.size() ||
+            !g.penaltyEndsOnGoal.at(index) || p->m_Game.m_iPenaltyTimeLeft <= 0)
+            continue;
+        const int kind = GetPenaltyKind(*type);
+        if (kind != PenaltyMinor && kind != PenaltyDoubleMinor)
+            continue;
+        int& left = p->m_Game.m_iPenaltyTimeLeft;
+        if (kind == PenaltyMinor || left < 121)
+            left = 0;
+        else
+        {
+            // A goal in the first half of a double minor starts its second half.
+            left = 120;
+            if (!g.OnPowerPlay(side))
+                CountPowerPlay(1 - side);
+        }
+        if (CPlayer* follower = DATABASE::GetPlayer(entry[4]))
+            follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
+        return;
+    }
+}
+
+void CSim::FreeFromBox(int side, int entry)
+{
+    CGameInPlay& g = m_Play;
+    auto& queue = g.penaltyQueues[side];
+    const std::array<int, 5> e = queue.at(entry);
+    if (CPlayer* p = DATABASE::GetPlayer(e[1]))
+        p->m_Game.m_iPenaltyTimeLeft = -1;
+    if (CPlayer* follower = DATABASE::GetPlayer(e[4]))
+        follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
+    queue.removeAt(entry);
+    const CPenaltyType* type = GetPenaltyType(e[3]);
+    const int index =
+        (side == CGameInPlay::Home ? 0 : 1) + (type && IsShortHandedKind(GetPenaltyKind(*type)) ? 0 : 2);
+    g.penaltyCounts[index] = std::max(0, g.penaltyCounts[index] - 1);
+}
+
+void CSim::ReleaseServedPenalties(int side)
+{
+    CGameInPlay& g = m_Play;
+    const bool home = side == CGameInPlay::Home;
+    // The side's man-short situations and what each becomes with a man back.
+    const int shortOne = home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54;
+    const int shortTwo = home ? CGameInPlay::AwayPowerPlay53 : CGameInPlay::HomePowerPlay53;
+    const int ownPowerPlay = home ? CGameInPlay::HomePowerPlay54 : CGameInPlay::AwayPowerPlay54;
+    bool powerPlayBegun = false;
+    auto& queue = g.penaltyQueues[side];
+    for (int i = 0; i < queue.size();)
+    {
+        const std::array<int, 5>& e = queue.at(i);
+        CPlayer* p = DATABASE::GetPlayer(e[1]);
+        if (e[0] != 1 || !p || p->m_Game.m_iPenaltyTimeLeft != 0)
+        {
+            ++i;
+            continue;
+        }
+        const CPenaltyType* type = GetPenaltyType(e[3]);
+        // Penalties that never took a man off the side's strength just end.
+        if (g.phase == CGameInPlay::PhaseFaceoff || !type || !IsShortHandedKind(GetPenaltyKind(*type)))
+        {
+            FreeFromBox(side, i);
+            continue;
+        }
+        if (g.situation == shortOne || g.situation == shortTwo)
+        {
+            g.situation = g.situation == shortOne ? CGameInPlay::EvenStrength
+                          : home                  ? CGameInPlay::AwayPowerPlay54
+                                                  : CGameInPlay::HomePowerPlay54;
+        }
+        else if (g.situation == CGameInPlay::FourOnFour)
+        {
+            g.situation = ownPowerPlay;
+            powerPlayBegun = true;
+        }
+        else
+        {
+            // He waits in the box until his side is a man short or play stops.
+            ++i;
+            continue;
+        }
+        FreeFromBox(side, i);
+        ReturnToIce(p, side);
+    }
+    if (powerPlayBegun && g.situation == ownPowerPlay)
+        CountPowerPlay(side);
+}
+
+void CSim::ReturnToIce(CPlayer* player, int side)
+{
+    if (!player || side < 0 || side > 1)
+        return;
+    auto& ice = m_Play.onIce[side];
+    for (int slot = 0; slot < 5; ++slot)
+        if (!ice[slot])
+        {
+            PutPlayerInSlot(side, slot, player);
+            return;
+        }
+}
+
+void CSim::DrawInGameInjury(QStringList& lines)
+{
+    CGameInPlay& g = m_Play;
+    if (static_cast<int>(950 * g_Random.NextReal()) >= 100)
+        return;
+    const int kind = 3 * g_Random.NextReal() <= 0.5 ? 0 : -1;
+    const int side = g_Random.NextReal() > 0.5 ? CGameInPlay::Home : CGameInPlay::Away;
+    const double who = g_Random.NextReal();
+    CPlayer* player = nullptr;
+    bool goalie = false;
+    if (who <= 0.07)
+    {
+        // A goalie only gets hurt when there is one to take over.
+        if (g.GoalieInNet(side) && g.BackupGoalie(side))
+        {
+            player = g.GoalieInNet(side);
+            goalie = true;
+        }
+    }
+    else if (who <= 0.33)
+    {
+        const int pairs = g.league ? g.league->m_iDefencePairs : 3;
+        if (CountFilled(g.lines[side][CGameInPlay::LineDefence], 0, 8) > 2 * pairs - 2)
+            player = g.onIce[side][g_Random.NextReal() <= 0.5 ? 3 : 4];
+    }
+    else if (CountFilled(g.lines[side][CGameInPlay::LineForwards], 0, 12) > 9)
+    {
+        const double u = g_Random.NextReal();
+        player = g.onIce[side][u <= 0.33 ? 1 : u <= 0.66 ? 2 : 0];
+    }
+    if (!player || !g.game->InjurePlayerInGame(kind, player))
+        return;
+    lines << tr("It looks like %1 got injured.").arg(player->GetLastName());
+    if (player->m_bDayToDay && player->m_iInjuryValue <= 20)
+    {
+        lines << tr("But he can stay in the game.");
+        return;
+    }
+    lines << tr("And he needs to leave the game.");
+    player->m_Game.m_bOutOfGame = true;
+    if (goalie)
+    {
+        const int onIce = side == CGameInPlay::Home ? CGameInPlay::HomeGoalie : CGameInPlay::AwayGoalie;
+        const int backup = side == CGameInPlay::Home ? CGameInPlay::HomeBackup : CGameInPlay::AwayBackup;
+        g.goalies[onIce] = g.goalies[backup];
+        g.goalies[backup] = nullptr;
+    }
+    else
+        RebuildConfiguredUnits(g.TeamOf(side));
+    g.phase = CGameInPlay::PhaseFaceoff;
+}
+
+void CSim::BookBenchTime()
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game)
+        return;
+    // The bench time of the whole game at once: every second of the clock
+    // that a skater did not spend on the ice.
+    for (CPlayer* p : g.game->m_lDressedPlayers)
+    {
+        const int index = g.GameIndexOf(p);
+        if (!p->IsSkater() || index < 0 || index >= g.iceSeconds.size())
+            continue;
+        const int bench = g.clockSeconds - g.iceSeconds.at(index);
+        if (bench <= 0)
+            continue;
+        g.eventState = CSkaterGameEntry();
+        g.eventState.m_iOffIceTimeEven = bench;
+        p->AddGameToSkaterStats(g.eventState, g.game);
+    }
+    g.eventState = CSkaterGameEntry();
+    g.clockSeconds = 0;
+    g.iceSeconds.fill(0);
+}

@@ -1,0 +1,215 @@
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+// Today's games: every league's games of the day, then every competition's,
+// each played from the opening faceoff to the post-game books.
+
+namespace CSimTodaysGamesLocal
+{
+// A game that is never over is cut off: far more steps than any game takes.
+constexpr int kMaxSteps = 200000;
+
+// Lines that cannot be played are mended before the game: new lines when the
+// dressed roster is complete, else the computer's roster check.
+void RepairLinesBeforeGame(int teamId)
+{
+    CTeam* team = DATABASE::GetTeam(teamId);
+    if (!team || !team->HasIncompleteLines(false))
+        return;
+    if (team->CheckRosterComposition())
+        team->AutoLineup();
+    else
+        team->KiCheckRoster();
+}
+
+// "game.txt" beside the installation's data folder; empty without a folder table.
+QString GameTextPath()
+{
+    if (g_FolderList.size() <= DMPT_DATA || g_FolderList.at(DMPT_DATA).isEmpty())
+        return QString();
+    return QFileInfo(g_FolderList.at(DMPT_DATA)).dir().filePath(QStringLiteral("game.txt"));
+}
+} // namespace CSimTodaysGamesLocal
+
+using namespace CSimTodaysGamesLocal;
+
+uint16_t CSim::CountTodaysGames()
+{
+    uint16_t count = 0;
+    for (const CLeague* league : g_Leagues)
+        if (league && league->IsActive())
+            for (const CGame& game : league->m_vSchedule)
+                if (game.IsToday() && !game.m_bPlayed)
+                    ++count;
+    return count;
+}
+
+int CSim::SimDay()
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    const int managerLeague = managerTeam ? managerTeam->m_iLeagueId : -1;
+    if (m_bSimPageShown)
+        emit UpdateSimScreen(QString(), managerLeague, true, false);
+    else
+        emit OpenProgressBar(CountTodaysGames() / 3);
+    RunProgressHook();
+    const QString progressText = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(CPerson::Today()));
+
+    uint16_t seen = 0;
+    uint16_t step = 0;
+    for (CLeague* league : g_Leagues)
+    {
+        if (!league || !league->IsActive())
+            continue;
+        for (int i = 0; i < league->m_vSchedule.size(); ++i)
+        {
+            CGame* game = &league->m_vSchedule[i];
+            if (!game->IsToday() || game->m_bPlayed)
+                continue;
+            if (!m_bSimPageShown && ++seen % 3 == 0)
+            {
+                emit UpdateProgressBar(step++, progressText);
+                RunProgressHook();
+            }
+            RepairLinesBeforeGame(game->GetHomeTeamId());
+            RepairLinesBeforeGame(game->GetAwayTeamId());
+            game = &league->m_vSchedule[i];
+            if (SimGame(league, game, nullptr))
+                game->m_bPlayed = true;
+        }
+    }
+
+    for (CTournament* competition : g_Tournaments)
+    {
+        if (!competition || !competition->IsRunByGameDay())
+            continue;
+        competition->StartIfDue();
+        if (!competition->IsRunning())
+            continue;
+        CLeague* league = DATABASE::GetLeague(competition->GetLeagueId());
+        // Games a settled round adds are played on their own days.
+        for (uint16_t i = 0; i < competition->GetGameCount(); ++i)
+        {
+            CGame* game = competition->GetGame(i);
+            if (!game || !game->IsToday() || game->m_bPlayed)
+                continue;
+            RepairLinesBeforeGame(game->GetHomeTeamId());
+            RepairLinesBeforeGame(game->GetAwayTeamId());
+            game = competition->GetGame(i);
+            if (game && SimGame(league, game, competition))
+                game->m_bPlayed = true;
+        }
+        competition->CheckRoundAfterGameDay();
+    }
+    if (!m_bSimPageShown)
+        emit CloseProgressBar();
+    return -1;
+}
+
+bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
+{
+    CGameInPlay& g = m_Play;
+    if (!game)
+        return false;
+    if (!league && competition)
+    {
+        league = DATABASE::GetLeague(competition->GetLeagueId());
+        if (!league && competition->m_iKind == CTournament::KindInterleague &&
+            !competition->m_lMemberCompetitions.isEmpty())
+            if (const CTournament* member =
+                    DATABASE::GetTournament(competition->m_lMemberCompetitions.first()))
+                league = DATABASE::GetLeague(member->GetLeagueId());
+    }
+    CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    if (!league || !rules)
+    {
+        // Without a league there are no rules to play by: the game stays unplayed.
+        LogLine(league ? QStringLiteral("Sim Game - rules -> NULL ")
+                       : QStringLiteral("Sim Game - league -> NULL "));
+        return false;
+    }
+    g.game = game;
+    g.league = league;
+    g.competition = competition;
+    g.rules = rules;
+    g.commentary = false;
+
+    const QString today = HelperOrDefault().GetDateTextLong(CPerson::Today());
+    for (const bool home : {true, false})
+    {
+        CTeam* team = DATABASE::GetTeam(home ? game->GetHomeTeamId() : game->GetAwayTeamId());
+        if (!team || !team->HasIncompleteLines(false))
+            continue;
+        LogLine((home ? QStringLiteral("SimGame - Home Lineup Open Spot (%1) - %2 ")
+                      : QStringLiteral("SimGame - Away Lineup Open Spot (%1) - %2 "))
+                    .arg(team->GetFullName(-1), today));
+        team->KiCheckRoster();
+        team->AutoLineup();
+    }
+
+    // The step text of the game goes to "game.txt", which always holds the last game simulated.
+    QFile file(GameTextPath());
+    QTextStream out;
+    if (!file.fileName().isEmpty())
+    {
+        QFile::remove(file.fileName());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            out.setDevice(&file);
+    }
+    auto write = [&out](const QStringList& lines)
+    {
+        if (!out.device())
+            return;
+        for (const QString& line : lines)
+            out << line << Qt::endl;
+    };
+
+    InitGame();
+    int steps = 0;
+    while (g.gameClock >= 0 && ++steps <= kMaxSteps)
+    {
+        write(ChangeLines());
+        write(SimStep());
+        if (g.gameClock == -1)
+            break;
+        AdvanceClock();
+    }
+    out.setDevice(nullptr);
+    file.close();
+    g.commentary = true;
+    if (g.gameClock != -1)
+    {
+        LogLine(QStringLiteral("SimGame - the game did not end "));
+        return false;
+    }
+    FinishGame(false);
+    return true;
+}
+
+void CSim::PrepareGame(CLeague* league, CGame* game, CTournament* competition)
+{
+    CGameInPlay& g = m_Play;
+    g.game = game;
+    g.league = league;
+    g.competition = competition;
+    g.rules = DATABASE::GetLeagueRules(league);
+    InitGame();
+}

@@ -1,0 +1,369 @@
+#include "core/league/CPenaltyType.h"
+#include "core/sim/GameInPlayFixture.h"
+#include "core/team/CTeamSeason.h"
+
+#include <ostream>
+#include <vector>
+
+// The box and the manpower: penalties going in at a stoppage, the situation
+// they give at the faceoff, their release by the clock or a power-play goal,
+// and the goalie pulled for an extra attacker.
+namespace
+{
+constexpr int kHome = CGameInPlay::Home;
+constexpr int kAway = CGameInPlay::Away;
+
+enum PenaltyIndex
+{
+    Minor = 0,
+    DoubleMinor,
+    Major,
+    Fighting
+};
+
+class CSimPenaltyBox : public GameInPlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartFullGame();
+        Play().league = m_pLeague;
+        m_pLeague->m_vPenaltyTypes = {Type(1, 2), Type(1, 4), Type(5, 5), Type(CSim::kFightingClass, 5)};
+        Play().phase = CGameInPlay::PhaseFaceoff;
+        Play().pullTimes = {{{60, 90}, {60, 90}}};
+        double ability = 1.0;
+        for (CPlayer* p : m_Game.m_lDressedPlayers)
+            p->m_dAbility = ability += 0.1;
+    }
+
+    static CPenaltyType Type(int penaltyClass, int minutes)
+    {
+        CPenaltyType t;
+        t.m_iClass = static_cast<uint16_t>(penaltyClass);
+        t.m_iMinutes = static_cast<uint16_t>(minutes);
+        return t;
+    }
+
+    // The next forward of the side who has not been called yet goes to the queue.
+    CPlayer* Call(int side, int type)
+    {
+        CPlayer* p = Play().lines[side][CGameInPlay::LineForwards].at(m_iCalled[side]++);
+        Play().penaltyQueues[side].append(std::array<int, 5>{0, p->m_iId, 0, type, -1});
+        return p;
+    }
+
+    int Serving(int side) const
+    {
+        int n = 0;
+        for (const auto& e : g_pSim->Play().penaltyQueues[side])
+            n += e[0] == 1;
+        return n;
+    }
+
+    int Count(CTeam* team, int counter) const { return team->m_currentSeason.m_iCount[counter]; }
+
+    int m_iCalled[2] = {};
+};
+
+struct BoxCase
+{
+    const char* name;
+    std::vector<int> home;
+    std::vector<int> away;
+    int situation;
+    int homeServing;
+    int awayServing;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimPenaltyBoxCases : public CSimPenaltyBox, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(CSimPenaltyBoxCases, TheFaceoffSetsTheManpowerFromTheBox)
+{
+    const BoxCase& c = GetParam();
+    for (int type : c.home)
+        Call(kHome, type);
+    for (int type : c.away)
+        Call(kAway, type);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(Play().situation, c.situation);
+    EXPECT_EQ(Serving(kHome), c.homeServing);
+    EXPECT_EQ(Serving(kAway), c.awayServing);
+    // Nobody in the box stands on the ice.
+    for (int side : {kHome, kAway})
+        for (const auto& e : Play().penaltyQueues[side])
+            if (e[0] == 1)
+                EXPECT_FALSE(Sim().IsOnIce(DATABASE::GetPlayer(e[1])));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSimPenaltyBoxCases,
+    ::testing::Values(
+        BoxCase{"AMinorAgainstHome", {Minor}, {}, CGameInPlay::AwayPowerPlay54, 1, 0},
+        BoxCase{"ADoubleMinorAgainstAway", {}, {DoubleMinor}, CGameInPlay::HomePowerPlay54, 0, 1},
+        BoxCase{"ThreeMinorsServeTwoAtOnce", {Minor, Minor, Minor}, {}, CGameInPlay::AwayPowerPlay53, 2, 0},
+        BoxCase{"AMajorIsServedAManShort", {Major}, {}, CGameInPlay::AwayPowerPlay54, 1, 0},
+        BoxCase{"FightingMajorsLeaveTheManpower", {Fighting}, {Fighting}, CGameInPlay::EvenStrength, 1, 1},
+        BoxCase{"CoincidentalMinorsAreFourOnFour", {Minor}, {Minor}, CGameInPlay::FourOnFour, 1, 1},
+        BoxCase{"TwoEachAreThreeOnThree", {Minor, Minor}, {Minor, Minor}, CGameInPlay::ThreeOnThree, 2, 2}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CSimPenaltyBox, APowerPlayIsCountedOnceWhenItBegins)
+{
+    Call(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 1);
+    EXPECT_EQ(Count(m_pHome, CStandingRecord::ShorthandedChances), 1);
+    // A second call during the same power play makes it 5 on 3, not a new power play.
+    Call(kHome, Minor);
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay53);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 1);
+    EXPECT_EQ(Count(m_pHome, CStandingRecord::ShorthandedChances), 1);
+}
+
+TEST_F(CSimPenaltyBox, ACompetitionGameKeepsNoPowerPlayCounts)
+{
+    m_Game.m_iType = CGame::TypeCompetition;
+    Call(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay54);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 0);
+}
+
+TEST_F(CSimPenaltyBox, OvertimeWithFourSkatersIsFourOnFour)
+{
+    Play().period = CGameInPlay::PeriodOvertime;
+    Play().overtimeSkaters = 4;
+    Sim().ChangeLines();
+    EXPECT_EQ(Play().situation, CGameInPlay::FourOnFour);
+}
+
+// --- Releases by the clock ---
+
+TEST_F(CSimPenaltyBox, AMinorRunningOutAtAStoppageLeavesTheManpowerToTheFaceoff)
+{
+    CPlayer* p = Call(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    p->m_Game.m_iPenaltyTimeLeft = 3;
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().stepSeconds = 5;
+    Sim().AdvanceClock();
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, -1);
+    EXPECT_TRUE(Play().penaltyQueues[kHome].isEmpty());
+    EXPECT_EQ(Play().StrengthPenalties(kHome), 0);
+    EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay54);
+    EXPECT_FALSE(Sim().IsOnIce(p));
+    Sim().ChangeLines();
+    EXPECT_EQ(Play().situation, CGameInPlay::EvenStrength);
+}
+
+TEST_F(CSimPenaltyBox, AMinorRunningOutDuringPlayBringsTheManStraightBack)
+{
+    CPlayer* p = Call(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    Play().onIce[kHome][2] = nullptr; // the slot he left is still open
+    p->m_Game.m_iPenaltyTimeLeft = 2;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 4;
+    Sim().AdvanceClock();
+    EXPECT_EQ(Play().situation, CGameInPlay::EvenStrength);
+    EXPECT_EQ(Play().onIce[kHome][2], p);
+}
+
+TEST_F(CSimPenaltyBox, TwoMinorsRunningOutTogetherGiveTheManpowerBackOneByOne)
+{
+    CPlayer* a = Call(kHome, Minor);
+    CPlayer* b = Call(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    ASSERT_EQ(Play().situation, CGameInPlay::AwayPowerPlay53);
+    a->m_Game.m_iPenaltyTimeLeft = b->m_Game.m_iPenaltyTimeLeft = 1;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 2;
+    Sim().AdvanceClock();
+    EXPECT_EQ(Play().situation, CGameInPlay::EvenStrength);
+    EXPECT_EQ(Play().StrengthPenalties(kHome), 0);
+}
+
+TEST_F(CSimPenaltyBox, TheFirstReleaseAtFourOnFourStartsAPowerPlay)
+{
+    CPlayer* p = Call(kHome, Minor);
+    Call(kAway, Minor)->m_Game.m_iPenaltyTimeLeft = 60;
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    ASSERT_EQ(Play().situation, CGameInPlay::FourOnFour);
+    p->m_Game.m_iPenaltyTimeLeft = 1;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 2;
+    Sim().AdvanceClock();
+    EXPECT_EQ(Play().situation, CGameInPlay::HomePowerPlay54);
+    EXPECT_EQ(Count(m_pHome, CStandingRecord::PowerPlayChances), 1);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::ShorthandedChances), 1);
+}
+
+// --- Releases by a power-play goal ---
+
+struct GoalCase
+{
+    const char* name;
+    int type;
+    int secondsLeft;
+    int after;
+};
+
+void PrintTo(const GoalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimPenaltyBoxGoals : public CSimPenaltyBox, public ::testing::WithParamInterface<GoalCase>
+{
+};
+
+TEST_P(CSimPenaltyBoxGoals, APowerPlayGoalEndsOrHalvesThePenalty)
+{
+    const GoalCase& c = GetParam();
+    CPlayer* p = Call(kAway, c.type);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    p->m_Game.m_iPenaltyTimeLeft = c.secondsLeft;
+    Play().penaltyRelease[kAway] = true;
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().stepSeconds = 0;
+    Sim().AdvanceClock();
+    EXPECT_FALSE(Play().penaltyRelease[kAway]);
+    // A penalty ended by the goal leaves the box at once, the faceoff pending.
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, c.after == 0 ? -1 : c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSimPenaltyBoxGoals,
+                         ::testing::Values(GoalCase{"AMinorEnds", Minor, 80, 0},
+                                           GoalCase{"ADoubleMinorInItsFirstHalfIsCutTo120", DoubleMinor, 200,
+                                                    120},
+                                           GoalCase{"ADoubleMinorInItsSecondHalfEnds", DoubleMinor, 100, 0},
+                                           GoalCase{"AMajorIsNeverEndedEarly", Major, 250, 250}),
+                         [](const ::testing::TestParamInfo<GoalCase>& info)
+                         { return std::string(info.param.name); });
+
+// --- The extra attacker ---
+
+TEST_F(CSimPenaltyBox, ATrailingSidePullsItsGoalieAtThePullTime)
+{
+    Play().period = 2;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    m_Game.m_iHomeGoals = 2;
+    m_Game.m_iAwayGoals = 3;
+    Play().puckSide = kHome;
+    Play().zone = 13;
+    Play().gameClock = 61;
+    Sim().ChangeLines();
+    EXPECT_FALSE(Play().pullPending[kHome]);
+    Play().gameClock = 60;
+    EXPECT_TRUE(Sim().ChangeLines().isEmpty());
+    EXPECT_TRUE(Play().pullPending[kHome]);
+    CPlayer* goalie = Play().GoalieOnIce(kHome);
+    const QStringList lines = Sim().ChangeLines();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("EXTRAATTACKER")});
+    EXPECT_TRUE(Play().extraAttacker[kHome]);
+    EXPECT_EQ(Play().GoalieInNet(kHome), nullptr);
+    EXPECT_EQ(Play().pulledGoalieHolder, goalie);
+    ASSERT_NE(Play().onIce[kHome][5], nullptr);
+    EXPECT_TRUE(Play().onIce[kHome][5]->IsForward());
+
+    // A faceoff back in the own half ends it and the goalie returns.
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().zone = 11;
+    Sim().ChangeLines();
+    EXPECT_FALSE(Play().extraAttacker[kHome]);
+    EXPECT_EQ(Play().GoalieInNet(kHome), goalie);
+    EXPECT_EQ(Play().pulledGoalieHolder, nullptr);
+}
+
+TEST_F(CSimPenaltyBox, APendingPullIsDroppedWhenThePuckIsLost)
+{
+    Play().period = 2;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    m_Game.m_iHomeGoals = 1;
+    m_Game.m_iAwayGoals = 3;
+    Play().puckSide = kHome;
+    Play().zone = 20;
+    Play().gameClock = 90;
+    Sim().ChangeLines();
+    ASSERT_TRUE(Play().pullPending[kHome]);
+    Play().puckSide = kAway;
+    Play().zone = 5;
+    EXPECT_TRUE(Sim().ChangeLines().isEmpty());
+    EXPECT_FALSE(Play().pullPending[kHome]);
+    EXPECT_FALSE(Play().goaliePulled[kHome]);
+}
+
+TEST_F(CSimPenaltyBox, NobodyPullsInATieOrThreeGoalsDown)
+{
+    Play().period = 2;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().puckSide = kHome;
+    Play().zone = 20;
+    Play().gameClock = 10;
+    for (int away : {0, 3})
+    {
+        m_Game.m_iHomeGoals = 0;
+        m_Game.m_iAwayGoals = static_cast<uint16_t>(away);
+        Sim().ChangeLines();
+        EXPECT_FALSE(Play().pullPending[kHome]) << away;
+    }
+}
+
+// --- The clock ---
+
+TEST_F(CSimPenaltyBox, AStepOfNoSecondsStillRestsEverybodyAtAStoppage)
+{
+    CPlayer* p = Play().onIce[kHome][1];
+    p->m_Game.m_iShiftEnergy = 5;
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().stepSeconds = 0;
+    Sim().AdvanceClock();
+    EXPECT_EQ(p->m_Game.m_iShiftEnergy, 15);
+    p->m_Game.m_iShiftEnergy = -85;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 30;
+    Sim().AdvanceClock();
+    EXPECT_EQ(p->m_Game.m_iShiftEnergy, -90);
+}
+
+TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
+{
+    CPlayer* p = Play().onIce[kHome][0];
+    p->m_iPosition = CPlayer::PosCentre;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 7;
+    Sim().AdvanceClock();
+    EXPECT_EQ(Play().outOfPositionSeconds[Play().GameIndexOf(p)][CPlayer::PosLeftWing], 7);
+    EXPECT_EQ(Play().outOfPositionSeconds[Play().GameIndexOf(Play().onIce[kHome][1])][CPlayer::PosCentre], 0);
+}
+
+TEST_F(CSimPenaltyBox, AGoalieIsNeverHurtWithoutABackup)
+{
+    Play().goalies[CGameInPlay::HomeBackup] = nullptr;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 1;
+    // An injury step, kind 0, the home side, the goalie.
+    g_Random.ScriptReals({0.05, 0.1, 0.9, 0.05});
+    EXPECT_TRUE(Sim().AdvanceClock().isEmpty());
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    EXPECT_FALSE(Play().GoalieOnIce(kHome)->m_Game.m_bOutOfGame);
+}
+} // namespace
