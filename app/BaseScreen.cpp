@@ -49,6 +49,7 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/player/PlayerRatingsScreen.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
@@ -108,6 +109,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
+        {PlayerRatingsScreen::kScreenType, ScreenRow<PlayerRatingsScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},

@@ -84,6 +84,23 @@ int PlayerFrame::ColumnWidth(int screenWidth)
     return static_cast<int>(screenWidth / 3.4 - 4.0);
 }
 
+int PlayerFrame::RestoredPlayerId(const HistoryEntry& entry)
+{
+    bool ok = false;
+    const int id = entry.GetValue(0).toInt(&ok);
+    return ok ? id : -1;
+}
+
+bool PlayerFrame::RestoredRetired(const HistoryEntry& entry)
+{
+    // An emptied entry holds -1 here, which must not pass for "retired".
+    const QVariant value = entry.GetValue(1);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    bool ok = false;
+    return value.toInt(&ok) == 1 && ok;
+}
+
 int PlayerFrame::ContentLeft() const
 {
     return 2 + ColumnWidth(g_iScreenWidth) + 2;

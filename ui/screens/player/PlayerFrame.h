@@ -13,6 +13,7 @@ class CPersonnel;
 class CPlayer;
 class CRules;
 class CTeam;
+class HistoryEntry;
 class QAction;
 class QLabel;
 class QMenu;
@@ -86,6 +87,11 @@ public:
 
     // The column width of the panels for a screen width: W / 3.4 - 4.
     static int ColumnWidth(int screenWidth);
+
+    // The player index and the retired flag of a player page's history entry;
+    // a value of another kind gives no player (-1) and an active one.
+    static int RestoredPlayerId(const HistoryEntry& entry);
+    static bool RestoredRetired(const HistoryEntry& entry);
 
 signals:
     void openPlayerInfoScreen(bool hist = false, bool retired = false);

@@ -33,7 +33,7 @@ PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired)
 }
 
 PlayerInfoScreen::PlayerInfoScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabProfile, entry.GetValue(0).toInt(), entry.GetValue(1).toInt() != 0)
+    : PlayerFrame(parent, kScreenType, TabProfile, RestoredPlayerId(entry), RestoredRetired(entry))
 {
     BuildLayout();
 }

@@ -5,29 +5,12 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/player/RatingLines.h"
 
 #include <QLabel>
 
 namespace PlayerInfoScreenRatingsLocal
 {
-struct PositionRow
-{
-    const char* own;
-    const char* other;
-};
-const PositionRow kPositionRows[CPlayer::kPositions] = {
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie *"), QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie")},
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Defense *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Defense")},
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Defense *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Defense")},
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Wing *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left wing")},
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Center *"), QT_TRANSLATE_NOOP("PlayerInfoScreen", "Center")},
-    {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Wing *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Wing")},
-};
-
 // Who looks decides what is seen: no club sees only the other ratings, a club
 // without a report on him the same, a commissioner the composites as they are.
 enum class View
@@ -37,82 +20,6 @@ enum class View
     Commissioner,
     Scouted
 };
-
-// One row of a rating box: its text, its true value and whether the
-// commissioner's and the scouted view show it as the club sees it.
-struct BoxRow
-{
-    const char* text;
-    int (*value)(const CPlayer&);
-    bool scoutedForCommissioner;
-    bool scoutedInScoutedView;
-};
-
-template <int Attribute> int AttributeValue(const CPlayer& p)
-{
-    return p.GetAttribute(Attribute);
-}
-
-template <int (CPlayer::*Composite)() const> int CompositeValue(const CPlayer& p)
-{
-    return (p.*Composite)();
-}
-
-const char* const kSkaterHeaders[3] = {QT_TRANSLATE_NOOP("PlayerInfoScreen", "OFFENSIVE RATINGS"),
-                                       QT_TRANSLATE_NOOP("PlayerInfoScreen", "DEFENSIVE RATINGS"),
-                                       QT_TRANSLATE_NOOP("PlayerInfoScreen", "OTHER RATINGS")};
-const char* const kGoalieHeaders[3] = {QT_TRANSLATE_NOOP("PlayerInfoScreen", "GOALIE RATINGS 1"),
-                                       QT_TRANSLATE_NOOP("PlayerInfoScreen", "GOALIE RATINGS 2"),
-                                       QT_TRANSLATE_NOOP("PlayerInfoScreen", "OTHER RATINGS")};
-
-// Rows of the third, fourth and fifth box; a null text hides the row.
-const BoxRow kSkaterRows[3][4] = {
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Skating"), CompositeValue<&CPlayer::GetSkatingComposite>, false,
-      false},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Shooting"), CompositeValue<&CPlayer::GetShootingComposite>,
-      false, false},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Puckhandling"), AttributeValue<CPlayer::AttrPuckhandling>, true,
-      true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Playmaking"), CompositeValue<&CPlayer::GetPlaymakingComposite>,
-      false, true}},
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Defending"), CompositeValue<&CPlayer::GetDefendingComposite>,
-      false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Faceoffs"), AttributeValue<CPlayer::AttrFaceoffs>, true, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Physicality"), CompositeValue<&CPlayer::GetPhysicalityComposite>,
-      false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Fighting"), AttributeValue<CPlayer::AttrFighting>, true, true}},
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Conditioning"),
-      CompositeValue<&CPlayer::GetConditioningComposite>, false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Character"), CompositeValue<&CPlayer::GetCharacterComposite>,
-      false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Hockey Sense"),
-      CompositeValue<&CPlayer::GetHockeySenseComposite>, false, true},
-     {nullptr, nullptr, false, false}},
-};
-const BoxRow kGoalieRows[3][4] = {
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Skating"), AttributeValue<CPlayer::AttrGSkating>, true, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Technique"), CompositeValue<&CPlayer::GetTechniqueComposite>,
-      true, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Positioning"),
-      CompositeValue<&CPlayer::GetGoaliePositioningComposite>, true, true},
-     {nullptr, nullptr, false, false}},
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Reflexes"), AttributeValue<CPlayer::AttrReflexes>, true, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Rebounds"), AttributeValue<CPlayer::AttrRebound>, true, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "High Shots"), CompositeValue<&CPlayer::GetHighShotsComposite>,
-      false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Low Shots"), AttributeValue<CPlayer::AttrLowShots>, true, true}},
-    {{QT_TRANSLATE_NOOP("PlayerInfoScreen", "Conditioning"),
-      CompositeValue<&CPlayer::GetGoalieConditioningComposite>, false, true},
-     {QT_TRANSLATE_NOOP("PlayerInfoScreen", "Character"),
-      CompositeValue<&CPlayer::GetGoalieCharacterComposite>, false, true},
-     {nullptr, nullptr, false, false},
-     {nullptr, nullptr, false, false}},
-};
-
-uint16_t Clamped(int value)
-{
-    return static_cast<uint16_t>(std::max(0, value));
-}
 } // namespace PlayerInfoScreenRatingsLocal
 
 using namespace PlayerInfoScreenRatingsLocal;
@@ -123,9 +30,10 @@ void PlayerInfoScreen::FillPositionBox()
     const CPlayer& p = *m_pPlayer;
     for (int position = 0; position < CPlayer::kPositions; ++position)
     {
-        const PositionRow& row = kPositionRows[position];
-        const uint16_t value = Clamped(p.GetPositionValue(position, 0));
-        m_aRows[BoxPos][position]->Fill(tr(position == p.m_iPosition ? row.own : row.other), value, value);
+        const RatingLines::PositionLine& row = RatingLines::kPositions[position];
+        const uint16_t value = RatingLines::Rating(p.GetPositionValue(position, 0));
+        m_aRows[BoxPos][position]->Fill(RatingLines::Text(position == p.m_iPosition ? row.own : row.other),
+                                        value, value);
     }
 }
 
@@ -139,8 +47,8 @@ void PlayerInfoScreen::FillRatingBoxes()
                       : commissioner                               ? View::Commissioner
                                                                    : View::Scouted;
     const bool skater = p.IsSkater();
-    const auto& rows = skater ? kSkaterRows : kGoalieRows;
-    const auto& headers = skater ? kSkaterHeaders : kGoalieHeaders;
+    const auto& rows = skater ? RatingLines::kSkaterLines : RatingLines::kGoalieLines;
+    const auto& headers = skater ? RatingLines::kSkaterHeaders : RatingLines::kGoalieHeaders;
     const Box boxes[3] = {Box3, Box4, Box5};
     for (int b = 0; b < 3; ++b)
     {
@@ -155,23 +63,23 @@ void PlayerInfoScreen::FillRatingBoxes()
                 m_aRows[box][n]->Hide();
             continue;
         }
-        m_apHeaders[box]->setText(tr(headers[b]));
+        m_apHeaders[box]->setText(RatingLines::Text(headers[b]));
         for (size_t n = 0; n < m_aRows[box].size(); ++n)
         {
-            const BoxRow& row = rows[b][n];
+            const RatingLine& row = rows[b][n];
             if (!row.text)
             {
                 m_aRows[box][n]->Hide();
                 continue;
             }
-            const uint16_t value = Clamped(row.value(p));
+            const uint16_t value = RatingLines::Rating(row.value(p));
             const bool scouted = view == View::Commissioner ? row.scoutedForCommissioner
-                                 : view == View::Scouted    ? row.scoutedInScoutedView
+                                 : view == View::Scouted    ? row.scouted
                                                             : true;
             if (scouted)
-                m_aRows[box][n]->FillScouted(tr(row.text), value, p, club);
+                m_aRows[box][n]->FillScouted(RatingLines::Text(row.text), value, p, club);
             else
-                m_aRows[box][n]->Fill(tr(row.text), value, value);
+                m_aRows[box][n]->Fill(RatingLines::Text(row.text), value, value);
         }
     }
     m_pAbilityHead->show();

@@ -5,6 +5,7 @@
 #include "ui/widgets/StandartLabelHead.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace RatingBarRowLocal
 {
@@ -24,6 +25,8 @@ RatingBarRow::Style RatingBarRow::Style::ForSkin(const QString& skinPath)
     style.digit = QStringLiteral("QLabel { \tborder-image: url(%1images/rating_bar_digit_bg_small.png); "
                                  "color: #ffffff; font-family: Ubuntu; font-size: 10px; font-weight: bold; }")
                       .arg(skinPath);
+    for (int value = 0; value < kBars; ++value)
+        style.bars[value] = BarStyle(skinPath, value);
     return style;
 }
 
@@ -65,11 +68,14 @@ void RatingBarRow::Fill(const QString& text, uint16_t trueValue, int shownValue)
     m_pLabel->show();
     m_pBarBg->show();
     // The true value decides between a bar and the empty bar, so a true 1
-    // seen as 0 still shows the bar picture of 0.
-    m_pBar->setStyleSheet(trueValue > 0
-                              ? BarStyle(m_pStyle->skin, shownValue)
-                              : QStringLiteral("QLabel { border-image: url(%1images/rating_bar_bg.png); }")
-                                    .arg(m_pStyle->skin));
+    // seen as 0 still shows the bar picture of 0; the pictures stop at 20.
+    const int bar = trueValue > 0 ? std::clamp(shownValue, 0, Style::kBars - 1) : kEmptyBar;
+    if (bar != m_iBar)
+    {
+        // A new style sheet re-polishes the label: only when the picture changes.
+        m_pBar->setStyleSheet(bar == kEmptyBar ? m_pStyle->emptyBar : m_pStyle->bars[bar]);
+        m_iBar = bar;
+    }
     m_pBar->show();
     m_pDigit->setNum(shownValue);
     m_pDigit->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class CPlayer;
@@ -16,13 +17,15 @@ class QWidget;
 class RatingBarRow
 {
 public:
-    // The look of a page's rows: the empty bar and the digit field, made once
-    // per layout build from the skin folder.
+    // The look of a page's rows: the empty bar, the 21 bars of the values 0 to
+    // 20 and the digit field, made once per layout build from the skin folder.
     struct Style
     {
+        static constexpr int kBars = 21;
         QString skin;
         QString emptyBar;
         QString digit;
+        std::array<QString, kBars> bars;
         // From the skin folder (ending in "/").
         static Style ForSkin(const QString& skinPath);
     };
@@ -36,7 +39,8 @@ public:
     void Place(int x, int y, int groupWidth, int labelWidth, int labelX, int digitHeight = 15);
 
     // Shows text, bar and digit of the shown value; the bar is the empty bar
-    // when the true value is 0 (a seen 0 of a true 1 still shows bar 00).
+    // when the true value is 0 (a seen 0 of a true 1 still shows bar 00). The
+    // bar's picture is set only when it differs from the one it shows.
     void Fill(const QString& text, uint16_t trueValue, int shownValue);
     // A scouted row: the value as the club sees it (none: no club).
     void FillScouted(const QString& text, uint16_t trueValue, const CPlayer& player, const CTeam* club);
@@ -53,7 +57,11 @@ public:
     static QString BarStyle(const QString& skinPath, int shownValue);
 
 private:
+    static constexpr int kNoBar = -2;
+    static constexpr int kEmptyBar = -1;
     const Style* m_pStyle;
+    // The bar picture shown: a value 0 to 20, the empty bar, or none yet.
+    int m_iBar = kNoBar;
     QLabel* m_pLabel;
     QLabel* m_pBarBg;
     QLabel* m_pBar;

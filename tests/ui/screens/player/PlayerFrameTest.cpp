@@ -13,12 +13,6 @@ namespace player_frame_test
 {
 using PlayerFrame = PlayerScreenWorld;
 
-QRect Geometry(const QWidget& screen, const char* name)
-{
-    const auto* widget = screen.findChild<QWidget*>(QLatin1String(name));
-    return widget ? widget->geometry() : QRect();
-}
-
 TEST_F(PlayerFrame, PlacesItsPartsFromTheScreenArea)
 {
     CPlayer* p = AddSkater(alpha);

@@ -13,21 +13,9 @@ namespace player_info_screen_test
 {
 using PlayerInfoScreen = PlayerScreenWorld;
 
-// A player whose scouting error makes every club see each positive rating one
-// point low, with 10 in every attribute and position (conditioning, from his
-// injury proneness too, is 12).
-CPlayer* Rated(PlayerScreenWorld& w, int position)
-{
-    CPlayer* p = w.AddSkater(w.beta, "Rated", position);
-    for (int a = 0; a < CPlayer::AttrCount; ++a)
-        p->SetAttribute(a, 10);
-    for (int pos = 0; pos < CPlayer::kPositions; ++pos)
-        p->SetPositionValue(pos, 0, 10);
-    p->m_iScoutingError = -50;
-    p->m_dAbility = 3.0;
-    p->m_dPotential = 4.0;
-    return p;
-}
+// Rated players (AddRated) have 10 in every attribute and position and are
+// seen one point low by every club (conditioning, from his injury proneness
+// too, is 12).
 
 struct BoxCase
 {
@@ -68,7 +56,7 @@ QStringList ShownRows(const QWidget& screen)
 TEST_P(PlayerInfoScreenBoxes, ShowWhatTheManagersClubSeesOfThePlayer)
 {
     const BoxCase& c = GetParam();
-    CPlayer* p = Rated(*this, c.position);
+    CPlayer* p = AddRated(c.position);
     c.view(*this, p);
     g_iSelectedPlayer = p->GetId();
     ::PlayerInfoScreen screen(nullptr);
@@ -143,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerInfoScreen, TheOwnPositionIsStarredAndASkaterAfterAGoalieShowsEveryRow)
 {
-    CPlayer* goalie = Rated(*this, CPlayer::PosGoalie);
-    CPlayer* wing = Rated(*this, CPlayer::PosLeftWing);
+    CPlayer* goalie = AddRated(CPlayer::PosGoalie);
+    CPlayer* wing = AddRated(CPlayer::PosLeftWing);
     manager->m_bCommissionerMode = true;
     g_BrowsePlayers = {goalie, wing};
     g_iSelectedPlayer = goalie->GetId();
@@ -165,7 +153,7 @@ TEST_F(PlayerInfoScreen, TheOwnPositionIsStarredAndASkaterAfterAGoalieShowsEvery
 
 TEST_F(PlayerInfoScreen, AZeroRatingShowsTheEmptyBar)
 {
-    CPlayer* p = Rated(*this, CPlayer::PosCentre);
+    CPlayer* p = AddRated(CPlayer::PosCentre);
     p->SetPositionValue(0, 0, 0);
     g_iSelectedPlayer = p->GetId();
     ::PlayerInfoScreen screen(nullptr);

@@ -118,6 +118,22 @@ public:
         return p;
     }
 
+    // A player of Beta with 10 in every attribute and position, whom every
+    // club sees one point low (his scouting error is -50 percent), with an
+    // ability of 3 and a potential of 4.
+    CPlayer* AddRated(int position, const char* last = "Rated")
+    {
+        CPlayer* p = AddSkater(beta, last, position);
+        for (int a = 0; a < CPlayer::AttrCount; ++a)
+            p->SetAttribute(a, 10);
+        for (int pos = 0; pos < CPlayer::kPositions; ++pos)
+            p->SetPositionValue(pos, 0, 10);
+        p->m_iScoutingError = -50;
+        p->m_dAbility = 3.0;
+        p->m_dPotential = 4.0;
+        return p;
+    }
+
     static CContract* AddContract(CPlayer* p, const CTeam* club, int years,
                                   int kind = CContract::KindStandard, int status = CContract::StatusCurrent)
     {
@@ -144,6 +160,11 @@ public:
     {
         const auto* label = screen.findChild<Label*>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    static QRect Geometry(const QWidget& screen, const char* name)
+    {
+        const auto* widget = screen.findChild<QWidget*>(QLatin1String(name));
+        return widget ? widget->geometry() : QRect();
     }
     static bool Visible(const QWidget& screen, const char* name)
     {
