@@ -184,6 +184,7 @@ void PossibleFreeAgentsScreen::BuildPage()
     auto* header = new Header(Qt::Horizontal, this);
     header->setObjectName(QStringLiteral("Header"));
     m_pTable = new PlayerTable(this);
+    m_pTable->setObjectName(QStringLiteral("FreeAgentList"));
     m_pTable->setHeader(header);
     m_pTable->setGeometry(2, 77, W - 4, H - 28 - 77);
     m_pTable->setIconSize(QSize(70, 15));

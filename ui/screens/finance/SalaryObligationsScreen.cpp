@@ -17,6 +17,7 @@
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 
+#include <QColor>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,8 @@
 
 namespace SalaryObligationsScreenLocal
 {
+const QColor kObligationTotalColour(143, 211, 255);
+
 QString ObligationMoney(qint64 amount)
 {
     return OfficeScreenFrame::Money(static_cast<int>(
@@ -222,16 +225,16 @@ void SalaryObligationsScreen::AddPlayerRow(const CPlayer* player, bool marks, To
 
 void SalaryObligationsScreen::AddTotalRow(const QString& title, const Totals& totals)
 {
+    // Totals stand out by colour: a bold figure of eight digits no longer fits
+    // its season's column.
     auto* item = new TableItem(m_pTable);
-    QFont bold = item->font(0);
-    bold.setBold(true);
     item->setText(0, title);
-    item->setFont(0, bold);
+    item->setForeground(0, kObligationTotalColour);
     item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < kSeasons; ++i)
     {
         item->setText(i + 1, ObligationMoney(totals[i]));
-        item->setFont(i + 1, bold);
+        item->setForeground(i + 1, kObligationTotalColour);
         item->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
     }
     item->setData(kIdColumn, Qt::DisplayRole, -1);

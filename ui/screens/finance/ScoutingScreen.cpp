@@ -63,6 +63,7 @@ void ScoutingScreen::BuildPage()
     auto* header = new Header(Qt::Horizontal, this);
     header->setObjectName(QStringLiteral("Header"));
     m_pScoutTable = new PersonnelTable(this);
+    m_pScoutTable->setObjectName(QStringLiteral("ScoutList"));
     m_pScoutTable->setHeader(header);
     m_pScoutTable->setGeometry(2, 55, W - 4, H - 28 - 55);
     m_pScoutTable->setIconSize(QSize(70, 45));

@@ -153,8 +153,10 @@ void TeamStaffScreen::BuildPage()
     };
     const int clubTop = listTop + 24;
     m_pScoutTable = makeList(QRect(2, clubTop, W - 4, 129));
+    m_pScoutTable->setObjectName(QStringLiteral("ClubStaffList"));
     const int freeTop = clubTop + 129 + 2;
     m_pStaffTable = makeList(QRect(2, freeTop, W - 4, H - 28 - freeTop));
+    m_pStaffTable->setObjectName(QStringLiteral("AvailableStaffList"));
     connect(m_pScoutTable, &QTreeWidget::itemClicked, this, &TeamStaffScreen::OpenScoutSlot);
     connect(m_pStaffTable, &QTreeWidget::itemClicked, this, &TeamStaffScreen::OpenStaffSlot);
     m_pContextMenu = new QMenu(this);
