@@ -35,6 +35,12 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/finance/FinanceScreen.h"
+#include "ui/screens/finance/PossibleFreeAgentsScreen.h"
+#include "ui/screens/finance/SalaryObligationsScreen.h"
+#include "ui/screens/finance/ScoutingScreen.h"
+#include "ui/screens/finance/TeamStaffScreen.h"
+#include "ui/screens/finance/TeamTransactionsScreen.h"
 #include "ui/screens/history/HistoryAwardsScreen.h"
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
@@ -55,6 +61,8 @@
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "ui/screens/team/TeamInfoScreen.h"
+#include "ui/screens/team/TeamScheduleScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -115,6 +123,15 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
         {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
         {BoardConfidenceScreen::kScreenType, ScreenRow<BoardConfidenceScreen>()},
+        {FinanceScreen::kScreenType, ScreenRow<FinanceScreen>()},
+        {SalaryObligationsScreen::kScreenType, ScreenRow<SalaryObligationsScreen>()},
+        {PossibleFreeAgentsScreen::kScreenType, ScreenRow<PossibleFreeAgentsScreen>()},
+        {ScoutingScreen::kScreenType, ScreenRow<ScoutingScreen>()},
+        {TeamStaffScreen::kScreenType, ScreenRow<TeamStaffScreen>()},
+        {TeamTransactionsScreen::kScreenType, ScreenRow<TeamTransactionsScreen>()},
+        {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
+        {BaseScreen::kTeamInfoKey,
+         {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
     };
     return table;
 }
@@ -221,6 +238,7 @@ const Route kRoutes[] = {
     {"UpdateProgressBar(int,QString)", false, "updateProgressDialog(int,QString)"},
     {"openOfferContractScreen(bool)", false, "openContractOfferScreen(bool)"},
     {"openStaffScreen(bool)", false, "openTeamStaffScreen(bool)"},
+    {"openRosterWorldScreen()", false, "openRosterScreen()"},
     {"openPersonalInfoScreen(bool)", false, "openStaffInfoScreen(bool)"},
     {"openHelpPage(int)", false, "openHelpDialog(int)"},
     {"openReportScreen(bool)", false, "openBoxscoreScreen(bool)"},

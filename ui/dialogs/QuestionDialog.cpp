@@ -24,7 +24,7 @@ struct Parties
     CPersonnel* headCoach = nullptr;
     CPersonnel* selected = nullptr;
 
-    Parties()
+    explicit Parties(int selectedStaff)
     {
         manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
         if (manager && manager->m_iTeamId >= 0)
@@ -34,7 +34,7 @@ struct Parties
             league = DATABASE::GetLeague(club->GetLeagueId());
             headCoach = DATABASE::GetPersonnel(club->m_iHeadCoachId);
         }
-        selected = DATABASE::GetPersonnel(g_iSelectedPersonnel);
+        selected = DATABASE::GetPersonnel(selectedStaff);
     }
     // The manager holds both jobs himself.
     bool ManagerCoaches() const { return manager && manager->m_iRole == CPersonnel::RoleManagerCoach; }
@@ -74,7 +74,10 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     strip->setObjectName(QStringLiteral("dialog_header"));
     strip->setGeometry(20, 17, 120, 33);
 
-    const Parties parties;
+    // The staff member asked about is the one selected when the question opens;
+    // the answer acts on him even if the selection moves on meanwhile.
+    m_iStaffId = g_iSelectedPersonnel;
+    const Parties parties(m_iStaffId);
     QString heading;
     QString lines[3];
     bool short_of_money = false;
@@ -209,7 +212,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
 
 void QuestionDialog::okReactionSlot()
 {
-    const Parties parties;
+    const Parties parties(m_iStaffId);
     CTeam* club = parties.club;
     CPersonnel* selected = parties.selected;
     switch (m_iQuestion)

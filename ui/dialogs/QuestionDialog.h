@@ -56,6 +56,7 @@ public slots:
 private:
     int m_iQuestion = 0;
     int m_iDemand = 0;
+    int m_iStaffId = -1;
     QLabel* m_pTitle = nullptr;
     QLabel* m_apLines[3] = {nullptr, nullptr, nullptr};
 };

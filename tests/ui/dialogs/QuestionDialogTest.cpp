@@ -227,6 +227,20 @@ TEST_F(QuestionDialogStaff, HiringAndReleasingAScout)
     EXPECT_EQ(m_pClub->m_iOtherStaffExpenses, demand / 4);
 }
 
+TEST_F(QuestionDialogStaff, TheAnswerActsOnTheStaffMemberAskedAbout)
+{
+    // The selection moves on (another row clicked) while the question is open.
+    m_pCandidate->m_iRole = CPersonnel::RoleScout;
+    m_pCandidate->m_iTeamId = m_pClub->m_iId;
+    m_pCandidate->SetSalary(80000);
+    auto release = Ask(QuestionDialog::kReleaseScout);
+    g_iSelectedPersonnel = m_pCoach->m_iId;
+    release->OkButton()->click();
+    EXPECT_EQ(m_pCandidate->m_iTeamId, -1);
+    EXPECT_EQ(m_pCoach->m_iTeamId, m_pClub->m_iId) << "the head coach was not the one asked about";
+    EXPECT_EQ(m_pClub->m_iOtherStaffExpenses, 20000);
+}
+
 TEST_F(QuestionDialogStaff, WithoutTheManagersClubNothingIsHiredOrReleased)
 {
     m_pManager->SetTeamId(-1);

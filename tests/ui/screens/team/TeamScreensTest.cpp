@@ -1,0 +1,149 @@
+#include "ui/screens/team/TeamInfoScreen.h"
+#include "ui/screens/team/TeamScheduleScreen.h"
+
+#include "core/database/CArena.h"
+#include "core/league/CGame.h"
+#include "core/tournament/CTournament.h"
+#include "ui/screens/office/OfficeScreenWorld.h"
+#include "ui/tables/Table.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace team_screens_test
+{
+class TeamScreensPage : public OfficeScreenWorld
+{
+protected:
+    ~TeamScreensPage() override { g_iCurrentTeamId = -1; }
+
+    static void SetGame(CGame& game, const QDate& date, const CTeam* home, const CTeam* away, bool played,
+                        int homeGoals = 0, int awayGoals = 0)
+    {
+        game.m_dDate = date;
+        game.m_iHomeTeam = home->m_iId;
+        game.m_iAwayTeam = away->m_iId;
+        game.m_bPlayed = played;
+        game.m_iHomeGoals = static_cast<uint16_t>(homeGoals);
+        game.m_iAwayGoals = static_cast<uint16_t>(awayGoals);
+    }
+    // The value shown right of a caption of the popup.
+    static QString Value(const QWidget& popup, const QString& caption)
+    {
+        for (const QLabel* head : popup.findChildren<QLabel*>(QStringLiteral("standartBlueBold")))
+        {
+            if (head->text() != caption)
+                continue;
+            for (const QLabel* value : popup.findChildren<QLabel*>())
+                if (value->objectName().isEmpty() && value->y() == head->y() && value->x() > head->x())
+                    return value->text();
+        }
+        return QStringLiteral("<missing %1>").arg(caption);
+    }
+};
+
+TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
+{
+    CLeague* other = world.AddLeague(2);
+    CTeam* home = world.AddTeam(other);
+    CTeam* away = world.AddTeam(other);
+    SetGame(other->m_vSchedule[0], QDate(2014, 10, 1), home, away, false);
+    SetGame(other->m_vSchedule[1], QDate(2014, 10, 9), away, clubs[1], false); // not his game
+    CTournament* playoffs = world.AddTournament(1);
+    playoffs->m_iLeagueId = other->m_iId;
+    SetGame(playoffs->m_vGames[0], QDate(2014, 9, 20), home, away, true, 2, 3);
+    CTournament* elsewhere = world.AddTournament(1);
+    elsewhere->m_iLeagueId = league->m_iId;
+    SetGame(elsewhere->m_vGames[0], QDate(2014, 9, 25), home, away, true);
+
+    g_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+    g_iCurrentTeamId = home->m_iId;
+    TeamScheduleScreen screen(nullptr);
+    const Table* games = screen.Games();
+    ASSERT_EQ(games->topLevelItemCount(), 2);
+    const QTreeWidgetItem* playoff = games->topLevelItem(0);
+    EXPECT_EQ(playoff->text(5), QStringLiteral("3 - 2")) << "away goals first";
+    EXPECT_EQ(playoff->text(2), away->GetFullName(-1));
+    EXPECT_EQ(games->topLevelItem(1)->text(5), QStringLiteral("-"));
+
+    QSignalSpy report(&screen, &TeamScheduleScreen::openReportScreen);
+    screen.OpenReportSlot(games->topLevelItem(1), 0);
+    EXPECT_EQ(report.count(), 0) << "not played yet";
+    screen.OpenReportSlot(games->topLevelItem(0), 1);
+    EXPECT_EQ(report.count(), 0) << "a right click";
+    screen.OpenReportSlot(games->topLevelItem(0), 0);
+    ASSERT_EQ(report.count(), 1);
+    EXPECT_EQ(g_usSelectedLeagueId, other->m_iId);
+    EXPECT_EQ(g_iSelectedTournament, playoffs->m_iId);
+    EXPECT_EQ(g_iSelectedGame, 0);
+}
+
+TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
+{
+    league->m_vSchedule.resize(1);
+    SetGame(league->m_vSchedule[0], QDate(2014, 10, 1), clubs[0], clubs[1], false);
+    g_iCurrentTeamId = clubs[0]->m_iId;
+    TeamScheduleScreen screen(nullptr);
+    ASSERT_EQ(screen.Games()->topLevelItemCount(), 1);
+    EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), QColor(147, 15, 15));
+    EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), QColor(147, 15, 15));
+
+    g_iCurrentTeamId = clubs[3]->m_iId;
+    screen.updateScreen();
+    EXPECT_EQ(screen.Games()->topLevelItemCount(), 0);
+    EXPECT_EQ(screen.Games()->headerItem()->text(5), QStringLiteral("SCORE"));
+    EXPECT_FALSE(screen.grab().isNull());
+}
+
+struct AffiliationCase
+{
+    const char* name;
+    int club;
+    const char* affiliation;     // the parent's name, "-" none
+    const char* affiliationFrom; // the first farm club's name, "-" none
+};
+void PrintTo(const AffiliationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TeamScreensAffiliations : public TeamScreensPage, public ::testing::WithParamInterface<AffiliationCase>
+{
+};
+
+TEST_P(TeamScreensAffiliations, NameTheParentAndTheFirstFarmClub)
+{
+    // Club B is Club A's farm club: B's slots name A.
+    clubs[1]->m_aiAffiliates[0] = clubs[0]->m_iId;
+    clubs[1]->m_bAffiliation = true;
+    g_iCurrentTeamId = clubs[GetParam().club]->m_iId;
+    TeamInfoScreen popup(nullptr);
+    EXPECT_EQ(Value(popup, QStringLiteral("Affiliation")), QLatin1String(GetParam().affiliation));
+    EXPECT_EQ(Value(popup, QStringLiteral("Affiliation From")), QLatin1String(GetParam().affiliationFrom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeamScreensAffiliations,
+                         ::testing::Values(AffiliationCase{"Parent", 0, "-", "Club B"},
+                                           AffiliationCase{"FarmClub", 1, "Club A", "-"},
+                                           AffiliationCase{"LoneClub", 2, "-", "-"}),
+                         [](const ::testing::TestParamInfo<AffiliationCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
+{
+    CArena* arena = world.AddArena(QStringLiteral("Ice Hall"));
+    arena->SetCapacity(18500);
+    arena->SetLuxuryBoxes(80);
+    clubs[2]->m_iArenaId = arena->GetId();
+    g_iCurrentTeamId = clubs[2]->m_iId;
+    TeamInfoScreen popup(nullptr);
+    EXPECT_EQ(Text(popup, "header"), QStringLiteral("%1:  Team Info").arg(clubs[2]->GetFullName(-1)));
+    EXPECT_EQ(Value(popup, QStringLiteral("Capacity")), QStringLiteral("18,500"));
+    EXPECT_EQ(Value(popup, QStringLiteral("Club Seats")), QStringLiteral("80"));
+    EXPECT_EQ(Value(popup, QStringLiteral("League")), QStringLiteral("Major League"));
+    EXPECT_EQ(Value(popup, QStringLiteral("Conference")), QStringLiteral("-"));
+    QSignalSpy roster(&popup, &TeamInfoScreen::openRosterWorldScreen);
+    popup.openRosterWorldSlot();
+    EXPECT_EQ(roster.count(), 1);
+}
+} // namespace team_screens_test
