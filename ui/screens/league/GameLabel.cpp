@@ -76,6 +76,8 @@ using namespace GameLabelLocal;
 GameLabel::GameLabel(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
+    // The skin draws the card behind the label.
+    setAttribute(Qt::WA_StyledBackground);
     m_pBackground = new QLabel(this);
     m_pBackground->setObjectName(QLatin1String(kBackground));
     m_pBackground->setGeometry(28, 0, 93, 77);

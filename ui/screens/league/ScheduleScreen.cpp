@@ -52,6 +52,8 @@ void ScheduleScreen::BuildLayout()
     m_pScrollArea = new QScrollArea(this);
     m_pScrollArea->setObjectName(QStringLiteral("schedule_area"));
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    // The labels keep inside the width; only the day's length scrolls.
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pDateLabel = new QLabel(this);
     m_pDateLabel->setObjectName(QLatin1String(kDateLabel));
     m_pDateLabel->setGeometry(w - 230, 30, 110, 21);

@@ -169,6 +169,7 @@ void StandingsScreen::BuildContent()
     m_pTableArea = new QWidget(this);
     m_pTableArea->setGeometry(0, m_iContentY, w, m_iContentHeight);
     m_pBracketArea = new QWidget(this);
+    m_pBracketArea->setObjectName(QStringLiteral("bracket_area"));
     m_pBracketArea->setGeometry(0, m_iContentY, w, m_iContentHeight);
 
     m_pTable = new Table(m_pTableArea);

@@ -126,6 +126,8 @@ void WorldScreen::updateScreen()
         row->setText(6, Grouped(nation->m_iTeamCount));
         row->setText(7, Grouped(nation->m_iPlayerCount));
         row->setText(8, QString::number(nation->m_iId));
+        for (int column = 4; column <= 7; ++column)
+            row->setTextAlignment(column, Qt::AlignCenter);
     }
 }
 
