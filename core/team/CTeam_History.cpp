@@ -17,9 +17,6 @@ void CTeam::AddCompetitionGame(const CStandingRecord& gameRecord, const CGame& g
     r.m_iKind = game.m_iType == CGame::TypeRelegation ? 8 : 9;
     r.m_iCompetition = game.m_iCompetitionId;
     r.Accumulate(gameRecord);
-    // A drawn competition game stays a draw in the competition's tables.
-    r.m_iTies = gameRecord.m_iTies;
-    r.m_iHomeTies = gameRecord.m_iHomeTies;
     m_vCompetitionRecords.append(r);
 }
 
@@ -28,12 +25,7 @@ void CTeam::SumStandingRecords(int competition, uint16_t kind)
     m_CompetitionTotal.ClearCounters();
     for (const CStandingRecord& r : m_vCompetitionRecords)
         if ((competition == -1 || r.m_iCompetition == competition) && (kind == 0 || r.m_iKind == kind))
-        {
             m_CompetitionTotal.Accumulate(r);
-            // Unlike a season's, a competition total is the sum of its games, draws included.
-            m_CompetitionTotal.m_iTies += r.m_iTies;
-            m_CompetitionTotal.m_iHomeTies += r.m_iHomeTies;
-        }
 }
 
 const CTeamHistoryEntry* CTeam::FindHistoryEntry(int season) const

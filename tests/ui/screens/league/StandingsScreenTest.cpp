@@ -421,10 +421,13 @@ TEST_F(StandingsScreen, ARoundRobinShowsOnlyItsTable)
     game.m_iKind = 8;
     game.m_iCompetition = relegation->m_iId;
     game.m_iRegulationWins = 1;
-    game.m_iTies = 1;
-    game.m_iHomeTies = 1;
+    game.m_iOvertimeLosses = 1;
+    game.m_iShootoutLosses = 1;
     game.m_iPoints = 3;
     clubs[1]->m_vCompetitionRecords.append(game);
+    // Rules without an overtime-loss result: no column for it.
+    majorRules->SetPointsLossOvertime(-1);
+    majorRules->SetPointsLossPenalties(0);
 
     ::StandingsScreen screen(nullptr);
     screen.setRelegation();
@@ -433,15 +436,20 @@ TEST_F(StandingsScreen, ARoundRobinShowsOnlyItsTable)
     const Table& table = *screen.GetTable();
     ASSERT_EQ(table.topLevelItemCount(), 3);
     EXPECT_EQ(HeaderTexts(table, 0).value(2), relegation->m_sName);
-    EXPECT_EQ(HeaderTexts(table, 0).value(15), QStringLiteral("Streak"));
+    EXPECT_EQ(HeaderTexts(table, 0).value(6), QStringLiteral("Loss PS"));
+    EXPECT_EQ(HeaderTexts(table, 0).value(14), QStringLiteral("Streak"));
+    EXPECT_EQ(table.columnCount(), 15);
     const QTreeWidgetItem* leader = table.topLevelItem(1);
     EXPECT_EQ(leader->text(::StandingsScreen::kTeamColumn).toInt(), clubs[1]->m_iId);
-    // The draw counts among the games and, without a column of its own, the losses.
-    EXPECT_EQ(leader->data(3, Qt::DisplayRole).toInt(), 2);
+    // The overtime loss, without a column of its own, counts in the losses,
+    // so wins, losses and shootout losses add up to the games.
+    EXPECT_EQ(leader->data(3, Qt::DisplayRole).toInt(), 3);
     EXPECT_EQ(leader->data(4, Qt::DisplayRole).toInt(), 1);
     EXPECT_EQ(leader->data(5, Qt::DisplayRole).toInt(), 1);
+    EXPECT_EQ(leader->data(6, Qt::DisplayRole).toInt(), 1);
+    EXPECT_EQ(leader->data(7, Qt::DisplayRole).toInt(), 3);
     EXPECT_EQ(table.topLevelItem(2)->data(3, Qt::DisplayRole).toInt(), 0);
-    EXPECT_EQ(table.topLevelItem(2)->text(14), QStringLiteral("0-0"));
+    EXPECT_EQ(table.topLevelItem(2)->text(13), QStringLiteral("0-0"));
 }
 
 TEST_F(StandingsScreen, AGroupStageSharesTheContentWithTheBracket)
