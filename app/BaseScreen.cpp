@@ -53,14 +53,17 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/ScheduleScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
-#include "ui/screens/player/PlayerInfoScreen.h"
-#include "ui/screens/player/PlayerRatingsScreen.h"
+#include "ui/screens/league/StandingsScreen.h"
+#include "ui/screens/league/WorldScreen.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/player/PlayerRatingsScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -116,6 +119,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
+        {StandingsScreen::kScreenType, ScreenRow<StandingsScreen>()},
+        {ScheduleScreen::kScreenType, ScreenRow<ScheduleScreen>()},
+        {WorldScreen::kScreenType, ScreenRow<WorldScreen>()},
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
         {PlayerRatingsScreen::kScreenType, ScreenRow<PlayerRatingsScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},

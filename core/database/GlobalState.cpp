@@ -23,6 +23,7 @@ int g_iSelectedPersonnel = -1;
 int g_iSelectedGame = -1;
 int g_iCurrentTradeOfferId = -1;
 int g_iSelectedTournament = -1;
+QDate g_ScheduleDay;
 int g_iRememberedSortColumn = 1;
 bool g_bRememberedSortAscending = true;
 int g_iLastSortColumn = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,10 @@ extern int g_iSelectedPlayer;
 extern int g_iSelectedPersonnel;
 extern int g_iSelectedGame;
 extern int g_iSelectedTournament;
+// The day the league schedule shows. It outlives the schedule screen: a freshly
+// opened schedule shows today, and each day the world moves on it moves on too,
+// so a schedule refreshed after a simulated day keeps its distance from today.
+extern QDate g_ScheduleDay;
 // The trade offer that the trade offer screen shows; -1 for none.
 extern int g_iCurrentTradeOfferId;
 // --- end of the selections ---

@@ -56,6 +56,17 @@ public:
     // Sets the game up; the game, league, rules and competition of the game in
     // play must be set.
     void InitGame();
+    // A game to be played live: the game, its league and competition (null
+    // for a league game) become the ones in play, the rules in play those of
+    // the league, and the game is set up. Lines are the caller's business.
+    void PrepareGame(CLeague* league, CGame* game, CTournament* competition);
+    // The league whose rules a competition's games are played under: its
+    // owner, else the league of its first member competition; null for none.
+    static CLeague* LeagueOfCompetition(const CTournament* competition);
+    // Before a game: a club whose lines cannot be played has them rebuilt, or
+    // the computer's roster check runs when its dressed players do not make
+    // up a lineup. Human managers' clubs too.
+    static void RepairLinesForGame(CTeam* team);
     // One step of the game in play: its play-by-play lines. Lines starting with
     // "**" are the step's own announcements.
     QStringList SimStep();

@@ -8,7 +8,10 @@
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/ScheduleScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
+#include "ui/screens/league/StandingsScreen.h"
+#include "ui/screens/league/WorldScreen.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -98,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LeagueScreensRender,
     ::testing::Values(Case<LeagueHomeScreen>("LeagueHome"), Case<LeagueEventsScreen>("LeagueEvents"),
                       Case<LeagueInfoScreen>("LeagueInfo"), Case<LeagueSettingsScreen>("LeagueSettings"),
-                      Case<SettingsScreen>("GameSettings")),
+                      Case<SettingsScreen>("GameSettings"), Case<StandingsScreen>("Standings"),
+                      Case<ScheduleScreen>("Schedule"), Case<WorldScreen>("World")),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The shell builds the league screens by their open slots and the tabs lead
@@ -114,6 +118,8 @@ protected:
         SetRow<LeagueInfoScreen>();
         SetRow<LeagueSettingsScreen>();
         SetRow<SettingsScreen>();
+        SetRow<StandingsScreen>();
+        SetRow<ScheduleScreen>();
         BackToStart(true);
     }
     void TearDown() override { BackToStart(false); }
@@ -153,6 +159,26 @@ TEST_F(LeagueScreensShell, TabsAndSubTabsWalkTheLeagueScreens)
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 59);
     EXPECT_EQ(g_History[g_iHistoryCount - 1].m_iScreenType, 29);
+}
+
+TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
+{
+    s_pScreens->openLeagueHomeScreen(false);
+    Button(QStringLiteral("tab_first"), QStringLiteral("STANDINGS"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);
+    Button(QStringLiteral("tab_first"), QStringLiteral("SCHEDULE"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 8);
+    EXPECT_EQ(g_History[g_iHistoryCount - 1].m_iScreenType, 7);
+    Button(QStringLiteral("tab_first"), QStringLiteral("STANDINGS"))->click();
+    Settle();
+    ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);
+    auto* standings = qobject_cast<StandingsScreen*>(s_pScreens->CurrentScreen());
+    ASSERT_NE(standings, nullptr);
+    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    s_pScreens->updateAfterNewLeagueSelected();
+    EXPECT_EQ(standings->GetLeague(), minor->GetId());
 }
 
 TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceRefreshesTheShownLeagueScreen)

@@ -1,0 +1,142 @@
+#include "ui/screens/league/ScheduleScreen.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "ui/screens/league/ScrollLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+ScheduleScreen::ScheduleScreen(QWidget* parent)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+{
+    g_ScheduleDay = CPerson::Today();
+    BuildLayout();
+}
+
+ScheduleScreen::ScheduleScreen(const HistoryEntry& entry, QWidget* parent)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(entry.GetValue(0).toInt()))
+{
+    g_ScheduleDay = QDate(entry.GetValue(1).toInt(), entry.GetValue(2).toInt(), entry.GetValue(3).toInt());
+    if (!g_ScheduleDay.isValid())
+        g_ScheduleDay = CPerson::Today();
+    BuildLayout();
+}
+
+ScheduleScreen::~ScheduleScreen()
+{
+    SaveHistoryEntry();
+}
+
+void ScheduleScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType, {QVariant(int(m_iLeague)), QVariant(g_ScheduleDay.year()),
+                                   QVariant(g_ScheduleDay.month()), QVariant(g_ScheduleDay.day())});
+}
+
+void ScheduleScreen::BuildLayout()
+{
+    using namespace LeagueScreenFrame;
+    const int w = ScreenWidth();
+    const int h = ScreenHeight();
+    SetUpScreen(this, true);
+    BuildLeagueTabRow(this, TabSchedule);
+    BuildSubBar(this);
+    BuildBottomBar(this);
+    m_iContentBottom = h - 25;
+
+    m_pScrollArea = new QScrollArea(this);
+    m_pScrollArea->setObjectName(QStringLiteral("schedule_area"));
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    // The labels keep inside the width; only the day's length scrolls.
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pDateLabel = new QLabel(this);
+    m_pDateLabel->setObjectName(QLatin1String(kDateLabel));
+    m_pDateLabel->setGeometry(w - 230, 30, 110, 21);
+    m_pDateLabel->setAlignment(Qt::AlignCenter);
+
+    auto* prev = new QPushButton(tr("PREV"), this);
+    prev->setObjectName(QLatin1String(kDayButton));
+    prev->setGeometry(w - 330, 30, 90, 22);
+    connect(prev, &QPushButton::clicked, this, &ScheduleScreen::prevDaySlot);
+    auto* next = new QPushButton(tr("NEXT"), this);
+    next->setObjectName(QLatin1String(kDayButton));
+    next->setGeometry(w - 110, 30, 90, 22);
+    connect(next, &QPushButton::clicked, this, &ScheduleScreen::nextDaySlot);
+    updateScreen();
+}
+
+ScrollLabel* ScheduleScreen::GetScrollLabel() const
+{
+    return qobject_cast<ScrollLabel*>(m_pScrollArea->widget());
+}
+
+void ScheduleScreen::updateScreen()
+{
+    m_iLeague = g_usSelectedLeagueId;
+    m_pLeague = DATABASE::GetLeague(m_iLeague);
+    m_pDateLabel->setText(QStringLiteral("%1 / %2 / %3")
+                              .arg(g_ScheduleDay.month())
+                              .arg(g_ScheduleDay.day())
+                              .arg(g_ScheduleDay.year()));
+
+    auto* container = new ScrollLabel(this);
+    m_iGameCount = static_cast<uint16_t>(container->GetGameLabels().size());
+    const int w = LeagueScreenFrame::ScreenWidth();
+    // Room for two labels a row, and never less than the visible area.
+    int height = ((m_iGameCount + 1) / 2) * ScrollLabel::kRowPitch + 10;
+    if (height < m_iContentBottom - 49)
+        height = m_iContentBottom - 49;
+    container->setGeometry(0, 53, w - 13, height);
+    connect(container, &ScrollLabel::openReportScreen, this, &ScheduleScreen::openReportScreen);
+    connect(container, &ScrollLabel::openGameScreen, this, &ScheduleScreen::openGameScreen);
+    connect(container, &ScrollLabel::openGamePreviewScreen, this, &ScheduleScreen::openGamePreviewScreen);
+    connect(container, &ScrollLabel::openMessageDialog, this, &ScheduleScreen::openMessageDialog);
+
+    m_pScrollArea->setGeometry(0, 53, w, m_iContentBottom - 57);
+    // The scroll area lets the former day's container go with its labels.
+    m_pScrollArea->setWidget(container);
+}
+
+void ScheduleScreen::prevDaySlot()
+{
+    g_ScheduleDay = g_ScheduleDay.addDays(-1);
+    updateScreen();
+}
+
+void ScheduleScreen::nextDaySlot()
+{
+    g_ScheduleDay = g_ScheduleDay.addDays(1);
+    updateScreen();
+}
+
+void ScheduleScreen::openLeagueInfoSlot()
+{
+    SaveHistoryEntry();
+    close();
+    emit openLeagueInfoScreen(false);
+}
+
+void ScheduleScreen::openLeagueStandingsSlot()
+{
+    SaveHistoryEntry();
+    close();
+    emit openStandingsScreen(false);
+}
+
+void ScheduleScreen::openLeagueDraftSlot()
+{
+    SaveHistoryEntry();
+    close();
+    emit openDraftScreen(false);
+}
+
+void ScheduleScreen::openLeagueRosterSlot()
+{
+    close();
+    emit openLeagueRosterScreen(false, LeagueScreenFrame::kFreeAgentList);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/screens/league/LeagueScreenFrame.h"
+
+class CLeague;
+class HistoryEntry;
+class QLabel;
+class QScrollArea;
+class ScrollLabel;
+
+// One day of the shown league: its own games and those of its competitions,
+// each as a game label, with PREV and NEXT to step the day. A played game
+// opens its box score; a game of today its preview and the live game.
+class ScheduleScreen : public LeagueTabScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 8;
+    static constexpr auto kDateLabel = "title_label_no_bg_white";
+    static constexpr auto kDayButton = "action";
+
+    explicit ScheduleScreen(QWidget* parent);
+    ScheduleScreen(const HistoryEntry& entry, QWidget* parent);
+    ~ScheduleScreen() override;
+
+    void SaveHistoryEntry() override;
+    uint16_t GetLeague() const { return m_iLeague; }
+    int GetGameCount() const { return m_iGameCount; }
+    ScrollLabel* GetScrollLabel() const;
+
+signals:
+    void openReportScreen(bool hist);
+    void openGameScreen();
+    void openGamePreviewScreen();
+    void openDraftScreen(bool hist);
+    void openHelpPage(int id);
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueZevScreen(bool hist);
+    void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
+
+public slots:
+    void nextDaySlot();
+    void prevDaySlot();
+    void updateScreen() override;
+    void openLeagueInfoSlot();
+    void openLeagueStandingsSlot();
+    void openLeagueDraftSlot();
+    void openLeagueRosterSlot();
+
+private:
+    void BuildLayout();
+
+    uint16_t m_iLeague;
+    QScrollArea* m_pScrollArea = nullptr;
+    QLabel* m_pDateLabel = nullptr;
+    uint16_t m_iGameCount = 0;
+    CLeague* m_pLeague = nullptr;
+    int m_iContentBottom = 0;
+};
