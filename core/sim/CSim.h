@@ -327,8 +327,6 @@ public:
     // to "game.txt". False, with the game left unplayed, when no league and so
     // no rules can be found for it.
     bool SimGame(CLeague* league, CGame* game, CTournament* competition);
-    // Sets the game up for the live view, which then runs the steps itself.
-    void PrepareGame(CLeague* league, CGame* game, CTournament* competition);
     // The run of days shows the sim page (a run of several days).
     void SetSimPageShown(bool shown) { m_bSimPageShown = shown; }
     enum class GameResult

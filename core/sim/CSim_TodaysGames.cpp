@@ -203,13 +203,3 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
     FinishGame(false);
     return true;
 }
-
-void CSim::PrepareGame(CLeague* league, CGame* game, CTournament* competition)
-{
-    CGameInPlay& g = m_Play;
-    g.game = game;
-    g.league = league;
-    g.competition = competition;
-    g.rules = DATABASE::GetLeagueRules(league);
-    InitGame();
-}

@@ -489,11 +489,6 @@ public:
     // The organisation's player (with the players its farm clubs lend it) whom
     // this club rates highest, at a position (-1 any); null when none rates above 0.
     CPlayer* GetBestPlayer(int position) const;
-    // Among the same players (tryouts left out): the goalie the club rates
-    // highest, the one it rates second, and the best defenceman; null for none.
-    CPlayer* GetBestGoalie() const;
-    CPlayer* GetBackupGoalie() const;
-    CPlayer* GetBestDefenceman() const;
     // The ids of the organisation's n best players under 24 by potential, best
     // first; -1 in places left empty.
     QVector<int> GetTopProspects(int n) const;

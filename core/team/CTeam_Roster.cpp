@@ -18,63 +18,28 @@ const CNation* CTeam::GetNation() const
     return state ? DATABASE::GetNation(state->m_iNationId) : nullptr;
 }
 
-namespace TeamRosterLocal
-{
-// The organisation's players, then the players its parents lend it.
-QList<CPlayer*> OwnAndLentPlayers(const CTeam& team)
-{
-    QList<CPlayer*> candidates;
-    team.CollectOrganisationPool(candidates);
-    return candidates;
-}
-
-// The n-th best (0 the best) of those players the club rates above 0 and the
-// test accepts; the first of equals ranks higher. Tryouts never count.
-template <class Test> CPlayer* RankedPlayer(const CTeam& team, int n, Test accepts)
-{
-    CPlayer* ranked[2] = {nullptr, nullptr};
-    double values[2] = {0, 0};
-    for (CPlayer* player : OwnAndLentPlayers(team))
-    {
-        if (!player || player->HasTryoutContract() || !accepts(*player))
-            continue;
-        const double value = player->GetAbilityAsSeenBy(&team, nullptr);
-        if (value > values[0])
-        {
-            ranked[1] = ranked[0];
-            values[1] = values[0];
-            ranked[0] = player;
-            values[0] = value;
-        }
-        else if (value > values[1])
-        {
-            ranked[1] = player;
-            values[1] = value;
-        }
-    }
-    return ranked[n];
-}
-} // namespace TeamRosterLocal
-
 CPlayer* CTeam::GetBestPlayer(int position) const
 {
-    return TeamRosterLocal::RankedPlayer(
-        *this, 0, [position](const CPlayer& p) { return position == -1 || p.GetBestPosition() == position; });
-}
+    // The club's own organisation, then the players its parents lend it.
+    QList<CPlayer*> candidates;
+    CollectOrganisationPool(candidates);
 
-CPlayer* CTeam::GetBestGoalie() const
-{
-    return TeamRosterLocal::RankedPlayer(*this, 0, [](const CPlayer& p) { return !p.IsSkater(); });
-}
-
-CPlayer* CTeam::GetBackupGoalie() const
-{
-    return TeamRosterLocal::RankedPlayer(*this, 1, [](const CPlayer& p) { return !p.IsSkater(); });
-}
-
-CPlayer* CTeam::GetBestDefenceman() const
-{
-    return TeamRosterLocal::RankedPlayer(*this, 0, [](const CPlayer& p) { return p.IsDefenceman(); });
+    CPlayer* best = nullptr;
+    double bestValue = 0;
+    for (CPlayer* player : std::as_const(candidates))
+    {
+        if (!player || player->HasTryoutContract())
+            continue;
+        if (position != -1 && player->GetBestPosition() != position)
+            continue;
+        const double value = player->GetAbilityAsSeenBy(this, nullptr);
+        if (value > bestValue)
+        {
+            best = player;
+            bestValue = value;
+        }
+    }
+    return best;
 }
 
 QVector<int> CTeam::GetTopProspects(int n) const

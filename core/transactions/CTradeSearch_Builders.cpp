@@ -198,9 +198,9 @@ bool CTradeSearch::KiTradeForNeed(CLeague* league, int need, int position)
         }
         else
         {
-            const CPlayer* best = rule.need == Need::Goalie         ? a->GetBestGoalie()
-                                  : rule.need == Need::BackupGoalie ? a->GetBackupGoalie()
-                                  : rule.need == Need::TopDefence   ? a->GetBestDefenceman()
+            const CPlayer* best = rule.need == Need::Goalie         ? a->GetBestOrganisationGoalie()
+                                  : rule.need == Need::BackupGoalie ? a->GetSecondOrganisationGoalie()
+                                  : rule.need == Need::TopDefence   ? a->GetBestOrganisationDefenceman()
                                                                     : a->GetBestPlayer(rule.position);
             if (best && m_setOfferedPlayers.contains(best->m_iId))
                 best = nullptr; // a player already offered elsewhere is as good as gone

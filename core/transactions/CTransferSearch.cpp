@@ -84,8 +84,8 @@ bool CTransferSearch::KiBuy(CLeague* league, Group group, int position)
     CTeam* a = nullptr;
     while ((a = PickCandidateTeam(false)))
     {
-        const CPlayer* best = group == Group::Goalie    ? a->GetBestGoalie()
-                              : group == Group::Defence ? a->GetBestDefenceman()
+        const CPlayer* best = group == Group::Goalie    ? a->GetBestOrganisationGoalie()
+                              : group == Group::Defence ? a->GetBestOrganisationDefenceman()
                                                         : a->GetBestPlayer(position);
         if (best && m_setOfferedPlayers.contains(best->m_iId))
             best = nullptr;
