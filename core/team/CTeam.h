@@ -825,6 +825,9 @@ public:
     void KiReduceCapHit(int& capRoom);
     // One player off the active roster; the overage falls by what it freed.
     bool KiSendDownPlayer(CPlayer* player, int& overage);
+    // Offers the player with the club's pick of the row to the receiving club;
+    // true when that club took him and the trade was carried out.
+    bool KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow);
 
     // --- Organisation set-up (CTeam_Organisation.cpp) ---
     // placeNewPlayers: the organisation's players who play nowhere yet go to

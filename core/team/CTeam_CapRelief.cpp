@@ -1,15 +1,19 @@
 // Cap relief: a club over the salary cap sends surplus forwards and defencemen
-// down, releases its most expensive players and sends down the players whose
-// cap hits best fit what is left of the overage.
+// down, trades its most expensive players away with a late pick to clubs with
+// room, releases the ones nobody takes and sends down the players whose cap
+// hits best fit what is left of the overage.
 #include "core/team/CTeam.h"
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +68,31 @@ bool CTeam::KiSendDownPlayer(CPlayer* player, int& overage)
     return true;
 }
 
+bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
+{
+    if (!player || !receiver)
+        return false;
+    CTradeOffer* offer = DATABASE::NewTradeOffer();
+    if (!offer)
+        return false;
+    offer->m_dateMade = CPerson::Today();
+    offer->m_iProposerId = m_iId;
+    offer->m_iPartnerId = receiver->m_iId;
+    offer->m_vecProposerPlayers.append(player->m_iId);
+    // The pick is the club's own and goes to the receiver with the player.
+    offer->AddProposerPick(pickRow, m_iId);
+    if (receiver->EvaluateTradeOffer(offer, false) < 5 || !offer->IsStillValid())
+    {
+        offer->Reset();
+        offer->SetState(CTradeOffer::StateFree);
+        return false;
+    }
+    offer->SetState(CTradeOffer::StateAccepted);
+    offer->Execute(true);
+    RemoveFromPositionLists(player);
+    return true;
+}
+
 void CTeam::KiReduceCapHit(int& capRoom)
 {
     using namespace TeamCapReliefLocal;
@@ -111,8 +140,56 @@ void CTeam::KiReduceCapHit(int& capRoom)
     {
         QList<CPlayer*> organisation = m_lPlayers;
         std::stable_sort(organisation.begin(), organisation.end(), ComparePlayerAbilityAsc);
-        // The cap trades (an expensive player with a pick to a club with room)
-        // belong to the trade machinery and are left to it.
+        // An expensive player goes, with a pick of the third round or later,
+        // to the computer club with the least payroll that has room for him.
+        const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
+        if (overage > releaseThreshold && rules->m_bTrading && draft && draft->GetRounds() >= 4)
+        {
+            QList<QPair<qint64, CTeam*>> buyers;
+            for (CTeam* other : g_Teams)
+                if (other && other != this && other->GetLeagueId() == m_iLeagueId && !other->m_bHumanManaged)
+                    buyers.append({other->GetPayroll(true, true), other});
+            std::stable_sort(buyers.begin(), buyers.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (CPlayer* p : std::as_const(organisation))
+            {
+                if (overage < releaseThreshold)
+                    break;
+                const CContract* contract = p->GetContract();
+                const int capHit = CapHitOf(p);
+                if (p->HasTryoutContract() || !contract || capHit <= expensiveLine)
+                    continue;
+                const bool prospect = IsProspect(p);
+                const bool foreigner = league->IsPlayerForeigner(p, this);
+                bool traded = false;
+                for (int row = 2; row < draft->GetRounds() - 1 && !traded; ++row)
+                {
+                    if (GetDraftPicks(row, 2) != m_iId)
+                        continue;
+                    for (const auto& [payroll, buyer] : std::as_const(buyers))
+                    {
+                        const qint64 room = qint64(buyer->GetSalaryCeiling(true)) - buyer->m_iPayrollCapHit -
+                                            buyer->m_viCompensation.value(0);
+                        if (room <= capHit ||
+                            buyer->GetAvailableMoney(true) <= contract->GetFirstYearSalary())
+                            continue;
+                        if (KiDumpPlayerForPick(p, buyer, row))
+                        {
+                            traded = true;
+                            break;
+                        }
+                    }
+                }
+                if (!traded)
+                    continue;
+                overage -= capHit;
+                m_iPayrollCapHit -= capHit;
+                if (prospect && m_iProspectsCount > 0)
+                    --m_iProspectsCount;
+                if (foreigner && m_iForeignersCount > 0)
+                    --m_iForeignersCount;
+            }
+        }
         if (overage > releaseThreshold)
             for (CPlayer* p : std::as_const(organisation))
             {

@@ -15,7 +15,7 @@
 
 namespace TeamTradeInfoLocal
 {
-QString Tr(const char* text)
+QString TradeTr(const char* text)
 {
     return QCoreApplication::translate("CTeam", text);
 }
@@ -40,20 +40,20 @@ QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
         DATABASE::GetTeam(offer->m_iPartnerId == m_iId ? offer->m_iProposerId : offer->m_iPartnerId);
     const CPersonnel* manager = other ? DATABASE::GetPersonnel(other->GetManagerIndex()) : nullptr;
     const CPersonnel* scout = scoutId >= 0 ? DATABASE::GetPersonnel(scoutId) : nullptr;
-    const QString prefix = scout ? scout->GetFullName() : Tr("Scout appraisal: ");
+    const QString prefix = scout ? scout->GetFullName() : TradeTr("Scout appraisal: ");
 
     if (offer->m_bTrade)
     {
         const QString weakness = GetPositionNeedsText(false);
         QString text =
             weakness != QLatin1String("none.")
-                ? Tr("Your Scout %1 thinks that the %2 have a weakness at %3")
+                ? TradeTr("Your Scout %1 thinks that the %2 have a weakness at %3")
                       .arg(prefix, GetFullName(), weakness)
-                : Tr("Your scout %1 thinks that the %2 have no real weakness").arg(prefix, GetFullName());
+                : TradeTr("Your scout %1 thinks that the %2 have no real weakness").arg(prefix, GetFullName());
         text += QStringLiteral("<br><br>");
         const CRules* rules = DATABASE::GetLeagueRules(GetLeague());
         if (rules && rules->GetMaxAge() > 20)
-            text += Tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
+            text += TradeTr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
                         .arg(GetDisplayName(), MoneyText(GetPayroll(true, false)), MoneyText(m_iBudget));
         return text;
     }
@@ -75,7 +75,7 @@ QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
         const double r = g_Random.NextReal();
         offer->m_iAskingPrice = RoundUp(static_cast<int>(player->m_iTransferFeeAsked * (1.2 + 0.2 * r)));
     }
-    return Tr("%1: We want %2 for %3.")
+    return TradeTr("%1: We want %2 for %3.")
         .arg(manager ? manager->GetFullName() : QString(), MoneyText(offer->m_iAskingPrice),
              player->GetFullName());
 }
@@ -109,33 +109,33 @@ QString CTeam::GetScoutTradeAppraisal(int offerId)
     switch (code)
     {
     case 0:
-        sentence = Tr("They will never accept this offer!");
+        sentence = TradeTr("They will never accept this offer!");
         break;
     case 1:
     case 2:
     case 3:
-        sentence = Tr("It's hardly likely that they will accept this offer.");
+        sentence = TradeTr("It's hardly likely that they will accept this offer.");
         break;
     case 4:
-        sentence = Tr("Maybe I am wrong, but I don't think that they will accept this offer.");
+        sentence = TradeTr("Maybe I am wrong, but I don't think that they will accept this offer.");
         break;
     case 5:
-        sentence = Tr("I think this is a well balanced offer.");
+        sentence = TradeTr("I think this is a well balanced offer.");
         break;
     case 6:
-        sentence = Tr("I think that they will probably accept this offer.");
+        sentence = TradeTr("I think that they will probably accept this offer.");
         break;
     case 7:
     case 8:
-        sentence = Tr("It's very likely that they will accept this offer.");
+        sentence = TradeTr("It's very likely that they will accept this offer.");
         break;
     case 9:
-        sentence = Tr("I'm sure that they will accept this offer.");
+        sentence = TradeTr("I'm sure that they will accept this offer.");
         break;
     default:
-        sentence = Tr("I think we're offering way too much!");
+        sentence = TradeTr("I think we're offering way too much!");
         break;
     }
-    const QString prefix = scout ? Tr("%1: ").arg(scout->GetFullName()) : Tr("Scout appraisal: ");
+    const QString prefix = scout ? TradeTr("%1: ").arg(scout->GetFullName()) : TradeTr("Scout appraisal: ");
     return prefix + sentence;
 }

@@ -1,3 +1,4 @@
+#include "core/transactions/CDraft.h"
 #include "tests/core/team/RosterTestSupport.h"
 
 namespace
@@ -49,4 +50,72 @@ TEST_F(CTeamCapRelief, AFranchisePlayerWithoutContractIsLoggedAndKept)
     int capRoom = -20000000;
     m_pClub->KiReduceCapHit(capRoom);
     EXPECT_EQ(uncontracted->GetFranchiseTeamId(), m_pClub->m_iId);
+}
+
+namespace
+{
+// A capped league with a six-round draft: the club's star earns far above the
+// expensive line, and a computer club of the league has the room for him.
+class CTeamCapTrades : public RosterWorld
+{
+protected:
+    void SetUp() override
+    {
+        RosterWorld::SetUp();
+        m_pRules->m_iSalaryCap = 30000000;
+        m_pLeague->m_aiContractBasis[2] = 1000000;
+        Fill(2, 7, 12);
+        m_pStar = Add(m_pClub, m_pClub, CPlayer::PosCentre, 9.0, 5000000);
+        m_pBuyer = m_World.AddTeam(m_pLeague);
+        m_pBuyer->m_sName = QStringLiteral("Buyer");
+        m_pBuyer->m_iBudget = 60000000;
+        m_pBuyer->m_iRunningSalaryCeiling = 30000000;
+        auto* draft = new CDraft();
+        draft->m_iId = g_Drafts.append(draft);
+        draft->SetRounds(6);
+        draft->SetDateYMD(2014, 6, 27);
+        m_pLeague->m_iDraftOneId = draft->m_iId;
+        m_pDraft = draft;
+        for (int round = 1; round <= 6; ++round)
+            m_pClub->m_viFirstPicks << 2014 << round << m_pClub->m_iId;
+        m_pClub->SetDraftPickTableSize(6);
+        m_pClub->UpdateRosterCounts(false);
+    }
+
+    CPlayer* m_pStar = nullptr;
+    CTeam* m_pBuyer = nullptr;
+    CDraft* m_pDraft = nullptr;
+};
+} // namespace
+
+TEST_F(CTeamCapTrades, AnExpensivePlayerGoesWithALatePickToAClubWithRoom)
+{
+    int capRoom = -3000000;
+    m_pClub->KiReduceCapHit(capRoom);
+
+    ASSERT_EQ(m_pStar->GetFranchiseTeamId(), m_pBuyer->m_iId);
+    EXPECT_EQ(m_pClub->GetDraftPicks(2, 2), m_pBuyer->m_iId) << "the third round's pick goes with him";
+    EXPECT_EQ(m_pClub->GetDraftPicks(1, 2), m_pClub->m_iId);
+    EXPECT_EQ(capRoom, 2000000);
+    EXPECT_TRUE(Moves(QStringLiteral("Released")).isEmpty());
+    ExpectConsistentWorld();
+}
+
+TEST_F(CTeamCapTrades, WithoutTradingOrALongEnoughDraftTheExpensivePlayerIsReleased)
+{
+    const struct
+    {
+        const char* name;
+        bool trading;
+        int rounds;
+    } cases[] = {{"trading off", false, 6}, {"three rounds", true, 3}};
+    for (const auto& c : cases)
+    {
+        m_pRules->m_bTrading = c.trading;
+        m_pDraft->SetRounds(c.rounds);
+        int capRoom = -3000000;
+        m_pClub->KiReduceCapHit(capRoom);
+        EXPECT_NE(m_pStar->GetFranchiseTeamId(), m_pBuyer->m_iId) << c.name;
+        EXPECT_EQ(m_pClub->GetDraftPicks(2, 2), m_pClub->m_iId) << c.name;
+    }
 }
