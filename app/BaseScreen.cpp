@@ -48,12 +48,14 @@
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
-#include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/player/PlayerSeasonstatsScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -108,6 +110,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
         {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
+        {PlayerSeasonstatsScreen::kScreenType, ScreenRow<PlayerSeasonstatsScreen>()},
+        {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
