@@ -54,6 +54,7 @@
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "ui/screens/player/PlayerHistoryScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
 
@@ -112,6 +113,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
         {PlayerSeasonstatsScreen::kScreenType, ScreenRow<PlayerSeasonstatsScreen>()},
         {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
+        {PlayerHistoryScreen::kScreenType, ScreenRow<PlayerHistoryScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
