@@ -56,6 +56,7 @@
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
 #include "ui/screens/player/PlayerHistoryScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/player/PlayerScoutingScreen.h"
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
 
 #include <QColorDialog>
@@ -114,6 +115,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {PlayerSeasonstatsScreen::kScreenType, ScreenRow<PlayerSeasonstatsScreen>()},
         {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
         {PlayerHistoryScreen::kScreenType, ScreenRow<PlayerHistoryScreen>()},
+        {PlayerScoutingScreen::kScreenType, ScreenRow<PlayerScoutingScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
