@@ -62,8 +62,12 @@
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "ui/screens/player/PlayerHistoryScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerRatingsScreen.h"
+#include "ui/screens/player/PlayerScoutingScreen.h"
+#include "ui/screens/player/PlayerSeasonstatsScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -124,6 +128,10 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {WorldScreen::kScreenType, ScreenRow<WorldScreen>()},
         {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
         {PlayerRatingsScreen::kScreenType, ScreenRow<PlayerRatingsScreen>()},
+        {PlayerSeasonstatsScreen::kScreenType, ScreenRow<PlayerSeasonstatsScreen>()},
+        {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
+        {PlayerHistoryScreen::kScreenType, ScreenRow<PlayerHistoryScreen>()},
+        {PlayerScoutingScreen::kScreenType, ScreenRow<PlayerScoutingScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},

@@ -105,7 +105,7 @@ QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CTea
     using namespace TextKind;
     return g_pTextEngine
         ->GetText(category, player, Player, team, Team, league, League, {}, None, {}, None, -1)
-        .toLocal8Bit();
+        .toUtf8();
 }
 
 QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CPlayer* other, const CTeam* team,
@@ -116,5 +116,5 @@ QByteArray CScoutReport::AskText(int category, const CPlayer* player, const CPla
     using namespace TextKind;
     return g_pTextEngine
         ->GetText(category, player, Player, other, Player, team, Team, league, League, {}, None, -1)
-        .toLocal8Bit();
+        .toUtf8();
 }

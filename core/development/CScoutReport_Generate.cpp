@@ -18,9 +18,11 @@ namespace CScoutReportGenerateFileLocal
 {
 using A = CPlayer::Attribute;
 
+// The report's texts are kept and stored as UTF-8, so a name of any alphabet
+// reads back the same on every machine.
 QByteArray Tr(const char* text)
 {
-    return QCoreApplication::translate("CScoutReport", text).toLocal8Bit();
+    return QCoreApplication::translate("CScoutReport", text).toUtf8();
 }
 
 const QByteArray kBreak = QByteArrayLiteral("<br>");

@@ -17,6 +17,17 @@ template <class Totals, class Line> void Accumulate(Totals& totals, const Line& 
     totals.AddCounters(line);
     totals.RecalcDerived();
 }
+
+template <class Line> void AddLine(Line& into, const Line& line)
+{
+    into.m_iSeason = line.m_iSeason;
+    into.m_iTeamId = line.m_iTeamId;
+    into.m_iLeagueId = line.m_iLeagueId;
+    into.m_iKind = line.m_iKind;
+    into.m_iSequence = line.m_iSequence;
+    into.m_iCompetitionId = line.m_iCompetitionId;
+    into.AddCounters(line);
+}
 } // namespace
 
 void CStatLine::AccumulateSkater(CSkaterTotals& totals, const CSkaterSeasonLine& line)
@@ -27,4 +38,14 @@ void CStatLine::AccumulateSkater(CSkaterTotals& totals, const CSkaterSeasonLine&
 void CStatLine::AccumulateGoalie(CGoalieTotals& totals, const CGoalieSeasonLine& line)
 {
     Accumulate(totals, line);
+}
+
+void CStatLine::AddSkaterLine(CSkaterSeasonLine& into, const CSkaterSeasonLine& line)
+{
+    AddLine(into, line);
+}
+
+void CStatLine::AddGoalieLine(CGoalieSeasonLine& into, const CGoalieSeasonLine& line)
+{
+    AddLine(into, line);
 }

@@ -53,6 +53,14 @@ template <class Entry> const CGame* GameOfEntry(const Entry& e, bool byCompetiti
     return DATABASE::GetGame(e.m_iLeagueId, byCompetition ? e.m_iCompetitionId : -1, e.m_iGameId);
 }
 
+// The regular season, home and away splits count league games alone: a
+// pre-season entry (competition 0, league 0) or a competition's entry whose
+// game is gone never passes for one of the league's games.
+template <class Entry> bool IsLeagueGameEntry(const Entry& e)
+{
+    return e.m_iCompetitionId == -1;
+}
+
 template <class Entry> bool EntryInSplit(const Entry& e, int split)
 {
     switch (split)
@@ -60,12 +68,17 @@ template <class Entry> bool EntryInSplit(const Entry& e, int split)
     case 6:
     case 7:
     {
+        if (!IsLeagueGameEntry(e))
+            return false;
         const CGame* game = GameOfEntry(e, false);
-        if (!game)
+        if (!game || game->m_iType != CGame::TypeRegularSeason)
             return false;
         return (split == 6 ? game->m_iHomeTeam : game->m_iAwayTeam) == e.m_iTeamId;
     }
     case 1:
+        if (!IsLeagueGameEntry(e))
+            return false;
+        [[fallthrough]];
     case 5:
     case 8:
     {

@@ -13,6 +13,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -453,6 +454,86 @@ bool SaveTabs()
     return ok;
 }
 
+// The scouting page's six panel icons: a white sign on a round blue plate.
+enum class ScoutingSign
+{
+    Personality,
+    Strength,
+    Weakness,
+    Ability,
+    Potential,
+    CurrentRole
+};
+
+QImage DrawScoutingIcon(ScoutingSign sign)
+{
+    const int size = 50;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient plate(20, 18, 30);
+    plate.setColorAt(0.0, QColor(0x3E, 0x7F, 0xB0));
+    plate.setColorAt(1.0, QColor(0x1C, 0x45, 0x66));
+    p.setPen(QPen(QColor(0x10, 0x21, 0x2F), 1.5));
+    p.setBrush(plate);
+    p.drawEllipse(QRectF(3, 3, 44, 44));
+    const QColor white(0xF4, 0xF8, 0xFB);
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    switch (sign)
+    {
+    case ScoutingSign::Personality:
+        p.drawEllipse(QPointF(25, 19), 7, 7);
+        p.drawChord(QRectF(12, 27, 26, 24), 0, 180 * 16);
+        break;
+    case ScoutingSign::Strength:
+        p.setBrush(QColor(0x7E, 0xE0, 0x8A));
+        p.drawPolygon(QPolygonF({QPointF(25, 11), QPointF(37, 25), QPointF(30, 25), QPointF(30, 38),
+                                 QPointF(20, 38), QPointF(20, 25), QPointF(13, 25)}));
+        break;
+    case ScoutingSign::Weakness:
+        p.setBrush(QColor(0xF2, 0xA2, 0x4E));
+        p.drawPolygon(QPolygonF({QPointF(25, 39), QPointF(37, 25), QPointF(30, 25), QPointF(30, 12),
+                                 QPointF(20, 12), QPointF(20, 25), QPointF(13, 25)}));
+        break;
+    case ScoutingSign::Ability:
+        for (int bar = 0; bar < 3; ++bar)
+            p.drawRect(QRectF(14 + bar * 8, 34 - 7 * (bar + 1), 6, 7 * (bar + 1)));
+        break;
+    case ScoutingSign::Potential:
+        p.setPen(QPen(white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(13, 35), QPointF(21, 27), QPointF(27, 31), QPointF(36, 17)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPolygon(QPolygonF({QPointF(38, 13), QPointF(38, 22), QPointF(30, 16)}));
+        break;
+    case ScoutingSign::CurrentRole:
+        p.drawPolygon(
+            QPolygonF({QPointF(19, 12), QPointF(31, 12), QPointF(39, 18), QPointF(35, 24), QPointF(32, 22),
+                       QPointF(32, 38), QPointF(18, 38), QPointF(18, 22), QPointF(15, 24), QPointF(11, 18)}));
+        break;
+    }
+    return image;
+}
+
+bool SaveScoutingIcons()
+{
+    const std::pair<ScoutingSign, const char*> icons[] = {
+        {ScoutingSign::Personality, "scouting_icon_personality"},
+        {ScoutingSign::Strength, "scouting_icon_strength"},
+        {ScoutingSign::Weakness, "scouting_icon_weakness"},
+        {ScoutingSign::Ability, "scouting_icon_ability"},
+        {ScoutingSign::Potential, "scouting_icon_potential"},
+        {ScoutingSign::CurrentRole, "scouting_icon_current_role"},
+    };
+    bool ok = true;
+    for (const auto& [sign, name] : icons)
+        ok &= Save(DrawScoutingIcon(sign), kImages + QLatin1String(name) + QStringLiteral(".png"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -507,5 +588,6 @@ int main(int argc, char** argv)
     ok &= Save(DrawAssistantPicture(), kSkin + QStringLiteral("assistantGmPic.png"));
     ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
     ok &= SaveTabs();
+    ok &= SaveScoutingIcons();
     return ok ? 0 : 1;
 }

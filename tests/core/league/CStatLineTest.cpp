@@ -5,6 +5,7 @@
 #include "core/people/CSkaterTotals.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -68,4 +69,67 @@ TEST(CStatLine, GoalieLinesGiveSavesAverageAndPercentage)
     EXPECT_DOUBLE_EQ(totals.m_dGoalsAgainstAverage, 2.5);
     EXPECT_NEAR(totals.m_dSavePercentage, 0.916667, 1e-6);
     EXPECT_EQ(totals.m_iGamesPlayed, 60);
+}
+
+// A player's lines of one league merge into one: the line takes the key of the
+// line added last and sums every counter, the signed plus/minus and the ice
+// times included; a counter full to its limit stays there.
+TEST(CStatLine, SeasonLinesMergeIntoTheLineOfTheirLeague)
+{
+    CSkaterSeasonLine merged = Line(2010, 4, 30, 40, -5);
+    merged.m_iSequence = 0;
+    merged.m_adReserved[0] = 1.5;
+    CSkaterSeasonLine later = Line(2012, 7, 25, 35, 3);
+    later.m_iSequence = 2;
+    later.m_iKind = 5;
+    later.m_iCompetitionId = 3;
+    later.m_iHits = 12;
+    later.m_iTimeShortHanded = 61;
+    later.m_iFightsWon = std::numeric_limits<uint16_t>::max();
+    merged.m_iFightsWon = 4;
+    CStatLine::AddSkaterLine(merged, later);
+    EXPECT_EQ(merged.m_iSeason, 2012);
+    EXPECT_EQ(merged.m_iTeamId, 7);
+    EXPECT_EQ(merged.m_iKind, 5);
+    EXPECT_EQ(merged.m_iSequence, 2);
+    EXPECT_EQ(merged.m_iCompetitionId, 3);
+    EXPECT_EQ(merged.m_iGoals, 55);
+    EXPECT_EQ(merged.m_iAssists, 75);
+    EXPECT_EQ(merged.m_iPlusMinus, -2);
+    EXPECT_EQ(merged.m_iHits, 12);
+    EXPECT_EQ(merged.m_iGamesPlayed, 160);
+    EXPECT_EQ(merged.m_iTimeEven, 160 * 900);
+    EXPECT_EQ(merged.m_iTimePowerPlay, 160 * 120);
+    EXPECT_EQ(merged.m_iTimeShortHanded, 61);
+    EXPECT_EQ(merged.m_iFightsWon, std::numeric_limits<uint16_t>::max());
+    EXPECT_EQ(merged.m_adReserved[0], 1.5);
+    // The line added is only read.
+    EXPECT_EQ(later.m_iGoals, 25);
+
+    CGoalieSeasonLine goalie;
+    goalie.m_iShotsAgainst = 900;
+    goalie.m_iGoalsAgainst = 80;
+    goalie.m_iTimeOnIce = 3600;
+    goalie.m_iWins = 10;
+    CGoalieSeasonLine second;
+    second.m_iSeason = 2014;
+    second.m_iLeagueId = 9999;
+    second.m_iCompetitionId = 1;
+    second.m_iSequence = 1;
+    second.m_iShotsAgainst = 100;
+    second.m_iGoalsAgainst = 20;
+    second.m_iTimeOnIce = 1800;
+    second.m_iShutouts = 2;
+    second.m_iShootoutGoalsAgainst = 3;
+    CStatLine::AddGoalieLine(goalie, second);
+    EXPECT_EQ(goalie.m_iSeason, 2014);
+    EXPECT_EQ(goalie.m_iLeagueId, 9999);
+    EXPECT_EQ(goalie.m_iCompetitionId, 1);
+    EXPECT_EQ(goalie.m_iSequence, 1);
+    EXPECT_EQ(goalie.m_iShotsAgainst, 1000);
+    EXPECT_EQ(goalie.m_iGoalsAgainst, 100);
+    EXPECT_EQ(goalie.m_iTimeOnIce, 5400);
+    EXPECT_EQ(goalie.m_iWins, 10);
+    EXPECT_EQ(goalie.m_iShutouts, 2);
+    EXPECT_EQ(goalie.m_iShootoutGoalsAgainst, 3);
 }

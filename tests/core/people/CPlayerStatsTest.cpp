@@ -165,6 +165,60 @@ TEST_F(CPlayerStats, HomeAndAwaySplitsFollowTheGame)
     EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
 }
 
+// Only the league's regular-season games count in the total, home and away
+// splits: a pre-season game (league 0, competition 0, as a club of league 0
+// plays it), a playoff entry whose game is gone and a league game of another
+// type stay out of all three.
+TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
+{
+    ASSERT_EQ(league->m_iId, 0);
+    struct Case
+    {
+        const char* name;
+        int leagueId;
+        int competition;
+        int game;
+        int gameType; // of the league's game with that number
+        int total, home, away;
+    };
+    const Case cases[] = {
+        {"home league game", 0, -1, 0, CGame::TypeRegularSeason, 1, 1, 0},
+        {"league game not in the schedule", 0, -1, 40, CGame::TypeRegularSeason, 1, 0, 0},
+        {"pre-season game of a league-0 club", 0, 0, 1, CGame::TypeRegularSeason, 0, 0, 0},
+        {"playoff game that is gone", 9999, 7, 2, CGame::TypeRegularSeason, 0, 0, 0},
+        {"league game of the pre-season type", 0, -1, 3, CGame::TypePreSeason, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        player->m_lSkaterGameEntries.clear();
+        league->GetGame(3)->m_iType = static_cast<uint16_t>(c.gameType);
+        CSkaterGameEntry e;
+        e.m_iTeamId = static_cast<uint16_t>(teamA->m_iId);
+        e.m_iLeagueId = static_cast<uint16_t>(c.leagueId);
+        e.m_iCompetitionId = c.competition;
+        e.m_iGameId = static_cast<uint16_t>(c.game);
+        e.m_iGamesPlayed = 1;
+        player->m_lSkaterGameEntries.push_back(e);
+        int sums[3] = {};
+        const int splits[3] = {1, 6, 7};
+        for (int k = 0; k < 3; ++k)
+        {
+            player->SumSkaterGameStats(-1, -1, -1, splits[k]);
+            sums[k] = player->m_SkaterTotals.m_iGamesPlayed;
+        }
+        EXPECT_EQ(sums[0], c.total) << c.name;
+        EXPECT_EQ(sums[1], c.home) << c.name;
+        EXPECT_EQ(sums[2], c.away) << c.name;
+
+        CGoalieGameEntry g;
+        g.CopyKey(e);
+        g.m_iGamesPlayed = 1;
+        player->m_lGoalieGameEntries.assign(1, g);
+        player->SumGoalieGameStats(-1, -1, -1, 1);
+        EXPECT_EQ(player->m_GoalieTotals.m_iGamesPlayed, c.total) << c.name;
+    }
+}
+
 TEST(CPlayerStatsTotals, DerivedValuesWithAndWithoutDivisors)
 {
     CSkaterTotals skater;
