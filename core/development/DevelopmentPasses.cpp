@@ -3,7 +3,6 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
@@ -122,24 +121,6 @@ void RunDailyPractice()
             player->AddDailyTrainingPoints(coaches[player->GetCoachKind()], prospects);
         }
     }
-}
-
-void ApplyGameDevelopment(CTeam* home, CTeam* away, const QList<CPlayer*>& players)
-{
-    for (CPlayer* player : players)
-    {
-        if (!player)
-            continue;
-        const CTeam* side = home && player->m_iTeamId == home->m_iId   ? home
-                            : away && player->m_iTeamId == away->m_iId ? away
-                                                                       : nullptr;
-        if (player->m_pGameSkaterEntry)
-            player->DevelopFromGame(
-                side ? side->GetBestStaffByRating(player->IsDefenceman() ? 1 : 2) : nullptr, -1, -1, nullptr);
-        if (player->m_pGameGoalieEntry)
-            player->DevelopFromGame(side ? side->GetBestStaffByRating(0) : nullptr, -1, -1, nullptr);
-    }
-    ScoutReports::ScoutGamePlayers(home, away, players);
 }
 
 bool IsMonthEnd()

@@ -6,10 +6,9 @@
 class CPlayer;
 class CTeam;
 
-// The development work of the world's day and of the after-game processing:
-// the day's practice (and the focus picks of the lesser leagues), the points a
-// game gives, and the month-end decline and training with the development
-// report of the active manager.
+// The development work of the world's day: the day's practice (and the focus
+// picks of the lesser leagues) and the month-end decline and training with the
+// development report of the active manager.
 namespace DevelopmentPasses
 {
 // Every day: players of leagues without staff get a training focus when they
@@ -17,11 +16,6 @@ namespace DevelopmentPasses
 // plays a matchday; the clubs of the fully managed leagues without a game today
 // practise with their coaches.
 void RunDailyPractice();
-
-// After a game of the match engine: every player with a game line learns from
-// it under his side's coach for his unit, and each human-managed side scouts
-// every player of the game.
-void ApplyGameDevelopment(CTeam* home, CTeam* away, const QList<CPlayer*>& players);
 
 // Today is the last day of its month.
 bool IsMonthEnd();

@@ -25,6 +25,8 @@ struct CGameDayCopy
     bool m_bShotInShootout = false;
     // Seconds left in the penalty box; -1 when he serves no penalty.
     int m_iPenaltyTimeLeft = -1;
+    // A goal against his side while he serves ends his penalty.
+    bool m_bPenaltyEndsOnGoal = false;
     // Seconds left of a misconduct; -1 when none runs, 9999 while it lasts the game.
     int m_iMisconductTimeLeft = -1;
     // He has left the game, injured or ejected.

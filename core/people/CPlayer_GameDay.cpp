@@ -32,6 +32,7 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
     std::fill(std::begin(g.m_aiGameValues), std::end(g.m_aiGameValues), -1);
     g.m_bShotInShootout = false;
     g.m_iPenaltyTimeLeft = -1;
+    g.m_bPenaltyEndsOnGoal = false;
     g.m_iMisconductTimeLeft = -1;
     g.m_bOutOfGame = false;
     g.m_iGameTimeBudget = 100;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 
 class CGame;
@@ -209,6 +210,8 @@ public:
     CPlayer* PickLowestTemperamentPlayer(int team);
     CPlayer* PickHotheadPlayer(int team);
     CPlayer* PickWeakestForward(int team, const CPlayer* excluded);
+    // Sorts the side's pick list by the players' sort values, greatest first, and returns its first.
+    CPlayer* SortPickListBySortValue(int team);
     double GetBestAcceleration(int team);
     CPlayer* PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerList& groupB, bool offensive);
     void BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const;
@@ -316,6 +319,53 @@ public:
     void HandOverPuck(CPlayer* newCarrier);
     // How easily a puck sent from the own half ices: never for a side short-handed or past the red line.
     int IcingAllowance(int side, int attribute) const;
+
+    // --- Penalties, hits and fights (CSim_Penalty.cpp, CSim_Hit.cpp, CSim_Fight.cpp) ---
+    // A referee's call against a player of either side: the announcement, the faceoff, the
+    // penalty's events and credits, and the box.
+    QString HandlePenalty(int side);
+    // A check on the puck carrier: usually a loose puck, with a hot-head on the ice sometimes a fight.
+    QString HandleHit(int side);
+    // Play stops and one player of each side squares off: fighting majors, roughing or nothing.
+    QString HandleFight(int side);
+    // The two players who square off, one of each side, from the most willing two of each;
+    // false when a side has nobody on the ice. Sorts both sides' pick lists.
+    bool ChooseFighters(std::array<CPlayer*, 2>& fighters);
+    // The penalty event of the player of the side, credited with the game's event state.
+    void WritePenaltyEvent(CPlayer* player, int side, int typeId, int serverId);
+    // The fighting major of a fighter of the side (a winner is credited with the fight won), with
+    // his box time and the toll on his fighting.
+    void CallFightingMajor(CPlayer* fighter, int side, int typeId, bool won);
+    // A roughing minor of the player of the side.
+    void CallRoughing(CPlayer* player, int side, int typeId);
+    // A fight costs a fighter four points of his game fighting, never below 1.
+    void LowerFightingAfterFight(CPlayer* fighter);
+    // What a penalty of the kind puts on the offender's sheet; minutes of 9999 (or no type at
+    // all) stand for the kind's usual length. Roughing counts as a minor, a fighting major as
+    // kind 4.
+    static CSkaterGameEntry PenaltyCredit(int kind, int minutes);
+    // "We have a two minute minor penalty to ..." for a call of the type against the player.
+    static QString PenaltyAnnouncement(const CPenaltyType& type, const CPlayer* player);
+    // The league's penalty type of the id; none for an unknown id (9999 and the like).
+    const CPenaltyType* GetPenaltyType(int typeId) const;
+
+    // --- The penalty box's queue (CSim_PenaltyRecords.cpp) ---
+    // Queues a penalty of the type for the side: the serving player and, when another player
+    // serves it for him, the offender whose misconduct follows it (-1 none). Without a type
+    // nobody goes to the box.
+    void AddPenaltyRecord(int side, int flag, int playerId, const CPenaltyType* type, int committerId);
+    // Takes exactly one queued penalty of the player off the side's queue: the one he serves,
+    // else his first one. False when he has none.
+    bool RemovePenaltyRecords(int side, int playerId);
+    // The type of the player's last queued penalty on the side; none without one.
+    const CPenaltyType* FindPenaltyType(int side, int playerId) const;
+    // The player goes to the box for the type's length; whether a goal against frees him early.
+    void SetPenaltyTime(CPlayer* player, int typeId);
+
+    // --- After the final horn (CSim_AfterGame.cpp) ---
+    // The goalies' decisions and shutouts, the game-winning goal and the three stars, then every
+    // dressed player's scouting, wear, books and development; the box is emptied.
+    void ApplyGameDevelopment();
     // --- end of the game in play ---
 
     // --- Today's games (CSim_TodaysGames.cpp) and a game's books (CSim_GameResults.cpp) ---

@@ -122,9 +122,10 @@ void CSim::FinishGame(bool live)
     RecordGameResult();
     g.decidingScorer = FindGameWinningScorer();
     ApplyBoardReaction(*game);
-    // ---- After-game player processing goes here, last: the goalies of record,
-    // the shutout, the game-winning goal (g.decidingScorer), every dressed
-    // player's game and his development (CSim::ApplyGameDevelopment). ----
+    // Last, since it clears the players' game lines the books above read: the
+    // goalies of record, the shutout, the game-winning goal, every dressed
+    // player's game and his development.
+    ApplyGameDevelopment();
     if (!live && m_bSimPageShown)
         RunProgressHook();
 }

@@ -200,10 +200,16 @@ CPlayer* CSim::PickHotheadPlayer(int team)
 CPlayer* CSim::PickWeakestForward(int team, const CPlayer* excluded)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(g, team,
-              [&](CPlayer* p)
-              { p->m_iSortValue = p != excluded && IsNotInDefenceSlot(p) ? p->m_iOverall : 9999; });
-    return SortTeamPickList(g, team, Order::IntLowest);
+    auto counts = [&](const CPlayer* p) { return p != excluded && IsNotInDefenceSlot(p); };
+    ScorePickList(g, team, [&](CPlayer* p) { p->m_iSortValue = counts(p) ? p->m_iOverall : 9999; });
+    // A side with no other forward on the ice has nobody to send.
+    CPlayer* first = SortTeamPickList(g, team, Order::IntLowest);
+    return first && counts(first) ? first : nullptr;
+}
+
+CPlayer* CSim::SortPickListBySortValue(int team)
+{
+    return SortTeamPickList(m_Play, team, Order::IntHighest);
 }
 
 double CSim::GetBestAcceleration(int team)

@@ -90,11 +90,20 @@ void CSim::RunPlayStep(QStringList& lines)
                         g.shotSequence = 2;
                 } while (g.shotSequence < 2);
                 break;
+            case 1:
+                text += HandlePenalty(side);
+                break;
+            case 2:
+                text += HandleFight(side);
+                break;
             case 3:
                 text += HandleGiveaway();
                 break;
             case 4:
                 text += HandleTakeaway();
+                break;
+            case 5:
+                text += HandleHit(side);
                 break;
             case 7:
                 text += HandleOffside();

@@ -1,5 +1,4 @@
 #include "core/development/CScoutReport.h"
-#include "core/development/DevelopmentPasses.h"
 #include "core/development/ScoutReports.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/development/ScoutingTestSupport.h"
@@ -69,7 +68,7 @@ TEST_F(ScoutReportsCalls, AfterAGameEveryHumanSideScouts)
     m_World.AddStaff(CPersonnel::RoleHeadCoach, away->m_iId);
     CPlayer* home = Named("Home", CPlayer::PosCentre, 25, 6, 6);
     CPlayer* visitor = Named("Away", CPlayer::PosCentre, 25, 6, 6, away->m_iId);
-    DevelopmentPasses::ApplyGameDevelopment(m_pTeam, away, {home, visitor});
+    ScoutReports::ScoutGamePlayers(m_pTeam, away, {home, visitor});
     for (CPlayer* p : {home, visitor})
     {
         EXPECT_NE(m_pTeam->GetScoutReport(p), nullptr);
@@ -77,7 +76,7 @@ TEST_F(ScoutReportsCalls, AfterAGameEveryHumanSideScouts)
     }
     // A game of a human side against a computer side: only the human side scouts.
     CPlayer* third = Named("Third", CPlayer::PosCentre, 25, 6, 6, computer->m_iId);
-    DevelopmentPasses::ApplyGameDevelopment(computer, m_pTeam, {third});
+    ScoutReports::ScoutGamePlayers(computer, m_pTeam, {third});
     EXPECT_NE(m_pTeam->GetScoutReport(third), nullptr);
     EXPECT_EQ(computer->GetScoutReport(third), nullptr);
 }
