@@ -130,8 +130,6 @@ public:
     // the best rested forward on the bench; empty when nobody can go.
     void InsertExtraAttacker(int side);
     void RemoveExtraAttacker(int side);
-    // The penalty type of the league in play at the index; none out of range.
-    const CPenaltyType* GetPenaltyType(int index) const;
     // What a penalty type is on the ice, from its class and length.
     enum PenaltyKind
     {

@@ -758,14 +758,6 @@ void CSim::DecideGoaliePull()
         g.pullPending[trailing] = true;
 }
 
-const CPenaltyType* CSim::GetPenaltyType(int index) const
-{
-    const CLeague* league = m_Play.league;
-    if (!league || index < 0 || index >= league->m_vPenaltyTypes.size())
-        return nullptr;
-    return &league->m_vPenaltyTypes.at(index);
-}
-
 int CSim::GetPenaltyKind(const CPenaltyType& type)
 {
     if (type.m_iClass == kFightingClass)

@@ -56,7 +56,7 @@ namespace
 {
 // A capped league with a six-round draft: the club's star earns far above the
 // expensive line, and a computer club of the league has the room for him.
-class CTeamCapTrades : public RosterWorld
+class CTeamCapReliefTrades : public RosterWorld
 {
 protected:
     void SetUp() override
@@ -88,7 +88,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CTeamCapTrades, AnExpensivePlayerGoesWithALatePickToAClubWithRoom)
+TEST_F(CTeamCapReliefTrades, AnExpensivePlayerGoesWithALatePickToAClubWithRoom)
 {
     int capRoom = -3000000;
     m_pClub->KiReduceCapHit(capRoom);
@@ -101,7 +101,7 @@ TEST_F(CTeamCapTrades, AnExpensivePlayerGoesWithALatePickToAClubWithRoom)
     ExpectConsistentWorld();
 }
 
-TEST_F(CTeamCapTrades, WithoutTradingOrALongEnoughDraftTheExpensivePlayerIsReleased)
+TEST_F(CTeamCapReliefTrades, WithoutTradingOrALongEnoughDraftTheExpensivePlayerIsReleased)
 {
     const struct
     {

@@ -1,6 +1,8 @@
 #include "core/database/DATABASE.h"
 #include "core/transactions/TradeTestSupport.h"
 
+#include <algorithm>
+
 namespace
 {
 using CTradeOfferExecute = TradeWorld;
@@ -39,8 +41,10 @@ TEST_F(CTradeOfferExecute, EverythingMoves)
     EXPECT_EQ(m_pPartner->GetDraftPicks(pick, 2), m_pProposer->m_iId);
     EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, 250000);
     EXPECT_EQ(m_pProposer->m_iTransferFeesPaid, 250000);
-    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 2);
-    EXPECT_EQ(m_pLeague->m_vTransactions.at(0).m_sText, QStringLiteral("Trade"));
+    const QList<CTransaction> moves = DealMoves();
+    EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
+                            [](const CTransaction& t) { return t.m_sText == QStringLiteral("Trade"); }),
+              2);
 }
 
 // Every other live offer that shares a traded player or pick is void; one that
@@ -106,7 +110,7 @@ TEST_F(CTradeOfferExecute, OfferNoLongerValidIsVoided)
 
         EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree) << c.what;
         EXPECT_EQ(given->GetFranchiseTeamId(), m_pProposer->m_iId) << c.what;
-        EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty()) << c.what;
+        EXPECT_TRUE(DealMoves().isEmpty()) << c.what;
     }
 }
 
@@ -130,8 +134,8 @@ TEST_F(CTradeOfferExecute, TransferToComputerBuyer)
     EXPECT_EQ(key->m_vContracts.at(0).GetStatus(), CContract::StatusEnded);
     EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, 400000);
     EXPECT_EQ(m_pProposer->m_iTransferFeesPaid, 400000);
-    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
-    EXPECT_TRUE(m_pLeague->m_vTransactions.at(0).m_sText.startsWith(QStringLiteral("Transfer (")));
+    ASSERT_EQ(DealMoves().size(), 1);
+    EXPECT_TRUE(DealMoves().at(0).m_sText.startsWith(QStringLiteral("Transfer (")));
 }
 
 // A human buyer only has the fee agreed: he signs the player himself.

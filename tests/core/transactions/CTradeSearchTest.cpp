@@ -118,7 +118,7 @@ TEST_F(CTradeSearchCompose, CloseSidesTradeAsTheyStand)
     search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
     EXPECT_EQ(w->GetFranchiseTeamId(), m_pProposer->m_iId);
     EXPECT_EQ(g->GetFranchiseTeamId(), m_pPartner->m_iId);
-    EXPECT_EQ(m_pLeague->m_vTransactions.size(), 2);
+    EXPECT_EQ(DealMoves().size(), 2);
 }
 
 // The giving side adds its best player worth no more than the key player less 2.

@@ -4,6 +4,7 @@
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -42,6 +43,17 @@ protected:
         }
     }
     void TearDown() override { g_Random.ClearScript(); }
+
+    // The league's log without the tryouts that putting the thin test clubs
+    // in order after a deal signs: the deal's own moves.
+    QList<CTransaction> DealMoves() const
+    {
+        QList<CTransaction> moves;
+        for (const CTransaction& t : m_pLeague->m_vTransactions)
+            if (t.m_sText != QStringLiteral("Tryout Signing"))
+                moves.append(t);
+        return moves;
+    }
 
     // A player of the club aged 30 with a one-year contract at 1,000,000 (the
     // league's average: no salary term) unless salaries are given.

@@ -4,6 +4,7 @@
 #include "core/database/HistoryEntry.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
+#include "core/people/CPlayer.h"
 #include "core/sim/ZoneCounters.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
