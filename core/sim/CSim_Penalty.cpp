@@ -14,15 +14,14 @@
 
 namespace CSimPenaltyLocal
 {
-enum PenaltyKind
-{
-    PenaltyMinor = 0,
-    PenaltyMajor = 1,
-    PenaltyMisconduct = 2,
-    PenaltyGameMisconduct = 3,
-    PenaltyFightingMajor = 4,
-    PenaltyDoubleMinor = 5
-};
+// The kinds of call, as the box knows them.
+using PenaltyKind = CSim::PenaltyKind;
+constexpr auto PenaltyMinor = CSim::PenaltyMinor;
+constexpr auto PenaltyMajor = CSim::PenaltyMajor;
+constexpr auto PenaltyMisconduct = CSim::PenaltyMisconduct;
+constexpr auto PenaltyGameMisconduct = CSim::PenaltyGameMisconduct;
+constexpr auto PenaltyFightingMajor = CSim::PenaltyFightingMajor;
+constexpr auto PenaltyDoubleMinor = CSim::PenaltyDoubleMinor;
 constexpr int kPenaltyNoType = 9999;
 constexpr double kPenaltyDefaultFights = 0.4;
 

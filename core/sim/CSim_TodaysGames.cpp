@@ -26,19 +26,6 @@ namespace CSimTodaysGamesLocal
 // A game that is never over is cut off: far more steps than any game takes.
 constexpr int kMaxSteps = 200000;
 
-// Lines that cannot be played are mended before the game: new lines when the
-// dressed roster is complete, else the computer's roster check.
-void RepairLinesBeforeGame(int teamId)
-{
-    CTeam* team = DATABASE::GetTeam(teamId);
-    if (!team || !team->HasIncompleteLines(false))
-        return;
-    if (team->CheckRosterComposition())
-        team->AutoLineup();
-    else
-        team->KiCheckRoster();
-}
-
 // "game.txt" beside the installation's data folder; empty without a folder table.
 QString GameTextPath()
 {
@@ -89,8 +76,8 @@ int CSim::SimDay()
                 emit UpdateProgressBar(step++, progressText);
                 RunProgressHook();
             }
-            RepairLinesBeforeGame(game->GetHomeTeamId());
-            RepairLinesBeforeGame(game->GetAwayTeamId());
+            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()));
+            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()));
             game = &league->m_vSchedule[i];
             if (SimGame(league, game, nullptr))
                 game->m_bPlayed = true;
@@ -111,8 +98,8 @@ int CSim::SimDay()
             CGame* game = competition->GetGame(i);
             if (!game || !game->IsToday() || game->m_bPlayed)
                 continue;
-            RepairLinesBeforeGame(game->GetHomeTeamId());
-            RepairLinesBeforeGame(game->GetAwayTeamId());
+            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()));
+            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()));
             game = competition->GetGame(i);
             if (game && SimGame(league, game, competition))
                 game->m_bPlayed = true;
