@@ -17,6 +17,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 // The world of the computer's roster tests: a fully managed league in its
 // regular season whose rules allow 23 players on the active roster with a
@@ -125,8 +126,11 @@ public: // the scenario tables reach the fixture
                 if (p->GetFranchiseTeamId() == team->m_iId)
                     organisation.append(p->m_iId);
             }
-            EXPECT_EQ(team->m_vPlayingIds, playing) << team->m_sName.toStdString();
-            EXPECT_EQ(team->m_vOrganisationIds, organisation) << team->m_sName.toStdString();
+            // Compared as standard vectors: Qt's own comparison hands a null
+            // buffer of an empty list to memcmp.
+            const auto ids = [](const QVector<int>& v) { return std::vector<int>(v.begin(), v.end()); };
+            EXPECT_EQ(ids(team->m_vPlayingIds), ids(playing)) << team->m_sName.toStdString();
+            EXPECT_EQ(ids(team->m_vOrganisationIds), ids(organisation)) << team->m_sName.toStdString();
             for (const QList<CPlayer*>* list :
                  {&team->m_lGoalieRoster, &team->m_lDefenceRoster, &team->m_lForwardRoster})
                 for (const CPlayer* p : *list)
