@@ -338,6 +338,8 @@ void CTeam::SignOpenJuniorRights()
     // A league without a contract maximum counts as full here: the club makes
     // room before every such signing.
     bool full = maximum == 0 || contracted.size() >= maximum;
+    // Weakest first, once: letting one go keeps the others' order.
+    SortPlayers(contracted, ComparePlayerAbilityAsc);
     for (CPlayer* p : std::as_const(candidates))
     {
         const int open = GetContractOffer(p->m_iId);
@@ -350,7 +352,6 @@ void CTeam::SignOpenJuniorRights()
         }
         if (full)
         {
-            SortPlayers(contracted, ComparePlayerAbilityAsc);
             const int position = p->GetBestPosition();
             const auto same =
                 std::find_if(contracted.begin(), contracted.end(),
