@@ -12,11 +12,11 @@ class QDataStream;
 class CPenaltyType
 {
 public:
-    int32_t m_iId = -1;      // position in the league's list
-    QString m_sName;         // "Hooking", "Roughing", ...
-    uint16_t m_iClass = 0;   // 1-6; a call draws among the types of one class
-    uint16_t m_iMinutes = 0; // 2 minor, 4 double minor, 5 major, 10 misconduct
-    bool m_abFlags[3] = {false, false, false};
+    int32_t m_iId = -1;                        // position in the league's list
+    QString m_sName;                           // "Hooking", "Roughing", ...
+    uint16_t m_iClass = 0;                     // 1-6; a call draws among the types of one class
+    uint16_t m_iMinutes = 0;                   // 2 minor, 4 double minor, 5 major, 10 misconduct
+    bool m_abFlags[3] = {false, false, false}; // the third: a goal against ends it (minors)
     uint16_t m_iCode = 0;
     double m_adWeights[3] = {0, 0, 0}; // first situation, second, any other
 

@@ -211,9 +211,7 @@ struct CGameInPlay
     // the ice by game index: the bench time is booked once after the game.
     int clockSeconds = 0;
     QVector<int> iceSeconds;
-    // By game index: the penalty he serves ends when the other side scores on
-    // the power play; his seconds in a slot of another position, by position code.
-    QVector<uint8_t> penaltyEndsOnGoal;
+    // By game index: his seconds in a slot of another position, by position code.
     QVector<std::array<uint16_t, 6>> outOfPositionSeconds;
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.

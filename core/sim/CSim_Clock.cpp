@@ -166,15 +166,12 @@ void CSim::ReleaseOnPowerPlayGoal(int side)
     {
         CPlayer* p = DATABASE::GetPlayer(entry[1]);
         const CPenaltyType* type = GetPenaltyType(entry[3]);
-        const int index = g.GameIndexOf(p);
-        if (entry[0] != 1 || !p || !type || index < 0 || index >= g.penaltyEndsOnGoal.size() ||
-            !g.penaltyEndsOnGoal.at(index) || p->m_Game.m_iPenaltyTimeLeft <= 0)
-            continue;
-        const int kind = GetPenaltyKind(*type);
-        if (kind != PenaltyMinor && kind != PenaltyDoubleMinor)
+        // The penalty type says whether a goal against ends it (minors do).
+        if (entry[0] != 1 || !p || !type || !p->m_Game.m_bPenaltyEndsOnGoal ||
+            p->m_Game.m_iPenaltyTimeLeft <= 0)
             continue;
         int& left = p->m_Game.m_iPenaltyTimeLeft;
-        if (kind == PenaltyMinor || left < 121)
+        if (GetPenaltyKind(*type) != PenaltyDoubleMinor || left < 121)
             left = 0;
         else
         {

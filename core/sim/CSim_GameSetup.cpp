@@ -394,7 +394,6 @@ void CSim::InitGame()
                 entry.ratings[a] = p->m_Game.m_aAttributes[a];
     const int dressed = static_cast<int>(game->m_lDressedPlayers.size());
     g.iceSeconds.fill(0, dressed);
-    g.penaltyEndsOnGoal.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);
 }
 

@@ -611,9 +611,7 @@ void CSim::EnterPenaltyBox()
                 continue;
             RemoveFromSlots(player);
             g.linesChanged = true;
-            player->m_Game.m_iPenaltyTimeLeft = type->m_iMinutes * 60;
-            if (const int index = g.GameIndexOf(player); index >= 0 && index < g.penaltyEndsOnGoal.size())
-                g.penaltyEndsOnGoal[index] = kind == PenaltyMinor || kind == PenaltyDoubleMinor;
+            SetPenaltyTime(player, entry[3]);
             entry[0] = 1;
             ++(shortHanded ? strength : other);
         }

@@ -41,6 +41,7 @@ protected:
         CPenaltyType t;
         t.m_iClass = static_cast<uint16_t>(penaltyClass);
         t.m_iMinutes = static_cast<uint16_t>(minutes);
+        t.m_abFlags[2] = minutes == 2 || minutes == 4; // a goal against ends minors
         return t;
     }
 

@@ -163,8 +163,10 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
     CPenaltyType minor;
     minor.m_iClass = 1;
     minor.m_iMinutes = 2;
+    minor.m_abFlags[2] = true;
     CPenaltyType major = minor;
     major.m_iMinutes = 5;
+    major.m_abFlags[2] = false;
     m_pLeague->m_vPenaltyTypes = {minor, major};
     m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
     g_Random.InitGenrand(4502);
@@ -194,9 +196,11 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
         const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
         Sim().ChangeLines();
         if (faceoff && g.period < CGameInPlay::PeriodOvertime)
+        {
             ASSERT_EQ(g.situation, SituationOfTheBox(g.StrengthPenalties(CGameInPlay::Home),
                                                      g.StrengthPenalties(CGameInPlay::Away)))
                 << "step " << step;
+        }
         Sim().SimStep();
         std::set<const CPlayer*> seen;
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
@@ -249,3 +253,23 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
 }
 
 } // namespace
+
+// Many seeded games between the same two clubs: the league's figures steer the
+// scoring.
+TEST_F(CSimWholeGame, GoalsFollowTheLeaguesGoalsPerGame)
+{
+    auto goalsOver = [this](double goalsPerGame)
+    {
+        m_pLeague->SetGoalsPerGame(goalsPerGame);
+        int goals = 0;
+        for (uint32_t seed = 7100; seed < 7130; ++seed)
+        {
+            const Result r = Play(seed);
+            goals += r.home + r.away;
+        }
+        return goals;
+    };
+    const int few = goalsOver(2.0);
+    const int many = goalsOver(9.0);
+    EXPECT_GT(many, few * 3 / 2) << "2 goals a game gave " << few << ", 9 gave " << many;
+}
