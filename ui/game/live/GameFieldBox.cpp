@@ -10,6 +10,7 @@
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/widgets/LogoLabel.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPixmap>
 
@@ -23,6 +24,10 @@ QLabel* MakeOverlay(QWidget* parent, const CTeam* club)
     auto* overlay = new QLabel(parent);
     overlay->setScaledContents(true);
     overlay->setPixmap(QPixmap::fromImage(HelperOrDefault().GetActiveZoneImage(club)));
+    // The ice shows through: the lines and circles under the puck stay readable.
+    auto* seeThrough = new QGraphicsOpacityEffect(overlay);
+    seeThrough->setOpacity(0.72);
+    overlay->setGraphicsEffect(seeThrough);
     overlay->hide();
     return overlay;
 }

@@ -1,5 +1,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/sim/PlayByPlayLines.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -39,8 +42,21 @@ protected:
         LiveViewStyle::Settings() = CSettings();
         LiveViewStyle::Settings().ReadButtonStyles(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default"));
         SetWindow(1024, 768);
+        // The installation's data folder, where the rink's zone picture lies.
+        m_OldFolders = g_FolderList;
+        while (g_FolderList.size() <= DMPT_DATA)
+            g_FolderList.append(QString());
+        g_FolderList[DMPT_DATA] = QStringLiteral(RIMEHOLT_SOURCE_DIR "/data");
         FillRoster(m_pHome);
         FillRoster(m_pAway);
+        // Players of a decent league, each a little different, and clubs with a crest.
+        for (CPlayer* p : g_Players)
+            if (p)
+                for (int a = 0; a < CPlayer::AttrCount; ++a)
+                    p->m_aAttributes[a] =
+                        static_cast<uint16_t>(a == CPlayer::AttrConsistency ? 21 : 9 + (p->m_iId + a) % 7);
+        m_pHome->m_Logo = Crest(QColor(0x8A, 0x1C, 0x2B), QStringLiteral("H"));
+        m_pAway->m_Logo = Crest(QColor(0x1B, 0x4F, 0x8C), QStringLiteral("S"));
         m_pHome->m_sName = QStringLiteral("Hamilton");
         m_pHome->m_sNickname = QStringLiteral("Harriers");
         m_pHome->m_cPrimary = QColor(0x8A, 0x1C, 0x2B);
@@ -56,6 +72,7 @@ protected:
     void TearDown() override
     {
         LiveViewStyle::Settings() = m_OldSettings;
+        g_FolderList = m_OldFolders;
         g_pTextEngine = m_pOldText;
         g_pHelper = m_pOldHelper;
         SetWindow(m_OldWidth, 768);
@@ -69,6 +86,20 @@ protected:
         g_iScreenTop = 0;
         g_iScreenWidth = width;
         g_iScreenHeight = height;
+    }
+
+    static QImage Crest(const QColor& colour, const QString& letter)
+    {
+        QImage image(120, 120, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(colour);
+        p.setPen(QPen(Qt::white, 6));
+        p.drawEllipse(QRectF(6, 6, 108, 108));
+        p.setFont(QFont(QStringLiteral("Ubuntu"), 48, QFont::Bold));
+        p.drawText(QRectF(0, 0, 120, 120), Qt::AlignCenter, letter);
+        return image;
     }
 
     // Plays the screen's timers by hand, pressing PLAY at every break, until
@@ -93,6 +124,25 @@ protected:
         return false;
     }
 
+    // The screen in the skin the program wears, with its fonts.
+    static void Dress(GameScreen& screen)
+    {
+        static const bool fonts = []
+        {
+            for (const QString& file :
+                 QDir(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/fonts")).entryList(QDir::Files))
+                QFontDatabase::addApplicationFont(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/fonts/") + file);
+            return true;
+        }();
+        (void)fonts;
+        const QString skin = QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default");
+        QFile qss(skin + QStringLiteral("/default.qss"));
+        ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+        QString sheet = QString::fromLatin1(qss.readAll());
+        CSettings::FillSkinPath(sheet, skin);
+        screen.setStyleSheet(sheet);
+    }
+
     // The screen's picture; written to the folder RIMEHOLT_GRAB_DIR names, when it does.
     static QPixmap Grab(GameScreen& screen, const QString& name)
     {
@@ -109,6 +159,7 @@ protected:
     TextEngine m_Text;
     TextEngine* m_pOldText = nullptr;
     CSettings m_OldSettings;
+    QStringList m_OldFolders;
     int m_OldWidth = 1024;
 };
 
@@ -116,11 +167,14 @@ TEST_F(LiveGamePlay, ASeededGameIsWatchedToTheEnd)
 {
     LiveViewStyle::Settings().m_iWatchMode = 3;
     GameScreen screen(nullptr);
+    Dress(screen);
     screen.show();
     ASSERT_FALSE(Watch(screen, 400)) << "the game is under way";
     EXPECT_GT(g_PlayByPlayLines.size(), 5);
 
-    // Mid-game pictures of both views, small window and large.
+    // Mid-game pictures of both views, small window and large, while a line is read out.
+    for (int i = 0; i < 5000 && screen.TextStrip()->TextLabel()->text().isEmpty(); ++i)
+        Watch(screen, 1);
     const QPixmap small1 = Grab(screen, QStringLiteral("live_game_1024_view1"));
     EXPECT_EQ(small1.size(), QSize(1024, 768));
     screen.changeView();
@@ -129,6 +183,7 @@ TEST_F(LiveGamePlay, ASeededGameIsWatchedToTheEnd)
     SetWindow(1920, 1080);
     {
         GameScreen large(nullptr);
+        Dress(large);
         large.show();
         EXPECT_EQ(Grab(large, QStringLiteral("live_game_1920_view1")).size(), QSize(1920, 1080));
         large.changeView();
