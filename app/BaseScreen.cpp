@@ -32,6 +32,7 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -146,6 +147,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
         {BaseScreen::kTeamInfoKey,
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
+        {BaseScreen::kGameScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GameScreen(parent); }, nullptr}},
     };
     return table;
 }
@@ -1134,7 +1137,9 @@ void BaseScreen::openGamePreviewScreen()
 {
     if (!CanBuild(kGamePreviewScreen, false))
     {
+        // The game is set up: without its preview the manager goes straight to the live game.
         LogLine(QStringLiteral("Screens - openGamePreviewScreen: no game preview in this version"));
+        openGameScreen();
         return;
     }
     CloseCurrentScreen();

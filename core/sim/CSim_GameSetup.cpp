@@ -7,10 +7,13 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/PlayByPlayLines.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 
 #include <algorithm>
+
+QStringList g_PlayByPlayLines;
 
 namespace CSimGameSetupLocal
 {
@@ -308,6 +311,7 @@ void CSim::InitGame()
         g_pTextEngine->ResetForGame();
     // The commentary reads this game until its final horn.
     AttachLiveGame();
+    g_PlayByPlayLines.clear();
 
     // Back to a fresh game; the caller's choices stay, and so do the overtime
     // skaters of a game type that plays no overtime.

@@ -564,7 +564,9 @@ QStringList CSim::ChangeLines()
             g.goaliePulled[side] = true;
             g.pulledGoalieHolder = g.GoalieOnIce(side);
             InsertExtraAttacker(side);
-            lines << QStringLiteral("EXTRAATTACKER");
+            const CTeam* team = g.TeamOf(side);
+            lines << QStringLiteral("**") + tr("The %1 pull their goalie for an extra attacker!")
+                                                .arg(team ? team->GetNickname() : QString());
         }
         break;
     }

@@ -1,4 +1,4 @@
-// Draws the default skin's stars, rating bars, the rink's active zone, the
+// Draws the default skin's stars, rating bars, the rink and its active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the player pages' rating bars (also the job page's),
 // the dialogs' pictures and the league screens' tabs.
@@ -160,6 +160,91 @@ QImage DrawActiveZone()
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(zone);
+    return image;
+}
+
+// The rink of the live game, 640 x 320, the visitors' end on the left. The
+// lines and faceoff circles stand where the live view's zone grid and faceoff
+// spots put the puck: end-zone spots at x 122 and 523, neutral spots at 249
+// and 397, the centre spot at 322, 160; rows at y 89, 160 and 229.
+QImage DrawRink()
+{
+    const int w = 640, h = 320;
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF boards(3, 3, w - 6, h - 6);
+    const double corner = 78;
+    QPainterPath rink;
+    rink.addRoundedRect(boards, corner, corner);
+    QLinearGradient ice(0, 0, 0, h);
+    ice.setColorAt(0, QColor(0xF4, 0xF9, 0xFC));
+    ice.setColorAt(0.5, QColor(0xE6, 0xEF, 0xF5));
+    ice.setColorAt(1, QColor(0xF4, 0xF9, 0xFC));
+    p.fillPath(rink, ice);
+    p.setClipPath(rink);
+
+    const QColor red(0xC8, 0x1E, 0x32);
+    const QColor blue(0x1F, 0x5F, 0xA8);
+    const double mid = 322, goalLeft = 58, goalRight = 586;
+    // Blue lines, the centre line and the goal lines.
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawRect(QRectF(214, 0, 9, h));
+    p.drawRect(QRectF(421, 0, 9, h));
+    p.setBrush(red);
+    p.drawRect(QRectF(mid - 4, 0, 8, h));
+    p.setBrush(QColor(0xF4, 0xF9, 0xFC));
+    for (int y = 6; y < h; y += 16)
+        p.drawRect(QRectF(mid - 1, y, 2, 8)); // the centre line's dashes
+    p.setBrush(red);
+    p.drawRect(QRectF(goalLeft - 1.5, 0, 3, h));
+    p.drawRect(QRectF(goalRight - 1.5, 0, 3, h));
+
+    // Creases and nets.
+    p.setPen(QPen(red, 2));
+    p.setBrush(QColor(0x8F, 0xC4, 0xEA, 150));
+    p.drawPie(QRectF(goalLeft - 24, 160 - 24, 48, 48), -90 * 16, 180 * 16);
+    p.drawPie(QRectF(goalRight - 24, 160 - 24, 48, 48), 90 * 16, 180 * 16);
+    p.setPen(QPen(QColor(0x55, 0x5F, 0x66), 2));
+    p.setBrush(QColor(0xD8, 0xDE, 0xE2));
+    p.drawRect(QRectF(goalLeft - 12, 160 - 10, 11, 20));
+    p.drawRect(QRectF(goalRight + 1, 160 - 10, 11, 20));
+
+    // Faceoff circles and spots.
+    const auto circle = [&p, &red](double x, double y, double r)
+    {
+        p.setPen(QPen(red, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(x, y), r, r);
+        for (const double side : {-1.0, 1.0})
+        {
+            p.drawLine(QPointF(x - 8, y + side * r), QPointF(x - 8, y + side * (r + 7)));
+            p.drawLine(QPointF(x + 8, y + side * r), QPointF(x + 8, y + side * (r + 7)));
+        }
+    };
+    for (const double x : {122.0, 523.0})
+        for (const double y : {89.0, 229.0})
+            circle(x, y, 42);
+    p.setPen(QPen(blue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(mid, 160), 42, 42);
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    for (const QPointF spot : {QPointF(122, 89), QPointF(122, 229), QPointF(523, 89), QPointF(523, 229),
+                               QPointF(249, 89), QPointF(249, 229), QPointF(397, 89), QPointF(397, 229)})
+        p.drawEllipse(spot, 6, 6);
+    p.setBrush(blue);
+    p.drawEllipse(QPointF(mid, 160), 4, 4);
+
+    // The boards.
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xFF, 0xD8, 0x4A), 3));
+    p.drawRoundedRect(boards, corner, corner);
+    p.setPen(QPen(QColor(0x2B, 0x4A, 0x63), 2));
+    p.drawRoundedRect(boards.adjusted(-2, -2, 2, 2), corner + 2, corner + 2);
     return image;
 }
 
@@ -559,6 +644,7 @@ int main(int argc, char** argv)
     ok &= Save(DrawRatingBar(0), kImages + QStringLiteral("rating_bar_bg.png"));
     ok &= Save(DrawDigitField(), kImages + QStringLiteral("rating_bar_digit_bg_small.png"));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
+    ok &= Save(DrawRink(), kGame + QStringLiteral("rink.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));
     struct Mood

@@ -278,7 +278,10 @@ TEST_F(CSimPenaltyBox, ATrailingSidePullsItsGoalieAtThePullTime)
     EXPECT_TRUE(Play().pullPending[kHome]);
     CPlayer* goalie = Play().GoalieOnIce(kHome);
     const QStringList lines = Sim().ChangeLines();
-    EXPECT_EQ(lines, QStringList{QStringLiteral("EXTRAATTACKER")});
+    // The pull is told as an announcement of the side's club.
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("**"))) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("pull their goalie"))) << lines.first().toStdString();
     EXPECT_TRUE(Play().extraAttacker[kHome]);
     EXPECT_EQ(Play().GoalieInNet(kHome), nullptr);
     EXPECT_EQ(Play().pulledGoalieHolder, goalie);

@@ -1,0 +1,52 @@
+#include "ui/game/live/LiveGameEngine.h"
+
+#include "core/sim/CSim.h"
+
+namespace LiveGameEngineLocal
+{
+// The live game of the simulation controller; without a controller an empty
+// game that never runs.
+class SimEngine : public LiveGameEngine
+{
+public:
+    CGameInPlay& State() override { return g_pSim ? g_pSim->Play() : m_Empty; }
+    QStringList ChangeLines() override { return g_pSim ? g_pSim->ChangeLines() : QStringList(); }
+    QStringList SimStep() override { return g_pSim ? g_pSim->SimStep() : QStringList(); }
+    QStringList AdvanceClock() override { return g_pSim ? g_pSim->AdvanceClock() : QStringList(); }
+    void FinishGame() override
+    {
+        if (g_pSim)
+            g_pSim->FinishGame(true);
+    }
+    void SelectThreeStars() override
+    {
+        if (g_pSim)
+            g_pSim->SelectThreeStars();
+    }
+    QString PeriodText() override { return g_pSim ? g_pSim->GetPeriodText() : QString(); }
+
+private:
+    CGameInPlay m_Empty = []
+    {
+        CGameInPlay g;
+        g.gameClock = -1;
+        g.shownClock = -1;
+        return g;
+    }();
+};
+
+LiveGameEngine* g_pInstalled = nullptr;
+} // namespace LiveGameEngineLocal
+
+using namespace LiveGameEngineLocal;
+
+LiveGameEngine& LiveGameEngine::Current()
+{
+    static SimEngine sim;
+    return g_pInstalled ? *g_pInstalled : sim;
+}
+
+void LiveGameEngine::Install(LiveGameEngine* engine)
+{
+    g_pInstalled = engine;
+}

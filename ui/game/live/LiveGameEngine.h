@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CGameInPlay;
+
+// What the live game view asks of the match engine: the three calls of a
+// step, the end of the game, the three stars, and the state of the game in
+// play that the boxes read. The program plays through the simulation
+// controller; a test installs an engine of its own that scripts the steps
+// and the state.
+class LiveGameEngine
+{
+public:
+    virtual ~LiveGameEngine() = default;
+
+    virtual CGameInPlay& State() = 0;
+    virtual QStringList ChangeLines() = 0;
+    virtual QStringList SimStep() = 0;
+    virtual QStringList AdvanceClock() = 0;
+    // The post-game books of a game played live.
+    virtual void FinishGame() = 0;
+    virtual void SelectThreeStars() = 0;
+    // The period as the scoreboard shows it: "1" to "3", "OT", or nothing.
+    virtual QString PeriodText() = 0;
+
+    // The engine the live view talks to: the installed one, else the
+    // simulation controller's.
+    static LiveGameEngine& Current();
+    // Installs an engine (not owned); null goes back to the controller's.
+    static void Install(LiveGameEngine* engine);
+};
