@@ -123,6 +123,18 @@ int PossibleFreeAgentsScreen::PositionOf(int content, bool blind)
     return 0;
 }
 
+void PossibleFreeAgentsScreen::FillContentBox(QComboBox* box, bool blind)
+{
+    box->clear();
+    for (const ContentEntry* entry : FreeAgentBoxEntries(blind))
+    {
+        if (entry->content < 0)
+            box->insertSeparator(box->count());
+        else
+            box->addItem(tr(entry->text));
+    }
+}
+
 uint16_t PossibleFreeAgentsScreen::IdColumnOf(int content)
 {
     switch (content)
@@ -246,14 +258,7 @@ void PossibleFreeAgentsScreen::updateScreen()
 
     const bool blind = Blind();
     m_pContentBox->blockSignals(true);
-    m_pContentBox->clear();
-    for (const ContentEntry* entry : FreeAgentBoxEntries(blind))
-    {
-        if (entry->content < 0)
-            m_pContentBox->insertSeparator(m_pContentBox->count());
-        else
-            m_pContentBox->addItem(tr(entry->text));
-    }
+    FillContentBox(m_pContentBox, blind);
     const int position = PositionOf(m_usContent, blind);
     m_pContentBox->setCurrentIndex(position);
     m_pContentBox->blockSignals(false);

@@ -35,6 +35,9 @@ public:
     static int PositionOf(int content, bool blind);
     // The list's hidden column with the player's index, by content code.
     static uint16_t IdColumnOf(int content);
+    // Refills a content box with the player lists' column sets, separators
+    // included, as blind mode has them; the training screen's box is the same.
+    static void FillContentBox(QComboBox* box, bool blind);
 
     PlayerTable* List() const { return m_pTable; }
     QComboBox* ContentBox() const { return m_pContentBox; }
