@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
@@ -228,22 +229,13 @@ void LineupScreen::ShowLineupTable()
         HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true);
     else
         g_BrowsePlayers.clear();
-    m_pTable->m_PlayerList = g_BrowsePlayers;
-    m_pTable->m_iPage = -1;
-    m_pTable->m_iViewType = PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth);
     if (m_usColumnMode != kInfoColumns && m_pLeague)
         m_pTable->m_iStatsLeagueId = m_pLeague->GetId();
-    m_pTable->m_SortColumns = TableSortColumns::None();
-    m_pTable->m_SortColumns.m_iIdColumn = kIdColumn;
-    m_pTable->m_SortColumns.m_iPosition = 1;
-    m_pTable->m_SortColumns.m_iLastName = 2;
     // Every column set comes up sorted by position, however it was sorted before.
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    m_pTable->header()->setSortIndicator(1, Qt::AscendingOrder);
-    m_pTable->customSortByColumn(m_pTable->header()->sortIndicatorSection());
-    m_pTable->header()->setSortIndicator(
-        g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    PossibleFreeAgentsScreen::FillSorted(
+        m_pTable, g_BrowsePlayers, PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth), kIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
     m_pTable->show();
     if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iSelectedRow))

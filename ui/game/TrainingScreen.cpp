@@ -333,36 +333,17 @@ void TrainingScreen::FillPlayers()
     for (CPlayer* player : std::as_const(g_BrowsePlayers))
         if (player && PassesPositionFilter(player, m_iFilter))
             players << player;
-    m_pTable->m_PlayerList = players;
-    m_pTable->m_iPage = -1;
-    m_pTable->m_iViewType = m_usContent;
     m_usIdColumn = PossibleFreeAgentsScreen::IdColumnOf(m_usContent);
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     m_pTable->m_iStatsLeagueId = league ? league->GetId() : -1;
     m_pTable->m_iStatsSplit = m_usSplit;
-    m_pTable->m_SortColumns = TableSortColumns::None();
-    m_pTable->m_SortColumns.m_iIdColumn = m_usIdColumn;
-    m_pTable->m_SortColumns.m_iPosition = 1;
-    m_pTable->m_SortColumns.m_iLastName = 2;
-    m_pTable->header()->setSortIndicator(
-        g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_pTable->customSortByColumn(m_pTable->header()->sortIndicatorSection());
+    PossibleFreeAgentsScreen::FillSorted(m_pTable, players, m_usContent, m_usIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
     m_pTable->show();
     // An empty list says so instead of showing bare headers.
     m_pInfoLine->setVisible(players.isEmpty());
 
-    const bool blind = Blind();
-    {
-        const QSignalBlocker block(m_pContentBox);
-        PossibleFreeAgentsScreen::FillContentBox(m_pContentBox, blind);
-        m_pContentBox->setCurrentIndex(PossibleFreeAgentsScreen::PositionOf(m_usContent, blind));
-    }
-    {
-        const QSignalBlocker block(m_pSplitBox);
-        m_pSplitBox->setCurrentIndex(m_usSplit == 5 ? 1 : 0);
-    }
-    m_pSplitBox->setVisible(m_usContent >= 10 && m_usContent <= 13);
+    PossibleFreeAgentsScreen::ShowContentChoice(m_pContentBox, m_pSplitBox, m_usContent, m_usSplit, Blind());
 }
 
 void TrainingScreen::FillSchedules()
