@@ -33,6 +33,8 @@
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/game/LineupScreen.h"
+#include "ui/game/TrainingScreen.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -145,6 +147,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {TeamStaffScreen::kScreenType, ScreenRow<TeamStaffScreen>()},
         {TeamTransactionsScreen::kScreenType, ScreenRow<TeamTransactionsScreen>()},
         {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
+        {LineupScreen::kScreenType, ScreenRow<LineupScreen>()},
+        {TrainingScreen::kScreenType, ScreenRow<TrainingScreen>()},
         {BaseScreen::kTeamInfoKey,
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
         {BaseScreen::kGameScreen,
@@ -725,7 +729,9 @@ void BaseScreen::openFinanceScreen(bool hist)
 
 void BaseScreen::openLineupScreen(bool hist)
 {
-    OpenScreen(5, hist, QVariant(), TopBar::Club, false);
+    // Asked for while shown (an injury reported by the day's run), it shows
+    // the club's lines as they are now.
+    OpenScreen(5, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openStandingsScreen(bool hist)

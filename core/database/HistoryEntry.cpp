@@ -30,6 +30,13 @@ QVariant HistoryEntry::GetValue(int i) const
     return m_Values[i];
 }
 
+int HistoryEntry::GetIntValue(int i, int fallback) const
+{
+    bool ok = false;
+    const int value = GetValue(i).toInt(&ok);
+    return ok ? value : fallback;
+}
+
 namespace HistoryEntryLocal
 {
 void Store(int place, int screenType, const QList<QVariant>& values)

@@ -19,6 +19,9 @@ public:
     // Writes item i over value i; values behind the list keep what they held.
     void SetValues(const QList<QVariant>& values);
     QVariant GetValue(int i) const;
+    // Value i as an int; the fallback when it holds no number (a shorter entry
+    // of the same type leaves the values of an older one behind its list).
+    int GetIntValue(int i, int fallback) const;
 
     int m_iScreenType = -1;
 

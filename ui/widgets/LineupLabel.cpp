@@ -58,12 +58,14 @@ void LineupLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void LineupLabel::dragEnterEvent(QDragEnterEvent* event)
 {
-    DragText::AcceptOwnDrag(event);
+    // A read-only slot takes nothing, however the drop reaches it.
+    if (acceptDrops())
+        DragText::AcceptOwnDrag(event);
 }
 
 void LineupLabel::dropEvent(QDropEvent* event)
 {
-    if (!DragText::IsOwnDrag(event->mimeData()))
+    if (!acceptDrops() || !DragText::IsOwnDrag(event->mimeData()))
         return;
     const auto drop = DragText::ReadPlayerDrop(event->mimeData()->text());
     // A slot shows a player of the world: anything else leaves it as it was.

@@ -1,5 +1,5 @@
-#include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
+#include "core/database/GlobalState.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +59,35 @@ TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
 {
     const Case cases[] = {
         {"ordinary changes store the screens left, oldest first", "o1 o2 o3", {0, 1, 2}, 3, 3},
-        {"ten changes fill the history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 10},
-        {"the eleventh change drops the oldest", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 11},
+        {"ten changes fill the history",
+         "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         10,
+         10},
+        {"the eleventh change drops the oldest",
+         "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         10,
+         11},
         {"back from the newest stores the screen left behind", "o2 o3 o4 b", {0, 2, 3, 4}, 2, 3},
         {"a second back stores nothing", "o2 o3 o4 b b", {0, 2, 3, 4}, 1, 2},
         {"next after back restores without storing", "o2 o3 o4 b b n", {0, 2, 3, 4}, 2, 3},
         {"an ordinary change after back drops what lies ahead", "o2 o3 o4 b b o9", {0, 2}, 2, 9},
-        {"back from a full history drops the oldest", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b",
-         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 8, 10},
-        {"next after back from a full history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b n",
-         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 9, 11},
-        {"a second back from a full history", "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b b",
-         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 7, 9},
+        {"back from a full history drops the oldest",
+         "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         8,
+         10},
+        {"next after back from a full history",
+         "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b n",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         9,
+         11},
+        {"a second back from a full history",
+         "o1 o2 o3 o4 o5 o6 o7 o8 o9 o10 o11 b b",
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         7,
+         9},
         {"back with nothing stored does nothing", "b b", {}, 0, 0},
         {"next with nothing ahead does nothing", "o1 o2 n", {0, 1}, 2, 2},
         {"next on the newest stored entry does nothing", "o1 o2 b n n", {0, 1, 2}, 2, 2},
@@ -112,6 +128,20 @@ TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
     EXPECT_EQ(entry.GetValue(0).toInt(), 9);
     entry.Clear();
     EXPECT_EQ(entry.GetValue(0).toInt(), -1);
+}
+
+TEST(HistoryEntry, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
+{
+    HistoryEntry entry;
+    entry.SetValues({30, true, QStringLiteral("12"), QStringLiteral("row"), QVariant()});
+    EXPECT_EQ(entry.GetIntValue(0, 5), 30);
+    EXPECT_EQ(entry.GetIntValue(1, 5), 1);
+    EXPECT_EQ(entry.GetIntValue(2, 5), 12);
+    EXPECT_EQ(entry.GetIntValue(3, 5), 5);
+    EXPECT_EQ(entry.GetIntValue(4, 5), 5);
+    // Behind the list an entry holds -1, past its places the same.
+    EXPECT_EQ(entry.GetIntValue(7, 5), -1);
+    EXPECT_EQ(entry.GetIntValue(HistoryEntry::kValueCount, 5), -1);
 }
 
 TEST(HistoryEntry, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)

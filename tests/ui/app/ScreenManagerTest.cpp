@@ -184,11 +184,11 @@ TEST_F(ScreenManager, AScreenThisVersionLacksLeavesTheShownScreen)
     Screens()->openStandingsScreen(false);
     Settle();
     QWidget* before = Screens()->CurrentScreen();
-    Screens()->openTrainingScreen(false);
+    Screens()->openLeagueZevScreen(false);
     Screens()->openCreditsScreen();
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
-    Screens()->openTrainingScreen(false);
+    Screens()->openLeagueZevScreen(false);
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
     Q_UNUSED(before);
 }

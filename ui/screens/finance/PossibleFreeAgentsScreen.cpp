@@ -123,6 +123,47 @@ int PossibleFreeAgentsScreen::PositionOf(int content, bool blind)
     return 0;
 }
 
+void PossibleFreeAgentsScreen::FillContentBox(QComboBox* box, bool blind)
+{
+    box->clear();
+    for (const ContentEntry* entry : FreeAgentBoxEntries(blind))
+    {
+        if (entry->content < 0)
+            box->insertSeparator(box->count());
+        else
+            box->addItem(tr(entry->text));
+    }
+}
+
+void PossibleFreeAgentsScreen::ShowContentChoice(QComboBox* contentBox, QComboBox* splitBox, int content,
+                                                 int split, bool blind)
+{
+    contentBox->blockSignals(true);
+    FillContentBox(contentBox, blind);
+    contentBox->setCurrentIndex(PositionOf(content, blind));
+    contentBox->blockSignals(false);
+    // The split box reads the split the list shows, also after going back.
+    splitBox->blockSignals(true);
+    splitBox->setCurrentIndex(split == 5 ? 1 : 0);
+    splitBox->blockSignals(false);
+    splitBox->setVisible(content >= 10 && content <= 13);
+}
+
+void PossibleFreeAgentsScreen::FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view,
+                                          uint16_t idColumn)
+{
+    table->m_PlayerList = players;
+    table->m_iViewType = view;
+    table->m_iPage = -1;
+    table->m_SortColumns = TableSortColumns::None();
+    table->m_SortColumns.m_iIdColumn = idColumn;
+    table->m_SortColumns.m_iPosition = 1;
+    table->m_SortColumns.m_iLastName = 2;
+    table->header()->setSortIndicator(g_iRememberedSortColumn,
+                                      g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    table->customSortByColumn(table->header()->sortIndicatorSection());
+}
+
 uint16_t PossibleFreeAgentsScreen::IdColumnOf(int content)
 {
     switch (content)
@@ -218,9 +259,6 @@ void PossibleFreeAgentsScreen::updateScreen()
         g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true);
     else
         g_BrowsePlayers.clear();
-    m_pTable->m_PlayerList = g_BrowsePlayers;
-    m_pTable->m_iViewType = m_usContent;
-    m_pTable->m_iPage = -1;
     m_usIdColumn = IdColumnOf(m_usContent);
     if (m_usContent >= 10 && m_usContent <= 13)
         m_pTable->m_iStatsLeagueId = league ? league->GetId() : -1;
@@ -234,34 +272,11 @@ void PossibleFreeAgentsScreen::updateScreen()
         g_iRememberedSortColumn = 6;
         g_bRememberedSortAscending = true;
     }
-    m_pTable->m_SortColumns = TableSortColumns::None();
-    m_pTable->m_SortColumns.m_iIdColumn = m_usIdColumn;
-    m_pTable->m_SortColumns.m_iPosition = 1;
-    m_pTable->m_SortColumns.m_iLastName = 2;
-    m_pTable->header()->setSortIndicator(
-        g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_pTable->customSortByColumn(m_pTable->header()->sortIndicatorSection());
+    FillSorted(m_pTable, g_BrowsePlayers, m_usContent, m_usIdColumn);
     m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_pTable->m_PlayerList.size()));
     m_pTable->show();
 
-    const bool blind = Blind();
-    m_pContentBox->blockSignals(true);
-    m_pContentBox->clear();
-    for (const ContentEntry* entry : FreeAgentBoxEntries(blind))
-    {
-        if (entry->content < 0)
-            m_pContentBox->insertSeparator(m_pContentBox->count());
-        else
-            m_pContentBox->addItem(tr(entry->text));
-    }
-    const int position = PositionOf(m_usContent, blind);
-    m_pContentBox->setCurrentIndex(position);
-    m_pContentBox->blockSignals(false);
-    // The split box reads the split the list shows, also after going back.
-    m_pSplitBox->blockSignals(true);
-    m_pSplitBox->setCurrentIndex(m_usSplit == 5 ? 1 : 0);
-    m_pSplitBox->blockSignals(false);
-    m_pSplitBox->setVisible(m_usContent >= 10 && m_usContent <= 13);
+    ShowContentChoice(m_pContentBox, m_pSplitBox, m_usContent, m_usSplit, Blind());
     if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iRow))
         m_pTable->scrollToItem(item);
 }
