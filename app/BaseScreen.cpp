@@ -68,6 +68,9 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
 #include "ui/screens/player/PlayerScoutingScreen.h"
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
+#include "ui/screens/team/ProtectPlayersScreen.h"
+#include "ui/screens/team/RemovePlayersScreen.h"
+#include "ui/screens/team/RosterScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -99,6 +102,15 @@ template <class Screen> BaseScreen::ScreenFactory ScreenRow()
                 else
                     return new Screen(parent);
             },
+            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+            { return new Screen(entry, parent); }};
+}
+
+// The row of a screen built with the slot's int argument (a list code).
+template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
+{
+    return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget*
+            { return new Screen(parent, argument.canConvert<int>() ? argument.toInt() : fallback); },
             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
             { return new Screen(entry, parent); }};
 }
@@ -144,6 +156,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {TeamStaffScreen::kScreenType, ScreenRow<TeamStaffScreen>()},
         {TeamTransactionsScreen::kScreenType, ScreenRow<TeamTransactionsScreen>()},
         {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
+        {RosterScreen::kScreenType, ListScreenRow<RosterScreen>(RosterScreen::ListActiveRoster)},
+        {ProtectPlayersScreen::kScreenType, ListScreenRow<ProtectPlayersScreen>(-1)},
+        {RemovePlayersScreen::kScreenType, ListScreenRow<RemovePlayersScreen>(-1)},
         {BaseScreen::kTeamInfoKey,
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
     };
@@ -283,6 +298,7 @@ struct Listen
 };
 const Listen kListens[] = {
     {1, "ReloadRosterScreen()", "updateScreen()"},
+    {1, "updateActiveScreen(int)", "setActiveView(int)"},
     {38, "ReloadRosterScreen()", "updateScreen()"},
     {39, "ReloadRosterScreen()", "updateScreen()"},
     {40, "ReloadRosterScreen()", "updateScreen()"},
