@@ -32,9 +32,9 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "ui/game/live/GameScreen.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
+#include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -71,6 +71,9 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
 #include "ui/screens/player/PlayerScoutingScreen.h"
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
+#include "ui/screens/team/ProtectPlayersScreen.h"
+#include "ui/screens/team/RemovePlayersScreen.h"
+#include "ui/screens/team/RosterScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -102,6 +105,15 @@ template <class Screen> BaseScreen::ScreenFactory ScreenRow()
                 else
                     return new Screen(parent);
             },
+            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+            { return new Screen(entry, parent); }};
+}
+
+// The row of a screen built with the slot's int argument (a list code).
+template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
+{
+    return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget*
+            { return new Screen(parent, argument.canConvert<int>() ? argument.toInt() : fallback); },
             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
             { return new Screen(entry, parent); }};
 }
@@ -149,6 +161,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
         {LineupScreen::kScreenType, ScreenRow<LineupScreen>()},
         {TrainingScreen::kScreenType, ScreenRow<TrainingScreen>()},
+        {RosterScreen::kScreenType, ListScreenRow<RosterScreen>(RosterScreen::ListActiveRoster)},
+        {ProtectPlayersScreen::kScreenType, ListScreenRow<ProtectPlayersScreen>(-1)},
+        {RemovePlayersScreen::kScreenType, ListScreenRow<RemovePlayersScreen>(-1)},
         {BaseScreen::kTeamInfoKey,
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
         {BaseScreen::kGameScreen,
@@ -290,6 +305,7 @@ struct Listen
 };
 const Listen kListens[] = {
     {1, "ReloadRosterScreen()", "updateScreen()"},
+    {1, "updateActiveScreen(int)", "setActiveView(int)"},
     {38, "ReloadRosterScreen()", "updateScreen()"},
     {39, "ReloadRosterScreen()", "updateScreen()"},
     {40, "ReloadRosterScreen()", "updateScreen()"},

@@ -10,8 +10,8 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
-#include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/BackgroundLabel.h"
@@ -234,8 +234,8 @@ void LineupScreen::ShowLineupTable()
     // Every column set comes up sorted by position, however it was sorted before.
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    PossibleFreeAgentsScreen::FillSorted(
-        m_pTable, g_BrowsePlayers, PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth), kIdColumn);
+    PlayerListContent::FillSorted(m_pTable, g_BrowsePlayers,
+                                  PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth), kIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
     m_pTable->show();
     if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iSelectedRow))

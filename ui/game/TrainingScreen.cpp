@@ -12,8 +12,8 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/LineupScreen.h"
-#include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
@@ -79,9 +79,10 @@ TrainingScreen::TrainingScreen(const HistoryEntry& entry, QWidget* parent) : Scr
 {
     m_iTeamId = entry.GetIntValue(0, g_iCurrentTeamId);
     const int content = entry.GetIntValue(1, 0);
-    m_usContent = content == 0 || PossibleFreeAgentsScreen::PositionOf(content, false) > 0
-                      ? static_cast<uint16_t>(content)
-                      : 0;
+    m_usContent =
+        content == 0 || PlayerListContent::PositionOf(PlayerListContent::Set::Protection, content, false) > 0
+            ? static_cast<uint16_t>(content)
+            : 0;
     const int filter = entry.GetIntValue(2, 0);
     m_iFilter = filter >= 0 && filter <= 9 ? filter : 0;
     const int split = entry.GetIntValue(3, 1);
@@ -333,17 +334,18 @@ void TrainingScreen::FillPlayers()
     for (CPlayer* player : std::as_const(g_BrowsePlayers))
         if (player && PassesPositionFilter(player, m_iFilter))
             players << player;
-    m_usIdColumn = PossibleFreeAgentsScreen::IdColumnOf(m_usContent);
+    m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     m_pTable->m_iStatsLeagueId = league ? league->GetId() : -1;
     m_pTable->m_iStatsSplit = m_usSplit;
-    PossibleFreeAgentsScreen::FillSorted(m_pTable, players, m_usContent, m_usIdColumn);
+    PlayerListContent::FillSorted(m_pTable, players, m_usContent, m_usIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
     m_pTable->show();
     // An empty list says so instead of showing bare headers.
     m_pInfoLine->setVisible(players.isEmpty());
 
-    PossibleFreeAgentsScreen::ShowContentChoice(m_pContentBox, m_pSplitBox, m_usContent, m_usSplit, Blind());
+    PlayerListContent::FillBox(m_pContentBox, PlayerListContent::Set::Protection, m_usContent, Blind());
+    PlayerListContent::ShowSplit(m_pSplitBox, m_usSplit, m_usContent);
 }
 
 void TrainingScreen::FillSchedules()
@@ -551,7 +553,7 @@ void TrainingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void TrainingScreen::TableContentSlot(int number)
 {
-    const int content = PossibleFreeAgentsScreen::ContentAt(number, Blind());
+    const int content = PlayerListContent::ContentAt(PlayerListContent::Set::Protection, number, Blind());
     if (content >= 0)
         m_usContent = static_cast<uint16_t>(content);
     g_iRememberedSortColumn = 1;

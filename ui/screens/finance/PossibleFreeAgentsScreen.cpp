@@ -15,6 +15,8 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
+#include "ui/screens/player/PlayerMoves.h"
+#include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 
@@ -28,41 +30,7 @@
 
 namespace PossibleFreeAgentsScreenLocal
 {
-struct ContentEntry
-{
-    const char* text;
-    int content;   // -1 a separator
-    bool detailed; // left out in blind mode
-};
-const ContentEntry kFreeAgentContents[] = {
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Info"), 0, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Contract"), 14, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Health Status"), 2, false},
-    {"", -1, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Skater Ratings"), 3, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Goalie Ratings"), 4, false},
-    {"", -1, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Mental Ratings"), 5, true},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Physical Ratings"), 6, true},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Offensive Ratings"), 7, true},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Defensive Ratings"), 8, true},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Goalie Ratings"), 9, true},
-    {"", -1, true},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Skater Stats 1"), 10, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Skater Stats 2"), 11, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Skater Stats 3"), 12, false},
-    {QT_TRANSLATE_NOOP("PossibleFreeAgentsScreen", "Goalie Stats"), 13, false},
-};
-
-// The entries of the box, in order, as blind mode has them.
-QList<const ContentEntry*> FreeAgentBoxEntries(bool blind)
-{
-    QList<const ContentEntry*> entries;
-    for (const ContentEntry& entry : kFreeAgentContents)
-        if (!blind || !entry.detailed)
-            entries << &entry;
-    return entries;
-}
+constexpr auto kFreeAgentContentSet = PlayerListContent::Set::Protection;
 } // namespace PossibleFreeAgentsScreenLocal
 
 using namespace PossibleFreeAgentsScreenLocal;
@@ -110,95 +78,22 @@ void PossibleFreeAgentsScreen::SaveHistoryEntry()
 
 int PossibleFreeAgentsScreen::ContentAt(int position, bool blind)
 {
-    const QList<const ContentEntry*> entries = FreeAgentBoxEntries(blind);
-    return position >= 0 && position < entries.size() ? entries[position]->content : -1;
+    return PlayerListContent::ContentAt(kFreeAgentContentSet, position, blind);
 }
 
 int PossibleFreeAgentsScreen::PositionOf(int content, bool blind)
 {
-    const QList<const ContentEntry*> entries = FreeAgentBoxEntries(blind);
-    for (int i = 0; i < entries.size(); ++i)
-        if (entries[i]->content == content)
-            return i;
-    return 0;
-}
-
-void PossibleFreeAgentsScreen::FillContentBox(QComboBox* box, bool blind)
-{
-    box->clear();
-    for (const ContentEntry* entry : FreeAgentBoxEntries(blind))
-    {
-        if (entry->content < 0)
-            box->insertSeparator(box->count());
-        else
-            box->addItem(tr(entry->text));
-    }
-}
-
-void PossibleFreeAgentsScreen::ShowContentChoice(QComboBox* contentBox, QComboBox* splitBox, int content,
-                                                 int split, bool blind)
-{
-    contentBox->blockSignals(true);
-    FillContentBox(contentBox, blind);
-    contentBox->setCurrentIndex(PositionOf(content, blind));
-    contentBox->blockSignals(false);
-    // The split box reads the split the list shows, also after going back.
-    splitBox->blockSignals(true);
-    splitBox->setCurrentIndex(split == 5 ? 1 : 0);
-    splitBox->blockSignals(false);
-    splitBox->setVisible(content >= 10 && content <= 13);
-}
-
-void PossibleFreeAgentsScreen::FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view,
-                                          uint16_t idColumn)
-{
-    table->m_PlayerList = players;
-    table->m_iViewType = view;
-    table->m_iPage = -1;
-    table->m_SortColumns = TableSortColumns::None();
-    table->m_SortColumns.m_iIdColumn = idColumn;
-    table->m_SortColumns.m_iPosition = 1;
-    table->m_SortColumns.m_iLastName = 2;
-    table->header()->setSortIndicator(g_iRememberedSortColumn,
-                                      g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    table->customSortByColumn(table->header()->sortIndicatorSection());
+    return PlayerListContent::PositionOf(kFreeAgentContentSet, content, blind);
 }
 
 uint16_t PossibleFreeAgentsScreen::IdColumnOf(int content)
 {
-    switch (content)
-    {
-    case 0:
-        return 17;
-    case 14:
-    case 9:
-        return 16;
-    case 2:
-        return 9;
-    case 3:
-        return 14;
-    case 4:
-    case 5:
-        return 12;
-    case 6:
-    case 7:
-    case 8:
-        return 10;
-    case 10:
-        return 19;
-    case 11:
-    case 12:
-        return 17;
-    case 13:
-        return 18;
-    default:
-        return 17;
-    }
+    return PlayerListContent::IdColumnOf(content);
 }
 
 bool PossibleFreeAgentsScreen::Blind() const
 {
-    return g_pSim && g_pSim->World().m_bBlindMode;
+    return PlayerListContent::Blind();
 }
 
 void PossibleFreeAgentsScreen::BuildPage()
@@ -215,11 +110,8 @@ void PossibleFreeAgentsScreen::BuildPage()
     m_pContentBox->setGeometry(W - 162, 54, 160, 22);
     m_pContentBox->view()->setMinimumHeight(252);
     connect(m_pContentBox, &QComboBox::activated, this, &PossibleFreeAgentsScreen::TableContentSlot);
-    m_pSplitBox = new QComboBox(this);
+    m_pSplitBox = PlayerListContent::BuildSplitBox(this);
     m_pSplitBox->setGeometry(W - 324, 54, 160, 22);
-    m_pSplitBox->addItem(tr("Regular Season"), 1);
-    m_pSplitBox->addItem(tr("Playoffs"), 5);
-    m_pSplitBox->view()->setMinimumHeight(34);
     connect(m_pSplitBox, &QComboBox::activated, this, &PossibleFreeAgentsScreen::TableSplitSlot);
 
     auto* header = new Header(Qt::Horizontal, this);
@@ -260,54 +152,35 @@ void PossibleFreeAgentsScreen::updateScreen()
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);
-    if (m_usContent >= 10 && m_usContent <= 13)
-        m_pTable->m_iStatsLeagueId = league ? league->GetId() : -1;
-    if (m_usContent == 0)
-    {
-        g_iRememberedSortColumn = 1;
-        g_bRememberedSortAscending = true;
-    }
-    else if (m_usContent == 10)
-    {
-        g_iRememberedSortColumn = 6;
-        g_bRememberedSortAscending = true;
-    }
-    FillSorted(m_pTable, g_BrowsePlayers, m_usContent, m_usIdColumn);
+    PlayerListContent::ApplyOwnSort(m_usContent);
+    PlayerListContent::SortAndFill(m_pTable, g_BrowsePlayers, m_usContent, -1, league ? league->GetId() : -1);
     m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_pTable->m_PlayerList.size()));
     m_pTable->show();
 
-    ShowContentChoice(m_pContentBox, m_pSplitBox, m_usContent, m_usSplit, Blind());
+    PlayerListContent::FillBox(m_pContentBox, kFreeAgentContentSet, m_usContent, Blind());
+    // The split box reads the split the list shows, also after going back.
+    PlayerListContent::ShowSplit(m_pSplitBox, m_usSplit, m_usContent);
     if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iRow))
         m_pTable->scrollToItem(item);
 }
 
 void PossibleFreeAgentsScreen::TableContentSlot(int number)
 {
-    const int content = ContentAt(number, Blind());
-    if (content >= 0)
-        m_usContent = static_cast<uint16_t>(content);
-    g_iRememberedSortColumn = 1;
+    PlayerListContent::ChooseContent(kFreeAgentContentSet, number, m_usContent);
     updateScreen();
 }
 
 void PossibleFreeAgentsScreen::TableSplitSlot(int number)
 {
-    const int split = m_pSplitBox->itemData(number).toInt();
-    if (split != 1 && split != 5)
-        return;
-    m_usSplit = static_cast<uint16_t>(split);
-    m_pTable->m_iStatsSplit = split;
-    updateScreen();
+    if (PlayerListContent::ChooseSplit(m_pSplitBox, number, m_pTable, m_usSplit))
+        updateScreen();
 }
 
 void PossibleFreeAgentsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iRow = m_pTable->currentIndex().row();
-    if (!item)
-        return;
-    bool ok = false;
-    const int id = item->text(m_usIdColumn).toInt(&ok);
-    if (!ok || !DATABASE::GetPlayer(id))
+    const int id = PlayerListContent::RowPlayerId(item, m_usIdColumn);
+    if (id < 0)
         return;
     g_iSelectedPlayer = id;
     if (column == 0)
@@ -380,14 +253,12 @@ void PossibleFreeAgentsScreen::RemoveFromTradeList()
 
 void PossibleFreeAgentsScreen::addToShortListSlot()
 {
-    if (CPersonnel* manager = ActiveManager())
-        manager->AddToShortlist(g_iSelectedPlayer);
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
     updateScreen();
 }
 
 void PossibleFreeAgentsScreen::removeFromShortListSlot()
 {
-    if (CPersonnel* manager = ActiveManager())
-        manager->RemoveFromShortlist(g_iSelectedPlayer);
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
     updateScreen();
 }

@@ -36,16 +36,6 @@ public:
     static int PositionOf(int content, bool blind);
     // The list's hidden column with the player's index, by content code.
     static uint16_t IdColumnOf(int content);
-    // Refills a content box with the player lists' column sets, separators
-    // included, as blind mode has them; the training screen's box is the same.
-    static void FillContentBox(QComboBox* box, bool blind);
-    // Shows the content's place in the content box and the split in the split
-    // box (seen only with the statistics), without a choice signal.
-    static void ShowContentChoice(QComboBox* contentBox, QComboBox* splitBox, int content, int split,
-                                  bool blind);
-    // Fills the list with the players in a view, sorted by the remembered
-    // column and order; the rows carry the player ids in the id column.
-    static void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, uint16_t idColumn);
 
     PlayerTable* List() const { return m_pTable; }
     QComboBox* ContentBox() const { return m_pContentBox; }

@@ -280,24 +280,11 @@ void PlayerFrame::setAction(QAction* action)
 void PlayerFrame::setScout(QAction* action)
 {
     CPersonnel* scout = action ? DATABASE::GetPersonnel(action->data().toInt()) : nullptr;
-    const CTeam* club = m_Records.managersClub;
-    if (!m_pPlayer || !club)
+    if (!m_pPlayer || !m_Records.managersClub)
         return;
-    const CScoutReport* report = club->GetScoutReport(m_pPlayer);
-    if (report && report->m_usLevel == 4)
-    {
+    if (!PlayerMoves::SendScout(scout, m_pPlayer, m_Records.managersClub))
         emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."),
                                QString(), tr("Cancel"), QString());
-        return;
-    }
-    if (!scout)
-        return;
-    if (scout->m_iScoutJobActive == 0)
-        scout->AssignScoutJob(-1, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0, 0.0, 99.0, 7, true, false,
-                              false, 0, false);
-    // He goes to the front of the scout's list, once.
-    scout->m_lScoutTargets.removeAll(m_pPlayer);
-    scout->m_lScoutTargets.prepend(m_pPlayer);
 }
 
 void PlayerFrame::setRole(QAction* action)
@@ -361,7 +348,7 @@ void PlayerFrame::addToShortListSlot()
 {
     if (!m_Records.manager || !m_pPlayer)
         return;
-    m_Records.manager->AddToShortlist(m_iPlayerId);
+    PlayerMoves::SetOnShortlist(m_iPlayerId, true);
     updateScreen();
 }
 
@@ -369,7 +356,7 @@ void PlayerFrame::removeFromShortListSlot()
 {
     if (!m_Records.manager || !m_pPlayer)
         return;
-    m_Records.manager->RemoveFromShortlist(m_iPlayerId);
+    PlayerMoves::SetOnShortlist(m_iPlayerId, false);
     updateScreen();
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
@@ -146,11 +148,16 @@ int PrepareTradeOffer(const CPlayer* player, const CTeam* club)
     const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseTeamId());
     if (holder && holder->GetLeagueId() == club->GetLeagueId())
         return NewOfferFor(player, club, holder->GetId())->m_iId;
-    // His rights in the manager's league are what can be traded for.
+    // His rights in the manager's league are what can be traded for; with
+    // nobody holding them there is no partner to offer to. He is the offer's
+    // main player, so the next click finds this offer again.
+    const CTeam* rightsHolder = DATABASE::GetTeam(player->GetRightsHolder(club->GetLeagueId()));
+    if (!rightsHolder)
+        return -1;
     CTradeOffer* offer = NewOffer(club);
-    if (const CTeam* rightsHolder = DATABASE::GetTeam(player->GetRightsHolder(club->GetLeagueId())))
-        offer->m_iPartnerId = rightsHolder->GetId();
+    offer->m_iPartnerId = rightsHolder->GetId();
     offer->m_vecPartnerRights.append(player->GetId());
+    offer->m_iKeyPlayerId = player->GetId();
     return offer->m_iId;
 }
 
@@ -164,5 +171,34 @@ int PrepareTransferOffer(const CPlayer* player, const CTeam* club)
     CTradeOffer* offer = NewOfferFor(player, club, player->GetFranchiseTeamId());
     offer->m_bTrade = false;
     return offer->m_iId;
+}
+void SetOnShortlist(int player, bool on)
+{
+    CPersonnel* manager =
+        g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    if (!manager)
+        return;
+    if (on)
+        manager->AddToShortlist(player);
+    else
+        manager->RemoveFromShortlist(player);
+}
+
+bool SendScout(CPersonnel* scout, CPlayer* player, const CTeam* club)
+{
+    if (!player)
+        return true;
+    const CScoutReport* report = club ? club->GetScoutReport(player) : nullptr;
+    if (report && report->m_usLevel == 4)
+        return false;
+    if (!scout)
+        return true;
+    if (scout->m_iScoutJobActive == 0)
+        scout->AssignScoutJob(-1, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0, 0.0, 99.0, 7, true, false,
+                              false, 0, false);
+    // He goes to the front of the scout's list, once.
+    scout->m_lScoutTargets.removeAll(player);
+    scout->m_lScoutTargets.prepend(player);
+    return true;
 }
 } // namespace PlayerMoves

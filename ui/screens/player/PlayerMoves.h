@@ -55,8 +55,18 @@ bool ForeignerLimitReached(const CPlayer* player, const CTeam* club);
 
 // The trade offer about the player that the club has open, or a new one built
 // around him (his contract club in the club's league as partner, else the
-// holder of his rights there); its index. -1 without a club.
+// holder of his rights there); its index. -1 without a club, or when neither
+// a club of that league holds his contract nor one holds his rights.
 int PrepareTradeOffer(const CPlayer* player, const CTeam* club);
 // The same for buying the player from the club that holds his contract.
 int PrepareTransferOffer(const CPlayer* player, const CTeam* club);
+
+// The active manager's short list (every list page's right-click entries):
+// the player goes on it or comes off it; nothing without an active manager.
+void SetOnShortlist(int player, bool on);
+
+// Sends the scout after the player: an idle scout gets a week's general job
+// first, then the player heads his list of targets. False, and nothing done,
+// when the club already holds the deepest report on him.
+bool SendScout(CPersonnel* scout, CPlayer* player, const CTeam* club);
 } // namespace PlayerMoves

@@ -178,12 +178,23 @@ TEST_F(PlayerMoves, APlayerOfAnotherLeagueIsTradedForByHisRights)
     target->m_vLeagueRights = QVector<int>(2, -1);
     target->SetRightsHolder(major->GetId(), gamma->GetId());
     const int first = ::PlayerMoves::PrepareTradeOffer(target, alpha);
-    const int second = ::PlayerMoves::PrepareTradeOffer(target, alpha);
-    EXPECT_NE(first, second);
+    // He is the offer's main player, so a second click takes up the same offer.
+    EXPECT_EQ(::PlayerMoves::PrepareTradeOffer(target, alpha), first);
     const CTradeOffer* offer = DATABASE::GetTradeOffer(first);
+    ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->m_iPartnerId, gamma->GetId());
     EXPECT_EQ(offer->m_vecPartnerRights, QVector<int>({target->GetId()}));
-    EXPECT_EQ(offer->m_iKeyPlayerId, -1);
+    EXPECT_EQ(offer->m_iKeyPlayerId, target->GetId());
+}
+
+TEST_F(PlayerMoves, NoTradeOfferForAPlayerWhoseRightsNobodyHolds)
+{
+    CPlayer* target = AddSkater(farmTwo, "Unowned");
+    target->ClearLeagueRights();
+    target->m_vLeagueRights = QVector<int>(2, -1);
+    const int offers = g_TradeOffers.size();
+    EXPECT_EQ(::PlayerMoves::PrepareTradeOffer(target, alpha), -1);
+    EXPECT_EQ(g_TradeOffers.size(), offers) << "no empty offer is left behind";
 }
 
 TEST_F(PlayerMoves, ATransferBuysThePlayerFromHisClub)

@@ -1,0 +1,227 @@
+#include "ui/screens/team/RosterScreen.h"
+
+#include "core/league/CLeague.h"
+#include "core/sim/CSim.h"
+#include "ui/screens/team/RosterWorld.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/widgets/ContextMenu.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace roster_screen_test
+{
+class RosterScreenPage : public RosterWorld
+{
+protected:
+    RosterScreenPage()
+    {
+        skater = AddPlayer(QStringLiteral("Skater"), CPlayer::PosCentre, clubs[0]);
+        goalie = AddPlayer(QStringLiteral("Goalie"), CPlayer::PosGoalie, clubs[0]);
+        injured = AddPlayer(QStringLiteral("Injured"), CPlayer::PosLeftWing, clubs[0]);
+        injured->m_iRosterStatus = 1;
+        injured->m_iInjuryId = 0;
+        reserve = AddPlayer(QStringLiteral("Reserve"), CPlayer::PosLeftDefence, clubs[0]);
+        reserve->m_iRosterStatus = 3;
+        farmed = AddPlayer(QStringLiteral("Farmed"), CPlayer::PosRightWing, farms[0]);
+        farmed->SetFranchiseTeamId(clubs[0]->m_iId);
+        other = AddPlayer(QStringLiteral("Other"), CPlayer::PosCentre, clubs[1]);
+    }
+
+    CPlayer* skater = nullptr;
+    CPlayer* goalie = nullptr;
+    CPlayer* injured = nullptr;
+    CPlayer* reserve = nullptr;
+    CPlayer* farmed = nullptr;
+    CPlayer* other = nullptr;
+};
+
+struct ListCase
+{
+    const char* name;
+    int list; // -100: the first farm club's index
+    int rows;
+    int tab; // the tab drawn down
+};
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RosterScreenLists : public RosterScreenPage, public ::testing::WithParamInterface<ListCase>
+{
+};
+
+TEST_P(RosterScreenLists, ShowTheListsRowsWithItsTabDown)
+{
+    const ListCase& c = GetParam();
+    const int list = c.list == -100 ? farms[0]->m_iId : c.list;
+    RosterScreen screen(nullptr, list);
+    EXPECT_EQ(screen.ListCode(), list);
+    EXPECT_EQ(screen.List()->topLevelItemCount(), c.rows);
+    for (int t = 0; t < RosterScreen::SubTabCount; ++t)
+        EXPECT_EQ(screen.Tab(RosterScreen::SubTab(t))->isDown(), t == c.tab) << "tab " << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RosterScreenLists,
+                         ::testing::Values(ListCase{"ActiveRoster", -1, 2, RosterScreen::TabActiveRoster},
+                                           ListCase{"Organisation", -2, 5, RosterScreen::TabContractMax},
+                                           ListCase{"InjuryList", -3, 1, RosterScreen::TabInjuryList},
+                                           ListCase{"ReserveList", -9, 1, RosterScreen::TabFirstMinor},
+                                           ListCase{"Rights", -11, 5, RosterScreen::TabProtectedList},
+                                           ListCase{"ShortList", -15, 0, RosterScreen::TabShortList},
+                                           ListCase{"FirstFarmClub", -100, 1, RosterScreen::TabFirstMinor},
+                                           ListCase{"Designated", -6, 0, RosterScreen::SubTabCount}),
+                         [](const ::testing::TestParamInfo<ListCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(RosterScreenPage, TheFarmTabsNameTheAffiliatesOrTheReserveList)
+{
+    RosterScreen screen(nullptr);
+    EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("FARM E (FL)"));
+    EXPECT_EQ(screen.Tab(RosterScreen::TabSecondMinor)->text(), QStringLiteral("FARM F (FL)"));
+    EXPECT_FALSE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
+
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    screen.updateScreen();
+    EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("RESERVE LIST"));
+    EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
+    screen.setMinorAffiliation();
+    EXPECT_EQ(screen.ListCode(), RosterScreen::ListReserve);
+}
+
+TEST_F(RosterScreenPage, AFarmListFollowsTheClubOrFallsBackToTheActiveRoster)
+{
+    RosterScreen screen(nullptr);
+    screen.setMinorAffiliationTwo();
+    EXPECT_EQ(screen.ListCode(), farms[1]->m_iId);
+    EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isDown());
+    // Club B has no farm clubs: its second tab has no list.
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    screen.updateScreen();
+    EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
+    EXPECT_TRUE(screen.Tab(RosterScreen::TabActiveRoster)->isDown());
+}
+
+TEST_F(RosterScreenPage, AnotherClubHasNoShortListAndItsSetUpNeedsTheCommissioner)
+{
+    RosterScreen screen(nullptr, RosterScreen::ListShortList);
+    EXPECT_TRUE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
+    EXPECT_TRUE(screen.SetupButton()->isEnabled());
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    screen.updateScreen();
+    EXPECT_FALSE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
+    EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
+    EXPECT_FALSE(screen.SetupButton()->isEnabled());
+}
+
+TEST_F(RosterScreenPage, TheTradeBlockTabFollowsTheRulesAtEveryRebuild)
+{
+    rules->m_bTrading = false;
+    rules->m_bBuyPlayers = false;
+    RosterScreen screen(nullptr);
+    EXPECT_FALSE(screen.Tab(RosterScreen::TabTradeBlock)->isEnabled());
+    rules->m_bBuyPlayers = true;
+    screen.updateScreen();
+    EXPECT_TRUE(screen.Tab(RosterScreen::TabTradeBlock)->isEnabled());
+}
+
+struct HeaderCase
+{
+    const char* name;
+    int list; // -100: the first farm club
+    bool exemption;
+    const char* start; // what the line begins with
+};
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RosterScreenHeaderLine : public RosterScreenPage, public ::testing::WithParamInterface<HeaderCase>
+{
+};
+
+TEST_P(RosterScreenHeaderLine, HasTheFormOfTheList)
+{
+    const HeaderCase& c = GetParam();
+    rules->m_bRosterLimitRule = c.exemption;
+    farmRules->m_bRosterLimitRule = c.exemption;
+    skater->m_bDressed = true;
+    RosterScreen screen(nullptr, c.list == -100 ? farms[0]->m_iId : c.list);
+    EXPECT_TRUE(screen.HeaderLine().startsWith(QLatin1String(c.start))) << screen.HeaderLine().toStdString();
+    EXPECT_EQ(screen.NumberLabel()->text(), screen.HeaderLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RosterScreenHeaderLine,
+    ::testing::Values(
+        HeaderCase{"ActiveRoster", -1, false, "Number of players: 2 / 23 (Dressed: 1)  -   Salary: "},
+        HeaderCase{"ActiveRosterExempt", -1, true, "Number of players: 2 - Active Roster: "},
+        HeaderCase{"FarmClub", -100, false, "Number of players: 1 / 25 (Dressed: 0)  -   Salary: "},
+        HeaderCase{"FarmClubExempt", -100, true, "Number of players: 1 - Active Roster: "},
+        HeaderCase{"Organisation", -2, false, "Number of players: 5 / 50 (Dressed: 1)"},
+        HeaderCase{"Rights", -11, false, "Number of players: 5 / 90 (Dressed: 1)"},
+        HeaderCase{"InjuryList", -3, false, "Number of players: 1 / - (Dressed: 0)"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
+{
+    AddPlayer(QStringLiteral("Tryout"), CPlayer::PosCentre, clubs[0], 1, CContract::KindTryout);
+    RosterScreen screen(nullptr, RosterScreen::ListContracts);
+    EXPECT_EQ(screen.List()->topLevelItemCount(), 6);
+    EXPECT_TRUE(screen.HeaderLine().startsWith(QStringLiteral("Number of players: 5 / 50")));
+}
+
+TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
+{
+    {
+        RosterScreen screen(nullptr);
+        screen.TableContentSlot(9); // "Physical Ratings" in normal mode
+        EXPECT_EQ(screen.Content(), 6);
+    }
+    m_Date.World().m_bBlindMode = true;
+    RosterScreen restored(g_History[g_iHistoryCount - 1], nullptr);
+    EXPECT_EQ(restored.Content(), 0);
+    EXPECT_EQ(restored.ContentBox()->currentIndex(), 0);
+}
+
+TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
+{
+    RosterScreen screen(nullptr);
+    g_iRememberedSortColumn = 4;
+    screen.TableSplitSlot(1);
+    EXPECT_EQ(g_iRememberedSortColumn, 4);
+    screen.TableContentSlot(1);
+    EXPECT_EQ(screen.Content(), 14);
+    EXPECT_EQ(g_iRememberedSortColumn, 1);
+    EXPECT_TRUE(screen.SplitBox()->isHidden());
+    screen.TableContentSlot(14); // "Skater Stats 1"
+    EXPECT_EQ(screen.Content(), 10);
+    EXPECT_FALSE(screen.SplitBox()->isHidden());
+}
+
+TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
+{
+    RosterScreen screen(nullptr);
+    QSignalSpy opened(&screen, &RosterScreen::openPlayerInfoScreen);
+    QTreeWidgetItem* row = screen.List()->topLevelItem(1);
+    screen.OpenPlayerSlot(row, 0);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(DATABASE::GetPlayer(g_iSelectedPlayer), screen.List()->m_PlayerList.at(1));
+    EXPECT_EQ(g_BrowsePlayers, screen.List()->m_PlayerList);
+    screen.OpenPlayerSlot(nullptr, 0);
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
+{
+    RosterScreen screen(nullptr);
+    EXPECT_FALSE(screen.grab().isNull());
+    g_iCurrentTeamId = clubs[3]->m_iId;
+    screen.updateScreen();
+    EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(screen.grab().isNull());
+}
+} // namespace roster_screen_test

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/screens/team/LeagueClubListScreen.h"
+
+class CDraft;
+class CPlayer;
+class PlayerFilter;
+class QLabel;
+
+// PROTECTION LIST: before an expansion draft a club of the selected league
+// protects players up to the draft's limits. The upper list holds the
+// protected players, the lower one the rest of the organisation; once the
+// draft has begun a club that lost a player may protect one more, each after
+// a question.
+class ProtectPlayersScreen : public LeagueClubListScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 39;
+
+    // The draft's protection schemes, chosen by its first set of limits.
+    enum class Scheme
+    {
+        Total,          // one limit for all players
+        GoaliesSkaters, // goalies and skaters apart
+        GoaliesDefenceForwards,
+    };
+    struct Limits
+    {
+        int goalies = 0;
+        int skaters = 0;
+        int defence = 0;
+        int forwards = 0;
+    };
+    struct Counts
+    {
+        int goalies = 0;
+        int defence = 0;
+        int forwards = 0;
+    };
+
+    ProtectPlayersScreen(QWidget* parent, int argument = -1);
+    ProtectPlayersScreen(const HistoryEntry& entry, QWidget* parent);
+    ~ProtectPlayersScreen() override;
+
+    static Scheme SchemeOf(const CDraft& draft);
+    static Limits FirstSet(const CDraft& draft);
+    static Limits SecondSet(const CDraft& draft);
+    // The club's protected players by best position.
+    static Counts Count(const CTeam& club);
+    // The caption for the counts against the set in force.
+    static QString Caption(Scheme scheme, const Counts& counts, const Limits& limits);
+
+    bool Reprotecting() const { return m_bReprotect; }
+    QLabel* CaptionLabel() const { return m_pCaption; }
+    PlayerTable* ProtectedList() const { return m_pUpper; }
+    PlayerTable* OtherList() const { return m_pLower; }
+    QComboBox* ClubBox() const { return m_pClubBox; }
+    QMenu* BuildContextMenu() override;
+
+public slots:
+    void updateScreen() override;
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerSlotTwo(QTreeWidgetItem* item, int column);
+    void SetActiveFilter(int number);
+    void TableSplitSlot(int number);
+    void SetActiveTeam(int number);
+    void ProtectPlayerSlot();
+    void UnprotectPlayerSlot();
+    void AskAssistant();
+    void FinalizeProtection();
+
+private:
+    void BuildLayout();
+    CDraft* FindDraft() const;
+    void FillClubBox();
+
+    PlayerTable* m_pUpper = nullptr;
+    PlayerTable* m_pLower = nullptr;
+    QLabel* m_pCaption = nullptr;
+    QComboBox* m_pClubBox = nullptr;
+    PlayerFilter* m_pFilter = nullptr;
+    CDraft* m_pDraft = nullptr;
+    bool m_bReprotect = false;
+};
