@@ -98,7 +98,7 @@ bool CTeam::KiOfferForNeed(CPlayer* player, int need, int& foreignRoom, int& mon
     demand = -1;
     CLeague* league = GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!player || !league || !rules)
+    if (!player || !league || !rules || need < 0 || need >= GetNeedCount())
         return false;
     const bool foreigner = league->IsPlayerForeigner(player, this);
     const uint16_t limit = rules->GetMaxForeignDressed(this);

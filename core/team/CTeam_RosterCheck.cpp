@@ -392,7 +392,7 @@ void CTeam::KiFitPayrollToCap()
     }
     std::stable_sort(players.begin(), players.end(), ComparePlayerOverallDesc);
     const int cap = rules->GetSalaryCap();
-    qint64 excess = total + 2LL * league->m_aiValueLevels[CLeague::LevelAverage] - cap;
+    qint64 excess = total + 2LL * league->m_aiContractBasis[2] - cap;
     if (cap > 0 && excess > 0)
     {
         excess = static_cast<qint64>(std::trunc(excess * 1.05));

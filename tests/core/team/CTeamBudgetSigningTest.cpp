@@ -125,3 +125,40 @@ TEST_F(CTeamBudgetSigning, ASkaterDepthNeedWithoutOffersWidensToAnySkater)
     EXPECT_EQ(m_pClub->GetNeedValue(2, 0), CPlayer::PosCentre);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CTeamBudgetSigning, AnOfferBelowTheDemandIsWithdrawnAndItsNeedReopens)
+{
+    m_pClub->AddNeed(CPlayer::PosCentre, 2);
+    int foreignRoom = 99;
+    int money = 40000000;
+    int capMoney = 999999999;
+    int demand = 0;
+    m_pAgent->m_lLeagueDemands = {1000000};
+    ASSERT_TRUE(m_pClub->KiOfferForNeed(m_pAgent, 0, foreignRoom, money, capMoney, demand));
+    CContract* offer = m_pAgent->GetContractAt(uint16_t(m_pClub->GetContractOffer(m_pAgent->m_iId)));
+    offer->m_iAskedSalary = offer->GetFirstYearSalary() + 500000;
+    const int places = m_pClub->m_iFreeContractSlots;
+    m_pClub->KiReviewContractOffers();
+    EXPECT_EQ(offer->m_iStatus, CContract::StatusWithdrawn);
+    EXPECT_EQ(m_pClub->m_iFreeContractSlots, places + 1);
+    EXPECT_EQ(m_pClub->FindNeed(CPlayer::PosCentre, 2), 0) << "the need is open again";
+}
+
+TEST_F(CTeamBudgetSigning, AnOfferAboveTheDemandStands)
+{
+    m_pClub->AddNeed(CPlayer::PosCentre, 2);
+    int foreignRoom = 99;
+    int money = 40000000;
+    int capMoney = 999999999;
+    int demand = 0;
+    m_pAgent->m_lLeagueDemands = {1000000};
+    ASSERT_TRUE(m_pClub->KiOfferForNeed(m_pAgent, 0, foreignRoom, money, capMoney, demand));
+    CContract* offer = m_pAgent->GetContractAt(uint16_t(m_pClub->GetContractOffer(m_pAgent->m_iId)));
+    offer->m_iAskedSalary = offer->GetFirstYearSalary() - 100000;
+    m_pClub->KiReviewContractOffers();
+    EXPECT_TRUE(HasOffer());
+    EXPECT_EQ(m_pClub->GetNeedValue(0, 1), 2 + CTeam::kNeedOfferMark);
+}
+} // namespace

@@ -93,3 +93,36 @@ TEST_F(CTeamOrganisationFit, TheCapCutStopsAboveTheMinimumSalary)
         EXPECT_EQ(SalariesOf(p), (QList<int>{540000, 540000, 540000})) << p->m_iId;
 }
 } // namespace
+
+namespace
+{
+// Room for two average salaries under the cap: the best players' cap hits
+// are cut by a tenth until the excess (and a twentieth more) is gone.
+TEST_F(CTeamOrganisationFit, FittingThePayrollToTheCapCutsTheBestFirst)
+{
+    m_pRules->m_iSalaryCap = 14600000;
+    m_pLeague->m_aiContractBasis[2] = 1000000;
+    Fill(2, 7, 13); // 22 cap hits of 600,000, the weakest first
+    CContract* next = g_Players.at(5)->AppendContract();
+    next->m_iStatus = CContract::StatusNext;
+    next->m_iContractTeamId = m_pClub->m_iId;
+    m_pClub->KiFitPayrollToCap();
+    int cut = 0;
+    for (const CPlayer* p : g_Players)
+    {
+        const CContract* c = p->GetContract();
+        if (c->GetYearSalary(0, 0) == 540000)
+        {
+            ++cut;
+            EXPECT_EQ(c->m_iFixedCapHit, 540000);
+            EXPECT_EQ(SalariesOf(p), (QList<int>{540000, 540000, 540000}));
+        }
+        else
+            EXPECT_EQ(SalariesOf(p), (QList<int>{600000, 600000, 600000}));
+    }
+    EXPECT_EQ(cut, 11);
+    EXPECT_EQ(g_Players.at(g_Players.size() - 1)->GetContract()->m_iFixedCapHit, 540000) << "the best is cut";
+    EXPECT_EQ(g_Players.at(0)->GetContract()->m_iFixedCapHit, 0) << "the weakest is not";
+    EXPECT_EQ(next->m_iStatus, CContract::StatusEnded) << "next season's contracts end under a cap";
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include "tests/core/team/RosterTestSupport.h"
 
+#include <ostream>
+
 namespace
 {
 // The club has a farm club and money enough for any promotion; its young
@@ -38,6 +40,11 @@ struct LoanCase
     bool fullyManaged;
     const char* text; // none: no transaction
 };
+
+void PrintTo(const LoanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CTeamProspectMovesLoans : public CTeamProspectMoves, public ::testing::WithParamInterface<LoanCase>
 {
