@@ -732,11 +732,12 @@ public:
     uint16_t CountOverAgeContracts(bool nextSeason) const;
 
     // --- The computer's roster check and organisation fit (CTeam_RosterCheck.cpp) ---
-    // Fits the organisation to the league's rules: the weakest foreigners
-    // beyond the roster's foreigner limit are released, then the weakest
-    // players beyond the active-roster limit go to the reserve list.
-    // releaseWithCompensation: released players are owed their compensation.
-    void KiFitOrganisationRoster(bool releaseWithCompensation);
+    // Fits the organisation to the league's rules: foreigners and players
+    // outside the ages let go, short positions filled from the affiliate or
+    // with new players, the active-roster excess moved out, contracts fitted
+    // to the salary rules, cap and floor, and the contract maximum. rosterOnly:
+    // only the active-roster excess.
+    void KiFitOrganisationRoster(bool rosterOnly);
     // The computer's roster check of the club: surplus foreigners and goalies
     // leave the active roster, the cap is relieved, short positions are
     // filled by call-ups, signings and tryouts, a roster over its maximum
@@ -745,6 +746,85 @@ public:
     // anything changed, the checks of its affiliates. Every count and money
     // value it reads comes from the club's own indexes.
     void KiCheckRoster();
+
+    // Cuts the cap hits of the organisation's contracts, best players first and
+    // never to or below the minimum salary, until the club has room under the
+    // cap for two average salaries; next season's contracts then end.
+    void KiFitPayrollToCap();
+
+    // --- Roster needs and the signing shortlist (CTeam_RosterNeeds.cpp) ---
+    // The needs are (position code, level) pairs in m_lRosterNeeds: positions
+    // 0 goalie .. 5 right wing, -1 any skater; level 0 depth, 1 the first depth
+    // need of an empty list, 2 quality; an open offer for a need adds 98.
+    static constexpr int kNeedOfferMark = 98;
+    int GetNeedCount() const { return static_cast<int>(m_lRosterNeeds.size() / 2); }
+    // Column 0 the position, 1 the level of need i; -1 outside the list.
+    int GetNeedValue(int need, int column) const { return m_lRosterNeeds.value(2 * need + column, -1); }
+    void AddNeed(int position, int level);
+    void ClearNeeds();
+    // Promotes organisation players who are better than the weakest active
+    // player at their position, within the cap (up to maxCandidates of them).
+    void KiPromotePlayers(int maxCandidates);
+    // Promotions first, then the needs from the league's numbers, the weak
+    // spots, the first affiliate's shortages or depth targets, and the
+    // shortlist of free agents the club could afford.
+    void KiBuildRosterNeeds();
+
+    // --- Signing within the budget (CTeam_BudgetSigning.cpp) ---
+    // The watch list holds (player id, amount, countdown) triples in m_lTriples.
+    static constexpr int kWatchDays = 4;
+    // The first need without an open offer of at least the level that the
+    // position fills (a defence need takes either side, an any-skater need any
+    // skater); -1 none.
+    int FindNeed(int position, int level) const;
+    // One offer to the player for need `need`, within the money; demand gets
+    // what the offer was measured against (-1: he will not sign in the league).
+    bool KiOfferForNeed(CPlayer* player, int need, int& foreignRoom, int& money, int& capMoney, int& demand);
+    // The day's signings: the watch list, then three passes over the
+    // shortlist, while the club can still add `places` contracts.
+    void KiSignPlayers(int places);
+    // Renews or withdraws the club's open offers to free agents.
+    void KiReviewContractOffers();
+    void AddToWatchList(int playerId, int amount);
+    void RemoveFromWatchList(int playerId);
+    // The six position marks (G, LD, RD, LW, C, RW) from the active roster:
+    // 1 normal, 2 strong, 0 weak or out of the normal group size.
+    void UpdatePositionMarks();
+
+    // --- Junior and loan returns, prospect moves (CTeam_ProspectMoves.cpp) ---
+    // His overall rating reaches the league's blended minimum for his group.
+    bool IsReadyForPromotion(const CPlayer* player) const;
+    // At the season's turn: the club's players lent outside the organisation come home.
+    void RecallLoanedPlayers();
+    // Ready young players from the first affiliate and the reserve list take
+    // free places, or one replaces a clearly weaker roster player.
+    void KiPromoteYoungPlayers();
+    // Young players idle at the first affiliate go down to the second.
+    void KiSendIdleProspectsDown();
+
+    // --- Trading block (CTeam_TradingBlock.cpp) ---
+    // Rebuilds the club's part of its league's trading block: up to six
+    // players it can spare.
+    void KiUpdateTradingBlock();
+    void ClearTradingBlock();
+    void AddToTradingBlock(int playerId);
+    // The position mark of the position (0..5) says strong.
+    bool IsStrongAt(int position) const;
+
+    // --- The computer's draft pick and the draft list (CTeam_DraftPick.cpp) ---
+    // The computer's pick in the draft, by its kind; no pick when nothing fits.
+    void KiMakeDraftPick(int draft);
+    // Takes the first player of the club's draft list still in the pool.
+    bool DraftFromList(CDraft* draft);
+    bool IsOnDraftList(const CPlayer* player) const;
+    // Moves (or puts) the player to the place, counted from 1.
+    void MoveInDraftList(CPlayer* player, int position);
+    // Takes the player off the draft list when the club drafts in the draft.
+    void RemoveFromDraftList(const CPlayer* player, const CDraft* draft);
+    // 1.0 down to 0.5 for every player of the position drafted this season.
+    double GetDraftNeedFactor(int position) const;
+    // A human-run club's best scout looks at a newly acquired player.
+    void ScoutNewPlayer(CPlayer* player, int updates);
 
     // --- Club picks and small roster operations (CTeam_ClubQueries.cpp) ---
     // The organisation pool: the franchise roster, then the players of its
@@ -1042,6 +1122,9 @@ public:
     // The player whose league rights the club holds and whose potential it
     // rates highest (excludeOwn: not one it already has under contract).
     CPlayer* GetBestRightsPlayer(bool excludeOwn) const;
+    // The rights player of lowest potential as the club sees him (otherOnly:
+    // of other organisations); null when none.
+    CPlayer* GetWeakestRightsPlayer(bool otherOnly) const;
 
     // --- Release (CTeam_Release.cpp) ---
     // The club lets the player go (CPlayer::Release): his contracts end, he

@@ -263,7 +263,11 @@ void CTeam::SignRightsPlayers()
                 SignPlayerToContract(p);
             else
             {
+                // A quality need at his position heads the needs, and he the
+                // shortlist: the computer's signing makes him its offer.
+                m_lRosterNeeds.prepend(2);
                 m_lRosterNeeds.prepend(p->GetBestPosition());
+                m_iRosterNeedCount = static_cast<uint16_t>(GetNeedCount());
                 m_lKiRosterNeedPlayers.prepend(p);
             }
         }

@@ -171,3 +171,21 @@ CPlayer* CTeam::GetBestRightsPlayer(bool excludeOwn) const
                      { return ComparePlayerPotentialSeenByDesc(this, a, b); });
     return candidates.first();
 }
+
+CPlayer* CTeam::GetWeakestRightsPlayer(bool otherOnly) const
+{
+    QList<CPlayer*> candidates;
+    for (CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired || p->GetRightsHolder(m_iLeagueId) != m_iId)
+            continue;
+        if (otherOnly && p->GetFranchiseTeamId() == m_iId)
+            continue;
+        p->m_dRankingScore = p->GetPotentialAsSeenBy(this, nullptr);
+        candidates.append(p);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerRankingScoreAsc);
+    return candidates.first();
+}

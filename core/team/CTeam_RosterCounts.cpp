@@ -211,6 +211,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
     m_iFreeContractSlots = maximum > 0 && maximum < 99 ? maximum - int(CountContractedPlayers(false)) : 999;
     if (counted > 0)
         m_iAverageOverall = static_cast<uint16_t>(overallSum / counted);
+    UpdatePositionMarks();
 }
 
 bool CTeam::IsRosterComplete()

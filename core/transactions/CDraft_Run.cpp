@@ -138,6 +138,8 @@ void CDraft::FinishDraft()
             team->m_lProtectedList.clear();
             if (PersonnelHooks().checkRoster)
                 PersonnelHooks().checkRoster(team);
+            if (const CLeague* league = team->GetLeague(); league && league->IsFullyManaged())
+                team->KiBuildRosterNeeds();
             team->m_lDraftList.clear();
         }
 }

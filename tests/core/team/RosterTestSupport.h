@@ -2,6 +2,7 @@
 
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"
+#include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
@@ -97,6 +98,19 @@ public: // the scenario tables reach the fixture
             Add(m_pClub, m_pClub, i % 2 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence, ability);
         for (int i = 0; i < forwards; ++i, ability += 0.1)
             Add(m_pClub, m_pClub, CPlayer::PosLeftWing + i % 3, ability);
+    }
+
+    // The league counts foreigners by the club's region, which holds nation 0
+    // only, and lets a club dress `limit` of them; nation 1 is foreign.
+    void UseRegionForeigners(uint16_t limit)
+    {
+        CNation* home = m_World.AddNation(0);
+        m_World.AddNation(1);
+        CRegion* region = m_World.AddRegion(0);
+        region->m_lNations.append(home);
+        m_pLeague->m_bRegionForeigners = true;
+        m_pClub->m_iRegionId = region->m_iId;
+        m_pRules->m_iMaxForeignPlayers = limit;
     }
 
     // The transactions of the league with the text, in order.

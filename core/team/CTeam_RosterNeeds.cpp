@@ -1,0 +1,293 @@
+// What a computer club is looking for: organisation players good enough for
+// the active roster are promoted first; then the needs by position and
+// level, and the shortlist of free agents the club could afford.
+#include "core/team/CTeam.h"
+
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/news/RosterNews.h"
+#include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+
+#include <algorithm>
+
+namespace TeamRosterNeedsLocal
+{
+constexpr int kPromotedKind = 10;
+constexpr uint16_t kPromotionHappiness = 25;
+
+// Defence and forward counts by side and position.
+struct Sides
+{
+    int left = 0;  // left defence
+    int right = 0; // right defence
+    int lw = 0;
+    int c = 0;
+    int rw = 0;
+};
+
+Sides CountSides(const CTeam& team)
+{
+    Sides s;
+    for (const CPlayer* p : team.m_lDefenceRoster)
+        ++(p->GetBestPosition() == CPlayer::PosLeftDefence ? s.left : s.right);
+    for (const CPlayer* p : team.m_lForwardRoster)
+    {
+        const int best = p->GetBestPosition();
+        ++(best == CPlayer::PosLeftWing ? s.lw : best == CPlayer::PosRightWing ? s.rw : s.c);
+    }
+    return s;
+}
+
+// The defence side of the next missing defenceman: left while there are
+// fewer left than right; the chosen side counts him.
+int NextDefenceSide(Sides& s)
+{
+    if (s.left < s.right)
+    {
+        ++s.left;
+        return CPlayer::PosLeftDefence;
+    }
+    ++s.right;
+    return CPlayer::PosRightDefence;
+}
+
+// The forward position with the strictly smallest count; with no single
+// smallest one a draw decides. The chosen position counts him.
+int NextForwardPosition(Sides& s)
+{
+    int position;
+    if (s.rw < s.lw && s.rw < s.c)
+        position = CPlayer::PosRightWing;
+    else if (s.lw < s.rw && s.lw < s.c)
+        position = CPlayer::PosLeftWing;
+    else if (s.c < s.lw && s.c < s.rw)
+        position = CPlayer::PosCentre;
+    else
+    {
+        const double r = g_Random.NextReal();
+        position = r <= 0.33 ? CPlayer::PosLeftWing : r <= 0.66 ? CPlayer::PosRightWing : CPlayer::PosCentre;
+    }
+    ++(position == CPlayer::PosLeftWing ? s.lw : position == CPlayer::PosRightWing ? s.rw : s.c);
+    return position;
+}
+} // namespace TeamRosterNeedsLocal
+
+void CTeam::AddNeed(int position, int level)
+{
+    m_lRosterNeeds.append(position);
+    m_lRosterNeeds.append(level);
+    m_iRosterNeedCount = static_cast<uint16_t>(GetNeedCount());
+}
+
+void CTeam::ClearNeeds()
+{
+    m_lRosterNeeds.clear();
+    m_iRosterNeedCount = 0;
+}
+
+void CTeam::KiPromotePlayers(int maxCandidates)
+{
+    using namespace TeamRosterNeedsLocal;
+    CLeague* league = GetLeague();
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!league || !rules)
+        return;
+
+    // The overall rating of the weakest active player at each best position.
+    QList<CPlayer*> active;
+    for (const int id : m_vPlayingIds)
+        if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == 0)
+            active.append(p);
+    std::stable_sort(active.begin(), active.end(), ComparePlayerOverallAsc);
+    int weakest[6] = {-1, -1, -1, -1, -1, -1};
+    for (const CPlayer* p : std::as_const(active))
+    {
+        const int best = p->GetBestPosition();
+        if (best >= 0 && best < 6 && weakest[best] < 0)
+            weakest[best] = p->m_iOverall;
+        if (std::all_of(std::begin(weakest), std::end(weakest), [](int w) { return w < 0; }))
+            break;
+    }
+
+    QList<CPlayer*> candidates;
+    for (const int id : m_vOrganisationIds)
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
+        if (!p || p->m_bRetired || p->GetFranchiseTeamId() != m_iId)
+            continue;
+        if (p->GetTeamId() == m_iId && p->GetRosterStatus() != 3)
+            continue;
+        const int best = p->GetBestPosition();
+        const int bar = best >= 0 && best < 6 ? std::max(weakest[best], 0) : 0;
+        if (p->m_iOverall <= bar ||
+            p->m_iOverall <
+                league->GetAverageLevelForPosition(static_cast<uint16_t>(std::max(best, 0)), true) ||
+            !CanAddPlayer(p))
+            continue;
+        candidates.append(p);
+    }
+    // Without a cap the club's money for the season decides, as it does for
+    // every other signing of a club without a cap.
+    const int cap = rules->GetSalaryCap();
+    const qint64 money = cap > 0 ? qint64(cap) - GetPayroll(true, true) - GetPlayerCompensation()
+                                 : qint64(GetAvailableMoney(true));
+    qint64 promoted = 0;
+    for (int i = 0; i < candidates.size() && i < maxCandidates; ++i)
+    {
+        CPlayer* p = candidates.at(i);
+        const int cost = p->GetSendDownCapChange(true);
+        CTeam* from = DATABASE::GetTeam(p->GetTeamId());
+        if (p->IsWaiverEligible() || cost + promoted >= money || !from)
+            continue;
+        from->RemoveFromLines(p->m_iId);
+        if (from->m_bHumanManaged)
+        {
+            from->m_iLastCalledUpId = p->m_iId;
+            PostCalledUpNews(p, from);
+            p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
+        }
+        league->AddTransaction(p->m_iId, from->m_iId, kPromotedKind, m_iId,
+                               QStringLiteral("Player Promoted"));
+        p->SetTeamId(m_iId);
+        p->AssignJerseyNumber(false);
+        p->m_iRosterStatus = 0;
+        AssignTeamRoles(p->m_iId);
+        promoted += cost;
+    }
+}
+
+void CTeam::KiBuildRosterNeeds()
+{
+    using namespace TeamRosterNeedsLocal;
+    CLeague* league = GetLeague();
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!league || !rules)
+        return;
+    KiPromotePlayers(99);
+    UpdateRosterCounts(true);
+    ClearNeeds();
+
+    Sides own = CountSides(*this);
+    const int goalieShort = league->m_aiMinRoster[0] - static_cast<int>(m_lGoalieRoster.size());
+    const int defenceShort = league->m_aiMinRoster[1] - static_cast<int>(m_lDefenceRoster.size());
+    const int forwardShort = league->m_aiMinRoster[2] - static_cast<int>(m_lForwardRoster.size());
+    const bool isFarm = HasAffiliates();
+    const int skaterLevel = isFarm ? 0 : 2;
+
+    if (goalieShort > 0)
+    {
+        int covered;
+        if (m_lGoalieRoster.isEmpty())
+        {
+            AddNeed(CPlayer::PosGoalie, 2);
+            AddNeed(CPlayer::PosGoalie, 0);
+            covered = 2;
+        }
+        else
+        {
+            const bool weak = m_lGoalieRoster.first()->m_iOverall < league->GetGoodLevelForPosition(0, false);
+            AddNeed(CPlayer::PosGoalie, weak ? 2 : 0);
+            covered = 1;
+        }
+        for (int i = covered; i < goalieShort; ++i)
+            AddNeed(CPlayer::PosGoalie, 0);
+    }
+    if (defenceShort > 0)
+    {
+        std::stable_sort(m_lDefenceRoster.begin(), m_lDefenceRoster.end(), ComparePlayerOverallDesc);
+        for (int i = 0; i < defenceShort; ++i)
+            AddNeed(NextDefenceSide(own), skaterLevel);
+    }
+    if (forwardShort > 0)
+    {
+        std::stable_sort(m_lForwardRoster.begin(), m_lForwardRoster.end(), ComparePlayerOverallDesc);
+        for (int i = 0; i < forwardShort; ++i)
+            AddNeed(NextForwardPosition(own), skaterLevel);
+    }
+
+    if (!isFarm)
+    {
+        if (GetNeedCount() < 6)
+        {
+            QList<CPlayer*> skaters = m_lDefenceRoster + m_lForwardRoster;
+            std::stable_sort(skaters.begin(), skaters.end(), ComparePlayerOverallAsc);
+            for (const CPlayer* p : std::as_const(skaters))
+            {
+                if (p->m_iOverall >= league->m_aiValueLevels[CLeague::LevelAverage])
+                    break;
+                AddNeed(p->GetBestPosition(), 2);
+                if (GetNeedCount() > 5)
+                    break;
+            }
+        }
+        CTeam* farm = DATABASE::GetTeam(GetAffiliate(1));
+        const CLeague* farmLeague = farm ? farm->GetLeague() : nullptr;
+        if (farm && farmLeague)
+        {
+            farm->UpdateRosterCounts(false);
+            Sides theirs = CountSides(*farm);
+            if (farmLeague->m_aiMinRoster[0] > farm->m_lGoalieRoster.size())
+            {
+                AddNeed(CPlayer::PosGoalie, 0);
+                if (farm->m_lGoalieRoster.isEmpty())
+                    AddNeed(CPlayer::PosGoalie, 0);
+            }
+            for (int i = static_cast<int>(farm->m_lDefenceRoster.size()); i < farmLeague->m_aiMinRoster[1];
+                 ++i)
+                AddNeed(NextDefenceSide(theirs), 0);
+            for (int i = static_cast<int>(farm->m_lForwardRoster.size()); i < farmLeague->m_aiMinRoster[2];
+                 ++i)
+                AddNeed(NextForwardPosition(theirs), 0);
+        }
+        else if (!farm && GetNeedCount() < 12)
+        {
+            // Depth for a club without a farm club: four defencemen a side and
+            // five players at each forward position.
+            const std::pair<int*, int> targets[] = {{&own.left, CPlayer::PosLeftDefence},
+                                                    {&own.right, CPlayer::PosRightDefence},
+                                                    {&own.lw, CPlayer::PosLeftWing},
+                                                    {&own.rw, CPlayer::PosRightWing},
+                                                    {&own.c, CPlayer::PosCentre}};
+            for (const auto& [count, position] : targets)
+                for (int i = *count; i < (position <= CPlayer::PosRightDefence ? 4 : 5); ++i)
+                    AddNeed(position, GetNeedCount() == 0 ? 1 : 0);
+        }
+    }
+
+    // The shortlist: free agents the club may sign, best first as it sees them.
+    m_lKiRosterNeedPlayers.clear();
+    HelperOrDefault().BuildPlayerList(-18, m_iId, 0, false);
+    QList<CPlayer*> freeAgents = g_WorkPlayers;
+    const uint16_t penalty = GetHomeNationPreference();
+    for (CPlayer* p : std::as_const(freeAgents))
+    {
+        double value = p->GetAbilityAsSeenBy(this, nullptr);
+        if (penalty > 0 && league->IsPlayerForeigner(p, this))
+            value -= value * (penalty * 5) / 100.0;
+        p->m_dRankingScore = value;
+    }
+    std::stable_sort(freeAgents.begin(), freeAgents.end(), ComparePlayerRankingScoreDesc);
+    KiUpdateOfferSheetReadiness();
+    const int cap = rules->GetSalaryCap();
+    const qint64 money =
+        cap > 0 ? qint64(GetSalaryCeiling(true)) - GetPayroll(true, true) - GetPlayerCompensation()
+                : qint64(GetAvailableMoney(true));
+    const double basisMax = league->m_aiContractBasis[0];
+    for (CPlayer* p : std::as_const(freeAgents))
+    {
+        const double value = p->m_dRankingScore;
+        if ((value > 10.0 && league->GetLeagueValue() != 1.0) || value < 5.5 || !CanAddPlayer(p))
+            continue;
+        const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
+        if (demand >= 1.5 * basisMax || demand >= money || !is_signing_possible(p, true))
+            continue;
+        if (1.15 * p->GetMarketSalary(league, this, true, false, false) < demand)
+            continue;
+        m_lKiRosterNeedPlayers.append(p);
+    }
+}
