@@ -116,10 +116,16 @@ protected:
     {
         SetToday(QDate(2013, 11, 1));
         m_pBackground->m_bFullyManaged = false;
-        m_pPlayer->m_dAbility = 5.5;
-        m_pPlayer->m_iOverall = 40;
-        m_pPlayer->SetBirthDate(1990, 1, 1);
-        m_world.SetName(m_pPlayer, QStringLiteral("Free"), QStringLiteral("Agent"));
+    }
+    // A player of 23 without a club, of ability 5.5.
+    CPlayer* FreePlayer()
+    {
+        CPlayer* p = m_world.AddPlayer();
+        p->m_dAbility = 5.5;
+        p->m_iOverall = 40;
+        p->SetBirthDate(1990, 1, 1);
+        m_world.SetName(p, QStringLiteral("Free"), QStringLiteral("Agent"));
+        return p;
     }
     CLeague* m_pBackground = [this]
     {
@@ -129,7 +135,7 @@ protected:
     }();
     CTeam* m_pFirst = m_world.AddTeam(m_pBackground);
     CTeam* m_pSecond = m_world.AddTeam(m_pBackground);
-    CPlayer* m_pPlayer = m_world.AddPlayer();
+    CPlayer* m_pPlayer = FreePlayer();
 };
 
 TEST_F(Placement, APlayerGoesToHisFavouriteBackgroundClub)
@@ -172,12 +178,7 @@ TEST_F(Placement, TheDrawPicksOneClubOfTheLeague)
         SCOPED_TRACE(c.name);
         // A new player each time: the one placed before has a club now.
         m_pPlayer->m_bRetired = true;
-        CPlayer* p = m_world.AddPlayer();
-        p->m_dAbility = 5.5;
-        p->m_iOverall = 40;
-        p->SetBirthDate(1990, 1, 1);
-        m_world.SetName(p, QStringLiteral("Free"), QStringLiteral("Agent"));
-        m_pPlayer = p;
+        CPlayer* p = m_pPlayer = FreePlayer();
         g_Random.ScriptReals({0.5, c.club});
         HelperOrDefault().KiPlaceUnemployedPlayers();
         const CTeam* clubs[] = {m_pFirst, m_pSecond};
