@@ -6,6 +6,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
@@ -464,13 +465,21 @@ protected:
     CTeam* m_pAway = m_world.AddTeam(m_pLeague);
 };
 
-TEST_F(SeveralWeeks, TheWorldAdvancesThroughTwoMonthEndsKeepingItsRecords)
+TEST_F(SeveralWeeks, TheWorldAdvancesThroughTwoMonthEndsKeepingItsRecordsAndDecidesTheAwards)
 {
     const CPlayer* youngest = DATABASE::GetPlayer(m_pHome->m_aLines[CTeam::LinesForwards][0]);
     ASSERT_EQ(youngest->GetAge(), 19);
     const int players = static_cast<int>(g_Players.size());
 
-    EXPECT_EQ(m_sim.RunDays(45), 45);
+    CAward goals;
+    goals.m_iType = CAward::TypeMostGoals;
+    m_pLeague->m_vAwards = {goals};
+
+    // The last game is on 29 November; the award is decided two days later.
+    EXPECT_EQ(m_sim.RunDays(42), 42);
+    EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 0);
+    EXPECT_EQ(m_sim.RunDays(3), 3);
+    EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 1);
     EXPECT_EQ(m_sim.World().GetDate(), QDate(2013, 12, 4));
     for (const CGame& game : m_pLeague->m_vSchedule)
         EXPECT_TRUE(game.m_bPlayed) << game.m_dDate.toString().toStdString();
