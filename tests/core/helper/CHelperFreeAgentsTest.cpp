@@ -17,17 +17,17 @@
 
 namespace
 {
-class FreeAgentTest : public ::testing::Test
+class CHelperFreeAgents : public ::testing::Test
 {
 protected:
-    FreeAgentTest()
+    CHelperFreeAgents()
     {
         g_pSim = &m_sim;
         g_pDatabase = &m_store;
         g_usCurrentManagerId = kNoManager;
         g_Random.ClearScript();
     }
-    ~FreeAgentTest() override
+    ~CHelperFreeAgents() override
     {
         g_Random.ClearScript();
         g_pSim = nullptr;
@@ -62,7 +62,7 @@ protected:
     TestWorld m_world;
 };
 
-TEST_F(FreeAgentTest, TheOrderPutsTheStrongestLeagueAndBestNegotiatorsFirst)
+TEST_F(CHelperFreeAgents, TheOrderPutsTheStrongestLeagueAndBestNegotiatorsFirst)
 {
     SetToday(QDate(2013, 11, 1));
     CLeague* strong = League(1.0);
@@ -80,7 +80,7 @@ TEST_F(FreeAgentTest, TheOrderPutsTheStrongestLeagueAndBestNegotiatorsFirst)
     EXPECT_EQ(m_sim.World().m_iQueueBatch, 0);
 }
 
-TEST_F(FreeAgentTest, ALeagueThatHasPlayedItsLastGameTakesNoPart)
+TEST_F(CHelperFreeAgents, ALeagueThatHasPlayedItsLastGameTakesNoPart)
 {
     SetToday(QDate(2014, 4, 5));
     CLeague* league = League(1.0);
@@ -90,7 +90,7 @@ TEST_F(FreeAgentTest, ALeagueThatHasPlayedItsLastGameTakesNoPart)
 }
 
 // 45 clubs in a 30-day month: one a day, and the last 15 wait for the next order.
-TEST_F(FreeAgentTest, EachDayTakesItsShareOfTheOrder)
+TEST_F(CHelperFreeAgents, EachDayTakesItsShareOfTheOrder)
 {
     SetToday(QDate(2013, 11, 1));
     CLeague* league = League(1.0);
@@ -109,10 +109,10 @@ TEST_F(FreeAgentTest, EachDayTakesItsShareOfTheOrder)
 
 // --- 1 November ---
 
-class Placement : public FreeAgentTest
+class CHelperFreeAgentsPlacement : public CHelperFreeAgents
 {
 protected:
-    Placement()
+    CHelperFreeAgentsPlacement()
     {
         SetToday(QDate(2013, 11, 1));
         m_pBackground->m_bFullyManaged = false;
@@ -138,7 +138,7 @@ protected:
     CPlayer* m_pPlayer = FreePlayer();
 };
 
-TEST_F(Placement, APlayerGoesToHisFavouriteBackgroundClub)
+TEST_F(CHelperFreeAgentsPlacement, APlayerGoesToHisFavouriteBackgroundClub)
 {
     m_pPlayer->m_iFavouriteTeamId = m_pSecond->m_iId;
     HelperOrDefault().KiPlaceUnemployedPlayers();
@@ -147,7 +147,7 @@ TEST_F(Placement, APlayerGoesToHisFavouriteBackgroundClub)
 
 // A favourite club whose league has stopped playing is no home for him: he
 // goes through the draw like everybody else.
-TEST_F(Placement, AFavouriteInAnInactiveLeagueIsPassedOver)
+TEST_F(CHelperFreeAgentsPlacement, AFavouriteInAnInactiveLeagueIsPassedOver)
 {
     CLeague* closed = m_world.AddLeague();
     m_world.AddRules(closed);
@@ -160,7 +160,7 @@ TEST_F(Placement, AFavouriteInAnInactiveLeagueIsPassedOver)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(Placement, TheDrawPicksOneClubOfTheLeague)
+TEST_F(CHelperFreeAgentsPlacement, TheDrawPicksOneClubOfTheLeague)
 {
     struct Case
     {
@@ -188,7 +188,7 @@ TEST_F(Placement, TheDrawPicksOneClubOfTheLeague)
 }
 
 // Ability 8.0 fits only a league of value 0.8 or more.
-TEST_F(Placement, AStrongPlayerFitsOnlyAStrongEnoughLeague)
+TEST_F(CHelperFreeAgentsPlacement, AStrongPlayerFitsOnlyAStrongEnoughLeague)
 {
     m_pPlayer->m_dAbility = 8.0;
     m_pBackground->SetLeagueValue(0.7);

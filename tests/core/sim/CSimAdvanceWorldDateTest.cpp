@@ -93,7 +93,12 @@ struct DateCase
     std::set<Hook> hooks;
 };
 
-class DayHooks : public DayWorkTest, public ::testing::WithParamInterface<DateCase>
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimAdvanceWorldDateHooks : public DayWorkTest, public ::testing::WithParamInterface<DateCase>
 {
 protected:
     void SetUp() override
@@ -161,7 +166,7 @@ protected:
     QSet<QString> m_texts;
 };
 
-TEST_P(DayHooks, TheDateSetsOffItsHooks)
+TEST_P(CSimAdvanceWorldDateHooks, TheDateSetsOffItsHooks)
 {
     if (GetParam().hooks.count(Draft))
     {
@@ -188,20 +193,20 @@ const DateCase kDateCases[] = {
     {"DraftDay", QDate(2014, 6, 27), {Draft}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Calendar, DayHooks, ::testing::ValuesIn(kDateCases),
+INSTANTIATE_TEST_SUITE_P(Calendar, CSimAdvanceWorldDateHooks, ::testing::ValuesIn(kDateCases),
                          [](const ::testing::TestParamInfo<DateCase>& info) { return info.param.name; });
 
 // --- Retirement ---
 
-class Retirement : public DayWorkTest
+class CSimAdvanceWorldDateRetirement : public DayWorkTest
 {
 protected:
-    Retirement() { SetToday(QDate(2014, 8, 1)); }
+    CSimAdvanceWorldDateRetirement() { SetToday(QDate(2014, 8, 1)); }
     CPlayer* m_pPlayer = Player(nullptr, CPlayer::PosCentre, 33);
 };
 
 // Age 33, ageing offset 14, no contract: a chance of (33 - 32) x 4 = 4.
-TEST_F(Retirement, TheFirstDrawRetiresBelowTheChance)
+TEST_F(CSimAdvanceWorldDateRetirement, TheFirstDrawRetiresBelowTheChance)
 {
     m_pPlayer->m_aAttributes[CPlayer::AttrAging] = 14;
     g_Random.ScriptReals({0.0399});
@@ -214,7 +219,7 @@ TEST_F(Retirement, TheFirstDrawRetiresBelowTheChance)
 }
 
 // Offset 10 and two contract years left: (33 - 28 - 2 x 2) x 4 = 4 as well.
-TEST_F(Retirement, ContractYearsLeftLowerTheChance)
+TEST_F(CSimAdvanceWorldDateRetirement, ContractYearsLeftLowerTheChance)
 {
     m_pPlayer->m_aAttributes[CPlayer::AttrAging] = 10;
     CContract* contract = m_pPlayer->AppendContract();
@@ -232,7 +237,7 @@ TEST_F(Retirement, ContractYearsLeftLowerTheChance)
 }
 
 // A 31-year-old fallen from a peak mark of 85 to 6.0: (8.5 - 6.0) x 25 = 62.5.
-TEST_F(Retirement, AVeteranFarBelowHisPeakRetiresOnTheSecondDraw)
+TEST_F(CSimAdvanceWorldDateRetirement, AVeteranFarBelowHisPeakRetiresOnTheSecondDraw)
 {
     CPlayer* p = Player(nullptr, CPlayer::PosCentre, 31);
     p->m_aAttributes[CPlayer::AttrAging] = 20;
@@ -249,7 +254,7 @@ TEST_F(Retirement, AVeteranFarBelowHisPeakRetiresOnTheSecondDraw)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
-TEST_F(Retirement, ARecentSignatureOrAnOpenOfferProtects)
+TEST_F(CSimAdvanceWorldDateRetirement, ARecentSignatureOrAnOpenOfferProtects)
 {
     CContract* contract = m_pPlayer->AppendContract();
     contract->m_iStatus = CContract::StatusCurrent;
@@ -265,7 +270,7 @@ TEST_F(Retirement, ARecentSignatureOrAnOpenOfferProtects)
 }
 
 // A retiring player leaves his club a need at his position.
-TEST_F(Retirement, ARetiringPlayerLeavesHisClubANeed)
+TEST_F(CSimAdvanceWorldDateRetirement, ARetiringPlayerLeavesHisClubANeed)
 {
     CLeague* league = m_world.AddLeague();
     m_world.AddRules(league);
@@ -279,10 +284,10 @@ TEST_F(Retirement, ARetiringPlayerLeavesHisClubANeed)
 
 // --- Season phases and the league day ---
 
-class LeagueDay : public DayWorkTest
+class CSimAdvanceWorldDateLeagueDay : public DayWorkTest
 {
 protected:
-    LeagueDay()
+    CSimAdvanceWorldDateLeagueDay()
     {
         SetToday(QDate(2013, 9, 20));
         m_pLeague->m_bFullyManaged = true;
@@ -293,7 +298,7 @@ protected:
     CTeam* m_pClub = m_world.AddTeam(m_pLeague);
 };
 
-TEST_F(LeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
+TEST_F(CSimAdvanceWorldDateLeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
 {
     m_store.AddEvent(QDate(2013, 9, 21), 12, m_pLeague->m_iId);
     m_store.AddEvent(QDate(2013, 9, 25), 14, m_pLeague->m_iId);
@@ -308,7 +313,7 @@ TEST_F(LeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 0);
 }
 
-TEST_F(LeagueDay, PreseasonAndOpeningDayOnOneDateMakeThePreseason)
+TEST_F(CSimAdvanceWorldDateLeagueDay, PreseasonAndOpeningDayOnOneDateMakeThePreseason)
 {
     m_store.AddEvent(QDate(2013, 9, 21), 14, m_pLeague->m_iId);
     m_store.AddEvent(QDate(2013, 9, 21), 12, m_pLeague->m_iId);
@@ -316,7 +321,7 @@ TEST_F(LeagueDay, PreseasonAndOpeningDayOnOneDateMakeThePreseason)
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 3);
 }
 
-TEST_F(LeagueDay, AnInactiveLeagueKeepsItsEvents)
+TEST_F(CSimAdvanceWorldDateLeagueDay, AnInactiveLeagueKeepsItsEvents)
 {
     m_pLeague->m_bActive = false;
     m_store.AddEvent(QDate(2013, 9, 20), 12, m_pLeague->m_iId);
@@ -325,7 +330,7 @@ TEST_F(LeagueDay, AnInactiveLeagueKeepsItsEvents)
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 2);
 }
 
-TEST_F(LeagueDay, AWaiverWithOneDayLeftIsResolvedTheSameDay)
+TEST_F(CSimAdvanceWorldDateLeagueDay, AWaiverWithOneDayLeftIsResolvedTheSameDay)
 {
     m_pRules->m_bWaivers = true;
     m_pLeague->m_iSeasonPhase = 0;
@@ -346,11 +351,16 @@ struct AutosaveCase
     bool saves;
 };
 
-class AutosaveOptions : public ::testing::TestWithParam<AutosaveCase>
+void PrintTo(const AutosaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimAdvanceWorldDateAutosaveOptions : public ::testing::TestWithParam<AutosaveCase>
 {
 };
 
-TEST_P(AutosaveOptions, SavesAfterTheDaysTheOptionNames)
+TEST_P(CSimAdvanceWorldDateAutosaveOptions, SavesAfterTheDaysTheOptionNames)
 {
     EXPECT_EQ(CSim::IsAutosaveDay(GetParam().option, GetParam().dayWorked), GetParam().saves);
 }
@@ -368,13 +378,13 @@ const AutosaveCase kAutosaveCases[] = {
     {"LargeOptionNever", 65535, QDate(2014, 3, 16), false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Options, AutosaveOptions, ::testing::ValuesIn(kAutosaveCases),
+INSTANTIATE_TEST_SUITE_P(Options, CSimAdvanceWorldDateAutosaveOptions, ::testing::ValuesIn(kAutosaveCases),
                          [](const ::testing::TestParamInfo<AutosaveCase>& info) { return info.param.name; });
 
-class Autosave : public DayWorkTest
+class CSimAdvanceWorldDateAutosave : public DayWorkTest
 {
 protected:
-    Autosave()
+    CSimAdvanceWorldDateAutosave()
     {
         m_oldFolders = g_FolderList;
         const QString root = m_dir.path();
@@ -384,14 +394,14 @@ protected:
         SetToday(QDate(2014, 3, 15)); // a Saturday
         m_sim.World().m_iAutosave = 1;
     }
-    ~Autosave() override { g_FolderList = m_oldFolders; }
+    ~CSimAdvanceWorldDateAutosave() override { g_FolderList = m_oldFolders; }
 
     QTemporaryDir m_dir;
     QStringList m_oldFolders;
 };
 
 // Saturday to Monday: one save, at the end of the Sunday, and it holds Monday.
-TEST_F(Autosave, AWeeklySaveAfterSundayHoldsMonday)
+TEST_F(CSimAdvanceWorldDateAutosave, AWeeklySaveAfterSundayHoldsMonday)
 {
     m_store.SetFolderName(QStringLiteral("Autumn"));
     m_store.GetGameName() = QStringLiteral("Autumn");
@@ -412,7 +422,7 @@ TEST_F(Autosave, AWeeklySaveAfterSundayHoldsMonday)
 
 // A save that cannot be written stops the run with a message; the date has
 // still moved on.
-TEST_F(Autosave, AFailedSaveStopsTheRun)
+TEST_F(CSimAdvanceWorldDateAutosave, AFailedSaveStopsTheRun)
 {
     m_store.GetGameName().clear();
     QSignalSpy failed(&m_sim, &CSim::AutosaveFailed);
@@ -424,10 +434,10 @@ TEST_F(Autosave, AFailedSaveStopsTheRun)
 
 // --- Several weeks of a small world ---
 
-class SeveralWeeks : public DayWorkTest
+class CSimAdvanceWorldDateSeveralWeeks : public DayWorkTest
 {
 protected:
-    SeveralWeeks()
+    CSimAdvanceWorldDateSeveralWeeks()
     {
         g_Random.InitGenrand(4711);
         SetToday(QDate(2013, 10, 20));
@@ -465,7 +475,8 @@ protected:
     CTeam* m_pAway = m_world.AddTeam(m_pLeague);
 };
 
-TEST_F(SeveralWeeks, TheWorldAdvancesThroughTwoMonthEndsKeepingItsRecordsAndDecidesTheAwards)
+TEST_F(CSimAdvanceWorldDateSeveralWeeks,
+       TheWorldAdvancesThroughTwoMonthEndsKeepingItsRecordsAndDecidesTheAwards)
 {
     const CPlayer* youngest = DATABASE::GetPlayer(m_pHome->m_aLines[CTeam::LinesForwards][0]);
     ASSERT_EQ(youngest->GetAge(), 19);
