@@ -160,55 +160,60 @@ QString LinePrefix(const CPlayer& player)
                                          league ? league->GetAbbreviation().toHtmlEscaped() : QString());
 }
 
-void RunDeclinePass(MonthEndLines& lines)
+bool IsAgeingDay()
+{
+    return IsMonthEnd() && IsDevelopmentAllowed();
+}
+
+void AgePlayer(CPlayer& p, QStringList& lines)
 {
     namespace L = DevelopmentPassesFileLocal;
-    if (!IsMonthEnd())
+    CPlayer* player = &p;
+    if (player->m_bRetired || player->m_bInactive)
         return;
-    const bool historical = L::IsHistorical();
-    if (historical && !L::HistoricalDevelopment())
-        return;
-    if (!historical && L::World() && !L::World()->m_bDevelopmentEnabled)
-        return;
-    const int physicalPeak = L::PhysicalPeakAge();
-    for (CPlayer* player : g_Players)
+    // In a normal world only players with a club age month by month.
+    if (!L::IsHistorical())
     {
-        if (!player || player->m_bRetired || player->m_bInactive)
-            continue;
-        // In a normal world only players with a club age month by month.
-        if (!historical)
-        {
-            const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);
-            if (!team || !DATABASE::GetLeague(team->m_iLeagueId))
-                continue;
-        }
-        const bool texts = IsInReportSet(*player);
-        if (!player->m_bSkillDecline && player->GetAge() >= player->GetPeakAge())
-            player->CheckTechnicalDecline();
-        if (!player->m_bPhysicalDecline && player->GetAge() >= physicalPeak)
-            player->CheckPhysicalDecline();
-        QString line;
-        if (player->GetAge() >= player->GetTechnicalDeclineAge())
-        {
-            if (player->m_bSkillDecline)
-                L::AppendText(line, player->DeclineTechnical(texts));
-            else
-                player->m_bSkillDecline = true;
-        }
-        if (player->GetAge() >= physicalPeak + 4)
-        {
-            if (!player->m_bPhysicalDeclineDue)
-                player->CheckPhysicalDeclineReady();
-            else if (player->m_bPhysicalDecline)
-                L::AppendText(line, player->DeclinePhysical(texts));
-            else
-                player->m_bPhysicalDecline = true;
-        }
-        if (player->GetAge() >= player->GetAttribute(CPlayer::AttrAging) + 21)
-            L::AppendText(line, player->DeclineMental(texts));
-        if (texts && !line.isEmpty())
-            lines.decline.append(LinePrefix(*player) + QStringLiteral(": ") + line);
+        const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);
+        if (!team || !DATABASE::GetLeague(team->m_iLeagueId))
+            return;
     }
+    const int physicalPeak = L::PhysicalPeakAge();
+    const bool texts = IsInReportSet(*player);
+    if (!player->m_bSkillDecline && player->GetAge() >= player->GetPeakAge())
+        player->CheckTechnicalDecline();
+    if (!player->m_bPhysicalDecline && player->GetAge() >= physicalPeak)
+        player->CheckPhysicalDecline();
+    QString line;
+    if (player->GetAge() >= player->GetTechnicalDeclineAge())
+    {
+        if (player->m_bSkillDecline)
+            L::AppendText(line, player->DeclineTechnical(texts));
+        else
+            player->m_bSkillDecline = true;
+    }
+    if (player->GetAge() >= physicalPeak + 4)
+    {
+        if (!player->m_bPhysicalDeclineDue)
+            player->CheckPhysicalDeclineReady();
+        else if (player->m_bPhysicalDecline)
+            L::AppendText(line, player->DeclinePhysical(texts));
+        else
+            player->m_bPhysicalDecline = true;
+    }
+    if (player->GetAge() >= player->GetAttribute(CPlayer::AttrAging) + 21)
+        L::AppendText(line, player->DeclineMental(texts));
+    if (texts && !line.isEmpty())
+        lines.append(LinePrefix(*player) + QStringLiteral(": ") + line);
+}
+
+void RunDeclinePass(MonthEndLines& lines)
+{
+    if (!IsAgeingDay())
+        return;
+    for (CPlayer* player : g_Players)
+        if (player)
+            AgePlayer(*player, lines.decline);
 }
 
 void RunTrainingPass(MonthEndLines& lines)

@@ -36,6 +36,11 @@ bool IsInReportSet(const CPlayer& player);
 // "C J. Smith (24), Rivertown Hawks (RHL)" with links, or "..., Free Agent".
 QString LinePrefix(const CPlayer& player);
 
+// The month's ageing of one player, run by the day's player pass on the
+// ageing day (a month end the development options let players age on); the
+// line of a followed player goes to the lines.
+bool IsAgeingDay();
+void AgePlayer(CPlayer& player, QStringList& lines);
 // The month-end passes, in the order the day's work runs them; each does
 // nothing on other days.
 void RunDeclinePass(MonthEndLines& lines);

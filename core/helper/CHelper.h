@@ -151,6 +151,18 @@ public:
     bool IsDayToDayStopForManager(int playerId) const;
     bool IsDraftDayForManager() const;
 
+    // --- The computer clubs' free-agent rounds and the November placement (CHelper_FreeAgents.cpp) ---
+    // The month's order of the computer clubs that sign free agents, strongest
+    // league and best negotiators first, and how many of them go each day.
+    void KiPrepareFreeAgentRounds() const;
+    // The day's round: the next clubs of the order sign at most one player each.
+    void KiSignFreeAgents() const;
+    // One club's turn: a player whose rights it holds, else a free player, else
+    // one of another league's club, within its money and the league's basis.
+    void KiSignFreeAgent(CTeam* team) const;
+    // 1 November: players without a club go to clubs of the background leagues.
+    void KiPlaceUnemployedPlayers() const;
+
     // --- World queries, random picks and upkeep (CHelper_World.cpp) -----
     uint16_t CountPlayableTeams() const;
     uint16_t CountPlayersInPlayableLeagues() const;

@@ -112,6 +112,8 @@ public:
     bool m_bOwnDraft = true;
     bool m_bOwnScouting = true;
     bool m_bOwnTraining = true;
+    // He does the area (a CTeam::AiArea) himself; an unknown area is never his.
+    bool HandlesArea(uint16_t area) const;
     // A human manager's season options: his players on the trading block stay
     // there, and the computer leaves his protected list alone, when a new
     // season starts. Not saved yet.

@@ -11,9 +11,14 @@
 #include <array>
 #include <initializer_list>
 
+class CDraft;
 class CGame;
 class CLeague;
 class CPenaltyType;
+class CPersonnel;
+class CPlayer;
+class CRules;
+class CTeam;
 class CTournament;
 struct TacticBlock;
 
@@ -408,6 +413,34 @@ public:
     void HireVacantGeneralManagers();
     // --- end of the staff day ---
 
+    // --- The day's work (CSim_AdvanceWorldDate.cpp, CSim_PlayerDay.cpp, CSim_ClubDay.cpp,
+    // CSim_LeagueDayWork.cpp) ---
+    // The world's work of one day, after today's games: staff, players, clubs,
+    // leagues, the month end, the closing sweeps and, on the first league's
+    // season end, the rollover; then the date moves on and the game is saved
+    // when the autosave option asks for it. False only when that save failed:
+    // AutosaveFailed has said why, and the run of days stops.
+    bool AdvanceWorldDate();
+    // Runs up to `days` whole days headless (today's games, then the day's
+    // work); stops after a day whose autosave failed. The days completed.
+    int RunDays(int days);
+    // The autosave option saves after the day just worked: 0 every day, 1
+    // after a Sunday, 2 after the 1st of a month, 3 after 1 August.
+    static bool IsAutosaveDay(uint16_t option, const QDate& dayWorked);
+    // 1 August: a contract signed less than 90 days ago, or an open offer
+    // without a contract, keeps a player from retiring this year.
+    static bool IsRetirementProtected(const CPlayer& player, const QDate& today);
+    // The retirement draws of 1 August for an unprotected player: by age,
+    // contract years and ageing offset, then (30 and over) by how far he has
+    // fallen from his peak. One or two draws.
+    static bool DrawsRetirement(const CPlayer& player);
+    // The season rollover of the whole world, run on the first league's
+    // season end (CSim_Rollover.cpp).
+    void RollOverSeason();
+    // The three consistency counts of the rollover day (debug mode).
+    static void LogConsistencyCounts();
+    // --- end of the day's work ---
+
     // --- The leagues' turn of the season (CSim_SeasonTurnover.cpp) ---
     // Every active league whose season ends today archives it and goes into
     // the off-season; the leagues are returned for StartNewSeasons, which the
@@ -453,6 +486,8 @@ signals:
     // The top bar shows the new day.
     void UpdateUpperArea();
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
+    // The autosave of the day's work could not be written: the run of days stops.
+    void AutosaveFailed(QString message);
 
 private:
     // --- The game in play: the steps of the set-up and of the step machine ---
@@ -492,6 +527,43 @@ private:
     void RecordStaffGames(GameResult result, bool homeWon, bool series);
     CGameInPlay m_Play;
     bool m_bSimPageShown = false;
+
+    // --- The day's work: its working set and phases ---
+    struct DayWork
+    {
+        QDate today;
+        CPersonnel* manager = nullptr;
+        CTeam* managerTeam = nullptr;
+        int managerLeague = -1;
+        QString status;
+        QStringList ageingLines;
+        QStringList developmentLines;
+    };
+    // The active manager decides the area himself; without a manager every
+    // area counts as his.
+    bool ManagerHandles(int area) const;
+    bool IsManagerTeam(const CTeam* team) const;
+    // Lets the interface breathe, at most every 30 ms.
+    void Breathe();
+    // A stage of the day is done: the sim page's animation moves on, or the
+    // progress dialog gets a new bar of nextBar steps (none when negative).
+    void ReportStage(int animation, int nextBar);
+    void StartDay();
+    void RunPlayerDay();
+    void RunPlayerDayFor(CPlayer& player);
+    void RunClubDay();
+    void RunClubContracts(CTeam& team, CLeague& league, const CRules* rules);
+    void RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules);
+    void RunLeagueDays();
+    void RunLeagueDay(CLeague& league);
+    void RunLeagueDrafts(CLeague& league);
+    // The computer makes every pick of the draft; pickTable 1 or 2 lets the
+    // owner of a traded pick of the first or second draft make it.
+    void RunDraftPicks(CDraft& draft, int pickTable, bool includeHumanTeams, int leagueIndex);
+    void RunClosingSweeps();
+    bool FinishDay();
+    DayWork m_Day;
+    qint64 m_iLastBreath = -1;
     // --- end of the game in play ---
 
     CWorld m_World;

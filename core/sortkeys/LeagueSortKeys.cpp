@@ -39,6 +39,11 @@ bool CompareLeagueValueDesc(const CLeague* a, const CLeague* b)
     return RecordKeyOrder::GreaterFirst(LeagueKeys::Value(a), LeagueKeys::Value(b));
 }
 
+bool CompareKeyedLeagueDesc(const QPair<double, CLeague*>& a, const QPair<double, CLeague*>& b)
+{
+    return a.first > b.first;
+}
+
 bool CompareDivisionName(const QPair<QString, int>& a, const QPair<QString, int>& b)
 {
     return a.first < b.first;

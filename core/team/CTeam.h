@@ -180,6 +180,12 @@ public:
     // organisation set-up. Not saved.
     bool m_bInjuryReturnDue = false;
     bool m_bLineupRebuildPending = false; // the computer rebuilds the lines after the roster check
+    // What the day's work tells the run of days about the active manager's
+    // club (not saved): a healthy player still on the injury list (his id, -1
+    // none), the extension window opened today, the offer-sheet day.
+    int32_t m_iHealthyOnInjuryListId = -1;
+    bool m_bExtensionWindowOpened = false;
+    bool m_bOfferSheetsOpened = false;
 
     // --- Lines and tactics ---
     std::array<QVector<int32_t>, LineUnitCount> m_aLines = DefaultLines(); // player ids, -1 empty
@@ -384,6 +390,8 @@ public:
     // --- Affiliates and withdrawal (CTeam_Affiliates.cpp) ---
     // Whether the team is one of this club's parents; false for a negative id.
     bool IsAffiliate(int team) const;
+    // The club names a parent club: it is another club's affiliate.
+    bool HasParentClub() const;
     // Whether any parent slot is in use.
     bool HasAffiliates() const;
     // The n-th team (from 1, team-list order) that names this club as a parent:
@@ -746,6 +754,23 @@ public:
     // anything changed, the checks of its affiliates. Every count and money
     // value it reads comes from the club's own indexes.
     void KiCheckRoster();
+    // --- The computer manager's club planning ---
+    // The roster needs of the club and its signing shortlist.
+    void KiBuildRosterNeeds();
+    // Signs players for the needs within the budget, keeping `contractPlaces`
+    // contract places free.
+    void KiSignPlayers(int contractPlaces);
+    // Reviews the club's open contract offers.
+    void KiReviewContractOffers();
+    // Promotions from the first affiliate and the reserve list; idle
+    // prospects of the first affiliate down to the second.
+    void KiPromoteYoungPlayers();
+    void KiSendIdleProspectsDown();
+    // Puts players on (and takes them off) the league's trading block.
+    void KiUpdateTradingBlock();
+    // The computer's pick for the club in the draft of that index; no pick
+    // when nothing fits.
+    void KiMakeDraftPick(int draft);
 
     // Cuts the cap hits of the organisation's contracts, best players first and
     // never to or below the minimum salary, until the club has room under the

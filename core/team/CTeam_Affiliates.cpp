@@ -8,6 +8,8 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
+#include <algorithm>
+
 bool CTeam::IsAffiliate(int team) const
 {
     if (team < 0)
@@ -112,4 +114,9 @@ void CTeam::WithdrawFromLeague()
     m_iLeagueId = -1;
     m_iConferenceId = -1;
     m_iDivisionId = -1;
+}
+
+bool CTeam::HasParentClub() const
+{
+    return std::any_of(std::begin(m_aiAffiliates), std::end(m_aiAffiliates), [](int id) { return id != -1; });
 }

@@ -11,25 +11,30 @@ bool CTeam::IsAiInCharge(uint16_t area) const
         m_iGeneralManagerId >= 0 ? DATABASE::GetPersonnel(m_iGeneralManagerId) : nullptr;
     if (!manager || !manager->m_bHumanManager)
         return true;
+    return !manager->HandlesArea(area);
+}
+
+bool CPersonnel::HandlesArea(uint16_t area) const
+{
     switch (area)
     {
-    case AiLineups:
-        return !manager->m_bOwnLineups;
-    case AiRosterMoves:
-        return !manager->m_bOwnRosterMoves;
-    case AiTransactions:
-        return !manager->m_bOwnTransactions;
-    case AiTrades:
-        return !manager->m_bOwnTrades;
-    case AiTactics:
-        return !manager->m_bOwnTactics;
-    case AiDraft:
-        return !manager->m_bOwnDraft;
-    case AiScouting:
-        return !manager->m_bOwnScouting;
-    case AiTraining:
-        return !manager->m_bOwnTraining;
+    case CTeam::AiLineups:
+        return m_bOwnLineups;
+    case CTeam::AiRosterMoves:
+        return m_bOwnRosterMoves;
+    case CTeam::AiTransactions:
+        return m_bOwnTransactions;
+    case CTeam::AiTrades:
+        return m_bOwnTrades;
+    case CTeam::AiTactics:
+        return m_bOwnTactics;
+    case CTeam::AiDraft:
+        return m_bOwnDraft;
+    case CTeam::AiScouting:
+        return m_bOwnScouting;
+    case CTeam::AiTraining:
+        return m_bOwnTraining;
     default:
-        return true;
+        return false;
     }
 }

@@ -1,0 +1,333 @@
+// The computer clubs' free-agent rounds of the season (one club after another
+// signs at most one player a day) and the yearly placement of players without
+// a club with the clubs of the background leagues.
+#include "core/database/CRandom.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/LeagueSortKeys.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/TeamSortKeys.h"
+#include "core/team/CTeam.h"
+
+#include <QPair>
+#include <algorithm>
+#include <array>
+
+namespace CHelperFreeAgentsLocal
+{
+QDate Today()
+{
+    return g_pSim ? g_pSim->World().GetDate() : QDate();
+}
+
+// 0 goalies, 1 defencemen, 2 forwards.
+int GroupOf(const CPlayer& player)
+{
+    if (!player.IsSkater())
+        return 0;
+    return player.GetBestPosition() <= CPlayer::PosRightDefence ? 1 : 2;
+}
+
+// A club of that league may take players of the other league under contract
+// freely (the transfer table's entry).
+int TransferRule(const CLeague& league, int other)
+{
+    return league.m_viTransferRules.value(other, 0);
+}
+
+bool IsBornInRegion(const CPlayer& player, int region)
+{
+    const CRegion* r = DATABASE::FindRegionById(region);
+    return r && r->ContainsCity(DATABASE::GetCity(player.GetBirthCityId()));
+}
+} // namespace CHelperFreeAgentsLocal
+
+using namespace CHelperFreeAgentsLocal;
+
+void CHelper::KiPrepareFreeAgentRounds() const
+{
+    if (!g_pSim)
+        return;
+    CWorld& world = g_pSim->World();
+    world.m_lQueue.clear();
+    const QDate today = Today();
+    QList<CTeam*> taking;
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? team->GetLeague() : nullptr;
+        if (!team || !team->IsActive() || !league || !league->IsFullyManaged() || team->HasParentClub() ||
+            today >= league->GetLastGameDate())
+            continue;
+        const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
+        if (!manager)
+            continue;
+        team->m_dStatValue =
+            league->GetLeagueValue() * (manager->m_iNegotiating + manager->m_iScoutAbilities);
+        taking.append(team);
+    }
+    std::stable_sort(taking.begin(), taking.end(), CompareTeamStatValueDesc);
+    for (const CTeam* team : taking)
+        world.m_lQueue.append(team->m_iId);
+    world.m_iQueueBatch = static_cast<uint16_t>(world.m_lQueue.size() / std::max(today.daysInMonth(), 1));
+}
+
+void CHelper::KiSignFreeAgents() const
+{
+    if (!g_pSim)
+        return;
+    CWorld& world = g_pSim->World();
+    for (int taken = 0; taken < world.m_iQueueBatch && !world.m_lQueue.isEmpty(); ++taken)
+        KiSignFreeAgent(DATABASE::GetTeam(world.m_lQueue.takeFirst()));
+}
+
+void CHelper::KiSignFreeAgent(CTeam* team) const
+{
+    CLeague* league = team ? team->GetLeague() : nullptr;
+    if (!league || team->m_bHumanManaged)
+        return;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    const QDate today = Today();
+    if (today >= league->GetLastGameDate() ||
+        (rules && rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < today))
+        return;
+
+    // The weakest of each group the club has, as it sees them.
+    std::array<double, 3> minAbility = {99.0, 99.0, 99.0};
+    std::array<double, 3> minPotential = {99.0, 99.0, 99.0};
+    for (const CPlayer* p : team->m_lPlayers)
+    {
+        const int g = GroupOf(*p);
+        minAbility[g] = std::min(minAbility[g], p->GetAbilityAsSeenBy(team, league));
+        minPotential[g] = std::min(minPotential[g], p->GetPotentialAsSeenBy(team, league));
+    }
+
+    const int leagueId = league->GetId();
+    const bool junior = league->m_iJuniorType != CLeague::KindProfessional;
+    const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
+    QList<CPlayer*> rightsList, freeList, transferList;
+    int contracted = 0;
+    for (CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired || p->m_bInactive)
+            continue;
+        if (p->GetFranchiseTeamId() == team->m_iId)
+            ++contracted;
+        const CContract* tryout = p->GetTryoutContract();
+        if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
+            continue;
+        const int g = GroupOf(*p);
+        const int holder = p->GetRightsHolder(leagueId);
+        const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+        const double ability = p->GetAbilityAsSeenBy(team, league);
+        bool rights =
+            holder == team->m_iId && p->GetFranchiseTeamId() != team->m_iId && p->GetTeamId() != team->m_iId;
+        bool market = holder < -1 || holder == team->m_iId;
+        if (market && franchise)
+            market = TransferRule(*league, franchise->GetLeagueId()) == -1 &&
+                     IsBornInRegion(*p, league->GetRegionId());
+        if (league->GetLeagueValue() != 1.0 && ability > 10)
+            market = false;
+        if (rights && p->GetPotentialAsSeenBy(team, league) < minPotential[g])
+            rights = false;
+        if (ability <= minAbility[g])
+            rights = market = false;
+        if (rights && !team->CanAddPlayer(p))
+            rights = false;
+        if (noForeigners && league->IsPlayerForeigner(p, team))
+            rights = market = false;
+        if (junior && !p->IsEligibleForLeague(league))
+            rights = market = false;
+        if (rights)
+            rightsList.append(p);
+        else if (market && holder < 0 && team->CanAddPlayer(p))
+            (franchise ? transferList : freeList).append(p);
+    }
+
+    if (rules && rules->GetContractMaximum() > 0 && rules->GetContractMaximum() < 99 &&
+        rules->GetContractMaximum() - contracted < 2)
+        return;
+    int room = 999999999;
+    if (rules && rules->GetSalaryCap() > 0)
+        room = team->GetSalaryCeiling(false) - team->GetPayroll(true, true) - team->m_viCompensation.value(0);
+    room -= team->m_iOfferedSalaryTotal;
+    int money = std::min({team->GetAvailableMoney(true), room, team->GetCapSpaceNextSeason()});
+    if (money > 0)
+        money = static_cast<int>(money * 0.95);
+    if (money <= 0)
+        return;
+    const int basisMax = league->m_aiContractBasis[0];
+
+    const auto interesting = [team, league](const CPlayer* p)
+    {
+        return (p->GetAbilityAsSeenBy(team, league) > 4 || p->GetPotentialAsSeenBy(team, league) > 6) &&
+               (team->is_signing_possible(const_cast<CPlayer*>(p), false) || team->CanTransferPlayer(p));
+    };
+    CPlayer* chosen = nullptr;
+    std::stable_sort(rightsList.begin(), rightsList.end(), ComparePlayerAbilityDesc);
+    for (CPlayer* p : rightsList)
+    {
+        if (!interesting(p))
+            continue;
+        if (const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId()))
+        {
+            const int rule = TransferRule(*league, owner->GetLeagueId());
+            if (owner->m_bHumanManaged || !(rule == -1 || rule > 0 || owner->m_iId == team->GetAffiliate(1) ||
+                                            owner->m_iId == team->GetAffiliate(2)))
+                continue;
+        }
+        bool strongerRights = false;
+        for (const CLeague* other : g_Leagues)
+            if (other && other->GetLeagueValue() > league->GetLeagueValue() &&
+                p->GetRightsHolder(other->GetId()) >= 0)
+                strongerRights = true;
+        if (strongerRights)
+            continue;
+        // A rights player is signed at what the market pays him when the club
+        // has the money AND it stays within the league's contract basis.
+        const int salary = p->GetMarketSalary(league, team, true, false, false);
+        if (salary <= money && salary <= basisMax)
+        {
+            chosen = p;
+            break;
+        }
+    }
+    const auto pickFrom = [&](QList<CPlayer*>& list, bool byDemand)
+    {
+        std::stable_sort(list.begin(), list.end(), ComparePlayerPotentialDesc);
+        for (CPlayer* p : list)
+        {
+            if (!interesting(p))
+                continue;
+            const int salary = byDemand ? p->GetContractDemand(league, team, false, false)
+                                        : p->GetMarketSalary(league, team, true, false, false);
+            if (salary < money && salary <= basisMax)
+                return p;
+        }
+        return static_cast<CPlayer*>(nullptr);
+    };
+    if (!chosen)
+        chosen = pickFrom(freeList, true);
+    if (!chosen)
+        chosen = pickFrom(transferList, false);
+    if (!chosen)
+        return;
+
+    if (chosen->IsEntryLevelEligible(team->m_iId))
+    {
+        team->SignPlayerToContract(chosen);
+        if (!junior && chosen->GetContractCount() > 0)
+            chosen->SignContract(&chosen->m_vContracts.last(), true, true);
+    }
+    else
+    {
+        const int demand = chosen->GetContractDemand(league, team, false, false);
+        int years = 2;
+        int salary = demand;
+        if (junior)
+        {
+            salary = 1000;
+            years = rules && rules->GetMaxAge() >= 99 ? static_cast<int>(1 + 4 * g_Random.NextReal())
+                                                      : team->GetMaxContractLength(chosen, false, false);
+        }
+        years = std::clamp(years, 1, 9);
+        CContract* entry = chosen->AppendContract();
+        entry->m_iContractTeamId = team->m_iId;
+        for (int slot = 0; slot < years && slot < CContract::kYearSlots; ++slot)
+        {
+            entry->SetYearSalary(slot, 0, salary);
+            entry->SetYearSalary(slot, 1, salary);
+        }
+        entry->m_iKind = junior ? CContract::KindJunior : CContract::KindStandard;
+        entry->m_iTeamRole = 3;
+        entry->m_iTerminationLeagueId = -1;
+        entry->m_iStatus = CContract::StatusOffer;
+        team->m_iOfferedSalaryTotal += entry->GetFirstYearSalary();
+        chosen->SignContract(entry, true, true);
+    }
+    team->SetRosterChanged(true);
+}
+
+void CHelper::KiPlaceUnemployedPlayers() const
+{
+    QList<CPlayer*> unemployed;
+    for (CPlayer* p : g_Players)
+        if (p && !p->m_bRetired && !p->m_bInactive && p->GetTeamId() < 0 && p->GetFranchiseTeamId() < 0)
+            unemployed.append(p);
+    std::stable_sort(unemployed.begin(), unemployed.end(), ComparePlayerOverallDesc);
+
+    QList<CLeague*> candidates;
+    for (CLeague* league : g_Leagues)
+        if (league && league->IsActive() && !league->IsFullyManaged() &&
+            league->m_iJuniorType != CLeague::KindCollege)
+            candidates.append(league);
+    const auto fits = [](const CPlayer& p, const CLeague& league)
+    { return p.m_dAbility <= 6.0 || p.m_dAbility <= 10 * league.GetLeagueValue(); };
+
+    for (CPlayer* p : unemployed)
+    {
+        // His favourite club first, when it plays in an active background league.
+        CTeam* favourite = DATABASE::GetTeam(p->GetFavouriteTeamId());
+        CLeague* favouriteLeague = favourite ? favourite->GetLeague() : nullptr;
+        if (favourite && favouriteLeague && favourite->IsActive() && favouriteLeague->IsActive() &&
+            !favouriteLeague->IsFullyManaged() && favouriteLeague->m_iJuniorType != CLeague::KindCollege &&
+            fits(*p, *favouriteLeague) && favourite->CanAddPlayer(p))
+        {
+            favouriteLeague->MovePlayerToTeam(p, favourite);
+            continue;
+        }
+
+        QList<QPair<double, CLeague*>> keyed;
+        for (CLeague* league : candidates)
+        {
+            double key = league->GetLeagueValue();
+            const uint16_t nation = league->GetNationId();
+            if (nation != 9999 && (nation == p->GetNationId() || nation == p->m_iSecondNationId))
+                key += 0.2;
+            else if (const CRegion* region = DATABASE::FindRegionById(league->GetRegionId());
+                     region && (region->ContainsNationIndex(p->GetNationId()) ||
+                                region->ContainsNationIndex(p->m_iSecondNationId)))
+                key += 0.2;
+            keyed.append({key, league});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), CompareKeyedLeagueDesc);
+        for (const auto& [key, league] : keyed)
+        {
+            if (static_cast<int>(100 * g_Random.NextReal()) >= 75)
+                continue;
+            const int clubs = league->CountTeams(-1, -1);
+            if (clubs == 0)
+                continue;
+            const int k = static_cast<int>(clubs * g_Random.NextReal());
+            int seen = 0;
+            CTeam* club = nullptr;
+            for (CTeam* team : g_Teams)
+                if (team && team->IsActive() && team->GetLeagueId() == league->GetId() && seen++ == k)
+                {
+                    club = team;
+                    break;
+                }
+            // One club of the league gets its look at him; then the next league.
+            if (club && club->CanAddPlayer(p) && p->m_iOverall > league->m_iLowerValueThreshold &&
+                fits(*p, *league) &&
+                (league->m_iJuniorType == CLeague::KindProfessional || p->IsEligibleForLeague(league)))
+            {
+                league->MovePlayerToTeam(p, club);
+                break;
+            }
+        }
+    }
+    for (CLeague* league : candidates)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        if (rules && rules->m_iActiveRoster > 0)
+            league->FillBackgroundRosters();
+    }
+}

@@ -1,0 +1,262 @@
+// The club day of the day's work: every club's upkeep and calendar hooks, and
+// the contract and roster work the computer does for the clubs it runs (and
+// for the areas a human manager leaves to his assistant).
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/news/RankingNews.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
+
+#include <algorithm>
+
+namespace CSimClubDayLocal
+{
+constexpr uint16_t kOffseason = 2;
+
+bool IsEventToday(int type, int league, bool tomorrow = false)
+{
+    return g_pDatabase && g_pDatabase->HasEventToday(type, league, false, tomorrow);
+}
+
+// The league's last event of the type falls on the date.
+bool LastEventOn(int type, int league, const QDate& date)
+{
+    const CLeagueEvent* event = g_pDatabase ? g_pDatabase->FindLastEvent(type, league) : nullptr;
+    return event && event->m_Date == date;
+}
+
+// The chance that a computer club offers an extension today, by the days
+// left to its league's season end.
+double ExtensionOdds(qint64 daysLeft)
+{
+    static constexpr struct
+    {
+        qint64 above;
+        double odds;
+    } kOdds[] = {{175, 0.001}, {150, 0.005}, {100, 0.05}, {75, 0.1}, {60, 0.25}, {30, 0.5}};
+    for (const auto& row : kOdds)
+        if (daysLeft > row.above)
+            return row.odds;
+    return 0.75;
+}
+
+// The day the league's play ends: the end of its playoffs, else its last game.
+QDate PlayEndDate(const CLeague& league)
+{
+    if (const CTournament* playoffs = league.GetPlayoffs(false))
+        if (playoffs->GetStartDate().isValid())
+            return playoffs->GetStartDate().addDays(playoffs->GetLengthInDays());
+    return league.GetLastGameDate();
+}
+} // namespace CSimClubDayLocal
+
+using namespace CSimClubDayLocal;
+
+void CSim::RunClubDay()
+{
+    const QDate& today = m_Day.today;
+    const int teams = static_cast<int>(g_Teams.size());
+    const int pageStep = std::max(teams / 70, 1);
+    const int barStep = std::max<int>(HelperOrDefault().CountPlayableTeams() / 10, 1);
+    const CLeague* weakest = HelperOrDefault().GetWeakestLeague();
+    m_Day.status = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(today));
+
+    for (int i = 0; i < g_Teams.size(); ++i)
+    {
+        CTeam* team = g_Teams.at(i);
+        if (!m_bSimPageShown && i % barStep == 0)
+        {
+            emit UpdateProgressBar(i, m_Day.status);
+            Breathe();
+        }
+        if (!team || !team->IsActive())
+            continue;
+        if (m_bSimPageShown && i % pageStep == 0)
+        {
+            emit UpdateSimScreen(QStringLiteral("Processing"), m_Day.managerLeague);
+            Breathe();
+        }
+        CLeague* league = team->GetLeague();
+        if (!league)
+            continue;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        const bool fullyManaged = league->IsFullyManaged();
+        const uint16_t phase = league->GetSeasonPhase();
+
+        if (fullyManaged)
+        {
+            // (The practice of the day ran with the background leagues' practice.)
+            if (!league->m_vSchedule.isEmpty() && league->GetFirstGameDate() == today)
+                team->m_lKiRosterNeedPlayers.clear();
+            if (rules && rules->GetSalaryCap() > 0 && phase == 0)
+                team->AccrueCapSpace();
+            if (team->m_bInjuryReturnDue)
+                team->SetupOrganisation(false);
+            if (IsManagerTeam(team) && !ManagerHandles(CTeam::AiScouting) && today.month() == 9 &&
+                today.day() == 2)
+            {
+                team->ClearScoutJobs();
+                team->KiAssignScouts();
+            }
+            team->CountDownTransferFees();
+            if (today.addDays(1).day() == 1)
+                team->CommitAccumulatedExpenses();
+            if (team->m_bHumanManaged && ManagerHandles(CTeam::AiTransactions))
+            {
+                if (today == team->GetOffsetSeasonEndDate())
+                    team->m_bExtensionWindowOpened = true;
+                if (rules && today == rules->m_dOfferSheetsDate)
+                    team->m_bOfferSheetsOpened = true;
+            }
+            if ((!team->m_bHumanManaged || !ManagerHandles(CTeam::AiRosterMoves)) &&
+                (IsEventToday(12, league->GetId()) || IsEventToday(14, league->GetId())))
+                team->SetRosterChanged(true);
+            if (team->m_bHumanManaged && weakest)
+            {
+                if ((today.month() == 7 && today.day() == 31) || IsEventToday(12, weakest->GetId()) ||
+                    IsEventToday(14, weakest->GetId()) || today == weakest->GetLastGameDate())
+                    team->ReopenExpiringTalks();
+                if (today.day() == 10 || today.day() == 25)
+                    team->ReopenFreeAgentTalks();
+            }
+            if (team->IsAiInCharge(CTeam::AiTransactions))
+                RunClubContracts(*team, *league, rules);
+        }
+
+        if (today.day() == 3 && !(fullyManaged && phase == kOffseason) &&
+            (!team->m_bHumanManaged || !ManagerHandles(CTeam::AiTraining)))
+            team->PickTrainingFocusForAll(false);
+
+        if (fullyManaged)
+        {
+            // (The clubs' injury draw of the day runs after the pass, RunDailyInjuries.)
+            RunClubRosterWork(*team, *league, rules);
+            if (today.month() == 6 && today.day() == 30)
+                team->UpdateFanLoyalty();
+            if (today == PlayEndDate(*league).addDays(7))
+                team->ReviewStaffAfterSeason();
+        }
+
+        // The prospect rankings of the human managers' assistants.
+        if (!m_World.IsHistorical() && team->m_bHumanManaged && today.day() == 1 &&
+            (today.month() == 1 || today.month() == 6) && team->GetAssistantCoachIndex() >= 0)
+        {
+            CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
+            if (!draft)
+                continue;
+            QList<CPlayer*> ranked = draft->m_lstClass;
+            const CTeam* viewer = m_Day.managerTeam ? m_Day.managerTeam : team;
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [viewer](const CPlayer* a, const CPlayer* b)
+                             { return ComparePlayerPotentialSeenByDesc(viewer, a, b); });
+            QList<const CPlayer*> top;
+            for (int k = 0; k < ranked.size() && k < 25; ++k)
+                top.append(ranked.at(k));
+            const int scout = team->GetBestScoutIndex(false);
+            const CPersonnel* by =
+                DATABASE::GetPersonnel(scout >= 0 ? scout : team->GetAssistantCoachIndex());
+            PostProspectRankingNews(league, team, by, draft, top);
+        }
+    }
+    RunDailyInjuries();
+}
+
+void CSim::RunClubContracts(CTeam& team, CLeague& league, const CRules* rules)
+{
+    const QDate& today = m_Day.today;
+    const uint16_t phase = league.GetSeasonPhase();
+    if (rules && rules->HasWaivers() && (phase == 0 || phase == 1))
+        team.KiClaimFromWaivers();
+    if (!league.m_vSchedule.isEmpty() && today == league.GetLastGameDate())
+        team.BuildExpiringContractsList();
+    if (today.month() != 7 && today.month() != 8 && team.GetOffsetSeasonEndDate().isValid() &&
+        team.GetOffsetSeasonEndDate() <= today &&
+        (!rules || !rules->HasRestrictedFreeAgents() || today < rules->m_dOfferSheetsDate))
+    {
+        const double odds = ExtensionOdds(today.daysTo(league.GetSeasonEndDate()));
+        if (g_Random.NextReal() < odds)
+            team.ProcessNextExtension();
+    }
+    if (phase == kOffseason && today.month() >= 7 && league.m_iJuniorType == CLeague::KindProfessional)
+    {
+        if (team.HasParentClub() && today.month() == 8 && today.day() == 5)
+            team.KiBuildRosterNeeds();
+        const bool offers = team.HasOpenContractOffers();
+        bool met = true;
+        for (int k = 1; k < team.m_lRosterNeeds.size(); k += 2)
+            met = met && team.m_lRosterNeeds.at(k) >= 98;
+        if (!offers && team.m_iRosterNeedCount > 0 && !met)
+            team.KiSignPlayers(3);
+        else if (offers)
+            team.KiReviewContractOffers();
+        else if (team.m_iRosterNeedCount > 0 && met)
+        {
+            // Every need is met: the club keeps looking for any player of use.
+            team.m_lRosterNeeds = {-1, 2};
+            team.m_iRosterNeedCount = 1;
+            team.KiSignPlayers(3);
+        }
+    }
+}
+
+void CSim::RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules)
+{
+    const QDate& today = m_Day.today;
+    const bool ownTransactions = IsManagerTeam(&team) && ManagerHandles(CTeam::AiTransactions);
+    const bool farm = team.HasParentClub();
+    const bool development = m_World.IsHistorical()
+                                 ? m_World.m_iHistoricalDevelopmentMode == 1 && m_World.m_bDevelopmentEnabled
+                                 : m_World.m_bDevelopmentEnabled;
+    if (!farm && !ownTransactions)
+    {
+        if (league.GetSeasonPhase() == 0 && development)
+        {
+            if (today.day() == 3)
+                team.KiPromoteYoungPlayers();
+            else if (today.day() == 21)
+                team.KiSendIdleProspectsDown();
+        }
+        if ((today.month() == 7 || today.month() == 8) && (today.day() == 10 || today.day() == 25))
+            team.KiPromoteYoungPlayers();
+    }
+
+    if (!IsManagerTeam(&team) && LastEventOn(7, league.GetId(), today))
+        for (CDraft* draft : g_Drafts)
+            if (draft && draft->m_bExpansionDraft && draft->GetDate() == today.addDays(1) &&
+                draft->m_iExpansionLeagueId == league.GetId())
+            {
+                team.KiSetProtectedList(draft, false);
+                break;
+            }
+
+    if (rules && rules->m_bTrading &&
+        (!IsManagerTeam(&team) ||
+         (!ManagerHandles(CTeam::AiTransactions) && !ManagerHandles(CTeam::AiTrades))))
+    {
+        const bool draw = g_Random.NextReal() < 0.05;
+        if (draw || (today.month() == 7 && today.day() == 2))
+            team.KiUpdateTradingBlock();
+    }
+
+    const bool professional = league.m_iJuniorType == CLeague::KindProfessional;
+    const bool heldBack = today.month() == 6 || (today.month() == 7 && today.day() <= 14);
+    if (team.GetBestRightsPlayer(true) && (!team.m_bHumanManaged || !ManagerHandles(CTeam::AiTransactions)) &&
+        (!heldBack || !professional))
+    {
+        if (!team.HasOpenContractOffers() &&
+            (static_cast<int>(g_Random.NextRealUpTo(100.0)) < 75 || professional))
+            team.SignRightsPlayers();
+        if (!professional && today.month() == 8 && static_cast<int>(g_Random.NextRealUpTo(100.0)) < 75)
+            team.SignOpenJuniorRights();
+    }
+}

@@ -1,0 +1,118 @@
+// The daily player pass of the day's work: every player's bookkeeping,
+// condition, injuries, contract decisions and salary, the weekly and monthly
+// routines, the month-end ageing, and on 1 August the decision to retire.
+#include "core/database/CRandom.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/development/DevelopmentPasses.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+
+#include <algorithm>
+
+bool CSim::IsRetirementProtected(const CPlayer& player, const QDate& today)
+{
+    if (const CContract* contract = player.GetContract())
+        return contract->GetSignDate().isValid() && contract->GetSignDate().daysTo(today) < 90;
+    return player.HasOpenContractOffer();
+}
+
+bool CSim::DrawsRetirement(const CPlayer& player)
+{
+    const int age = player.GetAge();
+    const CContract* contract = player.GetContract();
+    const int years = contract ? contract->GetRemainingYears() : 0;
+    const int offset = player.GetAttribute(CPlayer::AttrAging);
+    const int chance = (age - (offset + 18) - 2 * years) * 4;
+    if (static_cast<int>(g_Random.NextRealUpTo(100.0)) < chance)
+        return true;
+    // A veteran who has fallen far from his best walks away.
+    const double mark = player.m_iTrainingValue / 10.0;
+    if (age >= 30 && mark > player.m_dAbility + 2.0)
+        return (mark - player.m_dAbility) * 25 >= static_cast<int>(g_Random.NextRealUpTo(100.0));
+    return false;
+}
+
+void CSim::RunPlayerDay()
+{
+    const int step = std::max(static_cast<int>(g_Players.size()) / 10, 1);
+    for (int i = 0; i < g_Players.size(); ++i)
+    {
+        const bool report = i % step == 0;
+        if (report && m_bSimPageShown)
+        {
+            emit UpdateSimScreen(QStringLiteral("..Processing.."), m_Day.managerLeague);
+            Breathe();
+        }
+        CPlayer* player = g_Players.at(i);
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        if (report && !m_bSimPageShown)
+        {
+            emit UpdateProgressBar(i, m_Day.status);
+            Breathe();
+        }
+        RunPlayerDayFor(*player);
+    }
+}
+
+void CSim::RunPlayerDayFor(CPlayer& player)
+{
+    const QDate& today = m_Day.today;
+    CTeam* team = DATABASE::GetTeam(player.GetTeamId());
+    const CLeague* league = team ? team->GetLeague() : nullptr;
+    const bool fullyManaged = league && league->IsFullyManaged();
+
+    // A player of a background league keeps his own training; skaters learn
+    // a little of another position every summer.
+    if (team && league && !fullyManaged && today.month() == 7 && today.day() == 7 && player.IsSkater())
+        player.LearnPosition();
+
+    // The monthly playing-time check of the regular season, even ids on the
+    // 7th, odd ids on the 14th.
+    if (fullyManaged && league->GetSeasonPhase() == 0 && player.GetRosterStatus() != 1 &&
+        ((today.day() == 7 && player.GetId() % 2 == 0) || (today.day() == 14 && player.GetId() % 2 != 0)))
+        player.CheckPlayingTime();
+
+    player.RecoverEnergy();
+
+    if (DevelopmentPasses::IsAgeingDay())
+        DevelopmentPasses::AgePlayer(player, m_Day.ageingLines);
+
+    if (player.m_iInjuryDays > 0 && !player.m_bSevereInjury)
+        player.AdvanceInjuryDay();
+
+    if (player.m_iIrlDaysLeft > 0)
+        player.CountDownIrlDays();
+    else if (fullyManaged && !team->m_bInjuryReturnDue && player.m_iInjuryId == -1 &&
+             player.GetRosterStatus() == 1 && (!IsManagerTeam(team) || !ManagerHandles(CTeam::AiRosterMoves)))
+        team->m_bInjuryReturnDue = true;
+    if (IsManagerTeam(team) && player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 &&
+        player.m_iInjuryId == -1)
+        team->m_iHealthyOnInjuryListId = player.GetId();
+
+    if ((player.GetContractCount() > 0 && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)
+        player.DecideOnContractOffers();
+    if (player.GetFranchiseTeamId() != -1)
+        player.PayDailySalary();
+    if (!player.IsSkater())
+        player.RecoverGoalieFitness();
+    if (today.dayOfWeek() == 2)
+        player.AgeScoutReports();
+
+    if (today.month() == 8 && today.day() == 1 &&
+        !(m_World.IsHistorical() && m_World.m_bRetireInActualYear) && !IsRetirementProtected(player, today) &&
+        DrawsRetirement(player))
+    {
+        if (CTeam* club = DATABASE::GetTeam(player.GetTeamId()))
+        {
+            club->m_lRosterNeeds << player.GetBestPosition() << 2;
+            ++club->m_iRosterNeedCount;
+        }
+        player.Retire();
+    }
+}
