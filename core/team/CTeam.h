@@ -754,23 +754,6 @@ public:
     // anything changed, the checks of its affiliates. Every count and money
     // value it reads comes from the club's own indexes.
     void KiCheckRoster();
-    // --- The computer manager's club planning ---
-    // The roster needs of the club and its signing shortlist.
-    void KiBuildRosterNeeds();
-    // Signs players for the needs within the budget, keeping `contractPlaces`
-    // contract places free.
-    void KiSignPlayers(int contractPlaces);
-    // Reviews the club's open contract offers.
-    void KiReviewContractOffers();
-    // Promotions from the first affiliate and the reserve list; idle
-    // prospects of the first affiliate down to the second.
-    void KiPromoteYoungPlayers();
-    void KiSendIdleProspectsDown();
-    // Puts players on (and takes them off) the league's trading block.
-    void KiUpdateTradingBlock();
-    // The computer's pick for the club in the draft of that index; no pick
-    // when nothing fits.
-    void KiMakeDraftPick(int draft);
 
     // Cuts the cap hits of the organisation's contracts, best players first and
     // never to or below the minimum salary, until the club has room under the
