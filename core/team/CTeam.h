@@ -745,6 +745,9 @@ public:
     // anything changed, the checks of its affiliates. Every count and money
     // value it reads comes from the club's own indexes.
     void KiCheckRoster();
+    // The positions (with a quality mark) the computer looks to fill and the
+    // free agents it could sign for them.
+    void KiBuildRosterNeeds();
 
     // --- Club picks and small roster operations (CTeam_ClubQueries.cpp) ---
     // The organisation pool: the franchise roster, then the players of its
@@ -775,6 +778,9 @@ public:
     // active-roster lists.
     void RemoveTryoutPlayer(CPlayer* player, bool fromLists);
     void ReleaseTryoutPlayers();
+    // At the season rollover every player the club has lent to a club outside
+    // its organisation comes home.
+    void RecallLoanedPlayers();
     // Ends tryouts of the groups with a surplus (a need below 0); true when
     // every group's surplus was cleared exactly.
     bool KiReleaseSurplusTryouts(int goalieNeed, int defenceNeed, int forwardNeed);
