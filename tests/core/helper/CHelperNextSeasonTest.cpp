@@ -167,16 +167,45 @@ TEST_F(CHelperNextSeason, ANextContractWithAClubOfAnotherLeagueMovesHim)
     EXPECT_EQ(m_pLeague->m_vTransactions.last().m_sText, QStringLiteral("New FA"));
 }
 
-TEST_F(CHelperNextSeason, AnUnrestrictedPlayerLeavesWithoutTheClubKeepingRights)
+TEST_F(CHelperNextSeason, ARunOutContractKeepsTheRightsOnlyByTheClubsRules)
 {
-    CPlayer* p = Skater({900000});
-    p->SetRightsHolder(m_pLeague->m_iId, m_pClub->m_iId);
-    p->m_bUnrestrictedFreeAgent = true;
-    Played(p, m_pLeague, 60);
-    g_Random.ScriptReals(Draws({}, 4, 0.99));
-    m_Helper.SetPlayerNextSeason();
-    EXPECT_EQ(p->GetFranchiseTeamId(), -1);
-    EXPECT_FALSE(m_pClub->m_lPlayers.contains(p));
+    struct Case
+    {
+        const char* name;
+        bool unrestricted;
+        bool human;
+        bool offer;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"a human club's qualifying offer keeps his rights", false, true, true, true},
+        {"a human club without an offer loses them", false, true, false, false},
+        {"an unrestricted player leaves whatever the offer", true, true, true, false},
+    };
+    m_pRules->SetFreeAgency(true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pClub->m_bHumanManaged = c.human;
+        CPlayer* p = Skater({900000});
+        p->SetRightsHolder(m_pLeague->m_iId, m_pClub->m_iId);
+        p->m_bUnrestrictedFreeAgent = c.unrestricted;
+        Played(p, m_pLeague, 60);
+        if (c.offer)
+        {
+            CContract* offer = p->AppendContract();
+            offer->m_iStatus = CContract::StatusOffer;
+            offer->m_iContractTeamId = m_pClub->m_iId;
+            for (int slot = 0; slot < 3; ++slot)
+                offer->SetYearSalary(slot, 0, 5000000);
+        }
+        g_Random.ScriptReals(Draws({}, 4, 0.99));
+        m_Helper.SetPlayerNextSeason();
+        EXPECT_EQ(p->GetFranchiseTeamId(), -1);
+        EXPECT_FALSE(m_pClub->m_lPlayers.contains(p));
+        EXPECT_EQ(p->GetRightsHolder(m_pLeague->m_iId) == m_pClub->m_iId, c.keeps);
+        g_Random.ClearScript();
+    }
 }
 
 TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
