@@ -401,23 +401,25 @@ void CNamePool::RepairName(CNamePoolEntry*& entry, const QString& missing, const
         RenameEntry(entry, empty);
 }
 
+void CNamePool::RepairPersonNames(CPerson* person)
+{
+    if (!person)
+        return;
+    person->m_pFirstName = GetNameEntry(person->m_iFirstNameId);
+    person->m_pLastName = GetNameEntry(person->m_iLastNameId);
+    person->m_pNickName = GetNameEntry(person->m_iNickNameId);
+    if (person->m_pNickName && person->m_pNickName->m_sName == QLatin1String("NULL"))
+    {
+        person->m_pNickName = nullptr;
+        person->m_iNickNameId = 0;
+    }
+    RepairName(person->m_pFirstName, kDefaultFirstName, kDefaultFirstName, true);
+    RepairName(person->m_pLastName, kDefaultLastName, kEmptyLastName, false);
+}
+
 void CNamePool::RepairNullNames()
 {
-    auto repair = [this](CPerson* person)
-    {
-        if (!person)
-            return;
-        person->m_pFirstName = GetNameEntry(person->m_iFirstNameId);
-        person->m_pLastName = GetNameEntry(person->m_iLastNameId);
-        person->m_pNickName = GetNameEntry(person->m_iNickNameId);
-        if (person->m_pNickName && person->m_pNickName->m_sName == QLatin1String("NULL"))
-        {
-            person->m_pNickName = nullptr;
-            person->m_iNickNameId = 0;
-        }
-        RepairName(person->m_pFirstName, kDefaultFirstName, kDefaultFirstName, true);
-        RepairName(person->m_pLastName, kDefaultLastName, kEmptyLastName, false);
-    };
+    auto repair = [this](CPerson* person) { RepairPersonNames(person); };
     for (CPlayer* player : g_Players)
         repair(player);
     for (CPlayer* player : g_RetiredPlayers)
@@ -573,4 +575,9 @@ void DATABASE::AssignRandomName(CPerson* person, int firstList, int lastList, bo
 void DATABASE::RepairNullNames()
 {
     g_NamePool.RepairNullNames();
+}
+
+void DATABASE::RepairPersonNames(CPerson* person)
+{
+    g_NamePool.RepairPersonNames(person);
 }

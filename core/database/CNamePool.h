@@ -100,6 +100,9 @@ public:
     // After loading or building a game: re-links every person's names from the
     // stored indexes and gives unnamed persons the default names.
     void RepairNullNames();
+    // One person's names from his stored indexes: a "NULL" nickname is none, a
+    // missing first or last name becomes the pool's default one.
+    void RepairPersonNames(CPerson* person);
 
     // Renames an entry and keeps the name lookup in step.
     void RenameEntry(CNamePoolEntry* entry, const QString& name);

@@ -130,11 +130,16 @@ public:
     QDate m_dTradingDeadline;
     int32_t m_iMaximumAge = 99;
     int32_t m_iMinimumAge = 0;
+    // Regular-season games a player must play (at his club or one of its two
+    // farm levels) for a contract year to count; 0 no minimum. Not stored
+    // with the rules: no editor or file sets it yet.
+    uint16_t m_iMinimumGames = 0;
 
     int GetId() const { return m_iId; }
     void SetId(int id) { m_iId = id; }
     uint16_t GetRegularSeasonGames() const { return m_iRegularSeasonGames; }
     void SetRegularSeasonGames(uint16_t v) { m_iRegularSeasonGames = v; }
+    uint16_t GetMinimumGames() const { return m_iMinimumGames; }
     // The match engine's scoring averages a league takes over.
     double GetGoalsPerGame() const { return m_dGoalsPerGame; }
     void SetGoalsPerGame(double v) { m_dGoalsPerGame = v; }

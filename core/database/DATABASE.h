@@ -109,6 +109,7 @@ public:
     static CNamePoolEntry* AddNickName(const QString& name);
     static void AssignRandomName(CPerson* person, int firstList, int lastList, bool withNick);
     static void RepairNullNames();
+    static void RepairPersonNames(CPerson* person);
     // --- end of the name pool ---
 
     // --- The club, league and competition files ("teams.dat", "leagues.dat",

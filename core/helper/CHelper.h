@@ -189,6 +189,17 @@ public:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
 
+    // --- The turn of the season (CHelper_NextSeason.cpp, CHelper_StaffPool.cpp) ---
+    // Every player into the next season: per-season marks cleared, the aging
+    // rating of regulars, contracts moved on a year, slid, ended or passed to
+    // the signed next contract, unattached youngsters placed with a junior
+    // club near home, retirements, the season's game logs dropped. Runs
+    // before the season year moves on.
+    void SetPlayerNextSeason() const;
+    // Tops the unemployed general managers, head coaches, assistant coaches
+    // and scouts up to 100 each with newly generated staff.
+    void KiRefillStaffPool() const;
+
     // --- Platform settings store (CHelper_Settings.cpp) -------------------
     // Writes the value under the key into the desktop's settings store of the
     // game; an empty key or a value without text writes nothing.

@@ -434,23 +434,65 @@ public:
     // contract years and ageing offset, then (30 and over) by how far he has
     // fallen from his peak. One or two draws.
     static bool DrawsRetirement(const CPlayer& player);
-    // The season rollover of the whole world, run on the first league's
-    // season end (CSim_Rollover.cpp).
-    void RollOverSeason();
     // The three consistency counts of the rollover day (debug mode).
     static void LogConsistencyCounts();
     // --- end of the day's work ---
 
-    // --- The leagues' turn of the season (CSim_SeasonTurnover.cpp) ---
-    // Every active league whose season ends today archives it and goes into
-    // the off-season; the leagues are returned for StartNewSeasons, which the
-    // day's work calls after the rest of its season work.
-    QList<CLeague*> ArchiveEndingSeasons();
-    // Those leagues start their new season; then every active fully managed
-    // league places its competitions, every league's draft closes to players
-    // too old for it, and the clubs of those leagues load the new season's logo.
-    void StartNewSeasons(const QList<CLeague*>& ending);
-    // --- end of the turn of the season ---
+
+    // --- The season rollover (CSim_Rollover.cpp) ---
+    // Today is the season end of the first league of the list: the one day of
+    // the year on which the world rolls into the next season.
+    bool IsSeasonRolloverDay() const;
+    // The day's work calls it after its daily phases and before the date
+    // step; it does nothing on any other day than the rollover day. Every
+    // league's season is closed, the clubs end tryouts and loans, players
+    // pass into their next season, drafts and competitions move on a year,
+    // promotion and relegation are applied, the season year advances, youth
+    // leagues and draft classes are filled, free agents priced, computer
+    // clubs plan their rosters, old staff retire and the staff pool is
+    // refilled.
+    void RollOverSeason();
+    // Every league, whether it exists or not, archives its season and goes
+    // into the off-season; background leagues drop their matchday entries.
+    void CloseAllSeasons();
+    // The league's first and second drafts move a year on (a shared draft
+    // with the first league using it) and its calendar shows their dates.
+    void MoveDraftsOfLeague(int index);
+    // Youth leagues of 14-year-olds refill their clubs with new prospects.
+    void FillYouthLeagues(int prospectDivisor);
+    // Every existing league's drafts get a class when they have none.
+    void PrepareDraftClasses();
+    // The league's first draft, and its second beside a first, that have no class yet.
+    static QList<CDraft*> DraftsWithoutClass(const CLeague& league);
+    // The first two other existing leagues (indexes) that share the draft.
+    static QList<int> FindDraftPartners(int draft, int league);
+    // Every free agent's salary demand in every league, entry k for league k.
+    void PriceFreeAgents();
+    // The computer's professional clubs rebuild their roster needs.
+    void RebuildRosterNeeds();
+    // Old staff may retire; a retired man's club fills his job.
+    void RetireOldStaff();
+    // --- The rollover of a historical world (CSim_HistoricalSeason.cpp) ---
+    // The second major league starts for 1972 and folds for 1979, every
+    // league's draft eligibility is renewed and the existing leagues take the
+    // conference and division names of the coming season.
+    void SetUpHistoricalLeagueStructure();
+    // The second major league stops: its clubs, players and staff leave it.
+    void FoldSecondLeague(CLeague& second);
+    // The league pass: with "Draft Rookies" the league's empty draft classes
+    // come from the historical start set, otherwise the real rookies of the
+    // coming season join their clubs.
+    void AddHistoricalDraftClassOrRookies(int index);
+    void AddHistoricalRookies();
+    // With the ratings recalculated before each season, every player takes
+    // the real ratings of the coming season (or retires when his career
+    // ended); the human clubs' reports on him are written again.
+    void ReloadHistoricalRatings();
+    // With "Hold expansion draft", the real expansion drafts of the coming
+    // season are put on the calendar with their protection-list day.
+    void ScheduleHistoricalExpansionDrafts();
+    void ScheduleExpansionDraft(int leagueIndex, int year);
+    // --- end of the season rollover ---
 
     // --- The leagues' daily work (CSim_LeagueDay.cpp) ---
     // Every active club of a fully managed league in its season (not the
@@ -462,9 +504,10 @@ public:
     // later each plays the one that is due.
     void AccrueBackgroundMatchdays();
     void PlayBackgroundMatchdays();
-    // At the season rollover the background leagues' players move, highest
-    // league first, then their clubs trim their rosters, lowest first.
-    void MoveBackgroundPlayers();
+    // At the season rollover the background leagues among the leagues move
+    // their players, highest league first, then their clubs trim their
+    // rosters, lowest first.
+    void MoveBackgroundPlayers(QList<CLeague*> leagues);
     // 31 August: the fully managed leagues fill their clubs' rosters before
     // the season, the most valued league first (it gets first pick of the
     // players who could go either way); the progress bar moves once a league.
@@ -564,6 +607,8 @@ private:
     bool FinishDay();
     DayWork m_Day;
     qint64 m_iLastBreath = -1;
+    // The rollover's progress reports (CSim_Rollover.cpp).
+    class RolloverProgress;
     // --- end of the game in play ---
 
     CWorld m_World;

@@ -25,14 +25,6 @@ bool InSeason(const CLeague& league, const QDate& today)
            league.GetLastGameDate() > today;
 }
 
-QList<CLeague*> BackgroundLeagues()
-{
-    QList<CLeague*> out;
-    for (CLeague* league : g_Leagues)
-        if (league && !league->IsFullyManaged())
-            out.append(league);
-    return out;
-}
 } // namespace SimLeagueDayLocal
 
 void CSim::RunDailyInjuries()
@@ -91,17 +83,17 @@ void CSim::PlayBackgroundMatchdays()
     }
 }
 
-void CSim::MoveBackgroundPlayers()
+void CSim::MoveBackgroundPlayers(QList<CLeague*> leagues)
 {
-    using namespace SimLeagueDayLocal;
-    QList<CLeague*> leagues = BackgroundLeagues();
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
     for (CLeague* league : leagues)
-        league->PromoteBackgroundPlayers();
+        if (league && !league->IsFullyManaged())
+            league->PromoteBackgroundPlayers();
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueAsc);
     for (CLeague* league : leagues)
     {
-        const CRules* rules = DATABASE::GetLeagueRules(league);
+        const CRules* rules =
+            league && !league->IsFullyManaged() ? DATABASE::GetLeagueRules(league) : nullptr;
         if (rules && rules->m_iActiveRoster > 0)
             league->FillBackgroundRosters();
     }

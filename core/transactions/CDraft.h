@@ -146,6 +146,11 @@ public:
     // clubs for an expansion draft, the eligible amateurs (at most 300 beyond
     // the picks, best first) for an amateur draft.
     void PrepareDraftClass(int league, int secondLeague, int thirdLeague);
+    // A historical world's class for the league (CDraft_Historical.cpp): the
+    // real rookies of the coming season join the world from the historical
+    // start set, then every player the league may still draft makes the
+    // class. An unreadable start set leaves the class empty (logged).
+    void LoadHistoricalDraftClass(int league);
     // The class's ranking scores as prospects, the class by them and the value
     // of every pick.
     void SetPickValues();

@@ -275,7 +275,7 @@ TEST_F(CLeagueBackground, ASeasonOfMatchdaysKeepsThePlayersFileBounded)
         EXPECT_GT(g_Players.at(5)->m_lSkaterGameEntries.size(), 100u);
         m_pLeague->m_dSeasonEnd = QDate(season + 1, 6, 30);
         m_Sim.World().SetCurrentDate(m_pLeague->m_dSeasonEnd);
-        m_Sim.ArchiveEndingSeasons();
+        m_Sim.CloseAllSeasons();
         for (CPlayer* p : g_Players)
         {
             EXPECT_TRUE(p->m_lSkaterGameEntries.empty());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/database/RecordList.h"
+
+#include <QString>
+
+class CPlayer;
+
+// The historical start set "Historical.quick" in "quickstart_games" of the
+// user's data folder: the real players and clubs that a historical world
+// takes its seasons from.
+
+// The path of a file of the set; empty while the folder table has no user folder.
+QString HistoricalStartSetFile(const QString& fileName);
+
+// Reads every player of the set's "players.dat" into the list, each by the
+// rules of the file's own version. A missing, unknown or damaged file leaves
+// the list empty, writes one log line naming the file and gives false: the
+// callers then skip their historical step rather than run it on an empty set.
+bool ReadHistoricalStartSetPlayers(RecordList<CPlayer>& players);

@@ -1,0 +1,216 @@
+// The season rollover of the day's work.
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/ShellServices.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "support/GameDate.h"
+#include "support/ScriptedDraws.h"
+#include "support/StoreInUse.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Two leagues on 30 June 2014, the end of season 2013: the first of the list
+// ends its season today, the second ended on 31 May; a third league does not
+// exist.
+class CSimRollover : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pFirst->m_dSeasonEnd = QDate(2014, 6, 30);
+        m_pFirst->m_iSeasonPhase = 1;
+        m_pFirst->m_bFullyManaged = true;
+        m_pSecond->m_dSeasonEnd = QDate(2014, 5, 31);
+        m_pSecond->m_iSeasonPhase = 0;
+        m_pSecond->m_bFullyManaged = true;
+        m_pGone->m_bActive = false;
+        m_pGone->m_iSeasonPhase = 0;
+        m_pFirst->SetLeagueValue(0.4);
+    }
+    void TearDown() override
+    {
+        g_Random.ClearScript();
+        SetProgressHook({});
+    }
+
+    CDraft* AddDraft(const QDate& date, const QString& name)
+    {
+        auto* draft = new CDraft();
+        draft->m_iId = g_Drafts.append(draft);
+        draft->SetDate(date);
+        draft->SetName(name);
+        return draft;
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2014, 6, 30)};
+    StoreInUse m_Store{QStringLiteral("Rollover")};
+    CLeague* m_pFirst = m_World.AddLeague();
+    CLeague* m_pSecond = m_World.AddLeague();
+    CLeague* m_pGone = m_World.AddLeague();
+    CTeam* m_pClub = m_World.AddTeam(m_pFirst);
+    CTeam* m_pOtherClub = m_World.AddTeam(m_pSecond);
+    CSim& m_Sim = *g_pSim;
+};
+} // namespace
+
+TEST_F(CSimRollover, OnlyTheFirstLeaguesSeasonEndRollsTheWorldOver)
+{
+    m_Date.SetToday(QDate(2014, 5, 31)); // the second league's season end
+    EXPECT_FALSE(m_Sim.IsSeasonRolloverDay());
+    m_Sim.RollOverSeason();
+    EXPECT_EQ(m_Sim.World().m_iSeasonYear, 2013);
+    EXPECT_EQ(m_pSecond->GetSeasonPhase(), 0);
+    EXPECT_TRUE(m_pOtherClub->m_vHistory.isEmpty());
+}
+
+TEST_F(CSimRollover, EveryLeagueClosesItsSeasonAndTheSeasonYearAdvances)
+{
+    m_pClub->m_currentSeason.m_iPoints = 50;
+    m_pFirst->m_iNationalTvYears = 3;
+    m_pGone->m_iNationalTvYears = 3;
+    ASSERT_TRUE(m_Sim.IsSeasonRolloverDay());
+    m_Sim.RollOverSeason();
+    EXPECT_EQ(m_Sim.World().m_iSeasonYear, 2014);
+    for (const CLeague* league : {m_pFirst, m_pSecond, m_pGone})
+        EXPECT_EQ(league->GetSeasonPhase(), 2) << league->m_iId << ": off-season, whether it exists or not";
+    ASSERT_EQ(m_pClub->m_vHistory.size(), 1);
+    EXPECT_EQ(m_pClub->m_vHistory.first().m_iPoints, 50);
+    EXPECT_EQ(m_pOtherClub->m_vHistory.size(), 1) << "the rollover closes every league's season";
+    EXPECT_EQ(m_pFirst->m_iNationalTvYears, 2) << "the new season was set up";
+    EXPECT_EQ(m_pGone->m_iNationalTvYears, 3) << "a league that does not exist gets no new season";
+    EXPECT_EQ(m_pFirst->GetSeasonEndDate(), QDate(2015, 6, 30));
+}
+
+TEST_F(CSimRollover, ASharedDraftMovesOnceAndEachLeagueFilesItsEvent)
+{
+    CDraft* shared = AddDraft(QDate(2014, 6, 27), QStringLiteral("Entry Draft"));
+    m_pFirst->m_iDraftOneId = shared->m_iId;
+    m_pSecond->m_iDraftTwoId = shared->m_iId;
+    shared->m_usPick = 3;
+    shared->m_usRound = 2;
+    g_pDatabase->AddEvent(QDate(2014, 6, 27), 2, m_pFirst->m_iId, QStringLiteral("old text"));
+
+    m_Sim.RollOverSeason();
+    EXPECT_EQ(shared->GetDate(), QDate(2015, 6, 27)) << "moved one year, not two";
+    EXPECT_EQ(shared->GetCurrentPick(), 0);
+    EXPECT_EQ(shared->GetCurrentRound(), 0);
+    const CLeagueEvent* first = g_pDatabase->FindLastEvent(2, m_pFirst->m_iId);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_Date, QDate(2015, 6, 27));
+    EXPECT_EQ(first->m_sText, QStringLiteral("Entry Draft"));
+    const CLeagueEvent* second = g_pDatabase->FindLastEvent(23, m_pSecond->m_iId);
+    ASSERT_TRUE(second) << "a league without an event of its draft gets a new one";
+    EXPECT_EQ(second->m_Date, QDate(2015, 6, 27));
+    EXPECT_EQ(second->m_sText, QStringLiteral("Entry Draft"));
+}
+
+TEST_F(CSimRollover, EveryLeaguesDraftClosesToPlayersTooOld)
+{
+    CDraft* draft = AddDraft(QDate(2014, 6, 27), QStringLiteral("Draft"));
+    draft->SetMaxAgeOne(20);
+    m_pSecond->m_iDraftOneId = draft->m_iId;
+    CPlayer* veteran = m_World.AddPlayer();
+    veteran->SetBirthDate(1985, 1, 1);
+    veteran->m_vLeagueRights = QVector<int>(3, -1);
+    CPlayer* junior = m_World.AddPlayer();
+    junior->SetBirthDate(1996, 1, 1);
+    junior->m_vLeagueRights = QVector<int>(3, -1);
+
+    m_Sim.RollOverSeason();
+    EXPECT_EQ(veteran->GetRightsHolder(m_pSecond->m_iId), -2);
+    EXPECT_EQ(junior->GetRightsHolder(m_pSecond->m_iId), -1);
+    EXPECT_EQ(junior->GetRightsHolder(m_pFirst->m_iId), -2) << "a league without a draft";
+}
+
+TEST_F(CSimRollover, FreeAgentsAreAskedTheirPriceInEveryLeagueByIndex)
+{
+    CPlayer* free = m_World.AddPlayer();
+    free->SetBirthDate(1990, 1, 1);
+    free->m_vLeagueRights = QVector<int>(3, -1);
+    free->m_lLeagueDemands = {7};
+    CPlayer* signedUp = m_World.AddPlayer();
+    signedUp->SetBirthDate(1990, 1, 1);
+    signedUp->SetFranchiseTeamId(m_pClub->m_iId);
+    signedUp->m_lLeagueDemands = {1, 2, 3};
+
+    m_Sim.PriceFreeAgents();
+    EXPECT_EQ(free->m_lLeagueDemands.size(), g_Leagues.size()) << "the league that does not exist too";
+    EXPECT_EQ(free->m_lLeagueDemands.at(m_pGone->m_iId), 0);
+    EXPECT_TRUE(signedUp->m_lLeagueDemands.isEmpty());
+}
+
+TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNeverThoseOfPlayersWhoLeft)
+{
+    m_World.BuildStandardWorld();
+    m_pSecond->m_bYouthLeague = true;
+    m_pSecond->m_iJuniorType = 0;
+    m_pSecond->m_bFullyManaged = false;
+    CRules* rules = m_World.AddRules(m_pSecond);
+    rules->SetMaxAge(14);
+    rules->SetActiveRosterSize(3);
+    CPlayer* gone = m_World.AddPlayer();
+    gone->m_bInactive = true;
+    gone->m_bRetired = true;
+    CPlayer* member = m_World.AddPlayer();
+    member->SetTeamId(m_pOtherClub->m_iId);
+    const int before = g_Players.size();
+
+    m_Sim.FillYouthLeagues(1);
+    ASSERT_EQ(g_Players.size(), before + 2);
+    EXPECT_TRUE(gone->m_bInactive && gone->m_bRetired) << "a removed player's record is not reused";
+    for (int i = before; i < g_Players.size(); ++i)
+    {
+        EXPECT_EQ(g_Players.at(i)->m_iId, i);
+        EXPECT_EQ(g_Players.at(i)->GetTeamId(), m_pOtherClub->m_iId);
+    }
+
+    rules->SetMaxAge(15);
+    m_Sim.FillYouthLeagues(1);
+    EXPECT_EQ(g_Players.size(), before + 2) << "only leagues of 14-year-olds";
+    rules->SetMaxAge(14);
+    m_Sim.FillYouthLeagues(1);
+    EXPECT_EQ(g_Players.size(), before + 2) << "a full club gets none";
+}
+
+TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)
+{
+    m_World.BuildStandardWorld();
+    CPersonnel* human = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pClub->m_iId);
+    human->m_bHumanManager = true;
+    human->SetBirthDate(1944, 1, 1);
+    CPersonnel* young = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pOtherClub->m_iId);
+    young->SetBirthDate(1950, 1, 1); // 64
+    CPersonnel* scout = m_World.AddStaff(CPersonnel::RoleScout, -1);
+    scout->SetBirthDate(1930, 1, 1);
+    const int before = g_Personnel.size();
+
+    // A scout of 84 is past (84 - 64) x 5 = 100: he retires whatever the draw.
+    m_Sim.RetireOldStaff();
+    EXPECT_FALSE(human->m_bStaffRetired);
+    EXPECT_FALSE(young->m_bStaffRetired);
+    EXPECT_TRUE(scout->m_bStaffRetired);
+    ASSERT_EQ(g_Personnel.size(), before + 1) << "a successor keeps the pool's size";
+    EXPECT_EQ(g_Personnel.at(before)->m_iId, before);
+    EXPECT_EQ(g_Personnel.at(before)->GetTeamId(), -1);
+}
+
+TEST_F(CSimRollover, TheWalksOverPlayersDoNotWakeTheInterfaceOnceAPlayer)
+{
+    for (int i = 0; i < 2000; ++i)
+        m_World.AddPlayer()->SetBirthDate(1990, 1, 1);
+    int wakes = 0;
+    SetProgressHook([&wakes] { ++wakes; });
+    m_Sim.PriceFreeAgents();
+    EXPECT_GT(wakes, 0);
+    EXPECT_LE(wakes, 101);
+}
