@@ -375,6 +375,9 @@ public:
     // to "game.txt". False, with the game left unplayed, when no league and so
     // no rules can be found for it.
     bool SimGame(CLeague* league, CGame* game, CTournament* competition);
+    // The day's work of the world after today's games, the step of the date
+    // by one day and the automatic save. Always true.
+    bool AdvanceWorldDate();
     // The run of days shows the sim page (a run of several days).
     void SetSimPageShown(bool shown) { m_bSimPageShown = shown; }
     enum class GameResult

@@ -11,7 +11,7 @@
 
 namespace PlayerRatingsScreenGroupsLocal
 {
-constexpr int kNone = -1;
+constexpr int kNoAttribute = -1;
 
 // Mental rows 2 and 6 differ between skaters and goalies.
 const int kSkaterMental[7] = {CPlayer::AttrAggression,  CPlayer::AttrBravery,    CPlayer::AttrDetermination,
@@ -71,13 +71,11 @@ const char* const kDefensiveTexts[7] = {QT_TRANSLATE_NOOP("PlayerRatingsScreen",
                                         QT_TRANSLATE_NOOP("PlayerRatingsScreen", "Defensive Read")};
 
 // Thirteen rows of which rows 10 and 12 stay empty.
-const int kGoalie[13] = {CPlayer::AttrGPositioning, CPlayer::AttrGPassing,
-                         CPlayer::AttrGPokecheck,   CPlayer::AttrBlocker,
-                         CPlayer::AttrGlove,        CPlayer::AttrRebound,
-                         CPlayer::AttrRecovery,     CPlayer::AttrGPuckhandling,
-                         CPlayer::AttrLowShots,     kNone,
-                         CPlayer::AttrGSkating,     kNone,
-                         CPlayer::AttrReflexes};
+const int kGoalie[13] = {
+    CPlayer::AttrGPositioning, CPlayer::AttrGPassing, CPlayer::AttrGPokecheck, CPlayer::AttrBlocker,
+    CPlayer::AttrGlove,        CPlayer::AttrRebound,  CPlayer::AttrRecovery,   CPlayer::AttrGPuckhandling,
+    CPlayer::AttrLowShots,     kNoAttribute,          CPlayer::AttrGSkating,   kNoAttribute,
+    CPlayer::AttrReflexes};
 const char* const kGoalieTexts[13] = {QT_TRANSLATE_NOOP("PlayerRatingsScreen", "Positioning"),
                                       QT_TRANSLATE_NOOP("PlayerRatingsScreen", "Passing"),
                                       QT_TRANSLATE_NOOP("PlayerRatingsScreen", "Pokecheck"),
@@ -100,7 +98,7 @@ void PlayerRatingsScreen::FillAttributeRows(Group group, const int* attributes, 
     // Every value is the one the club's scouting sees, a commissioner's too.
     GroupWidgets& g = m_aGroups[group];
     for (size_t i = 0; i < g.rows.size(); ++i)
-        if (attributes[i] != kNone)
+        if (attributes[i] != kNoAttribute)
             g.rows[i].FillScouted(tr(texts[i]), RatingLines::Rating(m_pPlayer->GetAttribute(attributes[i])),
                                   *m_pPlayer, m_Records.managersClub);
 }
