@@ -72,11 +72,12 @@ QString MenuButtonSheet(const QString& picture, bool hasLogo, int paddingWithout
         .arg(image);
 }
 
-QString LeagueLink(const CLeague& league, int size)
+QString LeagueLink(const CLeague& league, int size, const QString& colour)
 {
     return QStringLiteral(
-               "<a href=league#%1 style=\"color: #FFFFFF; font-size: %2px; text-decoration:none\">%3</a>")
+               "<a href=league#%1 style=\"color: %2; font-size: %3px; text-decoration:none\">%4</a>")
         .arg(league.GetId())
+        .arg(colour)
         .arg(size)
         .arg(league.GetName().toHtmlEscaped());
 }
@@ -236,7 +237,8 @@ void UpperArea::UpdateUpperArea()
         m_pTeamButton->show();
     }
     const QString unemployed = tr("UNEMPLOYED");
-    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12) : unemployed);
+    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QStringLiteral("#0066cc"))
+                                           : unemployed);
     const QDate today = g_pSim ? g_pSim->World().GetDate() : QDate();
     m_pDateLabel->setText(today.isValid() ? HelperOrDefault().GetDateTextLong(today).toUpper() : QString());
     m_pClubLabel->setText(managersClub ? managersClub->GetLink(true, false) : unemployed);
@@ -341,7 +343,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
     {
         if (const CLeague* l = DATABASE::GetLeague(league))
         {
-            m_pInfoHeadline->setText(LeagueLink(*l, 38).toUpper());
+            m_pInfoHeadline->setText(LeagueLink(*l, 38, QStringLiteral("#FFFFFF")).toUpper());
             m_pInfoSubline->setText(QString());
             clearPictures();
             m_pBigPicture->setPixmap(QPixmap::fromImage(l->m_Logo));
