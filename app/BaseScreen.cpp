@@ -32,12 +32,14 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SimMenuDialog.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/finance/SalaryObligationsScreen.h"
@@ -164,6 +166,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {RosterScreen::kScreenType, ListScreenRow<RosterScreen>(RosterScreen::ListActiveRoster)},
         {ProtectPlayersScreen::kScreenType, ListScreenRow<ProtectPlayersScreen>(-1)},
         {RemovePlayersScreen::kScreenType, ListScreenRow<RemovePlayersScreen>(-1)},
+        {BaseScreen::kSimScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new SimScreen(parent); }, nullptr}},
         {BaseScreen::kTeamInfoKey,
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
         {BaseScreen::kGameScreen,
@@ -269,6 +273,11 @@ const Route kRoutes[] = {
     {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
     {"progressWorld(int)", true, "ProgressWorld(int)"},
     {"openBackSlot()", true, "BackSlot()"},
+    {"openOfficeScreen(bool)", false, "openHomeScreen(bool)"},
+    {"openComplexMenu(int)", false, "openComplexMenuDialog(int)"},
+    {"openSettingsScreen(bool)", false, "openGameSettingsScreen(bool)"},
+    {"openPlayerSeasonStatsScreen(bool)", false, "openPlayerSeasonstatsScreen(bool)"},
+    {"openPlayerCareerStatsScreen(bool)", false, "openPlayerCareerstatsScreen(bool)"},
     {"OpenProgressBar(int)", false, "openProgressDialog(int)"},
     {"CloseProgressBar()", false, "closeProgressDialog()"},
     {"UpdateProgressBar(int,QString)", false, "updateProgressDialog(int,QString)"},
@@ -390,11 +399,10 @@ void BaseScreen::Init()
     m_pUpperArea = new UpperArea(this);
     m_pUpperArea->setAttribute(Qt::WA_DeleteOnClose);
     m_pUpperArea->hide();
-    connect(m_pUpperArea, &UpperArea::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    connect(m_pUpperArea, &UpperArea::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(m_pUpperArea, &UpperArea::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(m_pUpperArea, &UpperArea::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(m_pUpperArea, &UpperArea::openLabelLink, this, &BaseScreen::openLabelLink);
+    // The bar's signals reach the slots of the same name (or their routes).
+    ConnectSignals(m_pUpperArea);
+    connect(this, &BaseScreen::BackSlotClicked, m_pUpperArea, &UpperArea::BackSlot);
+    connect(this, &BaseScreen::NextSlotClicked, m_pUpperArea, &UpperArea::NextSlot);
     connect(this, &BaseScreen::updateUpperArea, m_pUpperArea,
             [this](int nation, int league, int team, int player, int personal)
             { m_pUpperArea->UpdateUpperAreaInfo(nation, league, team, player, personal); });
@@ -715,8 +723,10 @@ void BaseScreen::openHomeScreen(bool hist)
             LogLine(QStringLiteral("Screens - openHomeScreen: no home screen in this version"));
             if (hist)
                 UndoHistoryStep();
-            // A game's first page never stays on the start screen.
-            if (startScreen && g_pDatabase && g_pDatabase->IsGameOpen())
+            // A game's first page never stays on the start screen, and the
+            // sim page never outlives its run.
+            if ((startScreen || CurrentScreenType() == kSimScreen) && g_pDatabase &&
+                g_pDatabase->IsGameOpen())
                 CloseCurrentScreen();
         }
     }
@@ -1058,7 +1068,9 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
 
 void BaseScreen::openSimScreen()
 {
-    if (m_pCurrentScreen && CurrentScreenType() != kSimScreen)
+    // Also over an empty screen area (a game without a home page yet), never
+    // over the live game.
+    if (!m_pGameScreen && CurrentScreenType() != kSimScreen)
     {
         if (CanBuild(kSimScreen, false))
         {
@@ -1692,9 +1704,18 @@ void BaseScreen::openHelpDialog(int id)
     ShowDialog(new HelpDialog(this, id));
 }
 
-void BaseScreen::openComplexMenuDialog(int)
+void BaseScreen::openComplexMenuDialog(int menu)
 {
-    NoDialog("openComplexMenuDialog");
+    // Only the play menu is built so far.
+    if (menu != 4)
+    {
+        NoDialog("openComplexMenuDialog");
+        return;
+    }
+    closeDialog();
+    auto* dialog = new SimMenuDialog(this);
+    ConnectSignals(dialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openAddManagerDialog()

@@ -194,6 +194,9 @@ void Main::Init()
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
     connect(g_pSim, &CSim::UpdateUpperArea, screens, &BaseScreen::ReloadUpperArea);
+    // A run of several days feeds the sim page.
+    connect(g_pSim, &CSim::UpdateSimScreen, screens, &BaseScreen::updateSimScreen);
+    connect(g_pSim, &CSim::openSimScreen, screens, &BaseScreen::openSimScreen);
 
     setCentralWidget(screens);
     screens->show();

@@ -1,50 +1,498 @@
 #include "app/UpperArea.h"
 
+#include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/widgets/Calendar.h"
+#include "ui/widgets/StandartLabelClickCalendar.h"
 
+#include <QGraphicsColorizeEffect>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+
+namespace UpperAreaLocal
+{
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+StandartLabelClickCalendar* MakeLinkLabel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* label = new StandartLabelClickCalendar(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+bool TeamColours()
+{
+    return g_pSettings && g_pSettings->m_bTeamColors;
+}
+
+QString GameName(bool initial)
+{
+    if (g_pDatabase && g_pDatabase->IsGameOpen())
+        return UpperArea::ShortGameName(g_pDatabase->GetGameName());
+    return initial ? QStringLiteral("None.") : QStringLiteral("NONE.");
+}
+
+// The sheet of the league and team menu buttons for one of the skin's picture sets.
+QString MenuButtonSheet(const QString& picture, bool hasLogo, int paddingWithout, int paddingWith)
+{
+    const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
+    const QString image = skin + QStringLiteral("upper_area/") + picture;
+    return QStringLiteral(
+               "QPushButton { color: #444444; font-family: Ubuntu; font-weight: bold; font-size: 14px; "
+               "padding-top: 7px; text-align: left; padding-left: %1px; "
+               "border-image: url(%2_up.png) strech 0 89 0 110; }"
+               "QPushButton::hover { color: #FFFFFF; border-image: url(%2_over.png) strech 0 89 0 110; }"
+               "QPushButton::pressed { color: #444444; border-image: url(%2_down.png) strech 0 89 0 "
+               "110; }")
+        .arg(hasLogo ? paddingWith : paddingWithout)
+        .arg(image);
+}
+
+QString LeagueLink(const CLeague& league, int size, const QString& colour)
+{
+    return QStringLiteral(
+               "<a href=league#%1 style=\"color: %2; font-size: %3px; text-decoration:none\">%4</a>")
+        .arg(league.GetId())
+        .arg(colour)
+        .arg(size)
+        .arg(league.GetName().toHtmlEscaped());
+}
+
+QString PlayerHeaderLink(const CPlayer& player, bool retired)
+{
+    return QStringLiteral("<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3 "
+                          "#%4</a>")
+        .arg(retired ? QStringLiteral("player_retired") : QStringLiteral("player"))
+        .arg(player.m_iId)
+        .arg(player.GetFullName().toHtmlEscaped())
+        .arg(player.GetJerseyNumber());
+}
+
+QString ClubOrUnemployed(int team, const QString& none)
+{
+    const CTeam* club = DATABASE::GetTeam(team);
+    return club ? club->GetLink(false, false) : none;
+}
+} // namespace UpperAreaLocal
+
+using namespace UpperAreaLocal;
+
+QString UpperArea::ShortGameName(const QString& name)
+{
+    return name.size() > 18 ? name.left(18) + QStringLiteral("...") : name;
+}
 
 UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
 {
+    const int w = g_usWindowWidth;
+    const int s = w - 170;
     setObjectName(QStringLiteral("upper_area"));
-    setGeometry(0, 0, g_usWindowWidth, kHeight);
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("upper_area_bg"));
-    background->setGeometry(0, 0, g_usWindowWidth, kHeight);
+    setGeometry(0, 0, w, kHeight);
+    setAutoFillBackground(true);
+    const QString background = w >= 1920   ? QStringLiteral("upper_area_bg_1920")
+                               : w >= 1280 ? QStringLiteral("upper_area_bg_1280")
+                                           : QStringLiteral("upper_area_bg_1024");
+    MakeLabel(this, background, QRect(0, 0, w, kHeight));
+    m_pMenuStrip = MakeLabel(this, QStringLiteral("upper_area_menu_bg"), QRect(170, 0, s, 106));
+
+    m_pBackButton = MakeButton(m_pMenuStrip, "upper_area_back_button", QRect(5, 43, 28, 28));
+    m_pBackButton->setEnabled(false);
+    m_pNextButton = MakeButton(m_pMenuStrip, "upper_area_next_button", QRect(38, 43, 28, 28));
+    m_pNextButton->setEnabled(false);
+    m_pHomeButton = MakeButton(m_pMenuStrip, "upper_area_home_button", QRect(71, 43, 28, 28));
+    m_pSearchButton = MakeButton(m_pMenuStrip, "upper_area_search_button", QRect(104, 43, 28, 28));
+    m_pPlayButton = MakeButton(m_pMenuStrip, "upper_area_play_menu", QRect(s - 115, 40, 110, 33));
+    m_pPlayButton->setText(tr("PLAY"));
+    m_pTeamButton = MakeButton(m_pMenuStrip, "upper_area_team_menu", QRect(s - 340, 40, 220, 33));
+    m_pTeamButton->setIconSize(QSize(25, 25));
+    m_pTeamButton->hide();
+    m_pLeagueButton = MakeButton(m_pMenuStrip, "upper_area_league_menu", QRect(s - 445, 40, 100, 33));
+    m_pLeagueButton->setIconSize(QSize(25, 25));
+    m_pManagerButton = MakeButton(m_pMenuStrip, "upper_area_manager_menu", QRect(s - 600, 40, 150, 33));
+    m_pGameButton = MakeButton(m_pMenuStrip, "upper_area_game_menu", QRect(s - 685, 40, 80, 33));
+    m_pGameButton->setText(tr("GAME"));
+
+    m_pBigPicture = MakeLabel(this, QString(), QRect(2, 2, 150, 150));
+    m_pBigPicture->setScaledContents(true);
+    m_pBigPicture->hide();
+    m_pBadge = MakeLabel(this, QString(), QRect(2, 2, 75, 75));
+    m_pBadge->setScaledContents(true);
+    m_pBadge->hide();
+    m_pPortrait = MakeLabel(this, QString(), QRect(0, 0, 170, kHeight));
+    m_pPortrait->setAlignment(Qt::AlignHCenter);
+    m_pPortrait->hide();
+
+    m_pCalendarBackground =
+        MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_bg"), QRect(0, 0, s - 1, 36));
+    MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_headline"), QRect(5, 4, 120, 14))
+        ->setText(tr("LOADED GAME:"));
+    m_pGameLabel =
+        MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_display_sub"), QRect(5, 18, 120, 14));
+    m_pGameLabel->setText(GameName(true));
+    MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_seperator"), QRect(124, 0, 1, 36));
+    m_pLeagueLabel =
+        MakeLinkLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_headline"), QRect(129, 4, 142, 14));
+    m_pDateLabel =
+        MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_display_sub"), QRect(129, 18, 142, 14));
+    MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_seperator"), QRect(270, 0, 1, 36));
+    m_pClubLabel = MakeLinkLabel(m_pMenuStrip, QString(), QRect(275, 4, 154, 14));
+    m_pStandingLabel = MakeLinkLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_display_sub"),
+                                     QRect(275, 18, 154, 14));
+    m_pInfoHeadline = MakeLinkLabel(this, QString(), QRect(180, 85, w - 180, 45));
+    m_pInfoSubline = MakeLinkLabel(this, QString(), QRect(180, 130, w - 180, 20));
+    MakeButton(m_pMenuStrip, "", QRect(0, 0, 0, 0));
 
     m_pCalendar = new Calendar(this);
-    m_pCalendar->setGeometry(592, 0, g_usWindowWidth - 662, 36);
+    m_pCalendar->setGeometry(592, 0, w - 662, 36);
+
+    connect(m_pBackButton, &QPushButton::clicked, this, &UpperArea::BackSlot);
+    connect(m_pNextButton, &QPushButton::clicked, this, &UpperArea::NextSlot);
+    connect(m_pSearchButton, &QPushButton::clicked, this, qOverload<>(&UpperArea::openSearchScreen));
+    connect(m_pPlayButton, &QPushButton::clicked, this, &UpperArea::OpenSimMenu);
+    connect(m_pTeamButton, &QPushButton::clicked, this, &UpperArea::OpenTeamMenu);
+    connect(m_pLeagueButton, &QPushButton::clicked, this, &UpperArea::OpenLeagueMenu);
+    connect(m_pManagerButton, &QPushButton::clicked, this, &UpperArea::OpenManagerMenu);
+    connect(m_pGameButton, &QPushButton::clicked, this, &UpperArea::OpenGameMenu);
+    connect(m_pHomeButton, &QPushButton::clicked, this, [this] { emit openHomeScreen(false); });
+    for (QLabel* label : {static_cast<QLabel*>(m_pLeagueLabel), static_cast<QLabel*>(m_pClubLabel),
+                          static_cast<QLabel*>(m_pStandingLabel), static_cast<QLabel*>(m_pInfoHeadline),
+                          static_cast<QLabel*>(m_pInfoSubline)})
+        connect(label, &QLabel::linkActivated, this, &UpperArea::openLabelLink);
     connect(m_pCalendar, &Calendar::openLabelLink, this, &UpperArea::openLabelLink);
+}
+
+bool UpperArea::SetUpperArea(uint16_t screen, int id)
+{
+    Q_UNUSED(screen);
+    Q_UNUSED(id);
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    g_iCurrentTeamId = club ? club->GetId() : 0;
+    g_usSelectedLeagueId = club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
+    if (const CTeam* selected = DATABASE::GetTeam(g_iCurrentTeamId))
+    {
+        m_pTeamButton->setText(selected->GetFullName(-1).toUpper());
+        m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(selected->GetLogo())));
+        m_pTeamButton->show();
+    }
+    if (const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId))
+    {
+        m_pLeagueButton->setText(league->GetAbbreviation());
+        m_pLeagueButton->show();
+    }
+    m_pManagerButton->setText(manager ? manager->GetShortName().toUpper() : QString());
+    return true;
 }
 
 void UpperArea::UpdateUpperArea()
 {
+    if (g_iCurrentTeamId == -1)
+        g_iCurrentTeamId = 0;
+    const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId);
+    const CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId);
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* managersClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    const CLeague* managersLeague = managersClub ? DATABASE::GetLeague(managersClub->GetLeagueId()) : nullptr;
+
+    if (HasSeveralHumanManagers() && manager)
+        m_pPlayButton->setEnabled(manager->IsCommissionerMode());
+    if (league)
+    {
+        const bool logo = !league->m_Logo.isNull();
+        m_pLeagueButton->setStyleSheet(MenuButtonSheet(QStringLiteral("league_menu_button"), logo, 29, 3));
+        m_pLeagueButton->setText(league->GetAbbreviation());
+        m_pLeagueButton->setIcon(QIcon(QPixmap::fromImage(league->m_Logo)));
+        m_pLeagueButton->show();
+    }
+    if (team && team->IsActive())
+    {
+        const bool logo = !team->GetLogo().isNull();
+        m_pTeamButton->setStyleSheet(MenuButtonSheet(QStringLiteral("team_menu_button"), logo, 36, 8));
+        m_pTeamButton->setText(team->GetFullName(-1).toUpper());
+        m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(team->GetLogo())));
+        m_pTeamButton->show();
+    }
+    const QString unemployed = tr("UNEMPLOYED");
+    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QStringLiteral("#0066cc"))
+                                           : unemployed);
+    const QDate today = g_pSim ? g_pSim->World().GetDate() : QDate();
+    m_pDateLabel->setText(today.isValid() ? HelperOrDefault().GetDateTextLong(today).toUpper() : QString());
+    m_pClubLabel->setText(managersClub ? managersClub->GetLink(true, false) : unemployed);
+    m_pStandingLabel->setText(managersClub ? managersClub->GetStandingsLink(false) : QString());
+    m_pGameLabel->setText(GameName(false).toUpper());
     if (m_pCalendar && g_pDatabase && g_pDatabase->IsGameOpen())
         m_pCalendar->setDaysLabel();
+    m_pManagerButton->setText(manager ? manager->GetShortName().toUpper() : QString());
     update();
+}
+
+void UpperArea::ApplyCalendarStyle(const QString& sheet)
+{
+    for (QLabel* label : {static_cast<QLabel*>(m_pLeagueLabel), static_cast<QLabel*>(m_pClubLabel),
+                          static_cast<QLabel*>(m_pStandingLabel), m_pDateLabel, m_pGameLabel})
+        label->setStyleSheet(sheet);
+    for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_headline")))
+        label->setStyleSheet(sheet);
+}
+
+void UpperArea::ApplyClubColours(const QColor& primary, const QColor& text)
+{
+    const QString sheet =
+        QStringLiteral("QLabel { color: %1; font-family: Rimeholt Headline; font-size: 11px; }")
+            .arg(CHelper::GetContrastTextColor(primary, text).name());
+    ApplyCalendarStyle(sheet);
+    for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
+        label->setStyleSheet(sheet);
+    auto* effect = new QGraphicsColorizeEffect(this);
+    effect->setColor(primary);
+    m_pCalendarBackground->setGraphicsEffect(effect);
 }
 
 void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu,
                                     bool retired, bool zev)
 {
     m_Info = Info{nation, league, team, player, personal, gameMenu, retired, zev};
-    update();
+    const bool colours = TeamColours();
+    const QString calendarSheet = QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: %2px; "
+                                                 "font-weight: bold; }");
+    if (!colours)
+    {
+        ApplyCalendarStyle(calendarSheet.arg(QStringLiteral("#000000")).arg(12));
+        for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
+            label->setStyleSheet(calendarSheet.arg(QStringLiteral("#ffffff")).arg(12));
+    }
+    const QString sublineSheet =
+        QStringLiteral("QLabel { color: #FFFFFF; font-family: Ubuntu; font-size: 16px; }");
+    auto clearPictures = [this]
+    {
+        m_pBigPicture->clear();
+        m_pBadge->clear();
+        m_pPortrait->clear();
+    };
+    auto showPerson = [this](const CTeam* club, const QImage& picture)
+    {
+        if (club)
+            m_pBadge->setPixmap(QPixmap::fromImage(club->GetLogo()));
+        m_pPortrait->setPixmap(QPixmap::fromImage(picture));
+        m_pBigPicture->hide();
+        m_pBadge->show();
+        m_pPortrait->show();
+    };
+    const CTeam* club = nullptr; // the club whose colours the bar takes
+    bool clubFound = false;
+    if (player >= 0)
+    {
+        CPlayer* p = retired ? DATABASE::GetRetiredPlayer(player) : DATABASE::GetPlayer(player);
+        const CTeam* playersClub = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        m_pInfoHeadline->setText(p ? PlayerHeaderLink(*p, retired).toUpper() : QString());
+        QString subline;
+        if (p)
+            subline = QStringLiteral("%1, %2, %3")
+                          .arg(ClubOrUnemployed(p->GetTeamId(), tr("Free Agent")), p->GetPositionShort(),
+                               QString::number(p->GetAge()));
+        m_pInfoSubline->setStyleSheet(QString());
+        m_pInfoSubline->setText(subline.toUpper());
+        clearPictures();
+        showPerson(playersClub, p ? p->GetPicture() : QImage());
+        club = playersClub;
+        clubFound = playersClub;
+    }
+    else if (team >= 0)
+    {
+        const CTeam* t = DATABASE::GetTeam(team);
+        m_pInfoHeadline->setText(t ? QStringLiteral("<span style=\"font-size: 38px\">%1</span>")
+                                         .arg(t->GetLink(true, false))
+                                         .toUpper()
+                                   : QString());
+        m_pInfoSubline->setStyleSheet(QString());
+        m_pInfoSubline->setText(t ? t->GetStandingsLink(true).toUpper() : QString());
+        clearPictures();
+        if (t)
+            m_pBigPicture->setPixmap(QPixmap::fromImage(t->GetLogo()));
+        m_pBigPicture->show();
+        m_pBadge->hide();
+        m_pPortrait->hide();
+        club = t;
+        clubFound = t;
+    }
+    else if (league >= 0)
+    {
+        if (const CLeague* l = DATABASE::GetLeague(league))
+        {
+            m_pInfoHeadline->setText(LeagueLink(*l, 38, QStringLiteral("#FFFFFF")).toUpper());
+            m_pInfoSubline->setText(QString());
+            clearPictures();
+            m_pBigPicture->setPixmap(QPixmap::fromImage(l->m_Logo));
+            m_pBigPicture->show();
+            m_pBadge->hide();
+            m_pPortrait->hide();
+        }
+    }
+    else if (personal >= 0)
+    {
+        CPersonnel* staff = DATABASE::GetPersonnel(personal);
+        const CTeam* staffClub = staff ? DATABASE::GetTeam(staff->m_iTeamId) : nullptr;
+        const QString headline = staff ? QStringLiteral("<span style=\"font-size: 38px\">%1</span>")
+                                             .arg(staff->GetFullName().toHtmlEscaped())
+                                       : QString();
+        const QString subline =
+            staff ? QStringLiteral("%1, %2").arg(ClubOrUnemployed(staff->m_iTeamId, tr("UNEMPLOYED")),
+                                                 QString::number(staff->GetAge()))
+                  : QString();
+        m_pInfoHeadline->setText(headline.toUpper());
+        m_pInfoSubline->setStyleSheet(staffClub && colours ? QString() : sublineSheet);
+        m_pInfoSubline->setText(subline.toUpper());
+        clearPictures();
+        showPerson(staffClub, staff ? staff->GetPicture() : QImage());
+        club = staffClub;
+        clubFound = staffClub;
+    }
+    else if (gameMenu == 0)
+    {
+        m_pInfoHeadline->setText(tr("GAME SETUP"));
+        m_pInfoSubline->setText(QString());
+        clearPictures();
+    }
+    else if (zev)
+    {
+        m_pInfoHeadline->setText(tr("HOCKEY NEWS NETWORK"));
+        m_pInfoSubline->setText(QString());
+        clearPictures();
+        const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
+        m_pBigPicture->setPixmap(QPixmap(skin + QStringLiteral("zev_report_screen/ZEV_logo.png")));
+        m_pBigPicture->show();
+    }
+
+    if (club && colours)
+        ApplyClubColours(club->GetPrimaryColor(), club->m_cText);
+    if (team == -1 && !clubFound)
+    {
+        m_pInfoHeadline->setStyleSheet(
+            QStringLiteral("QLabel { color: #FFFFFF; font-family: Ubuntu; font-size: 38px; }"));
+        m_pInfoSubline->setStyleSheet(sublineSheet);
+        ApplyCalendarStyle(calendarSheet.arg(QStringLiteral("#000000")).arg(11));
+        for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
+            label->setStyleSheet(calendarSheet.arg(QStringLiteral("#ffffff")).arg(11));
+        if (colours)
+        {
+            auto* effect = new QGraphicsColorizeEffect(this);
+            effect->setColor(QColor(0, 0, 0));
+            m_pCalendarBackground->setGraphicsEffect(effect);
+        }
+    }
+
+    UpdateHistoryButtons();
+    if (nation >= 0)
+        g_sUpperAreaInfoMode = 0;
+    else if (league >= 0)
+        g_sUpperAreaInfoMode = 1;
+    else if (team >= 0)
+        g_sUpperAreaInfoMode = 2;
+    else if (player >= 0)
+        g_sUpperAreaInfoMode = 3;
+    else if (personal >= 0)
+        g_sUpperAreaInfoMode = 4;
+    UpdateUpperArea();
 }
 
-void UpperArea::SetUpperArea(int mode, int page)
+void UpperArea::UpdateHistoryButtons()
 {
-    Q_UNUSED(mode);
-    Q_UNUSED(page);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    if (!club)
+    // During a run the bar's buttons stay disabled, whatever the screens ask.
+    if (m_bRunning)
+    {
+        m_pBackButton->setEnabled(false);
+        m_pNextButton->setEnabled(false);
         return;
-    g_iCurrentTeamId = club->m_iId;
-    if (club->GetLeagueId() >= 0)
-        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
-    UpdateUpperArea();
+    }
+    bool back = g_iHistoryCurrent > 0;
+    if (g_bFirstUpperAreaInfo && !g_bHistoryBack && !g_bHistorySuppress)
+    {
+        back = false;
+        g_bFirstUpperAreaInfo = false;
+    }
+    m_pBackButton->setEnabled(back);
+    m_pNextButton->setEnabled(g_iHistoryCurrent < g_iHistoryCount - 1);
+}
+
+void UpperArea::DisableButtons()
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pLeagueButton, m_pTeamButton, m_pManagerButton, m_pGameButton, m_pPlayButton, m_pHomeButton,
+             m_pNextButton, m_pBackButton, m_pSearchButton, m_pLeagueLabel, m_pClubLabel, m_pStandingLabel,
+             m_pInfoHeadline, m_pInfoSubline, m_pCalendar})
+        widget->setEnabled(false);
+}
+
+void UpperArea::EnableButtons()
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pLeagueButton, m_pTeamButton, m_pManagerButton, m_pGameButton, m_pPlayButton, m_pHomeButton,
+             m_pSearchButton, m_pLeagueLabel, m_pClubLabel, m_pStandingLabel, m_pInfoHeadline, m_pInfoSubline,
+             m_pCalendar})
+        widget->setEnabled(true);
+    // Back and next follow the history, not the run.
+    m_pBackButton->setEnabled(!m_bRunning && g_iHistoryCurrent > 0);
+    m_pNextButton->setEnabled(!m_bRunning && g_iHistoryCurrent < g_iHistoryCount - 1);
+}
+
+void UpperArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+            manager->RequestStop();
+    event->accept();
+}
+
+void UpperArea::openSearchScreen()
+{
+    emit openSearchScreen(false);
+}
+
+void UpperArea::OpenLeagueMenu()
+{
+    emit openComplexMenu(0);
+}
+
+void UpperArea::OpenTeamMenu()
+{
+    emit openComplexMenu(1);
+}
+
+void UpperArea::OpenGameMenu()
+{
+    emit openComplexMenu(2);
+}
+
+void UpperArea::OpenManagerMenu()
+{
+    emit openComplexMenu(3);
+}
+
+void UpperArea::OpenSimMenu()
+{
+    emit openComplexMenu(4);
 }

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
+#include <functional>
 
 class Calendar;
+class CPersonnel;
+class QLabel;
+class QPushButton;
+class StandartLabelClickCalendar;
 
-// The top bar above every screen of an open game. It is made once at start-up
-// and stays hidden until a game's first screen is built.
+// The top bar above every screen of an open game: what the current screen is
+// about, the loaded game, the active manager's league, club and standing,
+// today's date and the calendar strip, the menu buttons and the back and next
+// buttons of the navigation history. It is made once at start-up and stays
+// hidden until a game's first screen is built. It also runs the simulated days
+// (UpperArea_Run.cpp) with the daily club checks (UpperArea_ClubChecks.cpp),
+// and steps back and forth through the history (UpperArea_History.cpp).
 class UpperArea : public QWidget
 {
     Q_OBJECT
@@ -15,28 +26,34 @@ public:
     explicit UpperArea(QWidget* parent);
 
     Calendar* GetCalendar() const { return m_pCalendar; }
+    QPushButton* BackButton() const { return m_pBackButton; }
+    QPushButton* NextButton() const { return m_pNextButton; }
+    QPushButton* PlayButton() const { return m_pPlayButton; }
+    QLabel* GameLabel() const { return m_pGameLabel; }
+    bool IsRunning() const { return m_bRunning; }
 
-signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
-    // A link of the bar (the calendar strip's games) was clicked.
-    void openLabelLink(QString link);
+    // The run of days: how one day is simulated (today's games, then the
+    // day's work with the date step). A test may stand in a cheaper day.
+    using DaySimulation = std::function<void()>;
+    static void SetDaySimulation(DaySimulation simulate);
+    // The date a run stops at for its code, from today and the date the
+    // sim-to-date dialog stored; invalid for the codes without a date.
+    static QDate RunTargetDate(int type, const QDate& today, const QDate& stored);
 
-public slots:
-    // Restyles the bar for the game's state.
-    void UpdateUpperArea();
-    // The information line's context after a screen switch; -1 for a value
-    // not given. The line itself is drawn from these values.
-    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu = -1,
-                             bool retired = false, bool zev = false);
-    // A game's first screen: the bar takes the active manager's club and its
-    // league as the selection.
-    void SetUpperArea(int mode, int page);
+    // What one pass of a run has found so far: stop after this pass, and
+    // whether a check stopped it with a message or a screen.
+    struct RunPass
+    {
+        bool stop = false;
+        bool handled = false;
+    };
+    // The chain of daily club checks for one human manager (the first check
+    // whose condition holds is carried out). active: he is the manager of the run.
+    void RunClubChecks(CPersonnel* manager, bool active, RunPass& pass);
 
-public:
+    // The game's name as the bar shows it: at most 18 characters, then "...".
+    static QString ShortGameName(const QString& name);
+
     struct Info
     {
         int nation = -1;
@@ -51,7 +68,153 @@ public:
     };
     const Info& GetInfo() const { return m_Info; }
 
+signals:
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void OpenProgressBar(int max);
+    void CloseProgressBar();
+    void UpdateProgressBar(int step, QString desc);
+    // A link of the bar (the labels, the info lines, the calendar strip) was clicked.
+    void openLabelLink(QString link);
+    void openComplexMenu(int menu);
+    void openSearchScreen(bool hist);
+
+    // --- The run of days ---
+    void openSimScreen();
+    void openTransferCenterScreen(bool hist, bool start_sim);
+    void openRosterLimitDialog(int answer, int team);
+    void openExpandLeagueDialog(int league);
+    void updateMainScreen();
+    void updateSimMenu();
+
+    // --- The screens the run and the history steps open ---
+    void openHomeScreen(bool hist);
+    void openOfficeScreen(bool hist);
+    void openRosterScreen(bool hist, int roster);
+    void openTacticScreen(bool hist);
+    void openGameTacticScreen(bool hist);
+    void openFinanceScreen(bool hist);
+    void openLineupScreen(bool hist);
+    void openStandingsScreen(bool hist);
+    void openScheduleScreen(bool hist);
+    void openManagerNewsScreen(bool hist, int message);
+    void openPlayerInfoScreen(bool hist);
+    void openPlayerSeasonStatsScreen(bool hist);
+    void openPlayerCareerStatsScreen(bool hist);
+    void openPlayerScoutingScreen(bool hist);
+    void openPlayerRatingsScreen(bool hist);
+    void openPlayerContractScreen(bool hist);
+    void openPlayerEditScreen(bool hist);
+    void openPlayerHistoryScreen(bool hist);
+    void openPersonalEditScreen(bool hist);
+    void openLeagueEditScreen(bool hist);
+    void openTeamEditScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
+    void openTrainingScreen(bool hist);
+    void openScoutingScreen(bool hist);
+    void openLeagueInfoScreen(bool hist);
+    void openDraftScreen(bool hist);
+    void openStaffInfoScreen(bool hist);
+    void openManagerOptionsScreen(bool hist);
+    void openContractOfferScreen(bool hist);
+    void openLeagueNewsScreen(bool hist);
+    void openLeagueZevScreen(bool hist);
+    void openTeamNewsScreen(bool hist);
+    void openLeagueRosterScreen(bool hist, int roster);
+    void openProtectPlayersScreen(bool hist);
+    void openRemovePlayersScreen(bool hist);
+    void openLeagueHomeScreen(bool hist);
+    void openTeamHomeScreen(bool hist);
+    void openSalaryObligationsScreen(bool hist);
+    void openTeamScheduleScreen(bool hist);
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openLeagueEventsScreen(bool hist);
+    void openLeagueStatsScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
+    void openDraftLogScreen(bool hist);
+    void openBoxscoreScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openWorldScreen(bool hist);
+    void openTransferSummaryScreen(bool hist);
+    void openJobOffersScreen(bool hist);
+    void openApplyForJobScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist);
+    void openSettingsScreen(bool hist);
+    void openHistoryPlayerScreen(bool hist);
+    void openHistoryStaffScreen(bool hist);
+    void openHistoryTeamScreen(bool hist);
+    void openHistoryLeagueScreen(bool hist);
+    void openHistoryLeaderboardsScreen(bool hist);
+    void openHistoryAwardsScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist);
+    void openHofScreen(bool hist);
+    void openBoardConfidenceScreen(bool hist);
+    void openGameStatsScreen(bool hist);
+
+public slots:
+    // A game has been created: the bar takes the active manager's club and its
+    // league as the selection. Always true.
+    bool SetUpperArea(uint16_t screen, int id);
+    // Refreshes the buttons and the calendar labels.
+    void UpdateUpperArea();
+    // The information lines for one thing; -1 for a value not given.
+    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu = -1,
+                             bool retired = false, bool zev = false);
+    // One step back or forth through the navigation history.
+    void BackSlot();
+    void NextSlot();
+    // The run of simulated days up to the target of the code (a negative
+    // code a date, a positive one a season event of the manager's league).
+    void ProgressWorld(int type);
+    void openSearchScreen();
+    void DisableButtons();
+    void EnableButtons();
+    void OpenLeagueMenu();
+    void OpenTeamMenu();
+    void OpenGameMenu();
+    void OpenManagerMenu();
+    void OpenSimMenu();
+
+protected:
+    // Escape asks a running simulation to stop after the day in progress.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Emits the open signal of a history entry's screen, or the error message.
+    void OpenHistoryEntry(bool back);
+    // The button state that follows the history's flags.
+    void UpdateHistoryButtons();
+    // A stop of the run with a message: the screen is the caller's.
+    void StopWithMessage(RunPass& pass, const QString& title, const QString& text);
+    // The stop of the run for a pending answer in the active manager's inbox.
+    bool CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass);
+    void ApplyCalendarStyle(const QString& sheet);
+    void ApplyClubColours(const QColor& primary, const QColor& text);
+
     Info m_Info;
+    // A run of several days is in progress: the buttons stay disabled.
+    bool m_bRunning = false;
     Calendar* m_pCalendar = nullptr; // a child of the bar
+    QLabel* m_pMenuStrip = nullptr;
+    QPushButton* m_pBackButton = nullptr;
+    QPushButton* m_pNextButton = nullptr;
+    QPushButton* m_pHomeButton = nullptr;
+    QPushButton* m_pSearchButton = nullptr;
+    QPushButton* m_pPlayButton = nullptr;
+    QPushButton* m_pTeamButton = nullptr;
+    QPushButton* m_pLeagueButton = nullptr;
+    QPushButton* m_pManagerButton = nullptr;
+    QPushButton* m_pGameButton = nullptr;
+    QLabel* m_pBigPicture = nullptr;
+    QLabel* m_pBadge = nullptr;
+    QLabel* m_pPortrait = nullptr;
+    QLabel* m_pCalendarBackground = nullptr;
+    QLabel* m_pGameLabel = nullptr;
+    StandartLabelClickCalendar* m_pLeagueLabel = nullptr;
+    QLabel* m_pDateLabel = nullptr;
+    StandartLabelClickCalendar* m_pClubLabel = nullptr;
+    StandartLabelClickCalendar* m_pStandingLabel = nullptr;
+    StandartLabelClickCalendar* m_pInfoHeadline = nullptr;
+    StandartLabelClickCalendar* m_pInfoSubline = nullptr;
 };

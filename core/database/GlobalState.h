@@ -71,6 +71,17 @@ extern bool g_bHistoryBack;
 extern bool g_bHistorySuppress;
 // --- end of the navigation history ---
 
+// --- The top bar and the run of days ---
+// The last run of days was longer than one day (it showed the sim page). Kept
+// after the run ends; the day's progress goes to the sim page while it is set.
+extern bool g_bMultiDayRun;
+// The top bar's first information update after the start disables its back button.
+extern bool g_bFirstUpperAreaInfo;
+// What the top bar's information lines show: 0 nation, 1 league, 2 club, 3
+// player, 4 staff.
+extern int16_t g_sUpperAreaInfoMode;
+// --- end of the top bar ---
+
 // --- The lists' sort ---
 // The last sort of any player or staff list: the column clicked and whether the
 // header's indicator was ascending. Screens restore them when reopened.

@@ -123,6 +123,11 @@ void SetProgressHook(std::function<void()> hook)
     ShellServicesFileLocal::ProgressHook() = std::move(hook);
 }
 
+std::function<void()> GetProgressHook()
+{
+    return ShellServicesFileLocal::ProgressHook();
+}
+
 void RunProgressHook()
 {
     if (ShellServicesFileLocal::ProgressHook())

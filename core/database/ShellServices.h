@@ -53,4 +53,7 @@ QString GetVersionText();
 // and see a stop request; the interface installs the hook, and without one (the
 // headless engine, the tests) the call does nothing.
 void SetProgressHook(std::function<void()> hook);
+// The hook installed now (empty for none), for work that puts it back after
+// installing its own.
+std::function<void()> GetProgressHook();
 void RunProgressHook();

@@ -203,8 +203,17 @@ public:
     bool IsCommissionerMode() const { return m_bCommissionerMode; }
     void SetCanBeFired(bool v) { m_bCanBeFired = v; }
     // A human manager's standing, kept in the stored u16 beside the staff-pool
-    // flag: 2 once a board has dismissed him.
+    // flag: 2 once a board has dismissed him, 1 while he has asked the run of
+    // days to stop (Escape, the sim page's stop), 0 otherwise.
+    static constexpr uint16_t kStopRequested = 1;
     static constexpr uint16_t kManagerDismissed = 2;
+    // Escape or the stop button: the run of days ends after the day in
+    // progress. A dismissal waiting to be told is never overwritten.
+    void RequestStop()
+    {
+        if (m_iReservedB != kManagerDismissed)
+            m_iReservedB = kStopRequested;
+    }
     uint16_t GetManagerStatus() const { return m_iReservedB; }
     void SetManagerStatus(uint16_t status) { m_iReservedB = status; }
     int GetSalary() const { return m_iSalary; }

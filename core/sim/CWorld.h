@@ -84,6 +84,8 @@ public:
     bool m_bOnlineLeague = false;
 
     QDate m_dToday = QDate(2014, 8, 15);
+    // The date the sim-to-date dialog chose for the run of days; not saved.
+    QDate m_dSimTarget;
     // Set by a freshly created world until its first day is simulated.
     bool m_bNewGame = false;
 

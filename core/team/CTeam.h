@@ -254,6 +254,14 @@ public:
     int32_t m_iWaiverWonNotice = -1;
     int32_t m_iWaiverClearedNotice = -1;
     QList<CPlayer*> m_lReleaseDecisions;
+    // More notes for a human manager's club that the run of days tells him
+    // and clears: the contract extension window has opened; a player is ready
+    // to come back from the injury list (-1 none). Not saved.
+    bool m_bExtensionWindowOpen = false;
+    int32_t m_iReadyToReturnId = -1;
+    // The club joined its league through an expansion: it protects nobody on
+    // the expansion draft's protection day. Not saved.
+    bool m_bExpansionClub = false;
     QList<int32_t> m_lRosterNeeds; // position codes with a quality mark
     uint16_t m_iRosterNeedCount = 0;
     QList<int32_t> m_lTriples; // three ints an entry, the third always 4

@@ -621,6 +621,34 @@ bool SaveScoutingIcons()
 
 } // namespace
 
+// --- The sim page's animation ---
+// Frame n of 15: a puck carried across the ice strip, a light trail behind it.
+QImage DrawSimFrame(int frame)
+{
+    const QSize size(550, 24);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ice(0, 0, 0, size.height());
+    ice.setColorAt(0.0, QColor(0xE8, 0xF4, 0xFC, 60));
+    ice.setColorAt(1.0, QColor(0x8F, 0xD3, 0xFF, 30));
+    p.fillRect(QRect(QPoint(0, 4), QSize(size.width(), 16)), ice);
+    const double step = (size.width() - 40) / 14.0;
+    const double x = 20 + step * (frame - 1);
+    for (int i = 1; i <= 4; ++i)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x8F, 0xD3, 0xFF, 140 - 30 * i));
+        p.drawEllipse(QPointF(x - i * 12, 12), 4.0 - 0.6 * i, 2.5 - 0.4 * i);
+    }
+    p.setBrush(QColor(0x10, 0x10, 0x10));
+    p.setPen(QPen(QColor(0x8F, 0xD3, 0xFF), 1));
+    p.drawEllipse(QPointF(x, 12), 7, 4);
+    p.end();
+    return image;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -675,5 +703,9 @@ int main(int argc, char** argv)
     ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
     ok &= SaveTabs();
     ok &= SaveScoutingIcons();
+    QDir().mkpath(kSkin + QStringLiteral("sim animation"));
+    for (int frame = 1; frame <= 15; ++frame)
+        ok &= Save(DrawSimFrame(frame),
+                   kSkin + QStringLiteral("sim animation/%1.png").arg(frame, 2, 10, QLatin1Char('0')));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,522 @@
+#include "app/UpperArea.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+#include <utility>
+
+// The daily club checks of the run of days. Before each day is simulated the
+// run looks at the club of every human manager: what he keeps himself and
+// what the computer cannot repair stops the run with the screen where it is
+// solved and a message; everything else the computer manager repairs at once.
+// A check that finds nothing to do lets the chain go on to the next one.
+
+namespace UpperAreaClubChecksLocal
+{
+enum EventType
+{
+    kProtectionDay = 7,
+    kExpansionDraftDay = 8,
+    kInitialDraftDay = 9,
+    kReleaseDay = 39,
+};
+
+class ClubChecks
+{
+public:
+    ClubChecks(UpperArea& bar, CPersonnel& manager, bool active, UpperArea::RunPass& pass)
+        : m_Bar(bar), m(manager), m_bActive(active), m_Pass(pass)
+    {
+        t = DATABASE::GetTeam(m.m_iTeamId);
+        l = t ? DATABASE::GetLeague(t->GetLeagueId()) : nullptr;
+        r = l ? DATABASE::GetRules(l->GetRulesId()) : nullptr;
+        m_bSeveral = HasSeveralHumanManagers();
+        m_bPhaseOk = l && l->GetSeasonPhase() != 2 && l->GetSeasonPhase() != 3;
+    }
+
+    void Run()
+    {
+        using Check = bool (ClubChecks::*)();
+        static constexpr Check kChain[] = {
+            &ClubChecks::WaiverLost,        &ClubChecks::WaiverWon,       &ClubChecks::ExtensionWindow,
+            &ClubChecks::OpenSpots,         &ClubChecks::InjuredInLineup, &ClubChecks::RosterTooLarge,
+            &ClubChecks::ProtectedTooLarge, &ClubChecks::CapExceeded,     &ClubChecks::BelowFloor,
+            &ClubChecks::TooManyForeigners, &ClubChecks::TooFewProspects, &ClubChecks::Injury,
+            &ClubChecks::DayToDayInjury,    &ClubChecks::ReadyToReturn,   &ClubChecks::ReturnedFromList,
+            &ClubChecks::ClearedWaivers,    &ClubChecks::PersonalMessage, &ClubChecks::Released,
+            &ClubChecks::TradeProposal,     &ClubChecks::CalledUp,        &ClubChecks::SentDown,
+            &ClubChecks::ProtectionDay,     &ClubChecks::ReleaseDay,      &ClubChecks::InitialDraft,
+            &ClubChecks::ExpansionDraft,    &ClubChecks::DraftDay,        &ClubChecks::ContractMaximum,
+        };
+        for (Check check : kChain)
+            if ((this->*check)())
+                return;
+    }
+
+private:
+    QString Tr(const char* text) const { return UpperArea::tr(text); }
+
+    // A stop with a message: the screen is opened by the caller before.
+    void Stop(const QString& title, const QString& text, bool selectClub = true)
+    {
+        if (selectClub && t)
+            g_iCurrentTeamId = t->GetId();
+        m_Pass.stop = true;
+        m_Pass.handled = true;
+        if (!title.isEmpty() || !text.isEmpty())
+            emit m_Bar.openMessageDialog(title, text, Tr("Ok"), QString(), QString());
+    }
+    void StopOnRoster(const QString& text, const QString& title = QString())
+    {
+        if (t)
+            g_iCurrentTeamId = t->GetId();
+        emit m_Bar.openRosterScreen(false, -1);
+        Stop(title.isEmpty() ? Tr("Attention!") : title, text);
+    }
+    void StopOnLineup(const QString& text)
+    {
+        if (t)
+            g_iCurrentTeamId = t->GetId();
+        emit m_Bar.openLineupScreen(false);
+        Stop(Tr("Attention!"), text);
+    }
+    bool Keeps(bool own) const { return m_bActive && own && !m_bSeveral; }
+    bool HasEvent(int type) const
+    {
+        return l && g_pDatabase && g_pDatabase->HasEventToday(type, l->GetId(), false, false);
+    }
+    QString PlayerName(int id) const
+    {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        return p ? p->GetFullName() : QString();
+    }
+    // The club that holds the player's contract now.
+    const CTeam* ContractClub(const CPlayer* p) const
+    {
+        return p ? DATABASE::GetTeam(p->GetFranchiseTeamId()) : nullptr;
+    }
+
+    // 1, 2: a waiver claim lost or won.
+    bool WaiverNote(int32_t& note, bool lost)
+    {
+        if (!t || note < 0)
+            return false;
+        const CPlayer* p = DATABASE::GetPlayer(note);
+        bool acted = true;
+        if (Keeps(m.m_bOwnRosterMoves))
+        {
+            if (p)
+            {
+                emit m_Bar.openRosterScreen(false, -1);
+                const CTeam* holder = ContractClub(p);
+                const QString text =
+                    lost ? QStringLiteral("%1 is claimed by the %2")
+                               .arg(p->GetFullName(), holder ? holder->GetFullName(-1) : QString())
+                         : QStringLiteral("You have successfully claimed %1").arg(p->GetFullName());
+                Stop(Tr("Waiver!"), text);
+            }
+            else
+                Stop(QString(), QString());
+        }
+        else if (m_bActive)
+            t->KiCheckRoster();
+        else
+            acted = false;
+        note = -1;
+        return acted;
+    }
+    bool WaiverLost() { return t && WaiverNote(t->m_iWaiverLostNotice, true); }
+    bool WaiverWon() { return t && WaiverNote(t->m_iWaiverWonNotice, false); }
+
+    bool ExtensionWindow()
+    {
+        if (!t || !t->m_bExtensionWindowOpen)
+            return false;
+        t->m_bExtensionWindowOpen = false;
+        if (!Keeps(m.m_bOwnTransactions))
+            return false;
+        g_iCurrentTeamId = t->GetId();
+        emit m_Bar.openPossibleFreeAgentsScreen(false);
+        Stop(Tr("Contract Extensions!"), Tr("It's now possible to extend expiring contracts."));
+        return true;
+    }
+
+    // 4: a slot of the lines is empty or names nobody.
+    bool OpenSpots()
+    {
+        if (!t || !m_bPhaseOk || !t->HasIncompleteLines(false))
+            return false;
+        const bool game = t->HasGameToday(false);
+        const QString notEnough = Tr("Not enough players to create a proper lineup.");
+        if (m_bActive && m.m_bOwnLineups)
+        {
+            if (!game)
+                return false;
+            if (!m_bSeveral)
+                StopOnLineup(Tr("Your lineup has open spots. Please review your lineup."));
+            else if (t->CheckRosterComposition())
+                t->AutoLineup();
+            else
+            {
+                t->KiCheckRoster();
+                if (t->HasIncompleteLines(false))
+                    StopOnLineup(notEnough);
+            }
+            return true;
+        }
+        if (t->CheckRosterComposition())
+            t->AutoLineup();
+        else if (m_bActive && m.m_bOwnRosterMoves && game)
+            StopOnLineup(notEnough);
+        else
+        {
+            t->KiCheckRoster();
+            if (t->HasIncompleteLines(false))
+                StopOnLineup(notEnough);
+        }
+        return true;
+    }
+
+    // 5: a dressed player cannot play.
+    bool InjuredInLineup()
+    {
+        if (!t || !m_bPhaseOk || !t->HasIncompleteLines(true))
+            return false;
+        const bool game = t->HasGameToday(false);
+        if (m_bActive && m.m_bOwnLineups)
+        {
+            if (!game)
+                return false;
+            if (!m_bSeveral)
+            {
+                StopOnLineup(Tr("Your lineup contains injured players. Please review your lineup."));
+                t->m_iInjuredPlayerToReport = -1;
+            }
+            else
+            {
+                t->AutoLineup();
+                if (t->HasIncompleteLines(false))
+                    t->KiCheckRoster();
+            }
+            return true;
+        }
+        t->AutoLineup();
+        // The computer's lines may already have mended it.
+        if (game && (t->HasIncompleteLines(true) || t->HasIncompleteLines(false)))
+        {
+            if (m_bActive && m.m_bOwnRosterMoves)
+            {
+                StopOnLineup(Tr("Not enough players to create a proper lineup."));
+                t->m_iInjuredPlayerToReport = -1;
+            }
+            else
+                t->KiCheckRoster();
+        }
+        return true;
+    }
+
+    // 6 to 11: the roster limits. broken() tests the limit, repair() is the computer's.
+    bool Limit(bool applies, const std::function<bool()>& broken, const std::function<void()>& repair,
+               bool keeps, const QString& text, const QString& title = QString())
+    {
+        if (!applies || !broken())
+            return false;
+        if (Keeps(keeps))
+        {
+            StopOnRoster(text, title);
+            return true;
+        }
+        repair();
+        if (broken())
+            StopOnRoster(text, title);
+        return true;
+    }
+    bool RosterTooLarge()
+    {
+        const bool applies = r && t && m_bPhaseOk && r->GetActiveRosterSize() > 0;
+        return Limit(
+            applies, [this] { return t->CountRosterPlayers() > r->GetActiveRosterSize(); },
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves, Tr("Too many players on the Active Roster"));
+    }
+    bool ProtectedTooLarge()
+    {
+        const bool applies = r && t && r->GetProtectedListSize() > 0;
+        return Limit(
+            applies, [this] { return t->CountProtectedListPlayers() > r->GetProtectedListSize(); },
+            [this] { t->KiClearPlayerProtectedList(); }, m.m_bOwnRosterMoves,
+            Tr("Too many players on the Protected List"));
+    }
+    bool CapExceeded()
+    {
+        const bool applies = r && t && m_bPhaseOk && r->GetSalaryCap() > 0;
+        return Limit(
+            applies, [this] { return r->GetSalaryCap() > 0 && t->GetCapRoom() < 0; },
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves || m.m_bOwnTrades,
+            Tr("Your Payroll exceeds the Salary Cap"));
+    }
+    bool BelowFloor()
+    {
+        const bool applies = r && t && m_bPhaseOk && r->GetSalaryFloor() > 0;
+        // The money owed to released players this season counts towards the floor.
+        return Limit(
+            applies,
+            [this]
+            {
+                return r->GetSalaryFloor() > 0 &&
+                       t->GetPayroll(true, true) + t->m_viCompensation.value(0, 0) < r->GetSalaryFloor();
+            },
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
+            Tr("Your Payroll is below the Salary Floor"));
+    }
+    bool TooManyForeigners()
+    {
+        return Limit(
+            t && l && m_bPhaseOk, [this] { return !t->IsForeignerLimitKept(); },
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
+            Tr("Too many foreigners on the Active Roster"));
+    }
+    bool TooFewProspects()
+    {
+        const QString text = r ? QStringLiteral("You need a least %1 player(s) under the age of %2")
+                                     .arg(r->m_iMinProspects)
+                                     .arg(r->m_iProspectsAge)
+                               : QString();
+        return Limit(
+            t && l && m_bPhaseOk, [this] { return !t->HasMinimumProspects(); },
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves, text,
+            Tr("Insufficient number of prospects!"));
+    }
+
+    // 12, 13: the player hurt today.
+    bool HurtNote(bool dayToDay)
+    {
+        if (!m_bActive || !t || t->m_iInjuredPlayerToReport < 0 || !g_pHelper)
+            return false;
+        const int id = t->m_iInjuredPlayerToReport;
+        const bool option = dayToDay ? m.m_bBreakDtdInjury : m.m_bBreakInjury;
+        const bool passes =
+            dayToDay ? g_pHelper->IsDayToDayStopForManager(id) : g_pHelper->IsInjuryStopForManager(id);
+        if (!option || !passes)
+            return false;
+        if (m_bSeveral)
+        {
+            t->KiCheckRoster();
+            return true;
+        }
+        const QString text = dayToDay
+                                 ? QStringLiteral("%1 has a day-to-day injury! Please check your lineup.")
+                                 : QStringLiteral("%1 is injured! Please check your lineup.");
+        t->m_iInjuredPlayerToReport = -1;
+        StopOnLineup(text.arg(PlayerName(id)));
+        return true;
+    }
+    bool Injury() { return HurtNote(false); }
+    bool DayToDayInjury() { return HurtNote(true); }
+
+    // 14, 15: back from the injury list.
+    bool ReadyToReturn()
+    {
+        if (!t || !m.m_bBreakDisabledList || t->m_iReadyToReturnId < 0 || !m.m_bOwnRosterMoves || !m_bActive)
+            return false;
+        if (m_bSeveral)
+            t->KiCheckRoster();
+        else
+        {
+            const int id = std::exchange(t->m_iReadyToReturnId, -1);
+            StopOnRoster(QStringLiteral("%1 is ready to return from the injury list!").arg(PlayerName(id)));
+        }
+        return true;
+    }
+    bool ReturnedFromList()
+    {
+        if (!t || !m.m_bBreakDisabledList || t->m_iReadyToReturnId < 0 || !m.m_bOwnLineups || !m_bActive ||
+            m_bSeveral)
+            return false;
+        const int id = std::exchange(t->m_iReadyToReturnId, -1);
+        StopOnRoster(QStringLiteral("%1 has returned from the injury list!").arg(PlayerName(id)));
+        return true;
+    }
+
+    // 16: players who cleared waivers wait for a release decision.
+    bool ClearedWaivers()
+    {
+        if (!t || t->m_lReleaseDecisions.isEmpty() || !m_bActive)
+            return false;
+        if (Keeps(m.m_bOwnRosterMoves))
+        {
+            g_iCurrentTeamId = t->GetId();
+            emit m_Bar.openRosterScreen(false, -1);
+            CPlayer* first = t->m_lReleaseDecisions.takeFirst();
+            g_iSelectedPlayer = first ? first->m_iId : -1;
+            emit m_Bar.openRosterLimitDialog(20, -1);
+            m_Pass.stop = true;
+            m_Pass.handled = true;
+            return true;
+        }
+        QList<CPlayer*> released;
+        for (CPlayer* p : std::as_const(t->m_lReleaseDecisions))
+            if (p && !released.contains(p))
+            {
+                released.append(p);
+                t->ReleasePlayer(p, true);
+            }
+        t->m_lReleaseDecisions.clear();
+        return true;
+    }
+
+    bool PersonalMessage()
+    {
+        if (!m_bActive || !t || !m.m_bBreakMessage || !t->m_bNewsArrived || m_bSeveral)
+            return false;
+        t->m_bNewsArrived = false;
+        emit m_Bar.openManagerNewsScreen(false, -1);
+        Stop(Tr("Attention!"), Tr("Please check your PMs!"), false);
+        return true;
+    }
+
+    bool Released()
+    {
+        if (!m_bActive || m.GetManagerStatus() != CPersonnel::kManagerDismissed || m_bSeveral)
+            return false;
+        if (t)
+            t->m_bNewsArrived = false;
+        m.SetManagerStatus(0);
+        emit m_Bar.openManagerNewsScreen(false, -1);
+        Stop(Tr("Attention!"), Tr("You have been released!"), false);
+        return true;
+    }
+
+    bool TradeProposal()
+    {
+        if (!t || !m.m_bBreakTradeProposal || !t->m_bInboxMessageArrived || !Keeps(m.m_bOwnTrades))
+            return false;
+        t->m_bInboxMessageArrived = false;
+        emit m_Bar.openManagerNewsScreen(false, -1);
+        Stop(Tr("Attention!"), Tr("You have received a trade offer. Please check your pms!"), false);
+        return true;
+    }
+
+    // 20, 21: the parent organisation called a player up or sent one down.
+    bool AffiliateMove(int32_t& note, bool calledUp)
+    {
+        if (!m_bActive || !t || note < 0)
+            return false;
+        if (m_bSeveral)
+        {
+            t->KiCheckRoster();
+            return true;
+        }
+        if (!m.m_bOwnRosterMoves && !m.m_bOwnLineups)
+            return false;
+        const CPlayer* p = DATABASE::GetPlayer(note);
+        const CTeam* holder = ContractClub(p);
+        const QString player = p ? p->GetShortName() : QString();
+        const QString club = holder ? holder->GetDisplayName() : QString();
+        const QString text =
+            calledUp ? QStringLiteral("%1 was called up to %2! Please check your roster.").arg(player, club)
+                     : QStringLiteral("%1 has sent down %2! Please check your roster.").arg(club, player);
+        note = -1;
+        emit m_Bar.openRosterScreen(false, -1);
+        Stop(Tr("Attention!"), text, false);
+        return true;
+    }
+    bool CalledUp() { return t && AffiliateMove(t->m_iLastCalledUpId, true); }
+    bool SentDown() { return t && AffiliateMove(t->m_iLastSentDownId, false); }
+
+    bool ProtectionDay()
+    {
+        if (!m_bActive || !t || !HasEvent(kProtectionDay) || !t->m_lProtectedList.isEmpty() ||
+            t->m_bExpansionClub)
+            return false;
+        g_iCurrentTeamId = t->GetId();
+        emit m_Bar.openProtectPlayersScreen(false);
+        Stop(Tr("Expansion Draft!"), Tr("Please select the players you want to protect."));
+        return true;
+    }
+
+    bool ReleaseDay()
+    {
+        if (!m_bActive || !t || !HasEvent(kReleaseDay))
+            return false;
+        g_iCurrentTeamId = t->GetId();
+        emit m_Bar.openRemovePlayersScreen(false);
+        Stop(Tr("Release Players!"), Tr("Please select the players you want to release."));
+        return true;
+    }
+
+    bool InitialDraft()
+    {
+        const CDraft* draft = l ? DATABASE::GetDraft(l->m_iCurrentDraftId) : nullptr;
+        if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(kInitialDraftDay) || !m.m_bOwnDraft)
+            return false;
+        g_iSelectedDraftId = l->m_iCurrentDraftId;
+        Stop(Tr("Initial Draft!"), Tr("The Initial Draft is today. Please finish the draft."));
+        return true;
+    }
+
+    bool ExpansionDraft()
+    {
+        const CDraft* draft = l ? l->GetExpansionDraft() : nullptr;
+        if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(kExpansionDraftDay) ||
+            !m.m_bOwnDraft)
+            return false;
+        g_iSelectedDraftId = draft->GetId();
+        Stop(Tr("Expansion Draft!"), Tr("The Expansion Draft is today. Please finish the draft."));
+        return true;
+    }
+
+    bool DraftDay()
+    {
+        if (!m_bActive || !l || !m.m_bBreakDraftDay || (l->GetDraftOneId() < 0 && l->GetDraftTwoId() < 0) ||
+            !g_pHelper || !g_pHelper->IsDraftDayForManager() || !m.m_bOwnDraft)
+            return false;
+        for (int id : {l->GetDraftOneId(), l->GetDraftTwoId()})
+        {
+            const CDraft* draft = DATABASE::GetDraft(id);
+            if (draft && (draft->GetCurrentRound() < draft->GetRounds() || draft->m_usPick > 0))
+            {
+                g_iSelectedDraftId = draft->GetId();
+                break;
+            }
+        }
+        emit m_Bar.openDraftScreen(false);
+        Stop(Tr("Attention!"),
+             QStringLiteral("It's draft day in the %1. Please finish the draft.").arg(l->GetAbbreviation()),
+             false);
+        return true;
+    }
+
+    bool ContractMaximum()
+    {
+        const bool applies = m_bActive && r && t && r->GetContractMaximum() > 0;
+        return Limit(
+            applies, [this] { return t->CountContractedPlayers(true) > r->GetContractMaximum(); },
+            [this] { t->ReduceToContractMaximum(); }, m.m_bOwnRosterMoves,
+            Tr("Contract Maximum limit exceeded"));
+    }
+
+    UpperArea& m_Bar;
+    CPersonnel& m;
+    bool m_bActive;
+    UpperArea::RunPass& m_Pass;
+    CTeam* t = nullptr;
+    CLeague* l = nullptr;
+    CRules* r = nullptr;
+    bool m_bSeveral = false;
+    bool m_bPhaseOk = false;
+};
+} // namespace UpperAreaClubChecksLocal
+
+void UpperArea::RunClubChecks(CPersonnel* manager, bool active, RunPass& pass)
+{
+    if (!manager)
+        return;
+    UpperAreaClubChecksLocal::ClubChecks(*this, *manager, active, pass).Run();
+}

@@ -1,0 +1,112 @@
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+
+// Back and next through the navigation history: a step moves the place, sets
+// the history's flag and asks for the screen of the entry reached, restored
+// as it was left; the screen manager builds it.
+
+namespace UpperAreaHistoryLocal
+{
+// The ids whose bar signal differs from the screen manager's slot name or
+// carries a second argument.
+enum class Extra
+{
+    None,
+    Int,  // a second int argument, -1
+    Bool, // a second bool argument, false
+};
+struct Special
+{
+    int id;
+    const char* signal;
+    Extra extra;
+};
+const Special kSpecials[] = {
+    {1, "openRosterScreen", Extra::Int},
+    {3, "openGameTacticScreen", Extra::None},
+    {9, "openLineupScreen", Extra::None},
+    {10, "openManagerNewsScreen", Extra::Int},
+    {12, "openPlayerSeasonStatsScreen", Extra::None},
+    {13, "openPlayerCareerStatsScreen", Extra::None},
+    {38, "openLeagueRosterScreen", Extra::Int},
+    {54, "openTransferCenterScreen", Extra::Bool},
+    {59, "openSettingsScreen", Extra::None},
+    {69, "openGameStatsScreen", Extra::None},
+};
+// Screens that never stand in the history, or that record themselves but
+// cannot be rebuilt from an entry.
+bool HasNoCase(int id)
+{
+    return id < 0 || id == 6 || id == 24 || id == 25 || id == 32 || id == 51 || id == 60 || id == 70 ||
+           id > 71;
+}
+} // namespace UpperAreaHistoryLocal
+
+using namespace UpperAreaHistoryLocal;
+
+void UpperArea::BackSlot()
+{
+    g_bHistoryBack = true;
+    if (g_iHistoryCurrent > 0)
+        --g_iHistoryCurrent;
+    OpenHistoryEntry(true);
+    UpdateUpperArea();
+}
+
+void UpperArea::NextSlot()
+{
+    g_bHistorySuppress = true;
+    if (g_iHistoryCurrent < g_iHistoryCount)
+        ++g_iHistoryCurrent;
+    OpenHistoryEntry(false);
+    UpdateUpperArea();
+}
+
+void UpperArea::OpenHistoryEntry(bool back)
+{
+    const int place = g_iHistoryCurrent;
+    const int id = place >= 0 && place < 10 && place < static_cast<int>(g_History.size())
+                       ? g_History[static_cast<size_t>(place)].m_iScreenType
+                       : -1;
+    bool sent = false;
+    if (!HasNoCase(id))
+    {
+        if (id == 0)
+        {
+            if (back)
+                emit openHomeScreen(true);
+            else
+                emit openOfficeScreen(true);
+            sent = true;
+        }
+        else
+        {
+            QByteArray signal = BaseScreen::OpenSlotName(id);
+            Extra extra = Extra::None;
+            for (const Special& special : kSpecials)
+                if (special.id == id)
+                {
+                    signal = special.signal;
+                    extra = special.extra;
+                }
+            if (!signal.isEmpty())
+            {
+                if (extra == Extra::Int)
+                    sent = QMetaObject::invokeMethod(this, signal.constData(), Qt::DirectConnection,
+                                                     Q_ARG(bool, true), Q_ARG(int, -1));
+                else if (extra == Extra::Bool)
+                    sent = QMetaObject::invokeMethod(this, signal.constData(), Qt::DirectConnection,
+                                                     Q_ARG(bool, true), Q_ARG(bool, false));
+                else
+                    sent = QMetaObject::invokeMethod(this, signal.constData(), Qt::DirectConnection,
+                                                     Q_ARG(bool, true));
+            }
+        }
+    }
+    if (!sent)
+        emit openMessageDialog(tr("Error!"),
+                               QStringLiteral("Page History Error: page_id %1 not found").arg(id),
+                               QStringLiteral("OK"), QString(), QString());
+}

@@ -1,0 +1,307 @@
+#include "app/UpperArea.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
+#include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <optional>
+
+// The run of simulated days: the only thing that moves the world forward.
+// Each pass first checks the active manager's inbox and the club of every
+// human manager; only when none of them stopped the run is the day simulated
+// (today's games, then the day's work with the date step). The pass then
+// tests whether the target has been reached.
+
+namespace UpperAreaRunLocal
+{
+UpperArea::DaySimulation& CustomDay()
+{
+    static UpperArea::DaySimulation simulate;
+    return simulate;
+}
+
+// False when the day's automatic save failed: the run stops there.
+bool SimulateDay(QString& failure)
+{
+    if (CustomDay())
+    {
+        CustomDay()();
+        return true;
+    }
+    if (!g_pSim)
+        return true;
+    g_pSim->SimDay();
+    QString message;
+    const QMetaObject::Connection said =
+        QObject::connect(g_pSim, &CSim::AutosaveFailed, [&message](const QString& text) { message = text; });
+    const bool saved = g_pSim->AdvanceWorldDate();
+    QObject::disconnect(said);
+    if (!saved)
+        failure = message;
+    return saved;
+}
+
+// The season events a run can go to, by their calendar event type.
+bool IsEventCode(int type)
+{
+    static const int kCodes[] = {2, 5, 6, 12, 14, 17, 18, 19, 20, 21, 22, 23, 25, 39};
+    return std::find(std::begin(kCodes), std::end(kCodes), type) != std::end(kCodes);
+}
+
+QDate ExpansionDay()
+{
+    return QDate(2015, 7, 1);
+}
+
+bool IsExpansionDay(const CWorld& world)
+{
+    return world.m_iWorldKind == 0 && world.m_bExpandIn2015 && world.GetDate() == ExpansionDay();
+}
+
+// While a run of several days is on screen, the window takes no input but
+// Escape and a click on the sim page's stop button, which ask the run to stop
+// after the day in progress; closing the window asks the same. The day's
+// progress steps let the event loop run, so both are seen at once.
+class RunInputGuard : public QObject
+{
+public:
+    RunInputGuard() : m_Saved(GetProgressHook())
+    {
+        qApp->installEventFilter(this);
+        SetProgressHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    }
+    ~RunInputGuard() override
+    {
+        qApp->removeEventFilter(this);
+        SetProgressHook(m_Saved);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                RequestStop();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        {
+            const auto* button = qobject_cast<const QAbstractButton*>(watched);
+            const bool stopButton = button && button->objectName() == QLatin1String("sub_first") &&
+                                    button->parent() && button->parent()->inherits("SimScreen");
+            return !stopButton;
+        }
+        case QEvent::Close:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            {
+                RequestStop();
+                event->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static void RequestStop()
+    {
+        if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+            manager->RequestStop();
+    }
+    std::function<void()> m_Saved;
+};
+} // namespace UpperAreaRunLocal
+
+using namespace UpperAreaRunLocal;
+
+void UpperArea::SetDaySimulation(DaySimulation simulate)
+{
+    CustomDay() = std::move(simulate);
+}
+
+QDate UpperArea::RunTargetDate(int type, const QDate& today, const QDate& stored)
+{
+    switch (type)
+    {
+    case -1:
+        return today.addDays(1);
+    case -2:
+        return today.addDays(8 - today.dayOfWeek());
+    case -3:
+    {
+        const QDate next = today.addMonths(1);
+        return QDate(next.year(), next.month(), 1);
+    }
+    case -4:
+        return QDate(today.year() + 1, 1, 1);
+    case -5:
+        return stored;
+    case -6:
+        return today;
+    default:
+        return QDate();
+    }
+}
+
+void UpperArea::StopWithMessage(RunPass& pass, const QString& title, const QString& text)
+{
+    pass.stop = true;
+    pass.handled = true;
+    emit openMessageDialog(title, text, tr("Ok"), QString(), QString());
+}
+
+bool UpperArea::CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass)
+{
+    if (!g_pDatabase)
+        return false;
+    QList<CMessage*> messages;
+    g_pDatabase->GetInboxMessages(messages, 2010, false, -1);
+    for (const CMessage* message : std::as_const(messages))
+    {
+        if (!message || !message->m_bMayInterrupt)
+            continue;
+        const CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, manager.m_iId);
+        if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered)
+            continue;
+        const int code = message->m_iAnswerCode;
+        if (code == CMessage::AnswerOfferSheet || code == CMessage::AnswerCompensation ||
+            (code == CMessage::AnswerJobOffer && manager.m_bBreakMessage))
+        {
+            if (manager.m_iTeamId >= 0)
+                g_iCurrentTeamId = manager.m_iTeamId;
+            emit openManagerNewsScreen(false, -1);
+            StopWithMessage(pass, tr("Attention!"), tr("You have to answer a PM!"));
+            return true;
+        }
+    }
+    return false;
+}
+
+void UpperArea::ProgressWorld(int type)
+{
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    // No run without an active manager, and never a run inside a run.
+    if (!manager || !g_pSim || m_bRunning)
+        return;
+    // A dismissal that waits to be told outlives the new run's start.
+    if (manager->GetManagerStatus() == CPersonnel::kStopRequested)
+        manager->SetManagerStatus(0);
+    CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
+    // The next game of a manager without a club: one day.
+    if (type == -6 && !club)
+        type = -1;
+    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : DATABASE::GetLeague(0);
+    CWorld& world = g_pSim->World();
+    const QDate target = RunTargetDate(type, world.GetDate(), world.m_dSimTarget);
+    const bool severalDays = type != -1;
+
+    std::optional<RunInputGuard> guard;
+    g_bMultiDayRun = severalDays;
+    if (severalDays)
+    {
+        m_bRunning = true;
+        DisableButtons();
+        guard.emplace();
+        if (league && league->GetSeasonPhase() == 2)
+            emit openTransferCenterScreen(false, true);
+        else
+            emit openSimScreen();
+    }
+    g_pSim->SetSimPageShown(severalDays);
+    if (league && league->m_vSchedule.isEmpty())
+        LogLine(QStringLiteral("Progress World - No Games Scheduled (%1)").arg(league->GetAbbreviation()));
+
+    RunPass pass;
+    // A chosen date that is today or already past: nothing to run.
+    if (type == -5 && (!target.isValid() || target <= world.GetDate()))
+        pass.stop = true;
+    while (!pass.stop)
+    {
+        if (manager->GetManagerStatus() == CPersonnel::kStopRequested)
+            pass.stop = true;
+        CheckUnansweredMessage(*manager, pass);
+        if (type == -6 && !pass.stop && club->HasGameToday(true))
+        {
+            pass.stop = true;
+            emit openHomeScreen(false);
+        }
+        const QList<CPersonnel*> humans = g_HumanManagers;
+        for (CPersonnel* human : humans)
+            RunClubChecks(human, human == manager, pass);
+        if (pass.stop)
+            break;
+
+        const QDate simulated = world.GetDate();
+        QString failure;
+        const bool saved = SimulateDay(failure);
+        // The bar shows the new day while the run goes on.
+        UpdateUpperArea();
+        if (!saved)
+        {
+            StopWithMessage(pass, tr("Auto-Save"), failure);
+            break;
+        }
+
+        bool reached = target.isValid() && world.GetDate() == target;
+        if (!reached && club && league)
+        {
+            const int owner = league->GetId();
+            const bool event = g_pDatabase && g_pDatabase->HasEventToday(type, owner, false, false);
+            if (type == 2 || type == 23)
+            {
+                const CDraft* draft =
+                    DATABASE::GetDraft(type == 2 ? league->GetDraftOneId() : league->GetDraftTwoId());
+                reached = manager->m_bOwnDraft ? event : draft && simulated == draft->GetDate().addDays(-1);
+            }
+            else if (IsEventCode(type))
+                reached = event;
+        }
+        if (reached || IsExpansionDay(world))
+            break;
+    }
+
+    g_pSim->SetSimPageShown(false);
+    g_bMultiDayRun = false;
+    if (severalDays)
+    {
+        guard.reset();
+        m_bRunning = false;
+        EnableButtons();
+        if (!pass.handled)
+            emit openHomeScreen(false);
+        else
+            emit updateMainScreen();
+    }
+    else
+    {
+        emit updateMainScreen();
+        emit updateSimMenu();
+    }
+    if (IsExpansionDay(world))
+    {
+        emit openExpandLeagueDialog(0);
+        world.m_bExpandIn2015 = false;
+    }
+}

@@ -1,0 +1,243 @@
+#include "core/news/CLeagueEvent.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "ui/app/SimRunWorld.h"
+
+#include <QSignalSpy>
+#include <map>
+#include <memory>
+
+namespace
+{
+// What one manager's chain of daily club checks did in a pass.
+struct CheckCase
+{
+    const char* name;
+    std::function<void(SimRunWorld&)> setUp;
+    bool active;
+    bool several;
+    bool stop;
+    const char* screen; // the open signal emitted, "" for none
+    const char* title;  // "" for no message
+    const char* text;
+    std::function<bool(SimRunWorld&)> after; // what the checks leave behind
+};
+
+class ClubCheckChain : public SimRunWorld, public ::testing::WithParamInterface<CheckCase>
+{
+public:
+    CPlayer* Player(const char* last, CTeam* contractClub)
+    {
+        CPlayer* p = world.AddPlayer();
+        world.SetName(p, QStringLiteral("Jon"), QString::fromLatin1(last));
+        p->m_iFranchiseTeamId = contractClub->GetId();
+        return p;
+    }
+};
+
+const char* const kScreens[] = {
+    "openRosterScreen(bool,int)",      "openLineupScreen(bool)",         "openPossibleFreeAgentsScreen(bool)",
+    "openManagerNewsScreen(bool,int)", "openProtectPlayersScreen(bool)", "openRemovePlayersScreen(bool)",
+    "openDraftScreen(bool)",
+};
+
+TEST_P(ClubCheckChain, StopsHandlesAndClears)
+{
+    const CheckCase& c = GetParam();
+    other->m_sName = QStringLiteral("Rivals");
+    // In the preseason the lineup and roster-limit checks stand aside, so each
+    // case meets only the check it is about.
+    league->SetSeasonPhase(3);
+    c.setUp(*this);
+    m_Date.World().m_bSeveralHumanManagers = c.several;
+    g_iCurrentTeamId = -1;
+    UpperArea bar(nullptr);
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+    for (const char* screen : kScreens)
+        spies[screen] = std::make_unique<QSignalSpy>(&bar, (QByteArray("2") + screen).constData());
+    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+
+    UpperArea::RunPass pass;
+    bar.RunClubChecks(manager, c.active, pass);
+
+    EXPECT_EQ(pass.stop, c.stop);
+    EXPECT_EQ(pass.handled, c.stop);
+    for (const char* screen : kScreens)
+        EXPECT_EQ(spies[screen]->count(), QByteArray(screen).startsWith(c.screen) && *c.screen ? 1 : 0)
+            << screen;
+    if (*c.title)
+    {
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.at(0).at(0).toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(messages.at(0).at(1).toString(), QString::fromLatin1(c.text));
+        EXPECT_EQ(messages.at(0).at(2).toString(), QStringLiteral("Ok"));
+    }
+    else
+        EXPECT_EQ(messages.count(), 0);
+    if (c.after)
+        EXPECT_TRUE(c.after(*this));
+}
+
+void ReleaseDay(SimRunWorld& w)
+{
+    g_pDatabase->AddEvent(CPerson::Today(), 39, w.league->GetId());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpperArea, ClubCheckChain,
+    ::testing::Values(
+        CheckCase{"WaiverLostKeptByTheManager",
+                  [](SimRunWorld& w)
+                  {
+                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Lost", w.other);
+                      w.club->m_iWaiverLostNotice = p->m_iId;
+                  },
+                  true, false, true, "openRosterScreen", "Waiver!", "Jon Lost is claimed by the Rivals",
+                  [](SimRunWorld& w)
+                  { return w.club->m_iWaiverLostNotice == -1 && g_iCurrentTeamId == w.club->GetId(); }},
+        CheckCase{"WaiverWonKeptByTheManager",
+                  [](SimRunWorld& w)
+                  {
+                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Won", w.club);
+                      w.club->m_iWaiverWonNotice = p->m_iId;
+                  },
+                  true, false, true, "openRosterScreen", "Waiver!", "You have successfully claimed Jon Won",
+                  [](SimRunWorld& w) { return w.club->m_iWaiverWonNotice == -1; }},
+        CheckCase{"WaiverNoteOfAnotherManagerIsClearedQuietly",
+                  [](SimRunWorld& w)
+                  {
+                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Lost", w.other);
+                      w.club->m_iWaiverLostNotice = p->m_iId;
+                  },
+                  false, false, false, "", "", "",
+                  [](SimRunWorld& w) { return w.club->m_iWaiverLostNotice == -1; }},
+        CheckCase{"WaiverNoteOfAMissingPlayerStopsWithoutAMessage",
+                  [](SimRunWorld& w) { w.club->m_iWaiverLostNotice = 4711; }, true, false, true, "", "", "",
+                  [](SimRunWorld& w) { return w.club->m_iWaiverLostNotice == -1; }},
+        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpen = true; }, true,
+                  false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
+                  "It's now possible to extend expiring contracts.",
+                  [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpen; }},
+        CheckCase{"ExtensionWindowWithSeveralManagersOnlyClears",
+                  [](SimRunWorld& w) { w.club->m_bExtensionWindowOpen = true; }, true, true, false, "", "",
+                  "", [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpen; }},
+        CheckCase{"PersonalMessage", [](SimRunWorld& w) { w.club->m_bNewsArrived = true; }, true, false, true,
+                  "openManagerNewsScreen", "Attention!", "Please check your PMs!",
+                  // The message stop leaves the selected club alone.
+                  [](SimRunWorld& w) { return !w.club->m_bNewsArrived && g_iCurrentTeamId == -1; }},
+        CheckCase{"PersonalMessageWithTheBreakOff",
+                  [](SimRunWorld& w)
+                  {
+                      w.club->m_bNewsArrived = true;
+                      w.manager->m_bBreakMessage = false;
+                  },
+                  true, false, false, "", "", "", [](SimRunWorld& w) { return w.club->m_bNewsArrived; }},
+        CheckCase{"TradeProposal", [](SimRunWorld& w) { w.club->m_bInboxMessageArrived = true; }, true, false,
+                  true, "openManagerNewsScreen", "Attention!",
+                  "You have received a trade offer. Please check your pms!",
+                  [](SimRunWorld& w) { return !w.club->m_bInboxMessageArrived; }},
+        CheckCase{"TradeProposalOfAnotherManagerWaits",
+                  [](SimRunWorld& w) { w.club->m_bInboxMessageArrived = true; }, false, false, false, "", "",
+                  "", [](SimRunWorld& w) { return w.club->m_bInboxMessageArrived; }},
+        CheckCase{"Released",
+                  [](SimRunWorld& w) { w.manager->SetManagerStatus(CPersonnel::kManagerDismissed); }, true,
+                  false, true, "openManagerNewsScreen", "Attention!", "You have been released!",
+                  [](SimRunWorld& w) { return w.manager->GetManagerStatus() == 0; }},
+        CheckCase{"CalledUp",
+                  [](SimRunWorld& w)
+                  {
+                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Up", w.other);
+                      w.club->m_iLastCalledUpId = p->m_iId;
+                  },
+                  true, false, true, "openRosterScreen", "Attention!",
+                  "J. Up was called up to Rivals! Please check your roster.",
+                  [](SimRunWorld& w) { return w.club->m_iLastCalledUpId == -1; }},
+        CheckCase{"SentDownLeftToTheAssistant",
+                  [](SimRunWorld& w)
+                  {
+                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Down", w.other);
+                      w.club->m_iLastSentDownId = p->m_iId;
+                      w.manager->m_bOwnRosterMoves = false;
+                      w.manager->m_bOwnLineups = false;
+                  },
+                  true, false, false, "", "", "",
+                  [](SimRunWorld& w) { return w.club->m_iLastSentDownId >= 0; }},
+        CheckCase{
+            "ProtectionDay",
+            [](SimRunWorld& w)
+            { g_pDatabase->AddEvent(CPerson::Today(), CLeagueEvent::TypeProtectionLists, w.league->GetId()); },
+            true, true, true, "openProtectPlayersScreen", "Expansion Draft!",
+            "Please select the players you want to protect.", nullptr},
+        CheckCase{"ProtectionDayOfAnExpansionClub",
+                  [](SimRunWorld& w)
+                  {
+                      g_pDatabase->AddEvent(CPerson::Today(), CLeagueEvent::TypeProtectionLists,
+                                            w.league->GetId());
+                      w.club->m_bExpansionClub = true;
+                  },
+                  true, false, false, "", "", "", nullptr},
+        CheckCase{"ReleaseDayStopsAlsoWithSeveralManagers", ReleaseDay, true, true, true,
+                  "openRemovePlayersScreen", "Release Players!",
+                  "Please select the players you want to release.", nullptr},
+        CheckCase{"ReleaseDayIsOnlyTheActiveManagers", ReleaseDay, false, false, false, "", "", "", nullptr},
+        // A check that does nothing for this manager leaves the chain to the later ones.
+        CheckCase{"AnEmptyBranchLetsTheReleaseDayThrough",
+                  [](SimRunWorld& w)
+                  {
+                      ReleaseDay(w);
+                      w.club->m_bNewsArrived = true;
+                      w.club->m_bExtensionWindowOpen = true;
+                  },
+                  true, true, true, "openRemovePlayersScreen", "Release Players!",
+                  "Please select the players you want to release.",
+                  [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpen; }}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SimRunWorld, OnlyTheFirstProblemOfAClubIsHandledInAPass)
+{
+    club->m_bNewsArrived = true;
+    club->m_bInboxMessageArrived = true;
+    UpperArea bar(nullptr);
+    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+    UpperArea::RunPass pass;
+    bar.RunClubChecks(manager, true, pass);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Please check your PMs!"));
+    EXPECT_TRUE(club->m_bInboxMessageArrived);
+    pass = UpperArea::RunPass();
+    bar.RunClubChecks(manager, true, pass);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.at(1).at(1).toString(),
+              QStringLiteral("You have received a trade offer. Please check your pms!"));
+}
+
+TEST_F(SimRunWorld, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
+{
+    auto* message = new CMessage();
+    message->m_iKind = CMessage::KindPersonal;
+    message->m_iRecipientId = manager->m_iId;
+    message->m_iAnswerCode = CMessage::AnswerOfferSheet;
+    message->m_Date = CPerson::Today();
+    message->SetSubject(QStringLiteral("Offer sheet"));
+    // Without the message break the club gets no new-message note besides.
+    manager->m_bBreakMessage = false;
+    m_Store.AddMessage(message, true);
+    ASSERT_GT(message->m_iNumber, 0);
+    CMessageLink* link = m_Store.FindMessageLink(message->m_iNumber, manager->m_iId);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->m_bAwaitsAnswer);
+    UpperArea bar(nullptr);
+    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+    QSignalSpy news(&bar, &UpperArea::openManagerNewsScreen);
+    bar.ProgressWorld(-2);
+    EXPECT_EQ(days, 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("You have to answer a PM!"));
+    EXPECT_EQ(news.count(), 1);
+    link->m_bAnswered = true;
+    bar.ProgressWorld(-1);
+    EXPECT_EQ(days, 1);
+}
+} // namespace
