@@ -25,7 +25,7 @@ struct CheckCase
     std::function<bool(SimRunWorld&)> after; // what the checks leave behind
 };
 
-class ClubCheckChain : public SimRunWorld, public ::testing::WithParamInterface<CheckCase>
+class ClubChecksChain : public SimRunWorld, public ::testing::WithParamInterface<CheckCase>
 {
 public:
     CPlayer* Player(const char* last, CTeam* contractClub)
@@ -43,7 +43,7 @@ const char* const kScreens[] = {
     "openDraftScreen(bool)",
 };
 
-TEST_P(ClubCheckChain, StopsHandlesAndClears)
+TEST_P(ClubChecksChain, StopsHandlesAndClears)
 {
     const CheckCase& c = GetParam();
     other->m_sName = QStringLiteral("Rivals");
@@ -86,12 +86,12 @@ void ReleaseDay(SimRunWorld& w)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UpperArea, ClubCheckChain,
+    UpperArea, ClubChecksChain,
     ::testing::Values(
         CheckCase{"WaiverLostKeptByTheManager",
                   [](SimRunWorld& w)
                   {
-                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Lost", w.other);
+                      CPlayer* p = static_cast<ClubChecksChain&>(w).Player("Lost", w.other);
                       w.club->m_iWaiverLostNotice = p->m_iId;
                   },
                   true, false, true, "openRosterScreen", "Waiver!", "Jon Lost is claimed by the Rivals",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WaiverWonKeptByTheManager",
                   [](SimRunWorld& w)
                   {
-                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Won", w.club);
+                      CPlayer* p = static_cast<ClubChecksChain&>(w).Player("Won", w.club);
                       w.club->m_iWaiverWonNotice = p->m_iId;
                   },
                   true, false, true, "openRosterScreen", "Waiver!", "You have successfully claimed Jon Won",
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WaiverNoteOfAnotherManagerIsClearedQuietly",
                   [](SimRunWorld& w)
                   {
-                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Lost", w.other);
+                      CPlayer* p = static_cast<ClubChecksChain&>(w).Player("Lost", w.other);
                       w.club->m_iWaiverLostNotice = p->m_iId;
                   },
                   false, false, false, "", "", "",
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CalledUp",
                   [](SimRunWorld& w)
                   {
-                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Up", w.other);
+                      CPlayer* p = static_cast<ClubChecksChain&>(w).Player("Up", w.other);
                       w.club->m_iLastCalledUpId = p->m_iId;
                   },
                   true, false, true, "openRosterScreen", "Attention!",
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SentDownLeftToTheAssistant",
                   [](SimRunWorld& w)
                   {
-                      CPlayer* p = static_cast<ClubCheckChain&>(w).Player("Down", w.other);
+                      CPlayer* p = static_cast<ClubChecksChain&>(w).Player("Down", w.other);
                       w.club->m_iLastSentDownId = p->m_iId;
                       w.manager->m_bOwnRosterMoves = false;
                       w.manager->m_bOwnLineups = false;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpen; }}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SimRunWorld, OnlyTheFirstProblemOfAClubIsHandledInAPass)
+TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
 {
     club->m_bNewsArrived = true;
     club->m_bInboxMessageArrived = true;
@@ -213,7 +213,7 @@ TEST_F(SimRunWorld, OnlyTheFirstProblemOfAClubIsHandledInAPass)
               QStringLiteral("You have received a trade offer. Please check your pms!"));
 }
 
-TEST_F(SimRunWorld, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
+TEST_F(ClubChecks, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
 {
     auto* message = new CMessage();
     message->m_iKind = CMessage::KindPersonal;

@@ -30,11 +30,11 @@ struct TargetCase
     int days;
 };
 
-class RunTargets : public SimRunWorld, public ::testing::WithParamInterface<TargetCase>
+class SimRunTargets : public SimRunWorld, public ::testing::WithParamInterface<TargetCase>
 {
 };
 
-TEST_P(RunTargets, StopOnTheTargetDay)
+TEST_P(SimRunTargets, StopOnTheTargetDay)
 {
     const TargetCase& c = GetParam();
     m_Date.SetToday(c.start);
@@ -58,7 +58,7 @@ void DraftOn(SimRunWorld& w, const QDate& date, bool keeps)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UpperArea, RunTargets,
+    UpperArea, SimRunTargets,
     ::testing::Values(
         TargetCase{"OneDay", QDate(2014, 10, 15), -1, nullptr, 1},
         TargetCase{"NextMondayFromSunday", QDate(2014, 10, 19), -2, nullptr, 1},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    5}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SimRunWorld, TheExpansionDialogOpensOncePerGame)
+TEST_F(SimRun, TheExpansionDialogOpensOncePerGame)
 {
     m_Date.SetToday(QDate(2015, 6, 30));
     m_Date.World().m_bExpandIn2015 = true;
@@ -124,7 +124,7 @@ TEST_F(SimRunWorld, TheExpansionDialogOpensOncePerGame)
     EXPECT_EQ(expand.count(), 1);
 }
 
-TEST_F(SimRunWorld, AStopRequestLetsTheDayCompleteAndEndsTheRun)
+TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
 {
     UpperArea bar(nullptr);
     bool buttonsOffDuringTheRun = true;
@@ -159,7 +159,7 @@ TEST_F(SimRunWorld, AStopRequestLetsTheDayCompleteAndEndsTheRun)
     g_iHistoryCount = 0;
 }
 
-TEST_F(SimRunWorld, EscapeOnTheBarAsksForAStopButKeepsADismissal)
+TEST_F(SimRun, EscapeOnTheBarAsksForAStopButKeepsADismissal)
 {
     UpperArea bar(nullptr);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -170,7 +170,7 @@ TEST_F(SimRunWorld, EscapeOnTheBarAsksForAStopButKeepsADismissal)
     EXPECT_EQ(manager->GetManagerStatus(), CPersonnel::kManagerDismissed);
 }
 
-TEST_F(SimRunWorld, ADismissalOnTheLastDayIsToldAfterTheRun)
+TEST_F(SimRun, ADismissalOnTheLastDayIsToldAfterTheRun)
 {
     UpperArea bar(nullptr);
     onDay = [&]
@@ -188,7 +188,7 @@ TEST_F(SimRunWorld, ADismissalOnTheLastDayIsToldAfterTheRun)
     EXPECT_EQ(manager->GetManagerStatus(), 0);
 }
 
-TEST_F(SimRunWorld, NoActiveManagerRunsNothing)
+TEST_F(SimRun, NoActiveManagerRunsNothing)
 {
     g_usCurrentManagerId = kNoManager;
     UpperArea bar(nullptr);
@@ -199,7 +199,7 @@ TEST_F(SimRunWorld, NoActiveManagerRunsNothing)
     EXPECT_TRUE(bar.PlayButton()->isEnabled());
 }
 
-TEST_F(SimRunWorld, AOneDayRunLeavesTheButtonsAndRefreshesTheScreen)
+TEST_F(SimRun, AOneDayRunLeavesTheButtonsAndRefreshesTheScreen)
 {
     UpperArea bar(nullptr);
     QSignalSpy page(&bar, &UpperArea::openSimScreen);
@@ -211,7 +211,7 @@ TEST_F(SimRunWorld, AOneDayRunLeavesTheButtonsAndRefreshesTheScreen)
     EXPECT_EQ(menu.count(), 1);
 }
 
-TEST_F(SimRunWorld, TheOffseasonShowsTheTransferCentre)
+TEST_F(SimRun, TheOffseasonShowsTheTransferCentre)
 {
     league->SetSeasonPhase(2);
     UpperArea bar(nullptr);

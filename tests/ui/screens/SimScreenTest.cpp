@@ -10,7 +10,7 @@
 
 namespace
 {
-class SimPage : public LeagueScreenWorld
+class SimScreenPage : public LeagueScreenWorld
 {
 protected:
     CTournament* Competition(bool pre, uint16_t startRound, uint16_t mode)
@@ -44,11 +44,11 @@ struct MarkCase
     std::vector<int> marked;
 };
 
-class SimPageMarks : public SimPage, public ::testing::WithParamInterface<MarkCase>
+class SimScreenMarks : public SimScreenPage, public ::testing::WithParamInterface<MarkCase>
 {
 };
 
-TEST_P(SimPageMarks, MarkTheLastPlaces)
+TEST_P(SimScreenMarks, MarkTheLastPlaces)
 {
     const MarkCase& c = GetParam();
     if (c.playoffRound >= 0)
@@ -65,7 +65,7 @@ TEST_P(SimPageMarks, MarkTheLastPlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SimScreen, SimPageMarks,
+    SimScreen, SimScreenMarks,
     ::testing::Values(MarkCase{"SixteenOfTheCompleteLeagueAndTwoRelegated",
                                CTournament::RoundOfSixteen,
                                CTournament::ModeCompleteLeague,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"NothingToMark", -1, CTournament::ModeCompleteLeague, -1, 0, {}}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SimPage, TheRelegationOfTheLeagueAboveMarksItsPlace)
+TEST_F(SimScreenPage, TheRelegationOfTheLeagueAboveMarksItsPlace)
 {
     CTournament* relegation = world.AddTournament();
     relegation->m_iKind = CTournament::KindRelegation;
@@ -97,7 +97,7 @@ TEST_F(SimPage, TheRelegationOfTheLeagueAboveMarksItsPlace)
     EXPECT_EQ(SimScreen::StandingsMarks(*major, 20).upperRelegation, 17);
 }
 
-TEST_F(SimPage, TiesOrOvertimeLossesFollowTheRules)
+TEST_F(SimScreenPage, TiesOrOvertimeLossesFollowTheRules)
 {
     CTeam& c = *clubs[0];
     c.m_currentSeason.m_iTies = 1;
@@ -118,7 +118,7 @@ TEST_F(SimPage, TiesOrOvertimeLossesFollowTheRules)
     EXPECT_TRUE(SimScreen::ShowsTies(majorRules));
 }
 
-TEST_F(SimPage, OneConferenceGetsOneTenColumnTableWithTheManagersClubInRed)
+TEST_F(SimScreenPage, OneConferenceGetsOneTenColumnTableWithTheManagersClubInRed)
 {
     clubs[3]->m_currentSeason.m_iRegulationWins = 5;
     clubs[3]->m_currentSeason.m_iPoints = 10;
@@ -143,7 +143,7 @@ TEST_F(SimPage, OneConferenceGetsOneTenColumnTableWithTheManagersClubInRed)
     EXPECT_EQ(table->topLevelItemCount(), 8);
 }
 
-TEST_F(SimPage, ConferencesShowTheManagersFirstThenTheLowestOther)
+TEST_F(SimScreenPage, ConferencesShowTheManagersFirstThenTheLowestOther)
 {
     major->SetConferenceName(0, QStringLiteral("Eastern"));
     major->SetConferenceName(1, QStringLiteral("Western"));
@@ -168,7 +168,7 @@ TEST_F(SimPage, ConferencesShowTheManagersFirstThenTheLowestOther)
     EXPECT_EQ(page.StandingsTableTwo()->x(), 648);
 }
 
-TEST_F(SimPage, LeaderRowsFollowTheLeadersAndDropFormerOnes)
+TEST_F(SimScreenPage, LeaderRowsFollowTheLeadersAndDropFormerOnes)
 {
     PlayGames(major, 8);
     CPlayer* a = Skater(clubs[0], "Alpha", 8, 9, 1);
@@ -194,7 +194,7 @@ TEST_F(SimPage, LeaderRowsFollowTheLeadersAndDropFormerOnes)
     EXPECT_EQ(goals->topLevelItemCount(), 2);
 }
 
-TEST_F(SimPage, GoaliesAreSortedAgainBySavePercentageAndGoalsAgainst)
+TEST_F(SimScreenPage, GoaliesAreSortedAgainBySavePercentageAndGoalsAgainst)
 {
     PlayGames(major, 8);
     CPlayer* first = Goalie(clubs[0], "Adams", 8, 5);
@@ -212,7 +212,7 @@ TEST_F(SimPage, GoaliesAreSortedAgainBySavePercentageAndGoalsAgainst)
     EXPECT_EQ(Column(page.GaaTable(), 2), QStringList({"T. Baker (G)", "T. Adams (G)"}));
 }
 
-TEST_F(SimPage, TheBracketShowsThePairingsOfTheRunningCompetition)
+TEST_F(SimScreenPage, TheBracketShowsThePairingsOfTheRunningCompetition)
 {
     CTournament* playoffs =
         Competition(false, CTournament::RoundQuarterfinals, CTournament::ModeCompleteLeague);
@@ -242,7 +242,7 @@ TEST_F(SimPage, TheBracketShowsThePairingsOfTheRunningCompetition)
     EXPECT_FALSE(page.StandingsTable()->isHidden());
 }
 
-TEST_F(SimPage, MessagesShowTenAtMostWithTodayNamed)
+TEST_F(SimScreenPage, MessagesShowTenAtMostWithTodayNamed)
 {
     for (int i = 0; i < 12; ++i)
         AddNews(major, QStringLiteral("News %1").arg(i), QString(), i == 11 ? 0 : 3);
@@ -253,7 +253,7 @@ TEST_F(SimPage, MessagesShowTenAtMostWithTodayNamed)
     EXPECT_EQ(page.MessageTable()->topLevelItem(1)->text(2), QStringLiteral("12/01/2014"));
 }
 
-TEST_F(SimPage, TheAnimationCyclesThroughFifteenFrames)
+TEST_F(SimScreenPage, TheAnimationCyclesThroughFifteenFrames)
 {
     SimScreen page(nullptr);
     EXPECT_EQ(page.FrameFile(), QStringLiteral("01.png"));
@@ -265,7 +265,7 @@ TEST_F(SimPage, TheAnimationCyclesThroughFifteenFrames)
     EXPECT_EQ(page.FrameFile(), QStringLiteral("01.png"));
 }
 
-TEST_F(SimPage, TheStopButtonAsksTheRunToStop)
+TEST_F(SimScreenPage, TheStopButtonAsksTheRunToStop)
 {
     SimScreen page(nullptr);
     auto* stop = page.findChild<QPushButton*>(QStringLiteral("sub_first"));
