@@ -762,9 +762,6 @@ public:
     // anything changed, the checks of its affiliates. Every count and money
     // value it reads comes from the club's own indexes.
     void KiCheckRoster();
-    // The positions (with a quality mark) the computer looks to fill and the
-    // free agents it could sign for them.
-    void KiBuildRosterNeeds();
 
     // Cuts the cap hits of the organisation's contracts, best players first and
     // never to or below the minimum salary, until the club has room under the

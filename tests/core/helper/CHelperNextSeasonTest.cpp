@@ -253,7 +253,7 @@ namespace
 {
 // Youngsters awaiting a junior club: a junior league of the nation with seven
 // clubs at growing distances from the player's home town.
-class JuniorPlacement : public NextSeasonWorld
+class CHelperNextSeasonJuniorPlacement : public NextSeasonWorld
 {
 protected:
     void SetUp() override
@@ -304,7 +304,7 @@ protected:
 };
 } // namespace
 
-TEST_F(JuniorPlacement, TheDrawPicksAmongTheNearestClubs)
+TEST_F(CHelperNextSeasonJuniorPlacement, TheDrawPicksAmongTheNearestClubs)
 {
     struct Case
     {
@@ -333,7 +333,7 @@ TEST_F(JuniorPlacement, TheDrawPicksAmongTheNearestClubs)
     }
 }
 
-TEST_F(JuniorPlacement, TheSixthNearestOnlyWhenMoreThanFiveClubsQualify)
+TEST_F(CHelperNextSeasonJuniorPlacement, TheSixthNearestOnlyWhenMoreThanFiveClubsQualify)
 {
     for (int k = 5; k < m_lClubs.size(); ++k)
         m_lClubs.at(k)->m_bActive = false;
@@ -343,7 +343,7 @@ TEST_F(JuniorPlacement, TheSixthNearestOnlyWhenMoreThanFiveClubsQualify)
     EXPECT_EQ(p->GetFranchiseTeamId(), m_lClubs.at(4)->m_iId);
 }
 
-TEST_F(JuniorPlacement, APlayerWithoutAPlacementMarkIsNotPlaced)
+TEST_F(CHelperNextSeasonJuniorPlacement, APlayerWithoutAPlacementMarkIsNotPlaced)
 {
     CPlayer* p = Youngster();
     p->m_iHomeTeamHold = -1;
@@ -351,7 +351,7 @@ TEST_F(JuniorPlacement, APlayerWithoutAPlacementMarkIsNotPlaced)
     EXPECT_EQ(p->GetFranchiseTeamId(), -1);
 }
 
-TEST_F(JuniorPlacement, WithoutAHomeTownHeJoinsTheLastClubThatFits)
+TEST_F(CHelperNextSeasonJuniorPlacement, WithoutAHomeTownHeJoinsTheLastClubThatFits)
 {
     CPlayer* p = Youngster();
     p->SetBirthCityId(-1);
@@ -363,7 +363,7 @@ TEST_F(JuniorPlacement, WithoutAHomeTownHeJoinsTheLastClubThatFits)
 
 namespace
 {
-class StaffPool : public ::testing::Test
+class CHelperNextSeasonStaffPool : public ::testing::Test
 {
 protected:
     void TearDown() override { g_Random.ClearScript(); }
@@ -383,7 +383,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StaffPool, EachGroupIsToppedUpToAHundred)
+TEST_F(CHelperNextSeasonStaffPool, EachGroupIsToppedUpToAHundred)
 {
     m_World.BuildStandardWorld();
     for (int n = 0; n < 97; ++n)
@@ -410,7 +410,7 @@ TEST_F(StaffPool, EachGroupIsToppedUpToAHundred)
         EXPECT_EQ(g_Personnel.at(i)->m_iId, i);
 }
 
-TEST_F(StaffPool, AHistoricalWorldsNewcomersComeFromNorthAmerica)
+TEST_F(CHelperNextSeasonStaffPool, AHistoricalWorldsNewcomersComeFromNorthAmerica)
 {
     m_World.BuildStandardWorld();
     for (int role :

@@ -28,7 +28,7 @@ namespace
 // A historical world at the end of season 1973 (30 June 1974): league 0 and the
 // second league, a club in each, and a start set whose players.dat the test
 // writes.
-class HistoricalSeason : public ::testing::Test
+class CSimHistoricalSeason : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -92,7 +92,7 @@ protected:
 };
 } // namespace
 
-TEST_F(HistoricalSeason, RookiesOfTheComingSeasonJoinTheirMajorLeagueClub)
+TEST_F(CSimHistoricalSeason, RookiesOfTheComingSeasonJoinTheirMajorLeagueClub)
 {
     RecordList<CPlayer> set;
     set.append(SetPlayer(QStringLiteral("rookie"), {{1974, 503}, {1974, 501}}));
@@ -120,7 +120,7 @@ TEST_F(HistoricalSeason, RookiesOfTheComingSeasonJoinTheirMajorLeagueClub)
     EXPECT_EQ(g_Players.size(), before + 1) << "a player already in the world does not join twice";
 }
 
-TEST_F(HistoricalSeason, AnUnreadableStartSetSkipsTheStepWithALogLine)
+TEST_F(CSimHistoricalSeason, AnUnreadableStartSetSkipsTheStepWithALogLine)
 {
     struct Case
     {
@@ -163,7 +163,7 @@ TEST_F(HistoricalSeason, AnUnreadableStartSetSkipsTheStepWithALogLine)
     }
 }
 
-TEST_F(HistoricalSeason, PlayersTakeTheRatingsOfTheComingSeasonOrRetire)
+TEST_F(CSimHistoricalSeason, PlayersTakeTheRatingsOfTheComingSeasonOrRetire)
 {
     RecordList<CPlayer> set;
     auto real = SetPlayer(QStringLiteral("star"), {});
@@ -197,7 +197,7 @@ TEST_F(HistoricalSeason, PlayersTakeTheRatingsOfTheComingSeasonOrRetire)
     EXPECT_EQ(star->GetAttribute(CPlayer::AttrPassing), 3) << "the development engine keeps its own ratings";
 }
 
-TEST_F(HistoricalSeason, ExpansionDraftsArePutOnTheCalendarInTheirYears)
+TEST_F(CSimHistoricalSeason, ExpansionDraftsArePutOnTheCalendarInTheirYears)
 {
     m_Sim.World().m_bHoldExpansionDraft = true;
     const auto addExpansion = [](int league, int year, uint16_t skaters)
@@ -243,7 +243,7 @@ TEST_F(HistoricalSeason, ExpansionDraftsArePutOnTheCalendarInTheirYears)
     EXPECT_TRUE(quiet.Lines().isEmpty());
 }
 
-TEST_F(HistoricalSeason, TheSecondLeagueStartsIn1972AndFoldsIn1979)
+TEST_F(CSimHistoricalSeason, TheSecondLeagueStartsIn1972AndFoldsIn1979)
 {
     m_pSecond->m_bActive = false;
     m_pSecond->m_bFullyManaged = false;
@@ -273,7 +273,7 @@ TEST_F(HistoricalSeason, TheSecondLeagueStartsIn1972AndFoldsIn1979)
     EXPECT_TRUE(m_pClub->IsActive());
 }
 
-TEST_F(HistoricalSeason, LeaguesTakeTheConferenceNamesOfTheComingSeason)
+TEST_F(CSimHistoricalSeason, LeaguesTakeTheConferenceNamesOfTheComingSeason)
 {
     m_pMajor->m_lConferenceNameTable = {QStringLiteral("Clarence Campbell"), QString(),
                                         QStringLiteral("Prince of Wales"), QString()};

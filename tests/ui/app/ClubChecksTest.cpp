@@ -25,6 +25,13 @@ struct CheckCase
     std::function<bool(SimRunWorld&)> after; // what the checks leave behind
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using ClubChecks = SimRunWorld;
+
 class ClubChecksChain : public SimRunWorld, public ::testing::WithParamInterface<CheckCase>
 {
 public:

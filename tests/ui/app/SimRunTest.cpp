@@ -30,6 +30,13 @@ struct TargetCase
     int days;
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using SimRun = SimRunWorld;
+
 class SimRunTargets : public SimRunWorld, public ::testing::WithParamInterface<TargetCase>
 {
 };

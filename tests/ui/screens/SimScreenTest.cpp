@@ -44,6 +44,11 @@ struct MarkCase
     std::vector<int> marked;
 };
 
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SimScreenMarks : public SimScreenPage, public ::testing::WithParamInterface<MarkCase>
 {
 };

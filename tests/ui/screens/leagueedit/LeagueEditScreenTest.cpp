@@ -464,6 +464,8 @@ protected:
         player->SetTeamId(club->GetId());
         player->SetFranchiseTeamId(club->GetId());
         player->m_iPosition = CPlayer::PosCentre;
+        // Within the league's age limits, so the fit after new contracts keeps him.
+        player->SetBirthDate(1990, 3, 1);
         CContract* contract = player->AppendContract();
         contract->m_iContractTeamId = club->GetId();
         contract->SetYearSalary(0, 0, 123456);
@@ -550,6 +552,7 @@ TEST_F(LeagueEditScreen, InACanadianJuniorLeagueTheNewContractsAreJuniorContract
     major->m_iJuniorType = CLeague::KindMajorJunior;
     CPlayer* player = world.AddPlayer();
     player->m_iPosition = CPlayer::PosCentre;
+    player->SetBirthDate(1996, 3, 1);
     player->SetTeamId(clubs[5]->GetId());
     player->SetFranchiseTeamId(clubs[5]->GetId());
     CContract* old = player->AppendContract();
