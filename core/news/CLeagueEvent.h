@@ -16,6 +16,7 @@ public:
     // (type -1) looks at.
     static constexpr int kSeasonEventTypes = 35;
 
+    static constexpr int TypeDraft = 2;
     static constexpr int TypeTradingDeadline = 5;
     static constexpr int TypeTransferDeadline = 6;
     static constexpr int TypeProtectionLists = 7;

@@ -1,0 +1,165 @@
+// A whole season of the shipped world, headless: today's games and the day's
+// work from opening day through the playoffs and the turn of the season, timed.
+// Ends with one line of key=value pairs so that a change that slows the season
+// or bends its figures shows at once. No game texts, no autosave, no event
+// pumping.
+//
+//   rimeholt_season_bench [--set FOLDER] [--days N]
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
+#include "core/league/CHallOfFame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/sim/CSim.h"
+#include "core/tournament/CTournament.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace
+{
+struct SeasonFigures
+{
+    int games = 0;
+    long goals = 0;
+    long shots = 0;
+    long powerPlayGoals = 0;
+    long penalties = 0;
+    long homePoints = 0;
+    long points = 0;
+};
+
+// Two points to the winner, one to a loser after overtime or the shootout.
+void AddGame(SeasonFigures& f, const CGame& game)
+{
+    if (!game.m_bPlayed)
+        return;
+    ++f.games;
+    f.goals += game.m_iHomeGoals + game.m_iAwayGoals;
+    f.shots += game.CountShots(true) + game.CountShots(false);
+    for (const CGameEvent& event : game.m_vEvents)
+    {
+        if (event.m_iKind == CGameEvent::Goal && event.m_iDetail == 2)
+            ++f.powerPlayGoals;
+        if (event.m_iKind == CGameEvent::Penalty)
+            ++f.penalties;
+    }
+    const bool overtime = game.HasOvertimeEvent();
+    const bool homeWon = game.m_iHomeGoals > game.m_iAwayGoals;
+    if (game.m_iHomeGoals == game.m_iAwayGoals)
+    {
+        f.homePoints += 1;
+        f.points += 2;
+        return;
+    }
+    f.homePoints += homeWon ? 2 : (overtime ? 1 : 0);
+    f.points += overtime ? 3 : 2;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+int CountGames()
+{
+    int count = 0;
+    for (const CLeague* league : g_Leagues)
+        for (const CGame& game : league->m_vSchedule)
+            count += game.m_bPlayed;
+    for (const CTournament* competition : g_Tournaments)
+        for (const CGame& game : competition->m_vGames)
+            count += game.m_bPlayed;
+    return count;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("set"), QStringLiteral("The quick-start set to play."),
+                      QStringLiteral("folder"),
+                      QStringLiteral("default_data/quickstart_games/OpeningDay.quick")});
+    parser.addOption({QStringLiteral("days"), QStringLiteral("Most days to play."), QStringLiteral("days"),
+                      QStringLiteral("400")});
+    parser.process(app);
+
+    // The set's files go into a game folder of their own, as a new game copies them.
+    QTemporaryDir root;
+    const QString saves = root.path() + QStringLiteral("/saves");
+    QDir().mkpath(saves + QStringLiteral("/Bench.lg"));
+    const QDir set(parser.value(QStringLiteral("set")));
+    for (const QString& name : set.entryList(QDir::Files, QDir::Name))
+        QFile::copy(set.filePath(name), saves + QStringLiteral("/Bench.lg/") + name);
+    // No data folder: the games write no texts.
+    g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saves};
+
+    CSim sim;
+    g_pSim = &sim;
+    CHallOfFame hall;
+    g_pHallOfFame = &hall;
+    DATABASE store(QStringLiteral("Bench"));
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    if (!store.LoadGame())
+    {
+        std::fprintf(stderr, "The set %s could not be loaded: %s\n", qPrintable(set.path()),
+                     qPrintable(store.LoadErrorText()));
+        return 1;
+    }
+
+    const CLeague* major = DATABASE::GetLeague(0);
+    const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
+    const int maxDays = parser.value(QStringLiteral("days")).toInt();
+    const int gamesBefore = CountGames();
+
+    QElapsedTimer season;
+    season.start();
+    qint64 gameNs = 0;
+    qint64 dayNs = 0;
+    int days = 0;
+    // Through the season's last day, whose work turns the season over.
+    while (CPerson::Today() <= seasonEnd && days < maxDays)
+    {
+        QElapsedTimer t;
+        t.start();
+        sim.SimDay();
+        gameNs += t.nsecsElapsed();
+        t.restart();
+        if (!sim.AdvanceWorldDate())
+            break;
+        dayNs += t.nsecsElapsed();
+        ++days;
+    }
+    const double seasonSeconds = season.nsecsElapsed() / 1e9;
+    const int games = CountGames() - gamesBefore;
+
+    SeasonFigures figures;
+    if (major)
+        for (const CGame& game : major->m_vSchedule)
+            AddGame(figures, game);
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
+                "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
+                "home_points_share=%.4f\n",
+                days, games, seasonSeconds, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
+                PeakMegabytes(), ratio(figures.goals, figures.games),
+                ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
+                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points));
+    store.CloseGame();
+    g_pDatabase = nullptr;
+    g_pHallOfFame = nullptr;
+    g_pSim = nullptr;
+    return 0;
+}

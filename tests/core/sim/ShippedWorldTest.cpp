@@ -1,0 +1,291 @@
+#include "tools/world/ShippedWorld.h"
+#include "core/database/CNation.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CHallOfFame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+// The shipped world: the quick-start sets load through the game's own loader,
+// every club can play its next game, and the same seed makes the same files.
+namespace
+{
+QString NameFolder()
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database");
+}
+
+QString SetFolder(const QString& set)
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/") + set;
+}
+
+class ShippedWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_OldFolders = g_FolderList;
+        const QString root = m_Dir.path();
+        g_FolderList = QStringList{root, root, QString(), root, root, root + QStringLiteral("/saves")};
+        QDir().mkpath(root + QStringLiteral("/saves"));
+        m_pOldHall = g_pHallOfFame;
+        g_pHallOfFame = &m_Hall;
+        m_pOldStore = g_pDatabase;
+        g_pDatabase = &m_Store;
+    }
+    void TearDown() override
+    {
+        TestWorld::Clear();
+        g_pDatabase = m_pOldStore;
+        g_pHallOfFame = m_pOldHall;
+        g_FolderList = m_OldFolders;
+        g_usCurrentManagerId = 0;
+    }
+
+    QMap<QString, QByteArray> BuildOpeningDay(uint32_t seed)
+    {
+        ShippedWorldOptions options;
+        options.seed = seed;
+        options.nameFolder = NameFolder();
+        EXPECT_TRUE(BuildShippedWorld(options));
+        return ShippedSetFiles();
+    }
+
+    // Starts a game from the set's files the way a new game copies them: the
+    // plain files into a game folder, then the normal load.
+    bool LoadSet(const QMap<QString, QByteArray>& files, const QString& game)
+    {
+        const QString folder = g_FolderList.at(DMPT_SAVES) + QLatin1Char('/') + game + QStringLiteral(".lg");
+        QDir().mkpath(folder);
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+        {
+            QFile out(folder + QLatin1Char('/') + it.key());
+            if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size())
+                return false;
+        }
+        TestWorld::Clear();
+        m_pLoader = std::make_unique<DATABASE>(game);
+        m_pLoader->SetFolderName(game + QStringLiteral(".lg"));
+        g_pDatabase = m_pLoader.get();
+        m_pLoader->SetupGameFolder();
+        const bool loaded = m_pLoader->LoadGame();
+        EXPECT_TRUE(loaded) << m_pLoader->LoadErrorText().toStdString();
+        return loaded;
+    }
+
+    static QMap<QString, QByteArray> ReadSet(const QString& folder)
+    {
+        QMap<QString, QByteArray> files;
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(name, file.readAll());
+        }
+        return files;
+    }
+
+    // What the day's games ask of every club of a league played game by game:
+    // complete lines, a roster that can dress a team, and no more players on
+    // the active roster than the rules allow.
+    static void ExpectClubsReady()
+    {
+        int clubs = 0;
+        for (CTeam* team : g_Teams)
+        {
+            const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
+            if (!team->m_bActive || !league || !league->IsFullyManaged())
+                continue;
+            ++clubs;
+            const std::string name = team->GetFullName().toStdString();
+            team->UpdateRosterCounts(false);
+            EXPECT_FALSE(team->HasIncompleteLines(false)) << name;
+            EXPECT_TRUE(team->IsRosterComplete()) << name;
+            EXPECT_TRUE(team->CheckRosterComposition()) << name;
+            const CRules* rules = DATABASE::GetLeagueRules(league);
+            ASSERT_NE(rules, nullptr) << name;
+            EXPECT_LE(team->CountRosterPlayers(), rules->m_iActiveRoster) << name;
+            EXPECT_GE(team->m_iHeadCoachId, 0) << name;
+            EXPECT_GE(team->m_iGeneralManagerId, 0) << name;
+        }
+        EXPECT_EQ(clubs, 60);
+    }
+
+    // Nobody plays for two clubs, and the clubs' indexes equal a full walk
+    // over the player list.
+    static void ExpectRostersConsistent()
+    {
+        QHash<int, QVector<int>> playing;
+        QHash<int, QVector<int>> organisation;
+        for (const CPlayer* player : g_Players)
+        {
+            if (player->GetTeamId() >= 0)
+                playing[player->GetTeamId()].append(player->m_iId);
+            if (player->GetFranchiseTeamId() >= 0)
+                organisation[player->GetFranchiseTeamId()].append(player->m_iId);
+        }
+        QSet<const CPlayer*> seen;
+        for (const CTeam* team : g_Teams)
+        {
+            EXPECT_EQ(team->m_vPlayingIds, playing.value(team->m_iId)) << team->GetFullName().toStdString();
+            EXPECT_EQ(team->m_vOrganisationIds, organisation.value(team->m_iId))
+                << team->GetFullName().toStdString();
+            for (const QList<CPlayer*>* list :
+                 {&team->m_lGoalieRoster, &team->m_lDefenceRoster, &team->m_lForwardRoster})
+                for (const CPlayer* player : *list)
+                {
+                    EXPECT_FALSE(seen.contains(player)) << player->GetFullName().toStdString();
+                    seen.insert(player);
+                    EXPECT_EQ(player->GetTeamId(), team->m_iId) << player->GetFullName().toStdString();
+                }
+        }
+    }
+
+    QTemporaryDir m_Dir;
+    QStringList m_OldFolders;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CHallOfFame m_Hall;
+    CHallOfFame* m_pOldHall = nullptr;
+    DATABASE m_Store{QStringLiteral("shipped")};
+    DATABASE* m_pOldStore = nullptr;
+    std::unique_ptr<DATABASE> m_pLoader;
+};
+
+TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
+{
+    BuildOpeningDay(7);
+    ASSERT_GE(g_Leagues.size(), 5);
+    ASSERT_LE(g_Leagues.size(), 8);
+    EXPECT_TRUE(g_Leagues.at(0)->IsFullyManaged());
+    EXPECT_TRUE(g_Leagues.at(1)->IsFullyManaged());
+    int majorClubs = 0;
+    int farmClubs = 0;
+    for (const CTeam* team : g_Teams)
+    {
+        majorClubs += team->m_iLeagueId == 0;
+        if (team->m_iLeagueId == 1)
+        {
+            ++farmClubs;
+            const CTeam* parent = DATABASE::GetTeam(team->m_aiAffiliates[0]);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent->m_iLeagueId, 0);
+        }
+    }
+    EXPECT_EQ(majorClubs, 30);
+    EXPECT_EQ(farmClubs, 30);
+    for (int l = 2; l < g_Leagues.size(); ++l)
+    {
+        const CLeague* league = g_Leagues.at(l);
+        EXPECT_FALSE(league->IsFullyManaged());
+        int clubs = 0;
+        for (const CTeam* team : g_Teams)
+            clubs += team->m_iLeagueId == l;
+        EXPECT_GE(clubs, 10);
+        EXPECT_LE(clubs, 16);
+    }
+    int freeAgents = 0;
+    for (const CPlayer* player : g_Players)
+        freeAgents += player->GetTeamId() < 0 && player->GetFranchiseTeamId() < 0;
+    EXPECT_GE(g_Players.size(), 2500);
+    EXPECT_GE(freeAgents, 300);
+    // Every club has its staff; owners, general managers and coaches.
+    for (const CTeam* team : g_Teams)
+        if (team->m_iLeagueId <= 1)
+            EXPECT_EQ(team->m_vStaffIds.size(), 7) << team->GetFullName().toStdString();
+    // The nations the game names.
+    QStringList nations;
+    for (const CNation* nation : g_Nations)
+        nations << nation->GetName();
+    EXPECT_TRUE(nations.contains(QStringLiteral("Canada")));
+    EXPECT_EQ(nations.value(174), QStringLiteral("The United States"));
+    bool members = false;
+    for (const CRegion* region : g_Regions)
+        members = members || region->GetName() == QLatin1String("IIHF Members");
+    EXPECT_TRUE(members);
+    // The day before the first game of the season.
+    EXPECT_LT(CPerson::Today(), g_Leagues.at(0)->GetGameDate(0));
+    for (const CLeague* league : g_Leagues)
+        if (league->IsFullyManaged())
+            for (int g = 0; g < league->GetGameCount(); ++g)
+                EXPECT_GT(league->GetGameDate(g), CPerson::Today());
+}
+
+// The sets the build wrote into the installation's data.
+class ShippedSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ShippedSet, LoadsAndEveryClubCanPlay)
+{
+    const QMap<QString, QByteArray> files = ReadSet(SetFolder(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(files.contains(QStringLiteral("continents.dat")))
+        << "build the target shipped_world first: " << GetParam();
+    ASSERT_TRUE(files.contains(QStringLiteral("presets.txt")));
+    for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics"})
+        EXPECT_TRUE(QDir(SetFolder(QString::fromLatin1(GetParam())) + QStringLiteral("/graphics/") +
+                         QLatin1String(sub))
+                        .exists())
+            << sub;
+    ASSERT_TRUE(LoadSet(files, QStringLiteral("Set")));
+    ExpectClubsReady();
+    ExpectRostersConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSets, ShippedSet, ::testing::Values("OpeningDay.quick"),
+    [](const auto& info)
+    { return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString(); });
+
+TEST_F(ShippedWorld, TheMajorsSetIsDatedFifthOfMarchWithTheSeasonPlayed)
+{
+    ASSERT_TRUE(LoadSet(ReadSet(SetFolder(QStringLiteral("Majors.quick"))), QStringLiteral("Majors")));
+    EXPECT_EQ(CPerson::Today(), QDate(2014, 3, 5));
+    const CLeague* major = g_Leagues.at(0);
+    int played = 0;
+    for (int g = 0; g < major->GetGameCount(); ++g)
+    {
+        const CGame* game = major->GetGame(g);
+        EXPECT_EQ(game->m_bPlayed, game->m_dDate < CPerson::Today()) << g;
+        played += game->m_bPlayed;
+    }
+    EXPECT_GT(played, 0);
+}
+
+// A few weeks from opening day: every game of those days played once, nobody
+// on two rosters, the clubs' indexes equal to a full walk.
+TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
+{
+    BuildOpeningDay(7);
+    const QDate start = CPerson::Today();
+    const QDate end = start.addDays(21);
+    ASSERT_TRUE(PlayShippedWorldUntil(end));
+    EXPECT_EQ(CPerson::Today(), end);
+    for (const CLeague* league : g_Leagues)
+        for (int g = 0; g < league->GetGameCount(); ++g)
+        {
+            const CGame* game = league->GetGame(g);
+            EXPECT_EQ(game->m_bPlayed, game->m_dDate < end) << league->m_sAbbreviation.toStdString() << g;
+        }
+    for (const CTeam* team : g_Teams)
+        if (team->m_iLeagueId <= 1)
+            EXPECT_LE(team->GetGamesPlayed(), 21) << team->GetFullName().toStdString();
+    ExpectRostersConsistent();
+}
+} // namespace

@@ -1,0 +1,578 @@
+#include "tools/world/ShippedWorld.h"
+
+#include "core/database/CArena.h"
+#include "core/database/CCity.h"
+#include "core/database/CContinent.h"
+#include "core/database/CInjuryType.h"
+#include "core/database/CNamePool.h"
+#include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
+#include "core/database/CRandom.h"
+#include "core/database/CRegion.h"
+#include "core/database/CRules.h"
+#include "core/database/CState.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sim/FictionalWorld.h"
+#include "core/tactics/CTacticTemplate.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+#include "tools/player_templates/PlayerTemplateData.h"
+#include "tools/tactic_templates/TacticTemplateData.h"
+#include "tools/world/ShippedWorldPlaces.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace ShippedWorldLocal
+{
+struct LeagueShape
+{
+    const char* name;
+    const char* abbreviation;
+    const char* nation;
+    int clubs;
+    bool managed;
+    int quality;  // 1..10: how good its players are
+    int games;    // regular-season games per club
+    double value; // prestige, 1.0 the strongest
+};
+
+// League 0 is the major league, league 1 its farm league; the background
+// leagues follow.
+const LeagueShape kLeagues[] = {
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0},
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55},
+    {"Nordic Premier League", "NPL", "Sweden", 14, false, 6, 52, 0.62},
+    {"Lakeland Hockey League", "LHL", "Finland", 14, false, 6, 60, 0.6},
+    {"Central Extraliga", "CEX", "Czech Republic", 14, false, 6, 52, 0.58},
+    {"Volga Continental League", "VCL", "Russia", 16, false, 7, 56, 0.7},
+};
+
+// The major league's conferences and divisions: two of each, three divisions
+// of five a conference.
+const char* const kConferences[] = {"Frontier Conference", "Harbour Conference"};
+const char* const kDivisions[] = {"Timberline", "Prairie", "Lakeshore", "Atlantic", "Ironrange", "Coastal"};
+
+QColor ClubColour(int i)
+{
+    static const QColor colours[] = {
+        QColor(0x0B, 0x3D, 0x91), QColor(0xC8, 0x10, 0x2E), QColor(0x00, 0x6B, 0x3F),
+        QColor(0xF4, 0x7A, 0x20), QColor(0x24, 0x24, 0x24), QColor(0x5B, 0x2C, 0x83),
+        QColor(0x00, 0x84, 0x8E), QColor(0xA2, 0xAA, 0xAD), QColor(0x8B, 0x1E, 0x2F),
+        QColor(0xFF, 0xB8, 0x1C), QColor(0x04, 0x1E, 0x42), QColor(0x6F, 0x26, 0x3D)};
+    return colours[i % 12];
+}
+
+CNation* NationByName(const QString& name)
+{
+    for (CNation* nation : g_Nations)
+        if (nation->m_sName == name)
+            return nation;
+    return nullptr;
+}
+
+void BuildGeography()
+{
+    for (const char* name : {"North America", "Europe", "Asia", "Rest of the World"})
+    {
+        auto* continent = new CContinent();
+        continent->m_sName = QString::fromLatin1(name);
+        continent->m_iId = static_cast<uint16_t>(g_Continents.append(continent));
+    }
+    for (const ShippedNation& shape : ShippedNations())
+    {
+        auto* nation = new CNation();
+        nation->m_sName = QString::fromUtf8(shape.name);
+        nation->m_sAbbreviation =
+            shape.abbreviation ? QString::fromLatin1(shape.abbreviation) : nation->m_sName.left(3).toUpper();
+        nation->m_iContinentId = static_cast<uint16_t>(shape.continent);
+        nation->m_iPopulation = shape.population;
+        for (int t = 1; t <= 9; ++t)
+            nation->m_dStrength[t] = shape.top * (10 - t) / 9.0;
+        if (shape.nameList >= 0)
+        {
+            nation->m_lValues = {shape.nameList, 1};
+            nation->m_iValue = 1;
+        }
+        nation->m_iId = g_Nations.append(nation);
+    }
+    // Towns: every syllable pair once, drawn in a fixed order.
+    for (const TownSyllables& t : ShippedTownSyllables())
+    {
+        CNation* nation = NationByName(QString::fromUtf8(t.nation));
+        if (!nation)
+            continue;
+        QList<int> stateIds;
+        for (const QString& name : t.states)
+        {
+            auto* state = new CState();
+            state->m_sName = name;
+            state->m_sAbbreviation = name.left(2).toUpper();
+            state->m_iNationId = nation->m_iId;
+            state->m_iId = g_States.append(state);
+            stateIds.append(state->m_iId);
+        }
+        QStringList names;
+        for (const QString& prefix : t.prefixes)
+            for (const QString& suffix : t.suffixes)
+                names.append(prefix + suffix);
+        // A stable shuffle by the world's generator.
+        for (int i = names.size() - 1; i > 0; --i)
+            names.swapItemsAt(i, static_cast<int>(g_Random.NextInt32() % uint32_t(i + 1)));
+        const int towns = std::min<int>(names.size(), 60);
+        for (int i = 0; i < towns; ++i)
+        {
+            auto* city = new CCity();
+            city->m_sName = names.at(i);
+            city->m_iStateId = stateIds.at(i % stateIds.size());
+            // A few big towns, many small ones.
+            city->m_iPopulation = 20000 + static_cast<int>(2500000.0 / (1 + i) * (0.5 + g_Random.NextReal()));
+            city->m_iId = g_Cities.append(city);
+            nation->m_lCities.append(city);
+        }
+        nation->m_iCityWeightTotal = CNation::SumCityPopulations(nation->m_lCities);
+    }
+    // The regions: every hockey nation is a member; four regions part the world.
+    const auto region = [](const QString& name, bool primary)
+    {
+        auto* r = new CRegion();
+        r->m_sName = name;
+        r->m_bPrimary = primary;
+        r->m_iId = g_Regions.append(r);
+        return r;
+    };
+    CRegion* members = region(QStringLiteral("IIHF Members"), false);
+    CRegion* canada = region(QStringLiteral("Canada"), true);
+    CRegion* states = region(QStringLiteral("The United States"), true);
+    CRegion* europe = region(QStringLiteral("Europe"), true);
+    CRegion* rest = region(QStringLiteral("Rest of World"), true);
+    for (CNation* nation : g_Nations)
+    {
+        if (nation->m_dStrength[1] > 0)
+            members->AddNation(nation);
+        if (nation->m_sName == QLatin1String("Canada"))
+            canada->AddNation(nation);
+        else if (nation->m_sName == QLatin1String("The United States"))
+            states->AddNation(nation);
+        else if (nation->m_iContinentId == 1)
+            europe->AddNation(nation);
+        else
+            rest->AddNation(nation);
+    }
+}
+
+CRules* MakeRules(const LeagueShape& shape)
+{
+    auto* rules = new CRules();
+    rules->m_iId = g_Rules.append(rules);
+    rules->m_iRegularSeasonGames = static_cast<uint16_t>(shape.games);
+    rules->m_iPointsWin = 2;
+    rules->m_iPointsWinOvertime = 2;
+    rules->m_iPointsWinPenaltys = 2;
+    rules->m_iPointsLossOvertime = 1;
+    rules->m_iPointsLossPenaltys = 1;
+    rules->m_bOvertimeDraw = false;
+    rules->m_iSkaterOvertime = 4;
+    rules->m_iLengthOvertime = 5;
+    rules->m_iPenaltyShots = 3;
+    rules->m_bSuddenDeath = true;
+    rules->m_iSkaterOvertimePlayoffs = 5;
+    rules->m_iLengthOvertimePlayoffs = 20;
+    rules->m_bSuddenDeathPlayoffs = true;
+    rules->m_iPeriodLengthPlayoffs = 20;
+    rules->m_iPlayersDressed = 20;
+    rules->m_iEligibleSkaters = 18;
+    rules->m_iEligibleGoalies = 2;
+    rules->m_iActiveRoster = 23;
+    rules->m_iContractMaximum = shape.managed ? 50 : 0;
+    rules->m_iMinimumAge = 18;
+    if (QLatin1String(shape.abbreviation) == QLatin1String("RHL"))
+    {
+        rules->m_iSalaryCap = 64300000;
+        rules->m_iSalaryFloor = 44000000;
+        rules->m_iMinimumSalary = 550000;
+        rules->m_bFreeAgents = true;
+        rules->m_bRestrictedFreeAgents = true;
+        rules->m_bWaivers = true;
+        rules->m_iWaiverCounter = 1;
+        rules->m_bTradingDeadline = true;
+        rules->m_dTradingDeadline = QDate(2014, 3, 5);
+    }
+    return rules;
+}
+
+void SetLevels(CLeague& league, int quality)
+{
+    // Minimum, average, good and maximum of each area, 50 times the 1-20 level.
+    for (int area = 0; area < CLeague::AreaCount; ++area)
+    {
+        const int average = 50 * std::clamp(quality + 2, 4, 14);
+        league.m_aiAbilityLevels[area * CLeague::LevelCount + CLeague::LevelMinimum] =
+            static_cast<uint16_t>(average - 200);
+        league.m_aiAbilityLevels[area * CLeague::LevelCount + CLeague::LevelAverage] =
+            static_cast<uint16_t>(average);
+        league.m_aiAbilityLevels[area * CLeague::LevelCount + CLeague::LevelGood] =
+            static_cast<uint16_t>(average + 150);
+        league.m_aiAbilityLevels[area * CLeague::LevelCount + CLeague::LevelMaximum] =
+            static_cast<uint16_t>(std::min(1000, average + 350));
+        league.m_aiLevelGaps[area] = static_cast<uint16_t>(50 * (8 - std::min(8, quality)));
+    }
+    league.m_aiValueLevels[0] = static_cast<uint16_t>(quality * 20);
+    league.m_aiValueLevels[1] = static_cast<uint16_t>(quality * 35);
+    league.m_aiValueLevels[2] = static_cast<uint16_t>(quality * 50);
+    league.m_aiValueLevels[3] = static_cast<uint16_t>(quality * 70);
+}
+
+CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index)
+{
+    auto* team = new CTeam();
+    team->m_iId = g_Teams.append(team);
+    team->m_sName = city->m_sName;
+    team->m_sNickname = nickname;
+    team->m_iLeagueId = league.m_iId;
+    team->m_iCityId = city->m_iId;
+    team->m_cPrimary = ClubColour(index);
+    team->m_cSecondary = ClubColour(index + 5);
+    team->m_iMarketSize = static_cast<uint16_t>(std::clamp(city->m_iPopulation / 400000, 0, 5));
+    team->m_iFanLoyalty = static_cast<uint16_t>(g_Random.NextInt32() % 5);
+    team->m_iBasisAttendance = league.m_bFullyManaged ? 12000 + 600 * team->m_iMarketSize : 4000;
+    team->m_iBudget = league.m_aiContractBasis[0] * 8;
+    team->GenerateAbbreviation();
+
+    auto* arena = new CArena();
+    arena->m_iId = static_cast<uint16_t>(g_Arenas.append(arena));
+    arena->m_sName =
+        QStringLiteral("%1 %2").arg(city->m_sName, index % 3 == 0   ? QStringLiteral("Arena")
+                                                   : index % 3 == 1 ? QStringLiteral("Coliseum")
+                                                                    : QStringLiteral("Ice Centre"));
+    arena->m_iCapacity = league.m_bFullyManaged && league.m_iId == 0 ? 16000 + 400 * (index % 10) : 6000;
+    arena->m_iQuality = static_cast<uint16_t>(2 + index % 4);
+    team->m_iArenaId = arena->m_iId;
+    return team;
+}
+
+CPlayer* MakePlayer(CTeam& team, int position)
+{
+    auto* player = new CPlayer();
+    player->m_iId = g_Players.append(player);
+    player->GenerateTryoutPlayer(position, team.m_iId, false);
+    player->CreateNewContract(true, 0, false, true, false);
+    return player;
+}
+
+// A full active roster: two goalies, seven defencemen and thirteen forwards
+// or more.
+void FillRoster(CTeam& team, int extra)
+{
+    static constexpr int kPositions[] = {
+        CPlayer::PosGoalie,       CPlayer::PosGoalie,       CPlayer::PosLeftDefence,
+        CPlayer::PosRightDefence, CPlayer::PosLeftDefence,  CPlayer::PosRightDefence,
+        CPlayer::PosLeftDefence,  CPlayer::PosRightDefence, CPlayer::PosLeftDefence};
+    for (const int position : kPositions)
+        MakePlayer(team, position);
+    for (int i = 0; i < 13 + extra; ++i)
+        MakePlayer(team, CPlayer::PosLeftWing + i % 3);
+}
+
+} // namespace ShippedWorldLocal
+
+bool BuildShippedWorld(const ShippedWorldOptions& options)
+{
+    using namespace ShippedWorldLocal;
+    {
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+    }
+    g_Random.InitGenrand(options.seed);
+    if (!DATABASE::LoadNameFiles(options.nameFolder))
+        return false;
+    // The injuries a started game reads from the same folder; the season played
+    // into the Majors set hands them out.
+    CInjuryType::LoadInjuryTypes(options.nameFolder);
+
+    for (auto& t : MakeShippedPlayerTemplates())
+    {
+        CPlayerTemplate* raw = t.release();
+        raw->m_iId = g_PlayerTemplates.append(raw);
+    }
+    for (auto& t : MakeShippedTacticTemplates())
+    {
+        CTacticTemplate* raw = t.release();
+        g_TacticTemplates.append(raw);
+    }
+    BuildGeography();
+
+    CWorld& world = g_pSim->World();
+    world.m_iSeasonYear = options.startYear;
+    world.SetCurrentDate(options.startYear, 8, 15);
+
+    QStringList nicknames = CNamePool::ReadNickNames(options.nameFolder + QStringLiteral("/nick_names.txt"));
+    for (int i = nicknames.size() - 1; i > 0; --i)
+        nicknames.swapItemsAt(i, static_cast<int>(g_Random.NextInt32() % uint32_t(i + 1)));
+    int nextNickname = 0;
+    QHash<int, int> nextTown; // nation -> next town index
+
+    for (const LeagueShape& shape : kLeagues)
+    {
+        auto* league = new CLeague();
+        league->m_iId = g_Leagues.append(league);
+        league->m_sName = QString::fromLatin1(shape.name);
+        league->m_sAbbreviation = QString::fromLatin1(shape.abbreviation);
+        league->m_bFullyManaged = shape.managed;
+        league->m_dLeagueValue = shape.value;
+        league->m_iDetailLevel = shape.managed ? 2 : 0;
+        const int money = shape.managed ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
+        league->m_aiContractBasis[0] = money;
+        league->m_aiContractBasis[1] = money / 3;
+        league->m_aiContractBasis[2] = money / 8;
+        league->m_aiContractBasis[3] = money / 16;
+        league->m_iAverageBudget = money * 6;
+        league->m_iAverageTicketPrice = shape.managed ? 45 : 20;
+        SetLevels(*league, shape.quality);
+        // Twenty dressed: two goalies, at least six defencemen and twelve forwards.
+        league->m_aiMinRoster[0] = 2;
+        league->m_aiMinRoster[1] = 6;
+        league->m_aiMinRoster[2] = 12;
+        CRules* rules = MakeRules(shape);
+        league->m_iRulesId = static_cast<uint16_t>(rules->m_iId);
+        CNation* nation = NationByName(QString::fromLatin1(shape.nation));
+        league->m_iNationId = nation ? static_cast<uint16_t>(nation->m_iId) : CPerson::kNoNation;
+        if (league->m_iId == 0)
+        {
+            for (int c = 0; c < 2; ++c)
+                league->m_vConferenceNames[c] = QString::fromLatin1(kConferences[c]);
+            for (int d = 0; d < 6; ++d)
+                league->m_vDivisionNames[(d / 3) * 4 + d % 3] = QString::fromLatin1(kDivisions[d]);
+        }
+        league->m_dScheduleStart = QDate(options.startYear, 10, league->m_iId == 0 ? 3 : 5);
+        league->m_dSeasonEnd = QDate(options.startYear + 1, 6, 30);
+
+        for (int c = 0; c < shape.clubs; ++c)
+        {
+            // The major league and its farm league play in both North American
+            // nations, one club in three in Canada.
+            CNation* home = nation;
+            if (shape.managed && c % 3 == 0)
+                home = NationByName(QStringLiteral("Canada"));
+            int& town = nextTown[home->m_iId];
+            CCity* city = home->m_lCities.value(town++ % std::max<int>(1, home->m_lCities.size()));
+            CTeam* team = MakeClub(*league, city, nicknames.value(nextNickname++ % nicknames.size()), c);
+            if (league->m_iId == 0)
+            {
+                team->m_iConferenceId = c / 15;
+                team->m_iDivisionId = (c / 15) * 4 + (c % 15) / 5;
+            }
+        }
+    }
+    // The playoffs of the two managed leagues: sixteen clubs, by conference in
+    // the major league.
+    for (int l = 0; l < 2; ++l)
+    {
+        CLeague* league = g_Leagues.at(l);
+        auto* playoffs = new CTournament();
+        playoffs->m_iId = g_Tournaments.append(playoffs);
+        playoffs->m_sName =
+            l == 0 ? QStringLiteral("Rimeholt Cup Playoffs") : QStringLiteral("Foundry Trophy Playoffs");
+        playoffs->m_iLeagueId = league->m_iId;
+        playoffs->m_iKind = CTournament::KindPlayoffs;
+        playoffs->m_iStartRound = CTournament::RoundOfSixteen;
+        playoffs->m_iCurrentRound = CTournament::RoundOfSixteen;
+        playoffs->m_iFirstRoundTeams = 16;
+        playoffs->m_iParticipantsMode =
+            l == 0 ? CTournament::ModeConferences : CTournament::ModeCompleteLeague;
+        playoffs->m_iFixturesMode = playoffs->m_iParticipantsMode;
+        static const char* const rounds[] = {"First Round", "Second Round", "Semifinals", "Final"};
+        for (int r = 0; r < 4; ++r)
+        {
+            playoffs->m_asRoundNames[r] = QString::fromLatin1(rounds[r]);
+            playoffs->m_aiSeriesLength[r] =
+                l == 0 || r == 3 ? CTournament::SeriesBestOfSeven : CTournament::SeriesBestOfFive;
+        }
+        if (CRules* rules = DATABASE::GetRules(league->m_iRulesId))
+            rules->m_iPlayoffs = playoffs->m_iId;
+    }
+
+    // Every major club's farm club is the club of the same place in the farm league.
+    for (int c = 0; c < kLeagues[0].clubs; ++c)
+    {
+        CTeam* parent = g_Teams.at(c);
+        CTeam* farm = g_Teams.at(kLeagues[0].clubs + c);
+        farm->m_aiAffiliates[0] = parent->m_iId;
+        farm->m_bAffiliation = true;
+    }
+
+    // Rosters: the clubs of each league, then prospects of the major clubs,
+    // then the free agents.
+    for (CTeam* team : g_Teams)
+        FillRoster(*team, team->m_iLeagueId <= 1 ? 1 : 0);
+    for (int c = 0; c < kLeagues[0].clubs; ++c)
+    {
+        CTeam* team = g_Teams.at(c);
+        for (int p = 0; p < 4; ++p)
+        {
+            auto* prospect = new CPlayer();
+            prospect->m_iId = g_Players.append(prospect);
+            prospect->GenerateProspect(team->m_iId, static_cast<uint16_t>(18 + p % 2));
+            // He plays junior hockey elsewhere; the club holds his rights.
+            prospect->SetTeamId(-1);
+        }
+    }
+    CTeam* source = g_Teams.at(kLeagues[0].clubs * 2);
+    for (int i = 0; i < 420; ++i)
+    {
+        CPlayer* player = MakePlayer(*source, i % 6);
+        player->m_vContracts.clear();
+        player->SetTeamId(-1);
+        player->SetFranchiseTeamId(-1);
+    }
+    CPlayer::RebuildTeamIndexes();
+
+    FictionalWorldSettings settings;
+    settings.startYear = options.startYear;
+    settings.initialDraft = false;
+    settings.majorLeague = 0;
+    settings.minorLeague = 1;
+    settings.majorRules = g_Leagues.at(0)->m_iRulesId;
+    settings.minorRules = g_Leagues.at(1)->m_iRulesId;
+    CreateFictionalWorld(settings);
+    CPersonnel::RebuildStaffIndex();
+
+    // The world starts the day before the first game.
+    QDate first;
+    for (const CLeague* league : g_Leagues)
+        for (int g = 0; g < league->GetGameCount(); ++g)
+            if (!first.isValid() || league->GetGameDate(g) < first)
+                first = league->GetGameDate(g);
+    if (first.isValid())
+        world.SetCurrentDate(first.addDays(-1));
+    world.SetNewGameFlag(true);
+    for (CLeague* league : g_Leagues)
+        league->SetSeasonPhase(0);
+    for (CTeam* team : g_Teams)
+    {
+        team->UpdateRosterCounts(false);
+        if (DATABASE::GetLeague(team->m_iLeagueId) &&
+            DATABASE::GetLeague(team->m_iLeagueId)->IsFullyManaged())
+            team->AutoLineup();
+    }
+    g_usCurrentManagerId = static_cast<uint16_t>(g_Personnel.size() - 1);
+    return true;
+}
+
+bool PlayShippedWorldUntil(const QDate& until)
+{
+    while (CPerson::Today() < until)
+    {
+        g_pSim->SimDay();
+        g_pSim->AdvanceWorldDate();
+    }
+    return true;
+}
+
+QMap<QString, QByteArray> ShippedSetFiles()
+{
+    QMap<QString, QByteArray> files;
+    QTemporaryDir saves;
+    if (!saves.isValid() || !g_pDatabase)
+        return files;
+    const QStringList oldFolders = g_FolderList;
+    while (g_FolderList.size() <= DMPT_SAVES)
+        g_FolderList.append(QString());
+    g_FolderList[DMPT_SAVES] = saves.path();
+    g_FolderList[DMPT_CONFIG] = QString();
+    // A set starts without news: the message texts live beside the game.
+    g_pDatabase->ClearMessages();
+    g_pDatabase->SetFolderName(QStringLiteral("set"));
+    const bool saved = g_pDatabase->SaveGame();
+    g_FolderList = oldFolders;
+    if (!saved)
+        return files;
+    const QDir folder(saves.path() + QStringLiteral("/set"));
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+    {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    files.insert(QStringLiteral("presets.txt"), ShippedPresets());
+    return files;
+}
+
+QByteArray ShippedPresets()
+{
+    // Kind 0: a player's injury of the day, found again by his text id and the
+    // injury's name when a game starts from the set.
+    QByteArray text = "# kind,unused,unused,player,injury,date,days left,day-to-day\n";
+    for (const CPlayer* player : g_Players)
+    {
+        const CInjuryType* type = DATABASE::GetInjuryType(player->m_iInjuryId);
+        if (!type || player->m_iInjuryDays == 0 || !player->m_dInjuryDate.isValid())
+            continue;
+        const QDate& d = player->m_dInjuryDate;
+        text += QStringLiteral("0,0,0,%1,%2,%3/%4/%5,%6,%7\n")
+                    .arg(player->GetTextId(), type->GetName())
+                    .arg(d.year())
+                    .arg(d.month())
+                    .arg(d.day())
+                    .arg(player->m_iInjuryDays)
+                    .arg(player->m_bDayToDay ? player->m_iInjuryValue : 0)
+                    .toUtf8();
+    }
+    return text;
+}
+
+bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& files, const QString& pictures)
+{
+    QDir().mkpath(folder);
+    bool ok = true;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == it.value())
+            continue;
+        existing.close();
+        QFile out(path + QStringLiteral(".new"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.flush())
+        {
+            ok = false;
+            continue;
+        }
+        out.close();
+        QFile::remove(path);
+        ok = QFile::rename(path + QStringLiteral(".new"), path) && ok;
+    }
+    for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics"})
+    {
+        const QString to = folder + QStringLiteral("/graphics/") + QLatin1String(sub);
+        QDir().mkpath(to);
+        if (pictures.isEmpty())
+            continue;
+        const QDir from(pictures + QLatin1Char('/') + QLatin1String(sub));
+        for (const QString& name : from.entryList(QDir::Files, QDir::Name))
+            if (!QFileInfo::exists(to + QLatin1Char('/') + name))
+                ok = QFile::copy(from.filePath(name), to + QLatin1Char('/') + name) && ok;
+    }
+    return ok;
+}
+
+QString ShippedSetChecksum(const QMap<QString, QByteArray>& files)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        hash.addData(it.key().toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(it.value());
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+// The world the game ships: a fictional North American major league of 30
+// clubs with its 30 farm clubs, four European background leagues, their
+// players, staff, arenas and towns. Built into the process-wide record lists
+// from a fixed seed, so the same seed gives the same world byte for byte.
+struct ShippedWorldOptions
+{
+    uint32_t seed = 20130815;
+    int startYear = 2013;
+    // The folder holding the name files ("first_names.txt", "names.txt",
+    // "nick_names.txt"): the installation's default_data/database.
+    QString nameFolder;
+};
+
+// Empties the lists and builds the opening-day world in them: dated the day
+// before the major league's first game, schedules made, lines set.
+bool BuildShippedWorld(const ShippedWorldOptions& options);
+
+// Plays the built world's days (today's games, then the day's work) until
+// `until`; false when a day could not be played.
+bool PlayShippedWorldUntil(const QDate& until);
+
+// The quick-start set's record files as the game saves them: file name ->
+// bytes, in name order. Needs an open game object (g_pDatabase).
+QMap<QString, QByteArray> ShippedSetFiles();
+
+// "presets.txt" of a set: the injuries of the day in the form the start of a
+// game applies them.
+QByteArray ShippedPresets();
+
+// Writes the set's files into the folder (made when missing) and makes its
+// four picture folders, copying into them the default pictures of the
+// `pictures` folder's picture folders that they lack; a file already holding
+// the same bytes is left alone. False when a file could not be written.
+bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& files,
+                     const QString& pictures = QString());
+
+// A checksum over the files' names and bytes, in name order.
+QString ShippedSetChecksum(const QMap<QString, QByteArray>& files);

@@ -1,0 +1,74 @@
+// Writes the shipped quick-start sets "OpeningDay.quick" and "Majors.quick"
+// through the game's own record writers, from a fixed seed: the same seed
+// gives the same files. Run by the build; prints each set's checksum.
+//
+//   make_world [--seed N] [--out FOLDER] [--names FOLDER]
+#include "core/database/DATABASE.h"
+#include "core/sim/CSim.h"
+#include "tools/world/ShippedWorld.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("seed"), QStringLiteral("World seed."), QStringLiteral("seed"),
+                      QStringLiteral("20130815")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Folder of the quick-start sets."),
+                      QStringLiteral("folder"), QStringLiteral("default_data/quickstart_games")});
+    parser.addOption({QStringLiteral("names"), QStringLiteral("Folder of the name files."),
+                      QStringLiteral("folder"), QStringLiteral("default_data/database")});
+    parser.addOption({QStringLiteral("opening-only"), QStringLiteral("Write only the opening-day set.")});
+    parser.process(app);
+
+    CSim sim;
+    g_pSim = &sim;
+    DATABASE store(QStringLiteral("shipped"));
+    g_pDatabase = &store;
+
+    ShippedWorldOptions options;
+    options.seed = parser.value(QStringLiteral("seed")).toUInt();
+    options.nameFolder = parser.value(QStringLiteral("names"));
+    const QString out = parser.value(QStringLiteral("out"));
+    // The default pictures of the sets are drawn once and kept with the
+    // installation's data.
+    const QString pictures =
+        QDir(options.nameFolder)
+            .absoluteFilePath(QStringLiteral("../quickstart_games/Majors.quick/graphics"));
+    int status = 0;
+    if (!BuildShippedWorld(options))
+    {
+        std::fprintf(stderr, "The world could not be built (name files in %s?)\n",
+                     qPrintable(options.nameFolder));
+        status = 1;
+    }
+    const auto write = [&](const char* set)
+    {
+        const QMap<QString, QByteArray> files = ShippedSetFiles();
+        if (files.isEmpty() || !WriteShippedSet(out + QLatin1Char('/') + QLatin1String(set), files, pictures))
+        {
+            std::fprintf(stderr, "Could not write %s\n", set);
+            status = 1;
+            return;
+        }
+        std::printf("%s %s checksum=%s\n", set, qPrintable(sim.World().GetDate().toString(Qt::ISODate)),
+                    qPrintable(ShippedSetChecksum(files)));
+    };
+    if (status == 0)
+    {
+        write("OpeningDay.quick");
+        if (parser.isSet(QStringLiteral("opening-only")))
+            return status;
+        PlayShippedWorldUntil(QDate(options.startYear + 1, 3, 5));
+        write("Majors.quick");
+    }
+    store.CloseGame();
+    g_pDatabase = nullptr;
+    g_pSim = nullptr;
+    return status;
+}
