@@ -376,9 +376,6 @@ public:
     // competitions' (starting those that open today and moving a decided
     // round on). Always -1: no game is held back for live play.
     int SimDay();
-    // The day's work of the world, ending with the step to the next day; false
-    // when the day could not be finished.
-    bool AdvanceWorldDate();
     // Plays the game from set-up to the post-game books, writing its step text
     // to "game.txt". False, with the game left unplayed, when no league and so
     // no rules can be found for it.
