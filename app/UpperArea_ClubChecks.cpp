@@ -137,9 +137,9 @@ private:
 
     bool ExtensionWindow()
     {
-        if (!t || !t->m_bExtensionWindowOpen)
+        if (!t || !t->m_bExtensionWindowOpened)
             return false;
-        t->m_bExtensionWindowOpen = false;
+        t->m_bExtensionWindowOpened = false;
         if (!Keeps(m.m_bOwnTransactions))
             return false;
         g_iCurrentTeamId = t->GetId();
@@ -323,23 +323,23 @@ private:
     // 14, 15: back from the injury list.
     bool ReadyToReturn()
     {
-        if (!t || !m.m_bBreakDisabledList || t->m_iReadyToReturnId < 0 || !m.m_bOwnRosterMoves || !m_bActive)
+        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnRosterMoves || !m_bActive)
             return false;
         if (m_bSeveral)
             t->KiCheckRoster();
         else
         {
-            const int id = std::exchange(t->m_iReadyToReturnId, -1);
+            const int id = std::exchange(t->m_iHealthyOnInjuryListId, -1);
             StopOnRoster(QStringLiteral("%1 is ready to return from the injury list!").arg(PlayerName(id)));
         }
         return true;
     }
     bool ReturnedFromList()
     {
-        if (!t || !m.m_bBreakDisabledList || t->m_iReadyToReturnId < 0 || !m.m_bOwnLineups || !m_bActive ||
+        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnLineups || !m_bActive ||
             m_bSeveral)
             return false;
-        const int id = std::exchange(t->m_iReadyToReturnId, -1);
+        const int id = std::exchange(t->m_iHealthyOnInjuryListId, -1);
         StopOnRoster(QStringLiteral("%1 has returned from the injury list!").arg(PlayerName(id)));
         return true;
     }

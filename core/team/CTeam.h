@@ -181,8 +181,9 @@ public:
     bool m_bInjuryReturnDue = false;
     bool m_bLineupRebuildPending = false; // the computer rebuilds the lines after the roster check
     // What the day's work tells the run of days about the active manager's
-    // club (not saved): a healthy player still on the injury list (his id, -1
-    // none), the extension window opened today, the offer-sheet day.
+    // club, which the run tells him and clears (not saved): a healthy player
+    // still on the injury list, ready to come back (his id, -1 none), the
+    // extension window opened today, the offer-sheet day.
     int32_t m_iHealthyOnInjuryListId = -1;
     bool m_bExtensionWindowOpened = false;
     bool m_bOfferSheetsOpened = false;
@@ -254,11 +255,6 @@ public:
     int32_t m_iWaiverWonNotice = -1;
     int32_t m_iWaiverClearedNotice = -1;
     QList<CPlayer*> m_lReleaseDecisions;
-    // More notes for a human manager's club that the run of days tells him
-    // and clears: the contract extension window has opened; a player is ready
-    // to come back from the injury list (-1 none). Not saved.
-    bool m_bExtensionWindowOpen = false;
-    int32_t m_iReadyToReturnId = -1;
     // The club joined its league through an expansion: it protects nobody on
     // the expansion draft's protection day. Not saved.
     bool m_bExpansionClub = false;

@@ -228,11 +228,11 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
 }
 
 // The sets the build wrote into the installation's data.
-class ShippedSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
+class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
 {
 };
 
-TEST_P(ShippedSet, LoadsAndEveryClubCanPlay)
+TEST_P(ShippedWorldSet, LoadsAndEveryClubCanPlay)
 {
     const QMap<QString, QByteArray> files = ReadSet(SetFolder(QString::fromLatin1(GetParam())));
     ASSERT_TRUE(files.contains(QStringLiteral("continents.dat")))
@@ -249,7 +249,7 @@ TEST_P(ShippedSet, LoadsAndEveryClubCanPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothSets, ShippedSet, ::testing::Values("OpeningDay.quick"),
+    BothSets, ShippedWorldSet, ::testing::Values("OpeningDay.quick"),
     [](const auto& info)
     { return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString(); });
 

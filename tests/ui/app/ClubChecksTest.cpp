@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WaiverNoteOfAMissingPlayerStopsWithoutAMessage",
                   [](SimRunWorld& w) { w.club->m_iWaiverLostNotice = 4711; }, true, false, true, "", "", "",
                   [](SimRunWorld& w) { return w.club->m_iWaiverLostNotice == -1; }},
-        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpen = true; }, true,
+        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; }, true,
                   false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
                   "It's now possible to extend expiring contracts.",
-                  [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpen; }},
+                  [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpened; }},
         CheckCase{"ExtensionWindowWithSeveralManagersOnlyClears",
-                  [](SimRunWorld& w) { w.club->m_bExtensionWindowOpen = true; }, true, true, false, "", "",
-                  "", [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpen; }},
+                  [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; }, true, true, false, "", "",
+                  "", [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpened; }},
         CheckCase{"PersonalMessage", [](SimRunWorld& w) { w.club->m_bNewsArrived = true; }, true, false, true,
                   "openManagerNewsScreen", "Attention!", "Please check your PMs!",
                   // The message stop leaves the selected club alone.
@@ -195,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {
                       ReleaseDay(w);
                       w.club->m_bNewsArrived = true;
-                      w.club->m_bExtensionWindowOpen = true;
+                      w.club->m_bExtensionWindowOpened = true;
                   },
                   true, true, true, "openRemovePlayersScreen", "Release Players!",
                   "Please select the players you want to release.",
-                  [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpen; }}),
+                  [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpened; }}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
