@@ -122,7 +122,19 @@ int main(int argc, char** argv)
     const CLeague* major = DATABASE::GetLeague(0);
     const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
     const int maxDays = parser.value(QStringLiteral("days")).toInt();
-    const int gamesBefore = CountGames();
+    // The rollover replaces the schedules, so the games are counted day by day
+    // and the league's figures read on the season's last day, before its work.
+    int games = 0;
+    SeasonFigures figures;
+    bool figuresRead = false;
+    const auto readFigures = [&]
+    {
+        if (figuresRead || !major)
+            return;
+        for (const CGame& game : major->m_vSchedule)
+            AddGame(figures, game);
+        figuresRead = true;
+    };
 
     QElapsedTimer season;
     season.start();
@@ -134,8 +146,12 @@ int main(int argc, char** argv)
     {
         QElapsedTimer t;
         t.start();
+        const int playedBefore = CountGames();
         sim.SimDay();
         gameNs += t.nsecsElapsed();
+        games += CountGames() - playedBefore;
+        if (CPerson::Today() == seasonEnd)
+            readFigures();
         t.restart();
         if (!sim.AdvanceWorldDate())
             break;
@@ -143,12 +159,7 @@ int main(int argc, char** argv)
         ++days;
     }
     const double seasonSeconds = season.nsecsElapsed() / 1e9;
-    const int games = CountGames() - gamesBefore;
-
-    SeasonFigures figures;
-    if (major)
-        for (const CGame& game : major->m_vSchedule)
-            AddGame(figures, game);
+    readFigures();
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "

@@ -15,6 +15,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/CPenaltyType.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -328,6 +329,10 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         league->m_sName = QString::fromLatin1(shape.name);
         league->m_sAbbreviation = QString::fromLatin1(shape.abbreviation);
         league->m_bFullyManaged = shape.managed;
+        // Every league calls the shipped penalty types; without them no call
+        // would send anybody to the box.
+        CPenaltyType::ReadFile(options.nameFolder + QStringLiteral("/penalties.csv"),
+                               league->m_vPenaltyTypes);
         league->m_dLeagueValue = shape.value;
         league->m_iDetailLevel = shape.managed ? 2 : 0;
         const int money = shape.managed ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
