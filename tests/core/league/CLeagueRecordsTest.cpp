@@ -5,6 +5,7 @@
 #include "support/EntryStreams.h"
 #include "support/TestWorld.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,17 +85,29 @@ TEST(CLeagueRecords, ShippedPenaltyListIsReadWhole)
     ASSERT_TRUE(CPenaltyType::ReadFile(
         QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database/penalties.csv"), types));
     ASSERT_GE(types.size(), 15);
-    bool fighting = false, roughing = false;
+    // The match engine draws ordinary minors (kind 0) by their weights in each
+    // situation and takes the last type of every other kind it calls.
+    double minorWeights[3] = {};
+    QSet<int> kinds;
+    bool roughing = false;
     for (int i = 0; i < types.size(); ++i)
     {
         const CPenaltyType& t = types.at(i);
         EXPECT_EQ(t.m_iId, i) << "a penalty's id is its place in the list";
-        EXPECT_TRUE(t.m_iClass >= 1 && t.m_iClass <= 6) << t.m_sName.toStdString();
-        EXPECT_TRUE(t.m_iMinutes == 2 || t.m_iMinutes == 4 || t.m_iMinutes == 5) << t.m_sName.toStdString();
-        fighting |= t.m_iClass == 4 && t.m_iMinutes == 5;
+        kinds.insert(t.m_iClass);
+        if (t.m_iClass == 0)
+        {
+            EXPECT_EQ(t.m_iMinutes, 2) << t.m_sName.toStdString();
+            EXPECT_TRUE(t.m_abFlags[2]) << t.m_sName.toStdString() << " ends on a power-play goal";
+            for (int w = 0; w < 3; ++w)
+                minorWeights[w] += t.m_adWeights[w];
+        }
         roughing |= t.m_sName == QStringLiteral("Roughing");
     }
-    EXPECT_TRUE(fighting) << "fights draw the last type of class 4";
+    for (int w = 0; w < 3; ++w)
+        EXPECT_GT(minorWeights[w], 0) << "no minor can be drawn in situation " << w;
+    for (int kind : {1, 2, 3, 4, 5})
+        EXPECT_TRUE(kinds.contains(kind)) << "no penalty type of kind " << kind;
     EXPECT_TRUE(roughing) << "hits and fights look roughing up by name";
 
     QTemporaryDir dir;

@@ -273,3 +273,34 @@ TEST_F(CSimWholeGame, GoalsFollowTheLeaguesGoalsPerGame)
     const int many = goalsOver(9.0);
     EXPECT_GT(many, few * 3 / 2) << "2 goals a game gave " << few << ", 9 gave " << many;
 }
+
+// The shipped penalty list, called in real games: minors send players to the box,
+// the other side goes on the power play and now and then scores on it.
+TEST_F(CSimWholeGame, ShippedPenaltiesPutClubsOnThePowerPlay)
+{
+    ASSERT_TRUE(
+        CPenaltyType::ReadFile(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database/penalties.csv"),
+                               m_pLeague->m_vPenaltyTypes));
+    int penalties = 0, powerPlayGoals = 0, powerPlaySteps = 0;
+    for (uint32_t seed = 7100; seed < 7120; ++seed)
+    {
+        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
+        m_Game.m_vEvents.clear();
+        g_Random.InitGenrand(seed);
+        Sim().InitGame();
+        const CGameInPlay& g = Sim().Play();
+        for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+        {
+            PlayStep();
+            powerPlaySteps += g.OnPowerPlay(CGameInPlay::Home) || g.OnPowerPlay(CGameInPlay::Away);
+        }
+        for (const CGameEvent& e : m_Game.m_vEvents)
+        {
+            penalties += e.m_iKind == CGameEvent::Penalty;
+            powerPlayGoals += e.m_iKind == CGameEvent::Goal && e.m_iDetail == 2;
+        }
+    }
+    EXPECT_GT(penalties, 40);
+    EXPECT_GT(powerPlaySteps, 0) << "nobody ever went on the power play";
+    EXPECT_GT(powerPlayGoals, 0) << penalties << " penalties and no power-play goal";
+}
