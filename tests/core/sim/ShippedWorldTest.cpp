@@ -249,7 +249,7 @@ TEST_P(ShippedWorldSet, LoadsAndEveryClubCanPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothSets, ShippedWorldSet, ::testing::Values("OpeningDay.quick"),
+    BothSets, ShippedWorldSet, ::testing::Values("OpeningDay.quick", "Majors.quick"),
     [](const auto& info)
     { return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString(); });
 
@@ -289,3 +289,28 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
     ExpectRostersConsistent();
 }
 } // namespace
+
+// The generator as the build runs it: one seed writes the same bytes twice,
+// another seed a different world.
+TEST_F(ShippedWorld, TheGeneratorWritesTheSameSetFromTheSameSeed)
+{
+    auto run = [this](const QString& seed, const QString& out)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(RIMEHOLT_MAKE_WORLD),
+                   {QStringLiteral("--opening-only"), QStringLiteral("--seed"), seed, QStringLiteral("--out"),
+                    m_Dir.filePath(out), QStringLiteral("--names"), NameFolder()});
+        EXPECT_TRUE(tool.waitForFinished(300000)) << out.toStdString();
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        return ReadSet(m_Dir.filePath(out) + QStringLiteral("/OpeningDay.quick"));
+    };
+    const QMap<QString, QByteArray> first = run(QStringLiteral("4242"), QStringLiteral("a"));
+    const QMap<QString, QByteArray> second = run(QStringLiteral("4242"), QStringLiteral("b"));
+    const QMap<QString, QByteArray> other = run(QStringLiteral("4243"), QStringLiteral("c"));
+    ASSERT_TRUE(first.contains(QStringLiteral("players.dat")));
+    EXPECT_EQ(first.keys(), second.keys());
+    for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+        EXPECT_TRUE(it.value() == second.value(it.key())) << it.key().toStdString() << " differs";
+    EXPECT_NE(ShippedSetChecksum(first), ShippedSetChecksum(other));
+    EXPECT_EQ(ShippedSetChecksum(first), ShippedSetChecksum(second));
+}
