@@ -94,6 +94,14 @@ void LoadQuickstartDialog::OpenGameSlot(QTreeWidgetItem* item, int column)
     if (!ok || position < 0 || position >= m_lFolders.size())
         return;
     m_iChosen = position;
+    // The chosen set stands out in the list.
+    for (int row = 0; row < m_pSets->topLevelItemCount(); ++row)
+        if (auto* label = qobject_cast<QLabel*>(m_pSets->itemWidget(m_pSets->topLevelItem(row), 0)))
+        {
+            QFont font = label->font();
+            font.setBold(m_pSets->topLevelItem(row) == item);
+            label->setFont(font);
+        }
     updateDialog();
 }
 
