@@ -19,7 +19,7 @@
 
 namespace
 {
-class LoadQuickstartDialogTest : public ::testing::Test
+class LoadQuickstartDialogList : public ::testing::Test
 {
 protected:
     void AddSet(const QString& folder, const QByteArray& info)
@@ -49,7 +49,7 @@ protected:
     QWidget m_Parent;
 };
 
-TEST_F(LoadQuickstartDialogTest, OnlyFoldersWithADescriptionAreListedUnderTheirShortName)
+TEST_F(LoadQuickstartDialogList, OnlyFoldersWithADescriptionAreListedUnderTheirShortName)
 {
     AddSet("Majors.quick", QuickstartGame::InfoFile("The season as of 5 March", "Majors"));
     AddSet("Broken.quick", QByteArray());
@@ -65,7 +65,7 @@ TEST_F(LoadQuickstartDialogTest, OnlyFoldersWithADescriptionAreListedUnderTheirS
     EXPECT_FALSE(dialog.grab().isNull());
 }
 
-TEST_F(LoadQuickstartDialogTest, ChoosingASetShowsItsDescriptionAndOkHandsOnItsStoredName)
+TEST_F(LoadQuickstartDialogList, ChoosingASetShowsItsDescriptionAndOkHandsOnItsStoredName)
 {
     // A set folder renamed outside the game keeps the name it was saved under.
     AddSet("Renamed.quick", QuickstartGame::InfoFile("Opening day, all clubs", "Original"));
@@ -91,7 +91,7 @@ TEST_F(LoadQuickstartDialogTest, ChoosingASetShowsItsDescriptionAndOkHandsOnItsS
     EXPECT_EQ(closed.count(), 0) << "the start screen closes it";
 }
 
-TEST_F(LoadQuickstartDialogTest, ADamagedDescriptionReadsEmpty)
+TEST_F(LoadQuickstartDialogList, ADamagedDescriptionReadsEmpty)
 {
     AddSet("Damaged.quick", QByteArray("\x00\x00", 2));
     LoadQuickstartDialog dialog(&m_Parent, 600, 500, "Load a Quickstart Game", "", "CREATE GAME", "CANCEL",

@@ -24,7 +24,7 @@
 
 namespace
 {
-class StartScreenTest : public ::testing::Test
+class StartScreenMenu : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -99,7 +99,7 @@ protected:
     QList<QUrl> m_Opened;
 };
 
-TEST_F(StartScreenTest, OnA1024By768ScreenTheBoxAndTheExitStandWhereTheSkinExpectsThem)
+TEST_F(StartScreenMenu, OnA1024By768ScreenTheBoxAndTheExitStandWhereTheSkinExpectsThem)
 {
     StartScreen* screen = Make();
     EXPECT_EQ(screen->objectName(), "StartScreen");
@@ -122,7 +122,7 @@ TEST_F(StartScreenTest, OnA1024By768ScreenTheBoxAndTheExitStandWhereTheSkinExpec
     EXPECT_FALSE(screen->grab().isNull());
 }
 
-TEST_F(StartScreenTest, ARebuildMakesTheBox570HighWithTheLinkRowAtItsEdge)
+TEST_F(StartScreenMenu, ARebuildMakesTheBox570HighWithTheLinkRowAtItsEdge)
 {
     m_Settings.m_sLastGameName = "Saved.lg";
     StartScreen* screen = Make();
@@ -140,7 +140,7 @@ TEST_F(StartScreenTest, ARebuildMakesTheBox570HighWithTheLinkRowAtItsEdge)
     EXPECT_EQ(Button(screen, "button_website")->text(), "WEBSITE");
 }
 
-TEST_F(StartScreenTest, ContinueIsOffWithoutALastGameAndLoadsItWithOne)
+TEST_F(StartScreenMenu, ContinueIsOffWithoutALastGameAndLoadsItWithOne)
 {
     StartScreen* screen = Make();
     EXPECT_FALSE(Button(screen, StartScreen::kContinue)->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(StartScreenTest, ContinueIsOffWithoutALastGameAndLoadsItWithOne)
     EXPECT_EQ(back.count(), 0);
 }
 
-TEST_F(StartScreenTest, ContinueGoesBackToAnOpenGameInsteadOfLoading)
+TEST_F(StartScreenMenu, ContinueGoesBackToAnOpenGameInsteadOfLoading)
 {
     m_Settings.m_sLastGameName = "Saved.lg";
     g_pDatabase = new DATABASE("Open");
@@ -179,7 +179,7 @@ void PrintTo(const CloseCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-class StartScreenCloses : public StartScreenTest, public ::testing::WithParamInterface<CloseCase>
+class StartScreenCloses : public StartScreenMenu, public ::testing::WithParamInterface<CloseCase>
 {
 };
 
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartScreenCloses,
                                            CloseCase{"CustomRebuilt", StartScreen::kCustom, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartScreenTest, TheOtherButtonsAskTheScreenManagerAndLeaveAnOpenGameOpen)
+TEST_F(StartScreenMenu, TheOtherButtonsAskTheScreenManagerAndLeaveAnOpenGameOpen)
 {
     g_pDatabase = new DATABASE("Open");
     StartScreen* screen = Make();
@@ -244,7 +244,7 @@ TEST_F(StartScreenTest, TheOtherButtonsAskTheScreenManagerAndLeaveAnOpenGameOpen
     EXPECT_NE(g_pDatabase, nullptr);
 }
 
-TEST_F(StartScreenTest, EachLinkReachesTheBrowserWithItsAddress)
+TEST_F(StartScreenMenu, EachLinkReachesTheBrowserWithItsAddress)
 {
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, PlatformFolders::OrganisationName(),
@@ -264,7 +264,7 @@ TEST_F(StartScreenTest, EachLinkReachesTheBrowserWithItsAddress)
     EXPECT_EQ(m_Opened.at(2), QUrl("https://mirror.example/manual"));
 }
 
-TEST_F(StartScreenTest, TheHistoricalStartShowsOnlyWithItsSetInstalled)
+TEST_F(StartScreenMenu, TheHistoricalStartShowsOnlyWithItsSetInstalled)
 {
     StartScreen* screen = Make();
     EXPECT_TRUE(Button(screen, StartScreen::kHistorical)->isHidden());
@@ -278,7 +278,7 @@ TEST_F(StartScreenTest, TheHistoricalStartShowsOnlyWithItsSetInstalled)
     EXPECT_FALSE(Button(screen, StartScreen::kHistorical)->isHidden());
 }
 
-TEST_F(StartScreenTest, AStartUnderABlankNameClosesTheOpenGameAndSaysWhy)
+TEST_F(StartScreenMenu, AStartUnderABlankNameClosesTheOpenGameAndSaysWhy)
 {
     g_pDatabase = new DATABASE("Open");
     StartScreen* screen = Make();
