@@ -13,10 +13,12 @@
 #include "core/database/PlatformFolders.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
+#include "core/database/SystemBrowser.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "ui/dialogs/CloseGameDialog.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/EnterTextDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/LoadGameDialog.h"
+#include "ui/dialogs/LoadQuickstartDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/MessageDialogLong.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -81,7 +84,6 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -1142,6 +1144,7 @@ void BaseScreen::openStartScreen()
     screen->setAttribute(Qt::WA_DeleteOnClose);
     ConnectSignals(screen);
     connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
+    connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
     m_pCurrentScreen = screen;
     screen->show();
 }
@@ -1316,6 +1319,7 @@ void BaseScreen::closeStartScreenFromGamme()
 
 void BaseScreen::createGame()
 {
+    ConnectDatabase();
     SetUpperAreaVisible(true);
     if (m_pUpperArea)
         m_pUpperArea->SetUpperArea(1, 0);
@@ -1324,15 +1328,21 @@ void BaseScreen::createGame()
 
 // --- A saved game ---
 
+void BaseScreen::ConnectDatabase()
+{
+    if (!g_pDatabase)
+        return;
+    connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog,
+            Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog, Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog, Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog,
+            Qt::UniqueConnection);
+}
+
 void BaseScreen::loadGame(QString dest)
 {
-    if (g_pDatabase)
-    {
-        g_pDatabase->CloseGame();
-        delete g_pDatabase;
-        g_pDatabase = nullptr;
-        g_usUpperAreaHeight = UpperArea::kHeight;
-    }
+    CloseOpenGame();
     openProgressDialog(61);
     ResetHistory();
 
@@ -1344,18 +1354,12 @@ void BaseScreen::loadGame(QString dest)
 
     updateProgressDialog(5, tr("Load Text Engine"));
     RunProgressHook();
-    delete g_pTextEngine;
-    g_pTextEngine = new TextEngine();
-    if (DMPT_CUST < g_FolderList.size())
-        g_pTextEngine->LoadTextFile(g_FolderList.at(DMPT_CUST) + QStringLiteral("/text/english.xml"));
+    NewGameFolder::NewTextEngine();
 
     updateProgressDialog(10, tr("Create Database"));
     RunProgressHook();
     g_pDatabase = new DATABASE(dest);
-    connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
-    connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog);
-    connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog);
+    ConnectDatabase();
     if (g_pSettings)
         g_pSettings->SetLastGameName(dest);
     connect(g_pDatabase, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
@@ -1691,7 +1695,16 @@ void BaseScreen::openSaveAsDialog()
 
 void BaseScreen::openLoadQuickstartDialog()
 {
-    NoDialog("openLoadQuickstartDialog");
+    auto* dialog =
+        new LoadQuickstartDialog(this, 600, 500, QStringLiteral("Load a Quickstart Game"), QString(),
+                                 QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &LoadQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &LoadQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &LoadQuickstartDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &LoadQuickstartDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &LoadQuickstartDialog::okReaction, this, &BaseScreen::startModernGame);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openFilterDialog()
@@ -1756,7 +1769,7 @@ void BaseScreen::openBrowserDialog(QUrl url)
         LogLine(QStringLiteral("Dialogs - a browser address that is not the microblog service was refused"));
         return;
     }
-    QDesktopServices::openUrl(url);
+    SystemBrowser::Open(url);
 }
 
 bool BaseScreen::IsMicroblogAddress(const QUrl& url)

@@ -235,8 +235,8 @@ public slots:
                                QString help_button);
     void openEnterTextDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                              QString help_button);
-    void openEnterGameNameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
-                                 QString help_button);
+    void openEnterGameNameDialog(QString title, QString display_text, QString ok_button,
+                                 QString cancel_button, QString help_button);
     void openEnterTweetDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                               QString help_button, QString tweet);
     void openLoadGameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
@@ -279,6 +279,9 @@ protected:
 
 private:
     void Init();
+    // The open game's requests to the interface (messages, the microblog's
+    // browser and status dialog); made once per game object.
+    void ConnectDatabase();
     // The folder table, a first start's installation and the trace log.
     void SetUpFolders();
     void LoadDefaultPictures();

@@ -104,6 +104,16 @@ void ClearHints()
     g_llHintShownAt = 0;
 }
 
+void CloseOpenGame()
+{
+    if (!g_pDatabase)
+        return;
+    g_pDatabase->CloseGame();
+    delete g_pDatabase;
+    g_pDatabase = nullptr;
+    g_usUpperAreaHeight = kUpperAreaFullHeight;
+}
+
 QString GetVersionText()
 {
     return QStringLiteral("%1.%2 Build %3").arg(1).arg(7).arg(36);

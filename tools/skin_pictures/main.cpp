@@ -1,9 +1,10 @@
 // Draws the default skin's stars, rating bars, the rink and its active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the player pages' rating bars (also the job page's),
-// the dialogs' pictures and the league screens' tabs.
+// the dialogs' pictures, the league screens' tabs and the start screen's logos.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -649,6 +650,102 @@ QImage DrawSimFrame(int frame)
     return image;
 }
 
+// --- The start screen's logos ---
+QFont HeadlineFont(int pixels)
+{
+    static const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral("data/fonts/Rimeholt-HEADLINE.TTF"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFont font(families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The game's word mark: a puck with its speed streaks, the name in ice white
+// and the year on a blue bar.
+QImage DrawGameLogo()
+{
+    QImage image(323, 157, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < 4; ++i)
+    {
+        p.setPen(QPen(QColor(0x8F, 0xD3, 0xFF, 150 - 30 * i), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8 + i * 6, 34 + i * 9), QPointF(44, 34 + i * 9));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x0B, 0x0E, 0x13));
+    p.drawEllipse(QRectF(46, 44, 40, 16));
+    p.drawRect(QRectF(46, 36, 40, 16));
+    p.setBrush(QColor(0x3A, 0x44, 0x52));
+    p.drawEllipse(QRectF(46, 28, 40, 16));
+
+    QLinearGradient ice(0, 20, 0, 100);
+    ice.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
+    ice.setColorAt(1.0, QColor(0xA9, 0xDC, 0xFF));
+    QPainterPath word;
+    word.addText(QPointF(96, 68), HeadlineFont(62), QStringLiteral("RIMEHOLT"));
+    const QRectF bounds = word.boundingRect();
+    if (bounds.right() > 316)
+    {
+        const double scale = (316 - 96) / (bounds.right() - 96);
+        QTransform squeeze;
+        squeeze.translate(96, 0);
+        squeeze.scale(scale, 1);
+        squeeze.translate(-96, 0);
+        word = squeeze.map(word);
+    }
+    p.setPen(QPen(QColor(0x06, 0x12, 0x1D, 200), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(word);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ice);
+    p.drawPath(word);
+
+    p.setBrush(QColor(0x2B, 0x65, 0x91));
+    p.drawRoundedRect(QRectF(96, 82, 220, 34), 4, 4);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.setFont(HeadlineFont(30));
+    p.drawText(QRectF(96, 82, 220, 34), Qt::AlignCenter, QStringLiteral("2 0 1 4"));
+    p.setPen(QColor(0x8F, 0xD3, 0xFF));
+    p.setFont(HeadlineFont(17));
+    p.drawText(QRectF(96, 122, 220, 24), Qt::AlignCenter, QStringLiteral("ICE HOCKEY MANAGEMENT"));
+    return image;
+}
+
+// The maker's mark: a shield with two crossed sticks.
+QImage DrawMakerLogo()
+{
+    QImage image(60, 62, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shield;
+    shield.moveTo(30, 3);
+    shield.lineTo(55, 11);
+    shield.cubicTo(55, 36, 45, 50, 30, 59);
+    shield.cubicTo(15, 50, 5, 36, 5, 11);
+    shield.closeSubpath();
+    QLinearGradient fill(0, 0, 0, 62);
+    fill.setColorAt(0.0, QColor(0x2B, 0x65, 0x91));
+    fill.setColorAt(1.0, QColor(0x10, 0x2A, 0x40));
+    p.setPen(QPen(QColor(0x8F, 0xD3, 0xFF), 2));
+    p.setBrush(fill);
+    p.drawPath(shield);
+    p.setPen(QPen(QColor(0xE8, 0xEE, 0xF3), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17, 16), QPointF(40, 44));
+    p.drawLine(QPointF(43, 16), QPointF(20, 44));
+    p.drawLine(QPointF(40, 44), QPointF(47, 44));
+    p.drawLine(QPointF(20, 44), QPointF(13, 44));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x0B, 0x0E, 0x13));
+    p.drawEllipse(QRectF(24, 47, 12, 6));
+    return image;
+}
+// --- end of the start screen's logos ---
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -702,6 +799,8 @@ int main(int argc, char** argv)
     ok &= Save(DrawAssistantPicture(), kSkin + QStringLiteral("assistantGmPic.png"));
     ok &= Save(DrawPageHelpPicture(), kSkin + QStringLiteral("pageHelpPic.png"));
     ok &= SaveTabs();
+    ok &= Save(DrawGameLogo(), kSkin + QStringLiteral("start_screen_gamelogo.png"));
+    ok &= Save(DrawMakerLogo(), kSkin + QStringLiteral("start_screen_makerlogo.png"));
     ok &= SaveScoutingIcons();
     QDir().mkpath(kSkin + QStringLiteral("sim animation"));
     for (int frame = 1; frame <= 15; ++frame)

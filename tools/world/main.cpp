@@ -5,6 +5,7 @@
 //   make_world [--seed N] [--out FOLDER] [--names FOLDER]
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
+#include "core/sim/QuickstartGame.h"
 #include "tools/world/ShippedWorld.h"
 
 #include <QCommandLineParser>
@@ -47,9 +48,13 @@ int main(int argc, char** argv)
                      qPrintable(options.nameFolder));
         status = 1;
     }
-    const auto write = [&](const char* set)
+    const auto write = [&](const char* set, const QString& description)
     {
-        const QMap<QString, QByteArray> files = ShippedSetFiles();
+        QMap<QString, QByteArray> files = ShippedSetFiles();
+        // The quick-start list shows a set with its description.
+        if (!files.isEmpty())
+            files.insert(QStringLiteral("info.dat"),
+                         QuickstartGame::InfoFile(description, QString::fromLatin1(set).chopped(6)));
         if (files.isEmpty() || !WriteShippedSet(out + QLatin1Char('/') + QLatin1String(set), files, pictures))
         {
             std::fprintf(stderr, "Could not write %s\n", set);
@@ -61,11 +66,19 @@ int main(int argc, char** argv)
     };
     if (status == 0)
     {
-        write("OpeningDay.quick");
+        write("OpeningDay.quick",
+              QStringLiteral("Opening day of the %1-%2 season: every club ready for its first "
+                             "game, the rosters set, the schedule ahead.")
+                  .arg(options.startYear)
+                  .arg(options.startYear + 1));
         if (parser.isSet(QStringLiteral("opening-only")))
             return status;
         PlayShippedWorldUntil(QDate(options.startYear + 1, 3, 5));
-        write("Majors.quick");
+        write("Majors.quick",
+              QStringLiteral("The %1-%2 season as of 5 March: the standings taking shape, the "
+                             "trading deadline near, the playoff race on.")
+                  .arg(options.startYear)
+                  .arg(options.startYear + 1));
     }
     store.CloseGame();
     g_pDatabase = nullptr;

@@ -92,7 +92,7 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         ASSERT_NE(startScreen, nullptr);
         EXPECT_TRUE(startScreen->isVisible());
         EXPECT_EQ(startScreen->geometry(), QRect(0, 0, g_usWindowWidth, g_usWindowHeight));
-        EXPECT_EQ(startScreen->VersionLabel()->text(), QStringLiteral("Version 1.7 Build 36"));
+        EXPECT_TRUE(startScreen->VersionLabel()->text().startsWith(QStringLiteral("Version 1.7 Build 36, ")));
         EXPECT_EQ(screens->GetProgressDialog(), nullptr) << "the installation's progress dialog is closed";
 
         // The first close only asks; the question's yes closes the window.

@@ -1,0 +1,174 @@
+#include "core/sim/NewGameFolder.h"
+
+#include "core/database/FileNames.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/database/Log.h"
+#include "core/database/ShellServices.h"
+#include "core/text/TextEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const char* const NewGameFolder::kPictureFolders[4] = {"logo_teams", "logo_leagues", "player_pics",
+                                                       "personnel_pics"};
+
+namespace NewGameFolderLocal
+{
+QString FolderTr(const char* text)
+{
+    return QCoreApplication::translate("NewGameFolder", text);
+}
+
+QString NewGameSavesFolder()
+{
+    return DMPT_SAVES < g_FolderList.size() ? g_FolderList.at(DMPT_SAVES) : QString();
+}
+} // namespace NewGameFolderLocal
+
+using namespace NewGameFolderLocal;
+
+void NewGameProgress::Open(int max) const
+{
+    if (open)
+        open(max);
+}
+
+void NewGameProgress::Update(int step, const QString& text) const
+{
+    if (update)
+        update(step, text);
+    RunProgressHook();
+}
+
+void NewGameProgress::Close() const
+{
+    if (close)
+        close();
+}
+
+QString NewGameFolder::FolderName(const QString& entered)
+{
+    const QString name = entered.simplified();
+    if (name.isEmpty())
+        return QString();
+    return SanitizeFileName(name) + QStringLiteral(".lg");
+}
+
+bool NewGameFolder::Check(const QString& entered)
+{
+    m_sError.clear();
+    m_sName = FolderName(entered);
+    if (m_sName.isEmpty())
+    {
+        m_sError = FolderTr("Invalid Game Name!");
+        return false;
+    }
+    const QString saves = NewGameSavesFolder();
+    if (!saves.isEmpty() && QFileInfo::exists(saves + QLatin1Char('/') + m_sName))
+    {
+        m_sError = FolderTr("This game name already exists!");
+        return false;
+    }
+    return true;
+}
+
+bool NewGameFolder::Create(const QString& entered)
+{
+    m_bMadeHere = false;
+    m_sPath.clear();
+    if (!Check(entered))
+        return false;
+    const QString saves = NewGameSavesFolder();
+    QDir folder(saves);
+    if (saves.isEmpty() || !folder.mkpath(m_sName))
+    {
+        m_sError = FolderTr("Could not create game folder!");
+        LogLine(QStringLiteral("NewGameFolder - cannot make the game folder %1").arg(m_sName));
+        return false;
+    }
+    m_sPath = folder.absoluteFilePath(m_sName);
+    m_bMadeHere = true;
+    return true;
+}
+
+void NewGameFolder::ResetNavigation()
+{
+    ResetHistory();
+}
+
+void NewGameFolder::CopyFiles(const QString& from, const QString& to, const NewGameProgress& progress) const
+{
+    const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name);
+    progress.Open(static_cast<int>(files.size()));
+    for (int i = 0; i < files.size(); ++i)
+    {
+        progress.Update(i, FolderTr("Copy Files ..."));
+        const QString target = QStringLiteral("%1/%2").arg(to, files.at(i));
+        if (!QFile::copy(from + QLatin1Char('/') + files.at(i), target))
+            LogLine(QStringLiteral("NewGameFolder - %1 was not copied").arg(files.at(i)));
+    }
+}
+
+void NewGameFolder::CopySetFiles(const QString& setFolder, const NewGameProgress& progress) const
+{
+    if (!m_sPath.isEmpty())
+        CopyFiles(setFolder, m_sPath, progress);
+}
+
+bool NewGameFolder::MakePictureFolders()
+{
+    static const char* const kMessages[5] = {
+        QT_TRANSLATE_NOOP("NewGameFolder", "Could not create graphics folder!"),
+        QT_TRANSLATE_NOOP("NewGameFolder", "Could not create logo_teams folder!"),
+        QT_TRANSLATE_NOOP("NewGameFolder", "Could not create logo_leagues folder!"),
+        QT_TRANSLATE_NOOP("NewGameFolder", "Could not create player_pics folder!"),
+        QT_TRANSLATE_NOOP("NewGameFolder", "Could not create personnel_pics folder!")};
+    QDir game(m_sPath);
+    if (m_sPath.isEmpty() || !game.mkpath(QStringLiteral("graphics")))
+    {
+        m_sError = FolderTr(kMessages[0]);
+        return false;
+    }
+    QDir graphics(game.filePath(QStringLiteral("graphics")));
+    for (int i = 0; i < 4; ++i)
+        if (!graphics.mkpath(QLatin1String(kPictureFolders[i])))
+        {
+            m_sError = FolderTr(kMessages[i + 1]);
+            return false;
+        }
+    return true;
+}
+
+void NewGameFolder::CopySetPictures(const QString& setFolder, const NewGameProgress& progress) const
+{
+    for (const char* sub : kPictureFolders)
+    {
+        const QString from = setFolder + QStringLiteral("/graphics/") + QLatin1String(sub);
+        progress.Close();
+        if (QFileInfo(from).isDir())
+            CopyFiles(from, m_sPath + QStringLiteral("/graphics/") + QLatin1String(sub), progress);
+        else
+            progress.Open(0);
+    }
+}
+
+void NewGameFolder::NewTextEngine()
+{
+    delete g_pTextEngine;
+    g_pTextEngine = new TextEngine();
+    g_pTextEngine->LoadTextFile(QStringLiteral("english.xml"));
+}
+
+void NewGameFolder::Discard()
+{
+    if (m_bMadeHere && !m_sPath.isEmpty())
+    {
+        QDir(m_sPath).removeRecursively();
+        LogLine(
+            QStringLiteral("NewGameFolder - the game folder %1 of a failed start was removed").arg(m_sName));
+    }
+    m_bMadeHere = false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/sim/NewGameFolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// Starting a game from a quick-start set: a ready-made world in the saved
+// game's files. The set is copied into a new game folder and loaded as the
+// open game; league selection and the managers follow in the interface.
+class QuickstartGame
+{
+public:
+    // The set a start request names: the set folder's name when one is given,
+    // else one of the two shipped sets (0 the opening day, any other value
+    // the season as of 5 March).
+    static QString SetName(const QString& game, uint16_t dbId);
+    // The folder of a set in the player's "quickstart_games"; empty for a
+    // name that is not a plain folder name.
+    static QString SetFolder(const QString& setName);
+
+    struct Outcome
+    {
+        bool ok = false;
+        // The message that tells the player why the start failed.
+        QString title;
+        QString text;
+    };
+    // Closes nothing: the caller closes an open game first. On success the
+    // new game is open (g_pDatabase), flagged new, its last staff member the
+    // active manager and its name the settings' last game. On a failure no
+    // game is open and no folder of this attempt is left behind.
+    static Outcome Start(const QString& setFolder, const QString& entered, const NewGameProgress& progress);
+
+    // "presets.txt": the injuries a set's players carry on the first day.
+    // Lines holding "#" are comments; kind 0 is a player's current injury
+    // (text id, injury name, date y/m/d, days left, day-to-day value). A
+    // missing file changes nothing. Returns the number of lines applied.
+    static int ApplyPresets(const QString& path);
+    // "fake.inc": new names for clubs (kind 0: abbreviation, name, nickname)
+    // and leagues (kind 1: abbreviation, name, new abbreviation); the first
+    // record with the abbreviation takes them. Returns the renames made.
+    static int ApplyFakeNames(const QString& path);
+    // "info.dat" of a set: its description and the name it was saved under,
+    // two strings of the game's data stream. The writer and the reader.
+    static QByteArray InfoFile(const QString& description, const QString& name);
+    // False, with both left empty, when the file is missing or damaged.
+    static bool ReadInfo(const QString& path, QString& description, QString& name);
+
+    // Reads the injury list of the player's "database" folder afresh.
+    static void ReadInjuryTypes();
+};
