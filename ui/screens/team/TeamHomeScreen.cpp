@@ -22,12 +22,14 @@
 #include "ui/widgets/VerdanaBigBlackBoldLabel.h"
 #include "ui/widgets/VerdanaBigBlackLabel.h"
 
+#include <QFont>
 #include <QGraphicsColorizeEffect>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace TeamHomeScreenLocal
 {
@@ -541,6 +543,17 @@ void TeamHomeScreen::PickHotAndNot()
 void TeamHomeScreen::FillHotBox()
 {
     PickHotAndNot();
+    // The box shares its rows of 40 pixels between the two lists (below its
+    // title and the WHO'S NOT? header): the cold list keeps at least one, the
+    // hot list takes what the cold one leaves.
+    const int rows = std::max(2, (m_HotBox.height() - 40) / 40);
+    const int notRows = std::max(1, std::min<int>(static_cast<int>(m_lNot.size()), rows / 2));
+    const int hotRows = std::min(kHotRows, rows - notRows);
+    const int shownHot = std::min<int>(static_cast<int>(m_lHot.size()), hotRows);
+    const int shownNot = std::min({static_cast<int>(m_lNot.size()), kHotRows, rows - std::max(1, shownHot)});
+    m_lHot = m_lHot.mid(0, shownHot);
+    m_lNot = m_lNot.mid(0, shownNot);
+
     const QDate since = CPerson::Today().addDays(-kHomeFormDays);
     const auto fill = [this, &since](const char* stem, const QList<int>& ids, int top, const QString& nobody)
     {
@@ -552,14 +565,11 @@ void TeamHomeScreen::FillHotBox()
             name->move(m_HotBox.x() + 3, y);
             info->move(m_HotBox.x(), y + 20);
             CPlayer* p = DATABASE::GetPlayer(ids.value(i, -1));
-            // A row that would run out of the box is left out.
-            if (p && y + 40 > m_HotBox.y() + m_HotBox.height())
-                p = nullptr;
             if (!p)
             {
                 // The first row says nobody; the others stay out of sight.
                 name->setText(nobody);
-                name->setVisible(i == 0);
+                name->setVisible(i == 0 && ids.isEmpty());
                 info->clear();
                 info->hide();
                 continue;
@@ -575,8 +585,7 @@ void TeamHomeScreen::FillHotBox()
     const int top = m_HotBox.y() + 20;
     fill("_Hot", m_lHot, top, tr("Nobody"));
     // WHO'S NOT? follows right below the last hot row.
-    const int hotRows = std::max<int>(1, static_cast<int>(m_lHot.size()));
-    const int notHeader = top + (m_lHot.isEmpty() ? 20 : 40 * hotRows);
+    const int notHeader = top + (m_lHot.isEmpty() ? 20 : 40 * static_cast<int>(m_lHot.size()));
     QLabel* header = Find(QStringLiteral("_HeaderWhosNot"));
     header->setGeometry(m_HotBox.x(), notHeader, m_HotBox.width(), 20);
     header->show();
@@ -664,7 +673,20 @@ void TeamHomeScreen::FillStandings()
         row->setTextAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
         row->setTextAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
         if (club == m_pTeam)
+        {
+            // The club's own row: its name in the club red, on a light band so
+            // the red reads on the dark list.
             row->setForeground(2, QColor(kOwnClubRed, kOwnClubGreenBlue, kOwnClubGreenBlue));
+            QFont bold = row->font(2);
+            bold.setBold(true);
+            for (int column = 0; column < 5; ++column)
+            {
+                row->setBackground(column, QColor(0xc9, 0xdc, 0xea));
+                row->setFont(column, bold);
+                if (column != 2)
+                    row->setForeground(column, QColor(0x10, 0x21, 0x2f));
+            }
+        }
     }
     list->sortItems(0, Qt::AscendingOrder);
     list->show();
