@@ -1,6 +1,7 @@
 #include "ui/screens/team/TeamHomeScreen.h"
 
 #include "core/league/CGame.h"
+#include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -194,6 +195,48 @@ TEST_F(TeamHomeScreen, LeadersInjuriesAffiliatesAndProspectsComeFromTheClub)
     EXPECT_TRUE(Text(screen, "_AffiliationOneName").contains(QStringLiteral("Farm One")));
     EXPECT_EQ(Text(screen, "_AffiliationOneLeague"), QStringLiteral("Farm League"));
     EXPECT_EQ(Text(screen, "_AffiliationTwoName"), QStringLiteral("No Affiliation"));
+}
+
+// Over the club's games of the last two weeks: three points or more make a
+// player hot, four games without a point make him cold; older games count for
+// neither.
+TEST_F(TeamHomeScreen, HotAndColdFollowTheLastTwoWeeks)
+{
+    const QDate today(2014, 10, 15);
+    for (int d = 0; d < 6; ++d)
+        AddGame(today.addDays(-20 + (d < 1 ? 0 : 10 + d)), alpha, beta, true);
+    const auto play = [this](CPlayer* p, int game, int goals, int assists)
+    {
+        CSkaterGameEntry e;
+        e.m_iTeamId = static_cast<uint16_t>(alpha->GetId());
+        e.m_iLeagueId = static_cast<uint16_t>(major->GetId());
+        e.m_iCompetitionId = -1;
+        e.m_iKind = 1;
+        e.m_iGameId = static_cast<uint16_t>(game);
+        e.m_iGamesPlayed = 1;
+        e.m_iGoals = static_cast<uint16_t>(goals);
+        e.m_iAssists = static_cast<uint16_t>(assists);
+        p->m_lSkaterGameEntries.push_back(e);
+    };
+    CPlayer* hot = AddSkater(alpha, "Hot");
+    CPlayer* cold = AddSkater(alpha, "Cold");
+    CPlayer* once = AddSkater(alpha, "Once");
+    play(once, 0, 5, 5); // three weeks ago
+    for (int game = 1; game < 6; ++game)
+    {
+        play(hot, game, 1, game == 1 ? 1 : 0);
+        play(cold, game, 0, 0);
+    }
+    play(once, 5, 1, 0);
+    CPlayer::RebuildTeamIndexes();
+    ::TeamHomeScreen screen(nullptr);
+    EXPECT_EQ(screen.HotPlayers(), QList<int>({hot->GetId()}));
+    EXPECT_EQ(screen.NotPlayers(), QList<int>({cold->GetId()}));
+    EXPECT_TRUE(Text(screen, "_HotOne").contains(QStringLiteral("Hot")));
+    EXPECT_EQ(Text(screen, "_HotOneInfo"), QStringLiteral("5 G, 1 A in 5 GP"));
+    EXPECT_TRUE(Text(screen, "_NotOne").contains(QStringLiteral("Cold")));
+    // WHO'S NOT? follows the one hot row.
+    EXPECT_EQ(Geometry(screen, "_HeaderWhosNot").y(), 387 + 20 + 40);
 }
 
 TEST_F(TeamHomeScreen, TheScheduleTabFollowsTheShownClubsLeague)
