@@ -71,6 +71,7 @@
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "ui/screens/player/PlayerContractScreen.h"
 #include "ui/screens/player/PlayerHistoryScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerRatingsScreen.h"
@@ -79,6 +80,7 @@
 #include "ui/screens/team/ProtectPlayersScreen.h"
 #include "ui/screens/team/RemovePlayersScreen.h"
 #include "ui/screens/team/RosterScreen.h"
+#include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -151,6 +153,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
         {PlayerHistoryScreen::kScreenType, ScreenRow<PlayerHistoryScreen>()},
         {PlayerScoutingScreen::kScreenType, ScreenRow<PlayerScoutingScreen>()},
+        {PlayerContractScreen::kScreenType, ScreenRow<PlayerContractScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
@@ -162,6 +165,7 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {ScoutingScreen::kScreenType, ScreenRow<ScoutingScreen>()},
         {TeamStaffScreen::kScreenType, ScreenRow<TeamStaffScreen>()},
         {TeamTransactionsScreen::kScreenType, ScreenRow<TeamTransactionsScreen>()},
+        {TeamHomeScreen::kScreenType, ScreenRow<TeamHomeScreen>()},
         {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
         {LineupScreen::kScreenType, ScreenRow<LineupScreen>()},
         {TrainingScreen::kScreenType, ScreenRow<TrainingScreen>()},

@@ -698,6 +698,19 @@ public:
     // every division; a scope of one division is never seeded. byLastSeason
     // orders by last season's archived record instead.
     void CalculateStandingPositions(int conference, int division, uint16_t seedingMode, bool byLastSeason);
+    // A team of a standings scope with the position CalculateStandingPositions
+    // would give it.
+    struct StandingPlace
+    {
+        CTeam* team = nullptr;
+        int position = 0;
+    };
+    // The same positions, computed and handed out without storing them in the
+    // teams (whose stored positions the competitions keep for their seeding):
+    // the scope's active teams in standings order. tiers, when given, receives
+    // each team's seeding tier (-1 unseeded) in the same order.
+    QList<StandingPlace> ComputeStandingPositions(int conference, int division, uint16_t seedingMode,
+                                                  bool byLastSeason, QVector<int>* tiers = nullptr) const;
     // The league's active teams of the scope in standings order, seeded as the
     // league's playoffs seed (division leaders first without playoffs).
     void GetStandings(QList<CTeam*>& out, int conference, int division);

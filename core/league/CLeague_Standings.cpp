@@ -21,14 +21,10 @@ bool InScope(const CTeam& team, int league, int conference, int division)
            (division == -1 || team.m_iDivisionId == division);
 }
 
-void SetPosition(CTeam* team, int position)
-{
-    team->m_currentSeason.m_iStandingPosition = static_cast<uint16_t>(position);
-}
-
 // Division leaders first, in standings order; then every other team after the
-// places the scope's divisions reserve for their leaders.
-void SeedLeaders(const QList<CTeam*>& sorted, int divisions)
+// places the scope's divisions reserve for their leaders. The positions follow
+// the order of the sorted list.
+QVector<int> SeedLeaders(const QList<CTeam*>& sorted, int divisions)
 {
     QList<int> seen;
     QList<bool> leader;
@@ -42,40 +38,47 @@ void SeedLeaders(const QList<CTeam*>& sorted, int divisions)
     // reserved places; the others then follow the last leader.
     int nextLeader = 1;
     int nextOther = std::max<int>(divisions, seen.size()) + 1;
+    QVector<int> positions(sorted.size());
     for (int i = 0; i < sorted.size(); ++i)
-        SetPosition(sorted[i], leader[i] ? nextLeader++ : nextOther++);
+        positions[i] = leader[i] ? nextLeader++ : nextOther++;
+    return positions;
 }
 
 // The best `best` teams of every division first: all leaders, then all
 // second-placed teams and so on, each tier in standings order; then the rest.
-void SeedBestOfDivisions(const QList<CTeam*>& sorted, int best, int divisions)
+// tiers receives each team's tier, -1 for the teams beyond the best.
+QVector<int> SeedBestOfDivisions(const QList<CTeam*>& sorted, int best, int divisions, QVector<int>& tiers)
 {
-    QList<CTeam*> seeded;
-    QList<CTeam*> unseeded;
-    for (CTeam* team : sorted)
+    tiers = QVector<int>(sorted.size(), -1);
+    QList<int> seeded; // indexes into sorted
+    QList<int> unseeded;
+    for (int i = 0; i < sorted.size(); ++i)
     {
+        const CTeam* team = sorted[i];
         int count = 0;
-        for (const CTeam* member : std::as_const(seeded))
-            if (member->m_iDivisionId == team->m_iDivisionId)
+        for (const int member : std::as_const(seeded))
+            if (sorted[member]->m_iDivisionId == team->m_iDivisionId)
                 ++count;
         if (count >= best)
         {
-            unseeded.append(team);
+            unseeded.append(i);
             continue;
         }
-        team->m_iWorkValue = count; // its tier
+        tiers[i] = count;
         qsizetype at = 0;
         for (qsizetype k = 0; k < seeded.size(); ++k)
-            if (seeded[k]->m_iWorkValue <= count)
+            if (tiers[seeded[k]] <= count)
                 at = k + 1;
-        seeded.insert(at, team);
+        seeded.insert(at, i);
     }
+    QVector<int> positions(sorted.size());
     int position = 1;
-    for (CTeam* team : std::as_const(seeded))
-        SetPosition(team, position++);
+    for (const int i : std::as_const(seeded))
+        positions[i] = position++;
     position = std::max<int>(best * divisions, seeded.size()) + 1;
-    for (CTeam* team : std::as_const(unseeded))
-        SetPosition(team, position++);
+    for (const int i : std::as_const(unseeded))
+        positions[i] = position++;
+    return positions;
 }
 
 double StatValue(const CStandingRecord& r, uint16_t category)
@@ -129,34 +132,51 @@ QString Tr(const char* text)
 }
 } // namespace CLeagueStandingsFileLocal
 
-void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode,
-                                         bool byLastSeason)
+QList<CLeague::StandingPlace> CLeague::ComputeStandingPositions(int conference, int division,
+                                                                uint16_t seedingMode, bool byLastSeason,
+                                                                QVector<int>* tiers) const
 {
     using namespace CLeagueStandingsFileLocal;
     QList<CTeam*> sorted;
     for (CTeam* team : g_Teams)
-    {
-        if (!team || !InScope(*team, m_iId, conference, division))
-            continue;
-        team->m_iWorkValue = -1;
-        sorted.append(team);
-    }
+        if (team && InScope(*team, m_iId, conference, division))
+            sorted.append(team);
     std::stable_sort(sorted.begin(), sorted.end(),
                      byLastSeason ? CompareTeamLastSeasonStandings : CompareTeamStandings);
 
     // Within one division, or in a league without divisions, there are no
     // division leaders to put first.
     const int divisions = conference == -1 ? GetDivisionCount() : GetConferenceDivisionCount(conference);
+    QVector<int> positions(sorted.size());
+    QVector<int> tierOf(sorted.size(), -1);
     if (division >= 0 || GetDivisionCount() == 0 || seedingMode == 0)
-    {
         for (int i = 0; i < sorted.size(); ++i)
-            SetPosition(sorted[i], i + 1);
-        return;
-    }
-    if (seedingMode == 1)
-        SeedLeaders(sorted, divisions);
+            positions[i] = i + 1;
+    else if (seedingMode == 1)
+        positions = SeedLeaders(sorted, divisions);
     else
-        SeedBestOfDivisions(sorted, seedingMode, divisions);
+        positions = SeedBestOfDivisions(sorted, seedingMode, divisions, tierOf);
+    if (tiers)
+        *tiers = tierOf;
+    QList<StandingPlace> places;
+    places.reserve(sorted.size());
+    for (int i = 0; i < sorted.size(); ++i)
+        places.append({sorted[i], positions[i]});
+    return places;
+}
+
+void CLeague::CalculateStandingPositions(int conference, int division, uint16_t seedingMode,
+                                         bool byLastSeason)
+{
+    QVector<int> tiers;
+    const QList<StandingPlace> places =
+        ComputeStandingPositions(conference, division, seedingMode, byLastSeason, &tiers);
+    for (int i = 0; i < places.size(); ++i)
+    {
+        // The seeding leaves each team's tier (or -1) in its work value.
+        places[i].team->m_iWorkValue = tiers[i];
+        places[i].team->m_currentSeason.m_iStandingPosition = static_cast<uint16_t>(places[i].position);
+    }
 }
 
 void CLeague::GetStandings(QList<CTeam*>& out, int conference, int division)

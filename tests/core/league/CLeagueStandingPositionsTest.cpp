@@ -72,4 +72,36 @@ TEST_F(CLeagueStandingPositions, RegulationWinsThenGoalDifferenceThenLastSeason)
     m_pLeague->CalculateStandingPositions(-1, -1, 0, true);
     EXPECT_EQ(Positions({a, b, c}), (QList<int>{1, 3, 2})) << "a club without last season ranks last";
 }
+// The computed standings are those the stored ones would be, and computing
+// them leaves what the clubs keep for the competitions' seeding alone.
+TEST_F(CLeagueStandingPositions, ComputedPositionsMatchTheStoredOnesAndStoreNothing)
+{
+    SetNames(m_pLeague, {0}, {0, 1, 2, 3});
+    const QList<CTeam*> all{AddClub(50, 0, 0), AddClub(48, 0, 0), AddClub(46, 0, 1), AddClub(44, 0, 0),
+                            AddClub(42, 0, 1), AddClub(40, 0, 1), AddClub(10, 0, 3)};
+    struct Scope
+    {
+        int conference;
+        int division;
+    };
+    for (const uint16_t mode : {0, 1, 2})
+        for (const Scope scope : {Scope{-1, -1}, Scope{0, -1}, Scope{-1, 1}})
+        {
+            for (CTeam* club : all)
+                club->m_currentSeason.m_iStandingPosition = 77;
+            const QList<CLeague::StandingPlace> places =
+                m_pLeague->ComputeStandingPositions(scope.conference, scope.division, mode, false);
+            EXPECT_EQ(Positions(all), QList<int>(all.size(), 77)) << "mode " << mode;
+            m_pLeague->CalculateStandingPositions(scope.conference, scope.division, mode, false);
+            QList<int> computed;
+            QList<int> stored;
+            for (const CLeague::StandingPlace& place : places)
+            {
+                computed << place.position;
+                stored << place.team->m_currentSeason.m_iStandingPosition;
+            }
+            EXPECT_EQ(computed, stored) << "mode " << mode << " division " << scope.division;
+            EXPECT_EQ(places.size(), scope.division == 1 ? 3 : 7);
+        }
+}
 } // namespace

@@ -181,6 +181,8 @@ protected:
 
     // Left edge of the page's own content.
     int ContentLeft() const;
+    // Names of players, clubs and places are shown as they are, never read as markup.
+    static void SetPlain(QLabel* label, const QString& text);
 
     int m_iPlayerId;
     bool m_bRetired;

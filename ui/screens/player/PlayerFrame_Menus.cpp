@@ -77,9 +77,12 @@ void PlayerFrame::BuildMenus()
     m_pActionButton->setEnabled(true);
     if (m_pPlayer->GetFranchiseTeamId() != m_Records.managersClub->GetId())
         BuildScoutMenu();
+    // A player on a tryout is offered neither a contract nor a roster move.
     if (!m_pPlayer->HasTryoutContract())
+    {
         BuildContractEntries();
-    BuildRosterEntries();
+        BuildRosterEntries();
+    }
     if (m_Records.manager->IsOnShortlist(m_iPlayerId))
         AddAction(tr("Remove From Shortl."), ActionRemoveFromShortlist, false);
     else
@@ -190,7 +193,7 @@ void PlayerFrame::BuildRosterEntries()
             AddAction(ClubEntry(toClub, two), ActionToAffiliateTwo);
         return;
     }
-    if (p->HasTryoutContract() || !playsHere)
+    if (!playsHere)
         return;
     const CContract* current = p->GetContract();
     const int assignment = current ? current->m_iClaimTeamId : -1;

@@ -23,13 +23,6 @@ namespace PlayerFramePanelsLocal
 {
 const QString kNone = QStringLiteral("-");
 
-// Players' and places' names are shown as they are, never read as markup.
-void SetPlain(QLabel* label, const QString& text)
-{
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-}
-
 void SetFlag(QLabel* label, const CNation* nation)
 {
     label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
@@ -38,6 +31,12 @@ void SetFlag(QLabel* label, const CNation* nation)
 } // namespace PlayerFramePanelsLocal
 
 using namespace PlayerFramePanelsLocal;
+
+void PlayerFrame::SetPlain(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
 
 QLabel* PlayerFrame::AddCaption(int y, const char* name, const QString& text)
 {

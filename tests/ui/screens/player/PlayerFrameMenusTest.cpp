@@ -12,17 +12,6 @@ namespace player_frame_menus_test
 {
 using PlayerFrameMenus = PlayerScreenWorld;
 
-// The action menu as a list: an entry by its text and code, a submenu by its
-// title and "sub".
-QStringList Entries(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions())
-        entries.append(action->menu() ? action->text() + QStringLiteral(" [sub]")
-                                      : action->text() + QStringLiteral(" [%1]").arg(action->data().toInt()));
-    return entries;
-}
-
 QMenu* Submenu(const QMenu* menu, const QString& title)
 {
     for (const QAction* action : menu->actions())
@@ -31,16 +20,7 @@ QMenu* Submenu(const QMenu* menu, const QString& title)
     return nullptr;
 }
 
-struct MenuCase
-{
-    const char* name;
-    std::function<CPlayer*(PlayerFrameMenus&)> make;
-    QStringList entries;
-};
-void PrintTo(const MenuCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using MenuCase = PlayerMenuCase;
 
 class PlayerFrameMenusCases : public PlayerScreenWorld, public ::testing::WithParamInterface<MenuCase>
 {
@@ -52,7 +32,7 @@ TEST_P(PlayerFrameMenusCases, OfferTheEntriesThatApplyAndOpenAboveTheButton)
     CPlayer* p = c.make(*this);
     g_iSelectedPlayer = p->GetId();
     PlayerInfoScreen screen(nullptr);
-    EXPECT_EQ(Entries(screen.GetActionMenu()), c.entries);
+    EXPECT_EQ(MenuEntries(screen.GetActionMenu()), c.entries);
     // Every entry but the shortlist's lowers the menu by 24.
     EXPECT_EQ(screen.GetActionMenuOffset(), -30 - 24 * (static_cast<int>(c.entries.size()) - 1));
 }
@@ -153,7 +133,7 @@ TEST_F(PlayerFrameMenus, AFreeAgentGetsAnOfferOnlyWhenTheClubMaySignHim)
     CPlayer* p = AddSkater(nullptr);
     g_iSelectedPlayer = p->GetId();
     PlayerInfoScreen screen(nullptr);
-    const QStringList entries = Entries(screen.GetActionMenu());
+    const QStringList entries = MenuEntries(screen.GetActionMenu());
     ASSERT_GE(entries.size(), 2);
     EXPECT_EQ(entries.first(), QStringLiteral("Assign Scout [sub]"));
     EXPECT_EQ(entries.contains(QStringLiteral("Offer Contract [-1]")), alpha->is_signing_possible(p, true));

@@ -18,8 +18,11 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The small world of the player page tests: the "Major League" (ML) with three
@@ -195,3 +198,27 @@ private:
     int m_iOldWidth = g_iScreenWidth;
     int m_iOldHeight = g_iScreenHeight;
 };
+
+// The action menu of a player page as a list: an entry by its text and code,
+// a submenu by its title and "[sub]".
+inline QStringList MenuEntries(const QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->menu() ? action->text() + QStringLiteral(" [sub]")
+                                      : action->text() + QStringLiteral(" [%1]").arg(action->data().toInt()));
+    return entries;
+}
+
+// A row of a table of action menus: the player a case makes and the entries
+// his page offers.
+struct PlayerMenuCase
+{
+    const char* name;
+    std::function<CPlayer*(PlayerScreenWorld&)> make;
+    QStringList entries;
+};
+inline void PrintTo(const PlayerMenuCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
