@@ -272,7 +272,10 @@ int BoxscorePage::BuildPlayerSummary(int y)
         alignments = {kLeftFlag, kLeftFlag};
         for (const char* head : heads)
         {
-            widths << 40;
+            // Times of the game need room for "18:42" in the skin's font.
+            const QByteArray caption(head);
+            const bool time = caption == "TOT" || caption == "PP" || caption == "SH" || caption == "EV";
+            widths << (time ? 50 : 40);
             captions << Tr(head);
             alignments << kRightFlag;
         }

@@ -7,6 +7,6 @@
 class ScrollBoxLabel : public BoxscorePage
 {
 public:
-    static constexpr BoxscorePage::Variant kVariant{"ScrollBoxLabel", false, 25, 40};
+    static constexpr BoxscorePage::Variant kVariant{"ScrollBoxLabel", false, 25, 55};
     explicit ScrollBoxLabel(QWidget* parent) : BoxscorePage(parent, kVariant) {}
 };
