@@ -36,6 +36,8 @@
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/SimMenuDialog.h"
+#include "ui/game/BoxscoreScreen.h"
+#include "ui/game/GameReportScreen.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
@@ -178,6 +180,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
         {BaseScreen::kGameScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameScreen(parent); }, nullptr}},
+        {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
+        {BaseScreen::kGameReportScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
     };
     return table;
 }
@@ -968,7 +973,8 @@ void BaseScreen::openDraftLogScreen(bool hist)
 
 void BaseScreen::openBoxscoreScreen(bool hist)
 {
-    OpenScreen(50, hist, QVariant(), TopBar::League, false);
+    // Asked for while shown, the box score shows the newly selected game.
+    OpenScreen(50, hist, QVariant(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueSettingsScreen(bool hist)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+class BoxscorePage;
+class HistoryEntry;
+class QScrollArea;
+
+// The box score of one played game of a league or a competition, picked
+// through a game link: a frame around a scrolling box score page. Going back
+// to it brings the same game back, scrolled where it was left.
+class BoxscoreScreen : public ScreenBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 50;
+
+    explicit BoxscoreScreen(QWidget* parent);
+    BoxscoreScreen(const HistoryEntry& entry, QWidget* parent);
+    ~BoxscoreScreen() override;
+
+    void SaveHistoryEntry() override;
+
+    BoxscorePage* Page() const { return m_pPage; }
+    QScrollArea* ScrollArea() const { return m_pScrollArea; }
+    int LeagueIndex() const { return m_iLeagueId; }
+    int CompetitionIndex() const { return m_iCompetitionId; }
+    int GameIndex() const { return m_iGameIndex; }
+
+signals:
+    void openPlayerInfoScreen(bool hist);
+    void openLabelLink(QString link);
+
+public slots:
+    // Both show the selected game anew.
+    void updateScreen() override;
+    void updateBoxscoreScreen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ScrollToKeptPosition();
+
+    int m_iLeagueId = -1;
+    int m_iCompetitionId = -1;
+    int m_iGameIndex = -1;
+    int m_iScrollPosition = 0;
+    int m_iBodyHeight = 0;
+    // The first build shows the entry's game rather than the selection.
+    bool m_bFromHistory = false;
+    BoxscorePage* m_pPage = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+};
