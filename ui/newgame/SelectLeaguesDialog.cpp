@@ -68,6 +68,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
     const int contentWidth = (width * 4) / 5 - 30;
     auto* scroll = new QScrollArea(m_pBox);
     scroll->setGeometry(25, 30, contentWidth, height - 60);
+    scroll->setObjectName(QStringLiteral("select_leagues_area"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
