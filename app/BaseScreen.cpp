@@ -21,6 +21,7 @@
 #include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
+#include "ui/dialogs/AddRemoveGmDialog.h"
 #include "ui/dialogs/CloseGameDialog.h"
 #include "ui/dialogs/CreateTeamFile.h"
 #include "ui/dialogs/DoneDialog.h"
@@ -34,6 +35,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
+#include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/SimMenuDialog.h"
 #include "ui/game/BoxscoreScreen.h"
@@ -41,6 +43,8 @@
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/newgame/AddManagerDialog.h"
+#include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -1633,14 +1637,28 @@ void BaseScreen::openExpandLeagueDialog(int)
     NoDialog("openExpandLeagueDialog");
 }
 
-void BaseScreen::openSelectGmDialog(bool)
+void BaseScreen::openSelectGmDialog(bool start)
 {
-    NoDialog("openSelectGmDialog");
+    // From the home screen with no manager active the user must choose.
+    auto* dialog =
+        new SelectGmDialog(this, 600, 510, tr("Select General Manager"), QString(), QStringLiteral("OK"),
+                           start ? QString() : QStringLiteral("CANCEL"), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &SelectGmDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    connect(dialog, &SelectGmDialog::UpdateUpperAreaInfo, this, &BaseScreen::updateUpperArea);
+    connect(dialog, &SelectGmDialog::updateUpperAreaButtons, this, &BaseScreen::updateUpperAreaButtons);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openAddRemoveGmDialog()
 {
-    NoDialog("openAddRemoveGmDialog");
+    auto* dialog = new AddRemoveGmDialog(this, 600, 510, tr("Manage Human GMs"), QString(), QString(),
+                                         QString(), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &AddRemoveGmDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &AddRemoveGmDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &AddRemoveGmDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openCreateTeamFileDialog()
@@ -1743,12 +1761,26 @@ void BaseScreen::openComplexMenuDialog(int menu)
 
 void BaseScreen::openAddManagerDialog()
 {
-    NoDialog("openAddManagerDialog");
+    auto* dialog = new AddManagerDialog(this, 1000, 560, tr("Set Up Your Manager"), QString(),
+                                        QStringLiteral("OK"), QString(), QString());
+    connect(dialog, &AddManagerDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &AddManagerDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &AddManagerDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &AddManagerDialog::StartGame, this, &BaseScreen::createGame);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openSelectLeaguesDialog()
 {
-    NoDialog("openSelectLeaguesDialog");
+    auto* dialog = new SelectLeaguesDialog(this, 700, 750, tr("Select Playable Leagues"), QString(),
+                                           QStringLiteral("OK"), QString(), QString());
+    connect(dialog, &SelectLeaguesDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+    connect(dialog, &SelectLeaguesDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &SelectLeaguesDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &SelectLeaguesDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openStartHistoricalDialog()

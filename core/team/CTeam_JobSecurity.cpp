@@ -2,6 +2,7 @@
 // after losses, dismissal after more, relief after two straight wins, and the
 // review a week after the season.
 #include "core/team/CTeam.h"
+#include "core/team/StaffDismissal.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
@@ -167,10 +168,13 @@ int HistoryTerms(const CTeam& team, const CTournament* playoffs, int missedPlayo
     return term;
 }
 
+} // namespace CTeamJobSecurityLocal
+
 // A dismissed man leaves with a quarter of his salary and an empty desk.
-void Dismiss(CTeam& team, CPersonnel& person)
+void DismissStaff(CTeam& team, CPersonnel& person, bool severance)
 {
-    team.AddStaffExpense(person.m_iId);
+    if (severance)
+        team.AddStaffExpense(person.m_iId);
     person.SetSalary(0);
     person.m_iContractYears = 0;
     if (CStaffSeasonLine* line = person.FindSeasonLine(team.GetLeagueId(), -1, team.GetId(), 1, -1))
@@ -182,7 +186,6 @@ void Dismiss(CTeam& team, CPersonnel& person)
     if (team.m_iHeadCoachId == person.m_iId)
         team.m_iHeadCoachId = -1;
 }
-} // namespace CTeamJobSecurityLocal
 
 double CTeam::DrawBoardThreshold() const
 {
@@ -397,7 +400,7 @@ void CTeam::FireManager()
         ++m_iBoardGoal;
     const int role = manager->GetRole();
     const bool coached = m_iHeadCoachId == manager->m_iId;
-    Dismiss(*this, *manager);
+    DismissStaff(*this, *manager, true);
     if (m_iBoardGoal <= 1)
         m_iBoardGoal = 2;
     else if (m_iBoardGoal < 4)
@@ -417,7 +420,7 @@ void CTeam::FireHeadCoach()
         PostStaffFiredNews(this, coach, false);
         if (m_iBoardGoal < 4)
             ++m_iBoardGoal;
-        Dismiss(*this, *coach);
+        DismissStaff(*this, *coach, true);
         KiHireHeadCoachChain(this);
     }
     const QVector<int> staff = m_vStaffIds;

@@ -1,6 +1,7 @@
 // The run of a live game: the step, the read-out of its lines, the goal blink
 // and the clock on the board, each started by the one before it.
 #include "core/database/CRandom.h"
+#include "core/database/GlobalState.h"
 #include "core/sim/CGameInPlay.h"
 #include "core/sim/PlayByPlayLines.h"
 #include "ui/game/live/BoxScoreBox.h"

@@ -1,0 +1,216 @@
+#include "ui/newgame/SelectLeaguesDialog.h"
+
+#include "core/database/CNation.h"
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/sortkeys/LeagueSortKeys.h"
+#include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
+#include "ui/widgets/CheckBoxWhite.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QScrollArea>
+#include <algorithm>
+
+namespace SelectLeaguesDialogLocal
+{
+constexpr int kRowHeight = 20;
+
+QString BoxName(int league)
+{
+    return QStringLiteral("_league_%1").arg(league);
+}
+
+// The leagues that always stay playable.
+bool IsFixed(const CLeague& league)
+{
+    return league.GetAbbreviation() == QLatin1String("NHL") ||
+           league.GetAbbreviation() == QLatin1String("AHL");
+}
+
+bool IsPlayable(const CLeague* league)
+{
+    return league && league->IsActive() && league->IsFullyManaged();
+}
+} // namespace SelectLeaguesDialogLocal
+
+const QList<SelectLeaguesDialog::LeagueLink>& SelectLeaguesDialog::LeagueLinks()
+{
+    // The three major junior leagues switch together; below a top league the
+    // lesser leagues go off with it, and a lesser league brings those above it.
+    static const QList<LeagueLink> links = {
+        {"WHL", {"OHL", "QMJHL"}, {"OHL", "QMJHL"}},
+        {"OHL", {"WHL", "QMJHL"}, {"WHL", "QMJHL"}},
+        {"QMJHL", {"WHL", "OHL"}, {"WHL", "OHL"}},
+        {"EIHL", {}, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
+        {"EPIHL", {"EIHL"}, {"NIHL-NM", "NIHL-S1"}},
+        {"NIHL-NM", {"EIHL", "EPIHL"}, {}},
+        {"NIHL-S1", {"EIHL", "EPIHL"}, {}},
+        {"SHL", {}, {"ALL"}},
+        {"ALL", {"SHL"}, {}},
+        {"SML", {}, {"MESTIS", "SUO"}},
+        {"MESTIS", {"SML"}, {"SUO"}},
+        {"SUO", {"SML", "MESTIS"}, {}},
+        {"KHL", {}, {"ELH"}},
+        {"ELH", {"KHL"}, {}},
+    };
+    return links;
+}
+
+SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height, QString title,
+                                         QString displayText, QString ok_button, QString cancel_button,
+                                         QString help_button)
+    : BaseDialog(parent, width, height, title, displayText, ok_button, cancel_button, help_button)
+{
+    const int contentWidth = (width * 4) / 5 - 30;
+    auto* scroll = new QScrollArea(m_pBox);
+    scroll->setGeometry(25, 30, contentWidth, height - 60);
+    scroll->setObjectName(QStringLiteral("select_leagues_area"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    contentLabel = new QLabel(m_pBox);
+    contentLabel->setObjectName(QStringLiteral("clip_content_background"));
+    contentLabel->setGeometry(0, 0, contentWidth, 500);
+
+    for (CLeague* league : g_Leagues)
+    {
+        if (!league)
+            continue;
+        m_hInitialFlags.insert(league->GetId(), league->IsFullyManaged());
+        if (SelectLeaguesDialogLocal::IsPlayable(league))
+            leagues.append(league);
+    }
+    std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
+
+    QList<CNation*> nations;
+    for (CNation* nation : g_Nations)
+    {
+        const bool playable = nation && std::any_of(leagues.begin(), leagues.end(),
+                                                    [nation](const CLeague* l)
+                                                    { return l->GetNationRecordId() == nation->m_iId; });
+        if (playable)
+            nations.append(nation);
+    }
+    std::stable_sort(nations.begin(), nations.end(),
+                     [](const CNation* a, const CNation* b) { return a->GetName() < b->GetName(); });
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(false);
+    connect(group, &QButtonGroup::idClicked, this, &SelectLeaguesDialog::changePlayable);
+
+    int y = 5;
+    for (const CNation* nation : nations)
+    {
+        auto* heading = new QLabel(nation->GetName(), contentLabel);
+        heading->setObjectName(QStringLiteral("entry_label"));
+        heading->setTextFormat(Qt::PlainText);
+        heading->setGeometry(0, y, contentWidth, SelectLeaguesDialogLocal::kRowHeight);
+        y += SelectLeaguesDialogLocal::kRowHeight;
+        for (CLeague* league : leagues)
+        {
+            if (league->GetNationRecordId() != nation->m_iId)
+                continue;
+            auto* box = new CheckBoxWhite(contentLabel);
+            box->setObjectName(SelectLeaguesDialogLocal::BoxName(league->GetId()));
+            box->setText(league->GetName());
+            box->setGeometry(0, y, contentWidth, SelectLeaguesDialogLocal::kRowHeight);
+            box->setChecked(true);
+            box->setEnabled(!SelectLeaguesDialogLocal::IsFixed(*league));
+            group->addButton(box, league->GetId());
+            y += SelectLeaguesDialogLocal::kRowHeight;
+        }
+    }
+    contentLabel->setGeometry(0, 0, contentWidth, y);
+    scroll->setWidget(contentLabel);
+}
+
+void SelectLeaguesDialog::SetLeaguePlayable(CLeague* league, bool playable)
+{
+    league->m_bFullyManaged = playable;
+    if (auto* box =
+            contentLabel->findChild<CheckBoxWhite*>(SelectLeaguesDialogLocal::BoxName(league->GetId())))
+        box->setChecked(playable);
+}
+
+void SelectLeaguesDialog::changePlayable(int val)
+{
+    CLeague* league = DATABASE::GetLeague(val);
+    auto* box = contentLabel->findChild<CheckBoxWhite*>(SelectLeaguesDialogLocal::BoxName(val));
+    if (!league || !box)
+        return;
+    const bool flag = box->isChecked();
+    league->m_bFullyManaged = flag;
+    const QString& abbreviation = league->GetAbbreviation();
+    for (const LeagueLink& link : LeagueLinks())
+    {
+        if (abbreviation != QLatin1String(link.abbreviation))
+            continue;
+        // Boxes set from here are no clicks: the links act one step only.
+        const QStringList& along = flag ? link.whenChecked : link.whenUnchecked;
+        for (CLeague* other : g_Leagues)
+            if (other && other != league && other->IsActive() && along.contains(other->GetAbbreviation()))
+                SetLeaguePlayable(other, flag);
+        break;
+    }
+}
+
+void SelectLeaguesDialog::okReactionSlot()
+{
+    for (CTournament* competition : g_Tournaments)
+    {
+        if (!competition)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(competition->GetLeagueId());
+        if (league && !league->IsFullyManaged())
+        {
+            competition->m_bRemoved = true;
+            continue;
+        }
+        // A competition that takes clubs from a switched-off league's
+        // competition takes them from the league's table instead.
+        const CTournament* feeder = DATABASE::GetTournament(competition->m_iFeederId);
+        const CLeague* feederLeague = feeder ? DATABASE::GetLeague(feeder->GetLeagueId()) : nullptr;
+        if (feederLeague && !feederLeague->IsFullyManaged())
+        {
+            competition->m_iFeederId = -1;
+            competition->m_iPromotionLeagueTeams = static_cast<uint16_t>(
+                competition->m_iPromotionLeagueTeams + competition->m_iFeederTeamsOtherLeague);
+            competition->m_iFeederTeamsOtherLeague = 0;
+        }
+    }
+
+    // Every listed league, and every league a link switched, takes its state.
+    QList<CLeague*> changed = leagues;
+    for (CLeague* league : g_Leagues)
+        if (league && !changed.contains(league) && league->IsActive() &&
+            m_hInitialFlags.value(league->GetId(), false) != league->IsFullyManaged())
+            changed.append(league);
+    for (CLeague* league : changed)
+    {
+        if (league->IsFullyManaged())
+        {
+            league->ScheduleCompetitionEvents();
+            continue;
+        }
+        if (g_pDatabase)
+            for (CLeagueEvent* event : g_pDatabase->LeagueEvents())
+                if (event && event->m_iOwnerId == league->GetId())
+                    event->m_bDisabled = true;
+        league->ClearSchedule();
+    }
+
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        if (team && team->IsActive() && league && !league->IsFullyManaged() && !team->m_lPlayers.isEmpty())
+            team->m_lPlayers.clear();
+    }
+
+    emit openAddManagerDialog();
+    close();
+}
