@@ -253,7 +253,9 @@ void HomeScreen::BuildFinanceBox()
     int y = 20;
     for (const FinanceRow& row : kFinanceRows)
     {
-        MakeLabel(new StandartLabelHead, m_pFinanceBox, QLatin1String(row.head), QRect(0, y, c2 - 174, 20))
+        // A row without a rank gives its long text the rank's room.
+        MakeLabel(new StandartLabelHead, m_pFinanceBox, QLatin1String(row.head),
+                  QRect(0, y, row.rank ? c2 - 174 : c2 - 128, 20))
             ->setText(tr(row.text));
         if (row.rank)
             MakeLabel(new StandartLabel, m_pFinanceBox, QLatin1String(row.rank), QRect(120, y, c2 - 244, 20));
