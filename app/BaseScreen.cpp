@@ -73,6 +73,8 @@
 #include "ui/screens/league/WorldScreen.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
+#include "ui/screens/manager/HomeScreen.h"
+#include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
@@ -146,6 +148,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {MilestoneWatchScreen::kScreenType, ScreenRow<MilestoneWatchScreen>()},
         {HofScreen::kScreenType, ScreenRow<HofScreen>()},
         {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
+        {HomeScreen::kScreenType, ScreenRow<HomeScreen>()},
+        {JobOffersScreen::kScreenType, ScreenRow<JobOffersScreen>()},
         {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
         {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
         {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},

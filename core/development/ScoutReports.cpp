@@ -3,6 +3,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -86,10 +87,21 @@ void RescoutChangedPlayer(CPlayer& player)
     }
 }
 
-void ScoutLeagueForNewManager(CTeam& team)
+void ScoutLeagueForNewManager(CTeam& team, const Progress& progress)
 {
-    for (CPlayer* player : g_Players)
+    const int count = g_Players.size();
+    if (progress.open)
+        progress.open(count / 100);
+    RunProgressHook();
+    for (int i = 0; i < count; ++i)
     {
+        if (i % 100 == 0)
+        {
+            if (progress.step)
+                progress.step(i / 100);
+            RunProgressHook();
+        }
+        CPlayer* player = g_Players.at(i);
         if (!player || player->m_bRetired || player->m_bInactive)
             continue;
         const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseTeamId());

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class CPersonnel;
 class CPlayer;
 class CTeam;
@@ -39,8 +41,15 @@ void RescoutChangedPlayer(CPlayer& player);
 
 // A human manager starts with or takes over the club: it scouts every active
 // player whose contract is held in its league, then compares the lot with its
-// own players.
-void ScoutLeagueForNewManager(CTeam& team);
+// own players. The run is long in a large world: progress, when given, hears
+// the number of steps (one per hundred players of the list) first and then
+// each step as it starts, and the interface gets a breath at every step.
+struct Progress
+{
+    std::function<void(int steps)> open;
+    std::function<void(int step)> step;
+};
+void ScoutLeagueForNewManager(CTeam& team, const Progress& progress = {});
 
 // The comparison texts of every report of the club, rewritten after many of its
 // reports changed at once.

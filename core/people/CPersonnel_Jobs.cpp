@@ -170,8 +170,9 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
     if (!team)
         return;
     CPersonnel* owner = DATABASE::GetPersonnel(team->GetOwnerIndex());
+    // The club's manager and its head coach both make way for him.
     CPersonnel* leaving[2] = {DATABASE::GetPersonnel(team->GetManagerIndex()),
-                              DATABASE::GetPersonnel(team->m_iGeneralManagerId)};
+                              DATABASE::GetPersonnel(team->m_iHeadCoachId)};
     if (leaving[1] == leaving[0])
         leaving[1] = nullptr;
     for (CPersonnel* staff : leaving)
@@ -187,13 +188,19 @@ void CPersonnel::TakeOverRunningTeam(CTeam* team)
         staff->CloseHistoryEntry();
     }
 
-    if (CTeam* old = DATABASE::GetTeam(m_iTeamId); old && old != team)
+    // His career entry with the club he leaves ends today, also when he takes
+    // over his own club anew: the new entry below starts the new contract.
+    CTeam* old = DATABASE::GetTeam(m_iTeamId);
+    if (old)
+        CloseHistoryEntry();
+    if (old && old != team)
     {
         ClearSlotsNaming(old, m_iId);
         SetTeamId(-1);
         CTeam::KiHireGeneralManagerChain(old, true);
         old->m_bHumanManaged = false;
-        if (old->m_iGeneralManagerId < 0)
+        // He coached the club as well: its bench needs a man of its own.
+        if (!DATABASE::GetPersonnel(old->m_iHeadCoachId))
             CTeam::KiHireHeadCoachChain(old);
     }
 

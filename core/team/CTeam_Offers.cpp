@@ -3,6 +3,7 @@
 // withdraws or hands his offers to his assistant. The walks read the index of
 // offer holders, so a day's questions do not visit every player of the world.
 #include "core/team/CTeam.h"
+#include "core/team/TeamOffers.h"
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
@@ -139,4 +140,16 @@ void CTeam::WithdrawContractOffer(CContract& offer)
         return;
     ReleaseOfferMoney(offer);
     offer.m_iStatus = CContract::StatusWithdrawn;
+}
+
+bool TeamOffers::RemoveContractOffer(CTeam& club, CPlayer& player)
+{
+    const int at = club.GetContractOffer(player.GetId());
+    if (at < 0 || at >= player.m_vContracts.size())
+        return false;
+    CContract& offer = player.m_vContracts[at];
+    club.ReleaseOfferMoney(offer);
+    offer.m_iStatus = CContract::StatusClosed;
+    offer.m_bEndedByTeam = true;
+    return true;
 }

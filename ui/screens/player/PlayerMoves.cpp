@@ -27,16 +27,19 @@ QString Tr(const char* text)
     return QCoreApplication::translate("PlayerFrame", text);
 }
 
-// An offer of the club about the player that is still in play.
-int FindOpenOffer(const CPlayer* player, const CTeam* club)
+// An offer of the club about the player that is still in play, of the kind
+// asked for (a trade, or a transfer for a fee).
+int FindOpenOffer(const CPlayer* player, const CTeam* club, bool trade)
 {
     for (int i = 0; i < g_TradeOffers.size(); ++i)
     {
         const CTradeOffer* offer = DATABASE::GetTradeOffer(i);
         // Another club's offer about him is that club's business: only the
-        // manager's own offer is taken up again.
+        // manager's own offer is taken up again, and a transfer never turns
+        // into a trade or back.
         if (offer && offer->m_iKeyPlayerId == player->GetId() &&
-            offer->GetState() != CTradeOffer::StateFree && offer->m_iProposerId == club->GetId())
+            offer->GetState() != CTradeOffer::StateFree && offer->m_iProposerId == club->GetId() &&
+            offer->m_bTrade == trade)
             return i;
     }
     return -1;
@@ -142,7 +145,7 @@ int PrepareTradeOffer(const CPlayer* player, const CTeam* club)
 {
     if (!player || !club)
         return -1;
-    const int open = FindOpenOffer(player, club);
+    const int open = FindOpenOffer(player, club, true);
     if (open >= 0)
         return open;
     const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseTeamId());
@@ -165,10 +168,17 @@ int PrepareTransferOffer(const CPlayer* player, const CTeam* club)
 {
     if (!player || !club)
         return -1;
-    const int open = FindOpenOffer(player, club);
+    const int open = FindOpenOffer(player, club, false);
     if (open >= 0)
         return open;
-    CTradeOffer* offer = NewOfferFor(player, club, player->GetFranchiseTeamId());
+    // The seller is the club holding his contract, else the club he plays for;
+    // with neither there is nobody to buy him from.
+    const CTeam* seller = DATABASE::GetTeam(player->GetFranchiseTeamId());
+    if (!seller)
+        seller = DATABASE::GetTeam(player->GetTeamId());
+    if (!seller)
+        return -1;
+    CTradeOffer* offer = NewOfferFor(player, club, seller->GetId());
     offer->m_bTrade = false;
     return offer->m_iId;
 }

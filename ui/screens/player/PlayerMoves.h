@@ -58,7 +58,8 @@ bool ForeignerLimitReached(const CPlayer* player, const CTeam* club);
 // holder of his rights there); its index. -1 without a club, or when neither
 // a club of that league holds his contract nor one holds his rights.
 int PrepareTradeOffer(const CPlayer* player, const CTeam* club);
-// The same for buying the player from the club that holds his contract.
+// The same for buying the player from the club that holds his contract (the
+// club he plays for when none does); -1 when no club could sell him.
 int PrepareTransferOffer(const CPlayer* player, const CTeam* club);
 
 // The active manager's short list (every list page's right-click entries):

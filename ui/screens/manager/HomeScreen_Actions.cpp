@@ -1,0 +1,349 @@
+// The home page's clicks, context menus and the manager's decisions.
+#include "ui/screens/manager/HomeScreen.h"
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/team/TeamOffers.h"
+#include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/player/PlayerMoves.h"
+#include "ui/tables/Table.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace HomeScreenActionsLocal
+{
+CPlayer* SelectedPlayer()
+{
+    return DATABASE::GetPlayer(g_iSelectedPlayer);
+}
+
+int IdOf(const QTreeWidgetItem* item, int column)
+{
+    bool ok = false;
+    const int id = item->text(column).toInt(&ok);
+    return ok ? id : -1;
+}
+
+// May the manager open new talks with one of his own players today: not in
+// the last days before restricted free agents take offer sheets, not before
+// the extension window opens, and never on a junior contract.
+bool MayExtend(const CTeam& club, const CPlayer& player)
+{
+    const QDate today = CPerson::Today();
+    const CLeague* league = DATABASE::GetLeague(club.m_iLeagueId);
+    const CRules* rules = league ? DATABASE::GetRules(league->m_iRulesId) : nullptr;
+    if (rules && rules->HasRestrictedFreeAgents() && today >= rules->m_dOfferSheetsDate.addDays(-1))
+        return false;
+    const QDate window = club.GetOffsetSeasonEndDate();
+    if (!window.isValid() || today < window)
+        return false;
+    const CContract* contract = player.GetContract();
+    return contract && contract->GetKind() != CContract::KindJunior;
+}
+} // namespace HomeScreenActionsLocal
+
+// --- Row clicks ---
+
+void HomeScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
+{
+    if (!item)
+        return;
+    g_iSelectedPlayer = HomeScreenActionsLocal::IdOf(item, kIdColumn);
+    if (button == 0)
+        emit openPlayerInfoScreen(false, false);
+    else
+        openContextMenu();
+}
+
+void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
+{
+    if (!item)
+        return;
+    const int id = HomeScreenActionsLocal::IdOf(item, kIdColumn);
+    if (ManagersClub())
+    {
+        g_iSelectedPlayer = id;
+        if (button == 0)
+            emit openPlayerInfoScreen(false, false);
+        else
+            openContextMenuOffers();
+        return;
+    }
+    // Without a club the rows are the open jobs.
+    g_iCurrentTeamId = id;
+    if (button == 0)
+        emit openRosterScreen(false, -1);
+    else
+        openContextMenuOffers();
+}
+
+void HomeScreen::OpenPlayerWaiverSlot(QTreeWidgetItem* item, int button)
+{
+    if (!item)
+        return;
+    m_iWaiverRow = m_pWaiverTable->indexOfTopLevelItem(item);
+    g_iSelectedPlayer = HomeScreenActionsLocal::IdOf(item, kIdColumn);
+    if (button == 0)
+        emit openPlayerInfoScreen(false, false);
+    else
+        openContextMenuWaiver();
+}
+
+void HomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
+{
+    if (!item || button != 0)
+        return;
+    const int team = HomeScreenActionsLocal::IdOf(item, kTeamColumn);
+    if (team < 0)
+        return;
+    g_iCurrentTeamId = team;
+    emit openRosterScreen(false, -1);
+}
+
+void HomeScreen::changeNewsItem(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    m_iNewsRow = m_pNewsTable->indexOfTopLevelItem(item);
+    const int number = item->data(kMessageColumn, Qt::UserRole).toInt();
+    if (number <= 0)
+        return;
+    m_iSelectedMessageId = number;
+    emit openManagerNewsScreen(false, number);
+}
+
+// --- Context menus ---
+
+void HomeScreen::ShowMenu(QMenu* menu)
+{
+    // A menu with nothing to offer is not shown at all.
+    if (m_bShowMenus && !menu->isEmpty())
+        menu->exec(QCursor::pos());
+}
+
+void HomeScreen::AddShortlistEntry(QMenu* menu, const CPersonnel* manager)
+{
+    if (manager->IsOnShortlist(g_iSelectedPlayer))
+        connect(menu->addAction(tr("Remove From Shortlist")), &QAction::triggered, this,
+                &HomeScreen::removeFromShortListSlot);
+    else
+        connect(menu->addAction(tr("Add To Shortlist")), &QAction::triggered, this,
+                &HomeScreen::addToShortListSlot);
+}
+
+void HomeScreen::openContextMenuOffers()
+{
+    m_pOffersMenu->clear();
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (!manager)
+        return;
+    const CTeam* club = ManagersClub();
+    if (!club)
+    {
+        if (manager->IsCommissionerMode())
+        {
+            m_pPlayerMenu->clear();
+            connect(m_pPlayerMenu->addAction(tr("Take Over Team")), &QAction::triggered, this,
+                    &HomeScreen::take_over_slot);
+            ShowMenu(m_pPlayerMenu);
+        }
+        return;
+    }
+    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!player)
+        return;
+    AddShortlistEntry(m_pOffersMenu, manager);
+    connect(m_pOffersMenu->addAction(tr("Remove Offer")), &QAction::triggered, this,
+            &HomeScreen::RemoveOfferSlot);
+    // A better offer is wanted unless the player prefers the club's own offer.
+    const CContract* preferred = nullptr;
+    for (const CContract& entry : player->m_vContracts)
+        if (entry.m_bFinalOffer)
+        {
+            preferred = &entry;
+            break;
+        }
+    if (!preferred || preferred->m_iContractTeamId != club->m_iId)
+        connect(m_pOffersMenu->addAction(tr("New Offer")), &QAction::triggered, this,
+                [this] { emit openOfferContractScreen(false); });
+    ShowMenu(m_pOffersMenu);
+}
+
+void HomeScreen::openContextMenuWaiver()
+{
+    m_pWaiverMenu->clear();
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CTeam* club = ManagersClub();
+    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!manager || !club || !player || player->GetFranchiseTeamId() == club->m_iId)
+        return;
+    AddShortlistEntry(m_pWaiverMenu, manager);
+    if (DATABASE::GetLeague(club->m_iLeagueId))
+    {
+        if (club->CheckWaiverForPlayer(player->GetId()))
+            connect(m_pWaiverMenu->addAction(tr("Withdraw Claim")), &QAction::triggered, this,
+                    &HomeScreen::RemoveWaiverPickSlot);
+        else
+            connect(m_pWaiverMenu->addAction(tr("Claim Player")), &QAction::triggered, this,
+                    &HomeScreen::OpenWaiverPickSlot);
+    }
+    ShowMenu(m_pWaiverMenu);
+}
+
+void HomeScreen::openContextMenu()
+{
+    m_pPlayerMenu->clear();
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CTeam* club = ManagersClub();
+    CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!manager || !club || !player)
+        return;
+    AddShortlistEntry(m_pPlayerMenu, manager);
+    if (player->GetFranchiseTeamId() == club->m_iId)
+    {
+        if (HomeScreenActionsLocal::MayExtend(*club, *player))
+            connect(m_pPlayerMenu->addAction(tr("Offer New Contract")), &QAction::triggered, this,
+                    [this] { emit openOfferContractScreen(false); });
+    }
+    else if (manager->GetRole() == CPersonnel::RoleManagerCoach ||
+             manager->GetRole() == CPersonnel::RoleGeneralManager)
+    {
+        if (club->is_signing_possible(player, true))
+            connect(m_pPlayerMenu->addAction(tr("Offer Contract")), &QAction::triggered, this,
+                    &HomeScreen::offerContractSlot);
+        else if (club->CanTradeForPlayer(player))
+            connect(m_pPlayerMenu->addAction(tr("Trade Offer")), &QAction::triggered, this,
+                    &HomeScreen::openTradeOfferSlot);
+        else if (club->CanTransferPlayer(player))
+            connect(m_pPlayerMenu->addAction(tr("Transfer Offer")), &QAction::triggered, this,
+                    &HomeScreen::openTransferSlot);
+    }
+    ShowMenu(m_pPlayerMenu);
+}
+
+// --- Decisions ---
+
+void HomeScreen::Message(const QString& title, const QString& text, const QString& ok, const QString& cancel)
+{
+    emit openMessageDialog(title, text, ok, cancel, QString());
+}
+
+void HomeScreen::OpenWaiverPickSlot()
+{
+    CTeam* club = ManagersClub();
+    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!club || !player)
+        return;
+    // The claim takes the first free one of the club's ten slots.
+    club->AddWaiverClaim(player->GetId());
+    if (!club->CheckWaiverForPlayer(player->GetId()))
+    {
+        // Every claim slot is taken: nothing was recorded, and the manager hears so.
+        Message(tr("Attention!"), tr("You can't claim more players off waivers at once."), QString(),
+                tr("Cancel"));
+        return;
+    }
+    Message(tr("Waiver!"), tr("%1 Claimed!").arg(player->GetFullName()), tr("Ok"), QString());
+    updateScreen();
+}
+
+void HomeScreen::RemoveWaiverPickSlot()
+{
+    CTeam* club = ManagersClub();
+    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!club || !player)
+        return;
+    club->RemoveWaiverClaim(player->GetId());
+    Message(tr("Waiver!"), tr("Claim Removed"), tr("Ok"), QString());
+    updateScreen();
+}
+
+void HomeScreen::RemoveOfferSlot()
+{
+    CTeam* club = ManagersClub();
+    CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!club || !player || !TeamOffers::RemoveContractOffer(*club, *player))
+        return;
+    updateScreen();
+}
+
+void HomeScreen::addToShortListSlot()
+{
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    updateScreen();
+}
+
+void HomeScreen::removeFromShortListSlot()
+{
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    updateScreen();
+}
+
+const CPlayer* HomeScreen::SignablePlayer()
+{
+    const CTeam* club = ManagersClub();
+    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    if (!club || !player)
+        return nullptr;
+    if (PlayerMoves::ForeignerLimitReached(player, club))
+    {
+        Message(tr("Attention!"), tr("Too many Foreigners on the Active Roster."), QString(), tr("Cancel"));
+        return nullptr;
+    }
+    return player;
+}
+
+void HomeScreen::offerContractSlot()
+{
+    if (SignablePlayer())
+        emit openOfferContractScreen(false);
+}
+
+void HomeScreen::openTradeOfferSlot()
+{
+    const int offer =
+        PlayerMoves::PrepareTradeOffer(HomeScreenActionsLocal::SelectedPlayer(), ManagersClub());
+    if (offer < 0)
+        return;
+    g_iCurrentTradeOfferId = offer;
+    emit openTradeOfferScreen(false);
+}
+
+void HomeScreen::openTransferSlot()
+{
+    const CPlayer* player = SignablePlayer();
+    if (!player)
+        return;
+    const int offer = PlayerMoves::PrepareTransferOffer(player, ManagersClub());
+    if (offer < 0)
+    {
+        Message(tr("Attention!"), tr("%1 plays for no club that could sell him.").arg(player->GetFullName()),
+                QString(), tr("Cancel"));
+        return;
+    }
+    g_iCurrentTradeOfferId = offer;
+    emit openTradeOfferScreen(false);
+}
+
+void HomeScreen::apply_slot()
+{
+    emit openApplyForJobScreen(false);
+}
+
+void HomeScreen::take_over_slot()
+{
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+    if (!manager || !club || !JobOffersScreen::TakeOverTeam(*this, *manager, *club))
+        return;
+    emit UpdateUpperArea();
+    emit UpdateUpperAreaInfo(-1, -1, -1, -1, manager->m_iId);
+    updateScreen();
+}
