@@ -66,8 +66,12 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, int width, i
     const CLeague* l = DATABASE::GetLeague(league);
     const QString abbreviation = l ? l->GetAbbreviation() : QString();
     const int w = width - 50;
+    // The question names the league: shown as written, across the whole box.
     if (auto* heading = m_pBox->findChild<QLabel*>(QStringLiteral("dialog_header")))
+    {
         heading->setTextFormat(Qt::PlainText);
+        heading->setGeometry(heading->x(), heading->y(), width - 2 * heading->x(), heading->height());
+    }
 
     auto* header = new Header(Qt::Horizontal, this);
     header->setObjectName(QStringLiteral("Header"));
@@ -77,6 +81,7 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, int width, i
     m_pTable->setUniformRowHeights(true);
     m_pTable->setIconSize(QSize(70, 15));
     m_pTable->setSortingEnabled(false);
+    m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->setColumnCount(ColCount);
     m_pTable->SetColumns({65, -100, 115, 55, 90, 100, 150, 100, 85},
                          {tr("Target"), tr("Name"), tr("Nickname"), tr("Abbr."), tr("Fan Loyalty"),
