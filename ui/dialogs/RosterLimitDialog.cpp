@@ -367,7 +367,7 @@ QString AgeText(const Records& r)
 QString ReleaseText(const Records& r)
 {
     if (!ReleaseAllowed(r))
-        return Tr("It's only possible to release a player during the offseason!").arg(Name(r.player));
+        return Tr("It's only possible to release a player during the offseason!");
     if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers())
         return Tr("Place %1 on unconditional waivers?").arg(Name(r.player));
     return Tr("Release %1 and pay %2?")
