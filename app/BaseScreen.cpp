@@ -22,11 +22,13 @@
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "ui/dialogs/AddRemoveGmDialog.h"
+#include "ui/dialogs/AddScoutJobDialog.h"
 #include "ui/dialogs/CloseGameDialog.h"
 #include "ui/dialogs/CreateTeamFile.h"
 #include "ui/dialogs/DoneDialog.h"
 #include "ui/dialogs/EnterGameNameDialog.h"
 #include "ui/dialogs/EnterTextDialog.h"
+#include "ui/dialogs/ExpandLeagueDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/LoadGameDialog.h"
 #include "ui/dialogs/LoadQuickstartDialog.h"
@@ -34,6 +36,7 @@
 #include "ui/dialogs/MessageDialogLong.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/dialogs/RosterLimitDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -1614,9 +1617,18 @@ void BaseScreen::openNewGameDialog(bool)
     NoDialog("openNewGameDialog");
 }
 
-void BaseScreen::openRosterLimitDialog(int, int)
+void BaseScreen::openRosterLimitDialog(int answer, int team)
 {
-    NoDialog("openRosterLimitDialog");
+    auto* dialog = new RosterLimitDialog(this, answer, team);
+    connect(dialog, &RosterLimitDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    if (m_pUpperArea)
+        connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, m_pUpperArea,
+                [bar = m_pUpperArea](int nation, int league, int team, int player, int personal)
+                { bar->UpdateUpperAreaInfo(nation, league, team, player, personal); });
+    connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, this, &BaseScreen::UpdateUpperArea);
+    connect(dialog, &RosterLimitDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openDoneDialog(int reason)
@@ -1631,14 +1643,42 @@ void BaseScreen::openErrorDialog()
     NoDialog("openErrorDialog");
 }
 
-void BaseScreen::openAddScoutJobDialog(int)
+void BaseScreen::openAddScoutJobDialog(int scout)
 {
-    NoDialog("openAddScoutJobDialog");
+    // A stale selection names nobody: there is no one to give the assignment.
+    const CPersonnel* person = DATABASE::GetPersonnel(scout);
+    if (!person)
+    {
+        LogLine(QStringLiteral("openAddScoutJobDialog - Scout -> NULL"));
+        return;
+    }
+    auto* dialog =
+        new AddScoutJobDialog(this, scout, 900, 650, tr("%1 Assignment").arg(person->GetFullName()),
+                              QString(), QStringLiteral("Yes"), QStringLiteral("No"), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &AddScoutJobDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    ShowDialog(dialog);
 }
 
-void BaseScreen::openExpandLeagueDialog(int)
+void BaseScreen::openExpandLeagueDialog(int league)
 {
-    NoDialog("openExpandLeagueDialog");
+    const CLeague* expanding = DATABASE::GetLeague(league);
+    if (!expanding)
+    {
+        LogLine(QStringLiteral("openExpandLeagueDialog - League -> NULL"));
+        return;
+    }
+    auto* dialog = new ExpandLeagueDialog(
+        this, league, 1000, 510,
+        QStringLiteral("Do you want to Expand the %1?").arg(expanding->GetAbbreviation()), QString(),
+        QStringLiteral("Yes"), QStringLiteral("No"), QString());
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    connect(dialog, &ExpandLeagueDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    connect(dialog, &ExpandLeagueDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &ExpandLeagueDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &ExpandLeagueDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openSelectGmDialog(bool start)

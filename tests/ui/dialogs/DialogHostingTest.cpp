@@ -21,6 +21,7 @@
 #include "ui/dialogs/MessageDialogLong.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/dialogs/RosterLimitDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/tables/Table.h"
@@ -119,11 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
         OpenerCase{"Question", [](BaseScreen* s) { s->openQuestionDialog(13); }, "QuestionDialog",
                    QSize(500, 200)},
         OpenerCase{"SaveAs", [](BaseScreen* s) { s->openSaveAsDialog(); }, "SaveAsDialog", QSize(600, 300)},
+        OpenerCase{"RosterLimit", [](BaseScreen* s) { s->openRosterLimitDialog(1, -1); }, "RosterLimitDialog",
+                   QSize(500, 200)},
         OpenerCase{"Settings", [](BaseScreen* s) { s->openSettingsScreen(); }, "SettingsDialog",
                    QSize(625, 490)},
         OpenerCase{"Done", [](BaseScreen* s) { s->openDoneDialog(18); }, "DoneDialog", QSize()},
         OpenerCase{"Help", [](BaseScreen* s) { s->openHelpDialog(-1); }, "HelpDialog", QSize()}),
     [](const ::testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogHosting, AScoutOrLeagueThatIsGoneOpensNoDialog)
+{
+    Screens()->openAddScoutJobDialog(4711);
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr);
+    Screens()->openExpandLeagueDialog(4711);
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr);
+}
 
 TEST_F(DialogHosting, TheDeleteQuestionStandsAboveTheLoadDialogAndItsYesDeletes)
 {

@@ -1,0 +1,581 @@
+#include "ui/dialogs/RosterLimitDialog.h"
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace RosterLimitLocal
+{
+constexpr uint16_t kHappinessStep = 25;
+constexpr uint8_t kPromotedKind = 10;
+constexpr uint8_t kSentDownKind = 11;
+constexpr uint8_t kFromInjuryListKind = 13;
+constexpr int kLongTermInjuryDays = 24;
+constexpr int kEmergencyCandidate = -2;
+constexpr int kRightsLapsed = -2;
+constexpr int kUnconditionalWaivers = -2;
+
+// The records a question and its move read; any of them may be missing.
+struct Records
+{
+    CPlayer* player = nullptr;       // P, the selected player
+    CTeam* playerTeam = nullptr;     // PT, the club he plays for
+    CPersonnel* manager = nullptr;   // the active manager
+    CTeam* club = nullptr;           // MT, the manager's club
+    CLeague* league = nullptr;       // ML, its league
+    CRules* rules = nullptr;         // MR, that league's rules
+    CTeam* target = nullptr;         // DT, the club the question names
+    CLeague* targetLeague = nullptr; // DL
+    CRules* targetRules = nullptr;   // DR
+
+    explicit Records(int team)
+    {
+        player = DATABASE::GetPlayer(g_iSelectedPlayer);
+        playerTeam = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+        manager = g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+        club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        rules = DATABASE::GetLeagueRules(league);
+        target = DATABASE::GetTeam(team);
+        targetLeague = target ? DATABASE::GetLeague(target->GetLeagueId()) : nullptr;
+        targetRules = DATABASE::GetLeagueRules(targetLeague);
+    }
+};
+
+// Names and money go into a rich-text label: every name is escaped.
+QString Name(const CPerson* person)
+{
+    return person ? person->GetFullName().toHtmlEscaped() : QString();
+}
+
+QString ClubName(const CTeam* team)
+{
+    return team ? team->GetFullName(-1).toHtmlEscaped() : QString();
+}
+
+QString Money(int amount)
+{
+    return HelperOrDefault().GetMoneyText(amount);
+}
+
+QString Tr(const char* text)
+{
+    return RosterLimitDialog::tr(text);
+}
+
+// What the OK button does.
+enum class Ok
+{
+    Move,    // carries out the move
+    Nothing, // a notice: OK only refreshes
+    Hidden,  // a notice with CANCEL only
+};
+
+// The records a code cannot do without.
+enum Need : unsigned
+{
+    NeedNothing = 0,
+    NeedPlayer = 1,
+    NeedClubRules = 2, // the manager's club, its league and their rules
+    NeedClub = 4,
+    NeedLeague = 8,
+    NeedTarget = 16,
+};
+
+struct Row
+{
+    int code;
+    Ok ok;
+    unsigned needs;
+    QString (*text)(const Records& r);
+    void (*move)(RosterLimitDialog& dialog, const Records& r);
+};
+
+// --- The cap line of the moves between clubs ---
+
+QString CapLine(const Records& r)
+{
+    if (!r.rules || r.rules->GetSalaryCap() <= 0)
+        return QString();
+    if (r.target != r.club && r.player->GetTeamId() == (r.club ? r.club->GetId() : -2))
+        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be reduced by %1")
+                                            .arg(Money(r.player->GetSendDownCapChange(true)));
+    if (r.target == r.club)
+        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be increased by %1")
+                                            .arg(Money(-r.player->GetSendDownCapChange(false)));
+    return QString();
+}
+
+// --- The moves ---
+
+// A player changes club: out of the lines of the club he leaves, a free
+// jersey number, undressed.
+void ChangeClub(CPlayer& p, CTeam* to)
+{
+    if (CTeam* from = DATABASE::GetTeam(p.GetTeamId()))
+        from->RemoveFromLines(p.GetId());
+    p.SetTeamId(to ? to->GetId() : -1);
+    p.AssignJerseyNumber(true);
+    p.m_bDressed = false;
+}
+
+// The player called up in place of an injured one goes back: to the club's
+// first minor affiliate, else its second, else to the reserve list.
+void SendBackCallUp(CPlayer& called, const Records& r)
+{
+    CTeam* affiliate = nullptr;
+    if (r.club)
+    {
+        affiliate = DATABASE::GetTeam(r.club->GetAffiliate(1));
+        if (!affiliate)
+            affiliate = DATABASE::GetTeam(r.club->GetAffiliate(2));
+    }
+    if (affiliate)
+    {
+        called.m_iRosterStatus = 0;
+        ChangeClub(called, affiliate);
+        affiliate->KiCheckRoster();
+        if (r.league)
+            r.league->AddTransaction(called.GetId(), r.club->GetId(), kSentDownKind, affiliate->GetId(),
+                                     QStringLiteral("Sent Down"));
+        return;
+    }
+    called.m_iRosterStatus = 3;
+    if (CTeam* team = DATABASE::GetTeam(called.GetTeamId()))
+        team->RemoveFromLines(called.GetId());
+    if (r.league && r.club)
+        r.league->AddTransaction(called.GetId(), r.club->GetId(), kSentDownKind, r.club->GetId(),
+                                 QStringLiteral("To Reserve List 3"));
+}
+
+void Activate(RosterLimitDialog&, const Records& r)
+{
+    CPlayer& p = *r.player;
+    CLeague* playerLeague = r.playerTeam ? DATABASE::GetLeague(r.playerTeam->GetLeagueId()) : nullptr;
+    if (r.playerTeam && p.GetRosterStatus() == 1)
+    {
+        if (playerLeague)
+            playerLeague->AddTransaction(p.GetId(), r.playerTeam->GetId(), kFromInjuryListKind,
+                                         r.playerTeam->GetId(), QStringLiteral("From Injury List"));
+        if (r.club && r.club->m_iHealthyOnInjuryListId == p.GetId())
+            r.club->m_iHealthyOnInjuryListId = -1;
+    }
+    else if (r.playerTeam && p.GetRosterStatus() == 3)
+        p.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessStep);
+    p.m_iRosterStatus = 0;
+    p.m_bDressed = false;
+    CPlayer* called = p.m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(p.m_iEmergencyLink) : nullptr;
+    if (called && called->GetTeamId() == p.GetTeamId())
+        SendBackCallUp(*called, r);
+    p.m_iEmergencyLink = -1;
+}
+
+void ToInjuryList(RosterLimitDialog&, const Records& r)
+{
+    CPlayer& p = *r.player;
+    // Asked of the roster as it stands, before he leaves it.
+    const bool emergency = p.IsEmergencyCallupPossible(true);
+    r.club->MoveToInjuryList(&p);
+    if (r.playerTeam)
+        r.playerTeam->RemoveFromLines(p.GetId());
+    if (r.club->m_iInjuredPlayerToReport == p.GetId())
+        r.club->m_iInjuredPlayerToReport = -1;
+    if (r.playerTeam && p.m_iInjuryDays >= kLongTermInjuryDays && r.rules->GetSalaryCap() > 0)
+    {
+        // Long-term injury relief: the part of his cap hit the club has no room for.
+        const qint64 room = qint64(r.club->GetSalaryCeiling(true)) -
+                            (qint64(r.club->GetPayroll(true, true)) + r.club->GetPlayerCompensation());
+        const CContract* contract = p.GetContract();
+        const qint64 excess = static_cast<qint64>(contract->GetCapHit(&p) - double(room));
+        if (excess > 0)
+            p.m_iCapRelief = static_cast<int>(excess);
+    }
+    if (emergency)
+        p.m_iEmergencyLink = kEmergencyCandidate;
+    p.m_bDressed = false;
+}
+
+void Move(const Records& r, bool emergency)
+{
+    CPlayer& p = *r.player;
+    CTeam* from = r.playerTeam;
+    CTeam* to = r.target;
+    const bool up = from && from->IsAffiliate(to->GetId());
+    const bool down = from && to->IsAffiliate(from->GetId());
+    if (!emergency && !up && !down)
+    {
+        p.RemoveFromFranchiseRoster();
+        to->AddToFranchiseRoster(&p);
+    }
+    ChangeClub(p, to);
+    CLeague* fromLeague = from ? DATABASE::GetLeague(from->GetLeagueId()) : nullptr;
+    if (fromLeague && up)
+    {
+        if (r.league)
+            r.league->AddTransaction(p.GetId(), from->GetId(), kPromotedKind, to->GetId(),
+                                     emergency ? QStringLiteral("Player Promoted (Emer. Call up)")
+                                               : QStringLiteral("Player Promoted"));
+        p.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessStep);
+        p.m_iTeamRole = CPlayer::RoleBackupPlayer;
+    }
+    else if (fromLeague && down && !emergency)
+    {
+        fromLeague->AddTransaction(p.GetId(), from->GetId(), kSentDownKind, to->GetId(),
+                                   QStringLiteral("Sent Down"));
+        p.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessStep);
+        p.m_iTeamRole = CPlayer::RoleCorePlayer;
+    }
+    if (!emergency)
+    {
+        if (fromLeague && fromLeague->IsPlayerForeigner(&p, from) && from->m_iForeignersCount > 0)
+            --from->m_iForeignersCount;
+        if (p.GetRosterStatus() == 3)
+            p.m_iRosterStatus = 0;
+        to->SetRosterChanged(true);
+        return;
+    }
+    // He goes back when one of the injured players he stands in for returns.
+    for (int id : QVector<int>(to->m_vPlayingIds))
+    {
+        CPlayer* q = DATABASE::GetPlayer(id);
+        if (q && !q->m_bRetired && q->GetTeamId() == to->GetId() && q->GetRosterStatus() == 1 &&
+            q->m_iEmergencyLink == kEmergencyCandidate)
+            q->m_iEmergencyLink = p.GetId();
+    }
+}
+
+void MoveToClub(RosterLimitDialog&, const Records& r)
+{
+    Move(r, false);
+}
+
+void EmergencyCallUp(RosterLimitDialog&, const Records& r)
+{
+    Move(r, true);
+}
+
+void ToReserveList(RosterLimitDialog&, const Records& r)
+{
+    CPlayer& p = *r.player;
+    p.m_iRosterStatus = 3;
+    if (r.playerTeam)
+        r.playerTeam->RemoveFromLines(p.GetId());
+    p.m_bDressed = false;
+    p.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessStep);
+}
+
+void PlaceOnWaivers(RosterLimitDialog& dialog, const Records& r)
+{
+    if (r.playerTeam)
+        r.playerTeam->RemoveFromLines(r.player->GetId());
+    r.league->MoveOnWaiver(r.player->GetId(), r.rules->GetWaiverCounter());
+    r.player->m_iWaiverTeamId = dialog.TeamId();
+    emit dialog.UpdateWaiverWidget();
+}
+
+void TakeBackFromWaivers(RosterLimitDialog&, const Records& r)
+{
+    CPlayer& p = *r.player;
+    ChangeClub(p, DATABASE::GetTeam(p.m_iWaiverTeamId));
+    p.m_iRosterStatus = 0;
+    if (r.league)
+        r.league->RemoveFromWaivers(p.GetId());
+}
+
+void OntoTradingBlock(RosterLimitDialog&, const Records& r)
+{
+    if (CTeam* franchise = DATABASE::GetTeam(r.player->GetFranchiseTeamId()))
+        franchise->AddToTradingBlock(r.player->GetId());
+}
+
+void OffTradingBlock(RosterLimitDialog&, const Records& r)
+{
+    if (r.league)
+        r.league->RemoveFromTradingBlock(r.player);
+}
+
+bool ReleaseAllowed(const Records& r)
+{
+    return r.rules->m_bBuyoutRegSeason || r.league->GetSeasonPhase() == 2;
+}
+
+void Release(RosterLimitDialog& dialog, const Records& r)
+{
+    if (!ReleaseAllowed(r))
+        return;
+    if (r.playerTeam)
+        r.playerTeam->RemoveFromLines(r.player->GetId());
+    if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers() && r.rules->GetWaiverCounter() > 0)
+    {
+        r.league->MoveOnWaiver(r.player->GetId(), r.rules->GetWaiverCounter());
+        r.player->m_iWaiverTeamId = kUnconditionalWaivers;
+        emit dialog.UpdateWaiverWidget();
+        return;
+    }
+    r.club->ReleasePlayer(r.player, true);
+}
+
+void LapseRights(RosterLimitDialog&, const Records& r)
+{
+    r.player->SetRightsHolder(r.league->GetId(), kRightsLapsed);
+}
+
+void ReleaseWithPay(RosterLimitDialog&, const Records& r)
+{
+    r.club->ReleasePlayer(r.player, true);
+}
+
+void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
+{
+    if (!r.league)
+        return;
+    const int claimant = r.league->AwardToNextClaimant(r.player);
+    const CTeam* winner = DATABASE::GetTeam(claimant);
+    const QString text =
+        winner
+            ? QStringLiteral("%1 picked from %2").arg(r.player->GetShortName(), winner->GetDisplayName(false))
+            : QStringLiteral("No other team is interested in %1").arg(r.player->GetShortName());
+    emit dialog.openMessageDialog(QStringLiteral("Attention!"), text, QStringLiteral("Ok"), QString(),
+                                  QString());
+}
+
+// --- The texts ---
+
+QString AgeText(const Records& r)
+{
+    if (!r.targetLeague)
+        return Tr("%1 has the wrong age!").arg(Name(r.player));
+    if (!r.targetRules)
+        return QString();
+    const int age = r.player->GetAge();
+    if (age > r.targetRules->GetMaxAge())
+        return Tr("%1 is too old!").arg(Name(r.player));
+    if (age < r.targetRules->GetMinAge())
+        return Tr("%1 is too young!").arg(Name(r.player));
+    return QString();
+}
+
+QString ReleaseText(const Records& r)
+{
+    if (!ReleaseAllowed(r))
+        return Tr("It's only possible to release a player during the offseason!");
+    if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers())
+        return Tr("Place %1 on unconditional waivers?").arg(Name(r.player));
+    return Tr("Release %1 and pay %2?")
+        .arg(Name(r.player), Money(static_cast<int>(r.player->GetRemainingSalary())));
+}
+
+QString ActivationText(const Records& r)
+{
+    QString text = Tr("Move %1 to the Active Roster?").arg(Name(r.player));
+    const CPlayer* called =
+        r.player->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(r.player->m_iEmergencyLink) : nullptr;
+    if (r.player->GetRosterStatus() == 1 && called)
+    {
+        const CTeam* back = nullptr;
+        if (r.club)
+        {
+            back = DATABASE::GetTeam(r.club->GetAffiliate(1));
+            if (!back)
+                back = DATABASE::GetTeam(r.club->GetAffiliate(2));
+        }
+        text += QStringLiteral("<br>") + QStringLiteral("%1 has to return to %2!")
+                                             .arg(Name(called), back ? ClubName(back) : Tr("reserve list"));
+    }
+    return text;
+}
+
+QString InjuryListText(const Records& r)
+{
+    QString text = Tr("Move %1 to the Injury List?").arg(Name(r.player));
+    if (r.player->IsEmergencyCallupPossible(true))
+        text += QStringLiteral("<br>") + Tr("An emergency callup is possible!");
+    return text;
+}
+
+QString ClearedWaiversText(const Records& r)
+{
+    return Tr("%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?")
+        .arg(Name(r.player), Money(r.club->GetPlayerCompensationValue(r.player)),
+             QString::number(2 * r.player->GetContractYearsLeft(true)));
+}
+
+QString RefusalText(const Records& r)
+{
+    const CTeam* franchise = DATABASE::GetTeam(r.player->GetFranchiseTeamId());
+    return franchise ? Tr("The %1 don't want to trade %2").arg(ClubName(franchise), Name(r.player))
+                     : QString();
+}
+
+constexpr unsigned kP = NeedPlayer;
+constexpr unsigned kMgr = NeedClubRules;
+
+// Every question of the dialog: its code, what OK does, the records it needs,
+// its text and its move.
+const Row kRows[] = {
+    {0, Ok::Move, kP, ActivationText, Activate},
+    {1, Ok::Hidden, NeedNothing, [](const Records&) { return Tr("The Active Roster is full!"); }, nullptr},
+    {2, Ok::Move, kP | kMgr, InjuryListText, ToInjuryList},
+    {3, Ok::Hidden, kP,
+     [](const Records& r)
+     {
+         return Tr("%1 has to stay on the Injury List %2 days longer!")
+             .arg(Name(r.player), QString::number(r.player->m_iIrlDaysLeft));
+     },
+     nullptr},
+    {4, Ok::Move, kP | NeedTarget,
+     [](const Records& r)
+     { return Tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
+     MoveToClub},
+    {5, Ok::Move, kP | kMgr, [](const Records& r) { return Tr("Place %1 on waivers?").arg(Name(r.player)); },
+     PlaceOnWaivers},
+    {6, Ok::Move, kP | NeedTarget,
+     [](const Records& r)
+     { return Tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
+     TakeBackFromWaivers},
+    {7, Ok::Nothing, NeedNothing, [](const Records&) { return Tr("Salary Cap exceeded!"); }, nullptr},
+    {8, Ok::Move, kP, [](const Records& r) { return Tr("Place %1 on Trade List?").arg(Name(r.player)); },
+     OntoTradingBlock},
+    {9, Ok::Move, kP, [](const Records& r) { return Tr("Remove %1 from Trade List?").arg(Name(r.player)); },
+     OffTradingBlock},
+    {10, Ok::Hidden, kMgr,
+     [](const Records& r) { return Tr("%1 players are already dressed!").arg(r.rules->m_iPlayersDressed); },
+     nullptr},
+    {11, Ok::Hidden, kMgr,
+     [](const Records& r)
+     { return Tr("%1 foreigners are already dressed!").arg(r.rules->GetMaxForeignDressed(r.club)); },
+     nullptr},
+    {12, Ok::Nothing, kP, [](const Records& r) { return Tr("%1 is not injured!").arg(Name(r.player)); },
+     nullptr},
+    {13, Ok::Move, kP,
+     [](const Records& r) { return Tr("Move %1 to the Reserve List?").arg(Name(r.player)); }, ToReserveList},
+    {14, Ok::Move, kP | kMgr, ReleaseText, Release},
+    {15, Ok::Hidden, kMgr,
+     [](const Records& r)
+     { return Tr("%1 players are already protected!").arg(r.rules->GetProtectedListSize()); },
+     nullptr},
+    {16, Ok::Move, kP | NeedLeague,
+     [](const Records& r) { return Tr("Lapse the rights to %1?").arg(Name(r.player)); }, LapseRights},
+    {17, Ok::Hidden, kMgr,
+     [](const Records& r)
+     { return Tr("%1 foreigners are already on the roster!").arg(r.rules->m_iMaxForeignPlayersRoster); },
+     nullptr},
+    {18, Ok::Hidden, kP, AgeText, nullptr},
+    {19, Ok::Hidden, kP, [](const Records& r) { return Tr("%1 has no Minor Option!").arg(Name(r.player)); },
+     nullptr},
+    {20, Ok::Move, kP | NeedClub, ClearedWaiversText, ReleaseWithPay},
+    {21, Ok::Hidden, kP,
+     [](const Records& r)
+     { return Tr("Move not possible. You have picked %1 from waivers!").arg(Name(r.player)); },
+     nullptr},
+    {22, Ok::Move, kP,
+     [](const Records& r)
+     { return Tr("Do you want to offer %1 to the other waiver teams!").arg(Name(r.player)); },
+     OfferToWaiverTeams},
+    {23, Ok::Hidden, kP,
+     [](const Records& r)
+     { return Tr("Move not possible. %1 has a No Movement Clause!").arg(Name(r.player)); },
+     nullptr},
+    {24, Ok::Hidden, kP,
+     [](const Records& r) { return Tr("Move not possible. %1 has a No Trade Clause!").arg(Name(r.player)); },
+     nullptr},
+    {25, Ok::Move, kP | NeedTarget,
+     [](const Records& r)
+     { return Tr("Move %1 to %2 (Emergency Call Up)?").arg(Name(r.player), ClubName(r.target)); },
+     EmergencyCallUp},
+    {26, Ok::Hidden, kP, RefusalText, nullptr},
+};
+
+const Row* FindRow(int code)
+{
+    for (const Row& row : kRows)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+bool HasNeeds(const Row& row, const Records& r)
+{
+    if ((row.needs & NeedPlayer) && !r.player)
+        return false;
+    if ((row.needs & NeedClubRules) && (!r.club || !r.league || !r.rules))
+        return false;
+    if ((row.needs & NeedClub) && !r.club)
+        return false;
+    if ((row.needs & NeedLeague) && !r.league)
+        return false;
+    if ((row.needs & NeedTarget) && !r.target)
+        return false;
+    // The long-term injury relief reads his current contract.
+    if (row.code == RosterLimitDialog::kToInjuryList && r.rules->GetSalaryCap() > 0 &&
+        r.player->m_iInjuryDays >= kLongTermInjuryDays && !r.player->GetContract())
+        return false;
+    return true;
+}
+} // namespace RosterLimitLocal
+
+RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, int width, int height)
+    : BaseDialog(parent, width, height, tr("Attention!"), QString(), QStringLiteral("Yes"),
+                 QStringLiteral("No"), QString()),
+      m_iAnswer(answer), m_iTeam(team)
+{
+    using namespace RosterLimitLocal;
+    const Records r(team);
+    auto* strip = new QLabel(m_pBox);
+    strip->setObjectName(QStringLiteral("dialog_header"));
+    strip->setGeometry(20, 17, 120, 33);
+
+    QString text;
+    bool hideOk = false;
+    if (const Row* row = FindRow(answer))
+    {
+        m_bCanMove = HasNeeds(*row, r);
+        if (!m_bCanMove)
+            text = tr("Move not possible!");
+        else
+            text = row->text(r);
+        // A release outside the offseason, where the rules forbid it, is only a notice.
+        hideOk = !m_bCanMove || row->ok == Ok::Hidden || (answer == kRelease && !ReleaseAllowed(r));
+    }
+    if (answer == kClearedWaivers && r.player)
+    {
+        // He is back on the active roster whatever the answer; a club over its
+        // contract maximum must let him go.
+        r.player->m_iRosterStatus = 0;
+        const uint16_t maximum = r.rules ? r.rules->GetContractMaximum() : 0;
+        if (r.club && maximum > 0 && r.club->CountContractedPlayers(false) > maximum && CancelButton())
+            CancelButton()->setEnabled(false);
+    }
+    if (hideOk && OkButton())
+        OkButton()->hide();
+
+    m_pMessage = new QLabel(m_pBox);
+    m_pMessage->setGeometry(15, 65, 470, 60);
+    m_pMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pMessage->setWordWrap(true);
+    m_pMessage->setTextFormat(Qt::RichText);
+    m_pMessage->setText(text);
+}
+
+void RosterLimitDialog::okReactionSlot()
+{
+    using namespace RosterLimitLocal;
+    // The records are looked up again: something may have changed meanwhile.
+    const Records r(m_iTeam);
+    const Row* row = FindRow(m_iAnswer);
+    if (row && row->ok == Ok::Move && row->move && HasNeeds(*row, r))
+        row->move(*this, r);
+    emit UpdateUpperAreaInfo(-1, g_usSelectedLeagueId == 9999 ? -1 : g_usSelectedLeagueId, g_iCurrentTeamId,
+                             g_iSelectedPlayer, -1);
+    emit updateMainScreen();
+    close();
+}
