@@ -130,6 +130,8 @@ signals:
     void deleteSavedGame();
     void skipSelectDb();
     void importDb();
+    // A one-day run has ended: an open play menu follows the new day.
+    void updateSimMenu();
     // A roster view asked for while its roster screen is shown.
     void updateActiveScreen(int view);
 
@@ -235,8 +237,8 @@ public slots:
                                QString help_button);
     void openEnterTextDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                              QString help_button);
-    void openEnterGameNameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
-                                 QString help_button);
+    void openEnterGameNameDialog(QString title, QString display_text, QString ok_button,
+                                 QString cancel_button, QString help_button);
     void openEnterTweetDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                               QString help_button, QString tweet);
     void openLoadGameDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
