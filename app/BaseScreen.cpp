@@ -29,6 +29,7 @@
 #include "ui/dialogs/EnterGameNameDialog.h"
 #include "ui/dialogs/EnterTextDialog.h"
 #include "ui/dialogs/ExpandLeagueDialog.h"
+#include "ui/dialogs/FilterDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/LoadGameDialog.h"
 #include "ui/dialogs/LoadQuickstartDialog.h"
@@ -40,9 +41,10 @@
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/SimMenuDialog.h"
 #include "ui/game/BoxscoreScreen.h"
 #include "ui/game/GameReportScreen.h"
+#include "ui/dialogs/SimToDateDialog.h"
+#include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
@@ -293,7 +295,9 @@ const Route kRoutes[] = {
     {"updateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
     {"updateUpperArea(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
     {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
-    {"progressWorld(int)", true, "ProgressWorld(int)"},
+    // A run asked for by a menu or dialog starts once that has closed.
+    {"progressWorld(int)", true, "QueueProgressWorld(int)"},
+    {"openAddRemoveGmsDialog()", false, "openAddRemoveGmDialog()"},
     {"openBackSlot()", true, "BackSlot()"},
     {"openOfficeScreen(bool)", false, "openHomeScreen(bool)"},
     {"openComplexMenu(int)", false, "openComplexMenuDialog(int)"},
@@ -1729,7 +1733,10 @@ void BaseScreen::openSettingsScreen()
 
 void BaseScreen::openSimToDateDialog()
 {
-    NoDialog("openSimToDateDialog");
+    auto* dialog = new SimToDateDialog(this, 500, 200, tr("Auto-play to date"), tr("Select Target Date"),
+                                       QStringLiteral("Yes"), QStringLiteral("No"), QString());
+    ConnectSignals(dialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openQuestionDialog(int question)
@@ -1781,7 +1788,10 @@ void BaseScreen::openLoadQuickstartDialog()
 
 void BaseScreen::openFilterDialog()
 {
-    NoDialog("openFilterDialog");
+    auto* dialog = new FilterDialog(this, 1000, 500, tr("FILTER"), QString(), QStringLiteral("SAVE"),
+                                    QStringLiteral("CANCEL"), QString());
+    ConnectSignals(dialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openHelpDialog(int id)
@@ -1791,16 +1801,15 @@ void BaseScreen::openHelpDialog(int id)
 
 void BaseScreen::openComplexMenuDialog(int menu)
 {
-    // Only the play menu is built so far.
-    if (menu != 4)
-    {
-        NoDialog("openComplexMenuDialog");
-        return;
-    }
-    closeDialog();
-    auto* dialog = new SimMenuDialog(this);
-    ConnectSignals(dialog);
-    ShowDialog(dialog);
+    // One menu at a time: another menu's host gives way.
+    if (qobject_cast<ComplexMenuDialog*>(m_pCurrentDialog.data()))
+        closeDialog();
+    auto* host = new ComplexMenuDialog(this, menu);
+    ConnectSignals(host);
+    // The host's updateSimMenu is an input: the manager's signal feeds it.
+    disconnect(host, &ComplexMenuDialog::updateSimMenu, this, nullptr);
+    connect(this, &BaseScreen::updateSimMenu, host, &ComplexMenuDialog::updateSimMenu);
+    ShowDialog(host);
 }
 
 void BaseScreen::openAddManagerDialog()

@@ -130,6 +130,8 @@ signals:
     void deleteSavedGame();
     void skipSelectDb();
     void importDb();
+    // A one-day run has ended: an open play menu follows the new day.
+    void updateSimMenu();
     // A roster view asked for while its roster screen is shown.
     void updateActiveScreen(int view);
 

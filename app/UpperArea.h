@@ -167,6 +167,9 @@ public slots:
     // The run of simulated days up to the target of the code (a negative
     // code a date, a positive one a season event of the manager's league).
     void ProgressWorld(int type);
+    // The same run, started from the event loop: the menu or dialog that
+    // asked for it has closed by then and is not in the way of the run.
+    void QueueProgressWorld(int type);
     void openSearchScreen();
     void DisableButtons();
     void EnableButtons();

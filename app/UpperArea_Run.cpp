@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <optional>
 
 // The run of simulated days: the only thing that moves the world forward.
@@ -304,4 +305,9 @@ void UpperArea::ProgressWorld(int type)
         emit openExpandLeagueDialog(0);
         world.m_bExpandIn2015 = false;
     }
+}
+
+void UpperArea::QueueProgressWorld(int type)
+{
+    QTimer::singleShot(0, this, [this, type] { ProgressWorld(type); });
 }

@@ -1,7 +1,8 @@
 // Draws the default skin's stars, rating bars, the rink and its active zone, the
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the player pages' rating bars (also the job page's),
-// the dialogs' pictures, the league screens' tabs and the start screen's logos.
+// the dialogs' pictures, the league screens' tabs, the start screen's logos and
+// the pop-up menus' section icons.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QFontDatabase>
@@ -620,6 +621,117 @@ bool SaveScoutingIcons()
     return ok;
 }
 
+// The pop-up menus' seven section icons: a white sign on a rounded plate,
+// 20 pixels square, each section its own colour.
+enum class MenuSign
+{
+    Basic,
+    Advanced,
+    Info,
+    Job,
+    Transactions,
+    Logs,
+    FrontOffice
+};
+
+QImage DrawMenuIcon(MenuSign sign, const QColor& top, const QColor& bottom)
+{
+    const int size = 20;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(0, 0, 0, size);
+    plate.setColorAt(0.0, top);
+    plate.setColorAt(1.0, bottom);
+    p.setPen(QPen(bottom.darker(160), 1));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 4, 4);
+    const QColor white(0xF6, 0xFA, 0xFD);
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    switch (sign)
+    {
+    case MenuSign::Basic: // a house
+        p.drawPolygon(QPolygonF({QPointF(10, 3.5), QPointF(17, 10), QPointF(15, 10), QPointF(15, 16),
+                                 QPointF(11.5, 16), QPointF(11.5, 12), QPointF(8.5, 12), QPointF(8.5, 16),
+                                 QPointF(5, 16), QPointF(5, 10), QPointF(3, 10)}));
+        break;
+    case MenuSign::Advanced: // a cog
+    {
+        p.translate(10, 10);
+        for (int tooth = 0; tooth < 8; ++tooth)
+        {
+            p.drawRect(QRectF(-1.6, -7.5, 3.2, 4));
+            p.rotate(45);
+        }
+        p.drawEllipse(QPointF(0, 0), 5.2, 5.2);
+        p.setBrush(bottom);
+        p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
+        p.resetTransform();
+        break;
+    }
+    case MenuSign::Info: // an "i"
+        p.drawEllipse(QPointF(10, 5.2), 1.9, 1.9);
+        p.drawRoundedRect(QRectF(8.3, 8.3, 3.4, 8.5), 1, 1);
+        break;
+    case MenuSign::Job: // a briefcase
+        p.drawRoundedRect(QRectF(3.5, 7, 13, 9), 1.5, 1.5);
+        p.setPen(QPen(white, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(7.5, 4, 5, 4), 1, 1);
+        p.setPen(QPen(bottom, 1.2));
+        p.drawLine(QPointF(3.5, 11), QPointF(16.5, 11));
+        break;
+    case MenuSign::Transactions: // two arrows passing each other
+        p.drawRect(QRectF(4, 5.5, 8, 2.4));
+        p.drawPolygon(QPolygonF({QPointF(12, 3), QPointF(16.5, 6.7), QPointF(12, 10.4)}));
+        p.drawRect(QRectF(8, 12.1, 8, 2.4));
+        p.drawPolygon(QPolygonF({QPointF(8, 9.6), QPointF(3.5, 13.3), QPointF(8, 17)}));
+        break;
+    case MenuSign::Logs: // a written page
+        p.drawRoundedRect(QRectF(5, 3, 10, 14), 1.2, 1.2);
+        p.setPen(QPen(bottom, 1.3));
+        for (int line = 0; line < 4; ++line)
+            p.drawLine(QPointF(7, 6.5 + line * 2.8), QPointF(line == 3 ? 10.5 : 13, 6.5 + line * 2.8));
+        break;
+    case MenuSign::FrontOffice: // an office building
+        p.drawRect(QRectF(5, 3.5, 10, 13.5));
+        p.setBrush(bottom);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                p.drawRect(QRectF(7 + column * 3.8, 5.5 + row * 3.4, 2.2, 2));
+        p.drawRect(QRectF(8.8, 14.2, 2.4, 2.8));
+        break;
+    }
+    return image;
+}
+
+bool SaveMenuIcons()
+{
+    struct Icon
+    {
+        MenuSign sign;
+        const char* name;
+        QColor top, bottom;
+    };
+    const Icon icons[] = {
+        {MenuSign::Basic, "basic", QColor(0x4F, 0x9B, 0xD3), QColor(0x23, 0x5E, 0x8C)},
+        {MenuSign::Advanced, "advanced", QColor(0x8A, 0x98, 0xA6), QColor(0x46, 0x54, 0x62)},
+        {MenuSign::Info, "info", QColor(0x4C, 0xB8, 0xC4), QColor(0x1D, 0x72, 0x7D)},
+        {MenuSign::Job, "job", QColor(0xE0, 0xA2, 0x48), QColor(0x9A, 0x5E, 0x14)},
+        {MenuSign::Transactions, "transactions", QColor(0x5F, 0xC0, 0x6C), QColor(0x24, 0x7A, 0x31)},
+        {MenuSign::Logs, "logs", QColor(0xA0, 0x82, 0xD0), QColor(0x5A, 0x3F, 0x8E)},
+        {MenuSign::FrontOffice, "front_office", QColor(0xD8, 0x6A, 0x5E), QColor(0x8E, 0x2E, 0x26)},
+    };
+    bool ok = true;
+    for (const Icon& icon : icons)
+        ok &= Save(DrawMenuIcon(icon.sign, icon.top, icon.bottom),
+                   kIcons + QStringLiteral("complex_menu_icon_") + QLatin1String(icon.name) +
+                       QStringLiteral(".png"));
+    return ok;
+}
+
 } // namespace
 
 // --- The sim page's animation ---
@@ -802,6 +914,7 @@ int main(int argc, char** argv)
     ok &= Save(DrawGameLogo(), kSkin + QStringLiteral("start_screen_gamelogo.png"));
     ok &= Save(DrawMakerLogo(), kSkin + QStringLiteral("start_screen_makerlogo.png"));
     ok &= SaveScoutingIcons();
+    ok &= SaveMenuIcons();
     QDir().mkpath(kSkin + QStringLiteral("sim animation"));
     for (int frame = 1; frame <= 15; ++frame)
         ok &= Save(DrawSimFrame(frame),

@@ -1,0 +1,187 @@
+// The menu host in the screen manager: each kind of pop-up, closing by a
+// click beside it, the run of days that starts only once the menu has closed,
+// the play menu's refresh after a day, and menus without an active manager.
+#include "ui/game/ComplexMenuDialog.h"
+
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/game/GameMenuDialog.h"
+#include "ui/game/LeagueMenuDialog.h"
+#include "ui/game/ManagerMenuDialog.h"
+#include "ui/game/MenuTestWorld.h"
+#include "ui/game/SimMenuDialog.h"
+#include "ui/game/TeamMenuDialog.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+class ComplexMenuDialogCases : public ScreenShell<MenuTestWorld>
+{
+protected:
+    void SetUp() override
+    {
+        Screens()->closeDialog();
+        Settle();
+    }
+    void TearDown() override
+    {
+        UpperArea::SetDaySimulation({});
+        while (Screens()->CurrentDialog())
+        {
+            Screens()->closeDialog();
+            Settle();
+        }
+        Screens()->openStartScreen();
+        Settle();
+    }
+    ComplexMenuDialog* Open(int kind)
+    {
+        Screens()->openComplexMenuDialog(kind);
+        return qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
+    }
+    static void Click(QWidget* widget, const QPoint& at, Qt::MouseButton button)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+    }
+};
+
+struct KindCase
+{
+    const char* name;
+    int kind;
+    const char* popupClass;
+};
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ComplexMenuDialogKinds : public ComplexMenuDialogCases, public ::testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(ComplexMenuDialogKinds, EachKindOpensItsPopUpOverTheWholeWindowAndRenders)
+{
+    const KindCase& c = GetParam();
+    for (bool withManager : {true, false})
+    {
+        if (!withManager)
+            g_usCurrentManagerId = kNoManager;
+        ComplexMenuDialog* host = Open(c.kind);
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->geometry(), QRect(0, 0, g_usWindowWidth, g_usWindowHeight));
+        ASSERT_NE(host->Popup(), nullptr);
+        EXPECT_STREQ(host->Popup()->metaObject()->className(), c.popupClass);
+        EXPECT_EQ(host->Popup()->objectName(), QStringLiteral("menu_popup_bg"));
+        EXPECT_EQ(host->Popup()->y(), 80);
+        EXPECT_LE(host->Popup()->x() + host->Popup()->width(), static_cast<int>(g_usWindowWidth));
+        const QPixmap picture = host->grab();
+        EXPECT_EQ(picture.size(), host->size());
+        Screens()->closeDialog();
+        Settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, ComplexMenuDialogKinds,
+    ::testing::Values(KindCase{"League", 0, "LeagueMenuDialog"}, KindCase{"Team", 1, "TeamMenuDialog"},
+                      KindCase{"Game", 2, "GameMenuDialog"}, KindCase{"Manager", 3, "ManagerMenuDialog"},
+                      KindCase{"Play", 4, "SimMenuDialog"}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ComplexMenuDialogCases, AnUnknownKindShowsNothingAndTheNextClickCloses)
+{
+    QPointer<ComplexMenuDialog> host = Open(9);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->Popup(), nullptr);
+    Click(host, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_FALSE(host && host->isVisible());
+}
+
+TEST_F(ComplexMenuDialogCases, OnlyALeftClickBesideThePopUpClosesTheMenu)
+{
+    QPointer<ComplexMenuDialog> host = Open(2);
+    ASSERT_NE(host, nullptr);
+    QSignalSpy restyle(Screens(), &BaseScreen::ReloadUpperArea);
+    Click(host, QPoint(5, 400), Qt::RightButton);
+    EXPECT_TRUE(host->isVisible());
+    // The pop-up's own background passes the press on to the host.
+    Click(host, host->Popup()->geometry().bottomLeft() + QPoint(2, -2), Qt::LeftButton);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(restyle.count(), 0);
+    Click(host, QPoint(5, 400), Qt::LeftButton);
+    EXPECT_FALSE(host && host->isVisible());
+    EXPECT_EQ(restyle.count(), 1);
+}
+
+TEST_F(ComplexMenuDialogCases, AnEntryClosesTheMenuAndOpensWhatItNames)
+{
+    QPointer<ComplexMenuDialog> host = Open(3);
+    ASSERT_NE(host, nullptr);
+    QSignalSpy question(host.data(), &ComplexMenuDialog::openQuestionDialog);
+    Entry(*host->Popup(), QStringLiteral("Resign from Team"))->click();
+    EXPECT_FALSE(host && host->isVisible());
+    ASSERT_EQ(question.count(), 1);
+    EXPECT_EQ(question.at(0).at(0).toInt(), 7);
+    // The resignation question is the manager's dialog now.
+    EXPECT_NE(Screens()->CurrentDialog(), nullptr);
+    EXPECT_EQ(qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog()), nullptr);
+}
+
+TEST_F(ComplexMenuDialogCases, ARunStartsOnlyAfterTheMenuHasClosed)
+{
+    QPointer<ComplexMenuDialog> host = Open(4);
+    ASSERT_NE(host, nullptr);
+    int days = 0;
+    bool menuShownDuringRun = false;
+    UpperArea::SetDaySimulation(
+        [&]
+        {
+            ++days;
+            menuShownDuringRun |= host && host->isVisible();
+            m_Date.SetToday(Today().addDays(1));
+        });
+    Entry(*host->Popup(), QStringLiteral("Next Week"))->click();
+    EXPECT_EQ(days, 0) << "the run waits for the event loop";
+    EXPECT_FALSE(host && host->isVisible());
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_GT(days, 0);
+    EXPECT_FALSE(menuShownDuringRun);
+    EXPECT_EQ(Today().dayOfWeek(), 1);
+}
+
+TEST_F(ComplexMenuDialogCases, FinishTodayKeepsThePlayMenuAndShowsTheNewDay)
+{
+    AddEvent(Today().addDays(1), 12, QStringLiteral("Camp"));
+    AddEvent(Today().addDays(4), 14, QStringLiteral("Opening"));
+    QPointer<ComplexMenuDialog> host = Open(4);
+    ASSERT_NE(host, nullptr);
+    auto* menu = qobject_cast<SimMenuDialog*>(host->Popup());
+    ASSERT_EQ(menu->EventEntries().size(), 2);
+    UpperArea::SetDaySimulation([&] { m_Date.SetToday(Today().addDays(1)); });
+    menu->FinishTodayEntry()->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(host && host->isVisible());
+    ASSERT_EQ(menu->EventEntries().size(), 1);
+    EXPECT_TRUE(menu->EventEntries().first()->text().endsWith(QStringLiteral("Opening")));
+}
+
+TEST_F(ComplexMenuDialogCases, SpecificDateOpensTheSimToDateDialog)
+{
+    QPointer<ComplexMenuDialog> host = Open(4);
+    ASSERT_NE(host, nullptr);
+    Entry(*host->Popup(), QStringLiteral("Specific Date"))->click();
+    EXPECT_FALSE(host && host->isVisible());
+    ASSERT_NE(Screens()->CurrentDialog(), nullptr);
+    EXPECT_STREQ(Screens()->CurrentDialog()->metaObject()->className(), "SimToDateDialog");
+}
+} // namespace

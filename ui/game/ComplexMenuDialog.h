@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QWidget>
+
+// The host of the top bar's pop-up menus: a clear layer over the whole window
+// with the pop-up of its kind (0 league, 1 team, 2 game, 3 manager, 4 play
+// menu) as its child. It forwards the pop-up's signals under the same names
+// to the screen manager and the top bar, and closes on a left click beside
+// the pop-up or when an entry leaves the menu.
+class ComplexMenuDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Kind
+    {
+        LeagueMenu = 0,
+        TeamMenu = 1,
+        GameMenu = 2,
+        ManagerMenu = 3,
+        PlayMenu = 4,
+    };
+
+    ComplexMenuDialog(QWidget* parent, int menu);
+
+    // The pop-up; null for a kind outside 0..4.
+    QWidget* Popup() const { return m_pPopup; }
+
+signals:
+    void ReloadUpperArea();
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openLeagueHomeScreen(bool hist);
+    void openStandingsScreen(bool hist);
+    void openNextSeasonScreen(bool hist);
+    void openScheduleScreen(bool hist);
+    void openDraftScreen(bool hist);
+    void openRosterScreen(bool hist, int roster);
+    void openLeagueRosterScreen(bool hist, int roster);
+    void openLineupScreen(bool hist);
+    void openTrainingScreen(bool hist);
+    void openScoutingScreen(bool hist);
+    void openTacticScreen(bool hist);
+    void openNewsScreen(bool hist);
+    void openManagerNewsScreen(bool hist, int messageId);
+    void openLeagueNewsScreen(bool hist);
+    void openLeagueZevScreen(bool hist);
+    void openLeagueStatsScreen(bool hist);
+    void openLeagueEventsScreen(bool hist);
+    void openTeamNewsScreen(bool hist);
+    void openFinanceScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
+    void openTeamHomeScreen(bool hist);
+    void openTeamScheduleScreen(bool hist);
+    void openSalaryObligationsScreen(bool hist);
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
+    void openDraftLogScreen(bool hist);
+    void openWorldScreen(bool hist);
+    void openHofScreen(bool hist);
+    void openHomeScreen(bool hist);
+    void openTransferCenterScreen(bool hist);
+    void openTransferSummaryScreen(bool hist);
+    void openManagerOptionsScreen(bool hist);
+    void openSimToDateDialog();
+    void OpenProgressBar(int max);
+    void progressWorld(int type);
+    void updateUpperArea(int nation, int league, int team, int player, int personal);
+    void updateUpperAreaButtons();
+    void CloseGame();
+    void CloseProgressBar();
+    void updateMainScreen();
+    void openJobOffersScreen(bool hist);
+    void openGmRankingsScreen(bool hist);
+    void openQuestionDialog(int question);
+    void openTeamTransactionsScreen(bool hist);
+    void openGameSettingsScreen(bool hist);
+    void openTeamEditScreen(bool hist);
+    void openLeagueEditScreen(bool hist);
+    void openSaveQuickstartDialog();
+    void openSaveAsDialog();
+    void openCreateTeamFileDialog();
+    void openSelectGmDialog(bool start);
+    void openAddRemoveGmsDialog();
+    void openHistoryLeagueScreen(bool hist);
+    void openHistoryTeamScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist);
+    void openProtectPlayersScreen(bool hist);
+    void openRemovePlayersScreen(bool hist);
+    void updateSimMenu();
+    void openGameScreen();
+    void openGamePreviewScreen();
+    void openBoardConfidenceScreen(bool hist);
+    void openStartScreenFromGame();
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+
+public slots:
+    void closeSlot();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QWidget* m_pPopup = nullptr;
+};

@@ -1,0 +1,468 @@
+#include "ui/game/LeagueMenuDialog.h"
+
+#include "core/database/CNation.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "core/sortkeys/RecordSortKeys.h"
+#include "core/transactions/CDraft.h"
+#include "ui/game/ComplexMenuPanel.h"
+#include "ui/widgets/ComplexMenuHeaderLabel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+
+namespace MenuPanel = ComplexMenuPanel;
+
+namespace LeagueMenuDialogLocal
+{
+constexpr int kSecondDraft = 23;
+constexpr int kLeagueReleaseDay = 39;
+constexpr int kLeagueOffseason = 2;
+
+const CPersonnel* LeagueMenuManager()
+{
+    return DATABASE::GetPersonnel(g_usCurrentManagerId);
+}
+
+bool LeagueMenuCommissioner()
+{
+    const CPersonnel* manager = LeagueMenuManager();
+    return manager && manager->IsCommissionerMode();
+}
+
+bool LeagueMenuSeveralManagers()
+{
+    return g_pSim && g_pSim->World().m_bSeveralHumanManagers;
+}
+
+int SeasonYear()
+{
+    return g_pSim ? g_pSim->World().m_iSeasonYear : 0;
+}
+
+QDate LeagueMenuToday()
+{
+    return g_pSim ? g_pSim->World().GetDate() : QDate();
+}
+
+// The first expansion draft of the league; with a year, only one of that year;
+// with after set, only one dated after it.
+CDraft* ExpansionDraftOf(int league, int year = -1, const QDate& after = QDate())
+{
+    for (CDraft* draft : g_Drafts)
+        if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == league &&
+            (year < 0 || draft->m_usYear == year) && (!after.isValid() || draft->GetDate() > after))
+            return draft;
+    return nullptr;
+}
+
+// The initial draft of a new fictional league is the league's running draft.
+CDraft* InitialDraftOf(const CLeague& league)
+{
+    CDraft* draft = DATABASE::GetDraft(league.m_iCurrentDraftId);
+    return draft && draft->m_bInitialDraft ? draft : nullptr;
+}
+
+bool LeagueHasEventToday(int type, int owner)
+{
+    return g_pDatabase && g_pDatabase->HasEventToday(type, owner);
+}
+
+const CLeagueEvent* LeagueEventToday(int type, int owner)
+{
+    return g_pDatabase ? g_pDatabase->FindEventToday(type, owner) : nullptr;
+}
+
+QAction* LeagueAction(QMenu* menu, int index, const CLeague& league)
+{
+    QAction* action =
+        menu->addAction(QIcon(QPixmap::fromImage(league.GetLogo())), MenuPanel::MenuText(league.GetName()));
+    action->setData(index);
+    return action;
+}
+} // namespace LeagueMenuDialogLocal
+
+using namespace LeagueMenuDialogLocal;
+
+LeagueMenuDialog::LeagueMenuDialog(QWidget* parent) : QWidget(parent)
+{
+    MenuPanel::SetUpPanel(this, 648, 640, 310);
+    createDialog();
+}
+
+void LeagueMenuDialog::createDialog()
+{
+    const CLeague* league = MenuPanel::SelectedLeague();
+    m_pChooser = new QPushButton(league ? MenuPanel::MenuText(league->GetName()) : QString(), this);
+    m_pChooser->setObjectName(QStringLiteral("LeagueCombo"));
+    m_pChooser->setGeometry(20, 10, 265, 26);
+    m_pMenu = new QMenu(this);
+    m_pMenu->setObjectName(QStringLiteral("complexMenu"));
+    m_pMenu->setFixedWidth(265);
+    connect(m_pMenu, &QMenu::triggered, this, &LeagueMenuDialog::SelectLeague);
+    FillChooser();
+    m_pChooser->setMenu(m_pMenu);
+
+    MenuPanel::AddRule(this, 20, 46, 600, 1);
+    MenuPanel::AddRule(this, 213, 56, 1, 218);
+    MenuPanel::AddRule(this, 426, 56, 1, 218);
+
+    MenuPanel::Column left(this, 20, 192, 56);
+    left.Header(MenuPanel::kIconBasic, tr("BASICS"));
+    left.Entry(tr("League Home Screen"), this, &LeagueMenuDialog::openHomeSlot);
+    left.Entry(tr("Standings"), this, &LeagueMenuDialog::openStandingsSlot);
+    left.Entry(tr("Scores / Schedule"), this, &LeagueMenuDialog::openScheduleSlot);
+    left.Entry(tr("Stats && Leaders"), this, &LeagueMenuDialog::openLeagueStatsSlot);
+    left.Gap(3);
+    left.Header(MenuPanel::kIconTransactions, tr("TRANSACTIONS"));
+    left.Entry(tr("Free Agents"), this, &LeagueMenuDialog::openFreeAgentsSlot);
+    m_pTradingBlock = left.Entry(tr("Trading Block"), this, &LeagueMenuDialog::openTradeListSlot);
+    left.Entry(tr("Waiver Wire"), this, &LeagueMenuDialog::openWaiverSlot);
+    left.Entry(tr("RFA / Offer Sheets"), this, &LeagueMenuDialog::openOfferSheetsSlot);
+    m_pEventsHeader = new ComplexMenuHeaderLabel(this);
+    m_pEventsHeader->setText(tr("Events"));
+    m_pEventsHeader->setObjectName(QStringLiteral("events_header"));
+    m_pEventsHeader->setGeometry(45, left.Y(), 167, MenuPanel::kRow);
+    m_pEventsHeader->hide();
+    left.Gap(MenuPanel::kRow);
+    // The draft, protection and release entries share one row.
+    m_pDraft = left.Entry(QString(), false, true);
+    connect(m_pDraft, &QPushButton::clicked, this, qOverload<>(&LeagueMenuDialog::openDraftScreen));
+    m_pProtection = new QPushButton(this);
+    m_pProtection->setObjectName(QStringLiteral("complex_menu_button"));
+    m_pProtection->setGeometry(m_pDraft->geometry());
+    m_pProtection->hide();
+    connect(m_pProtection, &QPushButton::clicked, this, &LeagueMenuDialog::openDraftProtectionSlot);
+    m_pRelease = new QPushButton(this);
+    m_pRelease->setObjectName(QStringLiteral("complex_menu_button"));
+    m_pRelease->setGeometry(m_pDraft->geometry());
+    m_pRelease->hide();
+    connect(m_pRelease, &QPushButton::clicked, this, &LeagueMenuDialog::openEditReleasePlayersSlot);
+
+    MenuPanel::Column middle(this, 224, 192, 55);
+    middle.Header(MenuPanel::kIconLogs, tr("LOGS"));
+    m_apLog[0] = middle.Entry(QString(), this, &LeagueMenuDialog::openDraftLogSlot, false, true);
+    m_apLog[1] = middle.Entry(QString(), this, &LeagueMenuDialog::openDraftLogTwoSlot, false, true);
+    m_apLog[2] = middle.Entry(QString(), this, &LeagueMenuDialog::openDraftLogThreeSlot, false, true);
+
+    MenuPanel::Column right(this, 437, 192, 55);
+    right.Header(MenuPanel::kIconInfo, tr("INFO & REPORTS"));
+    right.Entry(tr("League News"), this, &LeagueMenuDialog::openLeagueNewsSlot);
+    right.Entry(tr("League Events"), this, &LeagueMenuDialog::openLeagueEventsSlot);
+    right.Entry(tr("Milestone Watch"), this, &LeagueMenuDialog::openMilestoneWatchSlot);
+    right.Entry(tr("League History"), this, &LeagueMenuDialog::openHistoryLeagueSlot);
+    right.Gap(10);
+    right.Header(MenuPanel::kIconBasic, tr("ADVANCED"));
+    right.Entry(tr("League Rules"), this, &LeagueMenuDialog::openInfoSlot);
+    m_pSettings = right.Entry(tr("League Settings"), this, &LeagueMenuDialog::openSettingsSlot,
+                              LeagueMenuCommissioner(), true);
+    m_pEditLeague = right.Entry(tr("Edit League"), this, &LeagueMenuDialog::openLeagueEditSlot, false, true);
+
+    updateDialog();
+}
+
+void LeagueMenuDialog::FillChooser()
+{
+    QList<const CNation*> nations;
+    for (const CNation* nation : g_Nations)
+        if (nation && g_pHelper && g_pHelper->HasLeagueInNation(nation->m_iId, false))
+            nations.append(nation);
+    std::stable_sort(nations.begin(), nations.end(), CompareNationName);
+    for (const CNation* nation : std::as_const(nations))
+    {
+        QMenu* submenu = m_pMenu->addMenu(QIcon(QPixmap::fromImage(nation->GetFlag())),
+                                          MenuPanel::MenuText(nation->GetName()));
+        submenu->setObjectName(QStringLiteral("complexMenu"));
+        // The leagues that human managers can play first, then the others.
+        for (bool managed : {true, false})
+        {
+            if (!managed)
+                submenu->addSeparator();
+            for (int i = 0; i < g_Leagues.size(); ++i)
+            {
+                const CLeague* league = g_Leagues.at(i);
+                if (league && league->IsActive() && league->IsFullyManaged() == managed &&
+                    league->GetNationRecordId() == nation->m_iId)
+                    LeagueAction(submenu, i, *league);
+            }
+        }
+    }
+    bool anyOther = false;
+    for (const CLeague* league : g_Leagues)
+        anyOther |= league && league->m_bOtherLeague;
+    if (!anyOther)
+        return;
+    QMenu* other = m_pMenu->addMenu(tr("Other Leagues"));
+    other->setObjectName(QStringLiteral("complexMenu"));
+    for (int i = 0; i < g_Leagues.size(); ++i)
+    {
+        const CLeague* league = g_Leagues.at(i);
+        if (league && league->IsActive() && league->m_bOtherLeague)
+            LeagueAction(other, i, *league);
+    }
+}
+
+void LeagueMenuDialog::updateDialog()
+{
+    const CLeague* league = MenuPanel::SelectedLeague();
+    const CPersonnel* manager = LeagueMenuManager();
+    const bool commissioner = LeagueMenuCommissioner();
+    const bool hasClub = manager && manager->GetTeamId() >= 0;
+    for (QPushButton* entry : {m_pDraft, m_pProtection, m_pRelease})
+        entry->hide();
+    m_pEventsHeader->hide();
+    for (int i = 0; i < 3; ++i)
+    {
+        m_aiLogDraft[i] = -1;
+        m_apLog[i]->hide();
+    }
+    m_pEditLeague->hide();
+    m_pTradingBlock->setEnabled(false);
+    if (!league)
+        return;
+    const int owner = league->GetId();
+
+    m_pEditLeague->setVisible(commissioner && league->GetSeasonPhase() == kLeagueOffseason);
+
+    // The logs of the league's drafts: first, second and expansion draft.
+    const CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());
+    const CDraft* second = DATABASE::GetDraft(league->GetDraftTwoId());
+    const CDraft* expansion = league->GetExpansionDraft();
+    QList<const CDraft*> logs;
+    if (!first && second)
+        logs = {second};
+    else
+        for (const CDraft* draft : {first, second, expansion})
+            if (draft)
+                logs.append(draft);
+    for (int i = 0; i < logs.size(); ++i)
+    {
+        m_aiLogDraft[i] = logs.at(i)->GetId();
+        m_apLog[i]->setText(tr("%1 Log").arg(MenuPanel::MenuText(logs.at(i)->GetName())));
+        m_apLog[i]->show();
+    }
+
+    const auto showDraft = [this](const CDraft* draft)
+    {
+        m_pEventsHeader->show();
+        m_pDraft->setText(draft ? MenuPanel::MenuText(draft->GetName()) : QString());
+        m_pDraft->show();
+    };
+    if ((hasClub || (LeagueMenuSeveralManagers() && commissioner)) &&
+        LeagueEventToday(CLeagueEvent::TypeDraft, owner) && first)
+    {
+        g_iSelectedDraftId = first->GetId();
+        showDraft(first);
+    }
+    else if (LeagueHasEventToday(CLeagueEvent::TypeProtectionLists, owner))
+    {
+        if (const CDraft* draft = ExpansionDraftOf(owner))
+            g_iSelectedDraftId = draft->GetId();
+        const CLeagueEvent* event = LeagueEventToday(CLeagueEvent::TypeProtectionLists, owner);
+        m_pEventsHeader->show();
+        m_pProtection->setText(event ? MenuPanel::MenuText(event->m_sText) : QString());
+        m_pProtection->show();
+    }
+    else if (LeagueHasEventToday(CLeagueEvent::TypeExpansionDraft, owner))
+        showDraft(ExpansionDraftOf(owner, SeasonYear()));
+
+    if (LeagueHasEventToday(kLeagueReleaseDay, owner))
+    {
+        const CLeagueEvent* event = LeagueEventToday(kLeagueReleaseDay, owner);
+        m_pEventsHeader->show();
+        m_pRelease->setText(event ? MenuPanel::MenuText(event->m_sText) : QString());
+        m_pRelease->show();
+    }
+    if (hasClub && second && LeagueHasEventToday(kSecondDraft, owner))
+    {
+        g_iSelectedDraftId = second->GetId();
+        showDraft(second);
+    }
+    const CDraft* initial = InitialDraftOf(*league);
+    if (hasClub && initial && LeagueHasEventToday(CLeagueEvent::TypeInitialDraft, owner))
+    {
+        g_iSelectedDraftId = initial->GetId();
+        showDraft(initial);
+    }
+
+    m_pTradingBlock->setEnabled(MenuPanel::TradingOpen(DATABASE::GetLeagueRules(league)));
+}
+
+void LeagueMenuDialog::SelectLeague(QAction* action)
+{
+    const CLeague* league = action ? DATABASE::GetLeague(action->data().toInt()) : nullptr;
+    if (!league)
+        return;
+    g_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+    m_pChooser->setText(MenuPanel::MenuText(league->GetName()));
+    if (g_sUpperAreaInfoMode == 1)
+        emit updateUpperArea(-1, league->GetId(), -1, -1, -1);
+    else
+        emit updateUpperAreaButtons();
+    emit updateMainScreen();
+    updateDialog();
+}
+
+void LeagueMenuDialog::Leave()
+{
+    emit closeComplexMenu();
+}
+
+void LeagueMenuDialog::openInfoSlot()
+{
+    Leave();
+    emit openLeagueInfoScreen(false);
+}
+
+void LeagueMenuDialog::openSettingsSlot()
+{
+    Leave();
+    emit openLeagueSettingsScreen(false);
+}
+
+void LeagueMenuDialog::openHomeSlot()
+{
+    Leave();
+    emit openLeagueHomeScreen(false);
+}
+
+void LeagueMenuDialog::openStandingsSlot()
+{
+    Leave();
+    emit openStandingsScreen(false);
+}
+
+void LeagueMenuDialog::openScheduleSlot()
+{
+    Leave();
+    emit openScheduleScreen(false);
+}
+
+void LeagueMenuDialog::openDraftProtectionSlot()
+{
+    if (const CLeague* league = MenuPanel::SelectedLeague())
+        if (const CDraft* draft = ExpansionDraftOf(league->GetId(), -1, LeagueMenuToday()))
+            g_iSelectedDraftId = draft->GetId();
+    Leave();
+    emit openProtectPlayersScreen(false);
+}
+
+void LeagueMenuDialog::openEditReleasePlayersSlot()
+{
+    Leave();
+    emit openRemovePlayersScreen(false);
+}
+
+void LeagueMenuDialog::openLeagueNewsSlot()
+{
+    Leave();
+    emit openLeagueNewsScreen(false);
+}
+
+void LeagueMenuDialog::openLeagueEventsSlot()
+{
+    Leave();
+    emit openLeagueEventsScreen(false);
+}
+
+void LeagueMenuDialog::openLeagueStatsSlot()
+{
+    Leave();
+    emit openLeagueStatsScreen(false);
+}
+
+void LeagueMenuDialog::openFreeAgentsSlot()
+{
+    Leave();
+    emit openLeagueRosterScreen(false, -5);
+}
+
+void LeagueMenuDialog::openWaiverSlot()
+{
+    Leave();
+    emit openLeagueRosterScreen(false, -4);
+}
+
+void LeagueMenuDialog::openOfferSheetsSlot()
+{
+    Leave();
+    emit openLeagueRosterScreen(false, -12);
+}
+
+void LeagueMenuDialog::openTradeListSlot()
+{
+    Leave();
+    emit openLeagueRosterScreen(false, -8);
+}
+
+void LeagueMenuDialog::OpenLog(int entry)
+{
+    // Each log entry opens the log of the draft it names.
+    if (DATABASE::GetDraft(m_aiLogDraft[entry]))
+        g_iSelectedDraftId = m_aiLogDraft[entry];
+    Leave();
+    emit openDraftLogScreen(false);
+}
+
+void LeagueMenuDialog::openDraftLogSlot()
+{
+    OpenLog(0);
+}
+
+void LeagueMenuDialog::openDraftLogTwoSlot()
+{
+    OpenLog(1);
+}
+
+void LeagueMenuDialog::openDraftLogThreeSlot()
+{
+    OpenLog(2);
+}
+
+void LeagueMenuDialog::openDraftScreen()
+{
+    if (const CLeague* league = MenuPanel::SelectedLeague())
+    {
+        const int owner = league->GetId();
+        const CDraft* draft = nullptr;
+        if (LeagueHasEventToday(CLeagueEvent::TypeInitialDraft, owner))
+            draft = InitialDraftOf(*league);
+        else if (LeagueHasEventToday(CLeagueEvent::TypeExpansionDraft, owner))
+            draft = ExpansionDraftOf(owner, SeasonYear());
+        else if (LeagueHasEventToday(kSecondDraft, owner))
+            draft = DATABASE::GetDraft(league->GetDraftTwoId());
+        else
+            draft = DATABASE::GetDraft(league->GetDraftOneId());
+        if (draft)
+            g_iSelectedDraftId = draft->GetId();
+    }
+    Leave();
+    emit openDraftScreen(false);
+}
+
+void LeagueMenuDialog::openLeagueEditSlot()
+{
+    Leave();
+    emit openLeagueEditScreen(false);
+}
+
+void LeagueMenuDialog::openHistoryLeagueSlot()
+{
+    Leave();
+    emit openHistoryLeagueScreen(false);
+}
+
+void LeagueMenuDialog::openMilestoneWatchSlot()
+{
+    Leave();
+    emit openMilestoneWatchScreen(false);
+}
