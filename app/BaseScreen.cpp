@@ -36,6 +36,7 @@
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/newgame/StartHistoricalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -1730,7 +1731,19 @@ void BaseScreen::openSelectLeaguesDialog()
 
 void BaseScreen::openStartHistoricalDialog()
 {
-    NoDialog("openStartHistoricalDialog");
+    auto* dialog = new StartHistoricalDialog(this, 700, 480, tr("Start a Historical Game"), QString(),
+                                             QStringLiteral("OK"), QString(), QString());
+    connect(dialog, &StartHistoricalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+    connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    // The set is read at once, before the player answers anything.
+    connect(this, &BaseScreen::skipSelectDb, dialog, &StartHistoricalDialog::okReactionSlot,
+            Qt::SingleShotConnection);
+    ShowDialog(dialog);
+    emit skipSelectDb();
 }
 
 void BaseScreen::openStartFictionalDialog()

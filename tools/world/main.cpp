@@ -1,10 +1,12 @@
-// Writes the shipped quick-start sets "OpeningDay.quick" and "Majors.quick"
+// Writes the shipped quick-start sets "OpeningDay.quick", "Majors.quick" and
+// the historical start set "Historical.quick"
 // through the game's own record writers, from a fixed seed: the same seed
 // gives the same files. Run by the build; prints each set's checksum.
 //
 //   make_world [--seed N] [--out FOLDER] [--names FOLDER]
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
+#include "tools/world/HistoricalWorld.h"
 #include "tools/world/ShippedWorld.h"
 
 #include <QCommandLineParser>
@@ -66,6 +68,18 @@ int main(int argc, char** argv)
             return status;
         PlayShippedWorldUntil(QDate(options.startYear + 1, 3, 5));
         write("Majors.quick");
+
+        HistoricalWorldOptions historical;
+        historical.nameFolder = options.nameFolder;
+        const QMap<QString, QByteArray> files =
+            BuildHistoricalWorld(historical) ? HistoricalSetFiles() : QMap<QString, QByteArray>();
+        if (files.isEmpty() || !WriteShippedSet(out + QStringLiteral("/Historical.quick"), files, pictures))
+        {
+            std::fprintf(stderr, "Could not write Historical.quick\n");
+            status = 1;
+        }
+        else
+            std::printf("Historical.quick checksum=%s\n", qPrintable(ShippedSetChecksum(files)));
     }
     store.CloseGame();
     g_pDatabase = nullptr;
