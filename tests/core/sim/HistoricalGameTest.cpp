@@ -262,6 +262,39 @@ TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
     EXPECT_GT(rules->GetRegularSeasonGames(), 0);
 }
 
+TEST_F(HistoricalGame, ThePlayersAreThoseWhoseCareersSpanTheSeason)
+{
+    int kept[2] = {0, 0};
+    for (const bool rookiesAt17 : {false, true})
+    {
+        SCOPED_TRACE(rookiesAt17);
+        ImportSet();
+        HistoricalGameOptions options;
+        options.season = 1975;
+        options.rookiesAt17 = rookiesAt17;
+        options.name = QStringLiteral("Rookies %1").arg(rookiesAt17);
+        ASSERT_EQ(CreateHistoricalGame(options, m_Set), HistoricalGameResult::Created);
+        kept[rookiesAt17] = g_Players.size();
+        for (const CPlayer* p : g_Players)
+        {
+            EXPECT_GE(p->m_aCareerYears[4], 1975);
+            if (rookiesAt17)
+                EXPECT_LE(p->m_aCareerYears[0], 1975);
+            // Every club a player names is a club of the world, or none.
+            for (const int club : {p->GetTeamId(), p->GetFranchiseTeamId(), p->GetFavouriteTeamId()})
+                EXPECT_TRUE(club == -1 || DATABASE::GetTeam(club)) << club;
+            for (const CSkaterSeasonLine& line : p->m_lSkaterSeasonLines)
+                EXPECT_TRUE(line.m_iTeamId == 0xFFFF || DATABASE::GetTeam(line.m_iTeamId)) << line.m_iTeamId;
+        }
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        TestWorld::Clear();
+    }
+    // Youngsters who have not yet played a season in the leagues come along
+    // only with the rookies at 17.
+    EXPECT_GT(kept[1], kept[0]);
+}
+
 TEST_F(HistoricalGame, ASmallLeaguePlaysShorterPlayoffs)
 {
     // The rival league is down to six clubs in 1977; its playoffs want eight.
