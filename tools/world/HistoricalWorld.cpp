@@ -526,7 +526,10 @@ bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
                     for (; have < kPositionsNeeded[pos] * options.rosterSize / 20; ++have)
                     {
                         int chosen = -1;
-                        for (int f = 0; f < freeAgents.size(); ++f)
+                        // Some players let go stay out of the leagues for a season or
+                        // for good: a started world has free agents to sign.
+                        const bool fromPool = g_Random.NextReal() < 0.6;
+                        for (int f = 0; fromPool && f < freeAgents.size(); ++f)
                         {
                             const int id = freeAgents.at(f);
                             if (careers.at(id).lastSeason >= season && g_Players.at(id)->m_iPosition == pos)
