@@ -1736,6 +1736,17 @@ void BaseScreen::openStartHistoricalDialog()
     connect(dialog, &StartHistoricalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    // The creation makes the new game's object: it reports to the screens as a loaded one does.
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this,
+            [this]
+            {
+                if (!g_pDatabase)
+                    return;
+                connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
+                connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
+                connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog);
+                connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog);
+            });
     connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
