@@ -50,6 +50,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
+#include "ui/newgame/StartHistoricalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
@@ -1838,7 +1839,30 @@ void BaseScreen::openSelectLeaguesDialog()
 
 void BaseScreen::openStartHistoricalDialog()
 {
-    NoDialog("openStartHistoricalDialog");
+    auto* dialog = new StartHistoricalDialog(this, 700, 480, tr("Start a Historical Game"), QString(),
+                                             QStringLiteral("OK"), QString(), QString());
+    connect(dialog, &StartHistoricalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    // The creation makes the new game's object: it reports to the screens as a loaded one does.
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this,
+            [this]
+            {
+                if (!g_pDatabase)
+                    return;
+                connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
+                connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
+                connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog);
+                connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog);
+            });
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+    connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    // The set is read at once, before the player answers anything.
+    connect(this, &BaseScreen::skipSelectDb, dialog, &StartHistoricalDialog::okReactionSlot,
+            Qt::SingleShotConnection);
+    ShowDialog(dialog);
+    emit skipSelectDb();
 }
 
 void BaseScreen::openStartFictionalDialog()

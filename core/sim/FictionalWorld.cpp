@@ -100,6 +100,16 @@ void AppendSetAsideCompetitions(const QList<CTournament*>& competitions)
 }
 } // namespace FictionalWorldLocal
 
+int ClubHomeNation(const CTeam& team)
+{
+    return FictionalWorldLocal::HomeNation(team);
+}
+
+CPersonnel* AppendNewStaff(int role, int team)
+{
+    return FictionalWorldLocal::NewStaff(role, team);
+}
+
 const QList<StandardTrainingSchedule>& StandardTrainingSchedules()
 {
     static const QList<StandardTrainingSchedule> schedules = {

@@ -38,6 +38,15 @@ struct FictionalWorldSettings
 // one they are left out. Returns the initial draft's index (-1 none).
 int CreateFictionalWorld(const FictionalWorldSettings& settings);
 
+class CPersonnel;
+class CTeam;
+// The nation of the club's home town (through its state); CPerson::kNoNation
+// without one.
+int ClubHomeNation(const CTeam& team);
+// A new staff member of the role, generated for the club (-1 none) and
+// appended to the world's staff list with his index as id.
+CPersonnel* AppendNewStaff(int role, int team);
+
 // The fourteen training schedules every head coach starts with, in their
 // order: (name, six focus weights).
 struct StandardTrainingSchedule

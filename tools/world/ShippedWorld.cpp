@@ -473,6 +473,16 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     return true;
 }
 
+void BuildShippedGeography()
+{
+    ShippedWorldLocal::BuildGeography();
+}
+
+void SetShippedLeagueLevels(CLeague& league, int quality)
+{
+    ShippedWorldLocal::SetLevels(league, quality);
+}
+
 bool PlayShippedWorldUntil(const QDate& until)
 {
     while (CPerson::Today() < until)

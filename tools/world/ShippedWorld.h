@@ -22,6 +22,14 @@ struct ShippedWorldOptions
 // before the major league's first game, schedules made, lines set.
 bool BuildShippedWorld(const ShippedWorldOptions& options);
 
+// The continents, nations, states, towns and regions every shipped set shares,
+// appended to the empty lists.
+void BuildShippedGeography();
+
+// A league's ability, gap and value levels from its quality (1..10).
+class CLeague;
+void SetShippedLeagueLevels(CLeague& league, int quality);
+
 // Plays the built world's days (today's games, then the day's work) until
 // `until`; false when a day could not be played.
 bool PlayShippedWorldUntil(const QDate& until);

@@ -1,4 +1,5 @@
-// Writes the shipped quick-start sets "OpeningDay.quick" and "Majors.quick"
+// Writes the shipped quick-start sets "OpeningDay.quick", "Majors.quick" and
+// the historical start set "Historical.quick"
 // through the game's own record writers, from a fixed seed: the same seed
 // gives the same files. Run by the build; prints each set's checksum.
 //
@@ -6,6 +7,7 @@
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
 #include "core/sim/QuickstartGame.h"
+#include "tools/world/HistoricalWorld.h"
 #include "tools/world/ShippedWorld.h"
 
 #include <QCommandLineParser>
@@ -79,6 +81,18 @@ int main(int argc, char** argv)
                              "trading deadline near, the playoff race on.")
                   .arg(options.startYear)
                   .arg(options.startYear + 1));
+
+        HistoricalWorldOptions historical;
+        historical.nameFolder = options.nameFolder;
+        const QMap<QString, QByteArray> files =
+            BuildHistoricalWorld(historical) ? HistoricalSetFiles() : QMap<QString, QByteArray>();
+        if (files.isEmpty() || !WriteShippedSet(out + QStringLiteral("/Historical.quick"), files, pictures))
+        {
+            std::fprintf(stderr, "Could not write Historical.quick\n");
+            status = 1;
+        }
+        else
+            std::printf("Historical.quick checksum=%s\n", qPrintable(ShippedSetChecksum(files)));
     }
     store.CloseGame();
     g_pDatabase = nullptr;

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/database/RecordList.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class CArena;
+class CLeague;
+class CPersonnel;
+class CPlayer;
+class CTeam;
+
+// The historical start set, read into memory: the world records that every
+// season shares sit in the world's lists, while the leagues, clubs, arenas,
+// players and staff of all seasons wait here until a season is chosen.
+struct HistoricalSet
+{
+    // Which season and league a rules record or a draft of the set belongs to;
+    // the set keeps them in "season_records.dat" beside its record files.
+    struct SeasonRecord
+    {
+        int index = -1; // in the world's rules or draft list
+        int season = 0;
+        int league = -1;
+        int secondLeague = -1;
+        bool expansion = false; // drafts only
+    };
+
+    QString setFolder; // where the set was read from: its logos are copied from there
+    RecordList<CLeague> leagues;
+    RecordList<CTeam> clubs;
+    RecordList<CArena> arenas;
+    RecordList<CPlayer> players;
+    RecordList<CPersonnel> staff;
+    QVector<SeasonRecord> rules;
+    QVector<SeasonRecord> drafts;
+
+    HistoricalSet();
+    ~HistoricalSet();
+    HistoricalSet(const HistoricalSet&) = delete;
+    HistoricalSet& operator=(const HistoricalSet&) = delete;
+    void Clear();
+};
+
+// Progress of a long historical step: the interface shows a bar; each update is
+// followed by the core's progress hook. Empty members are passed over.
+struct HistoricalProgress
+{
+    std::function<void(int max)> open;
+    std::function<void(int step, const QString& text)> update;
+    std::function<void()> close;
+};
+
+enum class HistoricalImportResult
+{
+    Loaded,
+    WrongVersion, // another database version, or no readable set
+    OldVersion,   // a set of an old format
+    Damaged,      // a record file is missing or damaged
+};
+
+// The folder of the set "Historical.quick" in the user's quick-start sets.
+QString HistoricalSetFolder();
+// Whether a readable historical set is installed: the start screen offers the
+// historical start only then.
+bool HistoricalSetAvailable();
+
+// Reads the set folder's record files into the world's lists and `set`. The
+// world's season year stays as it is; today's date becomes the set's date. On
+// any refusal nothing of the set is kept and the world's lists are as before.
+HistoricalImportResult ImportHistoricalSet(const QString& folder, HistoricalSet& set,
+                                           const HistoricalProgress& progress = {});
+
+// The seasons a historical game may start in: every season of the set's first
+// league's structure history from 1947 up to the season before `worldSeason`,
+// in the history's order.
+QList<int> HistoricalSeasons(const HistoricalSet& set, int worldSeason);
+
+// A player without a nation takes his league's, or one drawn among the great
+// hockey nations (one real: below 0.4 Canada, then The United States, Russia,
+// Sweden, Finland, from 0.9 Germany), and a birth town there.
+void CompleteHistoricalOrigin(CPlayer& player);
+
+// What the historical start dialog asks before the world is made.
+struct HistoricalGameOptions
+{
+    int season = 0;
+    bool retireInActualYear = true;
+    bool expandAutomatically = false;
+    bool holdExpansionDraft = false;
+    bool draftRookies = false;
+    bool rookiesAt17 = false;
+    int developmentMode = 0; // 0 recalculate ratings each season, 1 the development engine
+    QString name;            // as entered
+};
+
+enum class HistoricalGameResult
+{
+    Created,
+    InvalidName,
+    NameExists,
+    GameFolderFailed,
+    GraphicsFolderFailed,
+    TeamLogoFolderFailed,
+    LeagueLogoFolderFailed,
+};
+
+// Makes the world of the chosen season from the set and opens it as a new,
+// not yet saved game (the managers are added next). A refusal (name or folder)
+// comes before any record moves: the set stays as it was, the world options are
+// written, and a folder made by this attempt is removed again. After a
+// creation the set is empty.
+HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, HistoricalSet& set,
+                                          const HistoricalProgress& progress = {});
