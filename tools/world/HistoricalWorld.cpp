@@ -378,22 +378,8 @@ QByteArray g_SeasonRecords;
 bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
 {
     using namespace HistoricalWorldLocal;
-    {
-        DATABASE closing(QStringLiteral("closing"));
-        closing.CloseGame();
-    }
-    g_Random.InitGenrand(options.seed);
-    if (!DATABASE::LoadNameFiles(options.nameFolder))
+    if (!BeginShippedWorld(options.seed, options.nameFolder))
         return false;
-    CInjuryType::LoadInjuryTypes(options.nameFolder);
-    for (auto& t : MakeShippedPlayerTemplates())
-    {
-        CPlayerTemplate* raw = t.release();
-        raw->m_iId = g_PlayerTemplates.append(raw);
-    }
-    for (auto& t : MakeShippedTacticTemplates())
-        g_TacticTemplates.append(t.release());
-    BuildShippedGeography();
 
     CWorld& world = g_pSim->World();
     CLeague* major = MakeLeague("Dominion Hockey League", "DHL", 8, options.nameFolder);

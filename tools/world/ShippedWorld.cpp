@@ -289,28 +289,8 @@ void FillRoster(CTeam& team, int extra)
 bool BuildShippedWorld(const ShippedWorldOptions& options)
 {
     using namespace ShippedWorldLocal;
-    {
-        DATABASE closing(QStringLiteral("closing"));
-        closing.CloseGame();
-    }
-    g_Random.InitGenrand(options.seed);
-    if (!DATABASE::LoadNameFiles(options.nameFolder))
+    if (!BeginShippedWorld(options.seed, options.nameFolder))
         return false;
-    // The injuries a started game reads from the same folder; the season played
-    // into the Majors set hands them out.
-    CInjuryType::LoadInjuryTypes(options.nameFolder);
-
-    for (auto& t : MakeShippedPlayerTemplates())
-    {
-        CPlayerTemplate* raw = t.release();
-        raw->m_iId = g_PlayerTemplates.append(raw);
-    }
-    for (auto& t : MakeShippedTacticTemplates())
-    {
-        CTacticTemplate* raw = t.release();
-        g_TacticTemplates.append(raw);
-    }
-    BuildGeography();
 
     CWorld& world = g_pSim->World();
     world.m_iSeasonYear = options.startYear;
@@ -476,6 +456,29 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
 void BuildShippedGeography()
 {
     ShippedWorldLocal::BuildGeography();
+}
+
+bool BeginShippedWorld(uint32_t seed, const QString& nameFolder)
+{
+    {
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+    }
+    g_Random.InitGenrand(seed);
+    if (!DATABASE::LoadNameFiles(nameFolder))
+        return false;
+    // The injuries a started game reads from the same folder; the seasons
+    // played into a set hand them out.
+    CInjuryType::LoadInjuryTypes(nameFolder);
+    for (auto& t : MakeShippedPlayerTemplates())
+    {
+        CPlayerTemplate* raw = t.release();
+        raw->m_iId = g_PlayerTemplates.append(raw);
+    }
+    for (auto& t : MakeShippedTacticTemplates())
+        g_TacticTemplates.append(t.release());
+    BuildShippedGeography();
+    return true;
 }
 
 void SetShippedLeagueLevels(CLeague& league, int quality)

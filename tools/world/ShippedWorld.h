@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <cstdint>
 
 // The world the game ships: a fictional North American major league of 30
 // clubs with its 30 farm clubs, four European background leagues, their
@@ -25,6 +26,11 @@ bool BuildShippedWorld(const ShippedWorldOptions& options);
 // The continents, nations, states, towns and regions every shipped set shares,
 // appended to the empty lists.
 void BuildShippedGeography();
+
+// Closes whatever world is open and starts a new one from the seed: the name
+// pool and injury types from the name folder, the shipped rating and tactic
+// templates and the shared geography. False when the name files are missing.
+bool BeginShippedWorld(uint32_t seed, const QString& nameFolder);
 
 // A league's ability, gap and value levels from its quality (1..10).
 class CLeague;
