@@ -577,8 +577,9 @@ public:
     // Player makers. Every step that fills a value treats 0 as unset, so a
     // prospect or a tryout player wants an empty record (new or Reset).
     // A new prospect of the club, born age years before this year, with a junior
-    // contract; the caller puts him on a roster.
-    void GenerateProspect(int team, uint16_t age);
+    // contract; the caller puts him on a roster. A natural position of 0..5
+    // makes him a player of that position, -1 draws one.
+    void GenerateProspect(int team, uint16_t age, int position = -1);
     // A player of the given natural position (0..5) for the club, rated for its
     // league; nearProspectsAge makes him one year younger than the league's
     // prospects age. The caller signs him.
@@ -607,7 +608,7 @@ public:
     void ScaleMentalByPotential();
 
     // Drawing steps on the player's own fields.
-    void PickNaturalPosition();
+    void PickNaturalPosition(int position = -1);
     void SetSecondaryPositionRatings();
     void PickHandedness();
     void PickOriginFromTeam();

@@ -369,14 +369,16 @@ void CPlayer::ScaleMentalByPotential()
 
 // --- Drawing steps ---
 
-void CPlayer::PickNaturalPosition()
+void CPlayer::PickNaturalPosition(int position)
 {
     for (int p = 0; p < kPositions; ++p)
         SetPositionValue(p, 0, 0);
     static constexpr std::pair<double, int> rows[] = {{0.22, PosCentre},       {0.42, PosLeftWing},
                                                       {0.62, PosRightWing},    {0.75, PosLeftDefence},
                                                       {0.85, PosRightDefence}, {2.0, PosGoalie}};
-    SetPositionValue(PickRow(rows, GenDraw()), 0, 20);
+    if (position < PosGoalie || position > PosRightWing)
+        position = PickRow(rows, GenDraw());
+    SetPositionValue(position, 0, 20);
     m_iPosition = GetBestPosition();
 }
 
@@ -606,7 +608,7 @@ void CPlayer::CalcNewPlayerValues()
 
 // --- Player makers ---
 
-void CPlayer::GenerateProspect(int team, uint16_t age)
+void CPlayer::GenerateProspect(int team, uint16_t age, int position)
 {
     m_bInactive = false;
     m_bRetired = false;
@@ -614,7 +616,7 @@ void CPlayer::GenerateProspect(int team, uint16_t age)
     SetFranchiseTeamId(team);
     SetRandomBirthDate(age);
 
-    PickNaturalPosition();
+    PickNaturalPosition(position);
     SetSecondaryPositionRatings();
     PickHandedness();
     PickOriginFromTeam();

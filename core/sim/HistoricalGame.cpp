@@ -14,6 +14,7 @@
 #include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/HistoricalStartSet.h"
 #include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
@@ -24,6 +25,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalWorld.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/sortkeys/PersonSortKeys.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
@@ -258,47 +260,25 @@ void AddEvent(const QDate& date, int type, int owner, const QString& text)
         g_pDatabase->AddEvent(date, type, owner, text);
 }
 
-// Step A of a new game's folder: the name, then the folder and its logo
+// Step A of a new game's folder: the name, then the folder and its picture
 // folders. A folder this attempt made is removed again when a later folder
 // cannot be made, so the same name can be tried again.
-HistoricalGameResult MakeGameFolders(const QString& name, QString& folderName, QString& path)
+HistoricalGameResult MakeGameFolders(const QString& name, NewGameFolder& folder)
 {
-    const QString simplified = name.simplified();
-    if (simplified.isEmpty())
+    if (NewGameFolder::FolderName(name).isEmpty())
         return HistoricalGameResult::InvalidName;
-    folderName = SanitizeFileName(simplified + QStringLiteral(".lg"));
-    const QString saves = g_FolderList.value(DMPT_SAVES);
-    QDir savesDir(saves);
-    path = savesDir.filePath(folderName);
-    if (QFileInfo::exists(path))
+    if (!folder.Check(name))
         return HistoricalGameResult::NameExists;
-    if (saves.isEmpty() || !savesDir.mkpath(folderName))
+    if (!folder.Create(name))
         return HistoricalGameResult::GameFolderFailed;
-    QDir game(path);
-    const auto fail = [&game](HistoricalGameResult result)
+    if (!folder.MakePictureFolders())
     {
-        game.removeRecursively();
-        return result;
-    };
-    if (!game.mkdir(QStringLiteral("graphics")))
-        return fail(HistoricalGameResult::GraphicsFolderFailed);
-    if (!game.mkdir(QStringLiteral("graphics/logo_teams")))
-        return fail(HistoricalGameResult::TeamLogoFolderFailed);
-    if (!game.mkdir(QStringLiteral("graphics/logo_leagues")))
-        return fail(HistoricalGameResult::LeagueLogoFolderFailed);
+        folder.Discard();
+        return HistoricalGameResult::GraphicsFolderFailed;
+    }
     return HistoricalGameResult::Created;
 }
 
-void CopyLogos(const QString& setFolder, const QString& gamePath)
-{
-    for (const char* sub : {"graphics/logo_teams", "graphics/logo_leagues"})
-    {
-        const QDir from(QDir(setFolder).filePath(QLatin1String(sub)));
-        const QDir to(QDir(gamePath).filePath(QLatin1String(sub)));
-        for (const QString& file : from.entryList(QDir::Files, QDir::Name))
-            QFile::copy(from.filePath(file), to.filePath(file));
-    }
-}
 } // namespace HistoricalGameLocal
 
 using namespace HistoricalGameLocal;
@@ -317,6 +297,40 @@ void HistoricalSet::Clear()
     drafts.clear();
 }
 
+void FitHistoricalPlayoffs(CLeague& league)
+{
+    CTournament* playoffs = league.IsActive() ? league.GetPlayoffs(false) : nullptr;
+    if (!playoffs)
+        return;
+    if (league.GetConferenceCount() == 0)
+    {
+        playoffs->m_iFixturesConferenceSeeding = 0;
+        playoffs->m_iParticipantsConferenceSeeding = 0;
+    }
+    if (league.GetDivisionCount() == 0)
+    {
+        playoffs->m_iFixturesDivisionSeeding = 0;
+        playoffs->m_iParticipantsDivisionSeeding = 0;
+    }
+    const int n = league.CountTeams(-1, -1);
+    uint16_t& p = playoffs->m_iFirstRoundTeams;
+    if (n < 4 && p > 3)
+    {
+        p = 2;
+        playoffs->SetRounds(CTournament::RoundFinal);
+    }
+    else if (n < 8 && p > 7)
+    {
+        p = 4;
+        playoffs->SetRounds(CTournament::RoundSemifinals);
+    }
+    else if (n < 16 && p > 15)
+    {
+        p = 8;
+        playoffs->SetRounds(CTournament::RoundQuarterfinals);
+    }
+}
+
 void CompleteHistoricalOrigin(CPlayer& player)
 {
     CompleteOrigin(player);
@@ -324,10 +338,8 @@ void CompleteHistoricalOrigin(CPlayer& player)
 
 QString HistoricalSetFolder()
 {
-    const QString user = g_FolderList.value(DMPT_USER);
-    if (user.isEmpty())
-        return QString();
-    return QDir(user).filePath(QStringLiteral("quickstart_games/Historical.quick"));
+    const QString file = HistoricalStartSetFile(QString());
+    return file.isEmpty() ? QString() : QDir::cleanPath(file);
 }
 
 bool HistoricalSetAvailable()
@@ -466,12 +478,12 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     }
 
     // 2. The game's folder.
-    QString folderName;
-    QString gamePath;
-    const HistoricalGameResult folders = MakeGameFolders(options.name, folderName, gamePath);
+    NewGameFolder folder;
+    const HistoricalGameResult folders = MakeGameFolders(options.name, folder);
     if (folders != HistoricalGameResult::Created)
         return folders;
-    CopyLogos(set.setFolder, gamePath);
+    const QString folderName = folder.Name();
+    folder.CopySetPictures(set.setFolder, {});
 
     // 3. Arenas.
     QHash<int, int> arenaMap;
@@ -937,38 +949,8 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     // 11. Small leagues play shorter playoffs.
     report.Close();
     for (CLeague* league : g_Leagues)
-    {
-        CTournament* playoffs = league->IsActive() ? league->GetPlayoffs(false) : nullptr;
-        if (!playoffs)
-            continue;
-        if (league->GetConferenceCount() == 0)
-        {
-            playoffs->m_iFixturesConferenceSeeding = 0;
-            playoffs->m_iParticipantsConferenceSeeding = 0;
-        }
-        if (league->GetDivisionCount() == 0)
-        {
-            playoffs->m_iFixturesDivisionSeeding = 0;
-            playoffs->m_iParticipantsDivisionSeeding = 0;
-        }
-        const int n = league->CountTeams(-1, -1);
-        uint16_t& p = playoffs->m_iFirstRoundTeams;
-        if (n < 4 && p > 3)
-        {
-            p = 2;
-            playoffs->SetRounds(CTournament::RoundFinal);
-        }
-        else if (n < 8 && p > 7)
-        {
-            p = 4;
-            playoffs->SetRounds(CTournament::RoundSemifinals);
-        }
-        else if (n < 16 && p > 15)
-        {
-            p = 8;
-            playoffs->SetRounds(CTournament::RoundQuarterfinals);
-        }
-    }
+        if (league)
+            FitHistoricalPlayoffs(*league);
 
     // 12. A club's history ends with the season before.
     report.Open(g_Teams.size());

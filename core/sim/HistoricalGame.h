@@ -84,6 +84,12 @@ QList<int> HistoricalSeasons(const HistoricalSet& set, int worldSeason);
 // Sweden, Finland, from 0.9 Germany), and a birth town there.
 void CompleteHistoricalOrigin(CPlayer& player);
 
+// Playoffs that want more clubs than an active league has shrink to the next
+// smaller bracket: under 4 clubs a final of 2, under 8 semifinals of 4, under
+// 16 quarterfinals of 8. A league without conferences or divisions seeds
+// nobody by them.
+void FitHistoricalPlayoffs(CLeague& league);
+
 // What the historical start dialog asks before the world is made.
 struct HistoricalGameOptions
 {
@@ -103,9 +109,7 @@ enum class HistoricalGameResult
     InvalidName,
     NameExists,
     GameFolderFailed,
-    GraphicsFolderFailed,
-    TeamLogoFolderFailed,
-    LeagueLogoFolderFailed,
+    GraphicsFolderFailed, // the game's picture folders
 };
 
 // Makes the world of the chosen season from the set and opens it as a new,

@@ -530,9 +530,7 @@ bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
                             auto* p = new CPlayer();
                             p->m_iId = g_Players.append(p);
                             const uint16_t age = static_cast<uint16_t>(19 + g_Random.NextInt32() % 4);
-                            p->GenerateProspect(clubId, age);
-                            p->m_iPosition = pos;
-                            p->SetPositionValue(pos, 0, 20);
+                            p->GenerateProspect(clubId, age, pos);
                             Career career;
                             career.talent = g_Random.NextReal();
                             const int length =

@@ -232,12 +232,6 @@ void StartHistoricalDialog::okReactionSlot()
     case HistoricalGameResult::GraphicsFolderFailed:
         ShowError(tr("Error!"), tr("Could not create graphics folder!"));
         break;
-    case HistoricalGameResult::TeamLogoFolderFailed:
-        ShowError(tr("Error!"), tr("Could not create logo_teams folder!"));
-        break;
-    case HistoricalGameResult::LeagueLogoFolderFailed:
-        ShowError(tr("Error!"), tr("Could not create logo_leagues folder!"));
-        break;
     }
     OkButton()->setEnabled(true);
 }

@@ -2,12 +2,11 @@
 
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
-#include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoricalStartSet.h"
 #include "core/database/Log.h"
 #include "core/database/ShellServices.h"
 #include "core/database/SystemBrowser.h"
+#include "core/sim/HistoricalGame.h"
 #include "core/sim/QuickstartGame.h"
 #include "ui/widgets/StartScreenSmallButton.h"
 
@@ -123,21 +122,6 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent)
     LogLine(QStringLiteral("Startup - Start process successfull!"));
 }
 
-bool StartScreen::HistoricalSetInstalled()
-{
-    const QString path = HistoricalStartSetFile(QStringLiteral("continents.dat"));
-    if (path.isEmpty())
-        return false;
-    QString version;
-    const bool read = ReadGameFile(path,
-                                   [&](QDataStream& in)
-                                   {
-                                       in >> version;
-                                       return StreamOk(in);
-                                   });
-    return read && !version.isEmpty();
-}
-
 QPushButton* StartScreen::MainButton(const char* name, int y)
 {
     // No text: the skin draws each main button by its name.
@@ -169,7 +153,7 @@ void StartScreen::BuildBox(int height, bool rebuilt)
     // A rebuilt box closes an open game before these starts too: their
     // dialogs fill the world's lists from nothing.
     auto* historical = MainButton(kHistorical, 350);
-    historical->setVisible(HistoricalSetInstalled());
+    historical->setVisible(HistoricalSetAvailable());
     connect(historical, &QPushButton::clicked, this, &StartScreen::StartHistGame);
     connect(MainButton(kCustom, 400), &QPushButton::clicked, this, &StartScreen::StartFictionalGame);
     connect(MainButton(kQuickstart, 450), &QPushButton::clicked, this,

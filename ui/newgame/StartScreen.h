@@ -39,8 +39,6 @@ public:
 
     QLabel* VersionLabel() const { return m_pVersion; }
     QLabel* Box() const { return m_pBox; }
-    // The historical start is offered only while its set is installed.
-    static bool HistoricalSetInstalled();
 
 signals:
     void openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

@@ -98,6 +98,30 @@ protected:
         return CreateHistoricalGame(options, m_Set);
     }
 
+    // Seven days of the started season; then every club of a managed league
+    // has its lines and a complete roster.
+    static void PlayAWeekWithCompleteClubs()
+    {
+        for (int day = 0; day < 7; ++day)
+        {
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
+        int clubs = 0;
+        for (CTeam* club : g_Teams)
+        {
+            const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+            if (!league || !league->IsActive() || !league->IsFullyManaged())
+                continue;
+            ++clubs;
+            const std::string name = club->GetFullName().toStdString();
+            club->UpdateRosterCounts(false);
+            EXPECT_FALSE(club->HasIncompleteLines(false)) << name;
+            EXPECT_TRUE(club->IsRosterComplete()) << name;
+        }
+        EXPECT_GT(clubs, 0);
+    }
+
     static int ClubsOfLeague(int league)
     {
         int n = 0;
@@ -324,39 +348,89 @@ TEST_F(HistoricalGame, ARefusedNameKeepsTheSetAndTheChosenSeason)
     EXPECT_TRUE(QDir(g_FolderList.at(DMPT_SAVES)).exists(QStringLiteral("My Game.lg/graphics/logo_teams")));
 }
 
-// Switched off: a club of a 1975 start can end its first week with incomplete
-// lines and roster (seen with the optimised build's draws); the computer's
-// repair of a freshly made historical club is still to be looked into.
-TEST_F(HistoricalGame, DISABLED_AStartedSeasonPlaysAWeek)
+// Every club takes the ice complete: the set's players are of the positions
+// their clubs need, so no club starts without goalies.
+TEST_F(HistoricalGame, AStartedSeasonPlaysAWeek)
 {
     for (const int season : {1947, 1975, kLastSeason})
     {
         SCOPED_TRACE(season);
         ImportSet();
         ASSERT_EQ(Create(season, QStringLiteral("Week %1").arg(season)), HistoricalGameResult::Created);
-        for (int day = 0; day < 7; ++day)
-        {
-            g_pSim->SimDay();
-            g_pSim->AdvanceWorldDate();
-        }
-        int clubs = 0;
-        for (CTeam* club : g_Teams)
-        {
-            const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-            if (!league || !league->IsActive() || !league->IsFullyManaged())
-                continue;
-            ++clubs;
-            const std::string name = club->GetFullName().toStdString();
-            club->UpdateRosterCounts(false);
-            EXPECT_FALSE(club->HasIncompleteLines(false)) << name;
-            EXPECT_TRUE(club->IsRosterComplete()) << name;
-        }
-        EXPECT_GT(clubs, 0);
+        PlayAWeekWithCompleteClubs();
         delete g_pDatabase;
         g_pDatabase = nullptr;
         TestWorld::Clear();
     }
 }
+
+// The set the build ships reaches 2013, the season before the modern world's.
+TEST_F(HistoricalGame, TheShippedSetStartsTheSeasonBeforeTheModernWorld)
+{
+    const QString shipped =
+        QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/Historical.quick");
+    ASSERT_TRUE(QFileInfo::exists(shipped + QStringLiteral("/continents.dat")))
+        << "build the target shipped_world first";
+    const QDir from(shipped);
+    QDir().mkpath(HistoricalSetFolder());
+    for (const QString& file : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(file), QDir(HistoricalSetFolder()).filePath(file)))
+            << file.toStdString();
+    ImportSet(2013);
+    ASSERT_EQ(Create(2013, QStringLiteral("Last Season")), HistoricalGameResult::Created);
+    PlayAWeekWithCompleteClubs();
+}
+
+// A first round of sixteen clubs: what a bracket the league fills keeps.
+constexpr int kRoundOf16 = 3;
+
+struct PlayoffsCase
+{
+    const char* name;
+    int clubs;
+    int wanted;
+    int expectedTeams;
+    int expectedRound;
+};
+void PrintTo(const PlayoffsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HistoricalGamePlayoffs : public ::testing::TestWithParam<PlayoffsCase>
+{
+};
+
+TEST_P(HistoricalGamePlayoffs, ASmallLeagueGetsTheBracketItsClubsFill)
+{
+    const PlayoffsCase& c = GetParam();
+    TestWorld world;
+    CLeague* league = world.AddLeague();
+    league->m_bActive = true;
+    for (int i = 0; i < c.clubs; ++i)
+        world.AddTeam(league);
+    CTournament* playoffs = world.AddTournament();
+    playoffs->m_iKind = CTournament::KindPlayoffs;
+    playoffs->m_iLeagueId = league->m_iId;
+    playoffs->m_bActive = true;
+    playoffs->m_iFirstRoundTeams = static_cast<uint16_t>(c.wanted);
+    playoffs->SetRounds(kRoundOf16);
+    playoffs->m_iFixturesDivisionSeeding = 2;
+    FitHistoricalPlayoffs(*league);
+    EXPECT_EQ(playoffs->m_iFirstRoundTeams, c.expectedTeams);
+    EXPECT_EQ(playoffs->GetRounds(), c.expectedRound);
+    EXPECT_EQ(playoffs->m_iFixturesDivisionSeeding, 0) << "a league without divisions seeds nobody by them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brackets, HistoricalGamePlayoffs,
+    ::testing::Values(PlayoffsCase{"ThreeClubsPlayAFinal", 3, 8, 2, CTournament::RoundFinal},
+                      PlayoffsCase{"SixClubsPlaySemifinals", 6, 8, 4, CTournament::RoundSemifinals},
+                      PlayoffsCase{"TwelveClubsPlayQuarterfinals", 12, 16, 8,
+                                   CTournament::RoundQuarterfinals},
+                      PlayoffsCase{"EightClubsKeepEight", 8, 8, 8, kRoundOf16},
+                      PlayoffsCase{"ThreeClubsKeepAFinalOfTwo", 3, 2, 2, kRoundOf16}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OriginCase
 {

@@ -10,6 +10,7 @@
 #include "core/database/PlatformFolders.h"
 #include "core/database/ShellServices.h"
 #include "core/database/SystemBrowser.h"
+#include "core/sim/HistoricalGame.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -272,7 +273,7 @@ TEST_F(StartScreenMenu, TheHistoricalStartShowsOnlyWithItsSetInstalled)
     QFile empty(g_FolderList.at(DMPT_USER) + "/quickstart_games/Historical.quick/continents.dat");
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_FALSE(StartScreen::HistoricalSetInstalled()) << "an empty continents file is not readable";
+    EXPECT_FALSE(HistoricalSetAvailable()) << "an empty continents file is not readable";
     InstallHistoricalSet();
     screen = Make();
     EXPECT_FALSE(Button(screen, StartScreen::kHistorical)->isHidden());
