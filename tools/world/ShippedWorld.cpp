@@ -16,6 +16,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -25,6 +26,7 @@
 #include "core/tournament/CTournament.h"
 #include "tools/player_templates/PlayerTemplateData.h"
 #include "tools/tactic_templates/TacticTemplateData.h"
+#include "tools/world/ClubLogos.h"
 #include "tools/world/ShippedWorldPlaces.h"
 
 #include <QCryptographicHash>
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace ShippedWorldLocal
 {
@@ -266,8 +269,48 @@ CPlayer* MakePlayer(CTeam& team, int position)
     auto* player = new CPlayer();
     player->m_iId = g_Players.append(player);
     player->GenerateTryoutPlayer(position, team.m_iId, false);
-    player->CreateNewContract(true, 0, false, true, false);
+    // A grown player of the opening roster has a standard contract at his
+    // market value, whatever the entry-level rules say of newcomers.
+    player->CreateNewContract(true, 0, true, true, false);
     return player;
+}
+
+// A club of a league with a salary floor and cap opens the season paying
+// between the two, as its owner would have it: the salaries of its
+// organisation are scaled together, none below the league's minimum.
+void FitPayrollToRules(CTeam& team)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(team.GetLeague());
+    if (!rules || rules->GetSalaryFloor() <= 0 || rules->GetSalaryCap() <= rules->GetSalaryFloor())
+        return;
+    const double low = rules->GetSalaryFloor() * 1.04;
+    const double high = rules->GetSalaryCap() * 0.96;
+    // Scaling down stops at the minimum salary, so a few rounds close in.
+    for (int round = 0; round < 4; ++round)
+    {
+        const double payroll = team.GetPayroll(true, true);
+        if (payroll <= 0 || (payroll >= low && payroll <= high))
+            return;
+        const double target = payroll < low ? low + (high - low) * 0.3 : high - (high - low) * 0.2;
+        const double factor = target / payroll;
+        for (CPlayer* player : g_Players)
+        {
+            CContract* contract =
+                player && player->GetFranchiseTeamId() == team.m_iId ? player->GetContract() : nullptr;
+            if (!contract || player->HasTryoutContract())
+                continue;
+            for (int slot = 0; slot < contract->GetRemainingYears(); ++slot)
+                for (int column = 0; column < 2; ++column)
+                {
+                    const int salary = contract->GetYearSalary(slot, column);
+                    if (salary > 0)
+                        contract->SetYearSalary(
+                            slot, column,
+                            std::max(rules->GetMinSalary(),
+                                     static_cast<int>(std::lround(salary * factor / 1000)) * 1000));
+                }
+        }
+    }
 }
 
 // A full active roster: two goalies, seven defencemen and thirteen forwards
@@ -420,6 +463,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         player->SetFranchiseTeamId(-1);
     }
     CPlayer::RebuildTeamIndexes();
+    for (CTeam* team : g_Teams)
+        FitPayrollToRules(*team);
 
     FictionalWorldSettings settings;
     settings.startYear = options.startYear;
@@ -522,6 +567,7 @@ QMap<QString, QByteArray> ShippedSetFiles()
             files.insert(name, file.readAll());
     }
     files.insert(QStringLiteral("presets.txt"), ShippedPresets());
+    files.insert(ShippedLogoFiles());
     return files;
 }
 
@@ -555,6 +601,8 @@ bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& fil
     for (auto it = files.constBegin(); it != files.constEnd(); ++it)
     {
         const QString path = folder + QLatin1Char('/') + it.key();
+        // Pictures go into their sub-folders.
+        QDir().mkpath(QFileInfo(path).path());
         QFile existing(path);
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == it.value())
             continue;

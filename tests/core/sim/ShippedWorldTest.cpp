@@ -7,6 +7,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -75,6 +78,7 @@ protected:
         QDir().mkpath(folder);
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
         {
+            QDir().mkpath(QFileInfo(folder + QLatin1Char('/') + it.key()).path());
             QFile out(folder + QLatin1Char('/') + it.key());
             if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size())
                 return false;
@@ -170,7 +174,18 @@ protected:
 
 TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
 {
-    BuildOpeningDay(7);
+    const QMap<QString, QByteArray> files = BuildOpeningDay(7);
+    // Every club and league wears its crest, found by the name the game looks for.
+    for (const CTeam* team : g_Teams)
+    {
+        const QImage crest =
+            QImage::fromData(files.value("graphics/logo_teams/" + team->GetLogoFileName(true)));
+        EXPECT_EQ(crest.size(), QSize(200, 200)) << team->GetFullName().toStdString();
+    }
+    for (const CLeague* league : g_Leagues)
+        EXPECT_FALSE(
+            QImage::fromData(files.value("graphics/logo_leagues/" + league->GetLogoFileStem(true))).isNull())
+            << league->GetName().toStdString();
     ASSERT_GE(g_Leagues.size(), 5);
     ASSERT_LE(g_Leagues.size(), 8);
     EXPECT_TRUE(g_Leagues.at(0)->IsFullyManaged());
@@ -205,10 +220,30 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
         freeAgents += player->GetTeamId() < 0 && player->GetFranchiseTeamId() < 0;
     EXPECT_GE(g_Players.size(), 2500);
     EXPECT_GE(freeAgents, 300);
+    // The clubs of a capped league open between the salary floor and the cap,
+    // and their stars earn more than the minimum.
+    for (CTeam* team : g_Teams)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(team->GetLeague());
+        if (!rules || rules->GetSalaryFloor() <= 0)
+            continue;
+        const std::string name = team->GetFullName().toStdString();
+        EXPECT_GE(team->GetPayroll(true, true), rules->GetSalaryFloor()) << name;
+        EXPECT_LE(team->GetPayroll(true, true), rules->GetSalaryCap()) << name;
+        int best = 0;
+        for (const CPlayer* player : g_Players)
+            if (player->GetFranchiseTeamId() == team->m_iId && player->GetContract())
+                best = std::max(best, player->GetContract()->GetFirstYearSalary());
+        EXPECT_GT(best, 3 * rules->GetMinSalary()) << name;
+    }
     // Every club has its staff; owners, general managers and coaches.
     for (const CTeam* team : g_Teams)
+    {
         if (team->m_iLeagueId <= 1)
+        {
             EXPECT_EQ(team->m_vStaffIds.size(), 7) << team->GetFullName().toStdString();
+        }
+    }
     // The nations the game names.
     QStringList nations;
     for (const CNation* nation : g_Nations)
@@ -222,9 +257,13 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     // The day before the first game of the season.
     EXPECT_LT(CPerson::Today(), g_Leagues.at(0)->GetGameDate(0));
     for (const CLeague* league : g_Leagues)
+    {
         if (league->IsFullyManaged())
+        {
             for (int g = 0; g < league->GetGameCount(); ++g)
                 EXPECT_GT(league->GetGameDate(g), CPerson::Today());
+        }
+    }
 }
 
 // The sets the build wrote into the installation's data.
@@ -244,6 +283,10 @@ TEST_P(ShippedWorldSet, LoadsAndEveryClubCanPlay)
                         .exists())
             << sub;
     ASSERT_TRUE(LoadSet(files, QStringLiteral("Set")));
+    for (CTeam* team : g_Teams)
+        EXPECT_TRUE(QFileInfo::exists(SetFolder(QString::fromLatin1(GetParam())) + "/graphics/logo_teams/" +
+                                      team->GetLogoFileName(true)))
+            << team->GetFullName().toStdString();
     ExpectClubsReady();
     ExpectRostersConsistent();
 }
@@ -284,8 +327,12 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
             EXPECT_EQ(game->m_bPlayed, game->m_dDate < end) << league->m_sAbbreviation.toStdString() << g;
         }
     for (const CTeam* team : g_Teams)
+    {
         if (team->m_iLeagueId <= 1)
+        {
             EXPECT_LE(team->GetGamesPlayed(), 21) << team->GetFullName().toStdString();
+        }
+    }
     ExpectRostersConsistent();
 }
 } // namespace

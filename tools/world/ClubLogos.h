@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+// The crests of the shipped world's clubs and leagues, drawn from their
+// colours: a crest shape and an emblem picked by the record's id, so the same
+// world always wears the same crests. Shapes only, no lettering, so a crest
+// looks the same on every machine that builds it.
+
+// A club's crest, `size` pixels square on a clear background.
+QImage DrawClubLogo(int id, const QColor& primary, const QColor& secondary, int size = 200);
+
+// A league's crest: a banner shield in the league's two colours.
+QImage DrawLeagueLogo(int id, int size = 200);
+
+// Every club's and league's crest as set files, keyed by their path in the
+// set ("graphics/logo_teams/<logo file>", "graphics/logo_leagues/<logo file>").
+QMap<QString, QByteArray> ShippedLogoFiles();
