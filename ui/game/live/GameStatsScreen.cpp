@@ -55,6 +55,8 @@ void GameStatsScreen::BuildLayout()
     m_pTable->setGeometry(0, 81, w, h - 108);
     m_pTable->setIconSize(QSize(70, 15));
     m_pTable->setSortingEnabled(false);
+    // Eleven rows always fit: no empty scroll bar beside them.
+    m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_pHeader, &Header::changeEnter, m_pTable, &Table::prepareTooltip);
     auto* band = new QLabel(this);
     band->setObjectName(QStringLiteral("background_top"));

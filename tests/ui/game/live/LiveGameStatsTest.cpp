@@ -13,6 +13,8 @@
 #include "ui/widgets/PlayerInfoTextLabel.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -480,16 +482,38 @@ TEST_P(LiveGameStatsPictures, EveryBoxDrawsItself)
 {
     const QSize window = GetParam().Size();
     SetWindow(window.width(), window.height());
-    Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
-    Dressed("Gus", "Goal", m_pAway, CPlayer::PosGoalie);
-    const auto drawn = [](QWidget& w, QSize size)
+    CPlayer* centre = Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
+    centre->m_pGameSkaterEntry->m_iHits = 3;
+    centre->m_pGameSkaterEntry->m_iTimeEven = 412;
+    CPlayer* goalie = Dressed("Gus", "Goal", m_pAway, CPlayer::PosGoalie);
+    goalie->m_pGameGoalieEntry->m_iShotsAgainst = 9;
+    State().goalies[CGameInPlay::AwayGoalie] = goalie;
+    State().onIce[CGameInPlay::Home][1] = centre;
+    CGameEvent& shot = Event(CGameEvent::ShotOnGoal, m_pHome, 1);
+    shot.m_iPlayer1 = centre->m_iId;
+    shot.m_iPlayer4 = goalie->m_iId;
+    shot.m_iTime = 65;
+    // In the skin the program wears; written to the folder RIMEHOLT_GRAB_DIR names, when it does.
+    const QString skin = QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default");
+    QFile qss(skin + QStringLiteral("/default.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    QString sheet = QString::fromLatin1(qss.readAll());
+    CSettings::FillSkinPath(sheet, skin);
+    const auto drawn = [&](QWidget& w, QSize size)
     {
+        w.setStyleSheet(sheet);
         w.resize(size);
         const QImage image = w.grab().toImage();
         EXPECT_EQ(image.size(), size);
         EXPECT_FALSE(image.isNull());
+        const QString folder = qEnvironmentVariable("RIMEHOLT_GRAB_DIR");
+        if (!folder.isEmpty())
+            image.save(
+                QDir(folder).filePath(QStringLiteral("%1_%2.png")
+                                          .arg(w.metaObject()->className(), QLatin1String(GetParam().name))));
     };
     HighlightsBox highlights(nullptr);
+    highlights.addHighlights();
     drawn(highlights, {HighlightsBox::kWidth, HighlightsBox::kHeight});
     StatsBox stats(nullptr);
     drawn(stats, {StatsBox::kWidth, StatsBox::kHeight});
@@ -509,7 +533,7 @@ TEST_P(LiveGameStatsPictures, EveryBoxDrawsItself)
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isHidden()) << "view 2 shows the player statistics";
     EXPECT_EQ(live.findChild<StatsBox*>() != nullptr, window.width() >= 1280) << "the third column fits";
-    EXPECT_FALSE(live.grab().toImage().isNull());
+    drawn(live, window);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LiveGameStatsPictures,
