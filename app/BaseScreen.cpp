@@ -48,6 +48,7 @@
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/game/live/GameStatsScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
@@ -197,6 +198,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {BaseScreen::kGameStatsScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GameStatsScreen(parent); }, nullptr}},
     };
     return table;
 }

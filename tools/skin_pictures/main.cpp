@@ -2,7 +2,7 @@
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the player pages' rating bars (also the job page's),
 // the dialogs' pictures, the league screens' tabs, the start screen's logos and
-// the pop-up menus' section icons.
+// the pop-up menus' section icons and the live highlights' flags.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QFontDatabase>
@@ -858,6 +858,48 @@ QImage DrawMakerLogo()
 }
 // --- end of the start screen's logos ---
 
+// --- The highlights list's flags ---
+// A pennant on a pole: yellow and green for the home club's and the
+// visitors' shots, red and blue with a white star for their goals.
+QImage DrawHighlightFlag(const QColor& colour, bool goal)
+{
+    constexpr int kFlag = 32;
+    QImage large(kFlag * kScale, kFlag * kScale, QImage::Format_ARGB32);
+    large.fill(Qt::transparent);
+    QPainter p(&large);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kScale, kScale);
+    p.setPen(QPen(QColor(0x3A, 0x3F, 0x46), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, 4), QPointF(7, 29));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3A, 0x3F, 0x46));
+    p.drawEllipse(QRectF(5.5, 2.5, 3, 3));
+    QPainterPath cloth;
+    cloth.moveTo(8, 5);
+    cloth.cubicTo(14, 3, 18, 8, 27, 5.5);
+    cloth.lineTo(27, goal ? 19 : 16);
+    cloth.cubicTo(18, goal ? 21.5 : 18.5, 14, goal ? 16.5 : 13.5, 8, goal ? 18.5 : 15.5);
+    cloth.closeSubpath();
+    QLinearGradient shade(8, 0, 27, 0);
+    shade.setColorAt(0.0, colour.darker(115));
+    shade.setColorAt(0.5, colour.lighter(112));
+    shade.setColorAt(1.0, colour.darker(105));
+    p.setPen(QPen(colour.darker(160), 0.8));
+    p.setBrush(shade);
+    p.drawPath(cloth);
+    if (goal)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        QPolygonF star = StarShape(8.5);
+        star.translate(13.2, 7.2);
+        p.drawPolygon(star);
+    }
+    p.end();
+    return large.scaled(kFlag, kFlag, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+// --- end of the highlights list's flags ---
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -882,6 +924,12 @@ int main(int argc, char** argv)
     ok &= Save(DrawDigitField(), kImages + QStringLiteral("rating_bar_digit_bg_small.png"));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
     ok &= Save(DrawRink(), kGame + QStringLiteral("rink.png"));
+    ok &= Save(DrawHighlightFlag(QColor(0xF2, 0xC8, 0x1E), false), kGame + QStringLiteral("flag_yellow.png"));
+    ok &= Save(DrawHighlightFlag(QColor(0x3C, 0xB0, 0x48), false), kGame + QStringLiteral("flag_green.png"));
+    ok &=
+        Save(DrawHighlightFlag(QColor(0xD2, 0x2B, 0x2B), true), kGame + QStringLiteral("flag_red_goal.png"));
+    ok &=
+        Save(DrawHighlightFlag(QColor(0x24, 0x5C, 0xC8), true), kGame + QStringLiteral("flag_blue_goal.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));
     struct Mood

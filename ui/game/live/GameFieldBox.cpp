@@ -198,7 +198,11 @@ void GameFieldBox::show_shot()
 
 bool GameFieldBox::check_flag(int play_index)
 {
-    const CGameEvent* event = ShownEvent(play_index);
+    return PassesFilter(ShownEvent(play_index));
+}
+
+bool GameFieldBox::PassesFilter(const CGameEvent* event)
+{
     if (!event)
         return false;
     const CSettings& settings = LiveViewStyle::Settings();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 
+class CGameEvent;
 class GameFlagLabel;
 class QLabel;
 
@@ -51,6 +52,8 @@ public slots:
     void show_flags();
     // Whether the filter of the settings lets the picked-up event pass.
     bool check_flag(int play_index);
+    // The same test for an event itself; the highlights list applies it too.
+    static bool PassesFilter(const CGameEvent* event);
 
 private:
     void PlaceOverlay(QLabel* overlay, const QPoint& corner);

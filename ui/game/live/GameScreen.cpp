@@ -7,9 +7,14 @@
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/GameFieldBox.h"
 #include "ui/game/live/GameMenuBox.h"
+#include "ui/game/live/GameTextBox.h"
 #include "ui/game/live/GameTextBoxSmall.h"
+#include "ui/game/live/HighlightsBox.h"
 #include "ui/game/live/LinesBox.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/game/live/PlayerInfoBox.h"
+#include "ui/game/live/PlayerStatsBox.h"
+#include "ui/game/live/StatsBox.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -276,9 +281,47 @@ QWidget* GameScreen::CreateBox(const Placement& placement)
         connect(menu, &GameMenuBox::openQuestionDialog, this, &GameScreen::openQuestionDialog);
         menu->SetTurnBased(m_bUserAdvance);
     }
+    else if (name == QLatin1String("highlightsbox"))
+    {
+        auto* highlights = new HighlightsBox(this);
+        m_pHighlightsBox = highlights;
+        box = highlights;
+        size = {HighlightsBox::kWidth, HighlightsBox::kHeight};
+        if (m_pFieldBox)
+            connect(highlights, &HighlightsBox::showRinkFlags, m_pFieldBox, &GameFieldBox::show_flags);
+        connect(highlights, &HighlightsBox::openLabelLink, this, &GameScreen::openLabelLink);
+    }
+    else if (name == QLatin1String("statsbox"))
+    {
+        m_pStatsBox = new StatsBox(this);
+        box = m_pStatsBox;
+        size = {StatsBox::kWidth, StatsBox::kHeight};
+    }
+    else if (name == QLatin1String("playerstatsbox"))
+    {
+        auto* players = new PlayerStatsBox(this);
+        m_pPlayerStatsBox = players;
+        box = players;
+        size = {PlayerStatsBox::kWidth, PlayerStatsBox::kHeight};
+        connect(players, &PlayerStatsBox::openPlayerInfoGameScreen, this,
+                &GameScreen::openPlayerInfoGameScreen);
+    }
+    else if (name == QLatin1String("playerinfobox"))
+    {
+        auto* card = new PlayerInfoBox(this);
+        m_pPlayerInfoBox = card;
+        box = card;
+        size = {PlayerInfoBox::kWidth, PlayerInfoBox::kHeight};
+        connect(card, &PlayerInfoBox::openLabelLink, this, &GameScreen::openLabelLink);
+    }
+    else if (name == QLatin1String("gametextbox"))
+    {
+        m_pTextBox = new GameTextBox(this);
+        box = m_pTextBox;
+        size = {GameTextBox::kWidth, GameTextBox::kHeight};
+    }
     else
     {
-        // The highlights, statistics, player and play-by-play boxes come with their own part of the view.
         LogLine(QStringLiteral("GameScreen - no box \"%1\" in this version").arg(name));
         return nullptr;
     }
@@ -286,7 +329,9 @@ QWidget* GameScreen::CreateBox(const Placement& placement)
     const int x = std::clamp(placement.x, 0, std::max(0, width() - size.width()));
     const int y = std::clamp(placement.y, 0, std::max(0, height() - size.height()));
     box->setGeometry(x, y, size.width(), size.height());
-    box->show();
+    // The player statistics wait for their view, the text view for view 0.
+    const bool otherView = (box == m_pPlayerStatsBox && m_uView != 2) || (box == m_pTextBox && m_uView != 0);
+    box->setVisible(!otherView);
     return box;
 }
 
@@ -314,7 +359,20 @@ void GameScreen::ApplyView()
     else if (m_pLinesBox)
         m_pLinesBox->updateLines();
     if (m_uView == 2)
-        CallBox(m_pPlayerStatsBox, "updateBox");
+        RefreshPlayerStats(true);
+}
+
+void GameScreen::RefreshPlayerStats(bool now)
+{
+    // The clock and the text timers may tick twenty times a second; the list
+    // is rewritten about five times a second at most.
+    constexpr int kMinInterval = 200;
+    if (!m_pPlayerStatsBox || m_uView != 2)
+        return;
+    if (!now && m_PlayerStatsRefresh.isValid() && m_PlayerStatsRefresh.elapsed() < kMinInterval)
+        return;
+    m_PlayerStatsRefresh.start();
+    CallBox(m_pPlayerStatsBox, "updateBox");
 }
 
 void GameScreen::CallBox(QWidget* box, const char* slot)

@@ -2,6 +2,7 @@
 
 #include "ui/screens/ScreenBase.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -175,6 +176,9 @@ private:
     void ShotRefresh();
     void RefreshAfterClock();
     bool UserAdvanceWaiting() const;
+    // The player statistics of view 2: at once, or when the last refresh is
+    // old enough.
+    void RefreshPlayerStats(bool now);
     // A slot of a box of the next part of the view, called by name.
     static void CallBox(QWidget* box, const char* slot);
 
@@ -194,6 +198,7 @@ private:
     QTimer* m_pStepTimer = nullptr;
     QTimer* m_pClockTimer = nullptr;
     QList<QPushButton*> m_Tabs;
+    QElapsedTimer m_PlayerStatsRefresh;
     QStringList m_StepLines;
     QList<LineMark> m_LineMarks;
     int m_uShowIndex = kShowDone;

@@ -318,7 +318,7 @@ void GameScreen::updatePbPText()
                     m_pFieldBox->show_active_zone(static_cast<USHORT>(z), f.b, f.d, f.f);
             }
             if (m_uView == 2)
-                CallBox(m_pPlayerStatsBox, "updateBox");
+                RefreshPlayerStats(false);
             ++m_uShowIndex;
             if (f.e)
                 StartGoalBlink();
@@ -363,7 +363,7 @@ void GameScreen::EndDisplay(bool stepDisplay)
             ShotRefresh();
         RefreshAfterClock();
         if (m_uView == 2)
-            CallBox(m_pPlayerStatsBox, "updateBox");
+            RefreshPlayerStats(false);
         StartTimer(m_pClockTimer, m_iClockInterval);
     }
     else if (!breakFollows)
@@ -377,7 +377,7 @@ void GameScreen::EndDisplay(bool stepDisplay)
         m_bRunning = false;
         m_bBreakPending = true;
         if (m_uView == 2)
-            CallBox(m_pPlayerStatsBox, "updateBox");
+            RefreshPlayerStats(true);
     }
 }
 
@@ -425,7 +425,7 @@ void GameScreen::updateClock()
         if (m_pBoxScoreBox)
             m_pBoxScoreBox->UpdateBoxScoreTime(g.shownClock, -1);
         if (m_uView == 2)
-            CallBox(m_pPlayerStatsBox, "updateBox");
+            RefreshPlayerStats(false);
         if (g.shownClock != g.gameClock)
             return;
     }
