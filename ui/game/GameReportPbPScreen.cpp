@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 #include "core/sim/PlayByPlayReport.h"
+#include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 
@@ -9,6 +10,10 @@ GameReportPbPScreen::GameReportPbPScreen(QWidget* parent) : PostGamePopup(parent
 {
     m_pTable = new Table(this);
     m_pTable->setObjectName(QStringLiteral("DBTable"));
+    // The skin's list header.
+    auto* header = new Header(Qt::Horizontal, m_pTable);
+    header->setObjectName(QStringLiteral("Header"));
+    m_pTable->setHeader(header);
     m_pTable->setGeometry(30, 90, 952, 471);
     showReport();
     BuildTabStrip(TabPlayByPlay);

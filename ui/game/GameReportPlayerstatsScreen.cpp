@@ -7,6 +7,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/PlayerGameLines.h"
 #include "ui/game/BoxscorePage.h"
+#include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 
@@ -26,6 +27,9 @@ Table* MakeTable(QWidget* parent, const QRect& geometry, const QList<int>& width
 {
     auto* table = new Table(parent);
     table->setObjectName(QStringLiteral("DBTable"));
+    auto* header = new Header(Qt::Horizontal, table);
+    header->setObjectName(QStringLiteral("Header"));
+    table->setHeader(header);
     table->setGeometry(geometry);
     table->setColumnCount(widths.size());
     table->SetColumns(widths, captions);
