@@ -15,8 +15,10 @@
 #include "core/database/ShellServices.h"
 #include "core/database/SystemBrowser.h"
 #include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "core/sim/CGameInPlay.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
@@ -45,10 +47,15 @@
 #include "ui/game/GameReportScreen.h"
 #include "ui/dialogs/SimToDateDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
+#include "ui/game/GameFinalScreen.h"
+#include "ui/game/GameReportGamestatsScreen.h"
+#include "ui/game/GameReportPbPScreen.h"
+#include "ui/game/GameReportPlayerstatsScreen.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameStatsScreen.h"
+#include "ui/game/live/LiveGameEngine.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
@@ -200,6 +207,16 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
         {BaseScreen::kGameStatsScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameStatsScreen(parent); }, nullptr}},
+        {BaseScreen::kGameFinalKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameFinalScreen(parent); }, nullptr}},
+        {BaseScreen::kGameReportGamestatsKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameReportGamestatsScreen(parent); },
+          nullptr}},
+        {BaseScreen::kGameReportPlayerstatsKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameReportPlayerstatsScreen(parent); },
+          nullptr}},
+        {BaseScreen::kGameReportPbPKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameReportPbPScreen(parent); }, nullptr}},
     };
     return table;
 }
@@ -326,7 +343,7 @@ const Route kRoutes[] = {
     {"openStartHistoricalGame()", false, "openStartHistoricalDialog()"},
     {"openStartFictionalGame()", false, "openStartFictionalDialog()"},
     {"prepareForClose()", false, "closeGameScreen()"},
-    {"closeMatch()", false, "closeGameScreen()"},
+    {"closeMatch()", false, "finishMatch()"},
     {"openReportGamestatsScreen()", false, "openGameReportGamestatsScreen()"},
     {"openReportPlayerstatsScreen()", false, "openGameReportPlayerstatsScreen()"},
     {"openReportPbPScreen()", false, "openGameReportPbPScreen()"},
@@ -1282,6 +1299,12 @@ void BaseScreen::openGameStatsScreen()
 
 void BaseScreen::openGameReportScreen()
 {
+    // After the game the live view is gone: the same game's box score stands in.
+    if (!m_pGameScreen)
+    {
+        openBoxscoreScreen(false);
+        return;
+    }
     OpenInGameScreen(kGameReportScreen);
 }
 
@@ -1339,6 +1362,26 @@ void BaseScreen::closeGameScreen()
     }
     UpdateScreenArea();
     openHomeScreen(false);
+}
+
+void BaseScreen::finishMatch()
+{
+    // A game of a league schedule ends on its final result, laid over the
+    // home page; the popups read league schedules only, so a competition's
+    // game ends on the home page alone.
+    const CGame* game = LiveGameEngine::Current().State().game;
+    const bool leagueGame = game && game->IsPlayed() && game->m_iCompetitionId < 0 &&
+                            game->m_iLeagueId >= 0 && DATABASE::GetLeague(game->m_iLeagueId) &&
+                            DATABASE::GetLeague(game->m_iLeagueId)->GetGame(game->m_iGameNumber) == game;
+    if (leagueGame)
+    {
+        g_usSelectedLeagueId = static_cast<uint16_t>(game->m_iLeagueId);
+        g_iSelectedGame = game->m_iGameNumber;
+        g_iSelectedTournament = -1;
+    }
+    closeGameScreen();
+    if (leagueGame)
+        openGameFinalScreen();
 }
 
 void BaseScreen::closeStartScreenFromGamme()

@@ -218,6 +218,8 @@ public slots:
     void openGameReportGamestatsScreen();
     void openGameReportPlayerstatsScreen();
     void openGameReportPbPScreen();
+    // END GAME: back to the home page, with the final result of a league game over it.
+    void finishMatch();
     void openStartScreenFromGame();
     void createGame();
     void closeGameScreen();

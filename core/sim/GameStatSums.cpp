@@ -2,6 +2,7 @@
 
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerGameLines.h"
 
 namespace
 {
@@ -24,6 +25,14 @@ bool CountsAsPowerPlay(const CGameEvent& event)
     return event.m_iPeriod == 4 && event.m_iOvertimeNumber <= kCountedOvertimes;
 }
 
+namespace
+{
+int LeagueOfLines(const CGame& game)
+{
+    return game.m_iCompetitionId >= 0 ? -1 : game.m_iLeagueId;
+}
+} // namespace
+
 CSkaterGameEntry SumTeamSkaterLines(const CGame& game, int side)
 {
     CSkaterGameEntry sum;
@@ -31,10 +40,47 @@ CSkaterGameEntry SumTeamSkaterLines(const CGame& game, int side)
     if (team < 0)
         return sum;
     for (const CPlayer* player : game.m_lDressedPlayers)
-        if (player && player->m_pGameSkaterEntry && player->GetTeamId() == team)
-            sum.Add(*player->m_pGameSkaterEntry);
+    {
+        if (!player)
+            continue;
+        // While the game runs its lines are the players' in-game ones; once it
+        // is over they are the lines the game left in the players' records.
+        if (player->m_pGameSkaterEntry)
+        {
+            if (player->GetTeamId() == team)
+                sum.Add(*player->m_pGameSkaterEntry);
+        }
+        else if (const CSkaterGameEntry* line = PlayerGameLines::FindSkaterLine(
+                     *player, LeagueOfLines(game), game.m_iCompetitionId, game.m_iGameNumber);
+                 line && line->m_iTeamId == team)
+            sum.Add(*line);
+    }
     return sum;
 }
+
+namespace
+{
+// Goaltenders' penalty minutes stand in their own lines.
+int GoaliePenaltyMinutes(const CGame& game, int team)
+{
+    int minutes = 0;
+    for (const CPlayer* player : game.m_lDressedPlayers)
+    {
+        if (!player)
+            continue;
+        if (player->m_pGameGoalieEntry)
+        {
+            if (player->GetTeamId() == team)
+                minutes += player->m_pGameGoalieEntry->m_iPenaltyMinutes;
+        }
+        else if (const CGoalieGameEntry* line = PlayerGameLines::FindGoalieLine(
+                     *player, LeagueOfLines(game), game.m_iCompetitionId, game.m_iGameNumber);
+                 line && line->m_iTeamId == team)
+            minutes += line->m_iPenaltyMinutes;
+    }
+    return minutes;
+}
+} // namespace
 
 TeamGameSums GetTeamGameSums(const CGame& game, int side)
 {
@@ -49,7 +95,7 @@ TeamGameSums GetTeamGameSums(const CGame& game, int side)
             ++sums.ppChances;
     const CSkaterGameEntry lines = SumTeamSkaterLines(game, side);
     sums.ppGoals = lines.m_iPowerPlayGoals;
-    sums.pim = lines.m_iPenaltyMinutes;
+    sums.pim = lines.m_iPenaltyMinutes + GoaliePenaltyMinutes(game, SideTeam(game, side));
     sums.hits = lines.m_iHits;
     sums.faceoffsWon = lines.m_iFaceoffsWon;
     sums.faceoffsTaken = lines.m_iFaceoffsTaken;

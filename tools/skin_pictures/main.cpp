@@ -250,6 +250,19 @@ QImage DrawRink()
     return image;
 }
 
+// The game statistics' shot map: the live view's rink across the picture's
+// width, between two empty bands; the popup scales the shots' rink
+// positions onto it.
+QImage DrawRinkGoal()
+{
+    QImage image(548, 439, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 82, 548, 274), DrawRink());
+    return image;
+}
+
 // The small arrows of drop-down boxes and number boxes, light on the dark skin.
 QImage DrawArrow(bool up)
 {
@@ -930,6 +943,7 @@ int main(int argc, char** argv)
         Save(DrawHighlightFlag(QColor(0xD2, 0x2B, 0x2B), true), kGame + QStringLiteral("flag_red_goal.png"));
     ok &=
         Save(DrawHighlightFlag(QColor(0x24, 0x5C, 0xC8), true), kGame + QStringLiteral("flag_blue_goal.png"));
+    ok &= Save(DrawRinkGoal(), kSkin + QStringLiteral("rink-goal.png"));
     ok &= Save(DrawArrow(false), QStringLiteral("data/skins/default/buttons/arrow_down.png"));
     ok &= Save(DrawArrow(true), QStringLiteral("data/skins/default/buttons/arrow_up.png"));
     struct Mood

@@ -10,6 +10,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerGameLines.h"
 #include "core/sim/CGameInPlay.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -57,32 +58,16 @@ BoxscorePage::ScoringCounts BoxscorePage::CountEvents(const CGame& game, int awa
     return c;
 }
 
-namespace BoxscorePageLines
-{
-template <class Entry>
-const Entry* FindLineOfGame(const std::vector<Entry>& entries, int league, int competition, int gameId)
-{
-    for (const Entry& e : entries)
-    {
-        if (e.m_iGameId != gameId)
-            continue;
-        if (competition >= 0 ? e.m_iCompetitionId == competition : e.m_iLeagueId == league)
-            return &e;
-    }
-    return nullptr;
-}
-} // namespace BoxscorePageLines
-
 const CSkaterGameEntry* BoxscorePage::FindSkaterGameLine(const CPlayer& player, int league, int competition,
                                                          int gameId)
 {
-    return BoxscorePageLines::FindLineOfGame(player.m_lSkaterGameEntries, league, competition, gameId);
+    return PlayerGameLines::FindSkaterLine(player, league, competition, gameId);
 }
 
 const CGoalieGameEntry* BoxscorePage::FindGoalieGameLine(const CPlayer& player, int league, int competition,
                                                          int gameId)
 {
-    return BoxscorePageLines::FindLineOfGame(player.m_lGoalieGameEntries, league, competition, gameId);
+    return PlayerGameLines::FindGoalieLine(player, league, competition, gameId);
 }
 
 QString BoxscorePage::SavePercentageText(int shotsAgainst, int goalsAgainst)

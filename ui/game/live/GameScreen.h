@@ -92,6 +92,7 @@ public:
     LinesBox* Lines() const { return m_pLinesBox; }
     const QList<QPushButton*>& Tabs() const { return m_Tabs; }
     const QList<LineMark>& LineMarks() const { return m_LineMarks; }
+    const QStringList& ReportLines() const { return m_ReportLines; }
     QTimer* StepTimer() const { return m_pStepTimer; }
     QTimer* TextTimer() const { return m_pTextTimer; }
     QTimer* GoalTimer() const { return m_pGoalTimer; }
@@ -201,6 +202,9 @@ private:
     QElapsedTimer m_PlayerStatsRefresh;
     QStringList m_StepLines;
     QList<LineMark> m_LineMarks;
+    // The game's play-by-play with the game second of each step, kept with
+    // the game when it ends.
+    QStringList m_ReportLines;
     int m_uShowIndex = kShowDone;
     bool m_bRunning = false;
     bool m_bBreakPending = true;

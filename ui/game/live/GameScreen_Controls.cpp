@@ -166,7 +166,10 @@ void GameScreen::FinishGame()
     m_bRunning = false;
     engine.FinishGame();
     if (g.game)
+    {
         g.game->m_bPlayed = true;
+        g.game->m_lTexts = m_ReportLines;
+    }
     emit closeMatch();
 }
 

@@ -4,6 +4,7 @@
 #include "core/database/GlobalState.h"
 #include "core/sim/CGameInPlay.h"
 #include "core/sim/PlayByPlayLines.h"
+#include "core/sim/PlayByPlayReport.h"
 #include "ui/game/live/BoxScoreBox.h"
 #include "ui/game/live/GameFieldBox.h"
 #include "ui/game/live/GameMenuBox.h"
@@ -85,6 +86,7 @@ void GameScreen::RecordStepLines(const QStringList& lines)
 {
     const CGameInPlay& g = LiveGameEngine::Current().State();
     const int n = lines.size();
+    QStringList cleaned;
     for (int j = 0; j < n; ++j)
     {
         QString line = lines.at(j);
@@ -112,7 +114,9 @@ void GameScreen::RecordStepLines(const QStringList& lines)
             mark.goal = 1;
         m_LineMarks.append(mark);
         g_PlayByPlayLines.append(line);
+        cleaned << line;
     }
+    PlayByPlayReport::AppendMoment(m_ReportLines, g.clockSeconds, cleaned);
 }
 
 bool GameScreen::SequenceShown()

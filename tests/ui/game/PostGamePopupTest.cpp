@@ -1,0 +1,157 @@
+#include "PostGamePopupFixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <ostream>
+
+// The frame the four post-game popups share: the header line, the tab strip
+// and what a tab does, and a selection that names no league game.
+
+struct TabCase
+{
+    const char* name;
+    PostGamePopupFixture::Kind kind;
+    int tab; // 0 Game Report, 1 Player Stats, 2 Game Stats, 3 Play by Play
+    // The signal the tab sends; null for the popup's own tab.
+    void (PostGamePopup::*signal)();
+};
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PostGamePopupTabs : public PostGamePopupFixture, public ::testing::WithParamInterface<TabCase>
+{
+};
+
+TEST_P(PostGamePopupTabs, OwnTabIsPressedEveryOtherClosesThePopupAndAsksForItsPage)
+{
+    const TabCase& c = GetParam();
+    QPointer<PostGamePopup> popup = Make(c.kind);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->show();
+    ASSERT_EQ(popup->Tabs().size(), 4);
+    QPushButton* tab = popup->Tabs()[c.tab];
+    const char* labels[] = {"Game Report", "Player Stats", "Game Stats", "Play by Play"};
+    EXPECT_EQ(tab->text(), QLatin1String(labels[c.tab]));
+    EXPECT_EQ(tab->geometry(), QRect(25 + 100 * c.tab, 65, 100, 30));
+    if (!c.signal)
+    {
+        EXPECT_EQ(tab->objectName(), QLatin1String(PostGamePopup::kTabDown));
+        EXPECT_FALSE(tab->isEnabled());
+        delete popup.data();
+        return;
+    }
+    EXPECT_EQ(tab->objectName(), QLatin1String(PostGamePopup::kTab));
+    EXPECT_TRUE(tab->isEnabled());
+    QSignalSpy asked(popup.data(), c.signal);
+    std::vector<std::unique_ptr<QSignalSpy>> others;
+    for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openReportPlayerstatsScreen,
+                        &PostGamePopup::openReportGamestatsScreen, &PostGamePopup::openReportPbPScreen,
+                        &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
+        if (signal != c.signal)
+            others.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
+    tab->click();
+    EXPECT_EQ(asked.count(), 1);
+    for (const auto& other : others)
+        EXPECT_EQ(other->count(), 0);
+    EXPECT_FALSE(popup->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull()) << "a closed popup is deleted";
+}
+
+const TabCase kTabCases[] = {
+    {"FinalGameReport", PostGamePopupFixture::Final, 0, &PostGamePopup::openGameReportScreen},
+    {"FinalPlayerStats", PostGamePopupFixture::Final, 1, &PostGamePopup::openReportPlayerstatsScreen},
+    {"FinalGameStats", PostGamePopupFixture::Final, 2, &PostGamePopup::openReportGamestatsScreen},
+    {"FinalPlayByPlay", PostGamePopupFixture::Final, 3, &PostGamePopup::openReportPbPScreen},
+    {"PlayerstatsGameReport", PostGamePopupFixture::Playerstats, 0, &PostGamePopup::openGameReportScreen},
+    {"PlayerstatsOwn", PostGamePopupFixture::Playerstats, 1, nullptr},
+    {"PlayerstatsGameStats", PostGamePopupFixture::Playerstats, 2, &PostGamePopup::openReportGamestatsScreen},
+    {"PlayerstatsPlayByPlay", PostGamePopupFixture::Playerstats, 3, &PostGamePopup::openReportPbPScreen},
+    {"GamestatsGameReport", PostGamePopupFixture::Gamestats, 0, &PostGamePopup::openGameReportScreen},
+    {"GamestatsPlayerStats", PostGamePopupFixture::Gamestats, 1, &PostGamePopup::openReportPlayerstatsScreen},
+    {"GamestatsOwn", PostGamePopupFixture::Gamestats, 2, nullptr},
+    {"GamestatsPlayByPlay", PostGamePopupFixture::Gamestats, 3, &PostGamePopup::openReportPbPScreen},
+    {"PlayByPlayGameReport", PostGamePopupFixture::PlayByPlay, 0, &PostGamePopup::openGameReportScreen},
+    {"PlayByPlayPlayerStats", PostGamePopupFixture::PlayByPlay, 1,
+     &PostGamePopup::openReportPlayerstatsScreen},
+    {"PlayByPlayGameStats", PostGamePopupFixture::PlayByPlay, 2, &PostGamePopup::openReportGamestatsScreen},
+    {"PlayByPlayOwn", PostGamePopupFixture::PlayByPlay, 3, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Strip, PostGamePopupTabs, ::testing::ValuesIn(kTabCases),
+                         [](const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; });
+
+class PostGamePopupFrame : public PostGamePopupFixture
+{
+};
+
+TEST_F(PostGamePopupFrame, HeaderNamesTheAwayClubFirstWithTheFinalAsPlainText)
+{
+    Game().m_iAwayGoals = 2;
+    Game().m_iHomeGoals = 4;
+    for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})
+    {
+        std::unique_ptr<PostGamePopup> popup(Make(kind));
+        ASSERT_TRUE(popup->HasGame());
+        QLabel* header = popup->HeaderLabel();
+        EXPECT_EQ(header->text(), QStringLiteral("Away <b>Town</b> - Home City  2 : 4"));
+        EXPECT_EQ(header->textFormat(), Qt::PlainText) << "a club's name never reads as markup";
+        EXPECT_EQ(header->objectName(), QStringLiteral("header"));
+        EXPECT_EQ(popup->objectName(), QStringLiteral("StandingsScreen"));
+        EXPECT_EQ(popup->geometry(), QRect(0, 154, 1280, 614)) << "the screen area";
+        EXPECT_FALSE(popup->grab().isNull());
+    }
+}
+
+TEST_F(PostGamePopupFrame, AGameWithoutGoalsShowsNoughtToNought)
+{
+    std::unique_ptr<PostGamePopup> popup(Make(Final));
+    EXPECT_EQ(popup->HeaderLabel()->text(), QStringLiteral("Away <b>Town</b> - Home City  0 : 0"));
+}
+
+struct SelectionCase
+{
+    const char* name;
+    int league; // -1 the fixture's league
+    int game;
+    int competition;
+};
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PostGamePopupSelection : public PostGamePopupFixture,
+                               public ::testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(PostGamePopupSelection, ASelectionThatNamesNoLeagueGameShowsDashes)
+{
+    const SelectionCase& c = GetParam();
+    g_usSelectedLeagueId = static_cast<uint16_t>(c.league < 0 ? m_pLeague->m_iId : c.league);
+    g_iSelectedGame = c.game;
+    g_iSelectedTournament = c.competition;
+    for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})
+    {
+        std::unique_ptr<PostGamePopup> popup(Make(kind));
+        EXPECT_FALSE(popup->HasGame());
+        EXPECT_EQ(popup->HeaderLabel()->text(), QStringLiteral("-"));
+        EXPECT_FALSE(popup->grab().isNull());
+        EXPECT_EQ(popup->Tabs().size(), 4);
+    }
+    GameFinalScreen final(nullptr);
+    EXPECT_EQ(RowTexts(&final, "scoreboardBig", 195, 0).value(0).simplified(), QStringLiteral("- : -"));
+}
+
+const SelectionCase kSelections[] = {
+    {"CompetitionGame", -1, BoxscoreFixture::kGameIndex, 0},
+    {"IndexPastTheSchedule", -1, 5, -1},
+    {"NegativeIndex", -1, -1, -1},
+    {"NoSuchLeague", 77, BoxscoreFixture::kGameIndex, -1},
+};
+INSTANTIATE_TEST_SUITE_P(Invalid, PostGamePopupSelection, ::testing::ValuesIn(kSelections),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });

@@ -1,0 +1,168 @@
+#include "ui/game/PostGamePopup.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+PostGamePopup::PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX, int secondBoxWidth)
+    : QWidget(parent)
+{
+    FindSelectedGame();
+    setObjectName(QStringLiteral("StandingsScreen"));
+    setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
+    AddLabel("popupBG", QRect(0, 3, 1017, 620));
+    AddLabel("boxBlue", QRect(25, 55, firstBoxWidth, 515));
+    if (secondBoxWidth > 0)
+        AddLabel("boxBlue", QRect(secondBoxX, 55, secondBoxWidth, 515));
+    m_pHeader = AddLabel("header", QRect(33, 63, 600, 20), HeaderText(m_pAway, m_pHome, m_pGame));
+}
+
+void PostGamePopup::FindSelectedGame()
+{
+    // The popups read league schedules only: a competition's game index
+    // means nothing in a league's list.
+    if (g_iSelectedTournament >= 0)
+    {
+        LogLine(QStringLiteral("PostGamePopup - a competition game is selected"));
+        return;
+    }
+    m_pLeague = DATABASE::GetLeague(g_usSelectedLeagueId);
+    m_pGame = m_pLeague ? m_pLeague->GetGame(g_iSelectedGame) : nullptr;
+    if (!m_pGame)
+    {
+        LogLine(QStringLiteral("PostGamePopup - Game -> NULL "));
+        return;
+    }
+    m_pHome = DATABASE::GetTeam(m_pGame->GetHomeTeamId());
+    m_pAway = DATABASE::GetTeam(m_pGame->GetAwayTeamId());
+    if (!m_pHome || !m_pAway)
+        LogLine(QStringLiteral("PostGamePopup - Team -> NULL "));
+}
+
+QString PostGamePopup::HeaderText(const CTeam* away, const CTeam* home, const CGame* game)
+{
+    if (!away || !home || !game)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 - %2  %3 : %4")
+        .arg(away->GetFullName(), home->GetFullName())
+        .arg(game->GetAwayScore())
+        .arg(game->GetHomeScore());
+}
+
+void PostGamePopup::paintEvent(QPaintEvent*)
+{
+    // The skin's style sheet may give the popup itself a background.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+QLabel* PostGamePopup::AddLabel(const char* name, const QRect& geometry, const QString& text,
+                                Qt::Alignment alignment)
+{
+    auto* label = new QLabel(this);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setText(text);
+    if (alignment)
+        label->setAlignment(alignment);
+    return label;
+}
+
+void PostGamePopup::BuildTabStrip(Tab own)
+{
+    struct TabRow
+    {
+        const char* text;
+        void (PostGamePopup::*slot)();
+    };
+    const TabRow rows[TabCount] = {
+        {"Game Report", &PostGamePopup::openGameReportSlot},
+        {"Player Stats", &PostGamePopup::openReportPlayerstatsSlot},
+        {"Game Stats",
+         own == NoOwnTab ? &PostGamePopup::openGameStatsSlot : &PostGamePopup::openReportGamestatsSlot},
+        {"Play by Play", &PostGamePopup::openReportPbPSlot},
+    };
+    for (int i = 0; i < TabCount; ++i)
+    {
+        auto* button = new QPushButton(QLatin1String(rows[i].text), this);
+        button->setGeometry(25 + 100 * i, 65, 100, 30);
+        if (i == own)
+        {
+            button->setObjectName(QLatin1String(kTabDown));
+            button->setEnabled(false);
+        }
+        else
+        {
+            button->setObjectName(QLatin1String(kTab));
+            connect(button, &QPushButton::clicked, this, rows[i].slot);
+        }
+        m_Tabs << button;
+    }
+}
+
+// Every tab closes its popup first (the popup is deleted once control is
+// back in the event loop) and then asks for the next page.
+
+void PostGamePopup::openReportPlayerstatsSlot()
+{
+    close();
+    emit openReportPlayerstatsScreen();
+}
+
+void PostGamePopup::openGameReportSlot()
+{
+    close();
+    emit openGameReportScreen();
+}
+
+void PostGamePopup::openReportPbPSlot()
+{
+    close();
+    emit openReportPbPScreen();
+}
+
+void PostGamePopup::openReportGamestatsSlot()
+{
+    close();
+    emit openReportGamestatsScreen();
+}
+
+void PostGamePopup::openGameStatsSlot()
+{
+    openReportGamestatsSlot();
+}
+
+void PostGamePopup::openGameSlot()
+{
+    close();
+}
+
+void PostGamePopup::openGameTacticSlot()
+{
+    close();
+    emit openGameTacticScreen();
+}
+
+void PostGamePopup::openGameLineupSlot()
+{
+    close();
+    emit openGameLineupScreen();
+}
+
+void PostGamePopup::openGameFinalSlot()
+{
+    close();
+    emit openGameFinalScreen();
+}
