@@ -81,6 +81,11 @@
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/market/SearchScreen.h"
+#include "ui/screens/market/TradeOfferScreen.h"
+#include "ui/screens/market/TransferCenterScreen.h"
+#include "ui/screens/market/TransferSummaryScreen.h"
+#include "ui/screens/market/UnsignedDrafteesScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
@@ -197,6 +202,15 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {SearchScreen::kScreenType, ScreenRow<SearchScreen>()},
+        {TradeOfferScreen::kScreenType, ScreenRow<TradeOfferScreen>()},
+        {UnsignedDrafteesScreen::kScreenType, ListScreenRow<UnsignedDrafteesScreen>(-1)},
+        {TransferSummaryScreen::kScreenType, ScreenRow<TransferSummaryScreen>()},
+        {TransferCenterScreen::kScreenType,
+         {[](BaseScreen* parent, const QVariant& startSim) -> QWidget*
+          { return new TransferCenterScreen(parent, startSim.toBool()); },
+          [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+          { return new TransferCenterScreen(entry, parent); }}},
     };
     return table;
 }
@@ -864,7 +878,8 @@ void BaseScreen::openTradeOfferScreen(bool hist)
 
 void BaseScreen::openSearchScreen(bool hist)
 {
-    OpenScreen(23, hist, QVariant(), TopBar::None, false);
+    // A new search from the top bar shows on the page already shown.
+    OpenScreen(23, hist, QVariant(), TopBar::None, true);
 }
 
 void BaseScreen::openTeamStaffScreen(bool hist)
