@@ -225,4 +225,26 @@ TEST_F(TradeOfferScreenPage, APlayerInTheOfferLeavesTheListAndComesBackWhenRemov
     EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{wanted->GetId()});
     EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
 }
+TEST_F(TradeOfferScreenPage, AnotherPartnerEmptiesHisSideAndTheManagersPlayersButKeepsTheRest)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CPlayer* rights = AddPlayer(QStringLiteral("Rights"), nullptr);
+    CTradeOffer* offer = OfferFor(wanted);
+    offer->m_vecProposerPlayers.append(own->GetId());
+    offer->m_vecProposerRights.append(rights->GetId());
+    offer->AddProposerPick(3, clubs[0]->m_iId);
+    offer->m_iProposerMoney = 2000;
+    offer->m_iPartnerMoney = 500;
+    TradeOfferScreen screen(nullptr);
+    const int entry = screen.PartnerBox()->findData(clubs[2]->m_iId);
+    ASSERT_GE(entry, 0);
+    screen.SelectTeamSlot(entry);
+    EXPECT_EQ(offer->m_iPartnerId, clubs[2]->m_iId);
+    EXPECT_TRUE(offer->m_vecPartnerPlayers.isEmpty());
+    EXPECT_TRUE(offer->m_vecProposerPlayers.isEmpty());
+    EXPECT_EQ(offer->m_vecProposerRights, QVector<int>{rights->GetId()});
+    EXPECT_TRUE(offer->IsPickListed(3, clubs[0]->m_iId, true));
+    EXPECT_EQ(offer->m_iProposerMoney, 2000);
+}
 } // namespace trade_offer_screen_test

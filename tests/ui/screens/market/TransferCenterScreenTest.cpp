@@ -100,6 +100,30 @@ TEST_F(TransferCenterScreenPage, RemovingAnOfferClosesItAsEndedByTheClub)
     EXPECT_EQ(screen.OffersList()->topLevelItemCount(), 0);
 }
 
+TEST_F(TransferCenterScreenPage, ANewOfferIsOfferedOnlyWhileAnotherClubsOfferIsPreferred)
+{
+    CPlayer* target = AddPlayer(QStringLiteral("Target"), nullptr);
+    for (const CTeam* club : {clubs[0], clubs[1]})
+    {
+        CContract offer;
+        offer.m_iStatus = CContract::StatusOffer;
+        offer.m_iContractTeamId = club->m_iId;
+        offer.SetYearSalary(0, 0, 400000);
+        target->m_vContracts.append(offer);
+    }
+    TransferCenterScreen screen(nullptr);
+    g_iSelectedPlayer = target->GetId();
+    EXPECT_TRUE(MenuTexts(screen.BuildOffersMenu()).contains(QStringLiteral("New Offer")));
+    target->m_vContracts[1].m_bFinalOffer = true;
+    EXPECT_TRUE(MenuTexts(screen.BuildOffersMenu()).contains(QStringLiteral("New Offer")));
+    target->m_vContracts[1].m_bFinalOffer = false;
+    target->m_vContracts[0].m_bFinalOffer = true;
+    EXPECT_EQ(MenuTexts(screen.BuildOffersMenu()), (QStringList{"Add To Shortlist", "Remove Offer"}));
+    screen.updateScreen();
+    ASSERT_EQ(screen.OffersList()->topLevelItemCount(), 1);
+    EXPECT_EQ(screen.OffersList()->topLevelItem(0)->text(4), clubs[0]->GetAbbreviation());
+}
+
 // --- Signings by team ---
 
 TEST_F(TransferCenterScreenPage, ASigningThenATradeCountsOnceAtEachClub)
