@@ -3,6 +3,7 @@
 #include "core/sim/CSim.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"
+#include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/tables/PlayerTable.h"
 
 #include <QComboBox>
@@ -234,6 +235,25 @@ TEST_F(MarketListScreenPage, ASearchNeedsTwoCharactersAndFindsTheRetiredAfterThe
     EXPECT_EQ(g_SearchResultList, QList<CPlayer*>{active});
     EXPECT_EQ(Text(screen, "NumberLabel"), QStringLiteral("Number of players: 1"));
     EXPECT_FALSE(SearchScreen::Search(QStringLiteral("A"), false));
+}
+
+TEST_F(MarketListScreenPage, BrowsingTheSearchResultsReadsARetiredPlayerFromTheRetiredList)
+{
+    CPlayer* active = AddPlayer(QStringLiteral("Active"), clubs[1]);
+    AddPlayer(QStringLiteral("Namesake"), clubs[1]);
+    auto* retired = new CPlayer();
+    retired->m_iId = g_RetiredPlayers.append(retired);
+    retired->m_bRetired = true;
+    world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
+    // Both lists count from 0: the retired player's index is an active one's too.
+    ASSERT_NE(DATABASE::GetPlayer(retired->GetId()), nullptr);
+    g_BrowsePlayers = {active, retired};
+    g_iSelectedPlayer = active->GetId();
+    PlayerInfoScreen page(nullptr, false);
+    g_iBrowseIndex = 0;
+    page.load_next_player();
+    EXPECT_TRUE(page.get_retired());
+    EXPECT_EQ(page.GetPlayer(), retired);
 }
 
 TEST_F(MarketListScreenPage, EveryMarketListPageRendersAnEmptyMarket)
