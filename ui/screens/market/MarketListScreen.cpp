@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -91,6 +92,16 @@ CPersonnel* MarketListScreen::ActiveManager()
 CTeam* MarketListScreen::ClubOf(const CPersonnel* manager)
 {
     return manager && manager->m_iTeamId >= 0 ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+}
+
+void MarketListScreen::BuildBands(QWidget* screen)
+{
+    LeagueScreenFrame::SetUpScreen(screen, true);
+    auto* top = new QLabel(screen);
+    top->setObjectName(QStringLiteral("background_top"));
+    top->setGeometry(0, 0, LeagueScreenFrame::ScreenWidth(), 28);
+    LeagueScreenFrame::BuildSubBar(screen);
+    LeagueScreenFrame::BuildBottomBar(screen);
 }
 
 QList<MarketListScreen::Action> MarketListScreen::MenuActions(CPlayer* player, const CPersonnel* manager)

@@ -55,6 +55,9 @@ public:
     static QList<Action> MenuActions(CPlayer* player, const CPersonnel* manager);
     static CPersonnel* ActiveManager();
     static CTeam* ClubOf(const CPersonnel* manager);
+    // The market pages' frame: the screen's place and name, the top band, the
+    // sub bar and the bottom bar.
+    static void BuildBands(QWidget* screen);
     // The tab row of the free agents centre and its signings page: the title
     // tab and the two sub-tabs, the shown page's disabled; the other page's
     // button is returned (first) with the shown page's (second).

@@ -58,12 +58,9 @@ bool SearchScreen::Search(const QString& text, bool includeRetired)
 
 void SearchScreen::BuildForm()
 {
-    LeagueScreenFrame::SetUpScreen(this, true);
+    BuildBands(this);
     const int W = LeagueScreenFrame::ScreenWidth();
     const int H = LeagueScreenFrame::ScreenHeight();
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(0, 0, W, 28));
-    LeagueScreenFrame::BuildSubBar(this);
-    LeagueScreenFrame::BuildBottomBar(this);
     m_pNumberLabel =
         OfficeScreenFrame::MakeLabel(this, QStringLiteral("NumberLabel"), QRect(W - 400, H - 20, 395, 22));
     m_pNumberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -139,12 +139,9 @@ QString TradeOfferScreen::TradeLine(const CPlayer& player)
 
 void TradeOfferScreen::BuildForm()
 {
-    LeagueScreenFrame::SetUpScreen(this, true);
+    MarketListScreen::BuildBands(this);
     const int W = LeagueScreenFrame::ScreenWidth();
     const int H = LeagueScreenFrame::ScreenHeight();
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(0, 0, W, 28));
-    LeagueScreenFrame::BuildSubBar(this);
-    LeagueScreenFrame::BuildBottomBar(this);
     m_pOfferButton = OfficeScreenFrame::BuildAction(this, tr("Offer Trade"), W - 3, 130);
     m_pOfferButton->setEnabled(false);
     m_pFinalizeButton = OfficeScreenFrame::BuildAction(this, tr("Finalize Trade"), W - 143, 130);

@@ -71,12 +71,9 @@ QList<CPlayer*> UnsignedDrafteesScreen::Draftees(const CTeam* club)
 
 void UnsignedDrafteesScreen::BuildForm()
 {
-    LeagueScreenFrame::SetUpScreen(this, true);
+    BuildBands(this);
     const int W = LeagueScreenFrame::ScreenWidth();
     const int H = LeagueScreenFrame::ScreenHeight();
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(0, 0, W, 28));
-    LeagueScreenFrame::BuildSubBar(this);
-    LeagueScreenFrame::BuildBottomBar(this);
     QLabel* number =
         OfficeScreenFrame::MakeLabel(this, QStringLiteral("NumberLabel"), QRect(W - 800, H - 23, 795, 18));
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
