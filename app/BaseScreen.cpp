@@ -873,7 +873,8 @@ void BaseScreen::openTeamEditScreen(bool hist)
 
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
-    OpenScreen(22, hist, QVariant(), TopBar::Club, false);
+    // Asked for again while shown, the trade offer screen refreshes.
+    OpenScreen(22, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openSearchScreen(bool hist)
@@ -994,7 +995,7 @@ void BaseScreen::openLeagueStatsScreen(bool hist)
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
 {
-    OpenScreen(48, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(48, hist, QVariant(-1), TopBar::Club, true);
 }
 
 void BaseScreen::openDraftLogScreen(bool hist)
@@ -1105,7 +1106,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
     if (!hist && m_pCurrentScreen && CurrentScreenType() != kTransferCenterScreen &&
         CanBuild(kTransferCenterScreen, false))
         closeDialog();
-    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club))
+    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club, true))
         m_pTransferCenter = m_pCurrentScreen;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screens/market/MarketWorld.h"
 
+#include "app/UpperArea.h"
 #include "core/sim/CSim.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"
@@ -235,6 +236,32 @@ TEST_F(MarketListScreenPage, ASearchNeedsTwoCharactersAndFindsTheRetiredAfterThe
     EXPECT_EQ(g_SearchResultList, QList<CPlayer*>{active});
     EXPECT_EQ(Text(screen, "NumberLabel"), QStringLiteral("Number of players: 1"));
     EXPECT_FALSE(SearchScreen::Search(QStringLiteral("A"), false));
+}
+
+TEST_F(MarketListScreenPage, TheTopBarSearchNeedsTwoCharactersAndFindsOnlyActivePlayers)
+{
+    CPlayer* active = AddPlayer(QStringLiteral("Hannon"), clubs[1]);
+    auto* retired = new CPlayer();
+    retired->m_iId = g_RetiredPlayers.append(retired);
+    retired->m_bRetired = true;
+    world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Hanson"));
+    const uint16_t width = g_usWindowWidth;
+    g_usWindowWidth = 1280;
+    {
+        UpperArea bar(nullptr);
+        auto* box = bar.findChild<QLineEdit*>(QStringLiteral("upper_area_search"));
+        ASSERT_NE(box, nullptr);
+        QSignalSpy open(&bar, qOverload<bool>(&UpperArea::openSearchScreen));
+        box->setText(QStringLiteral("h"));
+        bar.SearchPlayerSlot();
+        EXPECT_EQ(open.size(), 0);
+        EXPECT_TRUE(g_SearchResultList.isEmpty());
+        box->setText(QStringLiteral("HAN"));
+        bar.SearchPlayerSlot();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(g_SearchResultList, QList<CPlayer*>{active});
+    }
+    g_usWindowWidth = width;
 }
 
 TEST_F(MarketListScreenPage, BrowsingTheSearchResultsReadsARetiredPlayerFromTheRetiredList)
