@@ -89,6 +89,11 @@
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/market/SearchScreen.h"
+#include "ui/screens/market/TradeOfferScreen.h"
+#include "ui/screens/market/TransferCenterScreen.h"
+#include "ui/screens/market/TransferSummaryScreen.h"
+#include "ui/screens/market/UnsignedDrafteesScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
@@ -217,6 +222,15 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
           nullptr}},
         {BaseScreen::kGameReportPbPKey,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportPbPScreen(parent); }, nullptr}},
+        {SearchScreen::kScreenType, ScreenRow<SearchScreen>()},
+        {TradeOfferScreen::kScreenType, ScreenRow<TradeOfferScreen>()},
+        {UnsignedDrafteesScreen::kScreenType, ListScreenRow<UnsignedDrafteesScreen>(-1)},
+        {TransferSummaryScreen::kScreenType, ScreenRow<TransferSummaryScreen>()},
+        {TransferCenterScreen::kScreenType,
+         {[](BaseScreen* parent, const QVariant& startSim) -> QWidget*
+          { return new TransferCenterScreen(parent, startSim.toBool()); },
+          [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+          { return new TransferCenterScreen(entry, parent); }}},
     };
     return table;
 }
@@ -879,12 +893,14 @@ void BaseScreen::openTeamEditScreen(bool hist)
 
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
-    OpenScreen(22, hist, QVariant(), TopBar::Club, false);
+    // Asked for again while shown, the trade offer screen refreshes.
+    OpenScreen(22, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openSearchScreen(bool hist)
 {
-    OpenScreen(23, hist, QVariant(), TopBar::None, false);
+    // A new search from the top bar shows on the page already shown.
+    OpenScreen(23, hist, QVariant(), TopBar::None, true);
 }
 
 void BaseScreen::openTeamStaffScreen(bool hist)
@@ -999,7 +1015,7 @@ void BaseScreen::openLeagueStatsScreen(bool hist)
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
 {
-    OpenScreen(48, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(48, hist, QVariant(-1), TopBar::Club, true);
 }
 
 void BaseScreen::openDraftLogScreen(bool hist)
@@ -1110,7 +1126,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
     if (!hist && m_pCurrentScreen && CurrentScreenType() != kTransferCenterScreen &&
         CanBuild(kTransferCenterScreen, false))
         closeDialog();
-    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club))
+    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club, true))
         m_pTransferCenter = m_pCurrentScreen;
 }
 

@@ -9,13 +9,16 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
 #include <QGraphicsColorizeEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace UpperAreaLocal
 {
@@ -125,6 +128,16 @@ UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
     m_pNextButton->setEnabled(false);
     m_pHomeButton = MakeButton(m_pMenuStrip, "upper_area_home_button", QRect(71, 43, 28, 28));
     m_pSearchButton = MakeButton(m_pMenuStrip, "upper_area_search_button", QRect(104, 43, 28, 28));
+    // The search box sits beside its button where the strip leaves room.
+    if (const int room = s - 685 - 142; room >= 80)
+    {
+        m_pSearchBox = new QLineEdit(m_pMenuStrip);
+        m_pSearchBox->setObjectName(QStringLiteral("upper_area_search"));
+        m_pSearchBox->setGeometry(137, 46, std::min(room, 150), 22);
+        m_pSearchBox->setPlaceholderText(tr("Search player"));
+        m_pSearchBox->setFocusPolicy(Qt::ClickFocus);
+        connect(m_pSearchBox, &QLineEdit::returnPressed, this, &UpperArea::SearchPlayerSlot);
+    }
     m_pPlayButton = MakeButton(m_pMenuStrip, "upper_area_play_menu", QRect(s - 115, 40, 110, 33));
     m_pPlayButton->setText(tr("PLAY"));
     m_pTeamButton = MakeButton(m_pMenuStrip, "upper_area_team_menu", QRect(s - 340, 40, 220, 33));
@@ -445,6 +458,8 @@ void UpperArea::DisableButtons()
              m_pNextButton, m_pBackButton, m_pSearchButton, m_pLeagueLabel, m_pClubLabel, m_pStandingLabel,
              m_pInfoHeadline, m_pInfoSubline, m_pCalendar})
         widget->setEnabled(false);
+    if (m_pSearchBox)
+        m_pSearchBox->setEnabled(false);
 }
 
 void UpperArea::EnableButtons()
@@ -454,6 +469,8 @@ void UpperArea::EnableButtons()
              m_pSearchButton, m_pLeagueLabel, m_pClubLabel, m_pStandingLabel, m_pInfoHeadline, m_pInfoSubline,
              m_pCalendar})
         widget->setEnabled(true);
+    if (m_pSearchBox)
+        m_pSearchBox->setEnabled(true);
     // Back and next follow the history, not the run.
     m_pBackButton->setEnabled(!m_bRunning && g_iHistoryCurrent > 0);
     m_pNextButton->setEnabled(!m_bRunning && g_iHistoryCurrent < g_iHistoryCount - 1);
@@ -470,6 +487,12 @@ void UpperArea::keyPressEvent(QKeyEvent* event)
 void UpperArea::openSearchScreen()
 {
     emit openSearchScreen(false);
+}
+
+void UpperArea::SearchPlayerSlot()
+{
+    if (m_pSearchBox && SearchScreen::Search(m_pSearchBox->text(), false))
+        emit openSearchScreen(false);
 }
 
 void UpperArea::OpenLeagueMenu()

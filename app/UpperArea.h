@@ -7,6 +7,7 @@
 class Calendar;
 class CPersonnel;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class StandartLabelClickCalendar;
 
@@ -171,6 +172,9 @@ public slots:
     // asked for it has closed by then and is not in the way of the run.
     void QueueProgressWorld(int type);
     void openSearchScreen();
+    // The bar's search box: the active players whose names hold its text (at
+    // least two characters) become the search page's list, which then opens.
+    void SearchPlayerSlot();
     void DisableButtons();
     void EnableButtons();
     void OpenLeagueMenu();
@@ -204,6 +208,7 @@ private:
     QPushButton* m_pNextButton = nullptr;
     QPushButton* m_pHomeButton = nullptr;
     QPushButton* m_pSearchButton = nullptr;
+    QLineEdit* m_pSearchBox = nullptr;
     QPushButton* m_pPlayButton = nullptr;
     QPushButton* m_pTeamButton = nullptr;
     QPushButton* m_pLeagueButton = nullptr;

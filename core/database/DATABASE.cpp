@@ -12,6 +12,7 @@
 #include "core/database/CState.h"
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
+#include "core/database/SearchResults.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/league/CHallOfFame.h"
@@ -227,6 +228,7 @@ void DATABASE::CloseGame()
     g_Regions.clear();
     // The player lists point into the record lists that close now.
     ClearBrowsePlayers();
+    g_SearchResultList.clear();
     CLeague::ClearLeaderCache();
     g_Players.clear();
     // With no players left the world's index of offer holders empties too.

@@ -16,6 +16,7 @@
 #include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/SearchResults.h"
 #include "core/database/Log.h"
 #include "core/database/RecordListFiles.h"
 #include "core/database/RecordLists.h"
@@ -458,6 +459,7 @@ bool DATABASE::LoadGame()
     // The old world's records go with `aside`; the persons' names now point
     // into the loaded pool only.
     ClearBrowsePlayers();
+    g_SearchResultList.clear();
     SetGameOpen(true);
     Report(*this, 64, QT_TRANSLATE_NOOP("DATABASE", "Finished Loading ..."));
     return true;

@@ -34,4 +34,5 @@ int g_iLastSortColumn = 0;
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;
 QList<CPlayer*> g_WorkPlayers;
+QList<CPlayer*> g_SearchResultList; // SearchResults.h
 QStringList g_FolderList;

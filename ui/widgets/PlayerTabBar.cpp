@@ -11,7 +11,8 @@ void PlayerTabBar::RebuildTabs(int index)
     for (int i = count() - 1; i >= 0; --i)
         removeTab(i);
     const int players = static_cast<int>(g_BrowsePlayers.size());
-    for (int first = 1; first <= players; first += 100)
+    // An empty list still has its one (empty) page.
+    for (int first = 1; first <= std::max(players, 1); first += 100)
         addTab(QStringLiteral("%1 - %2").arg(first).arg(std::min(first + 99, players)));
     // An index without a tab keeps the tab that was chosen before.
     if (index >= 0 && index < count())

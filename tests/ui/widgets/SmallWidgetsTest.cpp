@@ -42,7 +42,7 @@ TEST_F(SmallWidgets, TheTabBarPagesTheBrowseListInBlocksOfAHundred)
         int players;
         QStringList tabs;
     } const cases[] = {
-        {0, {}},
+        {0, {"1 - 0"}},
         {1, {"1 - 1"}},
         {100, {"1 - 100"}},
         {101, {"1 - 100", "101 - 101"}},

@@ -344,6 +344,9 @@ void PlayerFrame::Browse(CPlayer* player)
     if (!player || m_bRetired)
         return;
     m_iPlayerId = player->GetId();
+    // A search's list holds retired players too: they are read from the
+    // retired list, never as the active player of the same index.
+    m_bRetired = DATABASE::GetRetiredPlayer(m_iPlayerId) == player;
     g_iSelectedPlayer = m_iPlayerId;
     emit updateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();

@@ -1,0 +1,250 @@
+#include "ui/screens/market/MarketWorld.h"
+
+#include "ui/screens/market/TradeOfferScreen.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/tables/Table.h"
+#include "ui/tables/TextEdit.h"
+#include "ui/widgets/MoneySpinBox.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace trade_offer_screen_test
+{
+class TradeOfferScreenPage : public MarketWorld
+{
+protected:
+    // The manager's offer to the second club for one of its players.
+    CTradeOffer* OfferFor(CPlayer* player, uint16_t state = CTradeOffer::StateOpen)
+    {
+        CTradeOffer* offer = world.AddTradeOffer(state);
+        offer->m_dateMade = CPerson::Today();
+        offer->m_iProposerId = clubs[0]->m_iId;
+        offer->m_iPartnerId = clubs[1]->m_iId;
+        offer->m_vecPartnerPlayers.append(player->GetId());
+        offer->m_iKeyPlayerId = player->GetId();
+        g_iCurrentTradeOfferId = offer->m_iId;
+        return offer;
+    }
+};
+
+TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPartnerYet)
+{
+    g_iCurrentTradeOfferId = -1;
+    // The club shown is another one; the manager's club offers all the same.
+    g_iCurrentTeamId = clubs[2]->m_iId;
+    const CTradeOffer* offer = nullptr;
+    {
+        TradeOfferScreen screen(nullptr);
+        offer = screen.Offer();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->m_iProposerId, clubs[0]->m_iId);
+        EXPECT_EQ(offer->m_iPartnerId, -1);
+        EXPECT_EQ(offer->GetState(), CTradeOffer::StateOpen);
+        EXPECT_EQ(screen.PartnerBox()->currentIndex(), -1);
+        EXPECT_EQ(screen.PartnerBox()->count(), 3);
+        EXPECT_FALSE(screen.OfferButton()->isEnabled());
+        EXPECT_FALSE(screen.FinalizeButton()->isEnabled());
+        EXPECT_FALSE(screen.grab().isNull());
+    }
+    // Left untouched, the record is free for the next offer.
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(g_iCurrentTradeOfferId, -1);
+}
+
+TEST_F(TradeOfferScreenPage, AClauseNamingThePartnerKeepsThePlayerOut)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Protected"), clubs[0]);
+    own->m_vContracts[0].m_bNoTradeClause = true;
+    own->m_vContracts[0].m_lNoTradeTeams = {clubs[1]->m_iId};
+    CTradeOffer* offer = OfferFor(wanted);
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+    screen.TableContentSlot(0);
+    screen.SelectItem(own->GetId(), -1);
+    screen.AddPlayerSlot();
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.at(0).at(1).toString(),
+              QStringLiteral("%1 is using his No Trade Clause!").arg(own->GetShortName()));
+    EXPECT_TRUE(offer->m_vecProposerPlayers.isEmpty());
+    // Another club on his list does not stop the trade.
+    own->m_vContracts[0].m_lNoTradeTeams = {clubs[2]->m_iId};
+    screen.AddPlayerSlot();
+    EXPECT_EQ(offer->m_vecProposerPlayers, QVector<int>{own->GetId()});
+    EXPECT_TRUE(screen.OfferButton()->isEnabled());
+}
+
+struct ChangeCase
+{
+    const char* name;
+    uint16_t before;
+    uint16_t after;
+};
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TradeOfferScreenChange : public TradeOfferScreenPage, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+
+TEST_P(TradeOfferScreenChange, AChangedOfferNeedsANewAnswer)
+{
+    const ChangeCase& c = GetParam();
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CTradeOffer* offer = OfferFor(wanted, c.before);
+    clubs[0]->m_iBudget = 50000000;
+    TradeOfferScreen screen(nullptr);
+    screen.MoneyBox(0)->setValue(0);
+    offer->SetState(c.before);
+    screen.AddMoneyOneToTrade();
+    EXPECT_EQ(offer->GetState(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TradeOfferScreenChange,
+                         ::testing::Values(ChangeCase{"RejectedOpensAgain", 3, 0},
+                                           ChangeCase{"AcceptedOpensAgain", 5, 0},
+                                           ChangeCase{"SentStaysSent", 4, 4}));
+
+TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CTradeOffer* offer = OfferFor(wanted);
+    rules->SetContractMaximum(0);
+    EXPECT_TRUE(TradeOfferScreen::ContractMaxRefusal(*offer).isEmpty());
+    // Exactly at the maximum after the trade passes.
+    rules->SetContractMaximum(2);
+    EXPECT_TRUE(TradeOfferScreen::ContractMaxRefusal(*offer).isEmpty());
+    rules->SetContractMaximum(1);
+    EXPECT_EQ(TradeOfferScreen::ContractMaxRefusal(*offer),
+              QStringLiteral("%1 have already 1 players under contract.").arg(clubs[0]->GetFullName()));
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+    EXPECT_FALSE(screen.CheckContractMax());
+    EXPECT_EQ(message.size(), 1);
+}
+
+TEST_F(TradeOfferScreenPage, OnlyAnAcceptedOfferCanBeFinalised)
+{
+    EXPECT_EQ(TradeOfferScreen::AnswerText(5, CTradeOffer()),
+              QStringLiteral("This is an interesting offer but you have to increase your offer a little."));
+    EXPECT_TRUE(
+        TradeOfferScreen::AnswerText(6, CTradeOffer()).startsWith(QStringLiteral("Ok, let's make a deal.")));
+    EXPECT_TRUE(
+        TradeOfferScreen::AnswerText(4, CTradeOffer()).startsWith(QStringLiteral("The offer is too weak.")));
+    EXPECT_TRUE(TradeOfferScreen::AnswerText(2, CTradeOffer())
+                    .startsWith(QStringLiteral("The offer is far too weak")));
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CTradeOffer* offer = OfferFor(wanted, CTradeOffer::StateRejected);
+    offer->m_vecProposerPlayers.append(own->GetId());
+    {
+        TradeOfferScreen screen(nullptr);
+        EXPECT_FALSE(screen.FinalizeButton()->isEnabled());
+        EXPECT_TRUE(screen.OfferButton()->isEnabled());
+    }
+    offer->SetState(CTradeOffer::StateAccepted);
+    TradeOfferScreen screen(nullptr);
+    EXPECT_TRUE(screen.FinalizeButton()->isEnabled());
+    EXPECT_FALSE(screen.OfferButton()->isEnabled());
+    EXPECT_TRUE(screen.InfoBox()->toPlainText().contains(QStringLiteral("This offer is accepted!")));
+}
+
+TEST_F(TradeOfferScreenPage, ACounterToAComputerProposalFreesItAndIsSent)
+{
+    CPlayer* theirs = AddPlayer(QStringLiteral("Theirs"), clubs[1]);
+    CPlayer* mine = AddPlayer(QStringLiteral("Mine"), clubs[0]);
+    CTradeOffer* proposal = world.AddTradeOffer(CTradeOffer::StateComputerProposal);
+    proposal->m_dateMade = CPerson::Today();
+    proposal->m_iProposerId = clubs[1]->m_iId;
+    proposal->m_iPartnerId = clubs[0]->m_iId;
+    proposal->m_vecProposerPlayers.append(theirs->GetId());
+    proposal->m_vecPartnerPlayers.append(mine->GetId());
+    proposal->m_iProposerMoney = 1000;
+    g_iCurrentTradeOfferId = proposal->m_iId;
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
+    screen.OfferTradeSlot();
+    EXPECT_EQ(proposal->GetState(), CTradeOffer::StateFree);
+    const CTradeOffer* counter = DATABASE::GetTradeOffer(g_iCurrentTradeOfferId);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter, proposal);
+    EXPECT_EQ(counter->GetState(), CTradeOffer::StateHumanProposal);
+    EXPECT_EQ(counter->m_iProposerId, clubs[0]->m_iId);
+    EXPECT_EQ(counter->m_vecProposerPlayers, QVector<int>{mine->GetId()});
+    EXPECT_EQ(counter->m_vecPartnerPlayers, QVector<int>{theirs->GetId()});
+    EXPECT_EQ(counter->m_iPartnerMoney, 1000);
+    EXPECT_GE(counter->m_usReplyDelay, 1);
+    EXPECT_LE(counter->m_usReplyDelay, 4);
+    EXPECT_EQ(home.size(), 1);
+}
+
+TEST_F(TradeOfferScreenPage, AnAcceptedOfferWhosePlayerLeftIsVoidNotCarriedOut)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CTradeOffer* offer = OfferFor(wanted, CTradeOffer::StateAccepted);
+    offer->m_vecProposerPlayers.append(own->GetId());
+    // Days later the partner traded him elsewhere.
+    wanted->SetFranchiseTeamId(clubs[2]->m_iId);
+    wanted->SetTeamId(clubs[2]->m_iId);
+    EXPECT_FALSE(TradeOfferScreen::FinalizeRefusal(*offer).isEmpty());
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+    screen.FinalizeTradeSlot();
+    EXPECT_EQ(message.size(), 1);
+    EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
+    EXPECT_EQ(own->GetFranchiseTeamId(), clubs[0]->m_iId);
+    EXPECT_EQ(wanted->GetFranchiseTeamId(), clubs[2]->m_iId);
+}
+
+TEST_F(TradeOfferScreenPage, APlayerInTheOfferLeavesTheListAndComesBackWhenRemoved)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* other = AddPlayer(QStringLiteral("Other"), clubs[1]);
+    CTradeOffer* offer = OfferFor(wanted);
+    TradeOfferScreen screen(nullptr);
+    screen.TableContentSlot(2); // the partner's players (no drafts in this league)
+    EXPECT_EQ(screen.ShownTeam(), clubs[1]->m_iId);
+    EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
+    screen.SelectItem(other->GetId(), -1);
+    screen.AddPlayerSlot();
+    EXPECT_EQ(offer->m_vecPartnerPlayers.size(), 2);
+    EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
+    ASSERT_EQ(screen.SideTable(1)->topLevelItemCount(), 2);
+    // The player the offer is about cannot be taken out.
+    screen.SelectSideItem(1, 0);
+    EXPECT_TRUE(screen.BuildRemoveMenu(1)->isEmpty());
+    screen.SelectSideItem(1, 1);
+    EXPECT_EQ(MenuTexts(screen.BuildRemoveMenu(1)), QStringList{"Remove"});
+    screen.RemoveTwoSlot();
+    EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{wanted->GetId()});
+    EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
+}
+TEST_F(TradeOfferScreenPage, AnotherPartnerEmptiesHisSideAndTheManagersPlayersButKeepsTheRest)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CPlayer* rights = AddPlayer(QStringLiteral("Rights"), nullptr);
+    CTradeOffer* offer = OfferFor(wanted);
+    offer->m_vecProposerPlayers.append(own->GetId());
+    offer->m_vecProposerRights.append(rights->GetId());
+    offer->AddProposerPick(3, clubs[0]->m_iId);
+    offer->m_iProposerMoney = 2000;
+    offer->m_iPartnerMoney = 500;
+    TradeOfferScreen screen(nullptr);
+    const int entry = screen.PartnerBox()->findData(clubs[2]->m_iId);
+    ASSERT_GE(entry, 0);
+    screen.SelectTeamSlot(entry);
+    EXPECT_EQ(offer->m_iPartnerId, clubs[2]->m_iId);
+    EXPECT_TRUE(offer->m_vecPartnerPlayers.isEmpty());
+    EXPECT_TRUE(offer->m_vecProposerPlayers.isEmpty());
+    EXPECT_EQ(offer->m_vecProposerRights, QVector<int>{rights->GetId()});
+    EXPECT_TRUE(offer->IsPickListed(3, clubs[0]->m_iId, true));
+    EXPECT_EQ(offer->m_iProposerMoney, 2000);
+}
+} // namespace trade_offer_screen_test

@@ -1,0 +1,896 @@
+#include "ui/screens/market/TradeOfferScreen.h"
+
+#include "core/database/CRules.h"
+#include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/CTradeOffer.h"
+#include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/market/MarketListScreen.h"
+#include "ui/screens/office/OfficeScreenFrame.h"
+#include "ui/screens/team/PlayerListContent.h"
+#include "ui/tables/Header.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/tables/Table.h"
+#include "ui/tables/TextEdit.h"
+#include "ui/widgets/MoneySpinBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+
+namespace TradeOfferScreenLocal
+{
+constexpr auto kLayout = MarketListScreen::Layout::Search;
+constexpr int kMoneyRow = -3;
+
+// The columns of a side's rows: text, player, pick row, draft, pick's club.
+void AddSideRow(Table* table, const QString& text, int player, int pickRow, int draft, int pickTeam)
+{
+    auto* item = new QTreeWidgetItem(table);
+    item->setText(0, text);
+    item->setData(1, Qt::DisplayRole, player);
+    item->setData(2, Qt::DisplayRole, pickRow);
+    item->setData(3, Qt::DisplayRole, draft);
+    item->setData(4, Qt::DisplayRole, pickTeam);
+}
+
+bool HoldsNothing(const CTradeOffer& offer)
+{
+    return offer.m_vecProposerPlayers.isEmpty() && offer.m_vecProposerRights.isEmpty() &&
+           offer.m_vecProposerPicks.isEmpty() && offer.m_vecProposerPicksTwo.isEmpty() &&
+           offer.m_iProposerMoney <= 0 && offer.m_vecPartnerPlayers.isEmpty() &&
+           offer.m_vecPartnerRights.isEmpty() && offer.m_vecPartnerPicks.isEmpty() &&
+           offer.m_vecPartnerPicksTwo.isEmpty() && offer.m_iPartnerMoney <= 0;
+}
+
+const CRules* RulesOf(const CTeam* club)
+{
+    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+}
+} // namespace TradeOfferScreenLocal
+
+using namespace TradeOfferScreenLocal;
+
+TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+{
+    m_iShownTeam = g_iCurrentTeamId;
+    g_iRememberedSortColumn = 1;
+    g_bRememberedSortAscending = true;
+    BuildForm();
+}
+
+TradeOfferScreen::TradeOfferScreen(const HistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kScreenType)
+{
+    m_iShownTeam = entry.GetValue(0).toInt();
+    m_usContent = static_cast<uint16_t>(entry.GetValue(1).toInt());
+    m_usKind = static_cast<uint16_t>(std::clamp(entry.GetValue(2).toInt(), 0, 3));
+    m_bImmediate = entry.GetValue(3).toBool();
+    m_usStatKind = static_cast<uint16_t>(entry.GetValue(4).toInt() == 5 ? 5 : 1);
+    m_bTransferOnly = entry.GetValue(5).toBool();
+    g_iRememberedSortColumn = entry.GetValue(6).toInt();
+    g_bRememberedSortAscending = entry.GetValue(7).toBool();
+    m_usListIndex = static_cast<uint16_t>(entry.GetValue(8).toInt());
+    m_iLastRow = entry.GetValue(9).toInt();
+    BuildForm();
+}
+
+TradeOfferScreen::~TradeOfferScreen()
+{
+    SaveHistoryEntry();
+    // An offer left with nothing in it is not kept: each visit would leave
+    // another record behind.
+    if (CTradeOffer* offer = Offer();
+        offer && offer->GetState() == CTradeOffer::StateOpen && HoldsNothing(*offer))
+    {
+        offer->SetState(CTradeOffer::StateFree);
+        g_iCurrentTradeOfferId = -1;
+    }
+}
+
+void TradeOfferScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType, {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate,
+                                   int(m_usStatKind), m_bTransferOnly, g_iRememberedSortColumn,
+                                   g_bRememberedSortAscending, int(m_usListIndex), m_iLastRow});
+}
+
+CTradeOffer* TradeOfferScreen::Offer() const
+{
+    return DATABASE::GetTradeOffer(g_iCurrentTradeOfferId);
+}
+
+bool TradeOfferScreen::CommissionerMode() const
+{
+    const CPersonnel* manager = MarketListScreen::ActiveManager();
+    return manager && manager->IsCommissionerMode() && HasSeveralHumanManagers();
+}
+
+QString TradeOfferScreen::TradeLine(const CPlayer& player)
+{
+    const CContract* contract = player.GetContract();
+    const QString salary = contract && g_pHelper ? g_pHelper->GetMoneyText(contract->GetAverageSalary(false))
+                                                 : QStringLiteral("-");
+    const int years = contract ? contract->GetRemainingYears() : 0;
+    return QCoreApplication::translate("TradeOfferScreen",
+                                       "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5")
+        .arg(player.GetFullName(), player.GetPositionShort())
+        .arg(player.GetAge())
+        .arg(salary)
+        .arg(years);
+}
+
+void TradeOfferScreen::BuildForm()
+{
+    MarketListScreen::BuildBands(this);
+    const int W = LeagueScreenFrame::ScreenWidth();
+    const int H = LeagueScreenFrame::ScreenHeight();
+    m_pOfferButton = OfficeScreenFrame::BuildAction(this, tr("Offer Trade"), W - 3, 130);
+    m_pOfferButton->setEnabled(false);
+    m_pFinalizeButton = OfficeScreenFrame::BuildAction(this, tr("Finalize Trade"), W - 143, 130);
+    m_pFinalizeButton->setEnabled(false);
+    m_pForceButton = OfficeScreenFrame::BuildAction(this, tr("Force Trade"), W - 283, 130);
+    m_pForceButton->hide();
+    connect(m_pOfferButton, &QPushButton::clicked, this, &TradeOfferScreen::OfferTradeSlot);
+    connect(m_pFinalizeButton, &QPushButton::clicked, this, &TradeOfferScreen::FinalizeTradeSlot);
+    connect(m_pForceButton, &QPushButton::clicked, this, &TradeOfferScreen::FinalizeTradeSlot);
+
+    LeagueScreenFrame::BuildPanel(this, QRect(2, 54, W - 504, 225), tr("TRADE INFO"));
+    OfficeScreenFrame::MakeLabel(this, QStringLiteral("panel_profile_label"), QRect(2, 74, W - 504, 20))
+        ->setText(tr("Select Team"));
+    m_pTeamCombo = new QComboBox(this);
+    m_pTeamCombo->setObjectName(QStringLiteral("team_combo"));
+    m_pTeamCombo->setGeometry(W - 677, 74, 175, 20);
+    m_pTeamCombo->view()->setMinimumHeight(75);
+    connect(m_pTeamCombo, &QComboBox::activated, this, &TradeOfferScreen::SelectTeamSlot);
+    m_pOwnCombo = new QComboBox(this);
+    m_pOwnCombo->setObjectName(QStringLiteral("team_combo"));
+    m_pOwnCombo->setGeometry(W - 857, 74, 175, 20);
+    m_pOwnCombo->view()->setMinimumHeight(75);
+    connect(m_pOwnCombo, &QComboBox::activated, this, &TradeOfferScreen::SelectTeamTwoSlot);
+    m_pTradeText = new TextEdit(this);
+    m_pTradeText->setObjectName(QStringLiteral("trade"));
+    m_pTradeText->setGeometry(5, 94, W - 509, 180);
+    m_pTradeText->setReadOnly(true);
+
+    auto sideTable = [this, W](int y, int h)
+    {
+        Table* table = LeagueScreenFrame::BuildList(this, QRect(W - 500, y, 498, h),
+                                                    QStringLiteral("DBTable"), QSize(70, 45), false);
+        table->setDragEnabled(true);
+        return table;
+    };
+    m_pOneTable = sideTable(54, 78);
+    connect(m_pOneTable, &QTreeWidget::itemClicked, this, &TradeOfferScreen::OpenPlayerOneSlot);
+    auto moneyRow = [this, W](int y, const char* name, MoneySpinBox*& box, QPushButton*& confirm)
+    {
+        OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(W - 500, y, 498, 25))
+            ->setText(tr("Money"));
+        box = new MoneySpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(W - 252, y + 1, 150, 19);
+        box->setPrefix(g_pHelper ? g_pHelper->GetCurrencyPrefix() : QString());
+        box->setKeyboardTracking(false);
+        box->setRange(0, 100000000);
+        connect(box, &QSpinBox::valueChanged, this, &TradeOfferScreen::GenerateEvenNumber);
+        confirm = new QPushButton(tr("Confirm"), this);
+        confirm->setGeometry(W - 92, y + 2, 90, 18);
+    };
+    moneyRow(132, "money_one", m_pMoneyOne, m_pConfirmOne);
+    connect(m_pConfirmOne, &QPushButton::clicked, this, &TradeOfferScreen::AddMoneyOneToTrade);
+    m_pTwoTable = sideTable(156, 75);
+    connect(m_pTwoTable, &QTreeWidget::itemClicked, this, &TradeOfferScreen::OpenPlayerTwoSlot);
+    moneyRow(231, "money_two", m_pMoneyTwo, m_pConfirmTwo);
+    connect(m_pConfirmTwo, &QPushButton::clicked, this, &TradeOfferScreen::AddMoneyTwoToTrade);
+
+    m_pSplitCombo = PlayerListContent::BuildSplitBox(this);
+    m_pSplitCombo->setGeometry(W - 500, 257, 130, 22);
+    m_pSplitCombo->setEnabled(false);
+    connect(m_pSplitCombo, &QComboBox::activated, this, &TradeOfferScreen::TableSplitSlot);
+    m_pContentCombo = new QComboBox(this);
+    m_pContentCombo->setGeometry(W - 370, 257, 160, 22);
+    m_pContentCombo->view()->setMinimumHeight(250);
+    connect(m_pContentCombo, &QComboBox::activated, this, &TradeOfferScreen::TableSetSlot);
+    m_pListCombo = new QComboBox(this);
+    m_pListCombo->setGeometry(W - 210, 257, 208, 22);
+    m_pListCombo->view()->setMinimumHeight(80);
+    connect(m_pListCombo, &QComboBox::activated, this, &TradeOfferScreen::TableContentSlot);
+
+    auto* header = new Header(Qt::Horizontal, this);
+    header->setObjectName(QStringLiteral("Header"));
+    m_pTable = new PlayerTable(this);
+    m_pTable->setObjectName(QStringLiteral("DBTable"));
+    m_pTable->setHeader(header);
+    m_pTable->setGeometry(2, 281, W - 4, H - 309);
+    m_pTable->setIconSize(QSize(70, 15));
+    m_pTable->EnableCustomSort();
+    m_pTable->m_iStatsSplit = m_usStatKind;
+    connect(header, &Header::changeEnter, m_pTable, &PlayerTable::prepareTooltip);
+    connect(m_pTable, &QTreeWidget::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
+    connect(m_pTable, &PlayerTable::BackSlotClicked, this, &TradeOfferScreen::BackSlotClicked);
+    connect(m_pTable, &PlayerTable::NextSlotClicked, this, &TradeOfferScreen::NextSlotClicked);
+    m_pPickTable = LeagueScreenFrame::BuildList(this, QRect(2, 281, W - 4, H - 309),
+                                                QStringLiteral("DBTable"), QSize(70, 15), true);
+    m_pPickTable->hide();
+    connect(m_pPickTable, &QTreeWidget::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
+    m_pAddMenu = new QMenu(this);
+    m_pOneMenu = new QMenu(this);
+    m_pTwoMenu = new QMenu(this);
+
+    // The manager's own club offers, unless he runs the league as commissioner.
+    const CPersonnel* manager = MarketListScreen::ActiveManager();
+    m_pOwnTeam = CommissionerMode() ? DATABASE::GetTeam(g_iCurrentTeamId) : MarketListScreen::ClubOf(manager);
+    m_pOwnCombo->setVisible(CommissionerMode());
+    FillTeamCombos();
+    int limit = 10000000;
+    if (m_pOwnTeam)
+        limit = std::max(0, std::min(limit, m_pOwnTeam->GetAvailableMoney(true)));
+    m_pMoneyOne->setMaximum(limit);
+    if (Offer())
+    {
+        UpdateCombos();
+        TableContentSlot(0);
+    }
+    else
+        IniNewTrade();
+}
+
+void TradeOfferScreen::FillTeamCombos()
+{
+    m_LeagueTeams.clear();
+    const CTradeOffer* offer = Offer();
+    const CTeam* own = offer ? DATABASE::GetTeam(offer->m_iProposerId) : m_pOwnTeam;
+    if (!own)
+        own = m_pOwnTeam;
+    if (own)
+        for (CTeam* club : g_Teams)
+            if (club && club->IsActive() && club->GetLeagueId() == own->GetLeagueId())
+                m_LeagueTeams << club;
+    std::stable_sort(m_LeagueTeams.begin(), m_LeagueTeams.end(),
+                     [](const CTeam* a, const CTeam* b) { return a->GetFullName() < b->GetFullName(); });
+    m_pTeamCombo->clear();
+    m_pOwnCombo->clear();
+    for (CTeam* club : m_LeagueTeams)
+    {
+        m_pOwnCombo->addItem(club->GetFullName(), club->GetId());
+        if (club != own)
+            m_pTeamCombo->addItem(club->GetFullName(), club->GetId());
+    }
+    // Without a partner chosen the box shows none, and no offer goes out.
+    m_pTeamCombo->setCurrentIndex(offer ? m_pTeamCombo->findData(offer->m_iPartnerId) : -1);
+    m_pOwnCombo->setCurrentIndex(own ? m_pOwnCombo->findData(own->GetId()) : -1);
+    m_iPartnerId = m_pTeamCombo->currentIndex() >= 0 ? m_pTeamCombo->currentData().toInt() : -1;
+}
+
+void TradeOfferScreen::IniNewTrade()
+{
+    // The manager's club offers (the shown club in commissioner mode); a club
+    // is only the partner once he picks one.
+    CTradeOffer* offer = DATABASE::NewTradeOffer();
+    offer->m_dateMade = CPerson::Today();
+    offer->m_iProposerId = m_pOwnTeam ? m_pOwnTeam->GetId() : g_iCurrentTeamId;
+    offer->m_iPartnerId = m_iPartnerId;
+    offer->SetState(CTradeOffer::StateOpen);
+    g_iCurrentTradeOfferId = offer->m_iId;
+    UpdateCombos();
+}
+
+bool TradeOfferScreen::MapListEntry(int index, int firstDraft, int secondDraft, bool& second, uint16_t& kind)
+{
+    const int perSide = firstDraft < 0 ? 2 : (secondDraft < 0 ? 3 : 4);
+    if (index < 0 || index >= 2 * perSide)
+        return false;
+    second = index >= perSide;
+    kind = static_cast<uint16_t>(index % perSide);
+    return true;
+}
+
+void TradeOfferScreen::UpdateCombos()
+{
+    if (CommissionerMode())
+        FillTeamCombos();
+    const CTradeOffer* offer = Offer();
+    m_pListCombo->clear();
+    int firstEntries = 0;
+    if (offer)
+    {
+        for (int side = 0; side < 2; ++side)
+        {
+            const CTeam* club = DATABASE::GetTeam(side == 0 ? offer->m_iProposerId : offer->m_iPartnerId);
+            if (!club)
+                continue;
+            const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+            const CDraft* one = league ? DATABASE::GetDraft(league->GetDraftOneId()) : nullptr;
+            const CDraft* two = league ? DATABASE::GetDraft(league->GetDraftTwoId()) : nullptr;
+            m_pListCombo->addItem(
+                QCoreApplication::translate("General", "%1 Players").arg(club->GetNickname()));
+            m_pListCombo->addItem(
+                QCoreApplication::translate("General", "%1 Rights").arg(club->GetNickname()));
+            if (one)
+                m_pListCombo->addItem(QCoreApplication::translate("General", "%1 %2 Picks")
+                                          .arg(club->GetNickname(), one->GetName()));
+            if (one && two)
+                m_pListCombo->addItem(QCoreApplication::translate("General", "%1 %2 Picks")
+                                          .arg(club->GetNickname(), two->GetName()));
+            if (side == 0)
+                firstEntries = m_pListCombo->count();
+        }
+        if (m_usListIndex >= firstEntries && firstEntries > 0)
+            m_iShownTeam = m_iPartnerId;
+        else
+            m_iShownTeam = HasSeveralHumanManagers() ? offer->m_iProposerId : g_iCurrentTeamId;
+    }
+    updateScreen();
+}
+
+void TradeOfferScreen::TableContentSlot(int index)
+{
+    m_usListIndex = static_cast<uint16_t>(std::max(0, index));
+    const CTradeOffer* offer = Offer();
+    const CTeam* partner = offer ? DATABASE::GetTeam(offer->m_iPartnerId) : nullptr;
+    const CTeam* proposer = offer ? DATABASE::GetTeam(offer->m_iProposerId) : nullptr;
+    const CTeam* draftsOf = partner ? partner : proposer;
+    const CLeague* league = draftsOf ? DATABASE::GetLeague(draftsOf->GetLeagueId()) : nullptr;
+    bool second = false;
+    uint16_t kind = KindPlayers;
+    if (offer && league &&
+        MapListEntry(index, league->GetDraftOneId(), league->GetDraftTwoId(), second, kind))
+    {
+        m_iShownTeam = second ? offer->m_iPartnerId : offer->m_iProposerId;
+        m_usKind = kind;
+    }
+    ShowTable();
+}
+
+void TradeOfferScreen::TableSetSlot(int index)
+{
+    const int chosen = MarketListScreen::ContentAt(kLayout, index, PlayerListContent::Blind());
+    if (chosen >= 0)
+        m_usContent = static_cast<uint16_t>(chosen);
+    g_iRememberedSortColumn = 1;
+    ShowTable();
+}
+
+void TradeOfferScreen::TableSplitSlot(int index)
+{
+    uint16_t split = m_usStatKind;
+    if (PlayerListContent::ChooseSplit(m_pSplitCombo, index, m_pTable, split))
+    {
+        m_usStatKind = split;
+        updateScreen();
+    }
+}
+
+void TradeOfferScreen::ShowTable()
+{
+    m_pTable->hide();
+    m_pTable->clear();
+    const CTeam* shown = DATABASE::GetTeam(m_iShownTeam);
+    const CLeague* league = shown ? DATABASE::GetLeague(shown->GetLeagueId()) : nullptr;
+    const CTradeOffer* offer = Offer();
+    if (m_usKind == KindPlayers || m_usKind == KindRights)
+    {
+        m_pPickTable->hide();
+        g_BrowsePlayers.clear();
+        if (shown && g_pHelper)
+            for (int id : g_pHelper->GetTeamPlayerIndexList(m_usKind == KindPlayers ? -2 : -7, m_iShownTeam))
+                if (CPlayer* player = DATABASE::GetPlayer(id))
+                    if (!offer || !offer->IsPlayerListed(id, m_usKind == KindRights))
+                        g_BrowsePlayers << player;
+        m_pTable->m_nFirstColumnMode = 0;
+        m_pTable->m_iStatsLeagueId =
+            PlayerListContent::IsStatistics(m_usContent) && league ? league->GetId() : -1;
+        if (m_usContent == 0 || m_usContent == 10)
+            g_bRememberedSortAscending = true;
+        m_usIdColumn = MarketListScreen::IdColumnOf(m_usContent);
+        PlayerListContent::FillSorted(m_pTable, g_BrowsePlayers, m_usContent, m_usIdColumn);
+        m_pTable->show();
+        const bool blind = PlayerListContent::Blind();
+        MarketListScreen::FillContentBox(m_pContentCombo, kLayout, m_usContent, blind);
+        PlayerListContent::ShowSplit(m_pSplitCombo, m_usStatKind,
+                                     MarketListScreen::HasEntry(kLayout, m_usContent, blind) ? m_usContent
+                                                                                             : 0);
+        m_pContentCombo->setEnabled(true);
+    }
+    else
+    {
+        m_pPickTable->hide();
+        m_pPickTable->clear();
+        m_pPickTable->setColumnCount(5);
+        m_pPickTable->SetColumns({75, 75, -1, 0, 0},
+                                 {tr("Year"), tr("Round"), tr("Team"), QString(), QString()});
+        m_pPickTable->setColumnHidden(3, true);
+        m_pPickTable->setColumnHidden(4, true);
+        const bool first = m_usKind == KindFirstPicks;
+        const CDraft* draft =
+            league ? DATABASE::GetDraft(first ? league->GetDraftOneId() : league->GetDraftTwoId()) : nullptr;
+        if (draft)
+        {
+            const int rounds = draft->GetRounds();
+            for (int season = 0; season <= 2; ++season)
+                for (int round = 0; round < rounds; ++round)
+                    for (CTeam* club : g_Teams)
+                    {
+                        if (!club || !club->IsActive() || club->GetLeagueId() != league->GetId())
+                            continue;
+                        const int row = season * rounds + round;
+                        const int owner = first ? club->GetDraftPicks(row, 2) : club->GetDaftPicks(row, 2);
+                        if (owner != m_iShownTeam ||
+                            (offer && offer->IsPickListed(row, club->GetId(), first)) ||
+                            draft->IsPickUsed(static_cast<uint16_t>(round), club->GetId()))
+                            continue;
+                        auto* item = new QTreeWidgetItem(m_pPickTable);
+                        item->setText(0, QString::number(first ? club->GetDraftPicks(row, 0)
+                                                               : club->GetDaftPicks(row, 0)));
+                        item->setText(
+                            1, tr("Round %1")
+                                   .arg(first ? club->GetDraftPicks(row, 1) : club->GetDaftPicks(row, 1)));
+                        item->setText(2, club->GetFullName());
+                        item->setData(3, Qt::DisplayRole, row);
+                        item->setData(4, Qt::DisplayRole, club->GetId());
+                        item->setTextAlignment(1, Qt::AlignCenter);
+                        item->setTextAlignment(2, Qt::AlignCenter);
+                    }
+        }
+        m_pPickTable->sortItems(3, Qt::AscendingOrder);
+        m_pPickTable->show();
+        m_pContentCombo->setEnabled(false);
+    }
+    m_pListCombo->blockSignals(true);
+    m_pListCombo->setCurrentIndex(m_usListIndex < m_pListCombo->count() ? m_usListIndex : 0);
+    m_pListCombo->blockSignals(false);
+}
+
+void TradeOfferScreen::FillSide(Table* table, int side)
+{
+    const CTradeOffer* offer = Offer();
+    table->clear();
+    table->setColumnCount(5);
+    const CTeam* club =
+        offer ? DATABASE::GetTeam(side == 0 ? offer->m_iProposerId : offer->m_iPartnerId) : nullptr;
+    table->SetColumns({table->width(), -1, 0, 0, 0},
+                      {tr("%1 OFFER:").arg(club ? club->GetFullName().toUpper() : QStringLiteral("-")),
+                       QStringLiteral("ID"), QString(), QString(), QString()});
+    for (int column = 2; column < 5; ++column)
+        table->setColumnHidden(column, true);
+    if (!offer)
+        return;
+    const QVector<int>& players = side == 0 ? offer->m_vecProposerPlayers : offer->m_vecPartnerPlayers;
+    const QVector<int>& rights = side == 0 ? offer->m_vecProposerRights : offer->m_vecPartnerRights;
+    for (int id : players)
+        if (const CPlayer* player = DATABASE::GetPlayer(id))
+            AddSideRow(table, TradeLine(*player), id, -1, -1, -1);
+    for (int id : rights)
+        if (const CPlayer* player = DATABASE::GetPlayer(id))
+            AddSideRow(table, tr("Rights: ") + TradeLine(*player), id, -1, -1, -1);
+    for (int draft = 1; draft <= 2; ++draft)
+    {
+        const QVector<int>& picks =
+            draft == 1 ? (side == 0 ? offer->m_vecProposerPicks : offer->m_vecPartnerPicks)
+                       : (side == 0 ? offer->m_vecProposerPicksTwo : offer->m_vecPartnerPicksTwo);
+        for (int i = 0; i + 1 < picks.size(); i += 2)
+        {
+            const CTeam* pickClub = DATABASE::GetTeam(picks[i + 1]);
+            AddSideRow(table, pickClub ? pickClub->GetPickDescription(picks[i], draft == 1) : QString(), -1,
+                       picks[i], draft, picks[i + 1]);
+        }
+    }
+    const int money = side == 0 ? offer->m_iProposerMoney : offer->m_iPartnerMoney;
+    if (money > 0 && g_pHelper)
+        AddSideRow(table, QStringLiteral("Money: %1").arg(g_pHelper->GetMoneyText(money)), kMoneyRow,
+                   kMoneyRow, kMoneyRow, kMoneyRow);
+}
+
+void TradeOfferScreen::updateScreen()
+{
+    CTradeOffer* offer = Offer();
+    const CPersonnel* manager = MarketListScreen::ActiveManager();
+    const CTeam* managerClub = MarketListScreen::ClubOf(manager);
+    m_pForceButton->setVisible(CommissionerMode());
+    m_bImmediate = false;
+    const CLeague* ownLeague = m_pOwnTeam ? DATABASE::GetLeague(m_pOwnTeam->GetLeagueId()) : nullptr;
+    if (m_pOwnTeam && managerClub && ownLeague && g_pDatabase)
+        m_bImmediate = g_pDatabase->HasEventToday(5, ownLeague->GetId()) ||
+                       g_pDatabase->HasUpcomingEvent(5, ownLeague->GetId(), 7) ||
+                       g_pDatabase->FindEventToday(2, ownLeague->GetId()) != nullptr;
+    const CTeam* partner = offer ? DATABASE::GetTeam(offer->m_iPartnerId) : nullptr;
+    OfficeScreenFrame::ApplyTeamColours(this, m_pOwnTeam);
+
+    const CRules* rules = RulesOf(m_pOwnTeam);
+    const CPlayer* subject = offer ? DATABASE::GetPlayer(offer->m_iKeyPlayerId) : nullptr;
+    if (subject && offer)
+    {
+        const CTeam* organisation = DATABASE::GetTeam(subject->GetFranchiseTeamId());
+        const bool humanTrade = organisation && organisation->m_bHumanManaged && offer->m_bTrade;
+        m_bTransferOnly = m_pOwnTeam && !m_pOwnTeam->CanTradeForPlayer(subject) && !humanTrade;
+    }
+    else
+        m_bTransferOnly =
+            rules && (!rules->m_bTrading ||
+                      (rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < CPerson::Today()));
+    m_pFinalizeButton->setEnabled(false);
+    if (m_bTransferOnly && offer)
+    {
+        m_pListCombo->setEnabled(false);
+        m_iShownTeam = offer->m_iPartnerId;
+        m_usKind = KindPlayers;
+        const CLeague* league = partner ? DATABASE::GetLeague(partner->GetLeagueId()) : ownLeague;
+        const int firstDraft = league ? league->GetDraftOneId() : -1;
+        const int secondDraft = league ? league->GetDraftTwoId() : -1;
+        m_usListIndex = static_cast<uint16_t>(firstDraft < 0 ? 2 : (secondDraft < 0 ? 3 : 4));
+    }
+    else
+        m_pListCombo->setEnabled(true);
+    FillSide(m_pOneTable, 0);
+    FillSide(m_pTwoTable, 1);
+    ShowInfoText();
+    ShowTable();
+    if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iLastRow))
+        m_pTable->scrollToItem(item);
+}
+
+void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    m_iLastRow = m_pTable->currentIndex().row();
+    if (!item)
+        return;
+    const bool pick = m_usKind == KindFirstPicks || m_usKind == KindSecondPicks;
+    const int idColumn = pick ? 3 : m_usIdColumn;
+    const int id = item->text(idColumn).toInt();
+    if (column != 0)
+    {
+        SelectItem(id, pick ? item->text(4).toInt() : -1);
+        OpenContextMenu();
+        return;
+    }
+    if (pick)
+        return;
+    g_iSelectedPlayer = id;
+    g_BrowsePlayers = m_pTable->m_PlayerList;
+    emit openPlayerInfoScreen(false);
+}
+
+void TradeOfferScreen::SelectItem(int id, int pickTeam)
+{
+    g_iSelectedPlayer = id;
+    m_iPickRow = id;
+    m_iPickTeam = pickTeam;
+}
+
+void TradeOfferScreen::SelectSideItem(int side, int row)
+{
+    const QTreeWidgetItem* item = SideTable(side)->topLevelItem(row);
+    if (!item)
+        return;
+    g_iSelectedPlayer = item->text(1).toInt();
+    m_iPickRow = item->text(2).toInt();
+    m_iDraftNumber = item->text(3).toInt();
+    m_iPickTeam = item->text(4).toInt();
+}
+
+void TradeOfferScreen::OpenPlayerOneSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    SelectSideItem(0, m_pOneTable->indexOfTopLevelItem(item));
+    if (column != 0)
+        OpenContextOneMenu();
+    else if (g_iSelectedPlayer >= 0)
+        emit openPlayerInfoScreen(false);
+}
+
+void TradeOfferScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    SelectSideItem(1, m_pTwoTable->indexOfTopLevelItem(item));
+    if (column != 0)
+        OpenContextTwoMenu();
+    else if (g_iSelectedPlayer >= 0)
+        emit openPlayerInfoScreen(false);
+}
+
+QMenu* TradeOfferScreen::BuildAddMenu()
+{
+    m_pAddMenu->clear();
+    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    if ((m_usKind == KindPlayers || m_usKind == KindRights) && player && player->HasTryoutContract())
+        return m_pAddMenu;
+    if (m_bTransferOnly)
+        return m_pAddMenu;
+    switch (m_usKind)
+    {
+    case KindPlayers:
+        connect(m_pAddMenu->addAction(tr("Add Player")), &QAction::triggered, this,
+                &TradeOfferScreen::AddPlayerSlot);
+        break;
+    case KindRights:
+        connect(m_pAddMenu->addAction(tr("Add Rights")), &QAction::triggered, this,
+                &TradeOfferScreen::AddRightsSlot);
+        break;
+    case KindFirstPicks:
+        connect(m_pAddMenu->addAction(tr("Add Pick")), &QAction::triggered, this,
+                &TradeOfferScreen::AddPickSlot);
+        break;
+    default:
+        connect(m_pAddMenu->addAction(tr("Add Pick")), &QAction::triggered, this,
+                &TradeOfferScreen::AddPickTwoSlot);
+        break;
+    }
+    return m_pAddMenu;
+}
+
+void TradeOfferScreen::OpenContextMenu()
+{
+    if (!BuildAddMenu()->isEmpty())
+        m_pAddMenu->exec(QCursor::pos());
+}
+
+QMenu* TradeOfferScreen::BuildRemoveMenu(int side)
+{
+    QMenu* menu = side == 0 ? m_pOneMenu : m_pTwoMenu;
+    menu->clear();
+    const CTradeOffer* offer = Offer();
+    // The player the offer is about stays in it.
+    if (offer && g_iSelectedPlayer >= 0 && g_iSelectedPlayer == offer->m_iKeyPlayerId)
+        return menu;
+    connect(menu->addAction(tr("Remove")), &QAction::triggered, this,
+            side == 0 ? &TradeOfferScreen::RemoveOneSlot : &TradeOfferScreen::RemoveTwoSlot);
+    return menu;
+}
+
+void TradeOfferScreen::OpenContextOneMenu()
+{
+    if (!BuildRemoveMenu(0)->isEmpty())
+        m_pOneMenu->exec(QCursor::pos());
+}
+
+void TradeOfferScreen::OpenContextTwoMenu()
+{
+    if (!BuildRemoveMenu(1)->isEmpty())
+        m_pTwoMenu->exec(QCursor::pos());
+}
+
+void TradeOfferScreen::Changed(CTradeOffer* offer)
+{
+    // A changed offer needs a new answer.
+    if (offer->GetState() == CTradeOffer::StateRejected || offer->GetState() == CTradeOffer::StateAccepted)
+        offer->SetState(CTradeOffer::StateOpen);
+    updateScreen();
+}
+
+void TradeOfferScreen::Refuse(const QString& text)
+{
+    emit openMessageDialog(QStringLiteral("Attention!"), text, QString(), QStringLiteral("Cancel"),
+                           QString());
+}
+
+QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer)
+{
+    const CContract* contract = player.GetContract();
+    if (contract && (contract->m_bNoTradeClause || contract->m_bNoMovementClause) &&
+        contract->IsNoTradeTeam(offer.m_iPartnerId))
+        return QStringLiteral("%1 is using his No Trade Clause!").arg(player.GetShortName());
+    return QString();
+}
+
+void TradeOfferScreen::AddPlayerSlot()
+{
+    CTradeOffer* offer = Offer();
+    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    if (!offer || !player)
+        return;
+    const CPersonnel* manager = MarketListScreen::ActiveManager();
+    const bool skipGuards = HasSeveralHumanManagers() && !(manager && manager->IsCommissionerMode());
+    if (!skipGuards)
+    {
+        const QString refusal = AddPlayerRefusal(*player, *offer);
+        if (!refusal.isEmpty())
+        {
+            Refuse(refusal);
+            return;
+        }
+    }
+    if (m_iShownTeam == offer->m_iProposerId)
+        offer->m_vecProposerPlayers.append(player->GetId());
+    else if (m_iShownTeam == offer->m_iPartnerId)
+        offer->m_vecPartnerPlayers.append(player->GetId());
+    Changed(offer);
+}
+
+void TradeOfferScreen::AddRightsSlot()
+{
+    CTradeOffer* offer = Offer();
+    if (!offer || !DATABASE::GetPlayer(g_iSelectedPlayer))
+        return;
+    if (m_iShownTeam == offer->m_iProposerId)
+        offer->m_vecProposerRights.append(g_iSelectedPlayer);
+    else if (m_iShownTeam == offer->m_iPartnerId)
+        offer->m_vecPartnerRights.append(g_iSelectedPlayer);
+    Changed(offer);
+}
+
+void TradeOfferScreen::AddPickSlot()
+{
+    CTradeOffer* offer = Offer();
+    if (!offer)
+        return;
+    if (m_iShownTeam == offer->m_iProposerId)
+        offer->AddProposerPick(m_iPickRow, m_iPickTeam);
+    else if (m_iShownTeam == offer->m_iPartnerId)
+        offer->AddPartnerPick(m_iPickRow, m_iPickTeam);
+    Changed(offer);
+}
+
+void TradeOfferScreen::AddPickTwoSlot()
+{
+    CTradeOffer* offer = Offer();
+    if (!offer)
+        return;
+    if (m_iShownTeam == offer->m_iProposerId)
+        offer->AddProposerPickTwo(m_iPickRow, m_iPickTeam);
+    else if (m_iShownTeam == offer->m_iPartnerId)
+        offer->AddPartnerPickTwo(m_iPickRow, m_iPickTeam);
+    Changed(offer);
+}
+
+void TradeOfferScreen::Remove(int side)
+{
+    CTradeOffer* offer = Offer();
+    if (!offer)
+        return;
+    if (g_iSelectedPlayer >= 0)
+    {
+        if (side == 0)
+        {
+            offer->RemoveProposerPlayer(g_iSelectedPlayer);
+            offer->RemoveProposerRights(g_iSelectedPlayer);
+        }
+        else
+        {
+            offer->RemovePartnerPlayer(g_iSelectedPlayer);
+            offer->RemovePartnerRights(g_iSelectedPlayer);
+        }
+    }
+    else if (g_iSelectedPlayer == kMoneyRow)
+        (side == 0 ? offer->m_iProposerMoney : offer->m_iPartnerMoney) = 0;
+    else if (m_iDraftNumber == 1)
+        side == 0 ? offer->RemoveProposerPick(m_iPickRow, m_iPickTeam)
+                  : offer->RemovePartnerPick(m_iPickRow, m_iPickTeam);
+    else if (m_iDraftNumber == 2)
+        side == 0 ? offer->RemoveProposerPickTwo(m_iPickRow, m_iPickTeam)
+                  : offer->RemovePartnerPickTwo(m_iPickRow, m_iPickTeam);
+    Changed(offer);
+}
+
+void TradeOfferScreen::RemoveOneSlot()
+{
+    Remove(0);
+}
+
+void TradeOfferScreen::RemoveTwoSlot()
+{
+    Remove(1);
+}
+
+void TradeOfferScreen::GenerateEvenNumber()
+{
+    if (!g_pHelper)
+        return;
+    MoneySpinBox* boxes[2] = {m_pMoneyOne, m_pMoneyTwo};
+    for (int i = 0; i < 2; ++i)
+    {
+        const int value = boxes[i]->value();
+        if (value == m_iPreviousAmount[i])
+            continue;
+        const int rounded = g_pHelper->RoundMoney(value, value > m_iPreviousAmount[i]);
+        m_iPreviousAmount[i] = rounded;
+        const bool blocked = boxes[i]->blockSignals(true);
+        boxes[i]->setValue(rounded);
+        boxes[i]->blockSignals(blocked);
+    }
+}
+
+void TradeOfferScreen::AddMoneyOneToTrade()
+{
+    if (CTradeOffer* offer = Offer())
+    {
+        offer->m_iProposerMoney = m_pMoneyOne->value();
+        Changed(offer);
+    }
+}
+
+void TradeOfferScreen::AddMoneyTwoToTrade()
+{
+    if (CTradeOffer* offer = Offer())
+    {
+        offer->m_iPartnerMoney = m_pMoneyTwo->value();
+        Changed(offer);
+    }
+}
+
+void TradeOfferScreen::SelectTeamSlot(int index)
+{
+    CTradeOffer* offer = Offer();
+    if (!offer || index < 0)
+        return;
+    m_iPartnerId = m_pTeamCombo->itemData(index).toInt();
+    offer->m_iPartnerId = m_iPartnerId;
+    offer->m_vecPartnerPlayers.clear();
+    offer->m_vecPartnerRights.clear();
+    offer->m_vecPartnerPicks.clear();
+    offer->m_usPartnerPickCount = 0;
+    offer->m_vecPartnerPicksTwo.clear();
+    offer->m_usPartnerPickTwoCount = 0;
+    offer->m_vecProposerPlayers.clear();
+    // The subject player belonged to the old partner.
+    offer->m_iKeyPlayerId = -1;
+    UpdateCombos();
+}
+
+void TradeOfferScreen::SelectTeamTwoSlot(int index)
+{
+    CTradeOffer* offer = Offer();
+    if (!offer || index < 0)
+        return;
+    m_iShownTeam = m_pOwnCombo->itemData(index).toInt();
+    m_pOwnTeam = DATABASE::GetTeam(m_iShownTeam);
+    offer->m_iProposerId = m_iShownTeam;
+    offer->m_vecProposerPlayers.clear();
+    offer->m_vecProposerRights.clear();
+    offer->m_vecProposerPicks.clear();
+    offer->m_usProposerPickCount = 0;
+    offer->m_vecProposerPicksTwo.clear();
+    offer->m_usProposerPickTwoCount = 0;
+    offer->m_vecPartnerPlayers.clear();
+    UpdateCombos();
+    if (HasSeveralHumanManagers())
+        TableContentSlot(0);
+}
+
+QString TradeOfferScreen::ContractMaxRefusal(const CTradeOffer& offer)
+{
+    const CTeam* one = DATABASE::GetTeam(offer.m_iProposerId);
+    const CTeam* two = DATABASE::GetTeam(offer.m_iPartnerId);
+    const CRules* rules = RulesOf(one);
+    const int maximum = rules ? rules->GetContractMaximum() : 0;
+    if (maximum == 0 || !one || !two)
+        return QString();
+    const int gain = offer.m_vecPartnerPlayers.size() - offer.m_vecProposerPlayers.size();
+    if (one->GetContractCount() + gain > maximum)
+        return QStringLiteral("%1 have already %2 players under contract.")
+            .arg(one->GetFullName())
+            .arg(maximum);
+    if (two->GetContractCount() - gain > maximum)
+        return QStringLiteral("%1 have already %2 players under contract.")
+            .arg(two->GetFullName())
+            .arg(maximum);
+    return QString();
+}
+
+bool TradeOfferScreen::CheckContractMax()
+{
+    const CTradeOffer* offer = Offer();
+    const QString refusal = offer ? ContractMaxRefusal(*offer) : QString();
+    if (refusal.isEmpty())
+        return true;
+    Refuse(refusal);
+    return false;
+}

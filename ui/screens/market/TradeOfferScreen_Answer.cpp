@@ -1,0 +1,278 @@
+// The trade offer screen's TRADE INFO box, the offer going out, the other
+// club's answer and the trade carried out.
+#include "ui/screens/market/TradeOfferScreen.h"
+
+#include "core/database/CRandom.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+#include "ui/screens/market/MarketListScreen.h"
+#include "ui/tables/TextEdit.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace TradeOfferScreenAnswerLocal
+{
+constexpr int kTradeMessages = 2010;
+
+QString GmLine(const CTeam& club)
+{
+    const CPersonnel* manager =
+        club.GetManagerIndex() >= 0 ? DATABASE::GetPersonnel(club.GetManagerIndex()) : nullptr;
+    if (manager)
+        return QStringLiteral("%1 GM %2: ").arg(club.GetDisplayName(true), manager->GetFullName());
+    return QStringLiteral("%1 GM: ").arg(club.GetFullName());
+}
+
+uint16_t ReplyDelay()
+{
+    return static_cast<uint16_t>(1 + static_cast<int>(std::floor(g_Random.NextRealUpTo(3.0))));
+}
+
+// The key of what an offer holds, for the scout's cached word on it.
+QString OfferKey(const CTradeOffer& offer)
+{
+    QStringList parts;
+    for (const QVector<int>* list :
+         {&offer.m_vecProposerPlayers, &offer.m_vecPartnerPlayers, &offer.m_vecProposerRights,
+          &offer.m_vecPartnerRights, &offer.m_vecProposerPicks, &offer.m_vecPartnerPicks,
+          &offer.m_vecProposerPicksTwo, &offer.m_vecPartnerPicksTwo})
+    {
+        QStringList ids;
+        for (int id : *list)
+            ids << QString::number(id);
+        parts << ids.join(QLatin1Char(','));
+    }
+    parts << QString::number(offer.m_iId) << QString::number(offer.m_iProposerId)
+          << QString::number(offer.m_iPartnerId) << QString::number(offer.m_iProposerMoney)
+          << QString::number(offer.m_iPartnerMoney) << QString::number(offer.m_bTrade)
+          << CPerson::Today().toString(Qt::ISODate);
+    return parts.join(QLatin1Char('|'));
+}
+} // namespace TradeOfferScreenAnswerLocal
+
+using namespace TradeOfferScreenAnswerLocal;
+
+QString TradeOfferScreen::AnswerText(uint16_t code, const CTradeOffer& offer)
+{
+    if (code == 0)
+        return offer.GetAnswerText();
+    if (code <= 2)
+        return tr("The offer is far too weak and you have to offer much more.");
+    if (code <= 4)
+        return tr("The offer is too weak. You have to increase your offer to make this possible.");
+    if (code == 5)
+        return tr("This is an interesting offer but you have to increase your offer a little.");
+    return tr("Ok, let's make a deal.") + QStringLiteral("<br><br>") + tr("Please finalize the trade.");
+}
+
+void TradeOfferScreen::ShowInfoText()
+{
+    CTradeOffer* offer = Offer();
+    CTeam* proposer = offer ? DATABASE::GetTeam(offer->m_iProposerId) : nullptr;
+    CTeam* partner = offer ? DATABASE::GetTeam(offer->m_iPartnerId) : nullptr;
+    if (!offer || !proposer)
+    {
+        m_pTradeText->setHtml(tr("Please make your trade offer!"));
+        return;
+    }
+    const bool humanFirst = proposer->m_bHumanManaged;
+    QString report;
+    if (partner)
+        report = humanFirst ? partner->GetTradeInfoText(proposer->GetBestScoutIndex(true), offer)
+                            : proposer->GetTradeInfoText(partner->GetBestScoutIndex(true), offer);
+    // Names come from the world's files: shown as text, never as markup.
+    report = report.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
+    const bool several = HasSeveralHumanManagers();
+    QString text;
+    if (offer->m_vecProposerPlayers.isEmpty() && offer->m_vecProposerRights.isEmpty() &&
+        offer->m_vecProposerPicks.isEmpty() && offer->m_vecProposerPicksTwo.isEmpty() &&
+        offer->m_iProposerMoney <= 0)
+        text = tr("Please make your trade offer!") + QStringLiteral("<br><br>") + report;
+    else
+    {
+        // No partner picked yet: nobody to offer to.
+        if (!several && partner)
+            m_pOfferButton->setEnabled(true);
+        const QString answer = offer->m_iReason >= 0 ? offer->GetAnswerText().toHtmlEscaped() : QString();
+        if (offer->GetState() == CTradeOffer::StateRejected)
+        {
+            text = report + QStringLiteral("<br><br>");
+            if (offer->m_iReason >= 0 && partner)
+                text += GmLine(*partner).toHtmlEscaped() + answer;
+        }
+        else if (offer->GetState() == CTradeOffer::StateAccepted)
+        {
+            text = tr("This offer is accepted!");
+            if (!several)
+            {
+                m_pFinalizeButton->setEnabled(true);
+                m_pOfferButton->setEnabled(false);
+            }
+        }
+        else if ((offer->m_vecProposerPicks.isEmpty() && offer->m_vecProposerPicksTwo.isEmpty()) ||
+                 !offer->m_vecProposerPlayers.isEmpty() || !offer->m_vecProposerRights.isEmpty())
+        {
+            text = report + QStringLiteral("<br><br>");
+            if (offer->m_bTrade && partner)
+            {
+                // The scout weighs the offer only when it changed.
+                const QString key = OfferKey(*offer);
+                if (key != m_sAppraisalKey)
+                {
+                    const int reason = offer->m_iReason;
+                    m_sAppraisal = proposer->GetScoutTradeAppraisal(offer->m_iId).toHtmlEscaped();
+                    offer->m_iReason = reason;
+                    m_sAppraisalKey = key;
+                }
+                text += m_sAppraisal + QStringLiteral("<br><br>");
+            }
+            const CTeam* speaker = humanFirst ? partner : proposer;
+            if (offer->m_iReason >= 0 && speaker)
+                text += GmLine(*speaker).toHtmlEscaped() + answer;
+        }
+        else
+            text = report;
+    }
+    m_pTradeText->setHtml(text);
+}
+
+CTradeOffer* TradeOfferScreen::Mirror(CTradeOffer* offer)
+{
+    CTradeOffer* mirror = DATABASE::NewTradeOffer();
+    mirror->m_dateMade = CPerson::Today();
+    mirror->m_iProposerId = offer->m_iPartnerId;
+    mirror->m_iPartnerId = offer->m_iProposerId;
+    mirror->m_vecPartnerPlayers = offer->m_vecProposerPlayers;
+    mirror->m_vecPartnerRights = offer->m_vecProposerRights;
+    mirror->m_vecProposerPlayers = offer->m_vecPartnerPlayers;
+    mirror->m_vecProposerRights = offer->m_vecPartnerRights;
+    for (int i = 0; i + 1 < offer->m_vecProposerPicks.size(); i += 2)
+        mirror->AddPartnerPick(offer->m_vecProposerPicks[i], offer->m_vecProposerPicks[i + 1]);
+    for (int i = 0; i + 1 < offer->m_vecPartnerPicks.size(); i += 2)
+        mirror->AddProposerPick(offer->m_vecPartnerPicks[i], offer->m_vecPartnerPicks[i + 1]);
+    for (int i = 0; i + 1 < offer->m_vecProposerPicksTwo.size(); i += 2)
+        mirror->AddPartnerPickTwo(offer->m_vecProposerPicksTwo[i], offer->m_vecProposerPicksTwo[i + 1]);
+    for (int i = 0; i + 1 < offer->m_vecPartnerPicksTwo.size(); i += 2)
+        mirror->AddProposerPickTwo(offer->m_vecPartnerPicksTwo[i], offer->m_vecPartnerPicksTwo[i + 1]);
+    mirror->m_iProposerMoney = offer->m_iPartnerMoney;
+    mirror->m_iPartnerMoney = offer->m_iProposerMoney;
+    mirror->SetState(CTradeOffer::StateHumanProposal);
+    mirror->m_usReplyDelay = ReplyDelay();
+    mirror->m_bTrade = true;
+    offer->SetState(CTradeOffer::StateFree);
+    g_iCurrentTradeOfferId = mirror->m_iId;
+    return mirror;
+}
+
+void TradeOfferScreen::OfferTradeSlot()
+{
+    CTradeOffer* offer = Offer();
+    CTeam* proposer = offer ? DATABASE::GetTeam(offer->m_iProposerId) : nullptr;
+    if (!offer || !proposer || !DATABASE::GetTeam(offer->m_iPartnerId) || !CheckContractMax())
+        return;
+    if (m_bImmediate)
+    {
+        if (!proposer->m_bHumanManaged)
+        {
+            offer = Mirror(offer);
+            proposer = DATABASE::GetTeam(offer->m_iProposerId);
+        }
+        CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
+        if (!partner)
+            return;
+        const uint16_t code = offer->m_bTrade ? partner->EvaluateTradeOffer(offer, false)
+                                              : partner->EvaluateTransferOffer(offer, false);
+        m_pTradeText->setHtml(AnswerText(code, *offer));
+        if (code >= 6 && !HasSeveralHumanManagers())
+            m_pFinalizeButton->setEnabled(true);
+        if (offer->m_iId != g_iCurrentTradeOfferId || offer->GetState() == CTradeOffer::StateHumanProposal)
+        {
+            UpdateCombos();
+            updateScreen();
+        }
+        return;
+    }
+    offer->m_bTrade = !m_bTransferOnly;
+    if (proposer->m_bHumanManaged)
+    {
+        offer->SetState(CTradeOffer::StateHumanProposal);
+        g_iSelectedPlayer = offer->m_iKeyPlayerId;
+        offer->m_usReplyDelay = ReplyDelay();
+    }
+    else
+        offer = Mirror(offer);
+    // The message that asked for this offer is answered now.
+    if (g_pDatabase && g_usCurrentManagerId != kNoManager)
+    {
+        QList<CMessage*> messages;
+        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, g_usCurrentManagerId);
+        std::reverse(messages.begin(), messages.end());
+        for (CMessage* message : messages)
+        {
+            CMessageLink* link =
+                message ? g_pDatabase->FindMessageLink(message->m_iNumber, g_usCurrentManagerId) : nullptr;
+            if (message && message->m_iRefId == g_iCurrentTradeOfferId && link && !link->m_bRead)
+            {
+                link->m_bAnswered = true;
+                break;
+            }
+        }
+    }
+    emit openHomeScreen(false);
+}
+
+QString TradeOfferScreen::FinalizeRefusal(const CTradeOffer& offer)
+{
+    const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId);
+    const CTeam* partner = DATABASE::GetTeam(offer.m_iPartnerId);
+    if (!proposer || !partner)
+        return tr("This offer is void: a club of it no longer exists.");
+    if (!offer.IsStillValid())
+        return tr("This offer is void: a player, a right or a pick of it has changed clubs since.");
+    if (offer.m_iProposerMoney > 0 && offer.m_iProposerMoney > std::max(0, proposer->GetAvailableMoney(true)))
+        return tr("This offer is void: the %1 no longer have the money for it.").arg(proposer->GetFullName());
+    const CLeague* league = DATABASE::GetLeague(proposer->GetLeagueId());
+    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
+    if (offer.m_bTrade && rules &&
+        (!rules->m_bTrading ||
+         (rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < CPerson::Today())))
+        return tr("This offer is void: trading is closed in the %1.").arg(league->GetName());
+    return QString();
+}
+
+void TradeOfferScreen::FinalizeTradeSlot()
+{
+    CTradeOffer* offer = Offer();
+    if (!offer || !CheckContractMax())
+        return;
+    offer->m_bTrade = !m_bTransferOnly;
+    // An answer days old: the world may have moved on since.
+    const QString refusal = FinalizeRefusal(*offer);
+    if (!refusal.isEmpty())
+    {
+        offer->SetState(CTradeOffer::StateFree);
+        Refuse(refusal);
+        emit openHomeScreen(false);
+        return;
+    }
+    offer->Execute(false);
+    emit openHomeScreen(false);
+}
+
+void TradeOfferScreen::CancelTradeSlot()
+{
+    if (const CTradeOffer* offer = Offer())
+        g_iSelectedPlayer = offer->m_iKeyPlayerId;
+    emit openHomeScreen(false);
+}
