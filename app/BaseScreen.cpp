@@ -81,6 +81,10 @@
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/news/LeagueNewsScreen.h"
+#include "ui/screens/news/LeagueZevScreen.h"
+#include "ui/screens/news/ManagerNewsScreen.h"
+#include "ui/screens/news/TeamNewsScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
@@ -197,6 +201,10 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {ManagerNewsScreen::kScreenType, ListScreenRow<ManagerNewsScreen>(-1)},
+        {LeagueNewsScreen::kScreenType, ScreenRow<LeagueNewsScreen>()},
+        {LeagueZevScreen::kScreenType, ScreenRow<LeagueZevScreen>()},
+        {TeamNewsScreen::kScreenType, ScreenRow<TeamNewsScreen>()},
     };
     return table;
 }
@@ -914,12 +922,12 @@ void BaseScreen::openContractOfferScreen(bool hist)
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(35, hist, QVariant(), TopBar::League, false);
+    OpenScreen(35, hist, QVariant(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, false);
+    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist)
