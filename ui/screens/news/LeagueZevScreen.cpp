@@ -123,6 +123,7 @@ void LeagueZevScreen::updateScreen()
 
     m_pBody->clear();
     m_pHeader->clear();
+    m_pHeader->hide();
     m_pLogo->clear();
     CMessage* shown = m_iShown != -1 && g_pDatabase ? g_pDatabase->GetMessage(m_iShown) : nullptr;
     const int bodyWidth = LeagueScreenFrame::ScreenWidth() - 350 - 220;
@@ -135,6 +136,7 @@ void LeagueZevScreen::updateScreen()
                 manager ? g_pDatabase->FindMessageLink(shown->m_iNumber, manager->m_iId) : nullptr)
             link->m_bRead = true;
         m_pHeader->setText(shown->GetSubject());
+        m_pHeader->show();
         if (league && !league->GetLogo().isNull())
             m_pLogo->setPixmap(QPixmap::fromImage(league->GetLogo()));
         m_pPage->resize(m_pPage->width(),

@@ -14,6 +14,7 @@
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +151,8 @@ void ManagerNewsScreen::BuildSubscriptions(int top)
     const int column = (pane.width() - 10) / 2;
     for (const SubscriptionBox& box : kBoxes)
     {
-        auto* check = new QCheckBox(tr(box.text), this);
+        // A check box reads "&" as the mark of its shortcut key.
+        auto* check = new QCheckBox(tr(box.text).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         check->setObjectName(QLatin1String(box.name));
         const int row = (box.id - 1) / 2;
         check->setGeometry(pane.x() + 5 + ((box.id - 1) % 2) * column, top + 70 + row * 20, column, 20);
@@ -192,8 +194,14 @@ void ManagerNewsScreen::updateScreen()
 QMenu* ManagerNewsScreen::BuildRespondMenu()
 {
     using namespace ManagerNewsScreenLocal;
+    // An answer refreshes the screen from inside its action's signal: the old
+    // actions leave the menu now and are freed once that signal is done.
     if (m_Inbox.m_iSelected != -1)
-        m_pMenu->clear();
+        for (QAction* action : m_pMenu->actions())
+        {
+            m_pMenu->removeAction(action);
+            action->deleteLater();
+        }
     const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     const CMessageLink* link = message ? LinkOf(message->m_iNumber, manager) : nullptr;

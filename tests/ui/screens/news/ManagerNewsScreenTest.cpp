@@ -278,6 +278,18 @@ INSTANTIATE_TEST_SUITE_P(, ManagerNewsScreenRejectJob,
                          [](const ::testing::TestParamInfo<ConfidenceCase>& info)
                          { return std::string(info.param.name); });
 
+TEST_F(ManagerNewsScreen, AnAnswerChosenInTheMenuRefreshesItSafely)
+{
+    CMessage* message = Personal(CMessage::AnswerJobOffer, clubs[2]->m_iId, true, QStringLiteral("Job"), 1);
+    ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
+    // The refresh inside the action's own signal empties the menu.
+    Entry(screen.RespondMenu(), QStringLiteral("Reject Offer"))->trigger();
+    EXPECT_TRUE(Link(message)->m_bAnswered);
+    EXPECT_TRUE(screen.RespondMenu()->actions().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.RespondMenu()->actions().isEmpty());
+}
+
 TEST_F(ManagerNewsScreen, NegotiatingAJobOfferOpensTheApplicationForTheClub)
 {
     CMessage* message = Personal(CMessage::AnswerJobOffer, clubs[2]->m_iId, true, QStringLiteral("Job"), 1);
