@@ -94,6 +94,10 @@
 #include "ui/screens/market/TransferCenterScreen.h"
 #include "ui/screens/market/TransferSummaryScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"
+#include "ui/screens/news/LeagueNewsScreen.h"
+#include "ui/screens/news/LeagueZevScreen.h"
+#include "ui/screens/news/ManagerNewsScreen.h"
+#include "ui/screens/news/TeamNewsScreen.h"
 #include "ui/screens/office/ApplyForJobScreen.h"
 #include "ui/screens/office/BoardConfidenceScreen.h"
 #include "ui/screens/office/ContractOfferScreen.h"
@@ -231,6 +235,10 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
           { return new TransferCenterScreen(parent, startSim.toBool()); },
           [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
           { return new TransferCenterScreen(entry, parent); }}},
+        {ManagerNewsScreen::kScreenType, ListScreenRow<ManagerNewsScreen>(-1)},
+        {LeagueNewsScreen::kScreenType, ScreenRow<LeagueNewsScreen>()},
+        {LeagueZevScreen::kScreenType, ScreenRow<LeagueZevScreen>()},
+        {TeamNewsScreen::kScreenType, ScreenRow<TeamNewsScreen>()},
     };
     return table;
 }
@@ -950,12 +958,12 @@ void BaseScreen::openContractOfferScreen(bool hist)
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(35, hist, QVariant(), TopBar::League, false);
+    OpenScreen(35, hist, QVariant(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, false);
+    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist)

@@ -7,10 +7,12 @@
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/news/ManagerNewsScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -187,8 +189,11 @@ bool UpperArea::CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass)
         if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered)
             continue;
         const int code = message->m_iAnswerCode;
+        // A job offer can be taken up on the day after it came only; after
+        // that day it no longer holds up the season.
         if (code == CMessage::AnswerOfferSheet || code == CMessage::AnswerCompensation ||
-            (code == CMessage::AnswerJobOffer && manager.m_bBreakMessage))
+            (code == CMessage::AnswerJobOffer && manager.m_bBreakMessage &&
+             ManagerNewsScreen::IsJobOfferOpen(*message, CPerson::Today())))
         {
             if (manager.m_iTeamId >= 0)
                 g_iCurrentTeamId = manager.m_iTeamId;

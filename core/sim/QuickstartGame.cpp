@@ -117,10 +117,15 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
 
     delete g_pDatabase;
     g_pDatabase = new DATABASE(folder.Name());
+    QMetaObject::Connection loading;
     if (progress.update)
-        QObject::connect(g_pDatabase, &DATABASE::UpdateProgressBar, g_pDatabase,
-                         [update = progress.update](int step, const QString& text) { update(step, text); });
+        loading = QObject::connect(g_pDatabase, &DATABASE::UpdateProgressBar, g_pDatabase,
+                                   [update = progress.update](int step, const QString& text)
+                                   { update(step, text); });
     const bool loaded = g_pDatabase->SetupGameFolder() && g_pDatabase->LoadGame();
+    // The start screen that shows this progress is gone once the game runs;
+    // the store's later progress (its saves) must not reach it.
+    QObject::disconnect(loading);
     if (!loaded)
     {
         progress.Close();

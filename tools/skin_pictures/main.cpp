@@ -2,7 +2,8 @@
 // arrows of its drop-down and number boxes, the players' mood faces, the
 // injury status crosses of the player lists, the player pages' rating bars (also the job page's),
 // the dialogs' pictures, the league screens' tabs, the start screen's logos and
-// the pop-up menus' section icons and the live highlights' flags.
+// the pop-up menus' section icons, the live highlights' flags, the news
+// screens' bars and the news network's teaser.
 // Run from the repository root: "cmake --build build --target skin_pictures".
 #include <QDir>
 #include <QFontDatabase>
@@ -912,6 +913,97 @@ QImage DrawHighlightFlag(const QColor& colour, bool goal)
     return large.scaled(kFlag, kFlag, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 // --- end of the highlights list's flags ---
+// --- The news screens ---
+// A bar of the news screens: a vertical gradient a few pixels wide that the
+// style sheet stretches across the screen, with a light top edge.
+QImage DrawNewsBar(const QColor& top, const QColor& bottom, int height)
+{
+    QImage image(8, height, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0.0, top);
+    fill.setColorAt(1.0, bottom);
+    p.fillRect(image.rect(), fill);
+    p.setPen(top.lighter(135));
+    p.drawLine(0, 0, 7, 0);
+    p.setPen(bottom.darker(140));
+    p.drawLine(0, height - 1, 7, height - 1);
+    p.end();
+    return image;
+}
+
+// The news network's teaser: a studio wall of blue light, a rink seen from
+// above with a puck on its way, the network's name and a ticker strip.
+QImage DrawZevTeaser()
+{
+    const int w = 348, h = 230;
+    QImage image(w, h, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient wall(0, 0, 0, h);
+    wall.setColorAt(0.0, QColor(0x0C, 0x4E, 0x8B));
+    wall.setColorAt(1.0, QColor(0x06, 0x1B, 0x33));
+    p.fillRect(image.rect(), wall);
+    QRadialGradient glow(QPointF(w * 0.7, h * 0.3), w * 0.6);
+    glow.setColorAt(0.0, QColor(0x8F, 0xD3, 0xFF, 90));
+    glow.setColorAt(1.0, QColor(0x8F, 0xD3, 0xFF, 0));
+    p.fillRect(image.rect(), glow);
+    // The rink, its lines and a puck with streaks.
+    const QRectF rink(24, 22, w - 48, 110);
+    p.setPen(QPen(QColor(0xE8, 0xF4, 0xFF, 200), 2));
+    p.setBrush(QColor(0xE8, 0xF4, 0xFF, 38));
+    p.drawRoundedRect(rink, 40, 40);
+    p.setPen(QPen(QColor(0xD2, 0x32, 0x28, 200), 2));
+    p.drawLine(QPointF(rink.center().x(), rink.top()), QPointF(rink.center().x(), rink.bottom()));
+    p.setPen(QPen(QColor(0x3A, 0x8E, 0xE0, 200), 2));
+    p.drawLine(QPointF(rink.left() + rink.width() / 3, rink.top()),
+               QPointF(rink.left() + rink.width() / 3, rink.bottom()));
+    p.drawLine(QPointF(rink.right() - rink.width() / 3, rink.top()),
+               QPointF(rink.right() - rink.width() / 3, rink.bottom()));
+    p.setPen(QPen(QColor(0x8F, 0xD3, 0xFF, 180), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(rink.center(), 18, 18);
+    for (int i = 0; i < 4; ++i)
+    {
+        p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 150 - 32 * i), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(150 - i * 16, 90 + i * 4), QPointF(206, 84));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x0B, 0x0E, 0x13));
+    p.drawEllipse(QPointF(214, 84), 8, 5);
+    // The name.
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.setFont(HeadlineFont(30));
+    p.drawText(QRectF(0, 138, w, 34), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("HOCKEY NEWS"));
+    p.setPen(QColor(0x8F, 0xD3, 0xFF));
+    p.setFont(HeadlineFont(19));
+    p.drawText(QRectF(0, 170, w, 24), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("NETWORK"));
+    // The ticker strip along the bottom.
+    p.fillRect(QRectF(0, h - 28, w, 28), QColor(0xD2, 0x32, 0x28));
+    p.fillRect(QRectF(0, h - 28, 64, 28), QColor(0x0B, 0x0E, 0x13));
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.setFont(HeadlineFont(14));
+    p.drawText(QRectF(0, h - 28, 64, 28), Qt::AlignCenter, QStringLiteral("LIVE"));
+    p.drawText(QRectF(74, h - 28, w - 80, 28), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("PREVIEWS  \u2022  FREE AGENCY  \u2022  PLAYER POLL"));
+    p.end();
+    return image;
+}
+
+bool SaveNewsPictures()
+{
+    bool ok = Save(DrawNewsBar(QColor(0x2A, 0x5D, 0x86), QColor(0x17, 0x3A, 0x58), 25),
+                   kImages + QStringLiteral("news_sub_bar.png"));
+    ok &= Save(DrawNewsBar(QColor(0x1B, 0x33, 0x4A), QColor(0x0E, 0x1E, 0x2D), 20),
+               kImages + QStringLiteral("news_footer_bar.png"));
+    ok &= Save(DrawNewsBar(QColor(0x17, 0x66, 0xB0), QColor(0x0C, 0x4E, 0x8B), 25),
+               kImages + QStringLiteral("zev_sub_bar.png"));
+    ok &= Save(DrawNewsBar(QColor(0x1F, 0x4A, 0x6B), QColor(0x12, 0x2E, 0x45), 75),
+               kImages + QStringLiteral("zev_header_bar.png"));
+    ok &= Save(DrawZevTeaser(), kImages + QStringLiteral("zev_teaser.png"));
+    return ok;
+}
 
 int main(int argc, char** argv)
 {
@@ -981,5 +1073,6 @@ int main(int argc, char** argv)
     for (int frame = 1; frame <= 15; ++frame)
         ok &= Save(DrawSimFrame(frame),
                    kSkin + QStringLiteral("sim animation/%1.png").arg(frame, 2, 10, QLatin1Char('0')));
+    ok &= SaveNewsPictures();
     return ok ? 0 : 1;
 }

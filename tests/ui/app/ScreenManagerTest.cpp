@@ -184,11 +184,11 @@ TEST_F(ScreenManager, AScreenThisVersionLacksLeavesTheShownScreen)
     Screens()->openStandingsScreen(false);
     Settle();
     QWidget* before = Screens()->CurrentScreen();
-    Screens()->openLeagueZevScreen(false);
+    Screens()->openPlayerEditScreen(false);
     Screens()->openCreditsScreen();
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
-    Screens()->openLeagueZevScreen(false);
+    Screens()->openPlayerEditScreen(false);
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
     Q_UNUSED(before);
 }

@@ -1,0 +1,426 @@
+#include "ui/screens/news/NewsInbox.h"
+
+#include "ui/screens/news/LeagueNewsScreen.h"
+#include "ui/screens/news/ManagerNewsScreen.h"
+#include "ui/screens/news/NewsWorld.h"
+#include "ui/screens/news/TeamNewsScreen.h"
+
+#include "core/database/CSettings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsColorizeEffect>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace news_inbox_test
+{
+enum class Screen
+{
+    League,
+    Team,
+    Manager
+};
+
+std::unique_ptr<QWidget> Make(Screen screen)
+{
+    switch (screen)
+    {
+    case Screen::League:
+        return std::make_unique<LeagueNewsScreen>(nullptr);
+    case Screen::Team:
+        return std::make_unique<TeamNewsScreen>(nullptr);
+    case Screen::Manager:
+        return std::make_unique<ManagerNewsScreen>(nullptr, -1);
+    }
+    return nullptr;
+}
+
+NewsInbox& InboxOf(QWidget* screen)
+{
+    if (auto* league = qobject_cast<LeagueNewsScreen*>(screen))
+        return league->Inbox();
+    if (auto* team = qobject_cast<TeamNewsScreen*>(screen))
+        return team->Inbox();
+    return qobject_cast<ManagerNewsScreen*>(screen)->Inbox();
+}
+
+// Four messages of the league and the first club, one per category that the
+// screens treat apart: general news, a trade, a news network report and an
+// injury, filed from three days ago to today.
+class NewsInbox : public NewsWorld
+{
+protected:
+    NewsInbox()
+    {
+        general = File(CMessage::CategoryGeneral, QStringLiteral("General"), 3);
+        trade = File(CMessage::CategoryTransactions, QStringLiteral("Trade"), 2);
+        report = File(CMessage::CategoryZevNews, QStringLiteral("Report"), 1);
+        injury = File(CMessage::CategoryInjuries, QStringLiteral("Injury"), 0);
+    }
+
+    CMessage* general = nullptr;
+    CMessage* trade = nullptr;
+    CMessage* report = nullptr;
+    CMessage* injury = nullptr;
+};
+
+struct QueryCase
+{
+    const char* name;
+    Screen screen;
+    int entry; // of the filter combo
+    QStringList rows;
+};
+void PrintTo(const QueryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NewsInboxQuery : public NewsInbox, public ::testing::WithParamInterface<QueryCase>
+{
+};
+
+TEST_P(NewsInboxQuery, ListsTheScreensMessagesNewestFirst)
+{
+    const QueryCase& c = GetParam();
+    Link(trade)->m_bRead = true;
+    std::unique_ptr<QWidget> screen = Make(c.screen);
+    QMetaObject::invokeMethod(screen.get(), "newsFilterSlot", Q_ARG(int, c.entry));
+    ::NewsInbox& inbox = InboxOf(screen.get());
+    EXPECT_EQ(Subjects(inbox.List()), c.rows);
+    EXPECT_EQ(Text(*screen, QStringLiteral("footer_label")),
+              QStringLiteral("%1 message(s) found").arg(c.rows.size()));
+    EXPECT_EQ(inbox.FilterBox()->currentIndex(), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NewsInboxQuery,
+    ::testing::Values(
+        QueryCase{"league_all_hides_reports", Screen::League, 0, {"Injury", "Trade", "General"}},
+        QueryCase{"league_unread_tests_no_read_flag", Screen::League, 1, {"Injury", "Trade", "General"}},
+        QueryCase{"league_transactions", Screen::League, 2, {"Trade"}},
+        QueryCase{"league_news_network_stays_empty", Screen::League, 5, {}},
+        QueryCase{"league_injuries", Screen::League, 7, {"Injury"}},
+        QueryCase{"club_all_shows_reports", Screen::Team, 0, {"Injury", "Report", "Trade", "General"}},
+        QueryCase{"club_unread_lists_all", Screen::Team, 1, {"Injury", "Report", "Trade", "General"}},
+        QueryCase{"club_news_network", Screen::Team, 5, {"Report"}},
+        QueryCase{"manager_all_hides_reports", Screen::Manager, 0, {"Injury", "Trade", "General"}},
+        // The newest was read when the inbox opened on it.
+        QueryCase{"manager_unread_only", Screen::Manager, 1, {"General"}},
+        QueryCase{"manager_news_network_stays_empty", Screen::Manager, 5, {}},
+        QueryCase{"manager_general", Screen::Manager, 3, {"General"}}),
+    [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
+
+struct SelectionCase
+{
+    const char* name;
+    Screen screen;
+    bool selectsReport; // the newest message is a report
+};
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NewsInboxSelection : public NewsInbox, public ::testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(NewsInboxSelection, ANewestReportIsSelectedOnTheClubScreenOnly)
+{
+    const SelectionCase& c = GetParam();
+    CMessage* newest = File(CMessage::CategoryZevNews, QStringLiteral("Newest report"));
+    std::unique_ptr<QWidget> screen = Make(c.screen);
+    ::NewsInbox& inbox = InboxOf(screen.get());
+    EXPECT_EQ(inbox.m_iSelected, c.selectsReport ? newest->m_iNumber : -1);
+    EXPECT_EQ(Link(newest)->m_bRead, c.selectsReport);
+    EXPECT_EQ(inbox.NumberLabel()->text(),
+              c.selectsReport ? QString::number(newest->m_iNumber)
+                              : (c.screen == Screen::League ? QStringLiteral("-1") : QString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewsInboxSelection,
+                         ::testing::Values(SelectionCase{"league", Screen::League, false},
+                                           SelectionCase{"club", Screen::Team, true},
+                                           SelectionCase{"manager", Screen::Manager, false}),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
+{
+    LeagueNewsScreen screen(nullptr);
+    ::NewsInbox& inbox = screen.Inbox();
+    EXPECT_EQ(inbox.m_iSelected, injury->m_iNumber);
+    EXPECT_TRUE(Link(injury)->m_bRead);
+    EXPECT_FALSE(Link(injury, rival)->m_bRead);
+    EXPECT_EQ(Text(screen, QStringLiteral("subject_label")), QStringLiteral("Injury"));
+    EXPECT_EQ(Text(screen, QStringLiteral("status_label")), QStringLiteral("Read"));
+    EXPECT_EQ(Text(screen, QStringLiteral("message_type_label")), QStringLiteral("Injury News"));
+    EXPECT_EQ(Text(screen, QStringLiteral("date_label")), m_Helper.GetDateTextLong(injury->m_Date));
+    EXPECT_EQ(inbox.BodyLabel()->text(), QStringLiteral("Body of Injury"));
+    QTreeWidget* table = inbox.List();
+    ASSERT_EQ(table->topLevelItemCount(), 3);
+    EXPECT_EQ(table->topLevelItem(0)->text(2), QStringLiteral("Today"));
+    EXPECT_EQ(table->topLevelItem(1)->text(2), trade->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(table->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
+    EXPECT_EQ(table->topLevelItem(1)->foreground(1).color(), QColor(0, 0, 0));
+
+    // Reading all greys every row of his but the one shown, reports too.
+    screen.readAllMessages();
+    EXPECT_EQ(table->topLevelItem(1)->foreground(1).color(), QColor(150, 150, 150));
+    EXPECT_EQ(table->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
+    EXPECT_TRUE(Link(report)->m_bRead);
+    EXPECT_FALSE(Link(report, rival)->m_bRead);
+
+    // A click shows the row's message.
+    table->setCurrentItem(table->topLevelItem(2));
+    screen.changeNewsItem(table->topLevelItem(2), 0);
+    EXPECT_EQ(inbox.m_iSelected, general->m_iNumber);
+    EXPECT_EQ(inbox.m_iRow, 2);
+}
+
+TEST_F(NewsInbox, AFilterKeepsTheShownMessageInThePane)
+{
+    TeamNewsScreen screen(nullptr);
+    screen.newsFilterSlot(2);
+    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
+    EXPECT_EQ(Text(screen, QStringLiteral("subject_label")), QStringLiteral("Injury"));
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Trade"}));
+    screen.newsFilterSlot(6);
+    EXPECT_EQ(screen.Inbox().m_iFilter, 2018);
+    screen.newsFilterSlot(7);
+    EXPECT_EQ(screen.Inbox().m_iFilter, 2020);
+}
+
+TEST_F(NewsInbox, LeagueDeletionHidesTheMessageFromTheNewsButNotFromInboxes)
+{
+    LeagueNewsScreen screen(nullptr);
+    screen.deleteMessage();
+    EXPECT_TRUE(injury->m_bDeleted);
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Trade", "General"}));
+    // The pane keeps the deleted message until another row is chosen.
+    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
+    EXPECT_EQ(Text(screen, QStringLiteral("subject_label")), QStringLiteral("Injury"));
+    // His inbox still holds it through his link; the list shows no row for a
+    // message deleted from the news.
+    ManagerNewsScreen inbox(nullptr, -1);
+    EXPECT_TRUE(inbox.Inbox().Messages().contains(injury));
+    EXPECT_EQ(Subjects(inbox.Inbox().List()), QStringList({"Trade", "General"}));
+
+    // Deleting all under "All Messages" takes the reports the table hid too.
+    screen.deleteAllMessages();
+    EXPECT_TRUE(report->m_bDeleted);
+    EXPECT_TRUE(Subjects(screen.Inbox().List()).isEmpty());
+    TeamNewsScreen club(nullptr);
+    EXPECT_TRUE(Subjects(club.Inbox().List()).isEmpty());
+    ASSERT_NE(Link(report, rival), nullptr);
+}
+
+TEST_F(NewsInbox, ManagerDeletionTakesTheMessageFromHisInboxOnly)
+{
+    ManagerNewsScreen screen(nullptr, -1);
+    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
+    screen.deleteMessage();
+    EXPECT_FALSE(injury->m_bDeleted);
+    EXPECT_EQ(Link(injury), nullptr);
+    ASSERT_NE(Link(injury, rival), nullptr);
+    // The newest remaining message is a report: nothing is shown until he picks one.
+    EXPECT_EQ(screen.Inbox().m_iSelected, -1);
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Trade", "General"}));
+    screen.Inbox().List()->setCurrentItem(screen.Inbox().List()->topLevelItem(0));
+    screen.changeNewsItem(screen.Inbox().List()->topLevelItem(0), 0);
+    screen.deleteMessage();
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"General"}));
+    // With the report deleted too, the newest message is shown again.
+    ManagerNewsScreen other(nullptr, report->m_iNumber);
+    other.deleteMessage();
+    EXPECT_EQ(other.Inbox().m_iSelected, general->m_iNumber);
+    screen.updateScreen();
+
+    // Under a category filter only that category goes.
+    File(CMessage::CategoryTransactions, QStringLiteral("Second trade"), 4);
+    screen.newsFilterSlot(2);
+    screen.deleteAllMessages();
+    screen.newsFilterSlot(0);
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"General"}));
+    LeagueNewsScreen league(nullptr);
+    EXPECT_EQ(Subjects(league.Inbox().List()), QStringList({"Second trade", "Injury", "Trade", "General"}));
+}
+
+struct OfferDeletionCase
+{
+    const char* name;
+    uint16_t state;
+    int partner; // index into clubs of the offer's receiving club
+    uint16_t after;
+};
+void PrintTo(const OfferDeletionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NewsInboxOfferDeletion : public NewsInbox, public ::testing::WithParamInterface<OfferDeletionCase>
+{
+};
+
+TEST_P(NewsInboxOfferDeletion, DeletingAProposalRejectsItsOfferUnlessVoid)
+{
+    const OfferDeletionCase& c = GetParam();
+    CTradeOffer* offer = world.AddTradeOffer(c.state);
+    offer->m_iProposerId = clubs[1]->m_iId;
+    offer->m_iPartnerId = clubs[c.partner]->m_iId;
+    CMessage* proposal = Personal(offer->m_iId, clubs[1]->m_iId, true, QStringLiteral("Trade Proposal"));
+    ManagerNewsScreen screen(nullptr, proposal->m_iNumber);
+    screen.deleteMessage();
+    EXPECT_EQ(offer->m_usState, c.after);
+    EXPECT_EQ(Link(proposal), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NewsInboxOfferDeletion,
+    ::testing::Values(OfferDeletionCase{"open_offer_rejected", CTradeOffer::StateHumanProposal, 0,
+                                        CTradeOffer::StateRejected},
+                      OfferDeletionCase{"accepted_offer_rejected", CTradeOffer::StateAccepted, 0,
+                                        CTradeOffer::StateRejected},
+                      OfferDeletionCase{"void_offer_stays_void", CTradeOffer::StateFree, 0,
+                                        CTradeOffer::StateFree},
+                      // The offer's place went to a deal between other clubs.
+                      OfferDeletionCase{"other_clubs_offer_untouched", CTradeOffer::StateHumanProposal, 2,
+                                        CTradeOffer::StateHumanProposal}),
+    [](const ::testing::TestParamInfo<OfferDeletionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NewsInbox, TheListReadsTheSubjectsOfTheRowsItShowsOnly)
+{
+    QTemporaryDir folder;
+    m_Store.SetMessagesFolder(QDir(folder.path()));
+    QList<CMessage*> filed;
+    for (int i = 0; i < 200; ++i)
+        filed << File(CMessage::CategoryGeneral, QStringLiteral("News %1").arg(i));
+    for (CMessage* message : m_Store.Messages())
+    {
+        ASSERT_TRUE(message->SaveTexts());
+        message->ReleaseTexts();
+    }
+    const auto inMemory = [this]
+    {
+        int count = 0;
+        for (CMessage* message : m_Store.Messages())
+            count += message->HasTextsInMemory() ? 1 : 0;
+        return count;
+    };
+    LeagueNewsScreen screen(nullptr);
+    EXPECT_EQ(Text(screen, QStringLiteral("footer_label")), QStringLiteral("203 message(s) found"));
+    const int batch = screen.Inbox().RowBatch();
+    EXPECT_LT(batch, 100);
+    EXPECT_EQ(screen.Inbox().List()->topLevelItemCount(), batch);
+    EXPECT_LE(inMemory(), batch);
+    EXPECT_EQ(screen.Inbox().List()->topLevelItem(0)->text(1), QStringLiteral("News 199"));
+    // Scrolling to the end brings the next rows.
+    // Shown, one batch more than fills the list; scrolling to its end brings
+    // the next.
+    screen.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = screen.Inbox().List()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(screen.Inbox().List()->topLevelItemCount(), batch);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(screen.Inbox().List()->topLevelItemCount(), 2 * batch);
+    m_Store.ClearMessages();
+}
+
+TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
+{
+    CSettings settings;
+    settings.m_bTeamColors = true;
+    CSettings* old = g_pSettings;
+    g_pSettings = &settings;
+    clubs[1]->m_cSecondary = QColor(10, 200, 30);
+    File(CMessage::CategoryGeneral, QStringLiteral("Rival news"), 0, clubs[1]);
+    TeamNewsScreen screen(nullptr);
+    auto* tint = qobject_cast<QGraphicsColorizeEffect*>(
+        screen.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect());
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->color(), clubs[0]->GetSecondaryColor());
+    QSignalSpy bar(&screen, &TeamNewsScreen::UpdateUpperAreaInfo);
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    screen.updateScreen();
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
+    ASSERT_EQ(bar.count(), 1);
+    EXPECT_EQ(bar.at(0).at(2).toInt(), clubs[1]->m_iId);
+    tint = qobject_cast<QGraphicsColorizeEffect*>(
+        screen.findChild<QLabel*>(QStringLiteral("background_sub"))->graphicsEffect());
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->color(), QColor(10, 200, 30));
+    // The pane still shows the first club's newest message.
+    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
+
+    // A club that does not exist leaves the screen as it was.
+    g_iCurrentTeamId = 999;
+    screen.updateScreen();
+    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
+    settings.m_bTeamColors = false;
+    g_iCurrentTeamId = 999;
+    TeamNewsScreen none(nullptr);
+    EXPECT_EQ(none.Inbox().List()->topLevelItemCount(), 0);
+    EXPECT_EQ(none.Inbox().m_iSelected, -1);
+    g_iCurrentTeamId = clubs[0]->m_iId;
+    TeamNewsScreen plain(nullptr);
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect(), nullptr);
+    g_pSettings = old;
+}
+
+TEST_F(NewsInbox, WithoutAnActiveManagerNothingIsReadOrListedInTheInbox)
+{
+    g_usCurrentManagerId = 9999;
+    ManagerNewsScreen inbox(nullptr, -1);
+    EXPECT_EQ(inbox.Inbox().List()->topLevelItemCount(), 0);
+    LeagueNewsScreen league(nullptr);
+    EXPECT_EQ(league.Inbox().m_iSelected, injury->m_iNumber);
+    EXPECT_FALSE(Link(injury)->m_bRead);
+    league.readAllMessages();
+    EXPECT_FALSE(Link(trade)->m_bRead);
+}
+
+TEST_F(NewsInbox, TheHistoryBringsBackSelectionFilterAndRow)
+{
+    {
+        LeagueNewsScreen screen(nullptr);
+        screen.changeNewsItem(screen.Inbox().List()->topLevelItem(1), 0);
+        screen.newsFilterSlot(1);
+    }
+    HistoryEntry league = g_History[g_iHistoryCurrent - 1];
+    EXPECT_EQ(league.m_iScreenType, LeagueNewsScreen::kScreenType);
+    {
+        ManagerNewsScreen screen(nullptr, general->m_iNumber);
+        screen.newsFilterSlot(3);
+    }
+    HistoryEntry inbox = g_History[g_iHistoryCurrent - 1];
+    EXPECT_EQ(inbox.m_iScreenType, ManagerNewsScreen::kScreenType);
+
+    LeagueNewsScreen restored(league, nullptr);
+    EXPECT_EQ(restored.Inbox().m_iSelected, trade->m_iNumber);
+    EXPECT_EQ(restored.Inbox().m_iFilter, 2011);
+    EXPECT_EQ(restored.Inbox().FilterBox()->currentIndex(), 1);
+    ManagerNewsScreen restoredInbox(inbox, nullptr);
+    EXPECT_EQ(restoredInbox.Inbox().m_iSelected, general->m_iNumber);
+    EXPECT_EQ(restoredInbox.Inbox().m_iFilter, 2013);
+    EXPECT_EQ(Subjects(restoredInbox.Inbox().List()), QStringList({"General"}));
+}
+
+TEST_F(NewsInbox, EveryInboxRendersWithItsNamedParts)
+{
+    for (Screen kind : {Screen::League, Screen::Team, Screen::Manager})
+    {
+        std::unique_ptr<QWidget> screen = Make(kind);
+        EXPECT_FALSE(screen->grab().isNull());
+        for (const char* name :
+             {"DBTable", "NewsTableContentBox", "footer_label", "subject_label", "date_label",
+              "news_text_area", "manager_home_label", "action_menu", "bottom_bar_bg"})
+            EXPECT_NE(screen->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+        EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("player_pic"))->isVisible());
+    }
+}
+} // namespace news_inbox_test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/news/NewsInbox.h"
+
+class HistoryEntry;
+class QTreeWidgetItem;
+
+// The league's NEWS tab: every message that names the shell's current league,
+// newest first, but the news network's reports, which have their own page.
+class LeagueNewsScreen : public LeagueTabScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 35;
+
+    explicit LeagueNewsScreen(QWidget* parent);
+    LeagueNewsScreen(const HistoryEntry& entry, QWidget* parent);
+    ~LeagueNewsScreen() override;
+
+    void SaveHistoryEntry() override;
+    NewsInbox& Inbox() { return m_Inbox; }
+    int GetLeague() const { return m_iLeague; }
+
+signals:
+    void updateOfficeScreen();
+
+public slots:
+    void updateScreen() override;
+    void reloadNewsScreen() { updateScreen(); }
+    void changeNewsItem(QTreeWidgetItem* item, int column);
+    void newsFilterSlot(int iNumber);
+    void readAllMessages();
+    void deleteAllMessages();
+    void deleteMessage();
+    void showInfoLabel(int player);
+    void closeScreen();
+    // The league's inbox has nothing to answer.
+    void respondToMessage() {}
+
+private:
+    void BuildLayout();
+
+    int m_iLeague;
+    NewsInbox m_Inbox;
+};

@@ -1,0 +1,480 @@
+#include "ui/screens/news/ManagerNewsScreen.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/database/Log.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CTradeOffer.h"
+#include "ui/screens/league/LeagueScreenFrame.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace ManagerNewsScreenLocal
+{
+struct SubscriptionBox
+{
+    int id;
+    const char* name;
+    const char* text;
+};
+const SubscriptionBox kBoxes[10] = {
+    {1, "_General_League_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "General league news")},
+    {2, "_Trade_Transaction", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Trade & transactions")},
+    {3, "_Contract_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Contract news")},
+    {4, "_ZEV_News_Stories", QT_TRANSLATE_NOOP("ManagerNewsScreen", "ZEV news stories")},
+    {5, "_Game_Performances", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Game performances")},
+    {6, "_Special_Accomplishments", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Special accomplishments")},
+    {7, "_Major_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Major awards")},
+    {8, "_Minor_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Minor awards")},
+    {9, "_Injury_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Injury news")},
+    {10, "_Shortlisted_Player", QT_TRANSLATE_NOOP("ManagerNewsScreen", "News involving shortlisted players")},
+};
+const char* const kLevels[6] = {"No news, only personal messages",      "News from your team only",
+                                "News from your entire organization",   "News from your league",
+                                "News from your league & organization", "News from the entire world"};
+
+// The manager's flag behind a subscription box (1..9 the categories 0..8,
+// 10 the shortlist).
+bool* SubscriptionFlag(CPersonnel& manager, int id)
+{
+    bool* const flags[10] = {&manager.m_bNewsGeneral,          &manager.m_bNewsTrades,
+                             &manager.m_bNewsContracts,        &manager.m_bNewsStories,
+                             &manager.m_bNewsGamePerformances, &manager.m_bNewsAccomplishments,
+                             &manager.m_bNewsMajorAwards,      &manager.m_bNewsMinorAwards,
+                             &manager.m_bNewsInjuries,         &manager.m_bNewsShortlisted};
+    return id >= 1 && id <= 10 ? flags[id - 1] : nullptr;
+}
+
+CMessageLink* LinkOf(int number, const CPersonnel* manager)
+{
+    return manager && g_pDatabase ? g_pDatabase->FindMessageLink(number, manager->m_iId) : nullptr;
+}
+} // namespace ManagerNewsScreenLocal
+
+bool ManagerNewsScreen::IsJobOfferOpen(const CMessage& message, const QDate& today)
+{
+    return message.m_Date.isValid() && message.m_Date == today.addDays(-1);
+}
+
+CTradeOffer* ManagerNewsScreen::OfferToAnswer(const CMessage& message, const CTeam* managerClub)
+{
+    CTradeOffer* offer =
+        message.m_iAnswerCode >= 0 ? DATABASE::GetTradeOffer(message.m_iAnswerCode) : nullptr;
+    if (!offer || !managerClub || offer->m_usState == CTradeOffer::StateFree)
+        return nullptr;
+    // The offer's place may have been taken by another deal since the message
+    // was filed: it must still be between the two clubs the message is about.
+    const int club = managerClub->GetId();
+    const int other = message.m_iRefId;
+    const bool received = offer->m_iPartnerId == club && offer->m_iProposerId == other;
+    const bool proposed = offer->m_iProposerId == club && offer->m_iPartnerId == other;
+    return received || proposed ? offer : nullptr;
+}
+
+ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
+    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_iCurrentTeamId),
+      m_iManagerId(g_usCurrentManagerId), m_Inbox(this, NewsInbox::ManagerInbox)
+{
+    m_Inbox.m_iSelected = message;
+    BuildLayout();
+}
+
+ManagerNewsScreen::ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent)
+    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(entry.GetIntValue(0, g_iCurrentTeamId)),
+      m_iManagerId(entry.GetIntValue(1, g_usCurrentManagerId)), m_Inbox(this, NewsInbox::ManagerInbox)
+{
+    m_Inbox.m_iSelected = entry.GetIntValue(2, -1);
+    m_Inbox.m_iFilter = entry.GetIntValue(3, NewsInbox::kAllMessages);
+    m_Inbox.m_iRow = entry.GetIntValue(4, 0);
+    BuildLayout();
+}
+
+ManagerNewsScreen::~ManagerNewsScreen()
+{
+    SaveHistoryEntry();
+}
+
+void ManagerNewsScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType,
+                     {m_iTeamCopy, m_iManagerId, m_Inbox.m_iSelected, m_Inbox.m_iFilter, m_Inbox.m_iRow});
+}
+
+void ManagerNewsScreen::BuildLayout()
+{
+    ManagerScreenFrame::BuildManagerFrame(this, ManagerScreenFrame::TabNews);
+    const int h = LeagueScreenFrame::ScreenHeight();
+    const int subscriptionsTop = h - 28 - 172;
+    m_Inbox.Build(54, subscriptionsTop - 2);
+    m_Inbox.RespondButton()->setEnabled(false);
+    connect(m_Inbox.RespondButton(), &QPushButton::clicked, this, &ManagerNewsScreen::openRespondMenu);
+    m_pMenu = new QMenu(this);
+    m_pMenu->setFixedWidth(160);
+    connect(m_pMenu, &QMenu::triggered, this, &ManagerNewsScreen::respondToMessage);
+    BuildSubscriptions(subscriptionsTop);
+    updateScreen();
+}
+
+void ManagerNewsScreen::BuildSubscriptions(int top)
+{
+    using namespace ManagerNewsScreenLocal;
+    const QRect pane(2, top, LeagueScreenFrame::ScreenWidth() / 2, 172);
+    LeagueScreenFrame::BuildPanel(this, pane, tr("NEWS SUBSCRIPTION SETTINGS"));
+    auto* subscribe = new QLabel(tr("Subscribe to:"), this);
+    subscribe->setObjectName(QStringLiteral("panel_profile_label"));
+    subscribe->setGeometry(pane.x() + 5, top + 24, 150, 20);
+    m_pLevelBox = new QComboBox(this);
+    m_pLevelBox->setObjectName(QStringLiteral("SubscriptionsBox"));
+    m_pLevelBox->setGeometry(pane.x() + 160, top + 24, qMin(300, pane.width() - 170), 20);
+    for (const char* level : kLevels)
+        m_pLevelBox->addItem(QString::fromLatin1(level));
+    m_pLevelBox->view()->setMinimumHeight(75);
+    connect(m_pLevelBox, &QComboBox::activated, this, &ManagerNewsScreen::subscriptionsFilterSlot);
+    auto* include = new QLabel(tr("Subscriptions include:"), this);
+    include->setObjectName(QStringLiteral("panel_profile_label"));
+    include->setGeometry(pane.x() + 5, top + 48, 250, 20);
+    m_pBoxes = new QButtonGroup(this);
+    m_pBoxes->setExclusive(false);
+    const int column = (pane.width() - 10) / 2;
+    for (const SubscriptionBox& box : kBoxes)
+    {
+        // A check box reads "&" as the mark of its shortcut key.
+        auto* check = new QCheckBox(tr(box.text).replace(QLatin1Char('&'), QLatin1String("&&")), this);
+        check->setObjectName(QLatin1String(box.name));
+        const int row = (box.id - 1) / 2;
+        check->setGeometry(pane.x() + 5 + ((box.id - 1) % 2) * column, top + 70 + row * 20, column, 20);
+        m_pBoxes->addButton(check, box.id);
+    }
+    connect(m_pBoxes, &QButtonGroup::idClicked, this, &ManagerNewsScreen::changeSubsciptions);
+}
+
+void ManagerNewsScreen::ShowSubscriptions(const CPersonnel* manager)
+{
+    using namespace ManagerNewsScreenLocal;
+    const int level = manager ? manager->m_iNewsLevel : 0;
+    m_pLevelBox->setCurrentIndex(qBound(0, level, 5));
+    for (const SubscriptionBox& box : kBoxes)
+    {
+        QAbstractButton* check = m_pBoxes->button(box.id);
+        const bool* flag = manager ? SubscriptionFlag(const_cast<CPersonnel&>(*manager), box.id) : nullptr;
+        check->setChecked(flag && *flag);
+        check->setEnabled(box.id == 10 || level != 0);
+    }
+}
+
+void ManagerNewsScreen::updateScreen()
+{
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_Inbox.RespondButton()->setEnabled(false);
+    m_Inbox.Messages().clear();
+    if (manager && g_pDatabase)
+        g_pDatabase->GetInboxMessages(m_Inbox.Messages(), m_Inbox.m_iFilter, false, manager->m_iId);
+    if (manager)
+        if (CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
+            club->m_bNewsArrived = false;
+    m_Inbox.Show(manager);
+    if (m_Inbox.m_iSelected != -1)
+        BuildRespondMenu();
+    ShowSubscriptions(manager);
+}
+
+QMenu* ManagerNewsScreen::BuildRespondMenu()
+{
+    using namespace ManagerNewsScreenLocal;
+    // An answer refreshes the screen from inside its action's signal: the old
+    // actions leave the menu now and are freed once that signal is done.
+    if (m_Inbox.m_iSelected != -1)
+        for (QAction* action : m_pMenu->actions())
+        {
+            m_pMenu->removeAction(action);
+            action->deleteLater();
+        }
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
+    const CMessageLink* link = message ? LinkOf(message->m_iNumber, manager) : nullptr;
+    if (!link)
+        return m_pMenu;
+    const auto add = [this](const QString& text, Answer answer)
+    { m_pMenu->addAction(text)->setData(int(answer)); };
+    const int code = message->m_iAnswerCode;
+    if (link->m_bAwaitsAnswer && !link->m_bAnswered)
+    {
+        m_Inbox.RespondButton()->setEnabled(true);
+        switch (code)
+        {
+        case CMessage::AnswerOfferSheet:
+            add(tr("Match Offer"), AnswerMatch);
+            add(tr("Don't Match Offer"), AnswerDontMatch);
+            m_iMenuOffset = -48;
+            break;
+        case CMessage::AnswerJobOffer:
+            if (IsJobOfferOpen(*message, CPerson::Today()))
+            {
+                add(tr("Negotiate Offer"), AnswerNegotiateJob);
+                add(tr("Reject Offer"), AnswerRejectJob);
+                m_iMenuOffset = -48;
+            }
+            else if (message->m_Date < CPerson::Today())
+            {
+                // Too late to talk; the offer can still be turned down.
+                add(tr("Reject Offer"), AnswerRejectJob);
+                m_iMenuOffset = -29;
+            }
+            break;
+        case CMessage::AnswerScoutReport:
+            add(tr("New Assignment"), AnswerNewAssignment);
+            m_iMenuOffset = -29;
+            break;
+        case CMessage::AnswerCompensation:
+            add(tr("Pay Compensation"), AnswerPayCompensation);
+            add(tr("Withdraw Offer"), AnswerWithdrawOffer);
+            m_iMenuOffset = -48;
+            break;
+        default:
+            if (code >= 0)
+            {
+                CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
+                if (club)
+                    club->m_bInboxMessageArrived = false;
+                if (!DATABASE::GetTradeOffer(code))
+                {
+                    LogLine(QStringLiteral("Manager News Screen - Trade -> NULL "));
+                    break;
+                }
+                const CTradeOffer* offer = OfferToAnswer(*message, club);
+                if (!offer)
+                    break;
+                const QString complete = offer->m_bTrade ? tr("Complete Trade") : tr("Finalize Offer");
+                if (offer->m_iPartnerId == club->GetId())
+                {
+                    add(complete, AnswerComplete);
+                    add(tr("Reject Trade"), AnswerReject);
+                    if (offer->m_bTrade)
+                        add(tr("Discuss Trade"), AnswerDiscuss);
+                    m_iMenuOffset = offer->m_bTrade ? -79 : -48;
+                }
+                else
+                {
+                    m_iMenuOffset = -29;
+                    if (offer->m_usState == CTradeOffer::StateAccepted)
+                    {
+                        add(complete, AnswerComplete);
+                        add(tr("Reject Trade"), AnswerReject);
+                        m_iMenuOffset = -77;
+                    }
+                    add(tr("Discuss Trade Again"), AnswerDiscuss);
+                }
+            }
+            break;
+        }
+    }
+    else if (code == CMessage::AnswerContractTalks)
+    {
+        m_Inbox.RespondButton()->setEnabled(true);
+        add(tr("Negotiate Offer"), AnswerNegotiateContract);
+        m_iMenuOffset = -29;
+    }
+    return m_pMenu;
+}
+
+void ManagerNewsScreen::openRespondMenu()
+{
+    if (m_bShowMenu)
+        m_pMenu->exec(m_Inbox.RespondButton()->mapToGlobal(QPoint(0, m_iMenuOffset)));
+}
+
+void ManagerNewsScreen::CloseAnswer(bool refresh)
+{
+    using namespace ManagerNewsScreenLocal;
+    if (CMessageLink* link = LinkOf(m_Inbox.m_iSelected, DATABASE::GetPersonnel(g_usCurrentManagerId)))
+        link->m_bAnswered = true;
+    m_Inbox.RespondButton()->setEnabled(false);
+    if (refresh)
+        updateScreen();
+}
+
+void ManagerNewsScreen::respondToMessage(QAction* action)
+{
+    using namespace ManagerNewsScreenLocal;
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
+    if (!action || !manager || !message || !LinkOf(message->m_iNumber, manager))
+        return;
+    CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
+    CTradeOffer* offer = OfferToAnswer(*message, club);
+    const int answer = action->data().toInt();
+    if (message->m_iAnswerCode >= 0)
+    {
+        // A trade or transfer: only its own answers, only while it stands.
+        if (!offer || answer > AnswerDiscuss)
+            return;
+        switch (answer)
+        {
+        case AnswerComplete:
+        {
+            const bool transfer = !offer->m_bTrade;
+            const CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
+            const bool humanBuyer = proposer && proposer->m_bHumanManaged;
+            const int player = offer->m_iKeyPlayerId;
+            offer->Execute(false);
+            CloseAnswer(false);
+            if (transfer && humanBuyer)
+            {
+                g_iSelectedPlayer = player;
+                emit openOfferContractScreen(false);
+            }
+            break;
+        }
+        case AnswerReject:
+            offer->m_usState = CTradeOffer::StateRejected;
+            CloseAnswer(false);
+            break;
+        case AnswerDiscuss:
+            g_iCurrentTradeOfferId = offer->m_iId;
+            emit openTradeOfferScreen(false);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    switch (answer)
+    {
+    case AnswerMatch:
+        MatchOfferSheet(*message);
+        break;
+    case AnswerDontMatch:
+        DontMatchOfferSheet(*message, club);
+        break;
+    case AnswerNegotiateJob:
+        if (!IsJobOfferOpen(*message, CPerson::Today()))
+            return;
+        g_iCurrentTeamId = message->m_iRefId;
+        CloseAnswer(false);
+        emit openApplyForJobScreen(false);
+        break;
+    case AnswerRejectJob:
+        if (const CTeam* offering = DATABASE::GetTeam(message->m_iRefId))
+            if (CPersonnel* owner = DATABASE::GetPersonnel(offering->GetOwnerIndex());
+                owner && owner->m_iConfidence > 25)
+                owner->m_iConfidence -= 25;
+        CloseAnswer(true);
+        break;
+    case AnswerNegotiateContract:
+        if (club && message->m_iRefId >= 0)
+        {
+            g_iSelectedPlayer = message->m_iRefId;
+            if (const CPlayer* player = DATABASE::GetPlayer(message->m_iRefId);
+                player && player->m_iTeamId == -1)
+                emit openOfferContractScreen(false);
+        }
+        break;
+    case AnswerNewAssignment:
+    {
+        const CPersonnel* scout = DATABASE::GetPersonnel(message->m_iRefId);
+        CloseAnswer(false);
+        m_Inbox.RespondButton()->setEnabled(true);
+        if (scout)
+            emit openAddScoutJobDialog(scout->m_iId);
+        break;
+    }
+    case AnswerPayCompensation:
+        PayCompensation(*message, club, true);
+        break;
+    case AnswerWithdrawOffer:
+        PayCompensation(*message, club, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void ManagerNewsScreen::changeNewsItem(QTreeWidgetItem* item, int)
+{
+    m_Inbox.ChooseItem(item);
+}
+
+void ManagerNewsScreen::newsFilterSlot(int iNumber)
+{
+    m_Inbox.ChooseFilterEntry(iNumber);
+}
+
+void ManagerNewsScreen::readAllMessages()
+{
+    m_Inbox.ReadAll(DATABASE::GetPersonnel(g_usCurrentManagerId));
+}
+
+void ManagerNewsScreen::DeleteFromInbox(const CMessage& message, const CPersonnel& manager)
+{
+    using namespace ManagerNewsScreenLocal;
+    if (CTradeOffer* offer = OfferToAnswer(message, DATABASE::GetTeam(manager.m_iTeamId)))
+        offer->m_usState = CTradeOffer::StateRejected;
+    if (CMessageLink* link = LinkOf(message.m_iNumber, &manager))
+        g_pDatabase->DeleteMessageLink(link);
+}
+
+void ManagerNewsScreen::deleteMessage()
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
+    if (manager && message)
+        DeleteFromInbox(*message, *manager);
+    m_Inbox.m_iSelected = -1;
+    updateScreen();
+}
+
+void ManagerNewsScreen::deleteAllMessages()
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (manager)
+        for (const CMessage* message : std::as_const(m_Inbox.Messages()))
+            if (message)
+                DeleteFromInbox(*message, *manager);
+    m_Inbox.m_iSelected = -1;
+    updateScreen();
+}
+
+void ManagerNewsScreen::showInfoLabel(int)
+{
+    m_Inbox.HidePlayerPanel();
+}
+
+void ManagerNewsScreen::closeScreen()
+{
+    emit updateOfficeScreen();
+    close();
+}
+
+void ManagerNewsScreen::subscriptionsFilterSlot(int level)
+{
+    // The level is the manager's own choice, as on his options page.
+    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        manager && level >= 0 && level <= 5)
+        manager->m_iNewsLevel = level;
+    ShowSubscriptions(DATABASE::GetPersonnel(g_usCurrentManagerId));
+}
+
+void ManagerNewsScreen::changeSubsciptions(int id)
+{
+    using namespace ManagerNewsScreenLocal;
+    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    QAbstractButton* check = m_pBoxes->button(id);
+    bool* flag = manager ? SubscriptionFlag(*manager, id) : nullptr;
+    if (flag && check)
+        *flag = check->isChecked();
+    else if (check)
+        check->setChecked(false);
+}

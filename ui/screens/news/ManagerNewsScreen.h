@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ui/screens/manager/ManagerScreenFrame.h"
+#include "ui/screens/news/NewsInbox.h"
+
+class CMessage;
+class CPersonnel;
+class CTeam;
+class CTradeOffer;
+class HistoryEntry;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QDate;
+class QMenu;
+class QTreeWidgetItem;
+
+// The manager's own inbox: the messages linked to him, his news
+// subscriptions, and the answers to the messages that wait for his decision
+// (trade and transfer proposals, offer sheets, compensation, job offers,
+// scouting reports, contract talks).
+class ManagerNewsScreen : public ManagerTabScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 10;
+
+    // The answers of the respond menu, carried as each action's data.
+    enum Answer
+    {
+        AnswerComplete = 0,
+        AnswerReject = 1,
+        AnswerDiscuss = 2,
+        AnswerMatch = 4,
+        AnswerDontMatch = 5,
+        AnswerNegotiateJob = 6,
+        AnswerRejectJob = 7,
+        AnswerNegotiateContract = 8,
+        AnswerNewAssignment = 9,
+        AnswerPayCompensation = 10,
+        AnswerWithdrawOffer = 11,
+    };
+    // A job offer is answered on the day after it was filed; the run of days
+    // stops for it that day only.
+    static bool IsJobOfferOpen(const CMessage& message, const QDate& today);
+    // The trade offer a message carries, when it is still one to act on: not
+    // void, between the club the message names and the manager's club.
+    static CTradeOffer* OfferToAnswer(const CMessage& message, const CTeam* managerClub);
+
+    ManagerNewsScreen(QWidget* parent, int message);
+    ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent);
+    ~ManagerNewsScreen() override;
+
+    void SaveHistoryEntry() override;
+    NewsInbox& Inbox() { return m_Inbox; }
+    // Empties the respond menu and fills it for the selected message; the
+    // refresh calls it, tests trigger its actions.
+    QMenu* BuildRespondMenu();
+    QMenu* RespondMenu() const { return m_pMenu; }
+    int MenuOffset() const { return m_iMenuOffset; }
+    // Tests look at the menu as it would be shown without running it.
+    void SetMenuShown(bool shown) { m_bShowMenu = shown; }
+
+signals:
+    void openOfferContractScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
+    void openDoneDialog(int reason);
+    void updateOfficeScreen();
+    void openHelpPage(int page);
+    void openAddScoutJobDialog(int scout);
+
+public slots:
+    void updateScreen() override;
+    void reloadNewsScreen() { updateScreen(); }
+    void changeNewsItem(QTreeWidgetItem* item, int column);
+    void newsFilterSlot(int iNumber);
+    void readAllMessages();
+    void deleteAllMessages();
+    void deleteMessage();
+    void showInfoLabel(int player);
+    void closeScreen();
+    void respondToMessage(QAction* action);
+    void openRespondMenu();
+    void subscriptionsFilterSlot(int level);
+    void changeSubsciptions(int id);
+    // The microblog has no part in the inbox yet.
+    void startMicroblog() {}
+
+private:
+    void BuildLayout();
+    void BuildSubscriptions(int top);
+    void ShowSubscriptions(const CPersonnel* manager);
+    // The manager's link of the message is deleted and the offer it carries,
+    // if still open, rejected.
+    void DeleteFromInbox(const CMessage& message, const CPersonnel& manager);
+    // The answer ends the message's wait.
+    void CloseAnswer(bool refresh);
+    void MatchOfferSheet(const CMessage& message);
+    void DontMatchOfferSheet(const CMessage& message, CTeam* managerClub);
+    void PayCompensation(const CMessage& message, CTeam* managerClub, bool pay);
+
+    int m_iTeamCopy;
+    int m_iManagerId;
+    int m_iMenuOffset = 0;
+    bool m_bShowMenu = true;
+    QMenu* m_pMenu = nullptr;
+    QButtonGroup* m_pBoxes = nullptr;
+    QComboBox* m_pLevelBox = nullptr;
+    NewsInbox m_Inbox;
+};
