@@ -6,6 +6,8 @@
 
 namespace
 {
+// A goal event's detail for a goal scored on the power play.
+constexpr int kPowerPlayGoal = 2;
 // Overtime periods beyond this many give no power play.
 constexpr int kCountedOvertimes = 5;
 
@@ -86,16 +88,29 @@ TeamGameSums GetTeamGameSums(const CGame& game, int side)
 {
     TeamGameSums sums;
     const bool home = side == 0;
-    sums.shots = game.CountShots(home);
-    sums.goals = home ? game.GetHomeScore() : game.GetAwayScore();
+    // Shots and goals are the events of play; the shootout's attempts are not
+    // shots, and its winner adds one to the score but is nobody's goal.
+    const int team = SideTeam(game, side);
+    for (const CGameEvent& event : game.m_vEvents)
+    {
+        if (event.m_iTeam != team || event.m_iPeriod < 1 || event.m_iPeriod > 4)
+            continue;
+        if (event.m_iKind == CGameEvent::ShotOnGoal || event.m_iKind == CGameEvent::Goal)
+            ++sums.shots;
+        if (event.m_iKind == CGameEvent::Goal)
+        {
+            ++sums.goals;
+            if (event.m_iDetail == kPowerPlayGoal)
+                ++sums.ppGoals;
+        }
+    }
     // A penalty of the home club is the visitors' power play; any other is the home club's.
     const int homeTeam = game.GetHomeTeamId();
     for (const CGameEvent& event : game.m_vEvents)
         if (CountsAsPowerPlay(event) && (event.m_iTeam == homeTeam) != home)
             ++sums.ppChances;
     const CSkaterGameEntry lines = SumTeamSkaterLines(game, side);
-    sums.ppGoals = lines.m_iPowerPlayGoals;
-    sums.pim = lines.m_iPenaltyMinutes + GoaliePenaltyMinutes(game, SideTeam(game, side));
+    sums.pim = lines.m_iPenaltyMinutes + GoaliePenaltyMinutes(game, team);
     sums.hits = lines.m_iHits;
     sums.faceoffsWon = lines.m_iFaceoffsWon;
     sums.faceoffsTaken = lines.m_iFaceoffsTaken;

@@ -16,7 +16,8 @@ struct TeamGameSums
 };
 
 // The sums of one side of the game: 0 the home club, 1 the away club. Shots
-// on goal and goals come from the game record; a power play is a penalty of
+// on goal, goals and power-play goals come from the game's events of play
+// (the shootout's are none); a power play is a penalty of
 // the other club in the three periods or in one of the first five overtime
 // periods (the shootout and later overtimes give none); the rest is the sum
 // of the game lines of the side's dressed skaters (goalies have none).

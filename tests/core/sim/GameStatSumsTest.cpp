@@ -101,14 +101,18 @@ TEST_F(GameStatSums, ShotsAndGoalsComeFromTheGameRecord)
 {
     Event(CGameEvent::ShotOnGoal, kHome, 1);
     Event(CGameEvent::Goal, kHome, 2);
+    m_Game.m_vEvents.back().m_iDetail = 2; // on the power play
     Event(CGameEvent::ShotOnGoal, kAway, 3);
     Event(CGameEvent::Penalty, kAway, 3);
-    m_Game.m_iHomeGoals = 1;
+    // The shootout's winner counts in the score but is no goal of the game.
+    Event(CGameEvent::Goal, kHome, 5);
+    m_Game.m_iHomeGoals = 2;
     m_Game.m_iAwayGoals = 0;
     const TeamGameSums home = GetTeamGameSums(m_Game, 0);
     const TeamGameSums away = GetTeamGameSums(m_Game, 1);
     EXPECT_EQ(home.shots, 2);
     EXPECT_EQ(home.goals, 1);
+    EXPECT_EQ(home.ppGoals, 1);
     EXPECT_EQ(away.shots, 1);
     EXPECT_EQ(away.goals, 0);
 }
@@ -138,7 +142,7 @@ TEST_F(GameStatSums, OnlyTheClubsDressedSkatersWithALineCount)
     EXPECT_EQ(home.hits, 5);
     EXPECT_EQ(home.faceoffsWon, 7);
     EXPECT_EQ(home.faceoffsTaken, 12);
-    EXPECT_EQ(home.ppGoals, 1);
+    EXPECT_EQ(home.ppGoals, 0) << "power-play goals are the game's events, not the lines";
     EXPECT_EQ(home.pim, 4);
     EXPECT_EQ(home.giveaways, 1);
     EXPECT_EQ(home.takeaways, 2);
