@@ -48,6 +48,8 @@
 #include "ui/game/LineupScreen.h"
 #include "ui/game/TrainingScreen.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/game/lineup/GameLineupScreen.h"
+#include "ui/game/preview/GamePreviewScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
@@ -197,6 +199,10 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {BaseScreen::kGameLineupKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameLineupScreen(parent); }, nullptr}},
+        {BaseScreen::kGamePreviewScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GamePreviewScreen(parent); }, nullptr}},
     };
     return table;
 }
