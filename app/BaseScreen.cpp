@@ -56,6 +56,8 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameStatsScreen.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/game/lineup/GameLineupScreen.h"
+#include "ui/game/preview/GamePreviewScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
@@ -239,6 +241,10 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueNewsScreen::kScreenType, ScreenRow<LeagueNewsScreen>()},
         {LeagueZevScreen::kScreenType, ScreenRow<LeagueZevScreen>()},
         {TeamNewsScreen::kScreenType, ScreenRow<TeamNewsScreen>()},
+        {BaseScreen::kGameLineupKey,
+         {[](BaseScreen* parent, const QVariant&) { return new GameLineupScreen(parent); }, nullptr}},
+        {BaseScreen::kGamePreviewScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GamePreviewScreen(parent); }, nullptr}},
     };
     return table;
 }

@@ -168,10 +168,15 @@ void Main::Init()
 
     g_pHelper = new CHelper();
 
-    static const char* const fonts[] = {
-        "./data/fonts/LCDBOLD.TTF",          "./data/fonts/LCDLIGHT.TTF", "./data/fonts/LCDNORMAL.TTF",
-        "./data/fonts/LCDULTRA.TTF",         "./data/fonts/UBUNTU.TTF",   "./data/fonts/UBUNTU TESK-BOLD.TTF",
-        "./data/fonts/Rimeholt-HEADLINE.TTF"};
+    static const char* const fonts[] = {"./data/fonts/LCDBOLD.TTF",
+                                        "./data/fonts/LCDLIGHT.TTF",
+                                        "./data/fonts/LCDNORMAL.TTF",
+                                        "./data/fonts/LCDULTRA.TTF",
+                                        "./data/fonts/UBUNTU.TTF",
+                                        "./data/fonts/UBUNTU TESK-BOLD.TTF",
+                                        "./data/fonts/Rimeholt-HEADLINE.TTF",
+                                        "./data/fonts/Arimo-Regular.ttf",
+                                        "./data/fonts/Arimo-Bold.ttf"};
     QList<int> fontIds;
     for (const char* font : fonts)
         fontIds.append(QFontDatabase::addApplicationFont(QString::fromLatin1(font)));

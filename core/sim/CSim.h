@@ -371,6 +371,37 @@ public:
     void ApplyGameDevelopment();
     // --- end of the game in play ---
 
+    // --- The manager's edits of the lines of the game in play (CSim_InGameLineup.cpp) ---
+    // A player dressed for the side goes into slot `slot` of one of its units;
+    // the one who stood there takes the player's old place in that unit. In the
+    // forward lines and the pairs the swap stays within the line or pair, so a
+    // forward may stand in several lines; a player put among the forwards leaves
+    // the pairs and a defenceman leaves the forward lines. Every placement takes
+    // the player out of goal. Anyone not dressed for the side, or a slot the
+    // unit does not have, changes nothing.
+    void PlaceForward(int playerId, int slot, bool homeSide);
+    void PlaceDefenseman(int playerId, int slot, bool homeSide);
+    void PlacePowerPlay54(int playerId, int slot, bool homeSide);
+    void PlacePowerPlay53(int playerId, int slot, bool homeSide);
+    void PlacePenaltyKill45(int playerId, int slot, bool homeSide);
+    void PlacePenaltyKill35(int playerId, int slot, bool homeSide);
+    void PlaceFourOnFour(int playerId, int slot, bool homeSide);
+    void PlaceExtraAttacker(int playerId, int slot, bool homeSide);
+    // Slot 0 the goalie in net, 1 the second goalie; one goalie dropped on the
+    // other's place swaps them. Skater slots are not changed.
+    void PlaceGoalie(int playerId, int slot, bool homeSide);
+    // Empties slot `slot` of a unit (a GameLine) of the side; nothing for a slot it does not have.
+    void ClearLineupSlot(int list, int slot, bool homeSide);
+    // Empties the side's goalie in net (slot 0) or second goalie (any other slot).
+    void ClearGoalieSlot(int slot, bool homeSide);
+    // The side's lineup has a place the game needs and nobody fills: a slot of
+    // the first forward lines and pairs with ice time (as many as have it), a
+    // slot of a special unit with a share, the net (not while the goalie is
+    // pulled for an extra attacker), or the second goalie's place while a second
+    // goalie is dressed and fit. A net that no fit dressed goalie could take never counts.
+    bool HasOpenLineupSpots(bool homeSide) const;
+    // --- end of the manager's edits ---
+
     // --- Today's games (CSim_TodaysGames.cpp) and a game's books (CSim_GameResults.cpp) ---
     // Plays every unplayed game of today, the leagues' first, then the
     // competitions' (starting those that open today and moving a decided

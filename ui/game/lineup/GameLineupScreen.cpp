@@ -1,0 +1,227 @@
+#include "ui/game/lineup/GameLineupScreen.h"
+
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "ui/game/LineupScreen.h"
+#include "ui/game/live/GameDayTabBar.h"
+#include "ui/screens/team/PlayerListContent.h"
+#include "ui/tables/Header.h"
+#include "ui/tables/PlayerTable.h"
+#include "ui/widgets/BackgroundLabel.h"
+#include "ui/widgets/LineupLabel.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+GameLineupScreen::GameLineupScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+{
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_iTeamId = manager ? manager->GetTeamId() : -1;
+    g_iRememberedSortColumn = 1;
+    g_bRememberedSortAscending = true;
+    BuildLayout();
+}
+
+GameLineupScreen::~GameLineupScreen()
+{
+    SaveHistoryEntry();
+}
+
+void GameLineupScreen::SaveHistoryEntry()
+{
+    PushHistoryEntry(kScreenType, {m_iTeamId, int(m_iTableContent), m_iHighlightedPlayerId, m_iFilter,
+                                   int(m_iSplit), g_iRememberedSortColumn, g_bRememberedSortAscending});
+    m_iHighlightedPlayerId = -1;
+}
+
+void GameLineupScreen::ReadGame()
+{
+    const CGameInPlay* g = g_pSim ? &g_pSim->Play() : nullptr;
+    m_pGame = g ? g->game : nullptr;
+    const CTeam* home = g ? g->homeTeam : nullptr;
+    const CTeam* away = g ? g->awayTeam : nullptr;
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const int own = manager ? manager->GetTeamId() : -1;
+    // The side is the manager's club in this game (or the farm club of his
+    // that plays it), whichever club happens to be selected elsewhere.
+    const auto plays = [own](const CTeam* club)
+    { return club && (club->GetId() == own || club->IsAffiliate(own)); };
+    const CTeam* shown = plays(home) ? home : plays(away) ? away : home;
+    m_iTeamId = shown ? shown->GetId() : own;
+    m_bHomeSide = shown && shown == home;
+    m_pTeam = DATABASE::GetTeam(m_iTeamId);
+    m_pLeague = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
+    m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
+    const bool inGame = m_pTeam && (m_pTeam == home || m_pTeam == away);
+    m_bEditable = inGame && g_pSim && LineupScreen::CanEdit(m_pTeam, manager);
+}
+
+void GameLineupScreen::BuildLayout()
+{
+    setObjectName(g_pHelper ? g_pHelper->GetGameScreenObjectName() : QStringLiteral("GameScreen"));
+    setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    const int W = width();
+    const int H = height();
+    ReadGame();
+
+    m_Tabs = GameDayTabBar::Build(this,
+                                  {{tr("GAME"), 78, false, false},
+                                   {tr("LINEUP"), 100, true, true},
+                                   {tr("TACTICS"), 100, false, false},
+                                   {tr("STATS"), 90, false, false},
+                                   {tr("BOX SCORE"), 90, false, false}},
+                                  GameDayTabBar::ChooseColourTeam().team);
+    connect(m_Tabs[0], &QPushButton::clicked, this, &GameLineupScreen::openGameScreenSlot);
+    connect(m_Tabs[2], &QPushButton::clicked, this, &GameLineupScreen::openGameTacticSlot);
+    connect(m_Tabs[3], &QPushButton::clicked, this, &GameLineupScreen::openGameStatsSlot);
+    connect(m_Tabs[4], &QPushButton::clicked, this, &GameLineupScreen::openGameReportScreen);
+
+    const int wD = int(W / 3.3);
+    const int xL = 10 + wD;
+    const int wL = int(W / 1.8);
+    const int xR = xL + wL + 5;
+    const int hT = H / 4;
+    const int hU = int(H / 6.3);
+    const int y1 = 43 + hT;
+    const int y2 = y1 + hU + 5;
+    const int y3 = y2 + hU + 5;
+    const int y4 = y3 + hU + 5;
+    const int wK = int(W / 2.6);
+    const struct
+    {
+        const char* title;
+        QRect rect;
+    } panels[] = {
+        {"DRESSED LIST", QRect(5, 38, wD, H - 43)},
+        {"EVEN STRENGTH", QRect(xL, 38, wL, hT)},
+        {"GOALIES", QRect(xR, 38, W - xR - 5, hT)},
+        {"POWER PLAY 5 ON 4", QRect(xL, y1, wL, hU)},
+        {"EXTRA ATTACKERS", QRect(xR, y1, W - xR - 7, hU)},
+        {"POWER PLAY 5 ON 3", QRect(xL, y2, wL, hU)},
+        {"SHOOTOUT SPOTS", QRect(xR, y2, W - xR - 5, 2 * hU + 5)},
+        {"4 ON 4", QRect(xL, y3, wL, hU)},
+        {"PENALTY KILL 4 ON 5", QRect(xL, y4, wK, H - y4 - 5)},
+        {"PENALTY KILL 3 ON 5", QRect(xL + wK + 5, y4, W - (xL + wK + 5) - 5, H - y4 - 5)},
+    };
+    for (const auto& panel : panels)
+    {
+        auto* label = new BackgroundLabel(this, QString::fromLatin1(panel.title));
+        label->setGeometry(panel.rect);
+        m_lPanels << label;
+    }
+
+    BackgroundLabel* dressed = m_lPanels.first();
+    auto* header = new Header(Qt::Horizontal, this);
+    header->setObjectName(QStringLiteral("Header"));
+    m_pDressedTable = new PlayerTable(dressed);
+    m_pDressedTable->setObjectName(QStringLiteral("alternate_row_color"));
+    m_pDressedTable->setHeader(header);
+    m_pDressedTable->EnableCustomSort();
+    m_pDressedTable->m_iStatsSplit = m_iSplit;
+    m_pDressedTable->setGeometry(0, 35, dressed->width(), dressed->height() - 40);
+    m_pDressedTable->setIconSize(QSize(70, 16));
+    connect(m_pDressedTable, &QTreeWidget::itemClicked, this, &GameLineupScreen::OpenPlayerSlot);
+    connect(header, &Header::changeEnter, m_pDressedTable, &PlayerTable::prepareTooltip);
+
+    m_pContentCombo = new QComboBox(dressed);
+    m_pContentCombo->setGeometry(m_pDressedTable->width() - 155, 5, 150, 25);
+    m_pContentCombo->view()->setMinimumHeight(60);
+    m_pContentCombo->addItems({tr("Info"), tr("Offense Stats"), tr("Defense Stats"), tr("Goalie Stats")});
+    connect(m_pContentCombo, &QComboBox::activated, this, &GameLineupScreen::TableContentSlot);
+
+    m_iHighlightedPlayerId = kNoHighlight;
+    SetLineupLabel();
+    updateScreen();
+}
+
+void GameLineupScreen::updateScreen()
+{
+    ReadGame();
+    m_pDressedTable->setDragEnabled(m_bEditable);
+    for (const QList<LineupLabel*>& unit : m_aSlots)
+        for (LineupLabel* slot : unit)
+        {
+            slot->setAcceptDrops(m_bEditable);
+            slot->m_bDragEnabled = m_bEditable;
+            slot->m_bClearEnabled = m_bEditable;
+        }
+    ShowLineupTable();
+    ShowPlayer();
+}
+
+void GameLineupScreen::TableContentSlot(int number)
+{
+    if (number >= 0 && number <= 3)
+        m_iTableContent = static_cast<uint16_t>(kInfoColumns + 2 * number);
+    g_iRememberedSortColumn = 1;
+    ShowLineupTable();
+}
+
+void GameLineupScreen::ShowLineupTable()
+{
+    m_pDressedTable->hide();
+    m_pDressedTable->clear();
+    g_BrowsePlayers.clear();
+    if (m_pGame && m_pTeam)
+        for (CPlayer* p : m_pGame->m_lDressedPlayers)
+            if (p && p->GetTeamId() == m_iTeamId)
+                g_BrowsePlayers << p;
+    // "Info" has a view of its own here; the statistics sets share the pre-game lineup's.
+    const int view = m_iTableContent == kInfoColumns ? 38 : m_iTableContent;
+    if (m_iTableContent != kInfoColumns && m_pLeague)
+        m_pDressedTable->m_iStatsLeagueId = m_pLeague->GetId();
+    g_iRememberedSortColumn = 1;
+    g_bRememberedSortAscending = true;
+    PlayerListContent::FillSorted(m_pDressedTable, g_BrowsePlayers,
+                                  PlayerTable::LineupViewCode(view, g_usWindowWidth), kIdColumn);
+    m_pDressedTable->header()->setSortIndicatorShown(true);
+    m_pDressedTable->show();
+}
+
+void GameLineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int)
+{
+    // A click only selects the player for the player pages opened later: the
+    // game's own pages stay one tab away.
+    if (item)
+        g_iSelectedPlayer = item->text(kIdColumn).toInt();
+}
+
+bool GameLineupScreen::MayLeave()
+{
+    const CGameInPlay* g = g_pSim ? &g_pSim->Play() : nullptr;
+    if (!m_bEditable || !g || g->gameClock <= -1 || !g_pSim->HasOpenLineupSpots(m_bHomeSide))
+        return true;
+    emit openMessageDialog(tr("Invalid Lineup!"),
+                           tr("Your lineup has open spots. Please review your lineup."), tr("Ok"), QString(),
+                           QString());
+    return false;
+}
+
+void GameLineupScreen::openGameScreenSlot()
+{
+    if (MayLeave())
+        emit openGameScreen();
+}
+
+void GameLineupScreen::openGameTacticSlot()
+{
+    if (MayLeave())
+        emit openGameTacticScreen();
+}
+
+void GameLineupScreen::openGameStatsSlot()
+{
+    if (MayLeave())
+        emit openGameStatsScreen();
+}
