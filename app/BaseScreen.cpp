@@ -53,6 +53,8 @@
 #include "ui/newgame/StartHistoricalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/DraftLogScreen.h"
+#include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
@@ -197,6 +199,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {DraftScreen::kScreenType, ScreenRow<DraftScreen>()},
+        {DraftLogScreen::kScreenType, ScreenRow<DraftLogScreen>()},
     };
     return table;
 }
