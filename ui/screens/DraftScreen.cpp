@@ -202,17 +202,41 @@ void DraftScreen::BuildPage()
         b->setGeometry(rect);
         return b;
     };
+    // A button keeps its width unless the skin's font needs more for its text.
+    auto fitted = [](QPushButton* b, int width)
+    {
+        b->ensurePolished();
+        return std::max(width, b->sizeHint().width());
+    };
 
     label("background_top", QRect(0, 0, W, 28));
-    connect(button(QStringLiteral("INFO"), "tab_first", QRect(0, 0, 78, 28)), &QPushButton::clicked, this,
-            &DraftScreen::openLeagueInfoSlot);
-    connect(button(tr("STANDINGS"), "tab_first", QRect(78, 0, 95, 28)), &QPushButton::clicked, this,
-            &DraftScreen::openLeagueStandingsSlot);
-    QPushButton* schedule = button(tr("SCHEDULE"), "tab_first", QRect(173, 0, 95, 28));
-    connect(schedule, &QPushButton::clicked, this, &DraftScreen::openLeagueScheduleSlot);
+    struct TabRow
+    {
+        QString text;
+        const char* name;
+        int width;
+        void (DraftScreen::*slot)();
+    };
+    const TabRow tabs[] = {
+        {QStringLiteral("INFO"), "tab_first", 78, &DraftScreen::openLeagueInfoSlot},
+        {tr("STANDINGS"), "tab_first", 95, &DraftScreen::openLeagueStandingsSlot},
+        {tr("SCHEDULE"), "tab_first", 95, &DraftScreen::openLeagueScheduleSlot},
+        {tr("DRAFT"), "tab_first_selected", 95, nullptr},
+    };
     const CLeague* league = DATABASE::GetLeague(m_usLeagueId);
-    schedule->setEnabled(league && league->IsFullyManaged());
-    button(tr("DRAFT"), "tab_first_selected", QRect(268, 0, 95, 28))->setEnabled(false);
+    int x = 0;
+    for (const TabRow& tab : tabs)
+    {
+        QPushButton* b = button(tab.text, tab.name, QRect(x, 0, tab.width, 28));
+        b->resize(fitted(b, tab.width), 28);
+        x += b->width();
+        if (tab.slot)
+            connect(b, &QPushButton::clicked, this, tab.slot);
+        else
+            b->setEnabled(false);
+        if (tab.slot == &DraftScreen::openLeagueScheduleSlot)
+            b->setEnabled(league && league->IsFullyManaged());
+    }
 
     BuildSubBar(this);
     m_pRoundLabel = label("title_label_no_bg_white", QRect(177, 28, W - 177, 25));
@@ -306,9 +330,10 @@ void DraftScreen::BuildPage()
     int right = W - 5;
     for (int i = 0; i < RunButtonCount; ++i)
     {
-        QPushButton* b =
-            button(tr(rows[i].text), "action", QRect(right - rows[i].width, H - 25, rows[i].width, 24));
-        right -= rows[i].width + 5;
+        QPushButton* b = button(tr(rows[i].text), "action", QRect(0, H - 25, rows[i].width, 24));
+        const int width = fitted(b, rows[i].width);
+        b->setGeometry(right - width, H - 25, width, 24);
+        right -= width + 5;
         b->setEnabled(false);
         if (rows[i].slot)
             connect(b, &QPushButton::clicked, this, rows[i].slot);

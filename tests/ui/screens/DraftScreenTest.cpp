@@ -477,8 +477,9 @@ TEST_F(DraftScreenWorld, TheRoomWearsTheSkinWhilePicksAreMade)
 
     for (CTeam* club : clubs)
         club->m_iBudget = 40000000;
+    // The program wears the skin from its start, before any screen is built.
+    qApp->setStyleSheet(sheet);
     DraftScreen room(nullptr);
-    room.setStyleSheet(sheet);
     room.show();
     room.ContinueSlot();
     room.ContinueSlot();
@@ -495,6 +496,12 @@ TEST_F(DraftScreenWorld, TheRoomWearsTheSkinWhilePicksAreMade)
     const QString folder = qEnvironmentVariable("RIMEHOLT_GRAB_DIR");
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(QStringLiteral("draft-room.png")));
+    for (int b = 0; b < DraftScreen::RunButtonCount; ++b)
+    {
+        const QPushButton* button = room.Button(DraftScreen::RunButton(b));
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << "button " << b;
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // --- The draft log ---
