@@ -356,6 +356,39 @@ TEST_F(DraftScreenWorld, TheDayAfterNothingRunsAndTheStartIsShown)
     EXPECT_EQ(draft->m_lstClass.size(), 12);
 }
 
+TEST_F(DraftScreenWorld, TheExpansionOf1967StopsTheRunsForOneMoreProtection)
+{
+    draft->m_bExpansionDraft = true;
+    draft->m_usYear = CDraft::kReprotectionYear;
+    draft->m_usRounds = 3;
+    SetOrder({1, 2, 0, 3});
+    draft->m_usRound = 1;
+    clubs[0]->m_bExpansionLoss = true;
+    DraftScreen room(nullptr);
+    QSignalSpy prompt(&room, &DraftScreen::openMessageDialog);
+    QSignalSpy protect(&room, qOverload<bool>(&DraftScreen::openProtectPlayersScreen));
+    room.updateScreen();
+    EXPECT_TRUE(room.Button(DraftScreen::ButtonProtect)->isEnabled());
+    ASSERT_GE(prompt.size(), 1);
+    EXPECT_EQ(prompt[0][1].toString(), QStringLiteral("Please protect one additional player!"));
+    room.ContinueUntilHumanSlot();
+    room.KiFinishDraftSlot();
+    EXPECT_EQ(draft->GetCurrentRound(), 1);
+    EXPECT_EQ(draft->GetCurrentPick(), 0) << "no pick before the manager protects";
+    EXPECT_FALSE(draft->m_bFinished);
+    room.Button(DraftScreen::ButtonProtect)->click();
+    EXPECT_EQ(protect.size(), 1);
+
+    // Once his list has no room, the runs go on for the rest of the draft.
+    draft->m_usReprotectGoalies = 0;
+    draft->m_usReprotectSkaters = 0;
+    room.updateScreen();
+    EXPECT_TRUE(room.IsProtectionDone());
+    EXPECT_FALSE(room.Button(DraftScreen::ButtonProtect)->isEnabled());
+    room.ContinueUntilHumanSlot();
+    EXPECT_EQ(draft->GetCurrentPick(), 2) << "on to the manager's turn";
+}
+
 // --- The manager's pick ---
 
 TEST_F(DraftScreenWorld, TheManagersPickTakesTheRightsAndLeavesEveryList)
