@@ -243,6 +243,27 @@ TEST_F(CDraftRoom, TheInitialDraftSignsHimAtHisRoundedMarketSalary)
     EXPECT_EQ(free->GetDraftEntryValue(0, 6), -1) << "no previous club";
 }
 
+TEST_F(CDraftRoom, TheExpansionPickTakesThePlayerWithHisContractAndProtectsHim)
+{
+    m_pDraft->m_bExpansionDraft = true;
+    CPlayer* veteran = Prospect();
+    veteran->SetTeamId(m_pAbroad->m_iId);
+    veteran->SetFranchiseTeamId(m_pAbroad->m_iId);
+    veteran->m_bDressed = true;
+    CContract* contract = veteran->AppendContract();
+    contract->m_iContractTeamId = m_pAbroad->m_iId;
+    contract->m_iStatus = CContract::StatusCurrent;
+
+    ASSERT_TRUE(m_pFirst->MakeOwnDraftPick(m_pDraft, veteran, m_pLeague));
+    EXPECT_EQ(veteran->GetFranchiseTeamId(), m_pFirst->m_iId);
+    EXPECT_EQ(veteran->GetTeamId(), m_pFirst->m_iId);
+    EXPECT_EQ(contract->m_iContractTeamId, m_pFirst->m_iId) << "he keeps his contract";
+    EXPECT_FALSE(veteran->m_bDressed);
+    EXPECT_TRUE(m_pFirst->m_lProtectedList.contains(veteran));
+    EXPECT_TRUE(m_pAbroad->m_bExpansionLoss) << "his former club may protect one more";
+    EXPECT_EQ(veteran->GetDraftEntryValue(0, 6), m_pAbroad->m_iId);
+}
+
 TEST_F(CDraftRoom, TheConclusionMovesTheDayFilesTheNewsAndFinishes)
 {
     StoreInUse store(QStringLiteral("draftroom"));
