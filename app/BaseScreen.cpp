@@ -63,6 +63,8 @@
 #include "ui/newgame/StartHistoricalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/DraftLogScreen.h"
+#include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
@@ -245,6 +247,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return new GameLineupScreen(parent); }, nullptr}},
         {BaseScreen::kGamePreviewScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GamePreviewScreen(parent); }, nullptr}},
+        {DraftScreen::kScreenType, ScreenRow<DraftScreen>()},
+        {DraftLogScreen::kScreenType, ScreenRow<DraftLogScreen>()},
     };
     return table;
 }

@@ -837,6 +837,13 @@ public:
     double GetDraftNeedFactor(int position) const;
     // A human-run club's best scout looks at a newly acquired player.
     void ScoutNewPlayer(CPlayer* player, int updates);
+    // The human manager's own pick for this club in the draft room: only while
+    // the draft runs today, with this club on the clock (as the league's room
+    // sees it) and the player still in the class. The club takes him as its
+    // kind of draft says (rights, a contract at his market salary, or a
+    // player of another club with his contract, then protected), and the
+    // clock moves on. False, and nothing changed, when a check fails.
+    bool MakeOwnDraftPick(CDraft* draft, CPlayer* player, const CLeague* league);
 
     // --- Club picks and small roster operations (CTeam_ClubQueries.cpp) ---
     // The organisation pool: the franchise roster, then the players of its

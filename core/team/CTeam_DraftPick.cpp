@@ -433,3 +433,30 @@ void CTeam::KiMakeDraftPick(int draftIndex)
     }
     TakeFromPool(*this, *draft, chosen, chosen->GetFranchiseTeamId());
 }
+
+bool CTeam::MakeOwnDraftPick(CDraft* draft, CPlayer* player, const CLeague* league)
+{
+    using namespace TeamDraftPickLocal;
+    // A stale answer to the question (the clock moved on, the player was
+    // taken meanwhile) must not draft anybody twice.
+    if (!draft || !player || draft->GetClockOwner(league) != m_iId || !draft->m_lstClass.contains(player))
+        return false;
+    if (draft->m_bInitialDraft)
+    {
+        const int salary = player->GetMarketSalary(league ? league : GetLeague(), this, true, false, true);
+        SignFromFile(*this, *draft, player, salary);
+    }
+    else if (draft->m_bExpansionDraft)
+    {
+        TakeFromClub(*this, *draft, player);
+        player->m_bDressed = false;
+        if (!m_lProtectedList.contains(player))
+            m_lProtectedList.append(player);
+    }
+    else
+        TakeFromPool(*this, *draft, player, player->GetFranchiseTeamId());
+    draft->NextPick(false);
+    if (draft->m_bInitialDraft || draft->m_bExpansionDraft)
+        ScoutNewPlayer(player, 4);
+    return true;
+}

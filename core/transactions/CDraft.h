@@ -6,7 +6,9 @@
 #include <QVector>
 #include <cstdint>
 
+class CLeague;
 class CPlayer;
+class CTeam;
 class QDataStream;
 
 // One player draft of the world: an amateur draft (a league's first or second
@@ -181,6 +183,41 @@ public:
     // The club whose place in the order is on the clock: entry round x picks
     // per round + pick, every round in its own order; -1 outside the order.
     int GetClockSlotTeam() const;
+
+    // --- The draft room's rules (CDraft_Run.cpp) ---
+    // What a positional round takes: the first rounds goalies, then
+    // defencemen, then forwards, then skaters; a round past them takes anyone.
+    enum class RoundPosition
+    {
+        Any,
+        Goalie,
+        Defender,
+        Forward,
+        Skater
+    };
+    RoundPosition GetRoundPosition() const;
+    static bool FitsRoundPosition(RoundPosition position, const CPlayer* player);
+    // The club that makes the pick at the order position, as the league whose
+    // room shows the draft sees it: the club the order names, or in an amateur
+    // draft the owner of that club's pick of the round (the league's first or
+    // second pick table, by which of its drafts this is) when the owner is
+    // active and plays in the same league. -1 when the position names no club.
+    int GetPickOwner(int position, const CLeague* league) const;
+    // The club on the clock: the owner of the current pick; -1 when none or
+    // when the draft does not run today.
+    int GetClockOwner(const CLeague* league) const;
+    // Today is the draft's day and rounds remain.
+    bool IsRunningToday() const;
+    // Every pick is made.
+    bool IsThrough() const { return m_usRound >= m_usRounds; }
+    // The active leagues other than this one that hold this draft, in list
+    // order, at most two.
+    QList<CLeague*> GetSharingLeagues(const CLeague* league) const;
+    // Ends a draft run from the room, whichever way its last pick went: the
+    // news for the manager's club (none without one), the calendar events of
+    // an amateur draft dated today a year on in the league and the leagues
+    // that share it, then FinishDraft.
+    void Conclude(const CTeam* managerClub, const CLeague* league);
 
     // --- The "draft.dat" entry (CDraft_File.cpp) ---
     bool Save(QDataStream& out) const;

@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/news/RosterNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -170,4 +171,104 @@ bool CDraft::IsPickUsed(uint16_t round, int team) const
 int CDraft::GetClockSlotTeam() const
 {
     return m_vecOrder.value(m_usRound * m_usPicksPerRound + m_usPick, -1);
+}
+
+CDraft::RoundPosition CDraft::GetRoundPosition() const
+{
+    const int n = m_usRound + 1;
+    const int goalies = m_usGoalieRounds;
+    const int defence = m_usDefenceRounds;
+    const int forwards = m_usForwardRounds;
+    const int skaters = m_usSkaterRounds;
+    if (goalies > 0 && n <= goalies)
+        return RoundPosition::Goalie;
+    if (defence > 0 && n <= goalies + defence)
+        return RoundPosition::Defender;
+    if (forwards > 0 && n <= goalies + defence + forwards)
+        return RoundPosition::Forward;
+    if (skaters > 0 && n <= goalies + skaters)
+        return RoundPosition::Skater;
+    return RoundPosition::Any;
+}
+
+bool CDraft::FitsRoundPosition(RoundPosition position, const CPlayer* player)
+{
+    if (!player)
+        return false;
+    switch (position)
+    {
+    case RoundPosition::Goalie:
+        return !player->IsSkater();
+    case RoundPosition::Defender:
+        return player->IsDefenceman();
+    case RoundPosition::Forward:
+        return player->IsForward();
+    case RoundPosition::Skater:
+        return player->IsSkater();
+    case RoundPosition::Any:
+        break;
+    }
+    return true;
+}
+
+int CDraft::GetPickOwner(int position, const CLeague* league) const
+{
+    const int named = m_vecOrder.value(position, -1);
+    if (named < 0 || m_bExpansionDraft || m_bInitialDraft || m_usPicksPerRound == 0)
+        return named;
+    const CTeam* holder = DATABASE::GetTeam(named);
+    if (!holder)
+        return named;
+    const int round = position / m_usPicksPerRound;
+    const bool firstDraft = league && league->GetDraftOneId() == m_iId;
+    const int rows = firstDraft ? holder->GetDraftPickTableSize() : holder->GetDraftTwoPickTableSize();
+    if (round >= rows)
+        return named;
+    const int owner = firstDraft ? holder->GetDraftPicks(round, 2) : holder->GetDaftPicks(round, 2);
+    // A pick traded out of the league, or to a club that no longer plays,
+    // stays with the club the order names.
+    const CTeam* club = DATABASE::GetTeam(owner);
+    if (club && club->IsActive() && club->GetLeagueId() == holder->GetLeagueId())
+        return owner;
+    return named;
+}
+
+int CDraft::GetClockOwner(const CLeague* league) const
+{
+    if (!IsRunningToday())
+        return -1;
+    return GetPickOwner(m_usRound * m_usPicksPerRound + m_usPick, league);
+}
+
+bool CDraft::IsRunningToday() const
+{
+    return !IsThrough() && m_dateDraft.isValid() && m_dateDraft == CPerson::Today();
+}
+
+QList<CLeague*> CDraft::GetSharingLeagues(const CLeague* league) const
+{
+    QList<CLeague*> out;
+    for (CLeague* l : g_Leagues)
+        if (out.size() < 2 && l && l != league && l->IsActive() &&
+            (l->GetDraftOneId() == m_iId || l->GetDraftTwoId() == m_iId))
+            out.append(l);
+    return out;
+}
+
+void CDraft::Conclude(const CTeam* managerClub, const CLeague* league)
+{
+    if (managerClub)
+        PostDraftConcludedNews(managerClub, this);
+    if (!m_bInitialDraft && !m_bExpansionDraft && g_pDatabase)
+    {
+        QList<const CLeague*> leagues;
+        if (league)
+            leagues.append(league);
+        for (const CLeague* l : GetSharingLeagues(league))
+            leagues.append(l);
+        const QDate today = CPerson::Today();
+        for (const CLeague* l : leagues)
+            g_pDatabase->PostponeEvent(today, l->GetDraftTwoId() == m_iId ? 23 : 2, l->GetId(), true, 2);
+    }
+    FinishDraft();
 }

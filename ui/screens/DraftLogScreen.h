@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+#include <cstdint>
+
+class CDraft;
+class CLeague;
+class HistoryEntry;
+class PlayerTable;
+class QComboBox;
+class QLabel;
+class QTreeWidgetItem;
+
+// The draft log: every player, active or retired, taken in one draft in one
+// season, with the draft information, skater statistics or goalie statistics
+// columns of the player list. It changes no record; a click opens the
+// player's page (the retired player's page for a retired one).
+class DraftLogScreen : public ScreenBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 49;
+
+    explicit DraftLogScreen(QWidget* parent);
+    DraftLogScreen(const HistoryEntry& entry, QWidget* parent);
+    ~DraftLogScreen() override;
+
+    void SaveHistoryEntry() override;
+
+    PlayerTable* List() const { return m_pList; }
+    QComboBox* SeasonBox() const { return m_pSeasonBox; }
+    QComboBox* SetBox() const { return m_pSetBox; }
+    uint16_t Season() const { return m_usSeason; }
+
+signals:
+    void openOfferContractScreen(bool hist = false);
+    void openPlayerInfoScreen(bool hist = false, bool retired = false);
+    void BackSlotClicked();
+    void NextSlotClicked();
+
+public slots:
+    void updateScreen() override;
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    void TableContentSlot(int number);
+    void TableSetSlot(int number);
+
+private:
+    void BuildPage();
+    // The seasons of the league, each with the year its draft records carry,
+    // and the entry of m_usSeason chosen.
+    void FillSeasonBox();
+
+    int m_iDraftId = -1;
+    uint16_t m_usLeagueId = 0;
+    int m_iRow = 0;
+    uint16_t m_usLastSortColumn = 1;
+    uint16_t m_usSeason = 0;
+    uint16_t m_usColumnSet = 0;
+
+    CLeague* m_pLeague = nullptr;
+    CDraft* m_pDraft = nullptr;
+    PlayerTable* m_pList = nullptr;
+    QComboBox* m_pSeasonBox = nullptr;
+    QComboBox* m_pSetBox = nullptr;
+    QLabel* m_pNumberLabel = nullptr;
+};
