@@ -72,7 +72,9 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/screens/league/ScheduleScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/league/StandingsScreen.h"
@@ -197,6 +199,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
+        {LeagueStatsScreen::kScreenType, ScreenRow<LeagueStatsScreen>()},
+        {LeagueRosterScreen::kScreenType,
+         ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
     };
     return table;
 }
