@@ -84,7 +84,9 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/screens/league/ScheduleScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/league/StandingsScreen.h"
@@ -249,6 +251,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return new GamePreviewScreen(parent); }, nullptr}},
         {DraftScreen::kScreenType, ScreenRow<DraftScreen>()},
         {DraftLogScreen::kScreenType, ScreenRow<DraftLogScreen>()},
+        {LeagueStatsScreen::kScreenType, ScreenRow<LeagueStatsScreen>()},
+        {LeagueRosterScreen::kScreenType,
+         ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
     };
     return table;
 }

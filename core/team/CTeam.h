@@ -1220,7 +1220,9 @@ public:
     void NoteInjuredPlayer(const CPlayer& player);
 
     // --- Waiver claims (CTeam_Waivers.cpp) ---
-    void AddWaiverClaim(int player);
+    // Claims the player in the first free slot; a player already claimed
+    // keeps his one slot. False when every slot is taken and nothing was stored.
+    bool AddWaiverClaim(int player);
     void RemoveWaiverClaim(int player);
     bool CheckWaiverForPlayer(int player) const;
     // The computer's daily claim: at most one player a day.

@@ -18,11 +18,15 @@ constexpr int kMostClaimedPlayers = 3;
 constexpr int kClaimOverallMargin = 75;
 } // namespace TeamClaimsLocal
 
-void CTeam::AddWaiverClaim(int player)
+bool CTeam::AddWaiverClaim(int player)
 {
+    if (m_viWaiverClaims.contains(player))
+        return true;
     const int free = m_viWaiverClaims.indexOf(-1);
-    if (free >= 0)
-        m_viWaiverClaims[free] = player;
+    if (free < 0)
+        return false;
+    m_viWaiverClaims[free] = player;
+    return true;
 }
 
 void CTeam::RemoveWaiverClaim(int player)

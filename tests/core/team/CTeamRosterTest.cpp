@@ -317,6 +317,20 @@ TEST_F(CTeamRoster, WaiverClaimSlots)
     EXPECT_TRUE(m_pClub->CheckWaiverForPlayer(p->m_iId));
 }
 
+// A repeated claim keeps the player's one slot; a full list stores nothing and
+// says so.
+TEST_F(CTeamRoster, AWaiverClaimIsHeldOnceAndAFullListRefuses)
+{
+    EXPECT_TRUE(m_pClub->AddWaiverClaim(7));
+    EXPECT_TRUE(m_pClub->AddWaiverClaim(7));
+    EXPECT_EQ(m_pClub->m_viWaiverClaims.count(7), 1);
+    for (int player = 1; player < CTeam::kWaiverClaimSlots; ++player)
+        EXPECT_TRUE(m_pClub->AddWaiverClaim(100 + player));
+    EXPECT_FALSE(m_pClub->AddWaiverClaim(8));
+    EXPECT_FALSE(m_pClub->m_viWaiverClaims.contains(8));
+    EXPECT_TRUE(m_pClub->AddWaiverClaim(7)) << "already claimed";
+}
+
 // The computer claims a waived player who rates more than 75 above one of its
 // dressed players of his position, when it has room under the cap.
 TEST_F(CTeamRoster, ComputerClaimsFromWaivers)

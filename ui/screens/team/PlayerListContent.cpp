@@ -182,20 +182,21 @@ void ApplyOwnSort(int content)
     g_bRememberedSortAscending = true;
 }
 
-void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType, int leagueId)
+void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType, int leagueId,
+                 int page)
 {
     if (tableType >= 0)
         table->m_nFirstColumnMode = static_cast<uint16_t>(tableType);
     if (IsStatistics(content) || content == 15)
         table->m_iStatsLeagueId = leagueId;
-    FillSorted(table, players, content, IdColumnOf(content));
+    FillSorted(table, players, content, IdColumnOf(content), page);
 }
 
-void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, uint16_t idColumn)
+void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, uint16_t idColumn, int page)
 {
     table->m_PlayerList = players;
     table->m_iViewType = view;
-    table->m_iPage = -1;
+    table->m_iPage = page;
     table->m_SortColumns = TableSortColumns::None();
     table->m_SortColumns.m_iIdColumn = idColumn;
     table->m_SortColumns.m_iPosition = 1;

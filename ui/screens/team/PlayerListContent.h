@@ -62,10 +62,12 @@ void ApplyOwnSort(int content);
 // what the table has) and, for the
 // statistics sets, the league whose totals it sums; the shared sort keys are
 // set (position column 1, name column 2, the others off), then it is sorted by
-// the remembered column and order and filled.
-void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType,
-                 int leagueId);
+// the remembered column and order and filled: the page of 100 rows given, or
+// every row (-1).
+void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType, int leagueId,
+                 int page = -1);
 // The same fill for a page with a view of its own (the lineup's columns):
 // the rows carry the player ids in the id column given.
-void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, uint16_t idColumn);
+void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, uint16_t idColumn,
+                int page = -1);
 } // namespace PlayerListContent

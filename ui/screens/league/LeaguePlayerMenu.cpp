@@ -1,0 +1,55 @@
+#include "ui/screens/league/LeaguePlayerMenu.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/player/PlayerMoves.h"
+
+namespace LeaguePlayerMenu
+{
+CPersonnel* ActiveManager()
+{
+    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+}
+
+CTeam* ManagersClub(const CPersonnel* manager)
+{
+    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+}
+
+CPlayer* SelectedPlayer()
+{
+    return DATABASE::GetPlayer(g_iSelectedPlayer);
+}
+
+bool ShowTradeOffer()
+{
+    // Only an offer of the manager's own club, and a trade, is taken up again.
+    const int offer = PlayerMoves::PrepareTradeOffer(SelectedPlayer(), ManagersClub(ActiveManager()));
+    if (offer < 0)
+        return false;
+    g_iCurrentTradeOfferId = offer;
+    return true;
+}
+
+bool ShowTransferOffer(bool* foreigner)
+{
+    *foreigner = false;
+    const CTeam* club = ManagersClub(ActiveManager());
+    const CPlayer* player = SelectedPlayer();
+    if (!club || !player)
+        return false;
+    if (PlayerMoves::ForeignerLimitReached(player, club))
+    {
+        *foreigner = true;
+        return false;
+    }
+    const int offer = PlayerMoves::PrepareTransferOffer(player, club);
+    if (offer < 0)
+        return false;
+    g_iCurrentTradeOfferId = offer;
+    return true;
+}
+} // namespace LeaguePlayerMenu

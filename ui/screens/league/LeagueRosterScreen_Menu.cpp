@@ -1,0 +1,134 @@
+// The player menu of the league's market lists and the actions behind it. The
+// menu asks the core what the manager's club may do about the player; every
+// action acts on the selected player for the active manager's club.
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/league/LeaguePlayerMenu.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
+#include "ui/screens/player/PlayerMoves.h"
+
+#include <QCursor>
+#include <QMenu>
+
+void LeagueRosterScreen::SendAttention(const QString& text)
+{
+    emit openMessageDialog(tr("Attention!"), text, QString(), QStringLiteral("Cancel"), QString());
+}
+
+QMenu* LeagueRosterScreen::BuildContextMenu()
+{
+    m_pContextMenu->clear();
+    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
+    const CTeam* club = LeaguePlayerMenu::ManagersClub(manager);
+    // Without an active manager (several human managers, none chosen) or
+    // without a club there is nobody to act for.
+    if (!player || !club)
+        return m_pContextMenu;
+    const auto add = [this](const QString& text, void (LeagueRosterScreen::*slot)())
+    { connect(m_pContextMenu->addAction(text), &QAction::triggered, this, slot); };
+
+    const int organisation = player->GetFranchiseTeamId();
+    const bool tryout = player->HasTryoutContract();
+    if (organisation == club->GetId())
+    {
+        if (!tryout)
+            add(tr("Remove From Trade Block"), &LeagueRosterScreen::removeFromTradeBlockSlot);
+        return m_pContextMenu;
+    }
+    if (manager->IsOnShortlist(player->GetId()))
+        add(tr("Remove From Shortlist"), &LeagueRosterScreen::removeFromShortListSlot);
+    else
+        add(tr("Add To Shortlist"), &LeagueRosterScreen::addToShortListSlot);
+    if (tryout)
+        return m_pContextMenu;
+    if (organisation >= 0)
+    {
+        if (club->CanTradeForPlayer(player))
+            add(tr("Trade Offer"), &LeagueRosterScreen::openTradeOfferSlot);
+        else if (club->CanTransferPlayer(player))
+            add(tr("Transfer Offer"), &LeagueRosterScreen::openTransferSlot);
+    }
+    if ((m_iListCode == ListFreeAgents || m_iListCode == ListRestrictedFreeAgents) && organisation < 0 &&
+        club->is_signing_possible(player, true))
+        add(tr("Offer Contract"), &LeagueRosterScreen::openOfferContractSlot);
+    if (m_iListCode == ListWaivers && m_iLeague == club->GetLeagueId())
+        add(tr("Claim Player"), &LeagueRosterScreen::OpenWaiverPickSlot);
+    // An offer sheet goes straight to the talks: the offer sheet rules decide there.
+    if (m_iListCode == ListRestrictedFreeAgents)
+        connect(m_pContextMenu->addAction(tr("Offer Contract")), &QAction::triggered, this,
+                [this] { emit openOfferContractScreen(false); });
+    return m_pContextMenu;
+}
+
+void LeagueRosterScreen::openContextMenu()
+{
+    QMenu* menu = BuildContextMenu();
+    if (!menu->isEmpty())
+        menu->exec(QCursor::pos());
+}
+
+void LeagueRosterScreen::addToShortListSlot()
+{
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+}
+
+void LeagueRosterScreen::removeFromShortListSlot()
+{
+    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+}
+
+void LeagueRosterScreen::OpenWaiverPickSlot()
+{
+    CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
+    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    if (!club || !player)
+        return;
+    if (!club->AddWaiverClaim(player->GetId()))
+    {
+        // Every claim slot is taken: nothing was recorded, and the manager hears so.
+        SendAttention(tr("You can't claim more players off waivers at once."));
+        return;
+    }
+    emit openMessageDialog(QStringLiteral("Waiver!"),
+                           QStringLiteral("%1 claimed!").arg(player->GetFullName()), QStringLiteral("Ok"),
+                           QString(), QString());
+}
+
+void LeagueRosterScreen::openOfferContractSlot()
+{
+    const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
+    bool ok = false;
+    const QString refusal = PlayerMoves::ContractOfferRefusal(DATABASE::GetPlayer(g_iSelectedPlayer), manager,
+                                                              LeaguePlayerMenu::ManagersClub(manager), &ok);
+    if (ok)
+        emit openOfferContractScreen(false);
+    else if (!refusal.isEmpty())
+        SendAttention(refusal);
+}
+
+void LeagueRosterScreen::openTradeOfferSlot()
+{
+    if (LeaguePlayerMenu::ShowTradeOffer())
+        emit openTradeOfferScreen(false);
+}
+
+void LeagueRosterScreen::openTransferSlot()
+{
+    bool foreigner = false;
+    if (LeaguePlayerMenu::ShowTransferOffer(&foreigner))
+        emit openTradeOfferScreen(false);
+    else if (foreigner)
+        SendAttention(tr("Too many Foreigners on the Active Roster."));
+}
+
+void LeagueRosterScreen::removeFromTradeBlockSlot()
+{
+    const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
+    if (manager && manager->GetTeamId() >= 0)
+        emit openRosterLimitDialog(9, manager->GetTeamId());
+    updateScreen();
+}
