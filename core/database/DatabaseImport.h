@@ -151,6 +151,10 @@ private:
     bool ReadPlayer(QDataStream& in);
     bool ReadTemplate(QDataStream& in);
     bool ReadStaff(QDataStream& in);
+    // A staff member a database brings with some abilities at 0: each such
+    // ability is drawn from 0 up to twice his nation's strength level (10
+    // without a nation); a reputation of 0 is worked out from his club's league.
+    static void FillMissingRatings(CPersonnel& staff, const CNation* nation, const CLeague* league);
 
     Options m_Options;
     DatabaseStaging m_Staging;

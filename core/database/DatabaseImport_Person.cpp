@@ -399,9 +399,21 @@ bool DatabaseImport::ReadStaff(QDataStream& in)
         s.m_lSeasonLines.append(line);
     }
     const CTeam* ownTeam = m_Staging.teams.at(team);
-    s.FillMissingRatings(m_World.nations.at(s.m_iNationId),
-                         ownTeam ? m_Staging.leagues.at(ownTeam->GetLeagueId()) : nullptr);
+    FillMissingRatings(s, m_World.nations.at(s.m_iNationId),
+                       ownTeam ? m_Staging.leagues.at(ownTeam->GetLeagueId()) : nullptr);
     s.m_iId = id;
     m_Staging.staff.append(std::move(record));
     return true;
+}
+
+void DatabaseImport::FillMissingRatings(CPersonnel& staff, const CNation* nation, const CLeague* league)
+{
+    const int bound = nation ? 2 * nation->GetStrengthLevel(0.0001) : 10;
+    for (uint16_t* ability : {&staff.m_iNegotiating, &staff.m_iTacticAdjustment, &staff.m_iPlayerManagement,
+                              &staff.m_iScoutAbilities, &staff.m_iScoutPotential, &staff.m_iCoachForwards,
+                              &staff.m_iCoachDefense, &staff.m_iCoachGoalies, &staff.m_iCoachProspects})
+        if (*ability == 0)
+            *ability = static_cast<uint16_t>(g_Random.NextReal() * bound);
+    if (staff.m_iReputation == 0)
+        staff.CalcReputation(league);
 }

@@ -17,7 +17,6 @@
 class CGame;
 class CTransaction;
 class CLeague;
-class CNation;
 class CPlayer;
 class CRegion;
 class CTeam;
@@ -266,10 +265,6 @@ public:
     void Generate(int role, int teamId);
     void GenerateRatings(bool withReputation);
     void CalcReputation(const CLeague* league);
-    // A staff member a database brings with some abilities at 0: each such
-    // ability is drawn from 0 up to twice his nation's strength level (10 without
-    // a nation), and a reputation of 0 is worked out from his club's league.
-    void FillMissingRatings(const CNation* nation, const CLeague* league);
 
     // --- Jobs and season lines (CPersonnel_Jobs.cpp) ---
     QString GetJobNegotiationAnswer(int salary, uint16_t years, bool opening, bool repeat);

@@ -176,15 +176,3 @@ void CPersonnel::CalcReputation(const CLeague* league)
     }
     m_iReputation = Trunc16(value + 15 * g_Random.NextReal());
 }
-
-void CPersonnel::FillMissingRatings(const CNation* nation, const CLeague* league)
-{
-    const int bound = nation ? 2 * nation->GetStrengthLevel(0.0001) : 10;
-    for (uint16_t* ability :
-         {&m_iNegotiating, &m_iTacticAdjustment, &m_iPlayerManagement, &m_iScoutAbilities, &m_iScoutPotential,
-          &m_iCoachForwards, &m_iCoachDefense, &m_iCoachGoalies, &m_iCoachProspects})
-        if (*ability == 0)
-            *ability = static_cast<uint16_t>(g_Random.NextReal() * bound);
-    if (m_iReputation == 0)
-        CalcReputation(league);
-}

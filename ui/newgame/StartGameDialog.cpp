@@ -302,10 +302,11 @@ void StartGameDialog::import()
                                           });
         if (read)
         {
-            // The new world takes the place of whatever was open.
-            NewGameFolder::NewTextEngine();
+            // The new world takes the place of whatever was open (closing it
+            // frees the old text engine too).
             DATABASE closing(QStringLiteral("closing"));
             closing.CloseGame();
+            NewGameFolder::NewTextEngine();
             m_pImport->CommitWorld();
             delete g_pDatabase;
             g_pDatabase = new DATABASE(QStringLiteral("test"));

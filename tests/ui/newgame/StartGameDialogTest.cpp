@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/text/TextEngine.h"
 #include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
 #include "support/TestFolders.h"
@@ -204,6 +205,7 @@ TEST_F_IN(StartGameDialog, DialogTest, ImportFillsTheStoreAndStagesTheLeagues)
     EXPECT_EQ(g_Nations.size(), 2);
     ASSERT_NE(g_pDatabase, nullptr);
     EXPECT_EQ(g_pDatabase->GetGameName(), QStringLiteral("test"));
+    EXPECT_NE(g_pTextEngine, nullptr);
     EXPECT_EQ(dialog.LastImport()->Staging().leagues.size(), 1);
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->isEnabled());
 }
