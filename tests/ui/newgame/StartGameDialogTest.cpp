@@ -1,0 +1,229 @@
+// The new-game dialog's selection slots (pictures, nation, favourite club,
+// league and club) and its import of a database folder.
+#include "ui/newgame/StartGameDialog.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/text/TextEngine.h"
+#include "support/DatabaseFolderWriter.h"
+#include "support/SuiteNames.h"
+#include "support/TestFolders.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace
+{
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_OldFolders = g_FolderList;
+        const QString root = m_Folders.Root();
+        g_FolderList =
+            QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
+        QDir(root).mkpath(QStringLiteral("ManagerPics"));
+        QDir(root).mkpath(QStringLiteral("cust/database"));
+        QDir(root).mkpath(QStringLiteral("database"));
+        WriteText(root + "/cust/database/names.txt", "Smith,40,0\n");
+        WriteText(root + "/cust/database/first_names.txt", "Ryan,40,0\n");
+    }
+    void TearDown() override
+    {
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        g_FolderList = m_OldFolders;
+    }
+    static void WriteText(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // Pictures told apart by their width.
+    void AddPictures(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            QImage image(10 * (i + 1), 12, QImage::Format_RGB32);
+            image.fill(Qt::darkBlue);
+            ASSERT_TRUE(image.save(m_Folders.Root() + QStringLiteral("/ManagerPics/m%1.png").arg(i)));
+        }
+    }
+    static int ShownWidth(const StartGameDialog& dialog)
+    {
+        const auto* label = dialog.findChild<QLabel*>(QLatin1String(StartGameDialog::kManagerPic));
+        return label->pixmap().width();
+    }
+    static void AddLeague(const QString& name, bool managed)
+    {
+        auto* league = new CLeague();
+        league->SetName(name);
+        league->m_bFullyManaged = managed;
+        league->m_iId = g_Leagues.size();
+        g_Leagues.append(league);
+    }
+    static void AddTeam(const QString& name, int league)
+    {
+        auto* team = new CTeam();
+        team->m_sName = name;
+        team->m_iLeagueId = league;
+        team->m_iId = g_Teams.size();
+        g_Teams.append(team);
+    }
+
+    TestFolders m_Folders;
+    QStringList m_OldFolders;
+};
+} // namespace
+
+TEST_F_IN(StartGameDialog, DialogTest, PicturesStepWithoutWrapping)
+{
+    AddPictures(3);
+    StartGameDialog dialog;
+    dialog.BuildCreateUserPage();
+    ASSERT_EQ(dialog.ManagerPictures().size(), 3);
+    EXPECT_EQ(ShownWidth(dialog), 10);
+    QList<int> shown;
+    for (int i = 0; i < 3; ++i)
+    {
+        dialog.NextPicSlot();
+        shown << dialog.GetPicture() << ShownWidth(dialog) / 10 - 1;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        dialog.PrevPicSlot();
+        shown << dialog.GetPicture() << ShownWidth(dialog) / 10 - 1;
+    }
+    EXPECT_EQ(shown, (QList<int>{1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, NoPicturesShowNothing)
+{
+    StartGameDialog dialog;
+    dialog.BuildCreateUserPage();
+    dialog.NextPicSlot();
+    dialog.PrevPicSlot();
+    EXPECT_EQ(dialog.GetPicture(), 0);
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QLatin1String(StartGameDialog::kManagerPic))->pixmap().isNull());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, CombosGiveTheRecordNotThePosition)
+{
+    for (const char* name : {"Zeta", "Alpha"})
+    {
+        auto* nation = new CNation();
+        nation->m_sName = QLatin1String(name);
+        g_Nations.append(nation);
+    }
+    AddLeague(QStringLiteral("West"), true);
+    AddLeague(QStringLiteral("East"), true);
+    AddTeam(QStringLiteral("Wolves"), 0);
+    AddTeam(QStringLiteral("Bears"), 1);
+    AddTeam(QStringLiteral("Hawks"), 1);
+    StartGameDialog dialog;
+    dialog.BuildCreateUserPage();
+    dialog.SelectNation(0); // "Alpha" sorts first
+    EXPECT_EQ(dialog.GetNation(), 1);
+    // The favourite-club combo starts on the first league by name: "East".
+    auto* favTeam = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kFavTeam));
+    ASSERT_EQ(favTeam->count(), 2);
+    dialog.SelectFavTeam(1); // "Hawks"
+    EXPECT_EQ(dialog.GetFavTeam(), 2);
+    dialog.SelectFavTeamLeague(1); // "West"
+    EXPECT_EQ(dialog.GetFavTeamLeague(), 0);
+    ASSERT_EQ(favTeam->count(), 1);
+    EXPECT_EQ(favTeam->itemData(0).toInt(), 0);
+    // The favourite stays until a club of the new list is chosen.
+    EXPECT_EQ(dialog.GetFavTeam(), 2);
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, TeamTreeChoosesByItsIdColumn)
+{
+    AddLeague(QStringLiteral("Major"), true);
+    AddLeague(QStringLiteral("Minor"), false);
+    AddTeam(QStringLiteral("<b>Wolves</b>"), 0);
+    AddTeam(QStringLiteral("Bears"), 0);
+    StartGameDialog dialog;
+    dialog.BuildSelectTeamPage();
+    auto* leagues = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kLeagueCombo));
+    EXPECT_EQ(leagues->count(), 1);
+    auto* tree = dialog.findChild<QTreeWidget*>(QLatin1String(StartGameDialog::kTeamTree));
+    auto* label = dialog.findChild<QLabel*>(QLatin1String(StartGameDialog::kTeamLabel));
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    QTreeWidgetItem* noTeam = tree->findItems(QStringLiteral("No Team"), Qt::MatchExactly).value(0);
+    QTreeWidgetItem* wolves = tree->findItems(QStringLiteral("<b>Wolves</b>"), Qt::MatchStartsWith).value(0);
+    ASSERT_TRUE(noTeam && wolves);
+    dialog.ChangeTeamSlot(wolves, 0);
+    EXPECT_EQ(dialog.GetTeam(), 0);
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("<b>Wolves</b>")));
+    dialog.ChangeTeamSlot(tree->findItems(QStringLiteral("No Team"), Qt::MatchExactly).value(0), 1);
+    EXPECT_EQ(dialog.GetTeam(), 0);
+    dialog.ChangeTeamSlot(tree->findItems(QStringLiteral("No Team"), Qt::MatchExactly).value(0), 0);
+    EXPECT_EQ(dialog.GetTeam(), -1);
+    EXPECT_EQ(label->text(), QStringLiteral("No Team"));
+    dialog.SelectTeam(1);
+    EXPECT_EQ(dialog.GetTeam(), 1);
+    dialog.SelectTeam(-1);
+    EXPECT_EQ(label->text(), QStringLiteral("No Team"));
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, ImportFillsTheStoreAndStagesTheLeagues)
+{
+    using namespace dbwriter;
+    const Folder folder(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Hockey"));
+    folder.Put(QStringLiteral("nations"), File(std::vector<Nation>{Nation{}, Nation{1}}));
+    folder.Put(QStringLiteral("leagues"), File(std::vector<League>{League{}}));
+    StartGameDialog dialog;
+    dialog.BuildDatabasePage();
+    ASSERT_EQ(dialog.DatabasePaths().size(), 1);
+    QSignalSpy open(&dialog, &StartGameDialog::OpenProgressBar);
+    QSignalSpy update(&dialog, &StartGameDialog::UpdateProgressBar);
+    QSignalSpy close(&dialog, &StartGameDialog::CloseProgressBar);
+    QSignalSpy message(&dialog, &StartGameDialog::openMessageDialog);
+    dialog.import();
+    EXPECT_EQ(open.size(), 1);
+    EXPECT_EQ(open.at(0).at(0).toInt(), 25);
+    EXPECT_EQ(update.size(), 13);
+    EXPECT_EQ(close.size(), 1);
+    EXPECT_EQ(message.size(), 0);
+    EXPECT_EQ(g_Nations.size(), 2);
+    ASSERT_NE(g_pDatabase, nullptr);
+    EXPECT_EQ(g_pDatabase->GetGameName(), QStringLiteral("test"));
+    EXPECT_NE(g_pTextEngine, nullptr);
+    EXPECT_EQ(dialog.LastImport()->Staging().leagues.size(), 1);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->isEnabled());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, DamagedDatabaseIsRefusedWithItsFileNamed)
+{
+    using namespace dbwriter;
+    const Folder folder(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Broken"));
+    QByteArray nations = File(std::vector<Nation>{Nation{}, Nation{1}});
+    nations.chop(10);
+    folder.Put(QStringLiteral("nations"), nations);
+    StartGameDialog dialog;
+    dialog.BuildDatabasePage();
+    QSignalSpy message(&dialog, &StartGameDialog::openMessageDialog);
+    dialog.import();
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.at(0).at(0).toString(), QStringLiteral("Error!"));
+    EXPECT_TRUE(message.at(0).at(1).toString().contains(QStringLiteral("master_nations.dat")));
+    EXPECT_EQ(g_Nations.size(), 0);
+    EXPECT_EQ(g_pDatabase, nullptr);
+}
