@@ -5,8 +5,10 @@
 #include "core/team/CTeam.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QPolygonF>
 #include <QtMath>
 
@@ -14,6 +16,8 @@ namespace ClubLogosLocal
 {
 // Crests are laid out on a 200 by 200 board and scaled to the size asked.
 constexpr double kBoard = 200.0;
+// Four shapes times six emblems.
+constexpr int kDesigns = 24;
 
 int Luminance(const QColor& c)
 {
@@ -166,7 +170,7 @@ QByteArray Png(const QImage& image)
 
 using namespace ClubLogosLocal;
 
-QImage DrawClubLogo(int id, const QColor& primary, const QColor& secondary, int size)
+QImage DrawClubLogo(int design, const QColor& primary, const QColor& secondary, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -174,7 +178,7 @@ QImage DrawClubLogo(int id, const QColor& primary, const QColor& secondary, int 
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / kBoard, size / kBoard);
 
-    const int value = std::abs(id);
+    const int value = std::abs(design) % kDesigns;
     const QColor base = primary.isValid() ? primary : QColor(0x0B, 0x3D, 0x91);
     QColor second = secondary.isValid() ? secondary : Contrast(base);
     if (Alike(base, second))
@@ -236,12 +240,21 @@ QImage DrawLeagueLogo(int id, int size)
 QMap<QString, QByteArray> ShippedLogoFiles()
 {
     QMap<QString, QByteArray> files;
+    // The clubs that wear a colour pair take its designs in turn; 5 is prime
+    // to 24, so the turns run through every design before one comes again.
+    QHash<QPair<QRgb, QRgb>, int> worn;
     for (const CTeam* team : g_Teams)
     {
         const QString name = team ? team->GetLogoFileName(true) : QString();
-        if (!name.isEmpty())
-            files.insert(QStringLiteral("graphics/logo_teams/") + name,
-                         Png(DrawClubLogo(team->m_iId, team->m_cPrimary, team->m_cSecondary)));
+        if (name.isEmpty())
+            continue;
+        const QPair<QRgb, QRgb> colours{team->m_cPrimary.rgb(), team->m_cSecondary.rgb()};
+        const int turn = worn.value(colours, 0);
+        worn.insert(colours, turn + 1);
+        const int design =
+            static_cast<int>((turn * 5 + (colours.first ^ colours.second) % kDesigns) % kDesigns);
+        files.insert(QStringLiteral("graphics/logo_teams/") + name,
+                     Png(DrawClubLogo(design, team->m_cPrimary, team->m_cSecondary)));
     }
     for (const CLeague* league : g_Leagues)
     {

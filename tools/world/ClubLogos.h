@@ -11,12 +11,15 @@
 // world always wears the same crests. Shapes only, no lettering, so a crest
 // looks the same on every machine that builds it.
 
-// A club's crest, `size` pixels square on a clear background.
-QImage DrawClubLogo(int id, const QColor& primary, const QColor& secondary, int size = 200);
+// A club's crest, `size` pixels square on a clear background. The design
+// (0..23) picks one of four shapes and one of six emblems.
+QImage DrawClubLogo(int design, const QColor& primary, const QColor& secondary, int size = 200);
 
 // A league's crest: a banner shield in the league's two colours.
 QImage DrawLeagueLogo(int id, int size = 200);
 
 // Every club's and league's crest as set files, keyed by their path in the
 // set ("graphics/logo_teams/<logo file>", "graphics/logo_leagues/<logo file>").
+// Clubs of the same colours get different designs, so no two of the first
+// twenty-four of a colour pair look alike.
 QMap<QString, QByteArray> ShippedLogoFiles();

@@ -476,6 +476,17 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     CreateFictionalWorld(settings);
     CPersonnel::RebuildStaffIndex();
 
+    // Every player of a club played game by game wears a number of his own
+    // there, his favourite where it is free.
+    g_pSim->InitJerseyNumberLists();
+    for (CPlayer* player : g_Players)
+    {
+        const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+        const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        if (league && league->IsFullyManaged())
+            player->AssignJerseyNumber(true);
+    }
+
     // The world starts the day before the first game.
     QDate first;
     for (const CLeague* league : g_Leagues)

@@ -175,7 +175,16 @@ protected:
 TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
 {
     const QMap<QString, QByteArray> files = BuildOpeningDay(7);
-    // Every club and league wears its crest, found by the name the game looks for.
+    // Every club and league wears its crest, found by the name the game looks
+    // for, and no two clubs the same.
+    QSet<QByteArray> crests;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        if (!it.key().startsWith(QStringLiteral("graphics/logo_teams/")))
+            continue;
+        EXPECT_FALSE(crests.contains(it.value())) << it.key().toStdString();
+        crests.insert(it.value());
+    }
     for (const CTeam* team : g_Teams)
     {
         const QImage crest =
@@ -235,6 +244,20 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
             if (player->GetFranchiseTeamId() == team->m_iId && player->GetContract())
                 best = std::max(best, player->GetContract()->GetFirstYearSalary());
         EXPECT_GT(best, 3 * rules->GetMinSalary()) << name;
+    }
+    // Every player of a club played game by game wears a number, and no two
+    // of one club the same.
+    QHash<int, QSet<int>> numbers;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+        if (!club || !club->GetLeague() || !club->GetLeague()->IsFullyManaged())
+            continue;
+        const std::string name = player->GetFullName().toStdString();
+        EXPECT_GE(player->m_iJerseyNumber, 1) << name;
+        EXPECT_LE(player->m_iJerseyNumber, 99) << name;
+        EXPECT_FALSE(numbers[player->GetTeamId()].contains(player->m_iJerseyNumber)) << name;
+        numbers[player->GetTeamId()].insert(player->m_iJerseyNumber);
     }
     // Every club has its staff; owners, general managers and coaches.
     for (const CTeam* team : g_Teams)

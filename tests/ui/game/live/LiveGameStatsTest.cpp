@@ -218,6 +218,8 @@ TEST_F(LiveGameStats, TheStatsBoxComparesTheClubsInTwelveRows)
     Event(CGameEvent::Penalty, m_pHome, 4);
     Event(CGameEvent::Penalty, m_pHome, 5);
     Event(CGameEvent::ShotOnGoal, m_pAway, 2);
+    Event(CGameEvent::Goal, m_pAway, 2);
+    Event(CGameEvent::Goal, m_pAway, 3);
     m_Game.m_iAwayGoals = 2;
     StatsBox box(nullptr);
     box.updateBox();
@@ -231,7 +233,7 @@ TEST_F(LiveGameStats, TheStatsBoxComparesTheClubsInTwelveRows)
     EXPECT_EQ(row(1)->text(1), QStringLiteral("Powerplays"));
     EXPECT_EQ(Cell(row(1), 0), QStringLiteral("3")) << "the shootout's penalty gives no power play";
     EXPECT_EQ(Cell(row(1), 2), QStringLiteral("0"));
-    EXPECT_EQ(Cell(row(4), 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(row(4), 0), QStringLiteral("3")) << "a goal is a shot on goal too";
     EXPECT_EQ(Cell(row(6), 0), QStringLiteral("3"));
     EXPECT_EQ(row(10)->text(1), QStringLiteral("Hits"));
     EXPECT_EQ(Cell(row(10), 2), QStringLiteral("4"));

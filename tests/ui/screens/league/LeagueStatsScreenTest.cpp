@@ -366,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Assign Scout", "Transfer Offer", "Add To Shortlist"}},
         MenuCase{"FreeAgent",
                  [](LeagueMarketWorld& w) { return w.Person("Free", nullptr); },
-                 {"Assign Scout", "Add To Shortlist"}}));
+                 {"Assign Scout", "Add To Shortlist"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LeagueStatsScreen, TheTrainingMenuOfACentreLacksOnlyHisOwnPosition)
 {
