@@ -373,26 +373,6 @@ void CreateDraftClasses(const QSet<int>& classMade, const Progress& progress)
 }
 } // namespace NewGameFinishLocal
 
-void Progress::Open(int max) const
-{
-    if (open)
-        open(max);
-    RunProgressHook();
-}
-
-void Progress::Update(int step, const QString& text) const
-{
-    if (update)
-        update(step, text);
-    RunProgressHook();
-}
-
-void Progress::Close() const
-{
-    if (close)
-        close();
-}
-
 void SetPoolName(CPerson& person, NamePart part, const QString& text)
 {
     if (part == NamePart::Nick && text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sim/NewGameFolder.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -37,18 +39,9 @@ void SetStartTeam(CPersonnel& manager, int team);
 // (StandardTrainingSchedules, shared with the fictional league's coaches).
 CPersonnel* AppendHumanManager();
 
-// How the long runs report: a bar with a maximum, a step with its text, the
-// end. Any part may be empty. After each step the progress hook runs.
-struct Progress
-{
-    std::function<void(int max)> open;
-    std::function<void(int step, const QString& text)> update;
-    std::function<void()> close;
-
-    void Open(int max) const;
-    void Update(int step, const QString& text) const;
-    void Close() const;
-};
+// How the long runs report: the new-game set-up's progress (a bar with a
+// maximum, a step with its text, the end; the progress hook runs after each).
+using Progress = NewGameProgress;
 
 // Scouting passes of the club over the players whose organisation plays in its
 // league: four passes on its own players, one to three on the others; the

@@ -34,6 +34,7 @@ void NewGameProgress::Open(int max) const
 {
     if (open)
         open(max);
+    RunProgressHook();
 }
 
 void NewGameProgress::Update(int step, const QString& text) const

@@ -11,6 +11,7 @@ struct NewGameProgress
     std::function<void(int step, const QString& text)> update;
     std::function<void()> close;
 
+    // Opens the bar and lets the interface repaint (the progress hook).
     void Open(int max) const;
     // Moves the bar and lets the interface repaint (the progress hook).
     void Update(int step, const QString& text) const;
