@@ -13,6 +13,8 @@
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,30 +61,51 @@ QString GameName(bool initial)
     return initial ? QStringLiteral("None.") : QStringLiteral("NONE.");
 }
 
-// The sheet of the league and team menu buttons for one of the skin's picture sets.
+// The sheet of the league and team menu buttons. A skin that draws them gets its
+// pictures; otherwise they take the flat look of the strip's other menu buttons,
+// with room on the left for the logo.
 QString MenuButtonSheet(const QString& picture, bool hasLogo, int paddingWithout, int paddingWith)
 {
     const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
     const QString image = skin + QStringLiteral("upper_area/") + picture;
+    const int padding = hasLogo ? paddingWith : paddingWithout;
+    if (!QFileInfo::exists(image + QStringLiteral("_up.png")))
+        return QStringLiteral(
+                   "QPushButton { color: #ffffff; background-color: #1f4a6b; border: 1px solid #2b6591; "
+                   "font-family: Ubuntu; font-weight: bold; font-size: 14px; text-align: left; "
+                   "padding-left: %1px; }"
+                   "QPushButton:hover { background-color: #2b6591; }"
+                   "QPushButton:pressed { background-color: #16324a; }")
+            .arg(padding);
     return QStringLiteral(
                "QPushButton { color: #444444; font-family: Ubuntu; font-weight: bold; font-size: 14px; "
                "padding-top: 7px; text-align: left; padding-left: %1px; "
-               "border-image: url(%2_up.png) strech 0 89 0 110; }"
-               "QPushButton::hover { color: #FFFFFF; border-image: url(%2_over.png) strech 0 89 0 110; }"
-               "QPushButton::pressed { color: #444444; border-image: url(%2_down.png) strech 0 89 0 "
-               "110; }")
-        .arg(hasLogo ? paddingWith : paddingWithout)
+               "border-image: url(\"%2_up.png\") 0 89 0 110 stretch; }"
+               "QPushButton:hover { color: #FFFFFF; border-image: url(\"%2_over.png\") 0 89 0 110 stretch; }"
+               "QPushButton:pressed { color: #444444; border-image: url(\"%2_down.png\") 0 89 0 110 "
+               "stretch; }")
+        .arg(padding)
         .arg(image);
 }
 
-QString LeagueLink(const CLeague& league, int size, const QString& colour)
+// A link to the league, its name cut with an ellipsis where it would run past
+// `width` pixels (0: never cut).
+QString LeagueLink(const CLeague& league, int size, const QString& colour, const QFont& font = QFont(),
+                   int width = 0)
 {
+    QString name = league.GetName();
+    if (width > 0)
+    {
+        QFont sized(font);
+        sized.setPixelSize(size);
+        name = QFontMetrics(sized).elidedText(name, Qt::ElideRight, width);
+    }
     return QStringLiteral(
                "<a href=league#%1 style=\"color: %2; font-size: %3px; text-decoration:none\">%4</a>")
         .arg(league.GetId())
         .arg(colour)
         .arg(size)
-        .arg(league.GetName().toHtmlEscaped());
+        .arg(name.toHtmlEscaped());
 }
 
 QString PlayerHeaderLink(const CPlayer& player, bool retired)
@@ -250,7 +273,8 @@ void UpperArea::UpdateUpperArea()
         m_pTeamButton->show();
     }
     const QString unemployed = tr("UNEMPLOYED");
-    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QStringLiteral("#0066cc"))
+    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QStringLiteral("#0066cc"),
+                                                        m_pLeagueLabel->font(), m_pLeagueLabel->width())
                                            : unemployed);
     const QDate today = g_pSim ? g_pSim->World().GetDate() : QDate();
     m_pDateLabel->setText(today.isValid() ? HelperOrDefault().GetDateTextLong(today).toUpper() : QString());

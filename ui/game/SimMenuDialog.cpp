@@ -141,6 +141,10 @@ void SimMenuDialog::createDialog()
     m_pEventArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pEventArea->setWidget(new QWidget);
     m_pEventArea->widget()->setObjectName(QStringLiteral("complex_menu_events_list"));
+    // The events sit on the menu's own dark panel: the scroll area fills its
+    // list and viewport with the light window colour unless told not to.
+    m_pEventArea->widget()->setAutoFillBackground(false);
+    m_pEventArea->viewport()->setAutoFillBackground(false);
 
     updateDialog();
 }

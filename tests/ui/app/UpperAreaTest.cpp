@@ -1,11 +1,13 @@
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
+#include "ui/app/SimRunWorld.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace
@@ -26,5 +28,39 @@ TEST(UpperArea, CarriesTheCalendarStripAndPassesItsLinksOn)
         EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("game_result#4"));
     }
     g_usWindowWidth = saved;
+}
+
+class UpperAreaBar : public SimRunWorld
+{
+};
+
+TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)
+{
+    for (const auto& [name, cut] :
+         {std::pair{QStringLiteral("Rimeholt Hockey League of the Northern Provinces"), true},
+          std::pair{QStringLiteral("Metro League"), false}})
+    {
+        league->SetName(name);
+        UpperArea bar(nullptr);
+        bar.UpdateUpperArea();
+        const auto labels =
+            bar.findChildren<StandartLabelClickCalendar*>(QStringLiteral("upper_area_calendar_headline"));
+        ASSERT_EQ(labels.size(), 1) << name.toStdString();
+        EXPECT_EQ(labels[0]->text().contains(name), !cut) << name.toStdString();
+        EXPECT_EQ(labels[0]->text().contains(QChar(0x2026)), cut) << name.toStdString();
+    }
+}
+
+TEST_F(UpperAreaBar, TheClubAndLeagueButtonsAreReadableWithoutSkinPictures)
+{
+    UpperArea bar(nullptr);
+    bar.UpdateUpperArea();
+    for (const char* name : {"upper_area_team_menu", "upper_area_league_menu"})
+    {
+        const auto* button = bar.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("color: #ffffff"))) << name;
+        EXPECT_FALSE(button->styleSheet().contains(QStringLiteral("border-image"))) << name;
+    }
 }
 } // namespace

@@ -255,12 +255,12 @@ void HomeScreen::BuildFinanceBox()
     {
         // A row without a rank gives its long text the rank's room.
         MakeLabel(new StandartLabelHead, m_pFinanceBox, QLatin1String(row.head),
-                  QRect(0, y, row.rank ? c2 - 174 : c2 - 128, 20))
+                  QRect(0, y, row.rank ? c2 - 174 : c2 - 98, 20))
             ->setText(tr(row.text));
         if (row.rank)
             MakeLabel(new StandartLabel, m_pFinanceBox, QLatin1String(row.rank), QRect(120, y, c2 - 244, 20));
-        QLabel* value = MakeLabel(new StandartLabel, m_pFinanceBox, QLatin1String(row.value),
-                                  QRect(c2 - 124, y, 120, 20));
+        QLabel* value =
+            MakeLabel(new StandartLabel, m_pFinanceBox, QLatin1String(row.value), QRect(c2 - 94, y, 90, 20));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         y += 20;
     }

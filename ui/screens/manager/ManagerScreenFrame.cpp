@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ManagerScreenFrameLocal
 {
 struct TabRow
@@ -39,8 +41,10 @@ void BuildManagerFrame(QWidget* screen, ManagerTab selected)
         auto* button = new QPushButton(QCoreApplication::translate("ManagerScreenFrame", row.text), screen);
         button->setObjectName(tab == selected ? QStringLiteral("tab_first_selected")
                                               : QStringLiteral("tab_first"));
-        button->setGeometry(x, 0, row.width, 28);
-        x += row.width;
+        // A tab is at least as wide as its caption in the skin's font.
+        const int width = std::max(row.width, button->sizeHint().width());
+        button->setGeometry(x, 0, width, 28);
+        x += width;
         if (tab == selected)
         {
             // The home page's own tab is greyed as well; elsewhere the shown
