@@ -5,6 +5,7 @@
 // pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N]
+#include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv)
                       QStringLiteral("default_data/quickstart_games/OpeningDay.quick")});
     parser.addOption({QStringLiteral("days"), QStringLiteral("Most days to play."), QStringLiteral("days"),
                       QStringLiteral("400")});
+    parser.addOption(
+        {QStringLiteral("seed"),
+         QStringLiteral("Seed of the world's dice, so that two runs play the same season; 0 rolls "
+                        "a fresh one."),
+         QStringLiteral("seed"), QStringLiteral("2014")});
     parser.process(app);
 
     // The set's files go into a game folder of their own, as a new game copies them.
@@ -118,6 +124,9 @@ int main(int argc, char** argv)
                      qPrintable(store.LoadErrorText()));
         return 1;
     }
+
+    if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
+        g_Random.InitGenrand(seed);
 
     const CLeague* major = DATABASE::GetLeague(0);
     const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
