@@ -108,6 +108,17 @@ QString LeagueLink(const CLeague& league, int size, const QString& colour, const
         .arg(name.toHtmlEscaped());
 }
 
+// The club's name on its menu button, cut with an ellipsis where it would run
+// past the button's right edge; the whole name stays in the tool tip.
+void SetClubButtonText(QPushButton& button, const QString& name)
+{
+    button.ensurePolished();
+    const int room = button.width() - button.iconSize().width() - 40;
+    const QString shown = button.fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 20));
+    button.setText(shown);
+    button.setToolTip(shown == name ? QString() : name);
+}
+
 QString PlayerHeaderLink(const CPlayer& player, bool retired)
 {
     return QStringLiteral("<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3 "
@@ -231,7 +242,7 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
     g_usSelectedLeagueId = club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
     if (const CTeam* selected = DATABASE::GetTeam(g_iCurrentTeamId))
     {
-        m_pTeamButton->setText(selected->GetFullName(-1).toUpper());
+        SetClubButtonText(*m_pTeamButton, selected->GetFullName(-1).toUpper());
         m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(selected->GetLogo())));
         m_pTeamButton->show();
     }
@@ -268,7 +279,7 @@ void UpperArea::UpdateUpperArea()
     {
         const bool logo = !team->GetLogo().isNull();
         m_pTeamButton->setStyleSheet(MenuButtonSheet(QStringLiteral("team_menu_button"), logo, 36, 8));
-        m_pTeamButton->setText(team->GetFullName(-1).toUpper());
+        SetClubButtonText(*m_pTeamButton, team->GetFullName(-1).toUpper());
         m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(team->GetLogo())));
         m_pTeamButton->show();
     }

@@ -51,6 +51,19 @@ TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)
     }
 }
 
+TEST_F(UpperAreaBar, ALongClubNameIsCutToItsButtonAndKeptWholeInTheToolTip)
+{
+    club->m_sName = QStringLiteral("Maple Harbour");
+    club->m_sNickname = QStringLiteral("Yellowjackets of the Great Northern Lakes");
+    UpperArea bar(nullptr);
+    bar.UpdateUpperArea();
+    const auto* button = bar.findChild<QPushButton*>(QStringLiteral("upper_area_team_menu"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("YELLOWJACKETS OF THE GREAT NORTHERN LAKES")));
+}
+
 TEST_F(UpperAreaBar, TheClubAndLeagueButtonsAreReadableWithoutSkinPictures)
 {
     UpperArea bar(nullptr);

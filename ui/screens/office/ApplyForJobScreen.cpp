@@ -217,7 +217,7 @@ void ApplyForJobScreen::BuildPage()
     salary->setKeyboardTracking(false);
     for (const char* name : {"title_label", "panel_profile_label", "ContractTyp"})
         for (QWidget* w : findChildren<QWidget*>(QLatin1String(name)))
-            if (w->y() >= demand.y())
+            if (demand.contains(w->geometry().topLeft()))
                 w->hide();
     lengths->hide();
     salary->hide();

@@ -4,6 +4,7 @@
 #include "core/news/CMessageLink.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <memory>
@@ -148,6 +149,18 @@ TEST_F(ApplyForJobScreenPage, ALeagueWithoutCapShowsNoSpare)
     auto screen = Open(clubs[1]->m_iId);
     EXPECT_EQ(Text(*screen, "SalaryCap"), QStringLiteral("No Salary Cap"));
     EXPECT_EQ(Text(*screen, "SalaryCapSpare"), QStringLiteral("-"));
+}
+
+TEST_F(ApplyForJobScreenPage, EveryRowOfTheClubsInfoKeepsItsCaption)
+{
+    auto screen = Open(clubs[1]->m_iId);
+    QStringList shown;
+    for (const QLabel* caption : screen->findChildren<QLabel*>(QStringLiteral("panel_profile_label")))
+        if (caption->isVisibleTo(screen.get()))
+            shown.append(caption->text());
+    for (const char* caption : {"Team", "Patience", "Season Objective", "Payroll Budget", "Current Payroll",
+                                "Payroll (Active Roster)", "Salary Cap", "Money Spare"})
+        EXPECT_TRUE(shown.contains(QLatin1String(caption))) << caption;
 }
 
 TEST_F(ApplyForJobScreenPage, RendersWithoutSkinFilesAndWithoutAnOwner)
