@@ -106,6 +106,14 @@ QString TeamName(int team)
     const CTeam* club = team >= 0 ? DATABASE::GetTeam(team) : nullptr;
     return club ? club->GetFullName(-1) : QStringLiteral("-");
 }
+// The fitness a player can play with: an injured player reads as the roster
+// shows him, 0 or what a day-to-day injury leaves him.
+int FitnessToPlay(const CPlayer& player)
+{
+    if (player.m_iInjuryId == -1)
+        return player.m_iFitness;
+    return player.m_bDayToDay ? 100 - player.m_iInjuryValue : 0;
+}
 } // namespace PlayerTableViews27to39Local
 
 int PlayerTable::LineupViewCode(int wideView, int windowWidth)
@@ -256,7 +264,7 @@ void PlayerTable::FillLineupView(const FillContext& context)
                 if (!narrow)
                     SetPicture(item, column++, player->GetHappinessIcon(), player->GetHappinessReasonText());
                 item->setData(column++, Qt::DisplayRole,
-                              int(inGame ? player->m_Game.m_iGameTimeBudget : player->m_iFitness));
+                              int(inGame ? player->m_Game.m_iGameTimeBudget : FitnessToPlay(*player)));
                 item->setText(column++,
                               helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player));
                 if (!narrow)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QMap>
 
 namespace
 {
@@ -383,6 +384,28 @@ TEST_F(PlayerTableViews, NarrowOffenceViewShowsAndSortsGoals)
     EXPECT_EQ(table.headerItem()->text(3), "G");
     EXPECT_EQ(table.topLevelItem(0)->data(3, Qt::DisplayRole).toInt(), 5);
     EXPECT_EQ(RowId(table.topLevelItem(0)), scorer->GetId());
+}
+
+TEST_F(PlayerTableViews, TheLineupsFitnessReadsAnInjuredPlayerAsTheRosterDoes)
+{
+    CPlayer* healthy = AddNamed("Able");
+    CPlayer* hurt = AddNamed("Bent");
+    CPlayer* sore = AddNamed("Cole");
+    for (CPlayer* p : {healthy, hurt, sore})
+        p->m_iFitness = 97;
+    hurt->m_iInjuryId = 0;
+    sore->m_iInjuryId = 0;
+    sore->m_bDayToDay = true;
+    sore->m_iInjuryValue = 30;
+    PlayerTable table(nullptr);
+    Show(table, {healthy, hurt, sore}, 30, -1);
+    QMap<int, int> fitness;
+    for (int row = 0; row < table.topLevelItemCount(); ++row)
+        fitness[RowId(table.topLevelItem(row))] = table.topLevelItem(row)->data(3, Qt::DisplayRole).toInt();
+    ASSERT_EQ(table.headerItem()->text(3), "FIT");
+    EXPECT_EQ(fitness.value(healthy->GetId()), 97);
+    EXPECT_EQ(fitness.value(hurt->GetId()), 0);
+    EXPECT_EQ(fitness.value(sore->GetId()), 70);
 }
 
 TEST_F(PlayerTableViews, EveryViewRenders)
