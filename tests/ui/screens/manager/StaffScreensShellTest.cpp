@@ -20,24 +20,16 @@ class StaffScreensShell : public ScreenShell<LeagueScreenWorld>
 protected:
     void SetUp() override
     {
+        // Another suite of this program may stand in screens of its own.
+        SetRow<StaffInfoScreen>();
+        SetRow<PersonalEditScreen>();
+        SetRow<ManagerOptionsScreen>();
         BackToStart(true);
         staff = world.AddStaff(CPersonnel::RoleHeadCoach, clubs[2]->m_iId);
         world.SetName(staff, QStringLiteral("Linked"), QStringLiteral("Coach"));
         manager->m_bCommissionerMode = true;
     }
     void TearDown() override { BackToStart(false); }
-
-    template <class Screen> static Screen* Shown()
-    {
-        return qobject_cast<Screen*>(s_pScreens->CurrentScreen());
-    }
-
-    static void Step(bool back)
-    {
-        ASSERT_TRUE(back ? BeginHistoryBack() : BeginHistoryNext());
-        s_pScreens->OpenHistoryScreen();
-        Settle();
-    }
 
     CPersonnel* staff = nullptr;
 };
