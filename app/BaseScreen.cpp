@@ -95,6 +95,9 @@
 #include "ui/screens/leagueedit/NextSeasonScreen.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/manager/ManagerOptionsScreen.h"
+#include "ui/screens/manager/PersonalEditScreen.h"
+#include "ui/screens/manager/StaffInfoScreen.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/screens/market/TransferCenterScreen.h"
@@ -254,6 +257,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueStatsScreen::kScreenType, ScreenRow<LeagueStatsScreen>()},
         {LeagueRosterScreen::kScreenType,
          ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
+        {ManagerOptionsScreen::kScreenType, ScreenRow<ManagerOptionsScreen>()},
+        {StaffInfoScreen::kScreenType, ScreenRow<StaffInfoScreen>()},
+        {PersonalEditScreen::kScreenType, ScreenRow<PersonalEditScreen>()},
     };
     return table;
 }

@@ -381,8 +381,9 @@ void SetPoolName(CPerson& person, NamePart part, const QString& text)
         person.m_iNickNameId = -1;
         return;
     }
-    // Names are compared as the pool keeps them: in the local 8-bit encoding.
-    const QString name = QString::fromLocal8Bit(text.toLocal8Bit());
+    // The pool keeps the text whole (its file stores it as Unicode), so a name
+    // outside any one code page survives the save and the load.
+    const QString& name = text;
     if (!DATABASE::FindNameEntry(name, false, -1))
     {
         if (part == NamePart::First)

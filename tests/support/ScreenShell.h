@@ -52,6 +52,19 @@ protected:
              { return new Screen(entry, parent); }});
     }
 
+    // The screen shown now when it is of that class, else null.
+    template <class Screen> static Screen* Shown()
+    {
+        return qobject_cast<Screen*>(s_pScreens->CurrentScreen());
+    }
+    // A back (or next) step of the navigation history, as the top bar takes it.
+    static void Step(bool back)
+    {
+        ASSERT_TRUE(back ? BeginHistoryBack() : BeginHistoryNext());
+        s_pScreens->OpenHistoryScreen();
+        Settle();
+    }
+
     static inline TestFolders* s_pFolders = nullptr;
     static inline BaseScreen* s_pScreens = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/news/NewsSubscriptionBoxes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -24,38 +25,13 @@
 
 namespace ManagerNewsScreenLocal
 {
-struct SubscriptionBox
+using NewsSubscriptionBoxes::kBoxes;
+using NewsSubscriptionBoxes::kLevels;
+using SubscriptionBox = NewsSubscriptionBoxes::Box;
+// The manager's flag behind a subscription box.
+inline bool* SubscriptionFlag(CPersonnel& manager, int id)
 {
-    int id;
-    const char* name;
-    const char* text;
-};
-const SubscriptionBox kBoxes[10] = {
-    {1, "_General_League_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "General league news")},
-    {2, "_Trade_Transaction", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Trade & transactions")},
-    {3, "_Contract_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Contract news")},
-    {4, "_ZEV_News_Stories", QT_TRANSLATE_NOOP("ManagerNewsScreen", "ZEV news stories")},
-    {5, "_Game_Performances", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Game performances")},
-    {6, "_Special_Accomplishments", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Special accomplishments")},
-    {7, "_Major_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Major awards")},
-    {8, "_Minor_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Minor awards")},
-    {9, "_Injury_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Injury news")},
-    {10, "_Shortlisted_Player", QT_TRANSLATE_NOOP("ManagerNewsScreen", "News involving shortlisted players")},
-};
-const char* const kLevels[6] = {"No news, only personal messages",      "News from your team only",
-                                "News from your entire organization",   "News from your league",
-                                "News from your league & organization", "News from the entire world"};
-
-// The manager's flag behind a subscription box (1..9 the categories 0..8,
-// 10 the shortlist).
-bool* SubscriptionFlag(CPersonnel& manager, int id)
-{
-    bool* const flags[10] = {&manager.m_bNewsGeneral,          &manager.m_bNewsTrades,
-                             &manager.m_bNewsContracts,        &manager.m_bNewsStories,
-                             &manager.m_bNewsGamePerformances, &manager.m_bNewsAccomplishments,
-                             &manager.m_bNewsMajorAwards,      &manager.m_bNewsMinorAwards,
-                             &manager.m_bNewsInjuries,         &manager.m_bNewsShortlisted};
-    return id >= 1 && id <= 10 ? flags[id - 1] : nullptr;
+    return NewsSubscriptionBoxes::Flag(manager, id);
 }
 
 CMessageLink* LinkOf(int number, const CPersonnel* manager)

@@ -21,8 +21,8 @@ RatingBarRow::Style RatingBarRow::Style::ForSkin(const QString& skinPath)
     Style style;
     style.skin = skinPath;
     style.emptyBar =
-        QStringLiteral("QLabel { border-image: url(%1images/rating_bar_bg.png); }").arg(skinPath);
-    style.digit = QStringLiteral("QLabel { \tborder-image: url(%1images/rating_bar_digit_bg_small.png); "
+        QStringLiteral("QLabel { border-image: url(\"%1images/rating_bar_bg.png\"); }").arg(skinPath);
+    style.digit = QStringLiteral("QLabel { \tborder-image: url(\"%1images/rating_bar_digit_bg_small.png\"); "
                                  "color: #ffffff; font-family: Ubuntu; font-size: 10px; font-weight: bold; }")
                       .arg(skinPath);
     for (int value = 0; value < kBars; ++value)
@@ -36,7 +36,7 @@ QString RatingBarRow::BarStyle(const QString& skinPath, int shownValue)
         g_pHelper
             ? g_pHelper->GetRatingBarImageName(static_cast<uint16_t>(std::max(0, shownValue)))
             : QStringLiteral("rating_bar_%1").arg(std::clamp(shownValue, 0, 20), 2, 10, QLatin1Char('0'));
-    return QStringLiteral("QLabel { \tborder-image: url(%1images/%2.png) strech; }").arg(skinPath, name);
+    return QStringLiteral("QLabel { \tborder-image: url(\"%1images/%2.png\") stretch; }").arg(skinPath, name);
 }
 
 RatingBarRow::RatingBarRow(QWidget* screen, const QString& group, int row, const Style& style)

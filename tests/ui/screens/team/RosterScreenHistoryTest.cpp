@@ -33,16 +33,6 @@ protected:
         AddPlayer(QStringLiteral("Kept"), CPlayer::PosCentre, clubs[1]);
     }
     void TearDown() override { BackToStart(false); }
-    template <class Screen> static Screen* Shown()
-    {
-        return qobject_cast<Screen*>(s_pScreens->CurrentScreen());
-    }
-    static void Step(bool back)
-    {
-        ASSERT_TRUE(back ? BeginHistoryBack() : BeginHistoryNext());
-        s_pScreens->OpenHistoryScreen();
-        Settle();
-    }
 };
 
 TEST_F(RosterScreenHistory, BackAndNextRestoreEachPageWithItsClubAndList)

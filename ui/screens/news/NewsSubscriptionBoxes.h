@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/people/CPersonnel.h"
+
+#include <QtGlobal>
+
+// The manager's news subscription as his inbox and his options page show it:
+// the levels of the subscription combo and the ten check boxes, each with the
+// manager's flag behind it. The texts are translated in the inbox's context.
+namespace NewsSubscriptionBoxes
+{
+struct Box
+{
+    int id;
+    const char* name;
+    const char* text;
+};
+inline constexpr Box kBoxes[10] = {
+    {1, "_General_League_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "General league news")},
+    {2, "_Trade_Transaction", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Trade & transactions")},
+    {3, "_Contract_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Contract news")},
+    {4, "_ZEV_News_Stories", QT_TRANSLATE_NOOP("ManagerNewsScreen", "ZEV news stories")},
+    {5, "_Game_Performances", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Game performances")},
+    {6, "_Special_Accomplishments", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Special accomplishments")},
+    {7, "_Major_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Major awards")},
+    {8, "_Minor_Awards", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Minor awards")},
+    {9, "_Injury_News", QT_TRANSLATE_NOOP("ManagerNewsScreen", "Injury news")},
+    {10, "_Shortlisted_Player", QT_TRANSLATE_NOOP("ManagerNewsScreen", "News involving shortlisted players")},
+};
+// The box of the shortlist, which stays enabled whatever the level.
+inline constexpr int kShortlistBox = 10;
+// The subscription levels 0 to 5, untranslated.
+inline constexpr const char* kLevels[6] = {
+    "No news, only personal messages",      "News from your team only",
+    "News from your entire organization",   "News from your league",
+    "News from your league & organization", "News from the entire world"};
+
+// The manager's flag behind a box (1..9 the categories 0..8, 10 the
+// shortlist); null for any other id.
+inline bool* Flag(CPersonnel& manager, int id)
+{
+    bool* const flags[10] = {&manager.m_bNewsGeneral,          &manager.m_bNewsTrades,
+                             &manager.m_bNewsContracts,        &manager.m_bNewsStories,
+                             &manager.m_bNewsGamePerformances, &manager.m_bNewsAccomplishments,
+                             &manager.m_bNewsMajorAwards,      &manager.m_bNewsMinorAwards,
+                             &manager.m_bNewsInjuries,         &manager.m_bNewsShortlisted};
+    return id >= 1 && id <= 10 ? flags[id - 1] : nullptr;
+}
+} // namespace NewsSubscriptionBoxes
