@@ -71,7 +71,6 @@ void GameTacticsScreen::updateScreen()
 
 QString GameTacticsScreen::PlaceNameText(const CPlayer& player) const
 {
-    const QString left = g_pHelper ? g_pHelper->GetIceTimeText(player.m_Game.m_iGameTimeBudget)
-                                   : QString::number(player.m_Game.m_iGameTimeBudget);
-    return TacticsPage::PlaceNameText(player) + QStringLiteral("  (MF: %1)").arg(left);
+    return TacticsPage::PlaceNameText(player) +
+           QStringLiteral("  (MF: %1)").arg(HelperOrDefault().GetIceTimeText(player.m_Game.m_iGameTimeBudget));
 }

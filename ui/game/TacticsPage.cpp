@@ -58,6 +58,8 @@ void TacticsPage::BuildPage(const Layout& layout)
     m_pTeamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
     m_pTeamBox->setGeometry(5, H1 + top + 5, T, H - H1 - top - 10);
     m_pSelectedBox = new BackgroundLabel(this, tr("SELECTED LINE"));
+    // A light card, so the ratings line's black labels read on it.
+    m_pSelectedBox->setObjectName(QStringLiteral("selected_line_box"));
     m_pSelectedBox->setGeometry(T + 10, H1 + top + 5, W - T - 15, H - H1 - top - 10);
     const int L = m_pLinesBox->width();
 

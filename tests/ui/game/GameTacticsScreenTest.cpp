@@ -1,6 +1,5 @@
 #include "ui/game/GameTacticsScreen.h"
 
-#include "core/helper/CHelper.h"
 #include "ui/game/TacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
 #include "ui/widgets/BackgroundLabel.h"
@@ -79,9 +78,8 @@ TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, ShowsTheGamesLinesWithThe
     wing->m_Game.m_iGameTimeBudget = 605;
     Play().lines[G::Away][G::LineDefence][1] = nullptr;
     GameTacticsScreen* s = Open();
-    const QString left = g_pHelper ? g_pHelper->GetIceTimeText(605) : QStringLiteral("605");
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceLW)->text(),
-              QStringLiteral("%1 #%2  (MF: %3)").arg(wing->GetFullName()).arg(wing->GetJerseyNumber()).arg(left));
+              QStringLiteral("%1 #%2  (MF: 10:05)").arg(wing->GetFullName()).arg(wing->GetJerseyNumber()));
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceRD)->text(), QStringLiteral("RD"));
     EXPECT_EQ(s->Marker(4)->text(), QStringLiteral("RD"));
     EXPECT_EQ(s->Marker(0)->m_iPlayerId, wing->GetId());
