@@ -1,11 +1,16 @@
 #include "ui/game/TacticsScreen.h"
 
+#include "app/UpperArea.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "support/EntryStreams.h"
+#include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/game/GameTacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
 #include "ui/widgets/BackgroundLabel.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -533,6 +538,32 @@ TEST_P(TacticsScreenRender, DrawsEveryClub)
         s->SaveSettingsSlot();
         EXPECT_EQ(g_TacticTemplates.size(), 0);
     }
+}
+
+// --- The screen manager ---
+
+class TacticsScreenShell : public ScreenShell<TacticsScreenFixture>
+{
+};
+
+TEST_F(TacticsScreenShell, AskedForWhileShownItShowsTheClubAsItIsNow)
+{
+    SetRow<TacticsScreen>();
+    Screens()->openTacticScreen(false);
+    Settle();
+    QPointer<QWidget> shown = Screens()->CurrentScreen();
+    auto* tactics = qobject_cast<TacticsScreen*>(shown.data());
+    ASSERT_NE(tactics, nullptr);
+    Club().Tempo[0] = 4;
+    Screens()->openTacticScreen(false);
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreen(), shown.data());
+    EXPECT_EQ(tactics->ChoiceBox(TacticsPage::ChoiceTempo)->currentText(), QStringLiteral("Very High"));
+    // The game's page opens only beside a live game view.
+    Screens()->openGameTacticScreen();
+    Settle();
+    EXPECT_EQ(qobject_cast<GameTacticsScreen*>(Screens()->CurrentScreen()), nullptr);
+    BackToStart(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clubs, TacticsScreenRender, ::testing::ValuesIn(ClubScreenTest::kRenderCases),
