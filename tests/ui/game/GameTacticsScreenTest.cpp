@@ -106,6 +106,7 @@ TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, LaysOutTheGamePage)
     g_iScreenHeight = 768;
     GameTacticsScreen* s = Open();
     EXPECT_EQ(s->objectName(), QStringLiteral("GameScreen"));
+    EXPECT_EQ(s->grab().size(), QSize(1280, 768));
     EXPECT_EQ(s->LinesBox()->geometry(), QRect(5, 38, 1270, 568));
     EXPECT_EQ(s->TeamBox()->geometry(), QRect(5, 611, 580, 152));
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceLD)->geometry().y(), 85);
