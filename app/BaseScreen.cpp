@@ -57,6 +57,8 @@
 #include "ui/game/live/GameStatsScreen.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/lineup/GameLineupScreen.h"
+#include "ui/game/TacticsScreen.h"
+#include "ui/game/GameTacticsScreen.h"
 #include "ui/game/preview/GamePreviewScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
@@ -260,6 +262,9 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {ManagerOptionsScreen::kScreenType, ScreenRow<ManagerOptionsScreen>()},
         {StaffInfoScreen::kScreenType, ScreenRow<StaffInfoScreen>()},
         {PersonalEditScreen::kScreenType, ScreenRow<PersonalEditScreen>()},
+        {TacticsScreen::kScreenType, ScreenRow<TacticsScreen>()},
+        {BaseScreen::kGameTacticsScreen,
+         {[](BaseScreen* parent, const QVariant&) { return new GameTacticsScreen(parent); }, nullptr}},
     };
     return table;
 }
@@ -835,7 +840,8 @@ void BaseScreen::openRosterScreen(bool hist, int roster)
 
 void BaseScreen::openTacticScreen(bool hist)
 {
-    OpenScreen(2, hist, QVariant(), TopBar::Club, false);
+    // Asked for while shown, it shows the club's tactics as they are now.
+    OpenScreen(2, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openFinanceScreen(bool hist)

@@ -145,10 +145,13 @@ QString CPlayer::GetGroupRatingsHtml() const
     {
         const int v = static_cast<int>(std::floor(sum / 7.0 + 0.5));
         const QString color = g_pHelper ? g_pHelper->GetRatingColor(v) : QString();
-        return QStringLiteral("<FONT COLOR = %1> %2< / FONT>").arg(color).arg(v);
+        // A middling value keeps the label's own colour.
+        if (color.isEmpty())
+            return QStringLiteral("<font> %1</font>").arg(v);
+        return QStringLiteral("<font color=\"%1\"> %2</font>").arg(color).arg(v);
     };
     const auto label = [](const char* text)
-    { return QStringLiteral("<FONT COLOR = black> %1< / FONT>").arg(QLatin1String(text)); };
+    { return QStringLiteral("<font color=\"black\"> %1</font>").arg(QLatin1String(text)); };
     return QStringLiteral("%1:%2   %3:%4   %5:%6   %7:%8")
         .arg(label("OFF"), value(SumOffensiveAttributes()), label("DEF"), value(SumDefensiveAttributes()),
              label("PHY"), value(SumPhysicalAttributes()), label("MEN"), value(SumMentalAttributes()));

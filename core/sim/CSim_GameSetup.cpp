@@ -8,6 +8,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/PlayByPlayLines.h"
+#include "core/sim/ZoneTablesInPlay.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 
@@ -27,10 +28,6 @@ uint16_t& Rating(CPlayer* p, int attribute)
 {
     return p->m_Game.m_aAttributes[attribute];
 }
-
-// The zone tables a game takes from its club; the others are tables no
-// situation of a game uses and stay empty.
-constexpr int kCopiedZoneTables[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 18, 19, 22, 23, 28, 29};
 
 // First and second goalie of the order the side considers them in.
 struct GoalieOrder
@@ -256,7 +253,7 @@ void CSim::CopyClubLinesAndTactics()
 void CSim::ApplyMatchSettings(int side, const TacticBlock& t)
 {
     CGameInPlay& g = m_Play;
-    for (int table : kCopiedZoneTables)
+    for (int table : ZoneTablesInPlay::kTables)
         for (int row = 0; row < TacticBlock::kZoneRows; ++row)
             for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
                 g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];

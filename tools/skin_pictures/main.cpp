@@ -1029,6 +1029,9 @@ int main(int argc, char** argv)
     ok &= Save(DrawDigitField(), kImages + QStringLiteral("rating_bar_digit_bg_small.png"));
     ok &= Save(DrawActiveZone(), kGame + QStringLiteral("active_zone.png"));
     ok &= Save(DrawRink(), kGame + QStringLiteral("rink.png"));
+    // The tactics pages' zone map lays its 8 x 3 zones over the same rink, smaller.
+    ok &= Save(DrawRink().scaled(540, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+               kGame + QStringLiteral("rink_tactics.png"));
     ok &= Save(DrawHighlightFlag(QColor(0xF2, 0xC8, 0x1E), false), kGame + QStringLiteral("flag_yellow.png"));
     ok &= Save(DrawHighlightFlag(QColor(0x3C, 0xB0, 0x48), false), kGame + QStringLiteral("flag_green.png"));
     ok &=

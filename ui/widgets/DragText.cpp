@@ -59,9 +59,7 @@ std::optional<uint16_t> DragText::ReadPositionDrop(const QString& text)
 {
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
-    if (!ok)
-        return uint16_t(0);
-    if (value < 0 || value > 0xFFFF)
+    if (!ok || value < 0 || value > 0xFFFF)
         return std::nullopt;
     return static_cast<uint16_t>(value);
 }

@@ -39,7 +39,7 @@ struct PlayerDrop
 };
 std::optional<PlayerDrop> ReadPlayerDrop(const QString& text);
 // The number of a position marker's text. A text that is not one number (a
-// list widget's "0/17") reads as 0; a number outside 0..65535 is refused.
+// list widget's "0/17", a word) or a number outside 0..65535 is refused.
 std::optional<uint16_t> ReadPositionDrop(const QString& text);
 
 // A drag starts once the pointer, with the left button alone held, has moved

@@ -13,6 +13,9 @@ public:
     explicit ZoneLabel(QWidget* parent = nullptr);
 
     USHORT m_usLabel = 0;
+    // Where the zone lies in its parent; markers are stacked from here.
+    USHORT m_usX = 0;
+    USHORT m_usY = 0;
 
 signals:
     void labelClicked(USHORT label);

@@ -177,7 +177,7 @@ TEST_F(CPlayerTexts, NameRingAndGroupRatings)
     for (int i = 0; i < 7; ++i)
         player->m_aAttributes[CPlayer::AttrScreening + i] = static_cast<uint16_t>(offence[i]);
     EXPECT_TRUE(player->GetGroupRatingsHtml().startsWith(
-        QStringLiteral("<FONT COLOR = black> OFF< / FONT>:<FONT COLOR = > 11< / FONT>   ")));
+        QStringLiteral("<font color=\"black\"> OFF</font>:<font> 11</font>   ")));
     player->m_iPosition = CPlayer::PosGoalie;
     EXPECT_TRUE(player->GetGroupRatingsHtml().isEmpty());
 }

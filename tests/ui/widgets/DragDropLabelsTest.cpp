@@ -179,7 +179,8 @@ TEST_F(DragDropLabels, AZoneTakesAMarkersPosition)
         int emitted; // -1: nothing
     } const cases[] = {
         {"a marker", "3", true, 3},
-        {"a list row's drag reads as 0", "0/17", true, 0},
+        {"a list row's drag", "0/17", true, -1},
+        {"a word", "abc", true, -1},
         {"another program's text", "3", false, -1},
         {"a number beyond 16 bits", "70000", true, -1},
         {"a negative number", "-2", true, -1},
