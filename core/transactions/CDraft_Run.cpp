@@ -5,6 +5,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
 #include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
@@ -108,7 +109,12 @@ void ScoutTheLeagueForNewClub(CTeam& club)
         const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId());
         if (!owner || !owner->m_bHumanManaged || (!fictional && owner->m_iLeagueId != club.m_iLeagueId))
             continue;
-        club.ScoutNewPlayer(p, ScoutReports::PassCount(*p, club));
+        const int passes = ScoutReports::PassCount(*p, club);
+        bool created = false;
+        CScoutReport* report = CScoutReport::FindOrCreate(*p, club, &created);
+        const CPersonnel* scout = DATABASE::GetPersonnel(club.GetBestScoutIndex(true));
+        for (int pass = 0; report && scout && pass < passes; ++pass)
+            report->Generate(p, &club, scout, created && pass == 0, true);
     }
 }
 

@@ -184,6 +184,7 @@ TEST_F(CDraftRun, FinishedExpansionDraftSettlesTheNewClubs)
     CTeam* newcomer = m_World.AddTeam(m_pLeague);
     newcomer->m_bExpansionClub = true;
     newcomer->m_bHumanManaged = true;
+    m_World.AddActiveManager(newcomer);
     m_World.AddStaff(CPersonnel::RoleScout, newcomer->m_iId);
     CPlayer* protectedOne = m_World.AddPlayer();
     protectedOne->SetFranchiseTeamId(established->m_iId);
