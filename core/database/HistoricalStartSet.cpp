@@ -5,6 +5,7 @@
 #include "core/database/Log.h"
 #include "core/database/RecordListFiles.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 
 #include <QDir>
 
@@ -12,6 +13,35 @@ namespace
 {
 // No player entry, however empty, takes fewer bytes.
 constexpr qint64 kMinPlayerBytes = 64;
+// Nor a club entry.
+constexpr qint64 kMinClubBytes = 600;
+
+// Reads one record list file of the set, each entry by the rules of the file's
+// own version; a refusal empties the list and writes one log line naming the
+// file and the step that is skipped.
+template <class Record, class LoadEntry>
+bool ReadSetList(const char* fileName, int newest, qint64 minEntryBytes, const char* step,
+                 RecordList<Record>& list, LoadEntry&& load)
+{
+    list.clear();
+    const QString path = HistoricalStartSetFile(QLatin1String(fileName));
+    int version = 0;
+    const bool read = !path.isEmpty() &&
+                      ReadGameFile(path,
+                                   [&](QDataStream& in)
+                                   {
+                                       return LoadRecordList(in, newest, minEntryBytes, fileName, list, version,
+                                                             [&in, &load](Record& record, int v, int, int)
+                                                             { return load(in, record, v); });
+                                   });
+    if (!read)
+    {
+        list.clear();
+        LogLine(QStringLiteral("Historical start set - %1 cannot be read; the historical %2 step is skipped ")
+                    .arg(path.isEmpty() ? QLatin1String(fileName) : path, QLatin1String(step)));
+    }
+    return read;
+}
 } // namespace
 
 QString HistoricalStartSetFile(const QString& fileName)
@@ -24,24 +54,12 @@ QString HistoricalStartSetFile(const QString& fileName)
 
 bool ReadHistoricalStartSetPlayers(RecordList<CPlayer>& players)
 {
-    players.clear();
-    const QString path = HistoricalStartSetFile(QStringLiteral("players.dat"));
-    int version = 0;
-    const bool read =
-        !path.isEmpty() &&
-        ReadGameFile(path,
-                     [&](QDataStream& in)
-                     {
-                         return LoadRecordList(in, CPlayer::kFileVersion, kMinPlayerBytes, "players.dat",
-                                               players, version,
-                                               [&in](CPlayer& p, int v, int, int) { return p.Load(in, v); });
-                     });
-    if (!read)
-    {
-        players.clear();
-        LogLine(QStringLiteral(
-                    "Historical start set - %1 cannot be read; the historical players step is skipped ")
-                    .arg(path.isEmpty() ? QStringLiteral("players.dat") : path));
-    }
-    return read;
+    return ReadSetList("players.dat", CPlayer::kFileVersion, kMinPlayerBytes, "players", players,
+                       [](QDataStream& in, CPlayer& p, int v) { return p.Load(in, v); });
+}
+
+bool ReadHistoricalStartSetClubs(RecordList<CTeam>& clubs)
+{
+    return ReadSetList("teams.dat", CTeam::kFileVersion, kMinClubBytes, "clubs", clubs,
+                       [](QDataStream& in, CTeam& club, int v) { return club.Load(in, v); });
 }

@@ -3,12 +3,14 @@
 // of the coming season, the real rookies join (or make up the draft classes),
 // the players take the real ratings of the coming season and the real
 // expansion drafts are put on the calendar.
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoricalStartSet.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CompetitionNews.h"
@@ -16,7 +18,10 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/FictionalWorld.h"
+#include "core/sim/HistoricalGame.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
@@ -102,6 +107,206 @@ void TranslateClubNumbers(RecordList<CPlayer>& set)
     }
 }
 
+// The season entry of the coming season when the club plays it in one of the
+// two major leagues; null otherwise.
+const CTeamHistoryEntry* MajorLeagueEntry(const CTeam& club, int coming)
+{
+    const CTeamHistoryEntry* entry = club.FindHistoryEntry(coming);
+    if (!entry || entry->m_iSeason != coming || (entry->m_iLeagueId != 0 && entry->m_iLeagueId != kSecondLeague))
+        return nullptr;
+    return entry;
+}
+
+// A club the coming season no longer knows: it stops existing, its players go
+// free with their rights in its league renounced, its staff are let go.
+void RetireClub(CTeam& club)
+{
+    club.m_bActive = false;
+    for (CPlayer* p : g_Players)
+    {
+        if (!p || p->GetFranchiseTeamId() != club.GetId())
+            continue;
+        club.ReleasePlayer(p, false);
+        p->SetRightsHolder(club.GetLeagueId(), kRenounced);
+    }
+    for (CPersonnel* person : g_Personnel)
+        if (person && person->GetTeamId() == club.GetId())
+            LetStaffGo(*person, club);
+}
+
+// An existing club takes the names, home and place of its coming season.
+void RenewClub(CTeam& club, const CTeamHistoryEntry& entry)
+{
+    if (entry.m_sName != club.GetDisplayName(true))
+        club.m_sName = entry.m_sName;
+    if (entry.m_sNickname != club.m_sNickname)
+        club.m_sNickname = entry.m_sNickname;
+    if (entry.m_sAbbreviation != club.m_sSeasonAbbreviation)
+    {
+        club.SetAbbreviation(entry.m_sAbbreviation);
+        club.m_sSeasonAbbreviation = entry.m_sAbbreviation;
+    }
+    if (entry.m_iCityId >= 0)
+        club.m_iCityId = entry.m_iCityId;
+    if (entry.m_iArenaId >= 0)
+        club.m_iArenaId = entry.m_iArenaId;
+    if (entry.m_iBasisAttendance > 0)
+        club.m_iBasisAttendance = entry.m_iBasisAttendance;
+    PlaceHistoricalClub(club, entry);
+    club.ReloadSeasonLogo();
+}
+
+// A staff member made for a new club; the club's heads come from its home nation.
+CPersonnel* StaffNewClub(int role, const CTeam& club, bool fromHome)
+{
+    CPersonnel* person = AppendNewStaff(role, club.GetId());
+    const int nation = fromHome ? ClubHomeNation(club) : CPerson::kNoNation;
+    if (nation == CPerson::kNoNation)
+        return person;
+    person->SetNationality(static_cast<uint16_t>(nation));
+    if (g_pHelper)
+        if (const int state = g_pHelper->PickRandomStateOfNation(nation); state >= 0)
+            person->SetBirthCityId(g_pHelper->PickRandomCityOfState(state));
+    return person;
+}
+
+// A club of the set that is new to the world: it joins for the coming season
+// as an expansion club, staffed, with its picks and budget, and keeps only the
+// seasons already played.
+void AddNewClub(std::unique_ptr<CTeam> owned, const CTeamHistoryEntry& entry, int seasonYear)
+{
+    CTeam* club = owned.get();
+    club->m_iId = g_Teams.append(std::move(owned));
+    DetachHistoricalSetClub(*club);
+    club->m_sName = entry.m_sName;
+    club->m_sNickname = entry.m_sNickname;
+    club->SetAbbreviation(entry.m_sAbbreviation);
+    club->m_sSeasonAbbreviation = entry.m_sAbbreviation;
+    club->m_bActive = true;
+    club->m_iLeagueId = entry.m_iLeagueId;
+    if (entry.m_iCityId >= 0)
+        club->m_iCityId = entry.m_iCityId;
+    if (entry.m_iArenaId >= 0)
+        club->m_iArenaId = entry.m_iArenaId;
+    if (entry.m_iBasisAttendance > 0)
+        club->m_iBasisAttendance = entry.m_iBasisAttendance;
+    club->m_bExpansionClub = true;
+    club->ReloadSeasonLogo();
+    PlaceHistoricalClub(*club, entry);
+
+    if (club->GetManagerIndex() < 0)
+        club->m_iGeneralManagerId = StaffNewClub(CPersonnel::RoleGeneralManager, *club, true)->GetId();
+    if (club->GetOwnerIndex() < 0)
+        StaffNewClub(CPersonnel::RoleOwner, *club, true);
+    if (club->m_iHeadCoachId < 0)
+        club->m_iHeadCoachId = StaffNewClub(CPersonnel::RoleHeadCoach, *club, true)->GetId();
+    if (club->GetAssistantCoachIndex() < 0)
+        StaffNewClub(CPersonnel::RoleAssistantCoach, *club, true);
+    for (int scout = 0; scout < 4; ++scout)
+        StaffNewClub(CPersonnel::RoleScout, *club, false);
+    StaffNewClub(CPersonnel::RoleAssistantCoach, *club, false);
+    club->ResetDraftPicks(true);
+    club->SetupPayrollBudget();
+    club->m_vHistory.erase(std::remove_if(club->m_vHistory.begin(), club->m_vHistory.end(),
+                                          [seasonYear](const CTeamHistoryEntry& e)
+                                          { return e.m_iSeason >= seasonYear; }),
+                           club->m_vHistory.end());
+}
+
+// Files a calendar event of the league, or moves the league's last one of that kind.
+void FileOrMoveEvent(int type, const CLeague& league, const QDate& date, const QString& text)
+{
+    if (!g_pDatabase)
+        return;
+    if (CLeagueEvent* event = g_pDatabase->FindLastEvent(type, league.GetId()))
+    {
+        event->m_sText = text;
+        event->m_Date = date;
+    }
+    else
+        g_pDatabase->AddEvent(date, type, league.GetId(), text);
+}
+
+// The league's playoffs (and their preliminary stage) of the coming season
+// start three days after its last game, in the next calendar year.
+void ScheduleSeasonPlayoffs(CLeague& league, const CRules& rules, int nextYear)
+{
+    CTournament* playoffs = DATABASE::GetTournament(rules.m_iPlayoffs);
+    if (!playoffs)
+        return;
+    playoffs->SetLeagueId(league.GetId());
+    const QDate after = league.GetLastGameDate().addDays(3);
+    QDate start(nextYear, after.month(), after.day());
+    if (!start.isValid())
+        return;
+    if (CTournament* pre = DATABASE::GetTournament(playoffs->m_iPrePlayoffsId))
+    {
+        pre->SetStartDate(start);
+        pre->SetLeagueId(league.GetId());
+        FileOrMoveEvent(CLeagueEvent::TypePrePlayoffsStart, league, start, pre->GetName());
+        start = start.addDays(pre->GetLengthInDays());
+    }
+    playoffs->SetStartDate(start);
+    FileOrMoveEvent(CLeagueEvent::TypePlayoffsStart, league, start, playoffs->GetName());
+}
+
+// The draft and the rules of the league's coming season, from the set's table.
+void TakeSeasonRecords(CLeague& league, const QVector<HistoricalSet::SeasonRecord>& rules,
+                       const QVector<HistoricalSet::SeasonRecord>& drafts, int coming, int seasonYear,
+                       int nextYear)
+{
+    // The first draft of the list that is the league's amateur draft of the season.
+    CDraft* draft = nullptr;
+    for (const HistoricalSet::SeasonRecord& row : drafts)
+        if (!row.expansion && row.league == league.GetId() && row.season == coming)
+            if (CDraft* d = DATABASE::GetDraft(row.index);
+                d && !d->m_bExpansionDraft && (!draft || d->GetId() < draft->GetId()))
+                draft = d;
+    if (draft)
+    {
+        if (draft->GetDate().isValid())
+            draft->SetDateYMD(seasonYear, draft->GetDate().month(), draft->GetDate().day());
+        league.m_iDraftOneId = draft->GetId();
+        for (CTeam* club : g_Teams)
+            if (club && club->IsActive() && club->GetLeagueId() == league.GetId())
+                club->FitDraftPicksToRounds();
+    }
+    for (const HistoricalSet::SeasonRecord& row : rules)
+    {
+        CRules* season = row.league == league.GetId() && row.season == coming ? DATABASE::GetRules(row.index)
+                                                                              : nullptr;
+        if (!season)
+            continue;
+        league.m_iRulesId = static_cast<uint16_t>(row.index);
+        for (const bool pre : {false, true})
+            if (CTournament* current = league.GetPlayoffs(pre))
+                current->SetLeagueId(-1);
+        ScheduleSeasonPlayoffs(league, *season, nextYear);
+    }
+}
+
+// The trading deadline of the league's rules falls in the coming season: in
+// the next calendar year when its month is already past. A new calendar event
+// takes that same date, so the deadline is never filed in the season gone.
+void ScheduleTradingDeadline(const CLeague& league, const QDate& today)
+{
+    CRules* rules = DATABASE::GetLeagueRules(&league);
+    if (!rules)
+        return;
+    const QDate deadline = rules->GetTradingDeadlineDate();
+    if (deadline.isValid())
+        rules->SetTradingDeadlineDate(
+            QDate(deadline.month() < today.month() ? today.year() + 1 : today.year(), deadline.month(),
+                  deadline.day()));
+    if (!g_pDatabase)
+        return;
+    if (CLeagueEvent* event = g_pDatabase->FindLastEvent(CLeagueEvent::TypeTradingDeadline, league.GetId()))
+        event->m_Date = rules->GetTradingDeadlineDate();
+    else if (rules->HasTradingDeadline() && deadline.isValid())
+        g_pDatabase->AddEvent(rules->GetTradingDeadlineDate(), CLeagueEvent::TypeTradingDeadline, league.GetId(),
+                              QCoreApplication::translate("CSim", "Trading Deadline"));
+}
+
 QSet<QString> WorldTextIds()
 {
     QSet<QString> ids;
@@ -160,8 +365,67 @@ void CSim::SetUpHistoricalLeagueStructure()
         }
         league->ReloadSeasonLogo();
     }
+    ReplaceHistoricalClubs(coming, m_World.m_iSeasonYear);
     if (joined)
         PostLeagueCompositionNews(second);
+    SetUpHistoricalSeasonRecords(coming, m_World.m_iSeasonYear, m_World.GetDate());
+}
+
+void ReplaceHistoricalClubs(int coming, int seasonYear)
+{
+    RecordList<CTeam> set;
+    // Without the set every club would seem gone: the step is skipped (logged).
+    if (!ReadHistoricalStartSetClubs(set))
+        return;
+    QSet<QString> playing;
+    for (const CTeam* s : set)
+        if (s && MajorLeagueEntry(*s, coming))
+            playing.insert(s->m_sAbbreviationKey);
+    const int clubs = g_Teams.size();
+    for (int i = 0; i < clubs; ++i)
+        if (CTeam* club = g_Teams.at(i); club && !playing.contains(club->m_sAbbreviationKey))
+            RetireClub(*club);
+
+    for (int i = 0; i < set.size(); ++i)
+    {
+        const CTeam* s = set.at(i);
+        const CTeamHistoryEntry* entry = s ? MajorLeagueEntry(*s, coming) : nullptr;
+        if (!entry)
+            continue;
+        const CTeamHistoryEntry season = *entry;
+        CTeam* existing = nullptr;
+        for (CTeam* club : g_Teams)
+            if (club && club->IsActive() && club->m_sAbbreviationKey == s->m_sAbbreviationKey)
+            {
+                existing = club;
+                break;
+            }
+        if (existing)
+            RenewClub(*existing, season);
+        else
+            AddNewClub(set.exchange(i, nullptr), season, seasonYear);
+    }
+    CPersonnel::RebuildStaffIndex();
+}
+
+void SetUpHistoricalSeasonRecords(int coming, int seasonYear, const QDate& today)
+{
+    QVector<HistoricalSet::SeasonRecord> rules;
+    QVector<HistoricalSet::SeasonRecord> drafts;
+    const QString path = HistoricalStartSetFile(QStringLiteral("season_records.dat"));
+    const bool read = !path.isEmpty() && ReadHistoricalSeasonRecords(path, rules, drafts);
+    if (!read)
+        LogLine(QStringLiteral("Historical start set - %1 cannot be read; the leagues keep their drafts "
+                               "and rules ")
+                    .arg(path.isEmpty() ? QStringLiteral("season_records.dat") : path));
+    for (CLeague* league : g_Leagues)
+    {
+        if (!league || !league->IsActive())
+            continue;
+        if (read)
+            TakeSeasonRecords(*league, rules, drafts, coming, seasonYear, today.year() + 1);
+        ScheduleTradingDeadline(*league, today);
+    }
 }
 
 void CSim::FoldSecondLeague(CLeague& second)

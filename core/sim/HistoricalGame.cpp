@@ -80,37 +80,6 @@ bool SecondLeagueSeason(int season)
     return season >= kSecondLeagueFrom && season <= kSecondLeagueTo;
 }
 
-// The set's table of which season and league each rules record and draft
-// belongs to: version, then two blocks of rows (rules, drafts), each an int
-// count and per row index, season, league, second league and a flag.
-bool ReadSeasonRecords(const QString& path, HistoricalSet& set)
-{
-    return ReadGameFile(path,
-                        [&set](QDataStream& in)
-                        {
-                            int32_t version = 0;
-                            in >> version;
-                            if (version < 1 || version > kSeasonRecordsVersion)
-                                return false;
-                            for (QVector<HistoricalSet::SeasonRecord>* rows : {&set.rules, &set.drafts})
-                            {
-                                int32_t count = 0;
-                                in >> count;
-                                if (in.status() != QDataStream::Ok || count < 0 ||
-                                    count > in.device()->bytesAvailable() / 17)
-                                    return false;
-                                for (int i = 0; i < count; ++i)
-                                {
-                                    int32_t index = 0, season = 0, league = 0, second = 0;
-                                    bool flag = false;
-                                    in >> index >> season >> league >> second >> flag;
-                                    rows->append({index, season, league, second, flag});
-                                }
-                            }
-                            return in.status() == QDataStream::Ok;
-                        });
-}
-
 // Reads the leading version text and format version of "continents.dat".
 HistoricalImportResult CheckSetVersion(const QString& folder)
 {
@@ -297,6 +266,86 @@ void HistoricalSet::Clear()
     drafts.clear();
 }
 
+bool ReadHistoricalSeasonRecords(const QString& path, QVector<HistoricalSet::SeasonRecord>& rules,
+                                 QVector<HistoricalSet::SeasonRecord>& drafts)
+{
+    QVector<HistoricalSet::SeasonRecord> readRules;
+    QVector<HistoricalSet::SeasonRecord> readDrafts;
+    const bool read =
+        ReadGameFile(path,
+                     [&readRules, &readDrafts](QDataStream& in)
+                     {
+                         int32_t version = 0;
+                         in >> version;
+                         if (in.status() != QDataStream::Ok || version < 1 || version > kSeasonRecordsVersion)
+                             return false;
+                         for (QVector<HistoricalSet::SeasonRecord>* rows : {&readRules, &readDrafts})
+                         {
+                             int32_t count = 0;
+                             in >> count;
+                             // A row is four ints and a flag.
+                             if (in.status() != QDataStream::Ok || count < 0 ||
+                                 count > in.device()->bytesAvailable() / 17)
+                                 return false;
+                             rows->reserve(count);
+                             for (int i = 0; i < count; ++i)
+                             {
+                                 int32_t index = 0, season = 0, league = 0, second = 0;
+                                 bool flag = false;
+                                 in >> index >> season >> league >> second >> flag;
+                                 rows->append({index, season, league, second, flag});
+                             }
+                         }
+                         return in.status() == QDataStream::Ok;
+                     });
+    if (!read)
+        return false;
+    rules = std::move(readRules);
+    drafts = std::move(readDrafts);
+    return true;
+}
+
+void DetachHistoricalSetClub(CTeam& club)
+{
+    // The set's lists name the set's players and staff, never the world's.
+    club.m_lPlayers.clear();
+    club.m_lGoalieRoster.clear();
+    club.m_lDefenceRoster.clear();
+    club.m_lForwardRoster.clear();
+    club.ClearLines();
+    // The set's staff stay behind: the club is staffed anew.
+    club.m_iGeneralManagerId = -1;
+    club.m_iHeadCoachId = -1;
+    club.m_vStaffIds.clear();
+}
+
+void PlaceHistoricalClub(CTeam& club, const CTeamHistoryEntry& entry)
+{
+    const CLeague* league = DATABASE::GetLeague(entry.m_iLeagueId);
+    club.m_iConferenceId = -1;
+    club.m_iDivisionId = -1;
+    if (league && entry.m_iConferenceId != -1 && league->m_iConferenceNameEntries > 0)
+    {
+        const QString name = league->GetPastConferenceName(entry.m_iConferenceId, 0);
+        for (int s = 0; s < CLeague::GetConferenceSlotCount(); ++s)
+            if (!name.isEmpty() && league->GetConferenceName(static_cast<uint16_t>(s)) == name)
+            {
+                club.m_iConferenceId = s;
+                break;
+            }
+    }
+    if (league && entry.m_iDivisionId != -1 && league->m_iDivisionNameEntries > 0)
+    {
+        const QString name = league->GetPastDivisionName(entry.m_iDivisionId, 0);
+        for (int s = 0; s < CLeague::GetDivisionSlotCount(); ++s)
+            if (!name.isEmpty() && league->GetDivisionName(static_cast<uint16_t>(s)) == name)
+            {
+                club.m_iDivisionId = s;
+                break;
+            }
+    }
+}
+
 void FitHistoricalPlayoffs(CLeague& league)
 {
     CTournament* playoffs = league.IsActive() ? league.GetPlayoffs(false) : nullptr;
@@ -392,7 +441,8 @@ HistoricalImportResult ImportHistoricalSet(const QString& folder, HistoricalSet&
         if (loaded && setDate.isValid())
             g_pSim->World().SetCurrentDate(setDate);
     }
-    if (loaded && !ReadSeasonRecords(QDir(folder).filePath(QLatin1String(kSeasonRecordsFile)), set))
+    if (loaded && !ReadHistoricalSeasonRecords(QDir(folder).filePath(QLatin1String(kSeasonRecordsFile)),
+                                              set.rules, set.drafts))
     {
         // Without the table no season could be told apart: the set is refused.
         DATABASE closing(QStringLiteral("closing"));
@@ -564,38 +614,8 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
             t->m_iCityId = e.m_iCityId;
         if (e.m_iArenaId >= 0)
             t->m_iArenaId = e.m_iArenaId;
-        t->m_lPlayers.clear();
-        t->m_lGoalieRoster.clear();
-        t->m_lDefenceRoster.clear();
-        t->m_lForwardRoster.clear();
-        t->ClearLines();
-        // The set's staff stay behind: the club is staffed anew.
-        t->m_iGeneralManagerId = -1;
-        t->m_iHeadCoachId = -1;
-        t->m_vStaffIds.clear();
-        const CLeague* league = DATABASE::GetLeague(e.m_iLeagueId);
-        t->m_iConferenceId = -1;
-        t->m_iDivisionId = -1;
-        if (league && e.m_iConferenceId != -1 && league->m_iConferenceNameEntries > 0)
-        {
-            const QString name = league->GetPastConferenceName(e.m_iConferenceId, 0);
-            for (int s = 0; s < CLeague::GetConferenceSlotCount(); ++s)
-                if (!name.isEmpty() && league->GetConferenceName(static_cast<uint16_t>(s)) == name)
-                {
-                    t->m_iConferenceId = s;
-                    break;
-                }
-        }
-        if (league && e.m_iDivisionId != -1 && league->m_iDivisionNameEntries > 0)
-        {
-            const QString name = league->GetPastDivisionName(e.m_iDivisionId, 0);
-            for (int s = 0; s < CLeague::GetDivisionSlotCount(); ++s)
-                if (!name.isEmpty() && league->GetDivisionName(static_cast<uint16_t>(s)) == name)
-                {
-                    t->m_iDivisionId = s;
-                    break;
-                }
-        }
+        DetachHistoricalSetClub(*t);
+        PlaceHistoricalClub(*t, e);
         clubMap.insert(i, t->m_iId);
     }
 

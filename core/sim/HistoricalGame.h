@@ -2,6 +2,7 @@
 
 #include "core/database/RecordList.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -12,6 +13,7 @@ class CLeague;
 class CPersonnel;
 class CPlayer;
 class CTeam;
+class CTeamHistoryEntry;
 
 // The historical start set, read into memory: the world records that every
 // season shares sit in the world's lists, while the leagues, clubs, arenas,
@@ -61,6 +63,35 @@ enum class HistoricalImportResult
     OldVersion,   // a set of an old format
     Damaged,      // a record file is missing or damaged
 };
+
+// Reads the set's table of which season and league each rules record and draft
+// belongs to ("season_records.dat": a version, then a block of rules rows and
+// one of draft rows, each an int count and per row index, season, league,
+// second league and a flag). A missing or damaged table gives false and
+// leaves both lists as they were.
+bool ReadHistoricalSeasonRecords(const QString& path, QVector<HistoricalSet::SeasonRecord>& rules,
+                                 QVector<HistoricalSet::SeasonRecord>& drafts);
+
+// A club taken from the set keeps none of the set's players, lines or staff.
+void DetachHistoricalSetClub(CTeam& club);
+
+// The club's conference and division of a season: the slots of its league
+// whose current names are the names the season entry's indexes give; -1
+// where no slot carries that name.
+void PlaceHistoricalClub(CTeam& club, const CTeamHistoryEntry& entry);
+
+// The rollover of a historical world into the coming season (`coming`, the
+// season year `seasonYear` plus one). The clubs of that season from the set's
+// "teams.dat": clubs it no longer knows stop existing (their players go free,
+// their staff leave), the others take its names and places, new ones join as
+// expansion clubs. An unreadable file skips the step (logged): the world's
+// clubs stay as they are.
+void ReplaceHistoricalClubs(int coming, int seasonYear);
+// Each existing league's amateur draft and rules of the coming season from the
+// set's "season_records.dat", with the dates and events of its playoffs; an
+// unreadable table keeps the leagues' own (logged). Then each league's trading
+// deadline moves into the coming season.
+void SetUpHistoricalSeasonRecords(int coming, int seasonYear, const QDate& today);
 
 // The folder of the set "Historical.quick" in the user's quick-start sets.
 QString HistoricalSetFolder();

@@ -113,7 +113,9 @@ bool CTeam::Save(QDataStream& out) const
         out << static_cast<int32_t>(a.iPlayerId) << static_cast<int32_t>(a.iFee)
             << static_cast<int32_t>(a.iDaysLeft);
     out << m_bAlwaysNickname << m_aiReserved4to8[2] << m_aiReserved4to8[3] << m_aiReserved4to8[4];
-    out << m_iBoardGoal << m_iAverageOverall << m_bPendingManager << m_bReservedFlag7;
+    // The byte after the computer-hired manager's once went unused; it keeps the
+    // expansion mark, so a club saved before its expansion draft still takes part.
+    out << m_iBoardGoal << m_iAverageOverall << m_bPendingManager << m_bExpansionClub;
     out << m_cPrimary << m_cSecondary << m_cText;
     out << m_iBasisAttendance << m_iReserved9 << m_iRegionId << m_iSeasonInjuryDays << m_bLeagueSwitch;
     m_Tactics.WriteSettings(out);
@@ -254,7 +256,7 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
     for (int k = 0; k < agreements; ++k)
         t.m_lTransferAgreements.append({fees.at(3 * k), fees.at(3 * k + 1), fees.at(3 * k + 2)});
     in >> t.m_bAlwaysNickname >> t.m_aiReserved4to8[2] >> t.m_aiReserved4to8[3] >> t.m_aiReserved4to8[4];
-    in >> t.m_iBoardGoal >> t.m_iAverageOverall >> t.m_bPendingManager >> t.m_bReservedFlag7;
+    in >> t.m_iBoardGoal >> t.m_iAverageOverall >> t.m_bPendingManager >> t.m_bExpansionClub;
     in >> t.m_cPrimary >> t.m_cSecondary >> t.m_cText;
     in >> t.m_iBasisAttendance >> t.m_iReserved9 >> t.m_iRegionId >> t.m_iSeasonInjuryDays >>
         t.m_bLeagueSwitch;

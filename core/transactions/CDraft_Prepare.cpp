@@ -61,6 +61,16 @@ bool IsGivenLeague(int league, int first, int second, int third)
     return league >= 0 && (league == first || league == second || league == third);
 }
 
+// Appends every round of the clubs' order to the draft's, every second round
+// reversed when the order alternates.
+void AppendRounds(CDraft& draft, const QList<int>& clubs)
+{
+    for (int round = 0; round < draft.m_usRounds; ++round)
+        for (int i = 0; i < clubs.size(); ++i)
+            draft.m_vecOrder.append(draft.m_bAlternateOrder && round % 2 == 1 ? clubs.at(clubs.size() - 1 - i)
+                                                                             : clubs.at(i));
+}
+
 QList<CTeam*> ActiveTeamsOf(int league)
 {
     QList<CTeam*> out;
@@ -112,18 +122,23 @@ void CDraft::PrepareDraftClass(int league, int secondLeague, int thirdLeague)
 
     if (m_bExpansionDraft)
     {
-        // The clubs that enter through the draft are not marked on the club
-        // records yet: every club of the league gives up its unprotected players.
+        // The established clubs give up their unprotected players.
         for (CPlayer* p : g_Players)
         {
             if (!p || p->m_bRetired)
                 continue;
             const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId());
-            if (!owner || owner->m_iLeagueId != league || p->GetAge() < m_iMinAgeOne ||
+            if (!owner || owner->m_iLeagueId != league || owner->m_bExpansionClub || p->GetAge() < m_iMinAgeOne ||
                 owner->IsPlayerProtected(p))
                 continue;
             m_lstClass.append(p);
         }
+        // The league's human managers look the pool over once for every new
+        // club a human manager runs.
+        for (const CTeam* t : g_Teams)
+            if (t && t->IsActive() && t->m_bHumanManaged && t->m_bExpansionClub)
+                for (CPlayer* p : std::as_const(m_lstClass))
+                    main->GenerateScoutReportsForPlayer(p);
         return;
     }
 
@@ -220,16 +235,21 @@ void CDraft::SetDraftOrder(int league, int secondLeague, int thirdLeague, bool u
         QList<int> shuffled;
         while (!remaining.isEmpty())
             shuffled.append(remaining.takeAt(DrawPosition(remaining.size()))->m_iId);
-        for (int round = 0; round < m_usRounds; ++round)
-            for (int i = 0; i < shuffled.size(); ++i)
-                m_vecOrder.append(m_bAlternateOrder && round % 2 == 1 ? shuffled.at(shuffled.size() - 1 - i)
-                                                                      : shuffled.at(i));
+        AppendRounds(*this, shuffled);
         return;
     }
     if (m_bExpansionDraft)
-        // The clubs entering through the draft are not marked on the club
-        // records yet, so there is nobody to put in the order.
+    {
+        // Only the new clubs pick, in list order (every second round reversed
+        // when the order alternates).
+        QList<int> newClubs;
+        for (const CTeam* t : ActiveTeamsOf(league))
+            if (t->m_bExpansionClub)
+                newClubs.append(t->m_iId);
+        m_usPicksPerRound = static_cast<uint16_t>(newClubs.size());
+        AppendRounds(*this, newClubs);
         return;
+    }
 
     QList<CTeam*> teams;
     if (!DATABASE::GetLeague(secondLeague))

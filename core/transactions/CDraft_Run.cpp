@@ -5,10 +5,15 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
+#include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
+#include "core/news/StaffNews.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
@@ -61,6 +66,140 @@ void VoidOffersListingPicksOf(int draft)
             offer->SetState(CTradeOffer::StateFree);
     }
 }
+void CheckRoster(CTeam* team)
+{
+    if (PersonnelHooks().checkRoster)
+        PersonnelHooks().checkRoster(team);
+}
+
+// The days of the season already gone: from the day the season began (a year
+// before it ends) to today; none when today lies before it.
+int DaysOfSeasonGone(const CLeague& league, const QDate& today)
+{
+    const QDate start = league.GetSeasonEndDate().addYears(-1);
+    if (!start.isValid() || !today.isValid())
+        return 0;
+    return static_cast<int>(std::max<qint64>(0, start.daysTo(today)));
+}
+
+// The first days of a month from the season's start up to yesterday.
+int MonthStartsGone(const CLeague& league, const QDate& today)
+{
+    const QDate start = league.GetSeasonEndDate().addYears(-1);
+    int count = 0;
+    for (QDate d = start; d.isValid() && d < today; d = d.addDays(1))
+        if (d.day() == 1)
+            ++count;
+    return count;
+}
+
+bool IsFictionalGame()
+{
+    return g_pSim && g_pSim->World().m_iWorldKind == 1;
+}
+// A human-managed new club of a finished expansion draft scouts the players of
+// the league's human-managed clubs (of every league in a fictional world).
+void ScoutTheLeagueForNewClub(CTeam& club)
+{
+    const bool fictional = IsFictionalGame();
+    for (CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired || p->m_bInactive)
+            continue;
+        const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId());
+        if (!owner || !owner->m_bHumanManaged || (!fictional && owner->m_iLeagueId != club.m_iLeagueId))
+            continue;
+        const int passes = ScoutReports::PassCount(*p, club);
+        bool created = false;
+        CScoutReport* report = CScoutReport::FindOrCreate(*p, club, &created);
+        const CPersonnel* scout = DATABASE::GetPersonnel(club.GetBestScoutIndex(true));
+        for (int pass = 0; report && scout && pass < passes; ++pass)
+            report->Generate(p, &club, scout, created && pass == 0, true);
+    }
+}
+
+// A finished initial draft sets its leagues up for the season under way: back
+// pay, ice times, rosters, expenses, captains, the rules news and the amateur
+// drafts' classes.
+void SettleInitialDraftLeagues(const CDraft& initial)
+{
+    const QDate today = CPerson::Today();
+    QList<CLeague*> leagues;
+    for (CLeague* league : g_Leagues)
+        if (league && league->m_iCurrentDraftId == initial.GetId())
+            leagues.append(league);
+
+    // The players are paid for the days of the season the draft came after.
+    for (const CLeague* league : std::as_const(leagues))
+    {
+        const int days = DaysOfSeasonGone(*league, today);
+        for (CPlayer* p : g_Players)
+        {
+            const CTeam* owner = p ? DATABASE::GetTeam(p->GetFranchiseTeamId()) : nullptr;
+            if (!owner || !owner->IsActive() || owner->m_iLeagueId != league->GetId())
+                continue;
+            for (int day = 0; day < days; ++day)
+                p->PayDailySalary();
+        }
+    }
+    for (const CLeague* league : std::as_const(leagues))
+    {
+        const int monthStarts = MonthStartsGone(*league, today);
+        for (CTeam* team : g_Teams)
+        {
+            if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
+                continue;
+            team->m_Tactics.IcetimeForwards = {22, 19, 14, 5};
+            team->m_Tactics.IcetimeDefender = {25, 20, 15, 0};
+            CheckRoster(team);
+            for (int month = 0; month < monthStarts; ++month)
+                team->CommitAccumulatedExpenses();
+            team->ChooseCaptains();
+            team->m_lDraftList.clear();
+        }
+    }
+    // Every manager reads the rules of the league he starts in.
+    for (CTeam* team : g_Teams)
+        if (team && team->m_bHumanManaged)
+            if (CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex()))
+                PostLeagueRulesNews(team, manager, team->GetLeague());
+    if (IsHistoricalGame())
+        return;
+
+    // The seasons' amateur drafts get their classes; whoever is too old for
+    // the league's first draft may sign with its clubs at once.
+    for (int index = 0; index < g_Leagues.size(); ++index)
+    {
+        CLeague* league = g_Leagues.at(index);
+        if (!league || !league->IsActive())
+            continue;
+        CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());
+        QList<CDraft*> drafts;
+        if (first)
+            drafts = {first, DATABASE::GetDraft(league->GetDraftTwoId())};
+        for (CDraft* draft : std::as_const(drafts))
+        {
+            if (!draft || !draft->m_lstClass.isEmpty())
+                continue;
+            const QList<CLeague*> sharing = draft->GetSharingLeagues(league);
+            const int second = sharing.size() > 0 ? sharing.at(0)->GetId() : -1;
+            const int third = sharing.size() > 1 ? sharing.at(1)->GetId() : -1;
+            draft->PrepareDraftClass(league->GetId(), second, third);
+        }
+        if (!first)
+            continue;
+        for (CPlayer* p : g_Players)
+        {
+            if (!p || p->GetRightsHolder(league->GetId()) >= 0 || p->GetFranchiseTeamId() >= 0 ||
+                p->GetTeamId() >= 0)
+                continue;
+            const int age = p->GetAge();
+            if (age > first->GetMaxAgeOne() && (!first->UsesSecondGroup() || age > first->GetMaxAgeTwo()))
+                p->SetRightsHolder(league->GetId(), -2);
+        }
+    }
+}
+
 } // namespace DraftRunLocal
 
 void CDraft::NextPick(bool includeHumanTeams)
@@ -132,17 +271,26 @@ void CDraft::FinishDraft()
     }
 
     if (m_bExpansionDraft)
+    {
+        QList<CTeam*> clubs;
         for (CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->m_iLeagueId == m_iExpansionLeagueId)
+                clubs.append(team);
+        for (CTeam* team : std::as_const(clubs))
+            if (team->m_bExpansionClub && team->m_bHumanManaged)
+                ScoutTheLeagueForNewClub(*team);
+        for (CTeam* team : std::as_const(clubs))
         {
-            if (!team || !team->IsActive() || team->m_iLeagueId != m_iExpansionLeagueId)
-                continue;
             team->m_lProtectedList.clear();
-            if (PersonnelHooks().checkRoster)
-                PersonnelHooks().checkRoster(team);
+            team->m_bExpansionClub = false;
+            CheckRoster(team);
             if (const CLeague* league = team->GetLeague(); league && league->IsFullyManaged())
                 team->KiBuildRosterNeeds();
             team->m_lDraftList.clear();
         }
+    }
+    if (m_bInitialDraft)
+        SettleInitialDraftLeagues(*this);
 }
 
 void CDraft::ResetDraft()

@@ -1,5 +1,6 @@
 // The rollover of a historical world against a small start set written for
 // the test.
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
@@ -11,7 +12,9 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/HistoricalGame.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
 #include "support/LogCapture.h"
@@ -22,6 +25,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace
 {
@@ -288,4 +293,265 @@ TEST_F(CSimHistoricalSeason, LeaguesTakeTheConferenceNamesOfTheComingSeason)
     EXPECT_EQ(m_pMajor->GetConferenceName(1), QStringLiteral("Clarence Campbell"));
     EXPECT_TRUE(m_pMajor->GetDivisionName(0).isEmpty());
     EXPECT_TRUE(m_pSecond->GetConferenceName(0).isEmpty()) << "no row for the season leaves the names empty";
+}
+
+namespace
+{
+// A club of the start set under its franchise key, with its season entries
+// (season, league, name).
+std::unique_ptr<CTeam> SetClub(const QString& key, std::initializer_list<std::tuple<int, int, const char*>> seasons)
+{
+    auto club = std::make_unique<CTeam>();
+    club->m_sAbbreviationKey = key;
+    club->m_sAbbreviation = key;
+    for (auto [season, league, name] : seasons)
+    {
+        CTeamHistoryEntry entry;
+        entry.m_iSeason = season;
+        entry.m_iLeagueId = league;
+        entry.m_sName = QString::fromLatin1(name);
+        entry.m_sNickname = QStringLiteral("Nicks");
+        entry.m_sAbbreviation = key;
+        entry.m_iArenaId = -1;
+        club->m_vHistory.append(entry);
+    }
+    return club;
+}
+
+void WriteClubs(RecordList<CTeam>& set)
+{
+    const QString path = HistoricalStartSetFile(QStringLiteral("teams.dat"));
+    ASSERT_TRUE(SaveGameFile(path, [&set](QDataStream& out) { return SaveRecordList(out, CTeam::kFileVersion, set); }));
+}
+
+struct SeasonRow
+{
+    int index;
+    int season;
+    int league;
+    bool expansion;
+};
+
+void WriteSeasonRecords(const QList<SeasonRow>& rules, const QList<SeasonRow>& drafts)
+{
+    const QString path = HistoricalStartSetFile(QStringLiteral("season_records.dat"));
+    ASSERT_TRUE(SaveGameFile(path,
+                             [&](QDataStream& out)
+                             {
+                                 out << int32_t(1);
+                                 for (const QList<SeasonRow>* rows : {&rules, &drafts})
+                                 {
+                                     out << int32_t(rows->size());
+                                     for (const SeasonRow& r : *rows)
+                                         out << int32_t(r.index) << int32_t(r.season) << int32_t(r.league)
+                                             << int32_t(-1) << r.expansion;
+                                 }
+                                 return out.status() == QDataStream::Ok;
+                             }));
+}
+
+int StaffOf(const CTeam* club, int role)
+{
+    int n = 0;
+    for (const CPersonnel* person : g_Personnel)
+        if (person && person->GetTeamId() == club->m_iId && person->GetRole() == role)
+            ++n;
+    return n;
+}
+} // namespace
+
+TEST_F(CSimHistoricalSeason, ClubsOfTheComingSeasonComeFromTheStartSet)
+{
+    m_pClub->m_sAbbreviationKey = QStringLiteral("HAR");
+    m_pClub->m_sName = QStringLiteral("Harbour");
+    m_pSecondClub->m_sAbbreviationKey = QStringLiteral("RIV");
+    m_pMinorClub->m_sAbbreviationKey = QStringLiteral("MIN");
+    CPlayer* stays = m_World.AddPlayer();
+    stays->m_vLeagueRights = QVector<int>(g_Leagues.size(), -1);
+    stays->SetFranchiseTeamId(m_pClub->m_iId);
+    stays->SetTeamId(m_pClub->m_iId);
+    m_pClub->m_lPlayers.append(stays);
+    CPlayer* leaves = m_World.AddPlayer();
+    leaves->m_vLeagueRights = QVector<int>(g_Leagues.size(), -1);
+    leaves->SetFranchiseTeamId(m_pSecondClub->m_iId);
+    leaves->SetTeamId(m_pSecondClub->m_iId);
+    m_pSecondClub->m_lPlayers.append(leaves);
+    CPersonnel* coach = m_World.AddStaff(CPersonnel::RoleHeadCoach, m_pSecondClub->m_iId);
+
+    RecordList<CTeam> set;
+    set.append(SetClub(QStringLiteral("HAR"), {{1973, 0, "Harbour"}, {1974, 0, "Harbour Kings"}}));
+    set.append(SetClub(QStringLiteral("RIV"), {{1974, 2, "River"}})); // a league of no replay
+    set.append(SetClub(QStringLiteral("NEW"), {{1972, 3, "Old Town"}, {1973, 3, "Old Town"}, {1974, 0, "New Town"}}));
+    set.append(SetClub(QStringLiteral("LAT"), {{1975, 0, "Later"}}));
+    WriteClubs(set);
+    const int clubsBefore = g_Teams.size();
+
+    ReplaceHistoricalClubs(1974, 1973);
+
+    EXPECT_TRUE(m_pClub->IsActive());
+    EXPECT_EQ(m_pClub->m_sName, QStringLiteral("Harbour Kings"));
+    EXPECT_EQ(m_pClub->m_sNickname, QStringLiteral("Nicks"));
+    EXPECT_EQ(stays->GetFranchiseTeamId(), m_pClub->m_iId) << "a club that plays on keeps its players";
+
+    EXPECT_FALSE(m_pSecondClub->IsActive());
+    EXPECT_FALSE(m_pMinorClub->IsActive()) << "a club the set does not know is gone too";
+    EXPECT_EQ(leaves->GetFranchiseTeamId(), -1);
+    EXPECT_EQ(leaves->GetRightsHolder(m_pSecond->m_iId), -2);
+    EXPECT_EQ(coach->GetTeamId(), -1);
+
+    ASSERT_EQ(g_Teams.size(), clubsBefore + 1) << "only the new club of the coming season joins";
+    const CTeam* added = g_Teams.at(clubsBefore);
+    EXPECT_EQ(added->m_iId, clubsBefore);
+    EXPECT_TRUE(added->IsActive());
+    EXPECT_TRUE(added->m_bExpansionClub);
+    EXPECT_EQ(added->GetLeagueId(), 0);
+    EXPECT_EQ(added->m_sName, QStringLiteral("New Town"));
+    ASSERT_EQ(added->m_vHistory.size(), 1) << "only the seasons before the current one stay";
+    EXPECT_EQ(added->m_vHistory.at(0).m_iSeason, 1972);
+    EXPECT_EQ(StaffOf(added, CPersonnel::RoleGeneralManager), 1);
+    EXPECT_EQ(StaffOf(added, CPersonnel::RoleOwner), 1);
+    EXPECT_EQ(StaffOf(added, CPersonnel::RoleHeadCoach), 1);
+    EXPECT_EQ(StaffOf(added, CPersonnel::RoleAssistantCoach), 2);
+    EXPECT_EQ(StaffOf(added, CPersonnel::RoleScout), 4);
+    EXPECT_GE(added->m_iGeneralManagerId, 0);
+    EXPECT_GE(added->m_iHeadCoachId, 0);
+}
+
+TEST_F(CSimHistoricalSeason, AnUnreadableClubFileLeavesEveryClubInPlace)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray lying;
+    {
+        QDataStream out(&lying, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(CTeam::kFileVersion) << int32_t(5000);
+    }
+    const Case cases[] = {
+        {"a missing file", QByteArray()},
+        {"a count the file cannot hold", lying},
+        {"a cut-off head", QByteArray("\x00\x00\x00", 3)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString path = HistoricalStartSetFile(QStringLiteral("teams.dat"));
+        QFile::remove(path);
+        if (!c.bytes.isEmpty())
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        const int clubs = g_Teams.size();
+        LogCapture log;
+        ReplaceHistoricalClubs(1974, 1973);
+        EXPECT_EQ(g_Teams.size(), clubs);
+        for (const CTeam* club : {m_pClub, m_pSecondClub, m_pMinorClub})
+            EXPECT_TRUE(club->IsActive());
+        const QString lines = log.Lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("teams.dat"))) << lines.toStdString();
+    }
+}
+
+TEST_F(CSimHistoricalSeason, LeaguesTakeTheDraftAndRulesOfTheComingSeason)
+{
+    const auto addDraft = [](bool expansion)
+    {
+        auto* draft = new CDraft();
+        draft->m_iId = g_Drafts.append(draft);
+        draft->m_bExpansionDraft = expansion;
+        draft->SetDateYMD(1950, 6, 12);
+        return draft;
+    };
+    CDraft* last = addDraft(false);
+    CDraft* expansion = addDraft(true);
+    CDraft* coming = addDraft(false);
+    m_pMajor->m_iDraftOneId = last->GetId();
+
+    CRules* now = m_World.AddRules(m_pMajor);
+    CTournament* oldPlayoffs = m_World.AddTournament();
+    oldPlayoffs->m_iKind = CTournament::KindPlayoffs;
+    oldPlayoffs->m_bActive = true;
+    oldPlayoffs->m_iLeagueId = m_pMajor->m_iId;
+    CRules* next = m_World.AddRules();
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iKind = CTournament::KindPlayoffs;
+    playoffs->m_sName = QStringLiteral("Cup Playoffs");
+    CTournament* pre = m_World.AddTournament();
+    pre->m_sName = QStringLiteral("Play-in");
+    playoffs->m_iPrePlayoffsId = pre->m_iId;
+    next->m_iPlayoffs = playoffs->m_iId;
+    next->SetHasTradingDeadline(true);
+    next->SetTradingDeadlineDate(QDate(1950, 2, 25));
+    m_pMajor->m_vSchedule.resize(1);
+    m_pMajor->m_vSchedule[0].m_dDate = QDate(1974, 4, 5);
+    g_pDatabase->AddEvent(QDate(1974, 4, 20), CLeagueEvent::TypePlayoffsStart, m_pMajor->m_iId,
+                          QStringLiteral("Old Playoffs"));
+    WriteSeasonRecords({{now->m_iId, 1973, 0, false}, {next->m_iId, 1974, 0, false}},
+                       {{last->GetId(), 1973, 0, false}, {expansion->GetId(), 1974, 0, true},
+                        {coming->GetId(), 1974, 0, false}});
+
+    SetUpHistoricalSeasonRecords(1974, 1973, QDate(1974, 6, 30));
+
+    EXPECT_EQ(m_pMajor->GetDraftOneId(), coming->GetId()) << "the amateur draft, not the expansion draft";
+    EXPECT_EQ(coming->GetDate(), QDate(1973, 6, 12));
+    EXPECT_EQ(m_pMajor->GetRulesId(), next->m_iId);
+    EXPECT_EQ(oldPlayoffs->m_iLeagueId, -1) << "last season's playoffs are no longer the league's";
+    EXPECT_EQ(playoffs->m_iLeagueId, m_pMajor->m_iId);
+    EXPECT_EQ(pre->GetStartDate(), QDate(1975, 4, 8)) << "three days after the last game";
+    EXPECT_EQ(playoffs->GetStartDate(), QDate(1975, 4, 8).addDays(pre->GetLengthInDays()));
+    const CLeagueEvent* preStart = g_pDatabase->FindLastEvent(CLeagueEvent::TypePrePlayoffsStart, m_pMajor->m_iId);
+    ASSERT_TRUE(preStart);
+    EXPECT_EQ(preStart->m_sText, QStringLiteral("Play-in"));
+    const CLeagueEvent* start = g_pDatabase->FindLastEvent(CLeagueEvent::TypePlayoffsStart, m_pMajor->m_iId);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->m_sText, QStringLiteral("Cup Playoffs")) << "the league's event is moved, not doubled";
+    EXPECT_EQ(start->m_Date, playoffs->GetStartDate());
+
+    EXPECT_EQ(next->GetTradingDeadlineDate(), QDate(1975, 2, 25)) << "February is past in June";
+    const CLeagueEvent* deadline = g_pDatabase->FindLastEvent(CLeagueEvent::TypeTradingDeadline, m_pMajor->m_iId);
+    ASSERT_TRUE(deadline);
+    EXPECT_EQ(deadline->m_Date, QDate(1975, 2, 25));
+    EXPECT_EQ(deadline->m_sText, QStringLiteral("Trading Deadline"));
+}
+
+TEST_F(CSimHistoricalSeason, AnExistingDeadlineEventOnlyMoves)
+{
+    CRules* rules = m_World.AddRules(m_pMajor);
+    rules->SetHasTradingDeadline(false);
+    rules->SetTradingDeadlineDate(QDate(1950, 11, 3));
+    g_pDatabase->AddEvent(QDate(1973, 12, 1), CLeagueEvent::TypeTradingDeadline, m_pMajor->m_iId,
+                          QStringLiteral("Trading Deadline"));
+    WriteSeasonRecords({}, {});
+    SetUpHistoricalSeasonRecords(1974, 1973, QDate(1974, 6, 30));
+    EXPECT_EQ(rules->GetTradingDeadlineDate(), QDate(1974, 11, 3)) << "November is still to come";
+    const CLeagueEvent* deadline = g_pDatabase->FindLastEvent(CLeagueEvent::TypeTradingDeadline, m_pMajor->m_iId);
+    ASSERT_TRUE(deadline);
+    EXPECT_EQ(deadline->m_Date, QDate(1974, 11, 3));
+}
+
+TEST_F(CSimHistoricalSeason, ADamagedSeasonTableKeepsTheLeaguesDraftsAndRules)
+{
+    CRules* now = m_World.AddRules(m_pMajor);
+    m_pMajor->m_iDraftOneId = 7;
+    const QString path = HistoricalStartSetFile(QStringLiteral("season_records.dat"));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(1) << int32_t(1000000); // far more rows than follow
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    LogCapture log;
+    SetUpHistoricalSeasonRecords(1974, 1973, QDate(1974, 6, 30));
+    EXPECT_EQ(m_pMajor->GetRulesId(), now->m_iId);
+    EXPECT_EQ(m_pMajor->GetDraftOneId(), 7);
+    EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("season_records.dat")));
 }

@@ -134,7 +134,7 @@ CTeam FullTeam(const QList<CPlayer*>& players)
     t.m_viLastResults = {1, 0, 2};
     t.m_bLeagueSwitch = true;
     t.m_bReservedFlag2 = true;
-    t.m_bReservedFlag7 = true;
+    t.m_bExpansionClub = true;
     t.m_bReservedFlag9 = false;
     t.m_iReserved2 = 21;
     t.m_aiReserved4to8[4] = 28;

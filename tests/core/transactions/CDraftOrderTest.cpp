@@ -195,3 +195,49 @@ TEST_F(CDraftOrder, AmateurClassIsCutToThreeHundredBeyondThePicks)
     for (const CPlayer* p : std::as_const(m_Draft.m_lstClass))
         EXPECT_GE(p->m_iOverall, 6) << "the weakest are cut";
 }
+
+TEST_F(CDraftOrder, ExpansionDraftOrdersOnlyTheNewClubsAlternating)
+{
+    AddClubs(4);
+    m_Clubs.at(1)->m_bExpansionClub = true;
+    m_Clubs.at(3)->m_bExpansionClub = true;
+    m_Draft.m_bExpansionDraft = true;
+    m_Draft.m_bAlternateOrder = true;
+    m_Draft.m_usRounds = 3;
+    m_Draft.SetDraftOrder(m_pLeague->GetId(), -1, -1, false);
+    EXPECT_EQ(m_Draft.m_usPicksPerRound, 2);
+    EXPECT_EQ(Round(0), QList<int>({1, 3}));
+    EXPECT_EQ(Round(1), QList<int>({3, 1}));
+    EXPECT_EQ(Round(2), QList<int>({1, 3}));
+
+    m_Draft.m_bAlternateOrder = false;
+    m_Clubs.at(3)->m_bActive = false;
+    m_Draft.SetDraftOrder(m_pLeague->GetId(), -1, -1, false);
+    EXPECT_EQ(m_Draft.m_usPicksPerRound, 1) << "a club that does not play picks nothing";
+    EXPECT_EQ(m_Draft.m_vecOrder, QVector<int>({Id(1), Id(1), Id(1)}));
+}
+
+TEST_F(CDraftOrder, ExpansionClassLeavesOutTheNewClubsAndTheProtected)
+{
+    AddClubs(2);
+    m_Clubs.at(1)->m_bExpansionClub = true;
+    m_Draft.m_bExpansionDraft = true;
+    m_Draft.m_iMinAgeOne = 18;
+    const auto player = [this](int club, int birthYear)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->SetBirthDate(birthYear, 1, 1);
+        p->SetFranchiseTeamId(Id(club));
+        return p;
+    };
+    CPlayer* open = player(0, 1990);
+    CPlayer* protectedOne = player(0, 1990);
+    m_Clubs.at(0)->m_lProtectedList.append(protectedOne);
+    CPlayer* tooYoung = player(0, 2000);
+    CPlayer* newClubs = player(1, 1990);
+    m_Draft.PrepareDraftClass(m_pLeague->GetId(), -1, -1);
+    EXPECT_EQ(m_Draft.m_lstClass, QList<CPlayer*>({open}));
+    EXPECT_FALSE(m_Draft.m_lstClass.contains(protectedOne));
+    EXPECT_FALSE(m_Draft.m_lstClass.contains(tooYoung));
+    EXPECT_FALSE(m_Draft.m_lstClass.contains(newClubs));
+}

@@ -2,6 +2,8 @@
 // 1967 expansion, whether a club's pick is in, and finishing the draft.
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -173,4 +175,112 @@ TEST_F(CDraftRun, FinishedDraftCallsOffOffersTradingItsPicks)
     EXPECT_EQ(firstPick->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(secondSlot->GetState(), CTradeOffer::StateHumanProposal);
     EXPECT_EQ(otherLeague->GetState(), CTradeOffer::StateAccepted);
+}
+
+TEST_F(CDraftRun, FinishedExpansionDraftSettlesTheNewClubs)
+{
+    CTeam* established = m_World.AddTeam(m_pLeague);
+    established->m_bHumanManaged = true;
+    CTeam* newcomer = m_World.AddTeam(m_pLeague);
+    newcomer->m_bExpansionClub = true;
+    newcomer->m_bHumanManaged = true;
+    m_World.AddActiveManager(newcomer);
+    m_World.AddStaff(CPersonnel::RoleScout, newcomer->m_iId);
+    CPlayer* protectedOne = m_World.AddPlayer();
+    protectedOne->SetFranchiseTeamId(established->m_iId);
+    protectedOne->SetTeamId(established->m_iId);
+    established->m_lProtectedList.append(protectedOne);
+    CTeam* elsewhere = m_World.AddTeam(m_World.AddLeague());
+    elsewhere->m_bHumanManaged = true;
+    CPlayer* abroad = m_World.AddPlayer();
+    abroad->SetFranchiseTeamId(elsewhere->m_iId);
+
+    auto* draft = new CDraft;
+    draft->m_iId = g_Drafts.append(draft);
+    draft->m_bExpansionDraft = true;
+    draft->m_iExpansionLeagueId = m_pLeague->GetId();
+    draft->FinishDraft();
+
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_FALSE(newcomer->m_bExpansionClub) << "the new club is one of the league's now";
+    EXPECT_TRUE(established->m_lProtectedList.isEmpty());
+    EXPECT_TRUE(newcomer->HasScoutReport(protectedOne)) << "a human club of its league";
+    EXPECT_FALSE(newcomer->HasScoutReport(abroad)) << "a club of another league";
+}
+
+TEST_F(CDraftRun, FinishedInitialDraftPaysTheSeasonAlreadyGone)
+{
+    struct Case
+    {
+        const char* name;
+        QDate today;
+        double remainder; // left uncommitted on the club afterwards
+        int spending;     // committed salaries
+    };
+    // 365,000 a year is 1,000 a day of 2014.
+    const Case cases[] = {
+        {"three months after the season began", QDate(2014, 10, 1), 0.0, 93000},
+        {"on the season's first day", QDate(2014, 6, 30), 0.0, 0},
+        {"before the season began", QDate(2014, 6, 1), 0.0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Date.SetToday(c.today);
+        m_pLeague->m_dSeasonEnd = QDate(2015, 6, 30);
+        CTeam* club = m_World.AddTeam(m_pLeague);
+        CPlayer* p = m_World.AddPlayer();
+        p->SetFranchiseTeamId(club->m_iId);
+        p->SetTeamId(club->m_iId);
+        club->m_lPlayers.append(p);
+        CContract* contract = p->AppendContract();
+        contract->m_iContractTeamId = club->m_iId;
+        contract->SetYearSalary(0, 0, 365000);
+        club->m_lDraftList.append(p);
+
+        auto* draft = new CDraft;
+        draft->m_iId = g_Drafts.append(draft);
+        draft->m_bInitialDraft = true;
+        m_pLeague->m_iCurrentDraftId = draft->m_iId;
+        draft->FinishDraft();
+
+        EXPECT_NEAR(club->m_dSalaryRemainder, c.remainder, 0.5);
+        EXPECT_EQ(club->m_iSalarySpending, c.spending);
+        EXPECT_EQ(club->m_Tactics.IcetimeForwards, (std::array<uint16_t, 4>{22, 19, 14, 5}));
+        EXPECT_EQ(club->m_Tactics.IcetimeDefender, (std::array<uint16_t, 4>{25, 20, 15, 0}));
+        EXPECT_TRUE(club->m_lDraftList.isEmpty());
+        club->m_bActive = false; // out of the next case's way
+    }
+}
+
+TEST_F(CDraftRun, FinishedInitialDraftFreesThePlayersTooOldForTheAmateurDraft)
+{
+    m_Date.SetToday(QDate(2014, 10, 1));
+    m_pLeague->m_dSeasonEnd = QDate(2015, 6, 30);
+    auto* initial = new CDraft;
+    initial->m_iId = g_Drafts.append(initial);
+    initial->m_bInitialDraft = true;
+    m_pLeague->m_iCurrentDraftId = initial->m_iId;
+    auto* amateur = new CDraft;
+    amateur->m_iId = g_Drafts.append(amateur);
+    amateur->m_iMaxAgeOne = 20;
+    m_pLeague->m_iDraftOneId = amateur->m_iId;
+    const auto freePlayer = [this](int birthYear)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->SetBirthDate(birthYear, 1, 1);
+        p->m_vLeagueRights = QVector<int>(g_Leagues.size(), -1);
+        return p;
+    };
+    CPlayer* veteran = freePlayer(1984);
+    CPlayer* junior = freePlayer(1996);
+
+    initial->FinishDraft();
+    EXPECT_EQ(veteran->GetRightsHolder(m_pLeague->GetId()), -2) << "may sign with any club at once";
+    EXPECT_EQ(junior->GetRightsHolder(m_pLeague->GetId()), -1) << "waits for the draft";
+
+    veteran->SetRightsHolder(m_pLeague->GetId(), -1);
+    m_Date.World().m_iWorldKind = CWorld::kHistoricalWorld;
+    initial->FinishDraft();
+    EXPECT_EQ(veteran->GetRightsHolder(m_pLeague->GetId()), -1) << "a historical world drafts its own way";
 }
