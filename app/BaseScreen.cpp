@@ -62,6 +62,7 @@
 #include "ui/game/preview/GamePreviewScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
+#include "ui/newgame/StartGameDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
@@ -1716,7 +1717,13 @@ void BaseScreen::openCloseGameDialog()
 
 void BaseScreen::openNewGameDialog(bool)
 {
-    NoDialog("openNewGameDialog");
+    auto* dialog = new StartGameDialog(this);
+    connect(dialog, &StartGameDialog::CreateGame, this, &BaseScreen::createGame);
+    connect(dialog, &StartGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &StartGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &StartGameDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &StartGameDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    ShowDialog(dialog);
 }
 
 void BaseScreen::openRosterLimitDialog(int answer, int team)

@@ -3,6 +3,7 @@
 #include "core/sim/NewGameFolder.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <cstdint>
 
@@ -47,6 +48,19 @@ public:
     static QByteArray InfoFile(const QString& description, const QString& name);
     // False, with both left empty, when the file is missing or damaged.
     static bool ReadInfo(const QString& path, QString& description, QString& name);
+
+    // The open game's record files as a quick-start set holds them: saved
+    // without news into a temporary folder and read back, file name -> bytes,
+    // in name order. Empty when the save failed or no game is open.
+    static QMap<QString, QByteArray> SetFiles();
+    // Writes the files into the set folder (made when missing), each through
+    // a temporary name so that a failed write never leaves half a file, and
+    // makes the four picture folders, copying into them the pictures of the
+    // `pictures` folder's picture folders that they lack. A file already
+    // holding the same bytes is left alone. False when a file could not be
+    // written.
+    static bool WriteSet(const QString& folder, const QMap<QString, QByteArray>& files,
+                         const QString& pictures = QString());
 
     // Reads the injury list of the player's "database" folder afresh.
     static void ReadInjuryTypes();

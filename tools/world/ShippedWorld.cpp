@@ -21,6 +21,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalWorld.h"
+#include "core/sim/QuickstartGame.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -554,29 +555,9 @@ bool PlayShippedWorldUntil(const QDate& until)
 
 QMap<QString, QByteArray> ShippedSetFiles()
 {
-    QMap<QString, QByteArray> files;
-    QTemporaryDir saves;
-    if (!saves.isValid() || !g_pDatabase)
+    QMap<QString, QByteArray> files = QuickstartGame::SetFiles();
+    if (files.isEmpty())
         return files;
-    const QStringList oldFolders = g_FolderList;
-    while (g_FolderList.size() <= DMPT_SAVES)
-        g_FolderList.append(QString());
-    g_FolderList[DMPT_SAVES] = saves.path();
-    g_FolderList[DMPT_CONFIG] = QString();
-    // A set starts without news: the message texts live beside the game.
-    g_pDatabase->ClearMessages();
-    g_pDatabase->SetFolderName(QStringLiteral("set"));
-    const bool saved = g_pDatabase->SaveGame();
-    g_FolderList = oldFolders;
-    if (!saved)
-        return files;
-    const QDir folder(saves.path() + QStringLiteral("/set"));
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-    {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(name, file.readAll());
-    }
     files.insert(QStringLiteral("presets.txt"), ShippedPresets());
     files.insert(ShippedLogoFiles());
     return files;
@@ -607,39 +588,7 @@ QByteArray ShippedPresets()
 
 bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& files, const QString& pictures)
 {
-    QDir().mkpath(folder);
-    bool ok = true;
-    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
-    {
-        const QString path = folder + QLatin1Char('/') + it.key();
-        // Pictures go into their sub-folders.
-        QDir().mkpath(QFileInfo(path).path());
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == it.value())
-            continue;
-        existing.close();
-        QFile out(path + QStringLiteral(".new"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.flush())
-        {
-            ok = false;
-            continue;
-        }
-        out.close();
-        QFile::remove(path);
-        ok = QFile::rename(path + QStringLiteral(".new"), path) && ok;
-    }
-    for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics"})
-    {
-        const QString to = folder + QStringLiteral("/graphics/") + QLatin1String(sub);
-        QDir().mkpath(to);
-        if (pictures.isEmpty())
-            continue;
-        const QDir from(pictures + QLatin1Char('/') + QLatin1String(sub));
-        for (const QString& name : from.entryList(QDir::Files, QDir::Name))
-            if (!QFileInfo::exists(to + QLatin1Char('/') + name))
-                ok = QFile::copy(from.filePath(name), to + QLatin1Char('/') + name) && ok;
-    }
-    return ok;
+    return QuickstartGame::WriteSet(folder, files, pictures);
 }
 
 QString ShippedSetChecksum(const QMap<QString, QByteArray>& files)

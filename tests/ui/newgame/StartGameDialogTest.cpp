@@ -3,6 +3,8 @@
 #include "ui/newgame/StartGameDialog.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
+#include "core/people/CPersonnel.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/text/TextEngine.h"
@@ -14,7 +16,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -226,4 +232,202 @@ TEST_F_IN(StartGameDialog, DialogTest, DamagedDatabaseIsRefusedWithItsFileNamed)
     EXPECT_TRUE(message.at(0).at(1).toString().contains(QStringLiteral("master_nations.dat")));
     EXPECT_EQ(g_Nations.size(), 0);
     EXPECT_EQ(g_pDatabase, nullptr);
+}
+
+namespace
+{
+// A database folder the wizard can start a whole game from: one league of
+// three clubs with their players, one coach and five competitions.
+dbwriter::Folder WriteSmallDatabase(const QString& databaseRoot, const QString& name)
+{
+    using namespace dbwriter;
+    const Folder folder(databaseRoot, name);
+    folder.Put(QStringLiteral("nations"), File(std::vector<Nation>{Nation{}}));
+    folder.Put(QStringLiteral("states"), File(std::vector<State>{State{}}));
+    folder.Put(QStringLiteral("cities"), File(std::vector<City>{City{}}));
+    League league;
+    league.pairs = {0};
+    folder.Put(QStringLiteral("leagues"), File(std::vector<League>{league}));
+    folder.Put(QStringLiteral("rules"), File(std::vector<Rules>{Rules{}}));
+    std::vector<Team> teams(3);
+    for (int i = 0; i < 3; ++i)
+        teams[i].id = i;
+    folder.Put(QStringLiteral("teams"), File(teams));
+    std::vector<Player> players;
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 3; ++k)
+        {
+            Player p;
+            p.id = int32_t(players.size());
+            p.year = uint16_t(1985 + k);
+            p.current.playTeam = t;
+            p.current.contractTeam = t;
+            p.current.salaries = {1000000, 500000, 1000000, 500000};
+            for (int i = 4; i < 28; ++i)
+                p.current.salaries.append(-1);
+            p.opening = p.current;
+            players.push_back(p);
+        }
+    folder.Put(QStringLiteral("player"), File(players));
+    folder.Put(QStringLiteral("staff"), File(std::vector<Staff>{Staff{}}));
+    std::vector<Competition> competitions(5);
+    for (int i = 0; i < 5; ++i)
+        competitions[i].id = i;
+    folder.Put(QStringLiteral("tournament"), File(competitions));
+    return folder;
+}
+} // namespace
+
+TEST_F_IN(StartGameDialog, DialogTest, ANestedDatabaseIsListedUnderItsFirstFolder)
+{
+    const QString root = m_Folders.Root() + QStringLiteral("/database");
+    dbwriter::Folder(root + QStringLiteral("/Hockey"), QStringLiteral("deeper"));
+    StartGameDialog dialog;
+    const auto* combo = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kDatabaseCombo));
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Hockey"));
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->isEnabled());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, WithoutADatabaseTheStartButtonsAreOff)
+{
+    StartGameDialog dialog;
+    for (const char* name : {StartGameDialog::kContinueButton, StartGameDialog::kOpeningDayButton,
+                             StartGameDialog::kHistoricalButton})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_FALSE(dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))->toPlainText().isEmpty());
+    QSignalSpy open(&dialog, &StartGameDialog::OpenProgressBar);
+    dialog.ContinueSlot();
+    EXPECT_EQ(open.size(), 0) << "nothing is read";
+    EXPECT_EQ(dialog.GetPage(), StartGameDialog::PageDatabase);
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, TheSecondDatabaseIsShownAndRead)
+{
+    const QString root = m_Folders.Root() + QStringLiteral("/database");
+    {
+        using namespace dbwriter;
+        const Folder first(root, QStringLiteral("A"));
+        const Folder second(root, QStringLiteral("B"));
+        // The second one describes itself in markup, which is shown as text.
+        QFile info(second.masterInfo);
+        ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+        QDataStream out(&info);
+        PrepareGameStream(out);
+        out << QStringLiteral("<b>Second</b>") << QStringLiteral("Me") << QStringLiteral("Two leagues");
+        info.close();
+        second.Put(QStringLiteral("nations"), File(std::vector<Nation>{Nation{}, Nation{1}, Nation{2}}));
+    }
+    StartGameDialog dialog;
+    ASSERT_EQ(dialog.DatabasePaths().size(), 2);
+    const int index = dialog.DatabasePaths().indexOf(QRegularExpression(QStringLiteral(".*/B/master_info.dat")));
+    ASSERT_GE(index, 0);
+    dialog.ShowDatabase(index);
+    const auto* name = dialog.findChild<QLabel*>(QLatin1String(StartGameDialog::kName));
+    EXPECT_EQ(name->text(), QStringLiteral("<b>Second</b>"));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))->toPlainText(),
+              QStringLiteral("Two leagues"));
+    EXPECT_TRUE(dialog.import());
+    EXPECT_EQ(g_Nations.size(), 3);
+}
+
+TEST_F_IN(StartGameDialog, DialogTest, TheBirthdayNeverPassesTheLastDayOfTheMonth)
+{
+    StartGameDialog dialog;
+    dialog.BuildCreateUserPage();
+    auto* month = dialog.findChild<QSpinBox*>(QLatin1String(StartGameDialog::kMonth));
+    auto* day = dialog.findChild<QSpinBox*>(QLatin1String(StartGameDialog::kDay));
+    auto* year = dialog.findChild<QSpinBox*>(QLatin1String(StartGameDialog::kYear));
+    day->setValue(31);
+    month->setValue(2);
+    EXPECT_EQ(day->value(), 29) << "1980 is a leap year";
+    year->setValue(1979);
+    EXPECT_EQ(day->value(), 28);
+    month->setValue(3);
+    day->setValue(31);
+    EXPECT_EQ(day->value(), 31);
+}
+
+namespace
+{
+struct StartCase
+{
+    const char* name;
+    const char* button;
+    const char* set;
+    int team;
+};
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartGameDialogWizard : public DialogTest, public ::testing::WithParamInterface<StartCase>
+{
+};
+} // namespace
+
+TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
+{
+    const StartCase& c = GetParam();
+    WriteSmallDatabase(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Small"));
+    QDir(m_Folders.Root()).mkpath(QStringLiteral("saves"));
+    auto* dialog = new StartGameDialog();
+    QSignalSpy created(dialog, &StartGameDialog::CreateGame);
+    QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
+    dialog->findChild<QPushButton*>(QLatin1String(c.button))->click();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
+    EXPECT_FALSE(dialog->grab().isNull());
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("My Game"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Keller"));
+    dialog->ContinueSlot();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
+    EXPECT_FALSE(dialog->grab().isNull());
+    dialog->SelectTeam(c.team);
+    dialog->SelectRosterSet(5);
+    EXPECT_FALSE(dialog->grab().isNull());
+    dialog->ContinueSlot();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    EXPECT_EQ(created.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/user/quickstart_games/") +
+                                  QLatin1String(c.set) + QStringLiteral("/players.dat")));
+    ASSERT_NE(g_pDatabase, nullptr);
+    const CPersonnel* manager = nullptr;
+    for (const CPersonnel* staff : g_Personnel)
+        if (staff->m_bHumanManager)
+            manager = staff;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetLastName(), QStringLiteral("Keller"));
+    EXPECT_EQ(manager->GetTeamId(), c.team);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartGameDialogWizard,
+                         ::testing::Values(StartCase{"CurrentAtTheFirstClub", StartGameDialog::kContinueButton,
+                                                     "Majors.quick", 0},
+                                           StartCase{"OpeningDayWithoutAClub", StartGameDialog::kOpeningDayButton,
+                                                     "OpeningDay.quick", -1}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F_IN(StartGameDialog, DialogTest, AFailedSetWriteOpensNoGame)
+{
+    WriteSmallDatabase(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Small"));
+    // A file where the sets folder should be: nothing can be written there.
+    QDir(m_Folders.Root()).mkpath(QStringLiteral("user"));
+    WriteText(m_Folders.Root() + QStringLiteral("/user/quickstart_games"), "in the way");
+    auto* dialog = new StartGameDialog();
+    QSignalSpy created(dialog, &StartGameDialog::CreateGame);
+    QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
+    dialog->ContinueSlot();
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("Blocked"));
+    dialog->ContinueSlot();
+    dialog->ContinueSlot();
+    EXPECT_EQ(created.size(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
+    EXPECT_FALSE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/Blocked.lg")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

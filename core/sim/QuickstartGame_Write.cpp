@@ -1,0 +1,75 @@
+// Writing a quick-start set: the open game's record files into a set folder.
+#include "core/sim/QuickstartGame.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+QMap<QString, QByteArray> QuickstartGame::SetFiles()
+{
+    QMap<QString, QByteArray> files;
+    QTemporaryDir saves;
+    if (!saves.isValid() || !g_pDatabase)
+        return files;
+    const QStringList oldFolders = g_FolderList;
+    while (g_FolderList.size() <= DMPT_SAVES)
+        g_FolderList.append(QString());
+    g_FolderList[DMPT_SAVES] = saves.path();
+    g_FolderList[DMPT_CONFIG] = QString();
+    // A set starts without news: the message texts live beside the game.
+    g_pDatabase->ClearMessages();
+    g_pDatabase->SetFolderName(QStringLiteral("set"));
+    const bool saved = g_pDatabase->SaveGame();
+    g_FolderList = oldFolders;
+    if (!saved)
+        return files;
+    const QDir folder(saves.path() + QStringLiteral("/set"));
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+    {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteArray>& files, const QString& pictures)
+{
+    QDir().mkpath(folder);
+    bool ok = QFileInfo(folder).isDir();
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        // Pictures go into their sub-folders.
+        QDir().mkpath(QFileInfo(path).path());
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == it.value())
+            continue;
+        existing.close();
+        QFile out(path + QStringLiteral(".new"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.flush())
+        {
+            ok = false;
+            continue;
+        }
+        out.close();
+        QFile::remove(path);
+        ok = QFile::rename(path + QStringLiteral(".new"), path) && ok;
+    }
+    for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics"})
+    {
+        const QString to = folder + QStringLiteral("/graphics/") + QLatin1String(sub);
+        ok = QDir().mkpath(to) && ok;
+        if (pictures.isEmpty())
+            continue;
+        const QDir from(pictures + QLatin1Char('/') + QLatin1String(sub));
+        for (const QString& name : from.entryList(QDir::Files, QDir::Name))
+            if (!QFileInfo::exists(to + QLatin1Char('/') + name))
+                ok = QFile::copy(from.filePath(name), to + QLatin1Char('/') + name) && ok;
+    }
+    return ok;
+}
