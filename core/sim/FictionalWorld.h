@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class CTournament;
@@ -28,6 +30,61 @@ struct FictionalWorldSettings
     bool initialDraft = true;
     // Progress: (step, text); may be empty.
     std::function<void(int, const QString&)> progress;
+
+    // --- The league structure (the wizard's first page) ---
+    // Teams per division, one entry a division in order; with conferences but
+    // no divisions one a conference; with neither one for the whole league.
+    QList<uint16_t> divisionSizes = {5, 5, 5, 5, 5, 5};
+    uint16_t conferences = 2;
+    uint16_t divisions = 6; // over all conferences
+    uint16_t gamesPerTeam = 82;
+    bool minorLeagueFlag = true;
+    bool amateurDraftFlag = false;
+    bool playoffsFlag = false;
+    // Where the new clubs' towns are drawn (a region index, -1 none) and the
+    // nation the names page starts with (a nation index).
+    int homeRegion = -1;
+    int homeNation = 0;
+    // Records the structure made (list indexes, -1 none).
+    int amateurDraft = -1;
+    int majorPlayoffs = -1;
+    int minorPlayoffs = -1;
+
+    // --- The names of a league and its clubs, one entry a league (0 major, 1 minor) ---
+    struct TeamNames
+    {
+        int team = -1; // index in the club list
+        QString name;
+        QString nickname;
+        QString abbreviation;
+        // The home town as its place text; one that names no town keeps the
+        // club's town.
+        QString city;
+    };
+    struct LeagueNames
+    {
+        int nation = 0;  // nation index
+        int region = -1; // region id, -1 none
+        QString name;
+        QString abbreviation;
+        QMap<int, QString> conferenceNames; // by slot
+        QMap<int, QString> divisionNames;   // by slot
+        QList<TeamNames> teams;
+    };
+    LeagueNames names[2];
+
+    // --- The amateur draft ---
+    struct DraftOptions
+    {
+        QString name;
+        int month = 6;
+        int day = 21;
+        uint16_t rounds = 7;
+        uint16_t orderType = 0; // 0 standings, 1 lottery
+        int minAge = 18;
+        int maxAge = 20;
+    };
+    DraftOptions draft;
 };
 
 // Turns the prepared leagues and clubs into a playable world: staff with
