@@ -2,7 +2,9 @@
 // pages, the game's name and the run to a new world.
 #include "ui/newgame/StartFictionalDialog.h"
 
+#include "core/database/CArena.h"
 #include "core/database/CCity.h"
+#include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
