@@ -466,6 +466,33 @@ void ApplyFictionalNames(const FictionalWorldSettings& settings, int leagueId)
             AddArena(*team, minor);
 }
 
+void ApplyFictionalLeagueSettings(const FictionalWorldSettings& settings, int leagueId)
+{
+    if (leagueId < 0 || leagueId > 1)
+        return;
+    CLeague* league = DATABASE::GetLeague(leagueId == 0 ? settings.majorLeague : settings.minorLeague);
+    CRules* rules = DATABASE::GetRules(leagueId == 0 ? settings.majorRules : settings.minorRules);
+    if (!league || !rules)
+        return;
+    const FictionalWorldSettings::LeagueSettings& values = settings.leagueSettings[leagueId];
+    league->m_iTradeFrequency = values.tradeFrequency;
+    // The contract basis runs from the maximum down: star, good, average, poor.
+    for (int i = 0; i < 4; ++i)
+        league->m_aiContractBasis[i] = values.salaries[i];
+    for (int i = 1; i < 4; ++i)
+        league->m_aiContractBasis[i] = std::min(league->m_aiContractBasis[i], league->m_aiContractBasis[i - 1]);
+    rules->m_dGoalsPerGame = values.goalsPerGame;
+    league->SetGoalsPerGame(values.goalsPerGame);
+    rules->m_dAssistsPerGoal = values.assistsPerGoal;
+    league->SetAssistsPerGoal(values.assistsPerGoal);
+    rules->m_dPenaltiesPerGame = values.penaltiesPerGame;
+    league->SetPenaltiesPerGame(values.penaltiesPerGame);
+    rules->SetRegularSeasonGames(values.gamesPerTeam);
+    league->m_iGamesVsDivision = values.gamesInDivision;
+    league->m_iGamesVsConference = values.gamesInConference;
+    league->m_dMaxGamesPerWeek = values.gamesPerWeek;
+}
+
 void ApplyFictionalDraft(const FictionalWorldSettings& settings)
 {
     CDraft* draft = DATABASE::GetDraft(settings.amateurDraft);

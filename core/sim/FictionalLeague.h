@@ -44,6 +44,11 @@ QHash<QString, int> CityPlaceIndex();
 // new arena for every active club of the league, sized for its level.
 void ApplyFictionalNames(const FictionalWorldSettings& settings, int league);
 
+// The league's (0 major, 1 minor) trade frequency, typical salaries (kept in
+// order from star down to poor), engine averages and schedule, into the league
+// and its rules record.
+void ApplyFictionalLeagueSettings(const FictionalWorldSettings& settings, int league);
+
 // The amateur draft's name, date (in the start year), rounds, order and ages;
 // the maximum age never ends below the minimum.
 void ApplyFictionalDraft(const FictionalWorldSettings& settings);

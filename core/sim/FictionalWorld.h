@@ -85,6 +85,22 @@ struct FictionalWorldSettings
         int maxAge = 20;
     };
     DraftOptions draft;
+
+    // --- A league's trading, salaries, engine and schedule, one entry a league ---
+    struct LeagueSettings
+    {
+        uint16_t tradeFrequency = 25;
+        // Typical salaries: star, good, average, poor.
+        int salaries[4] = {0, 0, 0, 0};
+        double goalsPerGame = 5.44;
+        double assistsPerGoal = 1.72;
+        double penaltiesPerGame = 6.64;
+        uint16_t gamesPerTeam = 0;
+        uint16_t gamesInDivision = 0;
+        uint16_t gamesInConference = 0;
+        int gamesPerWeek = 3;
+    };
+    LeagueSettings leagueSettings[2];
 };
 
 // Turns the prepared leagues and clubs into a playable world: staff with

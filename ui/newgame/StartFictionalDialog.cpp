@@ -13,12 +13,15 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/helper/CHelper.h"
+#include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -777,13 +780,207 @@ FictionalWorldSettings::DraftOptions StartFictionalDialog::ReadDraftOptions() co
 
 // --- League settings, rules and playoffs ---
 
+namespace
+{
+// The four typical salaries of the settings page, from star down to poor.
+constexpr const char* kSalaryNames[4] = {"_SalaryStar%1", "_SalaryGood%1", "_SalaryAverage%1", "_SalaryPoor%1"};
+} // namespace
+
 void StartFictionalDialog::BuildSettingsPage()
 {
-    const CLeague* league = CurrentLeague();
-    // The chosen structure decides how many games each club plays.
-    if (CRules* rules = DATABASE::GetRules(m_iCurrentRules))
-        rules->m_iRegularSeasonGames = m_Settings.gamesPerTeam;
+    QWidget* page = m_pContainers[3];
+    CLeague* league = CurrentLeague();
+    CRules* rules = DATABASE::GetRules(m_iCurrentRules);
     ReplacePageTitle(3, tr("EDIT LEAGUE SETTINGS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
+    if (!league)
+        return;
+    const QString l = QString::number(league->GetId());
+    const int w = m_pBox->width() - 60;
+    const int labelW = w / 2;
+    const int fieldX = 5 + w / 2;
+    const int fieldW = static_cast<int>((w / 3) * 1.5);
+    int y = 20;
+    const auto label = [&](const QString& text, int row) { return RowLabel(page, text, 5, row, labelW); };
+    const auto spin = [&](const QString& name, int min, int max, int step, int row)
+    {
+        auto* box = page->findChild<QSpinBox*>(name);
+        if (!box)
+        {
+            box = new QSpinBox(page);
+            box->setObjectName(name);
+            box->setRange(min, max);
+            box->setSingleStep(step);
+        }
+        return Placed(box, fieldX, row, fieldW);
+    };
+
+    label(tr("Trade Frequency (0 - 100, higher -> more trades)"), y);
+    spin(QStringLiteral("_TradeFrequency%1").arg(l), 0, 99, 1, y)->setValue(25);
+    y += 20;
+    AddTitle(page, tr("PLAYER SALARIES"), 5, y, w);
+    y += 20;
+
+    // The minor league never pays more than the major league at any level.
+    const CLeague* major = DATABASE::GetLeague(m_Settings.majorLeague);
+    const bool capped = major && league != major;
+    const QString salaryLabels[4] = {tr("Typical Salary (Star)"), tr("Typical Salary (Good)"),
+                                     tr("Typical Salary (Average)"), tr("Typical Salary (Poor)")};
+    void (StartFictionalDialog::*salarySlots[4])() = {
+        &StartFictionalDialog::changeSalaryStar, &StartFictionalDialog::changeSalaryGood,
+        &StartFictionalDialog::changeSalaryAverage, &StartFictionalDialog::changeSalaryPoor};
+    for (int i = 0; i < 4; ++i)
+    {
+        label(salaryLabels[i], y);
+        const QString name = QString::fromLatin1(kSalaryNames[i]).arg(l);
+        auto* box = page->findChild<MoneySpinBox*>(name);
+        if (!box)
+        {
+            box = new MoneySpinBox(page);
+            box->setObjectName(name);
+            box->setRange(10000, 15000000);
+            box->setSingleStep(100000);
+            if (g_pHelper)
+                box->setPrefix(g_pHelper->GetCurrencyPrefix());
+        }
+        if (capped)
+        {
+            box->setMaximum(major->m_aiContractBasis[i]);
+            league->m_aiContractBasis[i] = std::min(league->m_aiContractBasis[i], major->m_aiContractBasis[i]);
+        }
+        box->setValue(league->m_aiContractBasis[i]);
+        connect(box, &QSpinBox::valueChanged, this, salarySlots[i], Qt::UniqueConnection);
+        Placed(box, fieldX, y, fieldW);
+        y += 20;
+    }
+
+    AddTitle(page, tr("GAME ENGINE SETTINGS"), 5, y, w);
+    y += 20;
+    const auto real = [&](const QString& text, const QString& name, double value)
+    {
+        label(text, y);
+        auto* box = page->findChild<QDoubleSpinBox*>(name);
+        if (!box)
+        {
+            box = new QDoubleSpinBox(page);
+            box->setObjectName(name);
+            box->setRange(0.0, 100.0);
+            box->setSingleStep(0.01);
+            box->setDecimals(2);
+        }
+        box->setValue(value);
+        Placed(box, fieldX, y, fieldW);
+        y += 20;
+    };
+    real(tr("Goals / Game"), QStringLiteral("_GoalsPerGame%1").arg(l), 5.44);
+    real(tr("Assists / Goal"), QStringLiteral("_AssistsPerGoal%1").arg(l), 1.72);
+    real(tr("Penalties / Game"), QStringLiteral("_PenaltiesPerGame%1").arg(l), 6.64);
+
+    // The schedule follows from the chosen structure: its fields stay hidden.
+    y -= 20;
+    if (rules)
+        rules->SetRegularSeasonGames(m_Settings.gamesPerTeam);
+    QList<QWidget*> hidden;
+    hidden << AddTitle(page, tr("SCHEDULE SETTINGS"), 5, y, w);
+    hidden << label(tr("Games per Team"), y);
+    QSpinBox* games = spin(QStringLiteral("_RegSeasonGames%1").arg(l), 0, 200, 2, y);
+    games->setValue(rules ? rules->GetRegularSeasonGames() : m_Settings.gamesPerTeam);
+    hidden << games;
+    hidden << label(tr("Games vs. Division Teams"), y);
+    QSpinBox* inDivision = spin(QStringLiteral("_GamesInDiv%1").arg(l), 0, 98, 2, y);
+    inDivision->setValue(league->m_iGamesVsDivision);
+    inDivision->setEnabled(league->GetDivisionCount() > 0);
+    hidden << inDivision;
+    hidden << label(tr("Games vs. Conference Teams"), y);
+    QSpinBox* inConference = spin(QStringLiteral("_GamesInConf%1").arg(l), 0, 98, 2, y);
+    inConference->setValue(league->m_iGamesVsConference);
+    inConference->setEnabled(league->GetConferenceCount() > 0);
+    hidden << inConference;
+    hidden << label(tr("Maximum Games per Week"), y);
+    QSpinBox* perWeek = spin(QStringLiteral("_GamesPerWeek%1").arg(l), 1, 7, 2, y);
+    perWeek->setValue(static_cast<int>(league->m_dMaxGamesPerWeek));
+    hidden << perWeek;
+    for (QWidget* widget : hidden)
+        widget->hide();
+}
+
+MoneySpinBox* StartFictionalDialog::SalaryBox(int level) const
+{
+    const CLeague* league = CurrentLeague();
+    if (!league || level < 0 || level > 3)
+        return nullptr;
+    return Find<MoneySpinBox>(3, QString::fromLatin1(kSalaryNames[level]).arg(league->GetId()));
+}
+
+void StartFictionalDialog::changeSalaryStar()
+{
+    MoneySpinBox* star = SalaryBox(0);
+    MoneySpinBox* good = SalaryBox(1);
+    if (star && good && good->value() > star->value())
+        good->setValue(star->value());
+}
+
+void StartFictionalDialog::changeSalaryGood()
+{
+    MoneySpinBox* star = SalaryBox(0);
+    MoneySpinBox* good = SalaryBox(1);
+    MoneySpinBox* average = SalaryBox(2);
+    if (!star || !good || !average)
+        return;
+    if (average->value() > good->value())
+        average->setValue(good->value());
+    if (star->value() < good->value())
+        star->setValue(good->value());
+}
+
+void StartFictionalDialog::changeSalaryAverage()
+{
+    MoneySpinBox* good = SalaryBox(1);
+    MoneySpinBox* average = SalaryBox(2);
+    MoneySpinBox* poor = SalaryBox(3);
+    if (!good || !average || !poor)
+        return;
+    if (poor->value() > average->value())
+        poor->setValue(average->value());
+    if (good->value() < average->value())
+        good->setValue(average->value());
+}
+
+void StartFictionalDialog::changeSalaryPoor()
+{
+    MoneySpinBox* average = SalaryBox(2);
+    MoneySpinBox* poor = SalaryBox(3);
+    if (average && poor && average->value() < poor->value())
+        average->setValue(poor->value());
+}
+
+FictionalWorldSettings::LeagueSettings StartFictionalDialog::ReadLeagueSettings() const
+{
+    FictionalWorldSettings::LeagueSettings values;
+    const CLeague* league = CurrentLeague();
+    if (!league)
+        return values;
+    const QString l = QString::number(league->GetId());
+    const auto whole = [&](const char* name, int fallback)
+    {
+        const auto* box = Find<QSpinBox>(3, QString::fromLatin1(name).arg(l));
+        return box ? box->value() : fallback;
+    };
+    const auto real = [&](const char* name, double fallback)
+    {
+        const auto* box = Find<QDoubleSpinBox>(3, QString::fromLatin1(name).arg(l));
+        return box ? box->value() : fallback;
+    };
+    values.tradeFrequency = static_cast<uint16_t>(whole("_TradeFrequency%1", values.tradeFrequency));
+    for (int i = 0; i < 4; ++i)
+        values.salaries[i] = whole(kSalaryNames[i], league->m_aiContractBasis[i]);
+    values.goalsPerGame = real("_GoalsPerGame%1", values.goalsPerGame);
+    values.assistsPerGoal = real("_AssistsPerGoal%1", values.assistsPerGoal);
+    values.penaltiesPerGame = real("_PenaltiesPerGame%1", values.penaltiesPerGame);
+    values.gamesPerTeam = static_cast<uint16_t>(whole("_RegSeasonGames%1", m_Settings.gamesPerTeam));
+    values.gamesInDivision = static_cast<uint16_t>(whole("_GamesInDiv%1", league->m_iGamesVsDivision));
+    values.gamesInConference = static_cast<uint16_t>(whole("_GamesInConf%1", league->m_iGamesVsConference));
+    values.gamesPerWeek = whole("_GamesPerWeek%1", static_cast<int>(league->m_dMaxGamesPerWeek));
+    return values;
 }
 
 void StartFictionalDialog::BuildRulesPage()
@@ -947,6 +1144,11 @@ void StartFictionalDialog::okReactionSlot()
         m_iPage = 3;
         break;
     case 3:
+        if (const CLeague* league = CurrentLeague(); league && (league->GetId() == 0 || league->GetId() == 1))
+        {
+            m_Settings.leagueSettings[league->GetId()] = ReadLeagueSettings();
+            ApplyFictionalLeagueSettings(m_Settings, league->GetId());
+        }
         if (minor && !onMinor)
             toMinor();
         else

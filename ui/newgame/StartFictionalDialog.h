@@ -8,6 +8,7 @@
 #include <QString>
 
 class CLeague;
+class MoneySpinBox;
 class CTournament;
 struct NewGameProgress;
 class QLineEdit;
@@ -67,6 +68,10 @@ public:
     FictionalWorldSettings::LeagueNames ReadNames() const;
     // Page 2's read-back.
     FictionalWorldSettings::DraftOptions ReadDraftOptions() const;
+    // Page 3's read-back.
+    FictionalWorldSettings::LeagueSettings ReadLeagueSettings() const;
+    // The settings page's salary box of the current league: 0 star .. 3 poor.
+    MoneySpinBox* SalaryBox(int level) const;
 
 signals:
     void OpenProgressBar(int max);
@@ -87,6 +92,10 @@ public slots:
     void changeDraftDate();
     void changeDraftMinAge();
     void changeDraftMaxAge();
+    void changeSalaryStar();
+    void changeSalaryGood();
+    void changeSalaryAverage();
+    void changeSalaryPoor();
     // Reads the base world; a refused set closes the wizard with its message.
     void import();
     void okReactionSlot() override;

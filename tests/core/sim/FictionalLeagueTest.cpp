@@ -359,6 +359,34 @@ TEST_F(FictionalLeagueNames, OfTwoEqualPlaceTextsTheFirstTownWins)
     EXPECT_EQ(m_pClub->m_iCityId, 3);
 }
 
+TEST_F(FictionalLeague, LeagueSettingsKeepTheSalariesInOrderAndReachTheRules)
+{
+    FictionalWorldSettings settings;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    FictionalWorldSettings::LeagueSettings& values = settings.leagueSettings[1];
+    values.tradeFrequency = 40;
+    values.salaries[0] = 90000;
+    values.salaries[1] = 120000;
+    values.salaries[2] = 50000;
+    values.salaries[3] = 60000;
+    values.goalsPerGame = 6.0;
+    values.gamesPerTeam = 64;
+    values.gamesPerWeek = 5;
+    ApplyFictionalLeagueSettings(settings, 1);
+    const CLeague* minor = g_Leagues.at(1);
+    EXPECT_EQ(minor->m_iTradeFrequency, 40);
+    EXPECT_EQ(minor->m_aiContractBasis[0], 90000);
+    EXPECT_EQ(minor->m_aiContractBasis[1], 90000);
+    EXPECT_EQ(minor->m_aiContractBasis[2], 50000);
+    EXPECT_EQ(minor->m_aiContractBasis[3], 50000);
+    EXPECT_EQ(minor->m_dMaxGamesPerWeek, 5.0);
+    const CRules* rules = DATABASE::GetRules(settings.minorRules);
+    EXPECT_EQ(rules->GetRegularSeasonGames(), 64);
+    EXPECT_DOUBLE_EQ(rules->m_dGoalsPerGame, 6.0);
+    // The major league keeps its own.
+    EXPECT_EQ(g_Leagues.at(0)->m_aiContractBasis[0], 8500000);
+}
+
 struct DraftCase
 {
     const char* name;

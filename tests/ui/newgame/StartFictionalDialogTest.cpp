@@ -17,9 +17,11 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/widgets/MoneySpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QCompleter>
 #include <QDir>
 #include <QLabel>
@@ -430,6 +432,104 @@ TEST_F(StartFictionalDialogDraftPage, OpensWithTheDraftsDefaultsAndHiddenDate)
     EXPECT_TRUE(draft->GetName().isEmpty());
     EXPECT_EQ(draft->m_usOrderType, 1);
     EXPECT_EQ(draft->GetRounds(), 7);
+}
+
+struct SalaryCase
+{
+    const char* name;
+    int level; // 0 star .. 3 poor
+    int value;
+    int expected[4];
+};
+void PrintTo(const SalaryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartFictionalDialogSettings : public StartFictionalDialogFixture,
+                                     public ::testing::WithParamInterface<SalaryCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartFictionalDialogFixture::SetUp();
+        ChooseStructure(32);
+        Ok();
+        Ok();
+        Ok();
+    }
+    QList<int> Salaries()
+    {
+        QList<int> values;
+        for (int i = 0; i < 4; ++i)
+            values << Dialog().SalaryBox(i)->value();
+        return values;
+    }
+};
+
+TEST_P(StartFictionalDialogSettings, TheSalariesStayInOrder)
+{
+    const SalaryCase& c = GetParam();
+    ASSERT_EQ(Dialog().Page(), 3);
+    ASSERT_EQ(Salaries(), QList<int>({8500000, 3000000, 1100000, 525000}));
+    Dialog().SalaryBox(c.level)->setValue(c.value);
+    EXPECT_EQ(Salaries(), QList<int>(std::begin(c.expected), std::end(c.expected)));
+    Ok();
+    const CLeague* major = g_Leagues.at(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(major->m_aiContractBasis[i], c.expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StartFictionalDialogSettings,
+    ::testing::Values(SalaryCase{"StarDownPullsGoodAndAverage", 0, 1000000, {1000000, 1000000, 1000000, 525000}},
+                      SalaryCase{"PoorAboveAllRaisesEveryLevel", 3, 9000000, {9000000, 9000000, 9000000, 9000000}},
+                      SalaryCase{"PoorBetweenAverageAndGoodRaisesAverage", 3, 2000000,
+                                 {8500000, 3000000, 2000000, 2000000}},
+                      SalaryCase{"GoodUpRaisesStar", 1, 9500000, {9500000, 9500000, 1100000, 525000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using StartFictionalDialogSettingsPage = StartFictionalDialog_;
+
+TEST_F(StartFictionalDialogSettingsPage, TheMinorLeagueNeverPaysMoreThanTheMajor)
+{
+    ChooseStructure(32);
+    Ok();
+    Ok();
+    Ok();
+    ASSERT_EQ(Dialog().Page(), 3);
+    auto* trades = Field<QSpinBox>(3, QStringLiteral("_TradeFrequency0"));
+    ASSERT_NE(trades, nullptr);
+    EXPECT_EQ(trades->value(), 25);
+    trades->setValue(100);
+    EXPECT_EQ(trades->value(), 99);
+    // Without divisions the hidden division box is off.
+    EXPECT_FALSE(Field<QSpinBox>(3, QStringLiteral("_GamesInDiv0"))->isEnabled());
+    EXPECT_FALSE(Field<QSpinBox>(3, QStringLiteral("_GamesInDiv0"))->isVisibleTo(&Dialog()));
+    EXPECT_EQ(Field<QSpinBox>(3, QStringLiteral("_GamesPerWeek0"))->value(), 3);
+    Dialog().SalaryBox(0)->setValue(90000);
+    Field<QDoubleSpinBox>(3, QStringLiteral("_GoalsPerGame0"))->setValue(6.1);
+    g_Leagues.at(1)->m_aiContractBasis[1] = 95000;
+    Ok();
+    const CLeague* major = g_Leagues.at(0);
+    EXPECT_EQ(major->m_iTradeFrequency, 99);
+    EXPECT_EQ(major->m_dMaxGamesPerWeek, 3.0);
+    const CRules* rules = DATABASE::GetLeagueRules(major);
+    EXPECT_DOUBLE_EQ(rules->m_dGoalsPerGame, 6.1);
+    EXPECT_EQ(rules->GetRegularSeasonGames(), 70);
+
+    // The minor pass: each box ends at the major league's level of its kind,
+    // and a higher level of the minor league is lowered before it shows.
+    ASSERT_EQ(Dialog().CurrentLeague()->GetId(), 1);
+    EXPECT_EQ(Dialog().SalaryBox(0)->maximum(), 90000);
+    EXPECT_EQ(Dialog().SalaryBox(1)->value(), 90000);
+    EXPECT_EQ(g_Leagues.at(1)->m_aiContractBasis[1], 90000);
+    Dialog().SalaryBox(0)->setValue(200000);
+    EXPECT_EQ(Dialog().SalaryBox(0)->value(), 90000);
+    EXPECT_EQ(Field<QDoubleSpinBox>(3, QStringLiteral("_GoalsPerGame1"))->value(), 5.44);
+    EXPECT_TRUE(Renders(Dialog()));
+    Ok();
+    EXPECT_EQ(Dialog().Page(), 4);
 }
 
 using StartFictionalDialogGameName = StartFictionalDialog_;
