@@ -581,14 +581,27 @@ TEST_F(StartFictionalDialogWorld, TheLastPageMakesAPlayableWorldAndHandsOver)
     QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
     QSignalSpy finished(&Dialog(), &StartFictionalDialog::openAddManagerDialog);
     QSignalSpy closed(&Dialog(), &BaseDialog::closeDialog);
+    // While the base world is read or the new one made, OK cannot be pressed.
+    int okWhileBusy = 0;
+    int progressSteps = 0;
+    QObject::connect(&Dialog(), &StartFictionalDialog::UpdateProgressBar, &Dialog(),
+                     [&](int, const QString&)
+                     {
+                         ++progressSteps;
+                         if (Dialog().OkButton()->isEnabled())
+                             ++okWhileBusy;
+                     });
     Dialog().show();
     Dialog().import();
+    EXPECT_GT(progressSteps, 0);
+    EXPECT_TRUE(Dialog().OkButton()->isEnabled());
     ASSERT_EQ(messages.count(), 0);
     ASSERT_EQ(closed.count(), 0);
     WalkToName();
     Field<QLineEdit>(6, QLatin1String(StartFictionalDialog::kGameName))->setText(QStringLiteral("  Far  North "));
     Ok();
     EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(okWhileBusy, 0);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Dialog().SetAsideCompetitions().isEmpty());
