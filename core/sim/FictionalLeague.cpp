@@ -8,8 +8,8 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
-#include "core/database/DATABASE.h"
 #include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -21,9 +21,12 @@
 #include "core/sim/HistoricalGame.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
+
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include <algorithm>
+#include <climits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -268,73 +271,175 @@ const QList<FictionalStructure>& FictionalStructures()
 {
     static const QList<FictionalStructure> rows = {
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "30 teams, 2 conferences, 6 divisions, 82 Games"),
-         {5, 5, 5, 5, 5, 5}, 2, 6, 82},
+         {5, 5, 5, 5, 5, 5},
+         2,
+         6,
+         82},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "30 teams, 2 conferences, 4 divisions, 82 Games"),
-         {8, 8, 7, 7}, 2, 4, 82},
+         {8, 8, 7, 7},
+         2,
+         4,
+         82},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "30 teams, 2 conferences, 4 divisions, 76 Games"),
-         {5, 5, 5, 5, 5, 5}, 2, 6, 76},
+         {5, 5, 5, 5, 5, 5},
+         2,
+         6,
+         76},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "28 teams, 2 conferences, 4 divisions, 52 Games"),
-         {7, 7, 7, 7}, 2, 4, 52},
+         {7, 7, 7, 7},
+         2,
+         4,
+         52},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "28 teams, 2 conferences, 6 divisions, 82 Games"),
-         {5, 5, 5, 4, 4, 5}, 2, 6, 82},
+         {5, 5, 5, 4, 4, 5},
+         2,
+         6,
+         82},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "27 teams, 2 conferences, 6 divisions, 82 Games"),
-         {5, 5, 4, 4, 4, 5}, 2, 6, 82},
+         {5, 5, 4, 4, 4, 5},
+         2,
+         6,
+         82},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "26 teams, 2 conferences, 4 divisions, 84 Games"),
-         {7, 7, 6, 6}, 2, 4, 84},
+         {7, 7, 6, 6},
+         2,
+         4,
+         84},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "24 teams, 2 conferences, 4 divisions, 84 Games"),
-         {6, 6, 6, 6}, 2, 4, 84},
+         {6, 6, 6, 6},
+         2,
+         4,
+         84},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "22 teams, 2 conferences, 4 divisions, 80 Games"),
-         {5, 6, 5, 6}, 2, 4, 80},
+         {5, 6, 5, 6},
+         2,
+         4,
+         80},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "22 teams, 2 conferences, 4 divisions, 72 Games"),
-         {6, 6, 5, 5}, 2, 4, 72},
+         {6, 6, 5, 5},
+         2,
+         4,
+         72},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "22 teams, 2 conferences, 5 divisions, 72 Games"),
-         {4, 4, 5, 4, 5}, 2, 5, 72},
+         {4, 4, 5, 4, 5},
+         2,
+         5,
+         72},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "21 teams, 2 conferences, 4 divisions, 80 Games"),
-         {5, 5, 5, 6}, 2, 4, 80},
+         {5, 5, 5, 6},
+         2,
+         4,
+         80},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "20 teams, 2 conferences, 4 divisions, 68 Games"),
-         {5, 5, 5, 5}, 2, 4, 68},
+         {5, 5, 5, 5},
+         2,
+         4,
+         68},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "18 teams, 2 conferences, 4 divisions, 80 Games"),
-         {4, 5, 4, 5}, 2, 4, 80},
+         {4, 5, 4, 5},
+         2,
+         4,
+         80},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "18 teams, 0 conferences, 3 divisions, 68 Games"),
-         {6, 6, 6}, 0, 3, 68},
+         {6, 6, 6},
+         0,
+         3,
+         68},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "16 teams, 0 conferences, 0 divisions, 78 Games"),
-         {8, 8}, 0, 2, 78},
+         {8, 8},
+         0,
+         2,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 3 divisions, 80 Games"),
-         {5, 4, 5}, 0, 3, 80},
+         {5, 4, 5},
+         0,
+         3,
+         80},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 3 divisions, 78 Games"),
-         {5, 4, 5}, 0, 3, 78},
+         {5, 4, 5},
+         0,
+         3,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 0 divisions, 78 Games"),
-         {14}, 0, 0, 78},
+         {14},
+         0,
+         0,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 0 divisions, 60 Games"),
-         {14}, 0, 0, 60},
+         {14},
+         0,
+         0,
+         60},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 0 divisions, 52 Games"),
-         {14}, 0, 0, 52},
+         {14},
+         0,
+         0,
+         52},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "14 teams, 0 conferences, 0 divisions, 26 Games"),
-         {14}, 0, 0, 26},
+         {14},
+         0,
+         0,
+         26},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "12 teams, 0 conferences, 2 divisions, 80 Games"),
-         {6, 6}, 0, 2, 80},
+         {6, 6},
+         0,
+         2,
+         80},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "12 teams, 0 conferences, 2 divisions, 78 Games"),
-         {6, 6}, 0, 2, 78},
+         {6, 6},
+         0,
+         2,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "12 teams, 0 conferences, 0 divisions, 74 Games"),
-         {12}, 0, 0, 74},
+         {12},
+         0,
+         0,
+         74},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "12 teams, 0 conferences, 0 divisions, 55 Games"),
-         {12}, 0, 0, 55},
+         {12},
+         0,
+         0,
+         55},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "10 teams, 0 conferences, 0 divisions, 54 Games"),
-         {10}, 0, 0, 54},
+         {10},
+         0,
+         0,
+         54},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "10 teams, 0 conferences, 2 divisions, 52 Games"),
-         {5, 5}, 0, 2, 52},
+         {5, 5},
+         0,
+         2,
+         52},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "10 teams, 0 conferences, 0 divisions, 45 Games"),
-         {10}, 0, 0, 45},
+         {10},
+         0,
+         0,
+         45},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "9 teams, 0 conferences, 0 divisions, 32 Games"),
-         {9}, 0, 0, 32},
+         {9},
+         0,
+         0,
+         32},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "8 teams, 0 conferences, 0 divisions, 78 Games"),
-         {8}, 0, 0, 78},
+         {8},
+         0,
+         0,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "7 teams, 0 conferences, 0 divisions, 78 Games"),
-         {7}, 0, 0, 78},
+         {7},
+         0,
+         0,
+         78},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "6 teams, 0 conferences, 0 divisions, 70 Games"),
-         {6}, 0, 0, 70},
+         {6},
+         0,
+         0,
+         70},
         {QT_TRANSLATE_NOOP("StartFictionalDialog", "6 teams, 0 conferences, 0 divisions, 60 Games"),
-         {6}, 0, 0, 60},
+         {6},
+         0,
+         0,
+         60},
     };
     return rows;
 }
@@ -480,7 +585,8 @@ void ApplyFictionalLeagueSettings(const FictionalWorldSettings& settings, int le
     for (int i = 0; i < 4; ++i)
         league->m_aiContractBasis[i] = values.salaries[i];
     for (int i = 1; i < 4; ++i)
-        league->m_aiContractBasis[i] = std::min(league->m_aiContractBasis[i], league->m_aiContractBasis[i - 1]);
+        league->m_aiContractBasis[i] =
+            std::min(league->m_aiContractBasis[i], league->m_aiContractBasis[i - 1]);
     rules->m_dGoalsPerGame = values.goalsPerGame;
     league->SetGoalsPerGame(values.goalsPerGame);
     rules->m_dAssistsPerGoal = values.assistsPerGoal;
@@ -505,6 +611,116 @@ void ApplyFictionalDraft(const FictionalWorldSettings& settings)
     draft->SetMinAgeOne(options.minAge);
     draft->SetMaxAgeOne(std::max(options.maxAge, options.minAge));
     draft->SetOrderType(options.orderType);
+}
+
+void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
+{
+    if (leagueId < 0 || leagueId > 1)
+        return;
+    CLeague* league = DATABASE::GetLeague(leagueId == 0 ? settings.majorLeague : settings.minorLeague);
+    CRules* rules = DATABASE::GetRules(leagueId == 0 ? settings.majorRules : settings.minorRules);
+    if (!league || !rules)
+        return;
+    const FictionalWorldSettings::LeagueRules& r = settings.leagueRules[leagueId];
+    const bool minor = leagueId == 1;
+    // A day the month has in the season's second year.
+    const int year = settings.startYear + 1;
+    const auto deadline = [year](int month, int day)
+    {
+        const QDate first(year, std::clamp(month, 1, 12), 1);
+        return first.addDays(std::clamp(day, 1, first.daysInMonth()) - 1);
+    };
+
+    rules->m_bTrading = r.trading;
+    rules->SetHasTradingDeadline(r.tradingDeadline);
+    rules->SetTradingDeadlineDate(deadline(r.tradingDeadlineMonth, r.tradingDeadlineDay));
+    rules->m_bTransferDeadline = r.transferDeadline;
+    rules->m_dTransferDeadline = deadline(r.transferDeadlineMonth, r.transferDeadlineDay);
+    rules->SetLeagueRights(r.leagueRights && !minor);
+
+    rules->SetActiveRosterSize(r.activeRoster);
+    const uint16_t dressed =
+        r.playersDressed != 0 && r.playersDressed > r.activeRoster ? r.activeRoster : r.playersDressed;
+    rules->SetPlayersDressed(dressed);
+    // The lineup a club dresses; as many defence pairs as the defencemen
+    // fill, so a seventh defenceman is a spare rather than half a pair.
+    const uint16_t defence = dressed >= 22 ? 7 : dressed >= 17 ? 6 : 4;
+    league->m_aiMinRoster[0] = 2;
+    league->m_aiMinRoster[1] = defence;
+    league->m_aiMinRoster[2] = dressed >= 22 ? 13 : dressed >= 20 ? 12 : 9;
+    league->m_iDefencePairs = defence / 2;
+
+    rules->SetContractMaximum(r.contractMaximum);
+    rules->SetProtectedListSize(r.protectedList);
+    rules->SetEligibleSkaters(r.eligibleSkaters);
+    rules->SetEligibleGoalies(r.eligibleGoalies);
+    rules->SetWaiverCounter(r.waiverCounter);
+    rules->SetInjuryCounter(r.injuryCounter);
+    const uint16_t foreign = minor ? 99 : r.maxForeignPlayers;
+    rules->m_iMaxForeignPlayersRoster = foreign;
+    rules->m_iMaxForeignPlayers = foreign;
+    rules->m_iMinProspects = r.minProspects;
+    rules->m_iProspectsAge = r.prospectsAge;
+    rules->SetMinAge(r.minimumAge);
+    rules->SetMaxAge(r.maximumAge);
+
+    rules->SetEntryLevelContracts(r.entryLevelContracts);
+    rules->SetEntryLevelMax(r.entryLevelMax);
+    const int minimumSalary =
+        r.minimumSalary >= 0 ? r.minimumSalary : settings.leagueSettings[leagueId].salaries[3];
+    rules->m_iMinimumSalary = std::max(0, minimumSalary);
+    // The smallest cap pays everyone dressed, and five more, the minimum.
+    const qint64 leastCap = qint64(dressed + 5) * rules->m_iMinimumSalary;
+    const auto money = [](qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); };
+    rules->SetSalaryCap(r.salaryCap > 0 && r.salaryCap < leastCap ? money(leastCap) : r.salaryCap);
+    rules->SetSalaryFloor(r.salaryFloor);
+    if (rules->m_iSalaryFloor > 0 && rules->m_iSalaryCap > 0 &&
+        qint64(rules->m_iSalaryCap) - rules->m_iSalaryFloor < leastCap)
+        rules->SetSalaryFloor(money(std::max<qint64>(0, rules->m_iSalaryCap - leastCap)));
+
+    rules->SetFreeAgency(r.freeAgents);
+    rules->SetRestrictedFreeAgents(r.restrictedFreeAgents);
+    rules->m_bMinorOption = r.minorOption;
+    rules->m_iMinorOptionMaxAge = r.minorOptionMaxAge;
+    rules->m_bBuyoutRegSeason = r.buyoutRegularSeason;
+    rules->m_bUnconditionalWaivers = r.unconditionalWaivers;
+
+    rules->SetPointsWin(r.pointsWin);
+    rules->SetPointsWinOvertime(r.pointsWinOvertime);
+    rules->SetPointsWinPenalties(r.pointsWinShootout);
+    rules->SetPointsLossOvertime(r.pointsLossOvertime);
+    rules->SetPointsLossPenalties(r.pointsLossShootout);
+    rules->SetPointsDraw(r.pointsDraw);
+    rules->SetOvertimeSkaters(r.overtimeSkaters);
+    rules->SetOvertimeLength(r.overtimeLength);
+    rules->SetPenaltyShots(r.penaltyShots);
+    rules->SetSuddenDeath(r.suddenDeath);
+    rules->m_bOvertimeDraw = r.overtimeDraw;
+    rules->SetPeriodLengthPlayoffs(r.periodLengthPlayoffs);
+    rules->SetOvertimeSkatersPlayoffs(r.overtimeSkatersPlayoffs);
+    // A playoff game is never left a draw: its overtime lasts at least a minute.
+    rules->SetOvertimeLengthPlayoffs(std::max<uint16_t>(1, r.overtimeLengthPlayoffs));
+    rules->SetPenaltyShotsPlayoffs(r.penaltyShotsPlayoffs);
+    rules->SetSuddenDeathPlayoffs(r.suddenDeathPlayoffs);
+
+    // The limits nest: protected list, contract maximum, active roster; the
+    // prospect age lies within the ages; 99 means no prospect age limit.
+    if (rules->m_iPlayerProtectedList < rules->m_iContractMaximum)
+        rules->SetProtectedListSize(rules->m_iContractMaximum);
+    if (rules->m_iContractMaximum < rules->m_iActiveRoster)
+        rules->SetContractMaximum(rules->m_iActiveRoster);
+    if (rules->m_iMinimumAge > rules->m_iMaximumAge)
+        rules->SetMinAge(rules->m_iMaximumAge);
+    if (rules->m_iProspectsAge <= rules->m_iMinimumAge)
+        rules->m_iProspectsAge = static_cast<uint16_t>(std::max(0, rules->m_iMinimumAge + 1));
+    if (rules->m_iProspectsAge > rules->m_iMaximumAge)
+        rules->m_iProspectsAge = static_cast<uint16_t>(std::max(0, rules->m_iMaximumAge));
+    if (rules->m_iEntryLevelMax < rules->m_iMinimumSalary)
+        rules->SetEntryLevelMax(rules->m_iMinimumSalary);
+    if (rules->m_iMinProspects > rules->m_iActiveRoster)
+        rules->m_iMinProspects = rules->m_iActiveRoster;
+    if (rules->m_iProspectsAge == 99)
+        rules->m_iProspectsAge = 0;
 }
 
 QString FictionalBaseSetFolder()

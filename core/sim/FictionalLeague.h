@@ -53,6 +53,15 @@ void ApplyFictionalLeagueSettings(const FictionalWorldSettings& settings, int le
 // the maximum age never ends below the minimum.
 void ApplyFictionalDraft(const FictionalWorldSettings& settings);
 
+// Writes a league's roster, contract and game rules (0 major, 1 minor) into its
+// rules record, putting out-of-line values in line: the dressed count within
+// the active roster (and the league's dressed lineup from it), a cap that pays
+// everyone dressed the minimum salary, the floor below the cap, the roster
+// limits nested, the prospect age within the ages. The minor league holds no
+// league rights and no foreign-player limit. Deadlines fall in the season's
+// second year, on a day the month has.
+void ApplyFictionalRules(const FictionalWorldSettings& settings, int league);
+
 // The base world's set, "Majors.quick" in the player's quick-start sets.
 QString FictionalBaseSetFolder();
 // Reads the set into the world's lists as the fictional league's base world:

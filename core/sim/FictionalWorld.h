@@ -101,6 +101,62 @@ struct FictionalWorldSettings
         int gamesPerWeek = 3;
     };
     LeagueSettings leagueSettings[2];
+
+    // --- A league's roster, contract and game rules, one entry a league ---
+    // The values the rules page starts from. A minimum salary of -1 means the
+    // league's own poor salary level (its typical salaries, above).
+    struct LeagueRules
+    {
+        int salaryCap = 0;   // 0: none
+        int salaryFloor = 0; // 0: none
+        bool trading = true;
+        bool tradingDeadline = true;
+        int tradingDeadlineMonth = 2;
+        int tradingDeadlineDay = 14;
+        bool transferDeadline = false;
+        int transferDeadlineMonth = 2;
+        int transferDeadlineDay = 14;
+        bool leagueRights = true;
+        uint16_t playersDressed = 20;
+        uint16_t activeRoster = 23;
+        uint16_t contractMaximum = 50;
+        uint16_t protectedList = 99;
+        uint16_t eligibleSkaters = 18;
+        uint16_t eligibleGoalies = 2;
+        uint16_t waiverCounter = 0;
+        int injuryCounter = 0;
+        uint16_t maxForeignPlayers = 99;
+        uint16_t minProspects = 0;
+        uint16_t prospectsAge = 99; // 99: no limit
+        int minimumAge = 18;
+        int maximumAge = 99;
+        bool entryLevelContracts = false;
+        int entryLevelMax = 0;
+        int minimumSalary = -1;
+        bool freeAgents = true;
+        bool restrictedFreeAgents = false;
+        bool minorOption = false;
+        uint16_t minorOptionMaxAge = 0;
+        bool buyoutRegularSeason = true;
+        bool unconditionalWaivers = false;
+        int pointsWin = 2;
+        int pointsWinOvertime = 2;
+        int pointsWinShootout = 2;
+        int pointsLossOvertime = 1;
+        int pointsLossShootout = 1;
+        int pointsDraw = 0;
+        uint16_t overtimeSkaters = 4;
+        uint16_t overtimeLength = 5;
+        uint16_t penaltyShots = 3;
+        bool suddenDeath = true;
+        bool overtimeDraw = false;
+        uint16_t periodLengthPlayoffs = 20;
+        uint16_t overtimeSkatersPlayoffs = 5;
+        uint16_t overtimeLengthPlayoffs = 20;
+        uint16_t penaltyShotsPlayoffs = 0;
+        bool suddenDeathPlayoffs = true;
+    };
+    LeagueRules leagueRules[2];
 };
 
 // Turns the prepared leagues and clubs into a playable world: staff with

@@ -7,13 +7,13 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
-#include "core/helper/CHelper.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -514,7 +514,8 @@ void StartFictionalDialog::BuildNamesPage()
         edit(QStringLiteral("_TeamNickName%1_%2").arg(t, l), team.GetNickname(), 1);
         edit(QStringLiteral("_TeamAbb%1_%2").arg(t, l),
              team.m_sSeasonAbbreviation.isEmpty() ? team.GetAbbreviation() : team.m_sSeasonAbbreviation, 2);
-        const CTeam* parent = team.m_aiAffiliates[0] >= 0 ? DATABASE::GetTeam(team.m_aiAffiliates[0]) : nullptr;
+        const CTeam* parent =
+            team.m_aiAffiliates[0] >= 0 ? DATABASE::GetTeam(team.m_aiAffiliates[0]) : nullptr;
         edit(QString(), parent ? parent->GetNickname() : tr("None"), 3);
 
         const CCity* city = team.m_iCityId >= 0 && team.m_iCityId < g_Cities.size()
@@ -529,8 +530,8 @@ void StartFictionalDialog::BuildNamesPage()
         Placed(teamNation, x, y, widths[4]);
         x += widths[4];
 
-        QLineEdit* cityEdit = edit(QStringLiteral("_TeamCity%1_%2").arg(t, l),
-                                   city ? city->GetFullPlaceName() : QString(), 5);
+        QLineEdit* cityEdit =
+            edit(QStringLiteral("_TeamCity%1_%2").arg(t, l), city ? city->GetFullPlaceName() : QString(), 5);
         if (city)
             SetCityCompleter(cityEdit, city->GetNationId());
         y += 20;
@@ -686,8 +687,8 @@ void StartFictionalDialog::BuildDraftPage()
     const int other = static_cast<int>((w / 3) * 1.5);
     const int fieldX = 5 + first;
 
-    AddTitle(page, tr("SET DRAFT OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0),
-             5, 0, w);
+    AddTitle(page, tr("SET DRAFT OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0), 5,
+             0, w);
     RowLabel(page, tr("Draft Name"), 5, 20, first);
     auto* name = new QLineEdit(draft ? draft->GetName() : QString(), page);
     name->setObjectName(QLatin1String(kDraftName));
@@ -783,7 +784,8 @@ FictionalWorldSettings::DraftOptions StartFictionalDialog::ReadDraftOptions() co
 namespace
 {
 // The four typical salaries of the settings page, from star down to poor.
-constexpr const char* kSalaryNames[4] = {"_SalaryStar%1", "_SalaryGood%1", "_SalaryAverage%1", "_SalaryPoor%1"};
+constexpr const char* kSalaryNames[4] = {"_SalaryStar%1", "_SalaryGood%1", "_SalaryAverage%1",
+                                         "_SalaryPoor%1"};
 } // namespace
 
 void StartFictionalDialog::BuildSettingsPage()
@@ -791,7 +793,8 @@ void StartFictionalDialog::BuildSettingsPage()
     QWidget* page = m_pContainers[3];
     CLeague* league = CurrentLeague();
     CRules* rules = DATABASE::GetRules(m_iCurrentRules);
-    ReplacePageTitle(3, tr("EDIT LEAGUE SETTINGS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
+    ReplacePageTitle(
+        3, tr("EDIT LEAGUE SETTINGS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
     if (!league)
         return;
     const QString l = QString::number(league->GetId());
@@ -845,7 +848,8 @@ void StartFictionalDialog::BuildSettingsPage()
         if (capped)
         {
             box->setMaximum(major->m_aiContractBasis[i]);
-            league->m_aiContractBasis[i] = std::min(league->m_aiContractBasis[i], major->m_aiContractBasis[i]);
+            league->m_aiContractBasis[i] =
+                std::min(league->m_aiContractBasis[i], major->m_aiContractBasis[i]);
         }
         box->setValue(league->m_aiContractBasis[i]);
         connect(box, &QSpinBox::valueChanged, this, salarySlots[i], Qt::UniqueConnection);
@@ -993,8 +997,8 @@ void StartFictionalDialog::BuildRulesPage()
 void StartFictionalDialog::BuildPlayoffsPage()
 {
     const CLeague* league = CurrentLeague();
-    ReplacePageTitle(5,
-                     tr("SET PLAYOFFS OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
+    ReplacePageTitle(
+        5, tr("SET PLAYOFFS OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
     FinishScrollPage(5, 20);
 }
 
@@ -1158,6 +1162,10 @@ void StartFictionalDialog::okReactionSlot()
         }
         break;
     case 4:
+        // The page's own fields come later; until then each league takes the
+        // rules the page starts from.
+        if (const CLeague* league = CurrentLeague(); league && (league->GetId() == 0 || league->GetId() == 1))
+            ApplyFictionalRules(m_Settings, league->GetId());
         if (minor && !onMinor)
         {
             toMinor();

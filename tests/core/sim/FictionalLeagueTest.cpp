@@ -4,6 +4,7 @@
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
+#include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -11,7 +12,6 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/database/CRegion.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -116,36 +116,36 @@ TEST_P(FictionalLeagueStructure, MakesTheGroupsOfTheChosenRow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FictionalLeagueStructure,
-    ::testing::Values(
-        StructureCase{"Row0ThirtyClubsInSixDivisions",
-                      0,
-                      2,
-                      6,
-                      82,
-                      {5, 5, 5, 5, 5, 5},
-                      {{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 5}, {1, 6}},
-                      {"0:Division 1", "1:Division 2", "2:Division 3", "4:Division 1", "5:Division 2",
-                       "6:Division 3"}},
-        StructureCase{"Row10FiveDivisionsGiveTheFirstConferenceThree",
-                      10,
-                      2,
-                      5,
-                      72,
-                      {4, 4, 5, 4, 5},
-                      {{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 5}},
-                      {"0:Division 1", "1:Division 2", "2:Division 3", "4:Division 1", "5:Division 2"}},
-        StructureCase{"Row15TwoDivisionsCountedFromZero",
-                      15,
-                      0,
-                      2,
-                      78,
-                      {8, 8},
-                      {{-1, 0}, {-1, 1}},
-                      {"0:Division 0", "1:Division 1"}},
-        StructureCase{"Row29OneGroupOfNine", 29, 0, 0, 32, {9}, {{-1, -1}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FictionalLeagueStructure,
+                         ::testing::Values(StructureCase{"Row0ThirtyClubsInSixDivisions",
+                                                         0,
+                                                         2,
+                                                         6,
+                                                         82,
+                                                         {5, 5, 5, 5, 5, 5},
+                                                         {{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 5}, {1, 6}},
+                                                         {"0:Division 1", "1:Division 2", "2:Division 3",
+                                                          "4:Division 1", "5:Division 2", "6:Division 3"}},
+                                           StructureCase{"Row10FiveDivisionsGiveTheFirstConferenceThree",
+                                                         10,
+                                                         2,
+                                                         5,
+                                                         72,
+                                                         {4, 4, 5, 4, 5},
+                                                         {{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 5}},
+                                                         {"0:Division 1", "1:Division 2", "2:Division 3",
+                                                          "4:Division 1", "5:Division 2"}},
+                                           StructureCase{"Row15TwoDivisionsCountedFromZero",
+                                                         15,
+                                                         0,
+                                                         2,
+                                                         78,
+                                                         {8, 8},
+                                                         {{-1, 0}, {-1, 1}},
+                                                         {"0:Division 0", "1:Division 1"}},
+                                           StructureCase{
+                                               "Row29OneGroupOfNine", 29, 0, 0, 32, {9}, {{-1, -1}}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FictionalLeague, ShapesBothLeaguesTheirRulesDraftAndPlayoffs)
 {
@@ -304,13 +304,12 @@ TEST_P(FictionalLeagueCities, TheTypedPlaceFindsItsTown)
 }
 
 // Towns of the standard world: 0 Toronto, 8 Stockholm (Sweden).
-INSTANTIATE_TEST_SUITE_P(
-    Places, FictionalLeagueCities,
-    ::testing::Values(CityCase{"ExactPlaceText", "Toronto, ON, CAN", 0},
-                      CityCase{"AnotherNationsTownTypedInFull", "Stockholm, SE, SWE", 8},
-                      CityCase{"OtherLetterCaseKeepsTheOldTown", "toronto, on, can", -1},
-                      CityCase{"EmptyFieldKeepsTheOldTown", "", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, FictionalLeagueCities,
+                         ::testing::Values(CityCase{"ExactPlaceText", "Toronto, ON, CAN", 0},
+                                           CityCase{"AnotherNationsTownTypedInFull", "Stockholm, SE, SWE", 8},
+                                           CityCase{"OtherLetterCaseKeepsTheOldTown", "toronto, on, can", -1},
+                                           CityCase{"EmptyFieldKeepsTheOldTown", "", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FictionalLeagueNames, NamesTheLeagueAndTheClubAndBuildsArenasByPosition)
 {
@@ -387,6 +386,110 @@ TEST_F(FictionalLeague, LeagueSettingsKeepTheSalariesInOrderAndReachTheRules)
     EXPECT_EQ(g_Leagues.at(0)->m_aiContractBasis[0], 8500000);
 }
 
+TEST_F(FictionalLeague, TheRulesAsTheyStartGiveAPlayableMajorLeague)
+{
+    FictionalWorldSettings settings;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    settings.leagueSettings[0].salaries[3] = 525000;
+    ApplyFictionalRules(settings, 0);
+    const CRules* rules = DATABASE::GetRules(settings.majorRules);
+    const CLeague* major = g_Leagues.at(0);
+    EXPECT_TRUE(rules->HasTradingDeadline());
+    EXPECT_EQ(rules->GetTradingDeadlineDate(), QDate(2014, 2, 14));
+    EXPECT_FALSE(rules->HasTransferDeadline());
+    EXPECT_EQ(rules->GetTransferDeadlineDate(), QDate(2014, 2, 14));
+    EXPECT_TRUE(rules->HasLeagueRights());
+    EXPECT_EQ(rules->m_iPlayersDressed, 20);
+    EXPECT_EQ(rules->m_iActiveRoster, 23);
+    EXPECT_EQ(rules->m_iContractMaximum, 50);
+    EXPECT_EQ(major->m_aiMinRoster[0], 2);
+    EXPECT_EQ(major->m_aiMinRoster[1], 6);
+    EXPECT_EQ(major->m_aiMinRoster[2], 12);
+    EXPECT_EQ(major->m_iDefencePairs, 3);
+    EXPECT_EQ(rules->GetSalaryCap(), 0);
+    EXPECT_EQ(rules->GetSalaryFloor(), 0);
+    EXPECT_EQ(rules->m_iMaxForeignPlayersRoster, 99);
+    EXPECT_EQ(rules->m_iProspectsAge, 0);
+    EXPECT_EQ(rules->m_iMinimumSalary, 525000);
+    EXPECT_EQ(rules->m_iEntryLevelMax, 525000);
+    EXPECT_TRUE(rules->HasFreeAgency());
+    EXPECT_EQ(rules->m_iPointsWin, 2);
+    EXPECT_EQ(rules->m_iPointsLossOvertime, 1);
+    EXPECT_EQ(rules->m_iLengthOvertimePlayoffs, 20);
+    EXPECT_TRUE(rules->IsSuddenDeathPlayoffs());
+}
+
+struct RulesCase
+{
+    const char* name;
+    int league;
+    int dressed;
+    int activeRoster;
+    int minimumSalary;
+    int cap;
+    int floor;
+    int storedDressed;
+    int storedCap;
+    int storedFloor;
+    int forwards;
+};
+void PrintTo(const RulesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FictionalLeagueRules : public FictionalLeague, public ::testing::WithParamInterface<RulesCase>
+{
+};
+
+TEST_P(FictionalLeagueRules, PutsTheMoneyAndTheLineupInLine)
+{
+    const RulesCase& c = GetParam();
+    FictionalWorldSettings settings;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    FictionalWorldSettings::LeagueRules& r = settings.leagueRules[c.league];
+    r.playersDressed = uint16_t(c.dressed);
+    r.activeRoster = uint16_t(c.activeRoster);
+    r.minimumSalary = c.minimumSalary;
+    r.salaryCap = c.cap;
+    r.salaryFloor = c.floor;
+    r.maxForeignPlayers = 4;
+    ApplyFictionalRules(settings, c.league);
+    const CRules* rules = DATABASE::GetRules(c.league == 0 ? settings.majorRules : settings.minorRules);
+    EXPECT_EQ(rules->m_iPlayersDressed, c.storedDressed);
+    EXPECT_EQ(rules->GetSalaryCap(), c.storedCap);
+    EXPECT_EQ(rules->GetSalaryFloor(), c.storedFloor);
+    EXPECT_EQ(g_Leagues.at(c.league)->m_aiMinRoster[2], c.forwards);
+    // The minor league holds no league rights and no foreign-player limit.
+    EXPECT_EQ(rules->HasLeagueRights(), c.league == 0);
+    EXPECT_EQ(rules->m_iMaxForeignPlayersRoster, c.league == 0 ? 4 : 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FictionalLeagueRules,
+    ::testing::Values(
+        RulesCase{"CapRaisedToPayEveryoneDressed", 0, 20, 23, 525000, 10000000, 0, 20, 13125000, 0, 12},
+        RulesCase{"NoCapStaysNone", 0, 20, 23, 525000, 0, 0, 20, 0, 0, 12},
+        RulesCase{"FloorLeavesRoomUnderTheCap", 1, 20, 23, 25000, 5000000, 4800000, 20, 5000000, 4375000, 12},
+        RulesCase{"SmallCapRaisedAndFloorDropped", 1, 20, 23, 25000, 500000, 100000, 20, 625000, 0, 12},
+        RulesCase{"DressedWithinTheActiveRoster", 0, 25, 22, 525000, 0, 0, 22, 0, 0, 13},
+        RulesCase{"FewDressedPlayNineForwards", 0, 18, 23, 525000, 0, 0, 18, 0, 0, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FictionalLeague, RulesDeadlinesFallOnADayTheMonthHas)
+{
+    FictionalWorldSettings settings;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    settings.leagueRules[0].tradingDeadlineMonth = 2;
+    settings.leagueRules[0].tradingDeadlineDay = 31;
+    settings.leagueRules[0].transferDeadlineMonth = 4;
+    settings.leagueRules[0].transferDeadlineDay = 30;
+    ApplyFictionalRules(settings, 0);
+    const CRules* rules = DATABASE::GetRules(settings.majorRules);
+    EXPECT_EQ(rules->GetTradingDeadlineDate(), QDate(2014, 2, 28));
+    EXPECT_EQ(rules->GetTransferDeadlineDate(), QDate(2014, 4, 30));
+}
+
 struct DraftCase
 {
     const char* name;
@@ -438,9 +541,9 @@ protected:
     void SetUp() override
     {
         m_Old = g_FolderList;
-        g_FolderList = QStringList{m_Dir.path(), m_Dir.path(), m_Dir.path(),
-                                   QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data"), m_Dir.path(),
-                                   m_Dir.path()};
+        g_FolderList = QStringList{m_Dir.path(), m_Dir.path(),
+                                   m_Dir.path(), QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data"),
+                                   m_Dir.path(), m_Dir.path()};
     }
     void TearDown() override
     {
