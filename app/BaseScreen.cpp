@@ -64,6 +64,7 @@
 #include "ui/newgame/SelectLeaguesDialog.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
+#include "ui/newgame/StartFictionalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/DraftLogScreen.h"
@@ -1941,6 +1942,20 @@ void BaseScreen::openSelectLeaguesDialog()
     ShowDialog(dialog);
 }
 
+namespace
+{
+// A game object made by a new-game flow reports to the screens as a loaded one does.
+void ConnectNewGameObject(BaseScreen* screen)
+{
+    if (!g_pDatabase)
+        return;
+    QObject::connect(g_pDatabase, &DATABASE::openMessageDialog, screen, &BaseScreen::openMessageDialog);
+    QObject::connect(g_pDatabase, &DATABASE::startTwitter, screen, &BaseScreen::openBrowserDialog);
+    QObject::connect(g_pDatabase, &DATABASE::closeBrowser, screen, &BaseScreen::closeDialog);
+    QObject::connect(g_pDatabase, &DATABASE::openTweetDialog, screen, &BaseScreen::openEnterTweetDialog);
+}
+} // namespace
+
 void BaseScreen::openStartHistoricalDialog()
 {
     auto* dialog = new StartHistoricalDialog(this, 700, 480, tr("Start a Historical Game"), QString(),
@@ -1949,16 +1964,7 @@ void BaseScreen::openStartHistoricalDialog()
     connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The creation makes the new game's object: it reports to the screens as a loaded one does.
-    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this,
-            [this]
-            {
-                if (!g_pDatabase)
-                    return;
-                connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
-                connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog);
-                connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog);
-                connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog);
-            });
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, [this] { ConnectNewGameObject(this); });
     connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
@@ -1971,7 +1977,21 @@ void BaseScreen::openStartHistoricalDialog()
 
 void BaseScreen::openStartFictionalDialog()
 {
-    NoDialog("openStartFictionalDialog");
+    auto* dialog = new StartFictionalDialog(this, 900, 600, tr("Start a Fictional Game"), QString(),
+                                            QStringLiteral("OK"), QString(), QString());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &StartFictionalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(dialog, &StartFictionalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &StartFictionalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    // The new world's game object reports to the screens as a loaded one does.
+    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, [this] { ConnectNewGameObject(this); });
+    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+    connect(dialog, &StartFictionalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    // The base world is read at once, before the player answers anything.
+    connect(this, &BaseScreen::importDb, dialog, &StartFictionalDialog::import, Qt::SingleShotConnection);
+    ShowDialog(dialog);
+    emit importDb();
 }
 
 void BaseScreen::openColorPickerDialog(QColor)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class CTournament;
@@ -28,6 +30,133 @@ struct FictionalWorldSettings
     bool initialDraft = true;
     // Progress: (step, text); may be empty.
     std::function<void(int, const QString&)> progress;
+
+    // --- The league structure (the wizard's first page) ---
+    // Teams per division, one entry a division in order; with conferences but
+    // no divisions one a conference; with neither one for the whole league.
+    QList<uint16_t> divisionSizes = {5, 5, 5, 5, 5, 5};
+    uint16_t conferences = 2;
+    uint16_t divisions = 6; // over all conferences
+    uint16_t gamesPerTeam = 82;
+    bool minorLeagueFlag = true;
+    bool amateurDraftFlag = false;
+    bool playoffsFlag = false;
+    // Where the new clubs' towns are drawn (a region index, -1 none) and the
+    // nation the names page starts with (a nation index).
+    int homeRegion = -1;
+    int homeNation = 0;
+    // Records the structure made (list indexes, -1 none).
+    int amateurDraft = -1;
+    int majorPlayoffs = -1;
+    int minorPlayoffs = -1;
+
+    // --- The names of a league and its clubs, one entry a league (0 major, 1 minor) ---
+    struct TeamNames
+    {
+        int team = -1; // index in the club list
+        QString name;
+        QString nickname;
+        QString abbreviation;
+        // The home town as its place text; one that names no town keeps the
+        // club's town.
+        QString city;
+    };
+    struct LeagueNames
+    {
+        int nation = 0;  // nation index
+        int region = -1; // region id, -1 none
+        QString name;
+        QString abbreviation;
+        QMap<int, QString> conferenceNames; // by slot
+        QMap<int, QString> divisionNames;   // by slot
+        QList<TeamNames> teams;
+    };
+    LeagueNames names[2];
+
+    // --- The amateur draft ---
+    struct DraftOptions
+    {
+        QString name;
+        int month = 6;
+        int day = 21;
+        uint16_t rounds = 7;
+        uint16_t orderType = 0; // 0 standings, 1 lottery
+        int minAge = 18;
+        int maxAge = 20;
+    };
+    DraftOptions draft;
+
+    // --- A league's trading, salaries, engine and schedule, one entry a league ---
+    struct LeagueSettings
+    {
+        uint16_t tradeFrequency = 25;
+        // Typical salaries: star, good, average, poor.
+        int salaries[4] = {0, 0, 0, 0};
+        double goalsPerGame = 5.44;
+        double assistsPerGoal = 1.72;
+        double penaltiesPerGame = 6.64;
+        uint16_t gamesPerTeam = 0;
+        uint16_t gamesInDivision = 0;
+        uint16_t gamesInConference = 0;
+        int gamesPerWeek = 3;
+    };
+    LeagueSettings leagueSettings[2];
+
+    // --- A league's roster, contract and game rules, one entry a league ---
+    // The values the rules page starts from. A minimum salary of -1 means the
+    // league's own poor salary level (its typical salaries, above).
+    struct LeagueRules
+    {
+        int salaryCap = 0;   // 0: none
+        int salaryFloor = 0; // 0: none
+        bool trading = true;
+        bool tradingDeadline = true;
+        int tradingDeadlineMonth = 2;
+        int tradingDeadlineDay = 14;
+        bool transferDeadline = false;
+        int transferDeadlineMonth = 2;
+        int transferDeadlineDay = 14;
+        bool leagueRights = true;
+        uint16_t playersDressed = 20;
+        uint16_t activeRoster = 23;
+        uint16_t contractMaximum = 50;
+        uint16_t protectedList = 99;
+        uint16_t eligibleSkaters = 18;
+        uint16_t eligibleGoalies = 2;
+        uint16_t waiverCounter = 0;
+        int injuryCounter = 0;
+        uint16_t maxForeignPlayers = 99;
+        uint16_t minProspects = 0;
+        uint16_t prospectsAge = 99; // 99: no limit
+        int minimumAge = 18;
+        int maximumAge = 99;
+        bool entryLevelContracts = false;
+        int entryLevelMax = 0;
+        int minimumSalary = -1;
+        bool freeAgents = true;
+        bool restrictedFreeAgents = false;
+        bool minorOption = false;
+        uint16_t minorOptionMaxAge = 0;
+        bool buyoutRegularSeason = true;
+        bool unconditionalWaivers = false;
+        int pointsWin = 2;
+        int pointsWinOvertime = 2;
+        int pointsWinShootout = 2;
+        int pointsLossOvertime = 1;
+        int pointsLossShootout = 1;
+        int pointsDraw = 0;
+        uint16_t overtimeSkaters = 4;
+        uint16_t overtimeLength = 5;
+        uint16_t penaltyShots = 3;
+        bool suddenDeath = true;
+        bool overtimeDraw = false;
+        uint16_t periodLengthPlayoffs = 20;
+        uint16_t overtimeSkatersPlayoffs = 5;
+        uint16_t overtimeLengthPlayoffs = 20;
+        uint16_t penaltyShotsPlayoffs = 0;
+        bool suddenDeathPlayoffs = true;
+    };
+    LeagueRules leagueRules[2];
 };
 
 // Turns the prepared leagues and clubs into a playable world: staff with

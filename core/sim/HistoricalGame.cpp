@@ -80,8 +80,9 @@ bool SecondLeagueSeason(int season)
     return season >= kSecondLeagueFrom && season <= kSecondLeagueTo;
 }
 
-// Reads the leading version text and format version of "continents.dat".
-HistoricalImportResult CheckSetVersion(const QString& folder)
+} // namespace HistoricalGameLocal
+
+HistoricalImportResult CheckQuickstartSetVersion(const QString& folder)
 {
     HistoricalImportResult result = HistoricalImportResult::WrongVersion;
     ReadGameFile(QDir(folder).filePath(QStringLiteral("continents.dat")),
@@ -102,6 +103,36 @@ HistoricalImportResult CheckSetVersion(const QString& folder)
     return result;
 }
 
+bool ReadQuickstartSetRecords(const QString& folder, QDate& setDate)
+{
+    // The set is read by the saved game's own readers, as if it were a game
+    // folder; the world state it carries is not the new game's.
+    const QFileInfo info(folder);
+    const CWorld world = g_pSim ? g_pSim->World() : CWorld();
+    DATABASE* const open = g_pDatabase;
+    const QStringList folders = g_FolderList;
+    while (g_FolderList.size() <= DMPT_SAVES)
+        g_FolderList.append(QString());
+    g_FolderList[DMPT_SAVES] = info.absolutePath();
+    bool loaded = false;
+    setDate = QDate();
+    {
+        DATABASE reader(QStringLiteral("quickstart"));
+        reader.SetFolderName(info.fileName());
+        g_pDatabase = &reader;
+        loaded = reader.LoadGame();
+        if (g_pSim)
+            setDate = g_pSim->World().GetDate();
+        g_pDatabase = open;
+    }
+    g_FolderList = folders;
+    if (g_pSim)
+        g_pSim->World() = world;
+    return loaded;
+}
+
+namespace HistoricalGameLocal
+{
 // Renumbers a club reference through the club map; a club that did not enter
 // the world becomes `unmatched`.
 int MapClub(const QHash<int, int>& clubs, int value, int unmatched)
@@ -394,7 +425,7 @@ QString HistoricalSetFolder()
 bool HistoricalSetAvailable()
 {
     const QString folder = HistoricalSetFolder();
-    return !folder.isEmpty() && CheckSetVersion(folder) == HistoricalImportResult::Loaded;
+    return !folder.isEmpty() && CheckQuickstartSetVersion(folder) == HistoricalImportResult::Loaded;
 }
 
 HistoricalImportResult ImportHistoricalSet(const QString& folder, HistoricalSet& set,
@@ -407,40 +438,18 @@ HistoricalImportResult ImportHistoricalSet(const QString& folder, HistoricalSet&
     report.Update(4, QT_TRANSLATE_NOOP("StartHistoricalDialog", "Load Continents ..."));
     const QFileInfo info(folder);
     HistoricalImportResult result =
-        info.isDir() ? CheckSetVersion(folder) : HistoricalImportResult::WrongVersion;
+        info.isDir() ? CheckQuickstartSetVersion(folder) : HistoricalImportResult::WrongVersion;
     if (result != HistoricalImportResult::Loaded)
     {
         report.Close();
         return result;
     }
 
-    // The set is read by the saved game's own readers, as if it were a game
-    // folder; the world state it carries is not the new game's.
-    const CWorld world = g_pSim ? g_pSim->World() : CWorld();
-    DATABASE* const open = g_pDatabase;
-    const QStringList folders = g_FolderList;
-    while (g_FolderList.size() <= DMPT_SAVES)
-        g_FolderList.append(QString());
-    g_FolderList[DMPT_SAVES] = info.absolutePath();
-    bool loaded = false;
+    report.Update(8, QT_TRANSLATE_NOOP("StartHistoricalDialog", "Load Players ..."));
     QDate setDate;
-    {
-        DATABASE reader(QStringLiteral("historical"));
-        reader.SetFolderName(info.fileName());
-        g_pDatabase = &reader;
-        report.Update(8, QT_TRANSLATE_NOOP("StartHistoricalDialog", "Load Players ..."));
-        loaded = reader.LoadGame();
-        if (g_pSim)
-            setDate = g_pSim->World().GetDate();
-        g_pDatabase = open;
-    }
-    g_FolderList = folders;
-    if (g_pSim)
-    {
-        g_pSim->World() = world;
-        if (loaded && setDate.isValid())
-            g_pSim->World().SetCurrentDate(setDate);
-    }
+    bool loaded = ReadQuickstartSetRecords(folder, setDate);
+    if (g_pSim && loaded && setDate.isValid())
+        g_pSim->World().SetCurrentDate(setDate);
     if (loaded && !ReadHistoricalSeasonRecords(QDir(folder).filePath(QLatin1String(kSeasonRecordsFile)),
                                               set.rules, set.drafts))
     {

@@ -93,6 +93,15 @@ void ReplaceHistoricalClubs(int coming, int seasonYear);
 // deadline moves into the coming season.
 void SetUpHistoricalSeasonRecords(int coming, int seasonYear, const QDate& today);
 
+// Reads the leading version text and format version of a quick-start set's
+// "continents.dat": Loaded when the set can be read by this program.
+HistoricalImportResult CheckQuickstartSetVersion(const QString& folder);
+// Reads a quick-start set's record files into the world's lists through the
+// saved game's own readers, as if the set were a game folder. The world state
+// the set carries is not kept; `setDate` receives its date. False, with the
+// lists as before, when the set cannot be read.
+bool ReadQuickstartSetRecords(const QString& folder, QDate& setDate);
+
 // The folder of the set "Historical.quick" in the user's quick-start sets.
 QString HistoricalSetFolder();
 // Whether a readable historical set is installed: the start screen offers the
