@@ -120,6 +120,8 @@
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
+#include "ui/screens/player/PlayerEditScreen.h"
+#include "ui/screens/team/TeamEditScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -254,6 +256,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {LeagueStatsScreen::kScreenType, ScreenRow<LeagueStatsScreen>()},
         {LeagueRosterScreen::kScreenType,
          ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
+        {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
+        {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
     };
     return table;
 }
@@ -1955,9 +1959,9 @@ void BaseScreen::openStartFictionalDialog()
     NoDialog("openStartFictionalDialog");
 }
 
-void BaseScreen::openColorPickerDialog(QColor)
+void BaseScreen::openColorPickerDialog(QColor color)
 {
-    auto* picker = new QColorDialog(this);
+    auto* picker = new QColorDialog(color, this);
     picker->setAutoFillBackground(true);
     picker->setGeometry(g_usWindowWidth / 2 - 300, g_usWindowHeight / 2 - 300, 600, 600);
     picker->setAttribute(Qt::WA_DeleteOnClose);
