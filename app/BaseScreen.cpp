@@ -127,6 +127,8 @@
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
+#include "ui/screens/player/PlayerEditScreen.h"
+#include "ui/screens/team/TeamEditScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -267,6 +269,8 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {TacticsScreen::kScreenType, ScreenRow<TacticsScreen>()},
         {BaseScreen::kGameTacticsScreen,
          {[](BaseScreen* parent, const QVariant&) { return new GameTacticsScreen(parent); }, nullptr}},
+        {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
+        {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
     };
     return table;
 }
@@ -1994,9 +1998,9 @@ void BaseScreen::openStartFictionalDialog()
     emit importDb();
 }
 
-void BaseScreen::openColorPickerDialog(QColor)
+void BaseScreen::openColorPickerDialog(QColor color)
 {
-    auto* picker = new QColorDialog(this);
+    auto* picker = new QColorDialog(color, this);
     picker->setAutoFillBackground(true);
     picker->setGeometry(g_usWindowWidth / 2 - 300, g_usWindowHeight / 2 - 300, 600, 600);
     picker->setAttribute(Qt::WA_DeleteOnClose);

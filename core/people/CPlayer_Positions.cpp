@@ -2,6 +2,7 @@
 // everywhere; the position ratings decide where else a player can play.
 
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerEdits.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -116,4 +117,38 @@ void CPlayer::SetPositionPlayable(int16_t position, bool playable)
     if (position == PosLeftDefence && m_iShoots == 2)
         position = PosRightDefence;
     SetPositionValue(position, 0, playable ? kPlayable : kNotPlayable);
+}
+
+void PlayerEdits::SettleNaturalPosition(CPlayer& player)
+{
+    using P = CPlayer;
+    constexpr int16_t kNatural = 20;
+    if (player.m_vPositionTable.size() < 2 * P::kPositions)
+        player.m_vPositionTable.resize(2 * P::kPositions);
+    if (player.GetPositionValue(P::PosGoalie, 0) == kNatural)
+    {
+        for (int p = P::PosLeftDefence; p < P::kPositions; ++p)
+            player.SetPositionValue(p, 0, 0);
+    }
+    else
+    {
+        bool natural = false;
+        for (int p = P::PosLeftDefence; p < P::kPositions; ++p)
+        {
+            if (player.GetPositionValue(p, 0) != kNatural)
+                continue;
+            if (natural)
+                player.SetPositionValue(p, 0, kNatural - 1);
+            natural = true;
+        }
+        if (!natural)
+        {
+            int best = P::PosGoalie;
+            for (int p = P::PosLeftDefence; p < P::kPositions; ++p)
+                if (player.GetPositionValue(p, 0) > player.GetPositionValue(best, 0))
+                    best = p;
+            player.SetPositionValue(best, 0, kNatural);
+        }
+    }
+    player.m_iPosition = player.GetBestPosition();
 }

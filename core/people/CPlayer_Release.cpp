@@ -10,6 +10,7 @@
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerEdits.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
@@ -293,4 +294,31 @@ int CPlayer::GetLineNumber() const
     if (const qsizetype at = defence.indexOf(m_iId); at >= 0)
         return int(at / 2);
     return 99;
+}
+
+void PlayerEdits::LeaveClubLinks(CPlayer& player)
+{
+    const int id = player.GetId();
+    for (const int club : {player.GetTeamId(), player.GetFranchiseTeamId()})
+    {
+        CTeam* team = club >= 0 ? DATABASE::GetTeam(club) : nullptr;
+        if (!team)
+            continue;
+        team->RemoveFromLines(id);
+        for (int32_t* mark : {&team->m_iCaptain, &team->m_iAlternateCaptain1, &team->m_iAlternateCaptain2,
+                              &team->m_iWaiverLostNotice, &team->m_iWaiverWonNotice,
+                              &team->m_iWaiverClearedNotice, &team->m_iInjuredPlayerToReport,
+                              &team->m_iHealthyOnInjuryListId})
+            if (*mark == id)
+                *mark = -1;
+        team->m_lProtectedList.removeAll(&player);
+        team->m_lReleaseDecisions.removeAll(&player);
+        if (CLeague* league = team->GetLeagueId() >= 0 ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr)
+        {
+            league->RemoveFromWaivers(id);
+            league->RemoveFromTradingBlock(&player);
+        }
+    }
+    player.m_bDressed = false;
+    player.m_iRosterStatus = 0;
 }

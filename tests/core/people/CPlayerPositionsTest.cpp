@@ -1,4 +1,5 @@
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,33 @@ TEST(CPlayerPositions, MarkingPlayablePositions)
     EXPECT_EQ(right.GetPositionValue(CPlayer::PosCentre, 0), 7);
     right.SetPositionPlayable(9, true); // outside the table: ignored
     EXPECT_EQ(right.m_vPositionTable.size(), 12);
+}
+
+TEST(CPlayerPositions, SettlingLeavesExactlyOneNaturalPosition)
+{
+    const struct
+    {
+        const char* name;
+        int before[6]; // G LD RD LW C RW
+        int after[6];
+        int position;
+    } cases[] = {
+        {"a natural goalie plays no skater position", {20, 20, 0, 0, 20, 0}, {20, 0, 0, 0, 0, 0}, 0},
+        {"the first natural skater position stays", {0, 20, 0, 20, 15, 0}, {0, 20, 0, 19, 15, 0}, 1},
+        {"without one the best rating becomes natural", {12, 12, 0, 0, 15, 0}, {12, 12, 0, 0, 20, 0}, 4},
+        {"equal best ratings favour the goalie", {12, 0, 0, 12, 0, 0}, {20, 0, 0, 12, 0, 0}, 0},
+        {"no rating at all makes a goalie", {0, 0, 0, 0, 0, 0}, {20, 0, 0, 0, 0, 0}, 0},
+        {"one natural position is left as it is", {0, 0, 18, 0, 0, 20}, {0, 0, 18, 0, 0, 20}, 5},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer p;
+        for (int pos = 0; pos < 6; ++pos)
+            p.SetPositionValue(pos, 0, static_cast<int16_t>(c.before[pos]));
+        PlayerEdits::SettleNaturalPosition(p);
+        for (int pos = 0; pos < 6; ++pos)
+            EXPECT_EQ(p.GetPositionValue(pos, 0), c.after[pos]) << "position " << pos;
+        EXPECT_EQ(p.m_iPosition, c.position);
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/database/DATABASE.h"
 #include "core/league/CAward.h"
 #include "core/league/CTransaction.h"
+#include "core/people/PlayerEdits.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
@@ -256,4 +257,40 @@ TEST_F(CPlayerRelease, LineNumberAndTradeBlockText)
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(" - Length: 2"))) << text.toStdString();
     EXPECT_TRUE(p->GetTradeBlockText(false).startsWith(QStringLiteral("Sven Tumba - Pos")));
+}
+
+TEST_F(CPlayerRelease, LeavingTheClubByHandClearsEveryRosterLinkButTheClubs)
+{
+    CPlayer* p = Veteran();
+    CPlayer* other = Veteran();
+    m_pClub->SetOffenceLineSlot(p->m_iId, 4);
+    m_pClub->m_iCaptain = p->m_iId;
+    m_pClub->m_iAlternateCaptain2 = p->m_iId;
+    m_pClub->m_iAlternateCaptain1 = other->m_iId;
+    m_pClub->m_iWaiverWonNotice = p->m_iId;
+    m_pClub->m_iInjuredPlayerToReport = p->m_iId;
+    m_pClub->m_iHealthyOnInjuryListId = p->m_iId;
+    m_pClub->m_lProtectedList = {p, other};
+    m_pClub->m_lReleaseDecisions = {p};
+    m_pLeague->AddWaiverEntry(p->m_iId, 2);
+    m_pLeague->m_lTradingBlock = {p, other};
+    p->m_bDressed = true;
+    p->m_iRosterStatus = 2;
+
+    PlayerEdits::LeaveClubLinks(*p);
+    EXPECT_FALSE(m_pClub->IsInLineUnit(CTeam::LinesForwards, p->m_iId));
+    EXPECT_EQ(m_pClub->m_iCaptain, -1);
+    EXPECT_EQ(m_pClub->m_iAlternateCaptain2, -1);
+    EXPECT_EQ(m_pClub->m_iAlternateCaptain1, other->m_iId) << "another player's captaincy stays";
+    EXPECT_EQ(m_pClub->m_iWaiverWonNotice, -1);
+    EXPECT_EQ(m_pClub->m_iInjuredPlayerToReport, -1);
+    EXPECT_EQ(m_pClub->m_iHealthyOnInjuryListId, -1);
+    EXPECT_EQ(m_pClub->m_lProtectedList, QList<CPlayer*>{other});
+    EXPECT_TRUE(m_pClub->m_lReleaseDecisions.isEmpty());
+    EXPECT_EQ(m_pLeague->GetWaiverValue(0, 0), -1);
+    EXPECT_EQ(m_pLeague->m_lTradingBlock, QList<CPlayer*>{other});
+    EXPECT_FALSE(p->m_bDressed);
+    EXPECT_EQ(p->GetRosterStatus(), 0);
+    EXPECT_EQ(p->GetTeamId(), m_pClub->m_iId) << "the caller moves him";
+    EXPECT_EQ(p->GetFranchiseTeamId(), m_pClub->m_iId);
 }

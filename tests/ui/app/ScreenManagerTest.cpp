@@ -399,6 +399,7 @@ TEST_F(ScreenManager, TheColourPickerOutlivesCloseDialog)
     Screens()->openColorPickerDialog(Qt::red);
     auto* picker = Screens()->findChild<QColorDialog*>();
     ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->currentColor(), QColor(Qt::red));
     EXPECT_EQ(picker->pos(), QPoint(1280 / 2 - 300, 768 / 2 - 300));
     Screens()->closeDialog();
     Settle();
