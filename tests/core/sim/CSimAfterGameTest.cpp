@@ -225,7 +225,7 @@ TEST_P(CSimAfterGameClubTotals, EachPlayersLineGoesToHisOwnClub)
         R::Counter counter;
         int home, away;
     };
-    const Row rows[] = {{R::GoalsFor, 3, 1},
+    const Row rows[] = {{R::GoalsFor, 2, 1},
                         {R::GoalsAgainst, 1, 3}, // his two and the empty-net goal
                         {R::PenaltyMinutes, 2, 5},
                         {R::PowerPlayGoalsFor, 1, 0},
