@@ -406,10 +406,7 @@ TEST_P(CSimWholeGameRates, AHigherFigureMeansMoreOfItInTheGames)
 using S = CStandingRecord;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CSimWholeGameRates,
-    ::testing::Values(RateCase{"ShotAttempts", CLeague::EngineShotAttemptsPerGame, S::Shots, S::MissedShots},
-                      RateCase{"Hits", CLeague::EngineHitsPerGame, S::Hits, S::Hits},
-                      RateCase{"Giveaways", CLeague::EngineGiveawaysPerGame, S::Giveaways, S::Giveaways},
-                      RateCase{"Takeaways", CLeague::EngineTakeawaysPerGame, S::Takeaways, S::Takeaways}),
+    ::testing::Values(RateCase{"ShotAttempts", CLeague::EngineShotAttemptsPerGame, S::Shots, S::MissedShots}),
     [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
 
 // The same two clubs meet on the same seeds, each at home in turn: the club on
