@@ -3,13 +3,14 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTotals.h"
 
 #include <utility>
 
 // After the final horn the game's results become lasting records: the goalies'
 // decisions and shutouts, the game-winning goal, the three stars, and for
 // every dressed player his scouting, the wear of the game, his books and what
-// he learned from it.
+// he learned from it, and his numbers in his club's statistics.
 
 namespace CSimAfterGameLocal
 {
@@ -36,6 +37,23 @@ bool IsDressedGoalieOf(const CGame& game, int side, const CPlayer* goalie)
         if (p && p->GetId() == goalie->GetId())
             return AfterGameSide(p) == side;
     return false;
+}
+
+// A skater's line goes into his club's statistics of the game's season or
+// competition; his power-play and short-handed goals count against the other
+// club as well.
+void BookSkaterTotals(CTeam* club, CTeam* opponent, const CGame& game, const CSkaterGameEntry& line)
+{
+    if (CStandingRecord* record = club ? TeamTotals::RecordOfGame(*club, game) : nullptr)
+        TeamTotals::AddSkaterGame(*record, line);
+    if (CStandingRecord* record = opponent ? TeamTotals::RecordOfGame(*opponent, game) : nullptr)
+        TeamTotals::AddSpecialTeamsGoalsAgainst(*record, line);
+}
+
+void BookGoalieTotals(CTeam* club, const CGame& game, const CGoalieGameEntry& line)
+{
+    if (CStandingRecord* record = club ? TeamTotals::RecordOfGame(*club, game) : nullptr)
+        TeamTotals::AddGoalieGame(*record, line);
 }
 
 void CreditGoalieDecision(CGameInPlay& g, CPlayer* goalie, uint16_t CGoalieGameEntry::*counter)
@@ -131,12 +149,14 @@ void CSim::ApplyGameDevelopment()
                 player->DevelopFromGame(coach[side][1], -1, -1, nullptr);
             else if (player->IsForward())
                 player->DevelopFromGame(coach[side][2], -1, -1, nullptr);
+            BookSkaterTotals(g.TeamOf(side), g.TeamOf(1 - side), *game, *player->m_pGameSkaterEntry);
         }
         if (player->m_pGameGoalieEntry)
         {
             g.goalieEvent = CGoalieGameEntry();
             player->AddGameToGoalieStats(g.goalieEvent, game);
             player->DevelopFromGame(coach[side][0], -1, -1, nullptr);
+            BookGoalieTotals(g.TeamOf(side), *game, *player->m_pGameGoalieEntry);
             player->LowerGoalieFitness(player->m_pGameGoalieEntry->m_iTimeOnIce);
         }
         player->m_pGameSkaterEntry = nullptr;

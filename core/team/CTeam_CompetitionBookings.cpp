@@ -1,10 +1,13 @@
-// A player's game numbers booked into the club's competition records, which
-// the team statistics of the competition screens add up.
+// A player's game numbers booked into the club's records: its season
+// statistics and its competition records, which the team statistics of the
+// league and competition screens add up.
 #include "core/team/CTeam.h"
 
+#include "core/league/CGame.h"
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/StatSums.h"
+#include "core/team/TeamTotals.h"
 
 namespace CTeamCompetitionBookingsLocal
 {
@@ -20,10 +23,21 @@ CStandingRecord& RecordFor(CTeam& team, uint16_t type, int competition)
 }
 } // namespace CTeamCompetitionBookingsLocal
 
-void CTeam::AddSkaterGameToCompetitionRecord(const CSkaterGameEntry& line, uint16_t type, int competition)
+CStandingRecord* TeamTotals::RecordOfGame(CTeam& club, const CGame& game)
+{
+    const int type = game.GetGameType();
+    if (type == CGame::TypeRegularSeason)
+        return &club.m_currentSeason;
+    if (type == CGame::TypeCompetition || type == CGame::TypeRelegation)
+        return &CTeamCompetitionBookingsLocal::RecordFor(club, static_cast<uint16_t>(type),
+                                                        game.m_iCompetitionId);
+    return nullptr;
+}
+
+void TeamTotals::AddSkaterGame(CStandingRecord& record, const CSkaterGameEntry& line)
 {
     using R = CStandingRecord;
-    uint16_t* c = CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition).m_iCount;
+    uint16_t* c = record.m_iCount;
     AddClamped(c[R::GoalsFor], line.m_iGoals);
     AddClamped(c[R::PenaltyMinutes], line.m_iPenaltyMinutes);
     AddClamped(c[R::PowerPlayGoalsFor], line.m_iPowerPlayGoals);
@@ -40,12 +54,29 @@ void CTeam::AddSkaterGameToCompetitionRecord(const CSkaterGameEntry& line, uint1
     AddClamped(c[R::Assists], line.m_iAssists);
 }
 
-void CTeam::AddGoalieGameToCompetitionRecord(const CGoalieGameEntry& line, uint16_t type, int competition)
+void TeamTotals::AddGoalieGame(CStandingRecord& record, const CGoalieGameEntry& line)
 {
     using R = CStandingRecord;
-    uint16_t* c = CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition).m_iCount;
+    uint16_t* c = record.m_iCount;
     AddClamped(c[R::PenaltyMinutes], line.m_iPenaltyMinutes);
-    AddClamped(c[R::GoalsAgainst], line.m_iGoalsAgainst);
+    AddClamped(c[R::GoalsAgainst], line.m_iGoalsAgainst + line.m_iEmptyNetGoalsAgainst);
     // A goalie's penalties are minors as far as the count goes.
     AddClamped(c[R::Penalties], line.m_iPenaltyMinutes / 2);
+}
+
+void TeamTotals::AddSpecialTeamsGoalsAgainst(CStandingRecord& record, const CSkaterGameEntry& opponentLine)
+{
+    using R = CStandingRecord;
+    AddClamped(record.m_iCount[R::PowerPlayGoalsAgainst], opponentLine.m_iPowerPlayGoals);
+    AddClamped(record.m_iCount[R::ShorthandedGoalsAgainst], opponentLine.m_iShortHandedGoals);
+}
+
+void CTeam::AddSkaterGameToCompetitionRecord(const CSkaterGameEntry& line, uint16_t type, int competition)
+{
+    TeamTotals::AddSkaterGame(CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition), line);
+}
+
+void CTeam::AddGoalieGameToCompetitionRecord(const CGoalieGameEntry& line, uint16_t type, int competition)
+{
+    TeamTotals::AddGoalieGame(CTeamCompetitionBookingsLocal::RecordFor(*this, type, competition), line);
 }

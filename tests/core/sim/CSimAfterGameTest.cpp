@@ -1,6 +1,9 @@
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/GameInPlayFixture.h"
+#include "core/team/CTeamSeason.h"
+
+#include <ostream>
 
 // What the final horn leaves on the books: goalie decisions, shutouts, the
 // game-winning goal, and the players' per-game state cleared.
@@ -136,5 +139,135 @@ TEST_F(CSimAfterGame, ATieCreditsBothGoaliesAndKeepsChosenStars)
     EXPECT_EQ(home->m_iShutouts + away->m_iShutouts, 0);
     EXPECT_EQ(m_Game.m_iFirstStar, star);
 }
+
+// Every dressed player's line goes into his own club's statistics: those of
+// the season for a league game, those of the competition for a competition
+// game, none for a preseason game.
+struct ClubTotalsCase
+{
+    const char* name;
+    uint16_t type;
+    bool season;      // booked into the clubs' season statistics
+    bool competition; // booked into the clubs' record of the competition
+};
+
+void PrintTo(const ClubTotalsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimAfterGameClubTotals : public CSimAfterGame, public ::testing::WithParamInterface<ClubTotalsCase>
+{
+protected:
+    static constexpr int kCup = 4;
+    void SetUp() override
+    {
+        FillRoster(m_pHome);
+        FillRoster(m_pAway);
+        m_Game.m_iCompetitionId = GetParam().competition ? kCup : -1;
+        SetUpGame(GetParam().type);
+        Sim().InitGame();
+    }
+    // The record the case books into, or none.
+    const CStandingRecord* Booked(CTeam* club)
+    {
+        if (GetParam().season)
+            return &club->m_currentSeason;
+        const CStandingRecord* found = club->FindCompetitionRecord(kCup, 0);
+        return found;
+    }
+};
+
+TEST_P(CSimAfterGameClubTotals, EachPlayersLineGoesToHisOwnClub)
+{
+    const ClubTotalsCase& c = GetParam();
+    CSkaterGameEntry* scorer = Play().onIce[1][1]->m_pGameSkaterEntry;
+    scorer->m_iGoals = 2;
+    scorer->m_iPowerPlayGoals = 1;
+    scorer->m_iShots = 5;
+    scorer->m_iMissedShots = 2;
+    scorer->m_iPenaltyMinutes = 2;
+    scorer->m_iMinorPenalties = 1;
+    CSkaterGameEntry* passer = Play().onIce[1][3]->m_pGameSkaterEntry;
+    passer->m_iAssists = 3;
+    passer->m_iHits = 4;
+    passer->m_iShotsBlocked = 1;
+    passer->m_iFaceoffsTaken = 6;
+    passer->m_iTakeaways = 2;
+    passer->m_iGiveaways = 1;
+    CSkaterGameEntry* visitor = Play().onIce[0][2]->m_pGameSkaterEntry;
+    visitor->m_iGoals = 1;
+    visitor->m_iShortHandedGoals = 1;
+    visitor->m_iShots = 7;
+    CGoalieGameEntry* keeper = Line(0);
+    keeper->m_iGoalsAgainst = 2;
+    keeper->m_iEmptyNetGoalsAgainst = 1; // the last one into his empty net
+    keeper->m_iPenaltyMinutes = 5;
+    Line(1)->m_iGoalsAgainst = 1;
+
+    Sim().ApplyGameDevelopment();
+    const CStandingRecord* home = Booked(m_pHome);
+    const CStandingRecord* away = Booked(m_pAway);
+    if (!c.season && !c.competition)
+    {
+        for (CTeam* club : {m_pHome, m_pAway})
+        {
+            EXPECT_TRUE(club->m_vCompetitionRecords.isEmpty());
+            for (uint16_t n : club->m_currentSeason.m_iCount)
+                EXPECT_EQ(n, 0);
+        }
+        return;
+    }
+    ASSERT_TRUE(home && away);
+    using R = CStandingRecord;
+    struct Row
+    {
+        R::Counter counter;
+        int home, away;
+    };
+    const Row rows[] = {{R::GoalsFor, 2, 1},
+                        {R::GoalsAgainst, 1, 3}, // his two and the empty-net goal
+                        {R::PenaltyMinutes, 2, 5},
+                        {R::PowerPlayGoalsFor, 1, 0},
+                        {R::PowerPlayGoalsAgainst, 0, 1}, // the other side's power-play goal
+                        {R::ShorthandedGoalsFor, 0, 1},
+                        {R::ShorthandedGoalsAgainst, 1, 0},
+                        {R::PowerPlayChances, 0, 0},
+                        {R::ShorthandedChances, 0, 0},
+                        {R::Shots, 5, 7},
+                        {R::MissedShots, 2, 0},
+                        {R::Hits, 4, 0},
+                        {R::FaceoffsTaken, 6, 0},
+                        {R::BlockedShots, 1, 0},
+                        {R::Takeaways, 2, 0},
+                        {R::Giveaways, 1, 0},
+                        {R::Penalties, 1, 2}, // a goalie's five minutes count as two penalties
+                        {R::Assists, 3, 0}};
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(home->m_iCount[row.counter], row.home) << "home counter " << row.counter + 1;
+        EXPECT_EQ(away->m_iCount[row.counter], row.away) << "away counter " << row.counter + 1;
+    }
+    // A player's line is no result: the standings stay the game result's.
+    EXPECT_EQ(home->GetGamesPlayed(), 0);
+    EXPECT_EQ(home->m_iPoints, 0);
+    if (c.competition)
+    {
+        ASSERT_EQ(m_pHome->m_vCompetitionRecords.size(), 1);
+        EXPECT_EQ(m_pHome->m_vCompetitionRecords[0].m_iKind, c.type);
+        for (uint16_t n : m_pHome->m_currentSeason.m_iCount)
+            EXPECT_EQ(n, 0);
+    }
+    else
+        EXPECT_TRUE(m_pHome->m_vCompetitionRecords.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSimAfterGameClubTotals,
+    ::testing::Values(ClubTotalsCase{"LeagueGame", CGame::TypeRegularSeason, true, false},
+                      ClubTotalsCase{"CompetitionGame", CGame::TypeCompetition, false, true},
+                      ClubTotalsCase{"RelegationGame", CGame::TypeRelegation, false, true},
+                      ClubTotalsCase{"PreseasonGame", CGame::TypePreSeason, false, false}),
+    [](const ::testing::TestParamInfo<ClubTotalsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

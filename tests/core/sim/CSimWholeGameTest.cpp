@@ -3,8 +3,10 @@
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/GameInPlayFixture.h"
+#include "core/team/CTeamSeason.h"
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 // Whole seeded games from the opening faceoff to the final horn.
@@ -52,6 +54,14 @@ protected:
         r.home = m_Game.GetHomeScore();
         r.away = m_Game.GetAwayScore();
         r.events = m_Game.m_vEvents;
+        return r;
+    }
+
+    // A seeded game played to its end and put in the books, as a game day does.
+    Result PlayAndFinish(uint32_t seed)
+    {
+        Result r = Play(seed);
+        Sim().FinishGame(false);
         return r;
     }
 
@@ -303,4 +313,116 @@ TEST_F(CSimWholeGame, ShippedPenaltiesPutClubsOnThePowerPlay)
     EXPECT_GT(penalties, 40);
     EXPECT_GT(powerPlaySteps, 0) << "nobody ever went on the power play";
     EXPECT_GT(powerPlayGoals, 0) << penalties << " penalties and no power-play goal";
+}
+
+// After each game of a league, the clubs' statistics hold what happened in it:
+// the goals, the special-teams goals both ways and the shots of every game.
+TEST_F(CSimWholeGame, TheClubsStatisticsAddUpTheirGames)
+{
+    m_pLeague->SetPenaltiesPerGame(16);
+    using R = CStandingRecord;
+    int expected[2][R::CounterCount] = {};
+    for (uint32_t seed = 4510; seed < 4514; ++seed)
+    {
+        const Result r = PlayAndFinish(seed);
+        for (const CGameEvent& e : r.events)
+        {
+            if (e.m_iPeriod < 1 || e.m_iPeriod > 4)
+                continue;
+            const int side = e.m_iTeam == m_pHome->m_iId ? 1 : 0;
+            if (e.m_iKind == CGameEvent::ShotOnGoal || e.m_iKind == CGameEvent::Goal)
+                ++expected[side][R::Shots];
+            if (e.m_iKind != CGameEvent::Goal)
+                continue;
+            ++expected[side][R::GoalsFor];
+            ++expected[1 - side][R::GoalsAgainst];
+            if (e.m_iDetail == 2)
+            {
+                ++expected[side][R::PowerPlayGoalsFor];
+                ++expected[1 - side][R::PowerPlayGoalsAgainst];
+            }
+            if (e.m_iDetail == 3)
+            {
+                ++expected[side][R::ShorthandedGoalsFor];
+                ++expected[1 - side][R::ShorthandedGoalsAgainst];
+            }
+        }
+    }
+    for (int side : {0, 1})
+    {
+        const R& record = (side == 1 ? m_pHome : m_pAway)->m_currentSeason;
+        EXPECT_EQ(record.GetGamesPlayed(), 4);
+        for (R::Counter c : {R::GoalsFor, R::GoalsAgainst, R::PowerPlayGoalsFor, R::PowerPlayGoalsAgainst,
+                             R::ShorthandedGoalsFor, R::ShorthandedGoalsAgainst, R::Shots})
+            EXPECT_EQ(record.m_iCount[c], expected[side][c]) << "side " << side << ", counter " << c + 1;
+        EXPECT_GT(record.m_iCount[R::GoalsFor] + record.m_iCount[R::GoalsAgainst], 0);
+        EXPECT_GT(record.m_iCount[R::Penalties], 0);
+        EXPECT_GT(record.m_iCount[R::FaceoffsTaken], 0);
+    }
+}
+
+// A league's per-game figure for one kind of play steers how often it happens.
+struct RateCase
+{
+    const char* name;
+    int rate;                       // the league's per-game figure
+    CStandingRecord::Counter first; // the clubs' statistics that count it
+    CStandingRecord::Counter second;
+};
+
+void PrintTo(const RateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CSimWholeGameRates : public CSimWholeGame, public ::testing::WithParamInterface<RateCase>
+{
+protected:
+    // What the clubs' statistics hold of the kind after a few games at a rate.
+    int CountAt(double perGame)
+    {
+        const RateCase& c = GetParam();
+        m_pLeague->m_adEngineAverages[c.rate] = perGame;
+        for (CTeam* club : {m_pHome, m_pAway})
+            club->m_currentSeason.ClearCounters();
+        for (uint32_t seed = 4520; seed < 4523; ++seed)
+            PlayAndFinish(seed);
+        int count = 0;
+        for (CTeam* club : {m_pHome, m_pAway})
+            count += club->m_currentSeason.m_iCount[c.first] + club->m_currentSeason.m_iCount[c.second];
+        return count;
+    }
+};
+
+TEST_P(CSimWholeGameRates, AHigherFigureMeansMoreOfItInTheGames)
+{
+    const double usual = m_pLeague->m_adEngineAverages[GetParam().rate];
+    const int few = CountAt(usual / 3);
+    const int many = CountAt(usual * 2);
+    EXPECT_GT(few, 0);
+    EXPECT_GT(many, few * 2) << usual / 3 << " a game gave " << few << ", " << usual * 2 << " gave " << many;
+}
+
+using S = CStandingRecord;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSimWholeGameRates,
+    ::testing::Values(RateCase{"ShotAttempts", CLeague::EngineShotAttemptsPerGame, S::Shots, S::MissedShots}),
+    [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
+
+// The same two clubs meet on the same seeds, each at home in turn: the club on
+// its own ice wins more of the decided games.
+TEST_F(CSimWholeGame, HomeClubsWinMoreGamesThanVisitors)
+{
+    int homeWins = 0, awayWins = 0;
+    for (uint32_t seed = 4600; seed < 4700; ++seed)
+        for (bool swapped : {false, true})
+        {
+            m_Game.m_iHomeTeam = (swapped ? m_pAway : m_pHome)->m_iId;
+            m_Game.m_iAwayTeam = (swapped ? m_pHome : m_pAway)->m_iId;
+            const Result r = Play(seed);
+            homeWins += r.home > r.away;
+            awayWins += r.away > r.home;
+        }
+    EXPECT_GT(homeWins, awayWins) << homeWins << " home wins, " << awayWins << " away wins";
+    EXPECT_GT(homeWins + awayWins, 150);
 }

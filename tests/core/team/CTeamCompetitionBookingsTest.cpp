@@ -100,12 +100,13 @@ TEST(CTeamCompetitionBookings, PlayersOfOneCompetitionShareTheFirstRecordOfIt)
     EXPECT_EQ(club.m_vCompetitionRecords[2].m_iCompetition, kCup + 2);
 }
 
-TEST(CTeamCompetitionBookings, GoalieBooksHisPenaltiesAndGoalsAgainst)
+TEST(CTeamCompetitionBookings, GoalieBooksHisPenaltiesAndEveryGoalAgainst)
 {
     CTeam club;
     CGoalieGameEntry e;
     e.m_iPenaltyMinutes = 5;
     e.m_iGoalsAgainst = 3;
+    e.m_iEmptyNetGoalsAgainst = 1; // scored while he sat for an extra attacker
     e.m_iShotsAgainst = 30;
     e.m_iWins = 1;
     club.AddGoalieGameToCompetitionRecord(e, 3, kCup);
@@ -113,7 +114,8 @@ TEST(CTeamCompetitionBookings, GoalieBooksHisPenaltiesAndGoalsAgainst)
     const R& r = club.m_vCompetitionRecords.first();
     EXPECT_EQ(r.m_iCount[R::PenaltyMinutes], 5);
     EXPECT_EQ(r.m_iCount[R::Penalties], 2);
-    EXPECT_EQ(r.m_iCount[R::GoalsAgainst], 3);
+    EXPECT_EQ(r.m_iCount[R::GoalsAgainst], 4);
+    EXPECT_EQ(r.m_iCount[R::GoalsFor], 0);
     EXPECT_EQ(r.m_iCount[R::Shots], 0);
     EXPECT_EQ(r.m_iRegulationWins, 0);
 }
