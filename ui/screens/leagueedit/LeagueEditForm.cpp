@@ -4,13 +4,16 @@
 #include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/widgets/MoneySpinBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 namespace LeagueEditForm
 {
@@ -73,4 +76,30 @@ void SelectData(QComboBox* combo, int value)
     if (combo)
         combo->setCurrentIndex(combo->findData(value));
 }
+
+QSpinBox* BuildMoneyBox(QWidget* page, const char* name, const QRect& rect, int minimum, int maximum)
+{
+    auto* box = new MoneySpinBox(page);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rect);
+    box->setRange(minimum, maximum);
+    box->setPrefix(QLatin1String(kDollarPrefix));
+    return box;
+}
 } // namespace LeagueEditForm
+
+namespace LeagueEditDates
+{
+int YearFor(const QDate& stored, int month, int day, const QDate& today)
+{
+    const bool ahead = month > today.month() || (month == today.month() && day > today.day());
+    return ahead || !stored.isValid() ? today.year() : stored.year();
+}
+
+QDate DateFor(const QDate& stored, int month, int day, const QDate& today)
+{
+    const int year = YearFor(stored, month, day, today);
+    const int last = QDate(year, month, 1).daysInMonth();
+    return QDate(year, month, std::min(day, last));
+}
+} // namespace LeagueEditDates

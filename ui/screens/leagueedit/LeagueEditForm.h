@@ -4,6 +4,8 @@
 #include <QString>
 
 class QComboBox;
+class QDate;
+class QSpinBox;
 class QLabel;
 class QWidget;
 
@@ -32,3 +34,22 @@ void AddRegions(QComboBox* combo);
 // Selects the entry whose data equals the value; none when no entry has it.
 void SelectData(QComboBox* combo, int value);
 } // namespace LeagueEditForm
+
+namespace LeagueEditForm
+{
+// The editor's money boxes show the stored amount, which is in dollars
+// whatever currency the settings choose, so they say dollars.
+constexpr const char* kDollarPrefix = "US$ ";
+// A money box of the given range with the dollar prefix.
+QSpinBox* BuildMoneyBox(QWidget* page, const char* name, const QRect& rect, int minimum, int maximum);
+} // namespace LeagueEditForm
+
+namespace LeagueEditDates
+{
+// The year a day and month entered for a stored date take: today's year while
+// that day still lies ahead of today in the year, else the stored date's year.
+int YearFor(const QDate& stored, int month, int day, const QDate& today);
+// The date a day and month give for a stored date; a day the month lacks in
+// that year becomes the month's last day.
+QDate DateFor(const QDate& stored, int month, int day, const QDate& today);
+} // namespace LeagueEditDates

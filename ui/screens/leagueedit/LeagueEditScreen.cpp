@@ -102,10 +102,10 @@ void LeagueEditScreen::BuildLayout()
     BuildToolsSection(league);
     BuildDraftSection(league, false);
     BuildDraftSection(league, true);
-    // The competition sections of the PLAYOFF page and the rules sections of
-    // the LEAGUE RULES page stand on their pages once those are built.
+    // The competition sections of the PLAYOFF page stand on it once it is built.
     LookUpLeague();
     BuildFinancesPage(m_apPages[PageFinances]);
+    BuildRulesPage(m_apPages[PageRules]);
 
     QWidget* names = m_apPages[PageNames];
     auto* background = new QLabel(names);
@@ -207,8 +207,9 @@ void LeagueEditScreen::updateLeagueEditScreen()
         tool->setEnabled(editable);
     FillDetails();
     FillFinances();
-    // The competitions (PLAYOFF page) and the rules (LEAGUE RULES page) are
-    // filled here once their sections stand on the form.
+    // The competitions (PLAYOFF page) are filled here once their sections
+    // stand on the form.
+    FillRules();
     m_bStructureRebuild = false;
     updateDraftOne();
     updateDraftTwo();
@@ -270,10 +271,13 @@ void LeagueEditScreen::saveSlot()
     bool newSchedule = false;
     SaveFinances();
     SaveDrafts();
-    // The rules are written here once the LEAGUE RULES page stands on the form.
+    const RulesChanges rulesChanges = SaveRules();
     // The structure is written here once the NAMES / STRUCTURE page edits it;
-    // a moved, removed or added club sets newSchedule.
+    // a moved, removed or added club sets newSchedule. The clubs then follow
+    // the rules.
+    ApplyRulesToTeams(rulesChanges);
     SaveDraftEventsAndPicks();
+    SaveRulesEvents();
     // The competitions are written here once the PLAYOFF page stands on the form.
 
     // Affiliates that name a club which no longer plays are dropped.
@@ -309,9 +313,13 @@ QWidget* LeagueEditScreen::ValueWidget(const QString& name) const
 
 bool LeagueEditScreen::IsChanged(const QString& name) const
 {
-    const QWidget* widget = ValueWidget(name);
-    if (!widget || !widget->isEnabled() || !m_Filled.contains(name))
+    return IsChanged(ValueWidget(name));
+}
+
+bool LeagueEditScreen::IsChanged(const QWidget* widget) const
+{
+    if (!widget || !widget->isEnabled() || !m_Filled.contains(widget->objectName()))
         return false;
     const QVariant now = LeagueEditScreenLocal::ValueOf(widget);
-    return now.isValid() && now != m_Filled.value(name);
+    return now.isValid() && now != m_Filled.value(widget->objectName());
 }

@@ -30,7 +30,9 @@ class Table;
 // Sources by topic: LeagueEditScreen (frame, pages, refresh, fill and save
 // order), LeagueEditScreen_Details (LEAGUE DETAILS and the tools),
 // LeagueEditScreen_Drafts (DRAFT ONE and DRAFT TWO, the draft events and pick
-// tables), LeagueEditScreen_Finances (PLAYER SALARIES and AWARDS).
+// tables), LeagueEditScreen_Finances (PLAYER SALARIES and AWARDS),
+// LeagueEditScreen_Rules (LEAGUE RULES and what tightened limits do to the
+// league's clubs).
 class LeagueEditScreen : public ScreenBase
 {
     Q_OBJECT
@@ -109,8 +111,26 @@ public slots:
     // Keeps a draft day within the length of the month chosen beside it.
     void DraftOneDateChanged();
     void DraftTwoDateChanged();
+    // Keep a rules date's day within its month, and the maximum age above the
+    // minimum age, while the user types.
+    void TradingDeadlineDateChanged();
+    void OfferSheetsDateChanged();
+    void MinAgeChanged();
+    void MaxAgeChanged();
 
 private:
+    // What a save of the rules tightened or changed, for the league's clubs to follow.
+    struct RulesChanges
+    {
+        bool contractMaximumLowered = false;
+        bool protectedListLowered = false;
+        bool minimumSalaryLowered = false;
+        bool salaryCapChanged = false;
+        bool foreignLimitLowered = false;
+        bool minimumAgeRaised = false;
+        bool maximumAgeLowered = false;
+    };
+
     void BuildLayout();
     void BuildFrame();
     void LookUpLeague();
@@ -140,10 +160,25 @@ private:
     void FillFinances();
     void SaveFinances();
 
+    // LeagueEditScreen_Rules.cpp
+    void BuildRulesPage(QWidget* page);
+    void FillRules();
+    // Writes the changed rules, makes them consistent and opens the progress
+    // of the save; what changed goes to ApplyRulesToTeams.
+    RulesChanges SaveRules();
+    // Brings the clubs of the league within tightened limits, raises salaries
+    // under the minimum salary and lets the computer check every roster;
+    // closes the progress of the save.
+    void ApplyRulesToTeams(const RulesChanges& changes);
+    // The league's trading-deadline and offer-sheet events follow its rules.
+    void SaveRulesEvents();
+    void ClampRulesDay(const char* dayName, const char* monthName);
+
     // Value memory of the fill: the save writes a widget's field only when
     // the widget is enabled and its value differs from what the fill put in.
     void Remember(QWidget* widget);
     bool IsChanged(const QString& name) const;
+    bool IsChanged(const QWidget* widget) const;
     QWidget* ValueWidget(const QString& name) const;
 
     uint16_t m_usPage = PageLeague;

@@ -32,10 +32,6 @@ constexpr int kLabelWidth = 140;
 constexpr int kNarrowWidth = 60;
 constexpr int kToolLabelWidth = 280;
 
-// The editor's money boxes show the stored amount, which is in dollars
-// whatever currency the settings choose, so they say dollars.
-constexpr const char* kDollarPrefix = "US$ ";
-
 int DetailsWidth()
 {
     return static_cast<int>(LeagueScreenFrame::ScreenWidth() / 2.6 - 4);

@@ -90,26 +90,6 @@ QSpinBox* MakeSpin(QWidget* page, const char* name, const QRect& rect, int minim
 }
 } // namespace LeagueEditScreenDraftsLocal
 
-namespace LeagueEditDates
-{
-// The year a day and month entered for a stored date take: today's year while
-// that day still lies ahead of today in the year, else the stored date's year.
-int YearFor(const QDate& stored, int month, int day, const QDate& today)
-{
-    const bool ahead = month > today.month() || (month == today.month() && day > today.day());
-    return ahead || !stored.isValid() ? today.year() : stored.year();
-}
-
-// The date a day and month give for a stored date; a day the month lacks in
-// that year becomes the month's last day.
-QDate DateFor(const QDate& stored, int month, int day, const QDate& today)
-{
-    const int year = YearFor(stored, month, day, today);
-    const int last = QDate(year, month, 1).daysInMonth();
-    return QDate(year, month, std::min(day, last));
-}
-} // namespace LeagueEditDates
-
 void LeagueEditScreen::BuildDraftSection(QWidget* page, bool second)
 {
     using namespace LeagueEditScreenDraftsLocal;
