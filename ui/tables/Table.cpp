@@ -25,6 +25,10 @@ void TableWidgets::SetUpLook(QTreeWidget* tree)
 
 bool TableWidgets::SetColumns(QTreeWidget* tree, QList<int> widths, QStringList labels)
 {
+    // The header must hold every column before a column's mode is set: a mode
+    // set on a column the header does not have yet writes outside its list.
+    if (tree->columnCount() < widths.size())
+        tree->setColumnCount(static_cast<int>(widths.size()));
     QHeaderView* header = tree->header();
     for (int i = 0; i < widths.size(); ++i)
     {

@@ -30,4 +30,15 @@ TEST(Table, ColumnWidthsStretchBelowOneAndNoLabelsHideTheHeader)
     table.SetColumns({30}, {});
     EXPECT_TRUE(header->isHidden());
 }
+
+TEST(Table, AFreshTableTakesItsColumnsFromTheWidths)
+{
+    Table table(nullptr);
+    ASSERT_EQ(table.columnCount(), 1);
+    EXPECT_TRUE(table.SetColumns({40, 60, -1}, {}));
+    EXPECT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.header()->sectionResizeMode(1), QHeaderView::Fixed);
+    EXPECT_EQ(table.header()->sectionSize(1), 60);
+    EXPECT_EQ(table.header()->sectionResizeMode(2), QHeaderView::Stretch);
+}
 } // namespace
