@@ -43,28 +43,28 @@
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "ui/game/BoxscoreScreen.h"
-#include "ui/game/GameReportScreen.h"
 #include "ui/dialogs/SimToDateDialog.h"
+#include "ui/game/BoxscoreScreen.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/GameFinalScreen.h"
 #include "ui/game/GameReportGamestatsScreen.h"
 #include "ui/game/GameReportPbPScreen.h"
 #include "ui/game/GameReportPlayerstatsScreen.h"
+#include "ui/game/GameReportScreen.h"
+#include "ui/game/GameTacticsScreen.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/game/TacticsScreen.h"
 #include "ui/game/TrainingScreen.h"
+#include "ui/game/lineup/GameLineupScreen.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameStatsScreen.h"
 #include "ui/game/live/LiveGameEngine.h"
-#include "ui/game/lineup/GameLineupScreen.h"
-#include "ui/game/TacticsScreen.h"
-#include "ui/game/GameTacticsScreen.h"
 #include "ui/game/preview/GamePreviewScreen.h"
 #include "ui/newgame/AddManagerDialog.h"
 #include "ui/newgame/SelectLeaguesDialog.h"
+#include "ui/newgame/StartFictionalDialog.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/newgame/StartHistoricalDialog.h"
-#include "ui/newgame/StartFictionalDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/DraftLogScreen.h"
@@ -116,6 +116,7 @@
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
 #include "ui/screens/player/PlayerContractScreen.h"
+#include "ui/screens/player/PlayerEditScreen.h"
 #include "ui/screens/player/PlayerHistoryScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerRatingsScreen.h"
@@ -124,11 +125,10 @@
 #include "ui/screens/team/ProtectPlayersScreen.h"
 #include "ui/screens/team/RemovePlayersScreen.h"
 #include "ui/screens/team/RosterScreen.h"
+#include "ui/screens/team/TeamEditScreen.h"
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
-#include "ui/screens/player/PlayerEditScreen.h"
-#include "ui/screens/team/TeamEditScreen.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -280,7 +280,11 @@ bool CanBuild(int key, bool hist)
     const auto it = ScreenTable().find(key);
     if (it == ScreenTable().end())
         return false;
-    return hist ? static_cast<bool>(it->second.restore) : static_cast<bool>(it->second.make);
+    // A step through the history restores from its current entry, which must be there.
+    if (hist)
+        return it->second.restore && g_iHistoryCurrent >= 0 &&
+               g_iHistoryCurrent < static_cast<int>(g_History.size());
+    return static_cast<bool>(it->second.make);
 }
 
 struct SlotRow
@@ -1968,7 +1972,8 @@ void BaseScreen::openStartHistoricalDialog()
     connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The creation makes the new game's object: it reports to the screens as a loaded one does.
-    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, [this] { ConnectNewGameObject(this); });
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this,
+            [this] { ConnectNewGameObject(this); });
     connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
@@ -1988,7 +1993,8 @@ void BaseScreen::openStartFictionalDialog()
     connect(dialog, &StartFictionalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartFictionalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The new world's game object reports to the screens as a loaded one does.
-    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, [this] { ConnectNewGameObject(this); });
+    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this,
+            [this] { ConnectNewGameObject(this); });
     connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartFictionalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);

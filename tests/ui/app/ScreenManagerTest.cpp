@@ -179,18 +179,18 @@ TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
     EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
 }
 
-TEST_F(ScreenManager, AScreenThisVersionLacksLeavesTheShownScreen)
+TEST_F(ScreenManager, AScreenThatCannotBeBuiltLeavesTheShownScreen)
 {
-    Screens()->openStandingsScreen(false);
-    Settle();
-    QWidget* before = Screens()->CurrentScreen();
-    Screens()->openPlayerEditScreen(false);
     Screens()->openCreditsScreen();
     Settle();
+    ASSERT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
+    // Going back to a page with no history entry to restore it from builds nothing.
+    const int savedCurrent = g_iHistoryCurrent;
+    g_iHistoryCurrent = -1;
+    Screens()->openPlayerEditScreen(true);
+    Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
-    Screens()->openPlayerEditScreen(false);
-    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
-    Q_UNUSED(before);
+    g_iHistoryCurrent = savedCurrent;
 }
 
 TEST_F(ScreenManager, DialogsStayOverAScreenChange)
