@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>

@@ -35,9 +35,14 @@ const std::array<PositionRow, 6> kPositionRows = {{
     {QT_TRANSLATE_NOOP("PlayerEditScreen", "Right Wing"), "_PosRightWing"},
 }};
 
-#define ROW(caption, name, field) {QT_TRANSLATE_NOOP("PlayerEditScreen", caption), name, field}
-#define POTENTIAL(caption, name, field)                                                                       \
-    {QT_TRANSLATE_NOOP("PlayerEditScreen", caption), name, field, kPotentialMaximum}
+#define ROW(caption, name, field)                                                                            \
+    {                                                                                                        \
+        QT_TRANSLATE_NOOP("PlayerEditScreen", caption), name, field                                          \
+    }
+#define POTENTIAL(caption, name, field)                                                                      \
+    {                                                                                                        \
+        QT_TRANSLATE_NOOP("PlayerEditScreen", caption), name, field, kPotentialMaximum                       \
+    }
 
 // Coachability is a hidden personality value and Ambition a mental one: each
 // editor carries the name of the value it edits.
@@ -100,11 +105,13 @@ const std::array<AttributePanel, 6> kAttributePanels = {{
      true,
      {{POTENTIAL("Goalie Potential", "_GoaliePotential", FieldGoaliePotential),
        ROW("Blocker", "_Blocker", CPlayer::AttrBlocker), ROW("Glove", "_Glove", CPlayer::AttrGlove),
-       ROW("Passing", "_GPassing", CPlayer::AttrGPassing), ROW("Poke Check", "_PokeCheck", CPlayer::AttrGPokecheck),
+       ROW("Passing", "_GPassing", CPlayer::AttrGPassing),
+       ROW("Poke Check", "_PokeCheck", CPlayer::AttrGPokecheck),
        ROW("Positioning", "_GPositioning", CPlayer::AttrGPositioning),
        ROW("Rebound", "_Rebound", CPlayer::AttrRebound), ROW("Recovery", "_Recovery", CPlayer::AttrRecovery),
        ROW("Puckhandling", "_GPuckhandling", CPlayer::AttrGPuckhandling),
-       ROW("Low Shots", "_LowShots", CPlayer::AttrLowShots), ROW("Reflexes", "_Reflexes", CPlayer::AttrReflexes),
+       ROW("Low Shots", "_LowShots", CPlayer::AttrLowShots),
+       ROW("Reflexes", "_Reflexes", CPlayer::AttrReflexes),
        ROW("Skating", "_Skating", CPlayer::AttrGSkating)}}},
 }};
 
@@ -166,3 +173,22 @@ QVariant ValueOf(const QWidget* widget)
     return QVariant();
 }
 } // namespace PlayerEditFields
+
+void PlayerEditFields::LoadedValues::Remember(const QWidget& page)
+{
+    m_Values.clear();
+    for (QWidget* widget : page.findChildren<QWidget*>())
+        if (widget->objectName().startsWith(QLatin1Char('_')))
+            m_Values.insert(widget->objectName(), ValueOf(widget));
+}
+
+QVariant PlayerEditFields::LoadedValues::Current(const QWidget& page, const QString& name)
+{
+    return ValueOf(page.findChild<QWidget*>(name));
+}
+
+bool PlayerEditFields::LoadedValues::Changed(const QWidget& page, const QString& name) const
+{
+    const QVariant now = Current(page, name);
+    return now.isValid() && now != m_Values.value(name);
+}

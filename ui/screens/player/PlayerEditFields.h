@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -78,4 +79,19 @@ void WriteField(CPlayer& player, int field, int value);
 // What an editor holds, in one comparable form; a list without a current
 // entry holds nothing (an invalid value).
 QVariant ValueOf(const QWidget* widget);
+
+// What an editor page's fields (objects named "_...") held when the page was
+// filled, so that a save writes back only what the user changed.
+class LoadedValues
+{
+public:
+    void Remember(const QWidget& page);
+    QVariant Loaded(const QString& name) const { return m_Values.value(name); }
+    static QVariant Current(const QWidget& page, const QString& name);
+    // The field holds a value, and another than it was filled with.
+    bool Changed(const QWidget& page, const QString& name) const;
+
+private:
+    QHash<QString, QVariant> m_Values;
+};
 } // namespace PlayerEditFields

@@ -313,7 +313,8 @@ void PlayerEditScreen::BuildBioPage()
     {
         const int y = 364 + 20 * p;
         caption(2, y, c, pef::kPositionRows[p].caption);
-        pesl::MakeSpinBox(page, QLatin1String(pef::kPositionRows[p].name), QRect(202, y, c - 200, 19), pef::kNaturalRating);
+        pesl::MakeSpinBox(page, QLatin1String(pef::kPositionRows[p].name), QRect(202, y, c - 200, 19),
+                          pef::kNaturalRating);
     }
 
     // CONTRACT
@@ -512,10 +513,10 @@ void PlayerEditScreen::updateScreen()
     setText(pef::kLastName, p.GetLastName());
     setText(pef::kNickName, p.GetNickName());
     setText(pef::kCity, m_pCity ? m_pCity->GetFullPlaceName() : QString());
-    for (QWidget* dated : std::initializer_list<QWidget*>{findChild<QLineEdit*>(QLatin1String(pef::kCity)), m_pYearCombo,
-                                                          m_pMonthCombo, m_pDayCombo,
-                                                          findChild<QComboBox*>(QLatin1String(pef::kNationOne)),
-                                                          findChild<QComboBox*>(QLatin1String(pef::kNationTwo))})
+    for (QWidget* dated : std::initializer_list<QWidget*>{
+             findChild<QLineEdit*>(QLatin1String(pef::kCity)), m_pYearCombo, m_pMonthCombo, m_pDayCombo,
+             findChild<QComboBox*>(QLatin1String(pef::kNationOne)),
+             findChild<QComboBox*>(QLatin1String(pef::kNationTwo))})
         if (dated)
             dated->setEnabled(m_bJulyFirst);
 
@@ -626,22 +627,17 @@ void PlayerEditScreen::ClearContractWidgets()
 
 void PlayerEditScreen::RememberLoadedValues()
 {
-    m_Loaded.clear();
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->objectName().startsWith(QLatin1Char('_')))
-            m_Loaded.insert(widget->objectName(), pef::ValueOf(widget));
+    m_Loaded.Remember(*this);
 }
 
 QVariant PlayerEditScreen::Current(const QString& name) const
 {
-    return pef::ValueOf(findChild<QWidget*>(name));
+    return PlayerEditFields::LoadedValues::Current(*this, name);
 }
 
 bool PlayerEditScreen::Changed(const QString& name) const
 {
-    const QVariant now = Current(name);
-    // A list without a current entry holds nothing to write.
-    return now.isValid() && now != m_Loaded.value(name);
+    return m_Loaded.Changed(*this, name);
 }
 
 void PlayerEditScreen::FillClubMenu(QMenu* menu)
@@ -654,8 +650,8 @@ void PlayerEditScreen::FillClubMenu(QMenu* menu)
     for (const CTeam* team : g_Teams)
         if (team && team->IsActive())
             teams.append(team);
-    std::stable_sort(teams.begin(), teams.end(), [](const CTeam* a, const CTeam* b)
-                     { return a->GetFullName(-1) < b->GetFullName(-1); });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const CTeam* a, const CTeam* b) { return a->GetFullName(-1) < b->GetFullName(-1); });
     QList<const CLeague*> leagues;
     for (const CLeague* league : g_Leagues)
         if (league && league->IsActive())
@@ -666,8 +662,8 @@ void PlayerEditScreen::FillClubMenu(QMenu* menu)
     for (int i = 0; i < g_Nations.size(); ++i)
         if (g_Nations.at(i) && g_pHelper && g_pHelper->HasLeagueInNation(i, true))
             nations.append(i);
-    std::stable_sort(nations.begin(), nations.end(), [](int a, int b)
-                     { return g_Nations.at(a)->GetName() < g_Nations.at(b)->GetName(); });
+    std::stable_sort(nations.begin(), nations.end(),
+                     [](int a, int b) { return g_Nations.at(a)->GetName() < g_Nations.at(b)->GetName(); });
 
     for (const int n : nations)
     {
@@ -685,7 +681,8 @@ void PlayerEditScreen::FillClubMenu(QMenu* menu)
                     nationMenu->addMenu(QIcon(QPixmap::fromImage(league->GetLogo())), league->GetName());
                 for (const CTeam* team : teams)
                     if (team->GetLeagueId() == league->GetId())
-                        leagueMenu->addAction(QIcon(QPixmap::fromImage(team->GetLogo())), team->GetFullName(-1))
+                        leagueMenu
+                            ->addAction(QIcon(QPixmap::fromImage(team->GetLogo())), team->GetFullName(-1))
                             ->setData(team->GetId());
             }
         }

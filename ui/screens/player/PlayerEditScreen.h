@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/player/PlayerEditFields.h"
+
 #include "ui/screens/ScreenBase.h"
 
 #include <QDate>
@@ -157,7 +159,7 @@ private:
     // The contract rows show the contract of the edited player.
     bool m_bContractLoaded = false;
     // What the last refresh put into each named editor.
-    QHash<QString, QVariant> m_Loaded;
+    PlayerEditFields::LoadedValues m_Loaded;
     QLabel* m_pBottomLine = nullptr;
     QLabel* m_pSubBar = nullptr;
     QLabel* m_pBottomBar = nullptr;

@@ -164,8 +164,8 @@ void TeamEditScreen::BuildPage()
     BuildArena();
 
     tesl::MakeLabel(this, "info", QRect(p + 5, 55, t, h - 85));
-    m_pFirstDraftTable = LeagueScreenFrame::BuildList(this, QRect(p + 5, 55, t, h - 85), QStringLiteral("DraftOne"),
-                                                      QSize(70, 15), true);
+    m_pFirstDraftTable = LeagueScreenFrame::BuildList(this, QRect(p + 5, 55, t, h - 85),
+                                                      QStringLiteral("DraftOne"), QSize(70, 15), true);
     tesl::MakeLabel(this, "info", QRect(p + t + 8, 55, w - p - t - 11, h - 85));
     m_pSecondDraftTable = LeagueScreenFrame::BuildList(this, QRect(p + t + 8, 55, w - p - t - 11, h - 85),
                                                        QStringLiteral("DraftTwo"), QSize(70, 15), true);
@@ -233,9 +233,8 @@ void TeamEditScreen::BuildDetails()
 
     const char* const colourCaptions[] = {QT_TR_NOOP("Primary Color"), QT_TR_NOOP("Secondary Color"),
                                           QT_TR_NOOP("Text Color")};
-    void (TeamEditScreen::*const pickers[])() = {&TeamEditScreen::setPrimaryColor,
-                                                 &TeamEditScreen::setSecondaryColor,
-                                                 &TeamEditScreen::setThirdColor};
+    void (TeamEditScreen::*const pickers[])() = {
+        &TeamEditScreen::setPrimaryColor, &TeamEditScreen::setSecondaryColor, &TeamEditScreen::setThirdColor};
     for (int slot = 0; slot < 3; ++slot)
     {
         const int y = 275 + 20 * slot;
@@ -258,7 +257,8 @@ void TeamEditScreen::BuildArena()
     tesl::MakeLabel(this, "panel_profile_label", QRect(2, 437, p, 20), tr("Capacity"));
     tesl::MakeSpinBox(this, tesl::kCapacity, QRect(202, 437, p - 200, 19), tesl::kNumberMaximum);
     tesl::MakeLabel(this, "panel_profile_label", QRect(2, 457, 200, 20), tr("Quality"));
-    tesl::MakeLabel(this, "panel_profile_label_black", QRect(202, 457, p - 250, 20), tr("(higher -> better)"));
+    tesl::MakeLabel(this, "panel_profile_label_black", QRect(202, 457, p - 250, 20),
+                    tr("(higher -> better)"));
     tesl::MakeSpinBox(this, tesl::kQuality, QRect(p - 48, 457, 50, 19), tesl::kQualityMaximum);
     tesl::MakeLabel(this, "panel_profile_label", QRect(2, 477, 200, 20), tr("Luxury Boxes"));
     tesl::MakeSpinBox(this, tesl::kLuxuryBoxes, QRect(202, 477, p - 200, 19), tesl::kSmallNumberMaximum);
@@ -278,8 +278,9 @@ void TeamEditScreen::updateScreen()
     CTeam& team = *m_pTeam;
     m_aPendingColours = {team.GetPrimaryColor(), team.GetSecondaryColor(), team.GetTextColor()};
     m_pLeague = team.GetLeagueId() >= 0 ? DATABASE::GetLeague(team.GetLeagueId()) : nullptr;
-    m_pFirstDraft = m_pLeague && m_pLeague->GetDraftOneId() >= 0 ? DATABASE::GetDraft(m_pLeague->GetDraftOneId())
-                                                                  : nullptr;
+    m_pFirstDraft = m_pLeague && m_pLeague->GetDraftOneId() >= 0
+                        ? DATABASE::GetDraft(m_pLeague->GetDraftOneId())
+                        : nullptr;
     m_pSecondDraft = m_pLeague && m_pLeague->GetDraftTwoId() >= 0
                          ? DATABASE::GetDraft(m_pLeague->GetDraftTwoId())
                          : nullptr;
@@ -356,8 +357,8 @@ void TeamEditScreen::FillDraftTable(Table* table, const CDraft* draft, bool seco
                 if (club && club->IsActive() && m_pLeague && club->GetLeagueId() == m_pLeague->GetId())
                     owner->addItem(QIcon(QPixmap::fromImage(club->GetLogo())), club->GetFullName(-1), k);
             }
-            const int current = second ? m_pTeam->GetDraftTwoPickOwner(season, round)
-                                       : m_pTeam->GetPickOwner(season, round);
+            const int current =
+                second ? m_pTeam->GetDraftTwoPickOwner(season, round) : m_pTeam->GetPickOwner(season, round);
             owner->setCurrentIndex(owner->findData(current));
             table->setItemWidget(row, 1, owner);
         }
@@ -366,21 +367,17 @@ void TeamEditScreen::FillDraftTable(Table* table, const CDraft* draft, bool seco
 
 void TeamEditScreen::RememberLoadedValues()
 {
-    m_Loaded.clear();
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->objectName().startsWith(QLatin1Char('_')))
-            m_Loaded.insert(widget->objectName(), PlayerEditFields::ValueOf(widget));
+    m_Loaded.Remember(*this);
 }
 
 QVariant TeamEditScreen::Current(const QString& name) const
 {
-    return PlayerEditFields::ValueOf(findChild<QWidget*>(name));
+    return PlayerEditFields::LoadedValues::Current(*this, name);
 }
 
 bool TeamEditScreen::Changed(const QString& name) const
 {
-    const QVariant now = Current(name);
-    return now.isValid() && now != m_Loaded.value(name);
+    return m_Loaded.Changed(*this, name);
 }
 
 // --- Arena and colours ---
@@ -408,7 +405,8 @@ void TeamEditScreen::PickColour(uint16_t slot)
     if (!m_pTeam)
         return;
     m_iPendingColourSlot = slot;
-    const QColor stored[] = {m_pTeam->GetPrimaryColor(), m_pTeam->GetSecondaryColor(), m_pTeam->GetTextColor()};
+    const QColor stored[] = {m_pTeam->GetPrimaryColor(), m_pTeam->GetSecondaryColor(),
+                             m_pTeam->GetTextColor()};
     emit openColorPicker(stored[slot]);
 }
 
@@ -473,9 +471,11 @@ void TeamEditScreen::saveSlot()
             }
     }
     if (Changed(QLatin1String(tesl::kMarketSize)))
-        team.m_iMarketSize = static_cast<uint16_t>(findChild<QComboBox*>(QLatin1String(tesl::kMarketSize))->currentIndex());
+        team.m_iMarketSize =
+            static_cast<uint16_t>(findChild<QComboBox*>(QLatin1String(tesl::kMarketSize))->currentIndex());
     if (Changed(QLatin1String(tesl::kFanLoyalty)))
-        team.m_iFanLoyalty = static_cast<uint16_t>(findChild<QComboBox*>(QLatin1String(tesl::kFanLoyalty))->currentIndex());
+        team.m_iFanLoyalty =
+            static_cast<uint16_t>(findChild<QComboBox*>(QLatin1String(tesl::kFanLoyalty))->currentIndex());
     if (Changed(QLatin1String(tesl::kArena)))
         team.m_iArenaId = Current(QLatin1String(tesl::kArena)).toInt();
     if (Changed(QLatin1String(tesl::kAttendance)))
@@ -488,7 +488,7 @@ void TeamEditScreen::saveSlot()
     if (CArena* arena = team.m_iArenaId >= 0 ? DATABASE::GetArena(team.m_iArenaId) : nullptr)
     {
         // Another arena chosen shows its own values: they count as edits.
-        const bool other = team.m_iArenaId != m_Loaded.value(QLatin1String(tesl::kArena)).toInt();
+        const bool other = team.m_iArenaId != m_Loaded.Loaded(QLatin1String(tesl::kArena)).toInt();
         const QString name = Current(QLatin1String(tesl::kArenaName)).toString().trimmed();
         if ((other || Changed(QLatin1String(tesl::kArenaName))) && !name.isEmpty())
             arena->SetName(name);

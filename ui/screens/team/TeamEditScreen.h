@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/player/PlayerEditFields.h"
+
 #include "ui/screens/ScreenBase.h"
 
 #include <QColor>
@@ -95,5 +97,5 @@ private:
     QLabel* m_pSubBar = nullptr;
     QLabel* m_pBottomBar = nullptr;
     // What the last refresh put into each named editor.
-    QHash<QString, QVariant> m_Loaded;
+    PlayerEditFields::LoadedValues m_Loaded;
 };

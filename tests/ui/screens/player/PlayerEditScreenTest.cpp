@@ -171,9 +171,11 @@ TEST_P(PlayerEditScreenPositions, TheSaveLeavesOneNaturalPosition)
 {
     const PositionCase& c = GetParam();
     CPlayer* p = AddSkater(beta);
+    // A natural centre, so that every row of the table is an edit.
+    p->SetPositionValue(CPlayer::PosCentre, 0, 20);
     auto screen = Open(p);
-    const char* names[] = {"_PosGoalie", "_PosLeftDefender", "_PosRightDefender",
-                           "_PosLeftWing", "_PosCenter", "_PosRightWing"};
+    const char* names[] = {"_PosGoalie",   "_PosLeftDefender", "_PosRightDefender",
+                           "_PosLeftWing", "_PosCenter",       "_PosRightWing"};
     for (int pos = 0; pos < 6; ++pos)
         Find<QSpinBox>(*screen, QLatin1String(names[pos]))->setValue(c.shown[pos]);
     screen->saveSlot();
@@ -227,7 +229,8 @@ TEST_F(PlayerEditScreen, FreeAgentEndsTheContractsAndEveryRosterLink)
     EXPECT_FALSE(beta->IsInLineUnit(CTeam::LinesForwards, p->GetId()));
     EXPECT_EQ(beta->m_iCaptain, -1);
     EXPECT_TRUE(beta->m_lProtectedList.isEmpty());
-    EXPECT_EQ(Find<QPushButton>(*screen, QStringLiteral("LeagueCombo"))->text(), QStringLiteral("Free Agent"));
+    EXPECT_EQ(Find<QPushButton>(*screen, QStringLiteral("LeagueCombo"))->text(),
+              QStringLiteral("Free Agent"));
 }
 
 TEST_F(PlayerEditScreen, AnOrganisationForAPlayerWithoutContractGivesHimOneAtHisDemand)
