@@ -134,6 +134,11 @@ private:
         {
             team = g_Teams.at(m_iReused);
             team->m_iId = m_iReused++;
+            // A new club of the new league: the base club's season so far and
+            // its past are not its own.
+            team->m_currentSeason.ClearCounters();
+            team->m_vCompetitionRecords.clear();
+            team->m_vHistory.clear();
         }
         else
         {

@@ -223,6 +223,20 @@ TEST_F(FictionalLeague, ClubsAreDrawnInTheHomeRegionAndSetUpByLevel)
     EXPECT_EQ(major, m_pBaseClub);
 }
 
+TEST_F(FictionalLeague, AClubMadeFromABaseRecordStartsWithoutItsSeasonOrPast)
+{
+    m_pBaseClub->m_currentSeason.m_iPoints = 69;
+    m_pBaseClub->m_currentSeason.m_iRegulationWins = 32;
+    m_pBaseClub->m_vHistory.append(CTeamHistoryEntry());
+    FictionalWorldSettings settings;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    ASSERT_EQ(ClubsOf(0).first(), m_pBaseClub);
+    EXPECT_EQ(m_pBaseClub->GetPoints(), 0);
+    EXPECT_EQ(m_pBaseClub->GetRegulationWins(), 0);
+    EXPECT_EQ(m_pBaseClub->GetGamesPlayed(), 0);
+    EXPECT_TRUE(m_pBaseClub->m_vHistory.isEmpty());
+}
+
 TEST_F(FictionalLeague, WithoutRegionsTheClubsKeepTheirNamesAndHaveNoTown)
 {
     TestWorld::Clear();
