@@ -480,7 +480,7 @@ void LeagueEditScreen::FillCompetitions()
     ShowCompetitionButtons(SectionPrePlayoffs, pre != nullptr);
     FillKnockout(pre, kPreRows);
     auto* qualify = findChild<QComboBox*>(QLatin1String(kPreQualify));
-    m_Filled.remove(QLatin1String(kPreQualify));
+    // The save reads the entry shown (or keeps the count when none is), changed or not.
     if (!pre)
         qualify->hide();
     else if (playoffs)
@@ -492,7 +492,6 @@ void LeagueEditScreen::FillCompetitions()
         else if (q == 4 || q == 8)
             qualify->setCurrentIndex(-1);
         qualify->show();
-        Remember(qualify);
     }
 
     ShowCompetitionButtons(SectionPlayoffs, playoffs != nullptr);
@@ -680,13 +679,16 @@ void LeagueEditScreen::SaveCompetitions()
             else if (r == 0 && q >= 2)
                 q = 1;
             playoffs->m_iPrePlayoffQualifiers = q;
-            // The playoffs start when the pre-playoffs' longest series are over.
-            const auto days = [pre](int round)
+            // The playoffs start once every round of the pre-playoffs could
+            // have gone the distance: three days a possible win of a series,
+            // plus the rest before each round.
+            uint16_t extra = 0;
+            for (int round = 1; r <= CTournament::RoundOfSixteen && round <= r + 1; ++round)
             {
                 const int i = RoundIndex(round);
-                return 3 * pre->m_aiSeriesLength[i] + pre->m_aiRestBeforeRound[i];
-            };
-            const uint16_t extra = static_cast<uint16_t>(r == 1 ? days(2) + days(1) : r == 0 ? days(1) : 0);
+                extra =
+                    static_cast<uint16_t>(extra + 3 * pre->m_aiSeriesLength[i] + pre->m_aiRestBeforeRound[i]);
+            }
             start = lastGame.addDays(extra);
         }
         else

@@ -486,6 +486,8 @@ TEST_F(LeagueEditScreenCompetitions, ASaveWithoutEditsKeepsWhatTheRowsCannotShow
     EXPECT_EQ(pre->m_iFirstRoundTeams, 16);
     EXPECT_EQ(pre->m_aiSeriesLength[3], 9);
     EXPECT_EQ(playoffs->m_iFixturesMode, 5);
+    // Four rounds of the pre-playoffs: the final's 3 x 9 + 3 days, three more rounds of 3 x 3 + 3.
+    EXPECT_EQ(playoffs->GetStartDate(), QDate(2014, 4, 1).addDays(30 + 3 * 12));
     EXPECT_EQ(playoffs->m_aiFixedArena[0], 42);
     EXPECT_EQ(playoffs->GetName(), QStringLiteral("Cup Playoffs"));
 }
