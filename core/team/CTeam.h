@@ -256,7 +256,9 @@ public:
     int32_t m_iWaiverClearedNotice = -1;
     QList<CPlayer*> m_lReleaseDecisions;
     // The club joined its league through an expansion: it protects nobody on
-    // the expansion draft's protection day. Not saved.
+    // the expansion draft's protection day. Saved in the club entry's spare
+    // flag byte after the pending-manager flag; the finished expansion draft
+    // clears it.
     bool m_bExpansionClub = false;
     QList<int32_t> m_lRosterNeeds; // position codes with a quality mark
     uint16_t m_iRosterNeedCount = 0;
@@ -282,7 +284,6 @@ public:
 
     // --- Reserved: carried in the file, no rule of the club reads them ---
     bool m_bReservedFlag2 = false; // set by the day's work
-    bool m_bReservedFlag7 = false;
     bool m_bReservedFlag9 = true; // set by the computer manager
     int32_t m_iReserved2 = -1;
     int32_t m_aiReserved4to8[5] = {-1, -1, -1, -1, -1};
