@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/DatabaseFolderWriter.h"
 #include "core/database/GameStream.h"
 
 #include <QColor>
@@ -16,8 +17,10 @@
 #include <vector>
 
 // Writes small database folders for the import tests, field by field in the
-// layouts a database's record files use. Each entry struct holds the fields a
-// test may want to set; everything else is written as a plain zero.
+// layouts a database's record files use, framed by the game's own database
+// writer. Each entry struct holds the fields a test may want to set, values a
+// world cannot hold among them (a player whose two starts differ, a potential
+// given as a level, a removed player); everything else is written as a plain zero.
 namespace dbwriter
 {
 using Out = QDataStream;
@@ -409,13 +412,8 @@ struct Template
 // One record file: the count, a format number and the entries.
 template <class Entry> QByteArray File(const std::vector<Entry>& entries)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    out << int32_t(entries.size()) << uint16_t(1);
-    for (const Entry& e : entries)
-        e.Write(out);
-    return bytes;
+    return DatabaseFolderWriter::RecordFile(int(entries.size()),
+                                            [&entries](QDataStream& out, int i) { entries.at(i).Write(out); });
 }
 
 // A database folder below `root`: "master_info.dat" and the files given by
@@ -431,11 +429,8 @@ struct Folder
         masterInfo = QDir(path).filePath(QStringLiteral("master_info.dat"));
         QFile info(masterInfo);
         if (info.open(QIODevice::WriteOnly))
-        {
-            QDataStream out(&info);
-            PrepareGameStream(out);
-            out << QStringLiteral("Test") << QStringLiteral("Tester") << QStringLiteral("A small world");
-        }
+            info.write(DatabaseFolderWriter::InfoFile(
+                {QStringLiteral("Test"), QStringLiteral("Tester"), QStringLiteral("A small world")}));
     }
     void Put(const QString& word, const QByteArray& bytes) const
     {

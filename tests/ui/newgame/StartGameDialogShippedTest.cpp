@@ -1,0 +1,180 @@
+// The database a fresh install ships, started through the new-game dialog:
+// each kind of start ends in a saved game with the form's manager at his club.
+#include "ui/newgame/StartGameDialog.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "support/SuiteNames.h"
+#include "support/TestFolders.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace
+{
+const char* const kShippedName = "Rimeholt Hockey 2013-14";
+
+QString ShippedFolder()
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database/") + QLatin1String(kShippedName);
+}
+
+bool CopyFiles(const QString& from, const QString& to, const QStringList& names = {})
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    const QStringList files = names.isEmpty() ? source.entryList(QDir::Files) : names;
+    bool ok = !files.isEmpty();
+    for (const QString& name : files)
+        ok = QFile::copy(source.filePath(name), QDir(to).filePath(name)) && ok;
+    return ok;
+}
+
+struct ShippedStart
+{
+    const char* name;
+    const char* button;
+    const char* set;
+    bool withClub;
+};
+void PrintTo(const ShippedStart& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShippedDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The program's clock, as a fresh start of the program has it.
+        m_pOldSim = g_pSim;
+        g_pSim = &m_Sim;
+        m_OldFolders = g_FolderList;
+        const QString root = m_Folders.Root();
+        g_FolderList =
+            QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
+        QDir(root).mkpath(QStringLiteral("saves"));
+        QDir(root).mkpath(QStringLiteral("ManagerPics"));
+        // The installation's database folder and the player's name files, as a fresh install has them.
+        ASSERT_TRUE(CopyFiles(ShippedFolder(), root + "/database/" + QLatin1String(kShippedName)))
+            << "the build writes the shipped database into data/database";
+        ASSERT_TRUE(CopyFiles(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database"), root + "/cust/database",
+                              {"names.txt", "first_names.txt", "nick_names.txt", "penalties.csv"}));
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        g_FolderList = m_OldFolders;
+        g_pSim = m_pOldSim;
+    }
+
+    TestFolders m_Folders;
+    QStringList m_OldFolders;
+    CSim m_Sim;
+    CSim* m_pOldSim = nullptr;
+};
+
+class StartGameDialogShipped : public ShippedDatabaseTest, public ::testing::WithParamInterface<ShippedStart>
+{
+};
+} // namespace
+
+TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, IsListedWithItsDescriptionAndNoHistoricalStart)
+{
+    StartGameDialog dialog;
+    const auto* combo = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kDatabaseCombo));
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0), QLatin1String(kShippedName));
+    EXPECT_TRUE(dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))
+                    ->toPlainText()
+                    .contains(QStringLiteral("opening day")));
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kOpeningDayButton))->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kHistoricalButton))->isEnabled())
+        << "no club of the shipped world has a past season";
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+TEST_P(StartGameDialogShipped, EndsInASavedGameWithTheFormsManagerAtHisClub)
+{
+    const ShippedStart& c = GetParam();
+    auto* dialog = new StartGameDialog();
+    QSignalSpy created(dialog, &StartGameDialog::CreateGame);
+    QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
+    dialog->findChild<QPushButton*>(QLatin1String(c.button))->click();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
+    const QString game = QStringLiteral("Shipped %1").arg(QLatin1String(c.name));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(game);
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kFirstName))->setText(QStringLiteral("Tove"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Lindqvist"));
+    dialog->ContinueSlot();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
+    // A club of the major league, chosen by its name so that the check below
+    // does not rest on the club keeping its place in the list.
+    int club = -1;
+    QString clubName;
+    if (c.withClub)
+    {
+        for (const CTeam* team : g_Teams)
+            if (team->GetLeagueId() == 0 && team->m_bActive)
+            {
+                club = team->m_iId;
+                clubName = team->m_sName;
+                break;
+            }
+        ASSERT_GE(club, 0);
+    }
+    dialog->SelectTeam(club);
+    EXPECT_FALSE(dialog->grab().isNull());
+    dialog->ContinueSlot();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    EXPECT_EQ(created.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/user/quickstart_games/") +
+                                  QLatin1String(c.set) + QStringLiteral("/players.dat")));
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/") + game + QStringLiteral(".lg")));
+    ASSERT_NE(g_pDatabase, nullptr);
+    EXPECT_TRUE(g_pDatabase->IsGameOpen());
+    const CPersonnel* manager = nullptr;
+    for (const CPersonnel* staff : g_Personnel)
+        if (staff->m_bHumanManager)
+            manager = staff;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));
+    if (c.withClub)
+    {
+        const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->m_sName, clubName);
+        EXPECT_GT(team->GetContractCount(), 20) << "the club has its players under contract";
+    }
+    else
+        EXPECT_EQ(manager->GetTeamId(), -1);
+    EXPECT_GT(g_Players.size(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartGameDialogShipped,
+                         ::testing::Values(ShippedStart{"Current", StartGameDialog::kContinueButton, "Majors.quick", true},
+                                           ShippedStart{"OpeningDay", StartGameDialog::kOpeningDayButton,
+                                                        "OpeningDay.quick", true},
+                                           ShippedStart{"CurrentWithoutAClub", StartGameDialog::kContinueButton,
+                                                        "Majors.quick", false}),
+                         [](const ::testing::TestParamInfo<ShippedStart>& info) { return std::string(info.param.name); });
