@@ -3,11 +3,14 @@
 #include "ui/newgame/StartGameDialog.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/DatabaseFolderWriter.h"
+#include "core/database/DatabaseImport.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "support/SuiteNames.h"
@@ -178,3 +181,91 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartGameDialogShipped,
                                            ShippedStart{"CurrentWithoutAClub", StartGameDialog::kContinueButton,
                                                         "Majors.quick", false}),
                          [](const ::testing::TestParamInfo<ShippedStart>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// The shipped world given a past: read, its major league named as the old one
+// a historical start looks for, every club of it with last season in that
+// league and every player of those clubs with a season line there, and
+// written again as a database of its own.
+bool WriteDatabaseWithAPast(const QString& root, const QString& from)
+{
+    DatabaseImport import(DatabaseImport::Options{false, 2013});
+    const QString names = root + QStringLiteral("/cust/database");
+    if (!import.Read(from + QStringLiteral("/master_info.dat"), names, names + QStringLiteral("/penalties.csv")))
+        return false;
+    import.CommitWorld();
+    DatabaseStaging& staged = import.Staging();
+    g_Leagues.swap(staged.leagues);
+    g_Teams.swap(staged.teams);
+    g_Players.swap(staged.players);
+    g_Personnel.swap(staged.staff);
+    g_Rules.swap(staged.rules);
+    g_Arenas.swap(staged.arenas);
+    g_Tournaments.swap(staged.competitions);
+    g_Leagues.at(0)->m_sAbbreviation = QStringLiteral("NHL");
+    for (CTeam* team : g_Teams)
+        if (team->GetLeagueId() == 0)
+        {
+            CTeamHistoryEntry entry(team->m_iId);
+            entry.m_iSeason = 2012;
+            entry.m_iLeagueId = 0;
+            entry.m_sName = team->m_sName;
+            entry.m_sNickname = team->m_sNickname;
+            entry.m_sAbbreviation = team->m_sAbbreviation;
+            team->m_vHistory.append(entry);
+        }
+    for (CPlayer* player : g_Players)
+        if (const CTeam* team = DATABASE::GetTeam(player->m_iTeamId); team && team->GetLeagueId() == 0)
+        {
+            CSkaterSeasonLine line;
+            line.m_iSeason = 2012;
+            line.m_iTeamId = static_cast<uint16_t>(team->m_iId);
+            line.m_iKind = 1;
+            line.m_iGamesPlayed = 82;
+            player->m_lSkaterSeasonLines.push_back(line);
+        }
+    const bool written = DatabaseFolderWriter::Write(
+        root + QStringLiteral("/database/Past"),
+        DatabaseFolderWriter::Files({QStringLiteral("Past"), QStringLiteral("Tester"), QStringLiteral("With a past")}));
+    DATABASE closing(QStringLiteral("closing"));
+    closing.CloseGame();
+    return written;
+}
+} // namespace
+
+TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, AWrittenDatabaseWithAPastStartsAHistoricalGame)
+{
+    const QString root = m_Folders.Root();
+    ASSERT_TRUE(WriteDatabaseWithAPast(root, root + "/database/" + QLatin1String(kShippedName)));
+    QDir(root + "/database/" + QLatin1String(kShippedName)).removeRecursively();
+    auto* dialog = new StartGameDialog();
+    ASSERT_EQ(dialog->DatabasePaths().size(), 1);
+    auto* historical = dialog->findChild<QPushButton*>(QLatin1String(StartGameDialog::kHistoricalButton));
+    ASSERT_TRUE(historical->isEnabled()) << "its clubs played last season in the old major league";
+    QSignalSpy created(dialog, &StartGameDialog::CreateGame);
+    QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
+    historical->click();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("Past"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Lindqvist"));
+    dialog->ContinueSlot();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
+    ASSERT_GT(g_Teams.size(), 0);
+    const QString clubName = g_Teams.at(0)->m_sName;
+    dialog->SelectTeam(0);
+    dialog->ContinueSlot();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    EXPECT_EQ(created.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/user/quickstart_games/Historical.quick/players.dat")));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/saves/Past.lg")));
+    const CPersonnel* manager = nullptr;
+    for (const CPersonnel* staff : g_Personnel)
+        if (staff->m_bHumanManager)
+            manager = staff;
+    ASSERT_NE(manager, nullptr);
+    const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->m_sName, clubName);
+}
