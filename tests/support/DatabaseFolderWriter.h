@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/database/DatabaseFolderWriter.h"
+#include "core/database/DatabaseImport.h"
+#include "core/database/RecordLists.h"
 #include "core/database/GameStream.h"
 
 #include <QColor>
@@ -439,4 +441,19 @@ struct Folder
             file.write(bytes);
     }
 };
+
+// Puts everything a read database holds into the world's lists as it was read,
+// every staged record in its place: the world the database was written from.
+inline void PutReadDatabaseInWorld(DatabaseImport& import)
+{
+    import.CommitWorld();
+    DatabaseStaging& staged = import.Staging();
+    g_Leagues.swap(staged.leagues);
+    g_Teams.swap(staged.teams);
+    g_Players.swap(staged.players);
+    g_Personnel.swap(staged.staff);
+    g_Rules.swap(staged.rules);
+    g_Arenas.swap(staged.arenas);
+    g_Tournaments.swap(staged.competitions);
+}
 } // namespace dbwriter

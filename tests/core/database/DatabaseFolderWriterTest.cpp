@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "tools/world/ShippedWorld.h"
@@ -101,14 +102,7 @@ TEST_F_IN(DatabaseFolderWriter, FolderWriterTest, TheShippedWorldReadsBackAsItWa
     EXPECT_EQ(staged.rules.size(), rules);
     EXPECT_EQ(staged.staffActive.count(true), staff);
     EXPECT_EQ(staged.playerRemoved.count(true), 0);
-    import.CommitWorld();
-    g_Leagues.swap(staged.leagues);
-    g_Teams.swap(staged.teams);
-    g_Players.swap(staged.players);
-    g_Personnel.swap(staged.staff);
-    g_Rules.swap(staged.rules);
-    g_Arenas.swap(staged.arenas);
-    g_Tournaments.swap(staged.competitions);
+    dbwriter::PutReadDatabaseInWorld(import);
 
     const QMap<QString, QByteArray> again = DatabaseFolderWriter::Files(Describe());
     ASSERT_EQ(again.keys(), written.keys());

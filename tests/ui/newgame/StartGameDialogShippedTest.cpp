@@ -13,6 +13,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
 #include "support/TestFolders.h"
 
@@ -194,15 +195,7 @@ bool WriteDatabaseWithAPast(const QString& root, const QString& from)
     const QString names = root + QStringLiteral("/cust/database");
     if (!import.Read(from + QStringLiteral("/master_info.dat"), names, names + QStringLiteral("/penalties.csv")))
         return false;
-    import.CommitWorld();
-    DatabaseStaging& staged = import.Staging();
-    g_Leagues.swap(staged.leagues);
-    g_Teams.swap(staged.teams);
-    g_Players.swap(staged.players);
-    g_Personnel.swap(staged.staff);
-    g_Rules.swap(staged.rules);
-    g_Arenas.swap(staged.arenas);
-    g_Tournaments.swap(staged.competitions);
+    dbwriter::PutReadDatabaseInWorld(import);
     g_Leagues.at(0)->m_sAbbreviation = QStringLiteral("NHL");
     for (CTeam* team : g_Teams)
         if (team->GetLeagueId() == 0)
