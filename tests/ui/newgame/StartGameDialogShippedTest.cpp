@@ -2,6 +2,12 @@
 // each kind of start ends in a saved game with the form's manager at his club.
 #include "ui/newgame/StartGameDialog.h"
 
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/newgame/StartScreen.h"
+#include "support/ScreenShell.h"
+
 #include "core/database/DATABASE.h"
 #include "core/database/DatabaseFolderWriter.h"
 #include "core/database/DatabaseImport.h"
@@ -31,9 +37,18 @@ namespace
 {
 const char* const kShippedName = "Rimeholt Hockey 2013-14";
 
+// The source folder, taken when the tests start: the screen manager's suite
+// works in a folder of its own.
+const QString& SourceFolder()
+{
+    static const QString folder = QDir(QStringLiteral(RIMEHOLT_SOURCE_DIR)).absolutePath();
+    return folder;
+}
+const bool kSourceFolderTaken = !SourceFolder().isEmpty();
+
 QString ShippedFolder()
 {
-    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database/") + QLatin1String(kShippedName);
+    return SourceFolder() + QStringLiteral("/data/database/") + QLatin1String(kShippedName);
 }
 
 bool CopyFiles(const QString& from, const QString& to, const QStringList& names = {})
@@ -76,7 +91,7 @@ protected:
         // The installation's database folder and the player's name files, as a fresh install has them.
         ASSERT_TRUE(CopyFiles(ShippedFolder(), root + "/database/" + QLatin1String(kShippedName)))
             << "the build writes the shipped database into data/database";
-        ASSERT_TRUE(CopyFiles(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database"), root + "/cust/database",
+        ASSERT_TRUE(CopyFiles(SourceFolder() + QStringLiteral("/default_data/database"), root + "/cust/database",
                               {"names.txt", "first_names.txt", "nick_names.txt", "penalties.csv"}));
     }
     void TearDown() override
@@ -261,4 +276,53 @@ TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, AWrittenDatabaseWithAPast
     const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->m_sName, clubName);
+}
+
+namespace
+{
+class StartGameDialogShippedPlay : public ScreenShell<ShippedDatabaseTest>
+{
+};
+} // namespace
+
+// The player's way: the start screen offers the installed database, its
+// button opens the new-game dialog, and the game it starts opens at home.
+TEST_F(StartGameDialogShippedPlay, TheStartScreenLeadsToAGameAtTheChosenClub)
+{
+    BackToStart(true);
+    auto* start = Shown<StartScreen>();
+    ASSERT_NE(start, nullptr);
+    auto* button = start->findChild<QPushButton*>(QLatin1String(StartScreen::kDatabase));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->isHidden());
+    button->click();
+    auto* dialog = qobject_cast<StartGameDialog*>(Screens()->CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->click();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("Played"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Lindqvist"));
+    dialog->ContinueSlot();
+    ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
+    int club = -1;
+    for (const CTeam* team : g_Teams)
+        if (team->GetLeagueId() == 0 && team->m_bActive)
+        {
+            club = team->m_iId;
+            break;
+        }
+    ASSERT_GE(club, 0);
+    dialog->SelectTeam(club);
+    dialog->ContinueSlot();
+    Settle();
+    ASSERT_NE(g_pDatabase, nullptr);
+    EXPECT_TRUE(g_pDatabase->IsGameOpen());
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kHomeScreen);
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->m_bHumanManager);
+    EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));
+    EXPECT_EQ(manager->GetTeamId(), club);
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/Played.lg")));
+    BackToStart(true);
 }
