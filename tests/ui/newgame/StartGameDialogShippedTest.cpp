@@ -6,6 +6,7 @@
 #include "app/UpperArea.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/newgame/StartScreen.h"
+#include "ui/screens/manager/HomeScreen.h"
 #include "support/ScreenShell.h"
 
 #include "core/database/DATABASE.h"
@@ -103,6 +104,7 @@ protected:
         g_pDatabase = nullptr;
         g_FolderList = m_OldFolders;
         g_pSim = m_pOldSim;
+        g_usCurrentManagerId = 0;
     }
 
     TestFolders m_Folders;
@@ -289,6 +291,8 @@ class StartGameDialogShippedPlay : public ScreenShell<ShippedDatabaseTest>
 // button opens the new-game dialog, and the game it starts opens at home.
 TEST_F(StartGameDialogShippedPlay, TheStartScreenLeadsToAGameAtTheChosenClub)
 {
+    // The club home page as the game has it (another suite may have put a stand-in there).
+    SetRow<HomeScreen>();
     BackToStart(true);
     auto* start = Shown<StartScreen>();
     ASSERT_NE(start, nullptr);
