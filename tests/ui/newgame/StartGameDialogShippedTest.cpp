@@ -38,14 +38,14 @@ namespace
 {
 const char* const kShippedName = "Rimeholt Hockey 2013-14";
 
-// The source folder, taken when the tests start: the screen manager's suite
-// works in a folder of its own.
+// The source folder, taken as the test program starts (the flag below makes it
+// so): the screen manager's suite later works in a folder of its own.
 const QString& SourceFolder()
 {
     static const QString folder = QDir(QStringLiteral(RIMEHOLT_SOURCE_DIR)).absolutePath();
     return folder;
 }
-const bool kSourceFolderTaken = !SourceFolder().isEmpty();
+[[maybe_unused]] const bool kSourceFolderTaken = !SourceFolder().isEmpty();
 
 QString ShippedFolder()
 {
