@@ -187,6 +187,19 @@ bool DatabaseImport::Read(const QString& masterInfoPath, const QString& nameFold
     return true;
 }
 
+bool DatabaseImport::HasHistoricalClubs(const QString& masterInfoPath)
+{
+    DatabaseImport look(Options{});
+    if (!look.ReadRecordFile(masterInfoPath, QStringLiteral("teams"), 150,
+                             [&look](QDataStream& in) { return look.ReadTeam(in); }))
+        return false;
+    for (const CTeam* team : look.m_Staging.teams)
+        for (const CTeamHistoryEntry& entry : team->m_vHistory)
+            if ((entry.m_iLeagueId == 0 || entry.m_iLeagueId == 72) && entry.m_iSeason != 0)
+                return true;
+    return false;
+}
+
 bool DatabaseImport::ReadNation(QDataStream& in)
 {
     auto nation = std::make_unique<CNation>();

@@ -41,6 +41,45 @@ inline QDate ReadStoredYmd(QDataStream& in)
     in >> year >> month >> day;
     return QDate(year, month, day);
 }
+// A player entry's 48 ratings, in the order of the player editor's rows.
+inline constexpr CPlayer::Attribute kPlayerRatingOrder[48] = {
+    CPlayer::AttrGreed,         CPlayer::AttrAdaptability,      CPlayer::AttrCoachability,
+    CPlayer::AttrLeadership,    CPlayer::AttrLoyalty,           CPlayer::AttrAmbition,
+    CPlayer::AttrAging,         CPlayer::AttrSportmanship,      CPlayer::AttrTemperament,
+    CPlayer::AttrAggression,    CPlayer::AttrBravery,           CPlayer::AttrDetermination,
+    CPlayer::AttrTeamplayer,    CPlayer::AttrPassShootTendency, CPlayer::AttrAcceleration,
+    CPlayer::AttrAgility,       CPlayer::AttrBalance,           CPlayer::AttrSpeed,
+    CPlayer::AttrStamina,       CPlayer::AttrStrength,          CPlayer::AttrFighting,
+    CPlayer::AttrReflexes,      CPlayer::AttrGoalieStamina,     CPlayer::AttrChecking,
+    CPlayer::AttrFaceoffs,      CPlayer::AttrHitting,           CPlayer::AttrPositioning,
+    CPlayer::AttrShotBlocking,  CPlayer::AttrPokechecking,      CPlayer::AttrDefensiveRead,
+    CPlayer::AttrPuckhandling,  CPlayer::AttrScreening,         CPlayer::AttrPassing,
+    CPlayer::AttrGettingOpen,   CPlayer::AttrShootingAccuracy,  CPlayer::AttrShootingRange,
+    CPlayer::AttrOffensiveRead, CPlayer::AttrBlocker,           CPlayer::AttrGlove,
+    CPlayer::AttrGPassing,      CPlayer::AttrGPokecheck,        CPlayer::AttrGPositioning,
+    CPlayer::AttrRebound,       CPlayer::AttrRecovery,          CPlayer::AttrGPuckhandling,
+    CPlayer::AttrLowShots,      CPlayer::AttrMentalToughness,   CPlayer::AttrGSkating};
+
+// The values in which a player's two starts ("Current", "Opening Day") differ.
+struct PlayerStartValues
+{
+    int32_t playTeam = -1;
+    int32_t contractTeam = -1;
+    bool active = false;
+    uint16_t jersey = 0;
+    QList<int32_t> rights;
+    uint16_t slotCount = 0;
+    QList<int32_t> salaries;
+    int32_t termination = -1;
+    // A player whose club now and next season differ moves on at the season's end.
+    int32_t secondTeam = -1;
+    int32_t nextTeam = -1;
+    bool flags[2] = {false, false}; // no-trade and no-movement clauses
+};
+
+// A club history row's nine goal and special-team counters: the slot (from 1)
+// of the season record that each of them fills.
+inline constexpr int kHistoryCounterSlot[9] = {1, 2, 3, 4, 8, 7, 5, 9, 6};
 } // namespace DatabaseEntries
 
 // The league-dependent records of a database, held aside until the new-game
@@ -112,6 +151,12 @@ public:
     bool Read(const QString& masterInfoPath, const QString& nameFolder, const QString& penaltiesPath,
               const Progress& progress = {});
     const QString& ErrorFile() const { return m_sErrorFile; }
+
+    // True when a club of the database played a season in one of the two old
+    // major leagues (import leagues 0 and 72): only then can a historical start
+    // find its clubs. Reads the clubs file alone; a missing or damaged file
+    // gives false.
+    static bool HasHistoricalClubs(const QString& masterInfoPath);
 
     DatabaseStaging& Staging() { return m_Staging; }
     DatabaseWorld& World() { return m_World; }

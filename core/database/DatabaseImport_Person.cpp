@@ -49,21 +49,6 @@ void FillSalaries(CContract* contract, const QList<int32_t>& values, uint16_t sl
         contract->SetSalaryValue(i, values.at(i));
 }
 
-// The player's two starts differ in these values.
-struct StartValues
-{
-    int32_t playTeam = -1;
-    int32_t contractTeam = -1;
-    bool active = false;
-    uint16_t jersey = 0;
-    QList<int32_t> rights;
-    uint16_t slotCount = 0;
-    QList<int32_t> salaries;
-    int32_t termination = -1;
-    int32_t secondTeam = -1;
-    int32_t nextTeam = -1;
-    bool flags[2] = {false, false};
-};
 } // namespace
 
 int DatabaseImport::LinkName(const QString& name, int kind, CNamePoolEntry*& entry)
@@ -110,30 +95,12 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     int id = -1;
     if (!ReadPersonHead(in, p, id, 1890, 2012))
         return false;
-    StartValues now, opening;
+    PlayerStartValues now, opening;
     uint16_t kind = 0, ignored = 0, proneness = 0;
     in >> p.m_iWeight >> p.m_iHeight >> p.m_iShoots >> now.playTeam >> now.contractTeam >> now.active >>
         kind >> p.m_iFavouriteTeamId >> p.m_iDislikedTeamId >> p.m_iReputation >> ignored;
     in >> p.m_aAttributes[CPlayer::AttrConsistency] >> p.m_aAttributes[CPlayer::AttrBigGames] >> proneness;
-    // The ratings in the order of the player editor's rows.
-    static constexpr CPlayer::Attribute kRatingOrder[48] = {
-        CPlayer::AttrGreed,         CPlayer::AttrAdaptability,      CPlayer::AttrCoachability,
-        CPlayer::AttrLeadership,    CPlayer::AttrLoyalty,           CPlayer::AttrAmbition,
-        CPlayer::AttrAging,         CPlayer::AttrSportmanship,      CPlayer::AttrTemperament,
-        CPlayer::AttrAggression,    CPlayer::AttrBravery,           CPlayer::AttrDetermination,
-        CPlayer::AttrTeamplayer,    CPlayer::AttrPassShootTendency, CPlayer::AttrAcceleration,
-        CPlayer::AttrAgility,       CPlayer::AttrBalance,           CPlayer::AttrSpeed,
-        CPlayer::AttrStamina,       CPlayer::AttrStrength,          CPlayer::AttrFighting,
-        CPlayer::AttrReflexes,      CPlayer::AttrGoalieStamina,     CPlayer::AttrChecking,
-        CPlayer::AttrFaceoffs,      CPlayer::AttrHitting,           CPlayer::AttrPositioning,
-        CPlayer::AttrShotBlocking,  CPlayer::AttrPokechecking,      CPlayer::AttrDefensiveRead,
-        CPlayer::AttrPuckhandling,  CPlayer::AttrScreening,         CPlayer::AttrPassing,
-        CPlayer::AttrGettingOpen,   CPlayer::AttrShootingAccuracy,  CPlayer::AttrShootingRange,
-        CPlayer::AttrOffensiveRead, CPlayer::AttrBlocker,           CPlayer::AttrGlove,
-        CPlayer::AttrGPassing,      CPlayer::AttrGPokecheck,        CPlayer::AttrGPositioning,
-        CPlayer::AttrRebound,       CPlayer::AttrRecovery,          CPlayer::AttrGPuckhandling,
-        CPlayer::AttrLowShots,      CPlayer::AttrMentalToughness,   CPlayer::AttrGSkating};
-    for (CPlayer::Attribute a : kRatingOrder)
+    for (CPlayer::Attribute a : kPlayerRatingOrder)
         in >> p.m_aAttributes[a];
     int32_t potentials[3] = {};
     in >> potentials[0] >> potentials[1] >> potentials[2];
@@ -281,7 +248,7 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
         return false;
 
     // The start in use: its teams, contract and rights.
-    const StartValues& use = current ? now : opening;
+    const PlayerStartValues& use = current ? now : opening;
     m_Staging.playerRemoved.append(removed);
     p.m_bActiveInDatabase = use.active;
     p.m_iJerseyNumber = use.jersey;

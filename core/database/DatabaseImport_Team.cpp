@@ -128,10 +128,8 @@ bool DatabaseImport::ReadTeam(QDataStream& in)
         entry.m_iPoints = static_cast<uint16_t>(v[10]);
         entry.m_iReserved3 = static_cast<uint16_t>(v[11]);
         entry.m_iReserved4 = static_cast<uint16_t>(v[12]);
-        // The season's nine goal and special-team counters.
-        static constexpr int kCounterSlot[9] = {1, 2, 3, 4, 8, 7, 5, 9, 6};
         for (int k = 0; k < 9; ++k)
-            entry.m_Record.m_iCount[kCounterSlot[k] - 1] = static_cast<uint16_t>(v[13 + k]);
+            entry.m_Record.m_iCount[kHistoryCounterSlot[k] - 1] = static_cast<uint16_t>(v[13 + k]);
         // The names it played under: an index outside the lists gives "-".
         const int former = v[22];
         const bool formerOk = former >= 0 && former < formerCount;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/database/DatabaseFolderWriter.h"
+#include "core/database/DatabaseImport.h"
+#include "core/database/RecordLists.h"
 #include "core/database/GameStream.h"
 
 #include <QColor>
@@ -16,8 +19,10 @@
 #include <vector>
 
 // Writes small database folders for the import tests, field by field in the
-// layouts a database's record files use. Each entry struct holds the fields a
-// test may want to set; everything else is written as a plain zero.
+// layouts a database's record files use, framed by the game's own database
+// writer. Each entry struct holds the fields a test may want to set, values a
+// world cannot hold among them (a player whose two starts differ, a potential
+// given as a level, a removed player); everything else is written as a plain zero.
 namespace dbwriter
 {
 using Out = QDataStream;
@@ -409,13 +414,8 @@ struct Template
 // One record file: the count, a format number and the entries.
 template <class Entry> QByteArray File(const std::vector<Entry>& entries)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    PrepareGameStream(out);
-    out << int32_t(entries.size()) << uint16_t(1);
-    for (const Entry& e : entries)
-        e.Write(out);
-    return bytes;
+    return DatabaseFolderWriter::RecordFile(int(entries.size()),
+                                            [&entries](QDataStream& out, int i) { entries.at(i).Write(out); });
 }
 
 // A database folder below `root`: "master_info.dat" and the files given by
@@ -431,11 +431,8 @@ struct Folder
         masterInfo = QDir(path).filePath(QStringLiteral("master_info.dat"));
         QFile info(masterInfo);
         if (info.open(QIODevice::WriteOnly))
-        {
-            QDataStream out(&info);
-            PrepareGameStream(out);
-            out << QStringLiteral("Test") << QStringLiteral("Tester") << QStringLiteral("A small world");
-        }
+            info.write(DatabaseFolderWriter::InfoFile(
+                {QStringLiteral("Test"), QStringLiteral("Tester"), QStringLiteral("A small world")}));
     }
     void Put(const QString& word, const QByteArray& bytes) const
     {
@@ -444,4 +441,19 @@ struct Folder
             file.write(bytes);
     }
 };
+
+// Puts everything a read database holds into the world's lists as it was read,
+// every staged record in its place: the world the database was written from.
+inline void PutReadDatabaseInWorld(DatabaseImport& import)
+{
+    import.CommitWorld();
+    DatabaseStaging& staged = import.Staging();
+    g_Leagues.swap(staged.leagues);
+    g_Teams.swap(staged.teams);
+    g_Players.swap(staged.players);
+    g_Personnel.swap(staged.staff);
+    g_Rules.swap(staged.rules);
+    g_Arenas.swap(staged.arenas);
+    g_Tournaments.swap(staged.competitions);
+}
 } // namespace dbwriter

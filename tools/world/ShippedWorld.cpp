@@ -663,6 +663,24 @@ bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& fil
     return QuickstartGame::WriteSet(folder, files, pictures);
 }
 
+DatabaseFolderWriter::Description ShippedDatabaseDescription(const ShippedWorldOptions& options)
+{
+    DatabaseFolderWriter::Description d;
+    d.name = QStringLiteral("Rimeholt Hockey %1-%2").arg(options.startYear).arg((options.startYear + 1) % 100, 2, 10,
+                                                                                 QLatin1Char('0'));
+    d.author = QStringLiteral("The Rimeholt team");
+    d.description =
+        QStringLiteral("The game's own world at the opening day of the %1-%2 season.\n\n"
+                       "The Rimeholt Hockey League of 30 clubs with its development league of 30 farm "
+                       "clubs, and four European leagues: every club with its arena, staff and players "
+                       "under contract, and the playoffs.\n\n"
+                       "\"Current\" and \"Opening Day\" both start on the season's first day; the "
+                       "world has no past seasons for a historical start.")
+            .arg(options.startYear)
+            .arg(options.startYear + 1);
+    return d;
+}
+
 QString ShippedSetChecksum(const QMap<QString, QByteArray>& files)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/DatabaseFolderWriter.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
@@ -54,6 +56,10 @@ QByteArray ShippedPresets();
 // the same bytes is left alone. False when a file could not be written.
 bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& files,
                      const QString& pictures = QString());
+
+// The name, author and description "master_info.dat" gives the shipped
+// world's database folder.
+DatabaseFolderWriter::Description ShippedDatabaseDescription(const ShippedWorldOptions& options);
 
 // A checksum over the files' names and bytes, in name order.
 QString ShippedSetChecksum(const QMap<QString, QByteArray>& files);

@@ -1,10 +1,13 @@
 // Writes the shipped quick-start sets "OpeningDay.quick", "Majors.quick" and
 // the historical start set "Historical.quick"
 // through the game's own record writers, from a fixed seed: the same seed
-// gives the same files. Run by the build; prints each set's checksum.
+// gives the same files. With --database it also writes the opening-day world
+// as a database folder, the one the new-game dialog starts from on a fresh
+// install. Run by the build; prints each set's checksum.
 //
-//   make_world [--seed N] [--out FOLDER] [--names FOLDER]
+//   make_world [--seed N] [--out FOLDER] [--names FOLDER] [--database FOLDER]
 #include "core/database/DATABASE.h"
+#include "core/database/DatabaseFolderWriter.h"
 #include "core/sim/CSim.h"
 #include "core/sim/QuickstartGame.h"
 #include "tools/world/HistoricalWorld.h"
@@ -27,6 +30,8 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("names"), QStringLiteral("Folder of the name files."),
                       QStringLiteral("folder"), QStringLiteral("default_data/database")});
     parser.addOption({QStringLiteral("opening-only"), QStringLiteral("Write only the opening-day set.")});
+    parser.addOption({QStringLiteral("database"), QStringLiteral("Database folder of the opening-day world."),
+                      QStringLiteral("folder")});
     parser.process(app);
 
     CSim sim;
@@ -73,6 +78,19 @@ int main(int argc, char** argv)
                              "game, the rosters set, the schedule ahead.")
                   .arg(options.startYear)
                   .arg(options.startYear + 1));
+        const QString database = parser.value(QStringLiteral("database"));
+        if (status == 0 && !database.isEmpty())
+        {
+            const QMap<QString, QByteArray> files = DatabaseFolderWriter::Files(ShippedDatabaseDescription(options));
+            if (!DatabaseFolderWriter::Write(database, files))
+            {
+                std::fprintf(stderr, "Could not write the database folder %s\n", qPrintable(database));
+                status = 1;
+            }
+            else
+                std::printf("%s checksum=%s\n", qPrintable(QDir(database).dirName()),
+                            qPrintable(ShippedSetChecksum(files)));
+        }
         if (parser.isSet(QStringLiteral("opening-only")))
             return status;
         PlayShippedWorldUntil(QDate(options.startYear + 1, 3, 5));

@@ -331,6 +331,10 @@ void StartGameDialog::ShowDatabase(int iNumber)
         author->setText(texts[1]);
     if (auto* description = findChild<QTextEdit*>(QLatin1String(kDescription)))
         description->setPlainText(texts[2]);
+    // A historical start takes the clubs with a past in the old major leagues;
+    // a database without any offers none.
+    if (auto* historical = findChild<QPushButton*>(QLatin1String(kHistoricalButton)))
+        historical->setEnabled(DatabaseImport::HasHistoricalClubs(m_lDatabasePaths.at(iNumber)));
 }
 
 void StartGameDialog::BuildLeagueDetailPage()
@@ -658,6 +662,9 @@ void StartGameDialog::selectDatabase(int iNumber)
 
 void StartGameDialog::HistoricalStart()
 {
+    const auto* historical = findChild<QPushButton*>(QLatin1String(kHistoricalButton));
+    if (historical && !historical->isEnabled())
+        return;
     m_bHistorical = true;
     ContinueSlot();
 }

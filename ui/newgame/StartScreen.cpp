@@ -8,6 +8,7 @@
 #include "core/database/SystemBrowser.h"
 #include "core/sim/HistoricalGame.h"
 #include "core/sim/QuickstartGame.h"
+#include "ui/newgame/StartGameDialog.h"
 #include "ui/widgets/StartScreenSmallButton.h"
 
 #include <QDir>
@@ -52,6 +53,21 @@ bool HasLastGameName()
 {
     return g_pSettings && !g_pSettings->m_sLastGameName.isEmpty();
 }
+
+// The start from a database is offered when the installation holds one; its
+// button lies below the preferences, and the box grows to hold it.
+constexpr int kDatabaseButtonY = 558;
+constexpr int kDatabaseRowHeight = 50;
+
+bool DatabaseInstalled()
+{
+    return !StartGameDialog::FindDatabases(StartGameDialog::DatabaseRoot()).isEmpty();
+}
+
+int BoxHeightFor(int height)
+{
+    return DatabaseInstalled() ? height + kDatabaseRowHeight : height;
+}
 } // namespace StartScreenLocal
 
 using namespace StartScreenLocal;
@@ -65,23 +81,21 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent)
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
     const int w = g_iScreenWidth;
     const int h = g_iScreenHeight;
+    const int boxHeight = BoxHeightFor(kBoxHeight);
     const int x = StartBoxX();
-    const int y = StartBoxY(kBoxHeight);
+    const int y = StartBoxY(boxHeight);
 
     auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
     exit->setObjectName(QLatin1String(kExit));
     exit->setGeometry(w - 97, 0, 97, 33);
     connect(exit, &QPushButton::clicked, this, &StartScreen::CloseGame);
 
-    BuildBox(kBoxHeight, false);
+    BuildBox(boxHeight, false);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QLatin1String(kGameLogo));
     logo->setGeometry(x + 144, y + 30, 323, 157);
 
-    auto* login = MainButton("start_screen_online_login", 558);
-    login->hide();
-    connect(login, &QPushButton::clicked, this, &StartScreen::StartNewGame);
     auto* browse = MainButton("start_screen_online_browse", 608);
     browse->hide();
     browse->setEnabled(false);
@@ -96,7 +110,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent)
         auto* button = new StartScreenSmallButton(this);
         button->setObjectName(QLatin1String(pair.button));
         button->setText(tr(pair.text));
-        button->setGeometry(x - 25 + i * kStartSmallWidth, y + kBoxHeight, kStartSmallWidth,
+        button->setGeometry(x - 25 + i * kStartSmallWidth, y + boxHeight, kStartSmallWidth,
                             kStartSmallHeight);
         auto* icon = new QPushButton(this);
         icon->setObjectName(QLatin1String(pair.icon));
@@ -159,6 +173,9 @@ void StartScreen::BuildBox(int height, bool rebuilt)
     connect(MainButton(kQuickstart, 450), &QPushButton::clicked, this,
             &StartScreen::openLoadQuickstartDialog);
     connect(MainButton(kPreferences, 508), &QPushButton::clicked, this, &StartScreen::openSettingsScreen);
+    auto* database = MainButton(kDatabase, kDatabaseButtonY);
+    database->setVisible(DatabaseInstalled());
+    connect(database, &QPushButton::clicked, this, &StartScreen::StartNewGame);
     if (rebuilt)
         m_pBox->show();
     // The product logo lies over the box's head.
@@ -176,9 +193,10 @@ void StartScreen::UpdateScreen()
             m_pBox->setObjectName(QString());
             m_pBox->deleteLater();
         }
-        BuildBox(kRebuiltBoxHeight, true);
+        const int boxHeight = BoxHeightFor(kRebuiltBoxHeight);
+        BuildBox(boxHeight, true);
         const int x = StartBoxX();
-        const int y = StartBoxY(kRebuiltBoxHeight) + kRebuiltBoxHeight;
+        const int y = StartBoxY(boxHeight) + boxHeight;
         for (int i = 0; i < 4; ++i)
         {
             const int left = x - 25 + i * kStartSmallWidth;

@@ -27,6 +27,8 @@ public:
     static constexpr auto kCustom = "start_screen_start_custom";
     static constexpr auto kQuickstart = "start_screen_start_quickstart";
     static constexpr auto kPreferences = "start_screen_preferences";
+    // The start from a database: shown when the installation holds one.
+    static constexpr auto kDatabase = "start_screen_online_login";
     static constexpr auto kExit = "dialog_button_cancel";
     static constexpr auto kVersion = "start_screen_version";
     static constexpr auto kMakerLogo = "start_screen_makerlogo";

@@ -90,6 +90,19 @@ protected:
                          }));
     }
 
+    // A database folder as the installation holds it: its description file is
+    // what the listing looks for.
+    void InstallDatabase()
+    {
+        QDir(g_FolderList.at(DMPT_DATA)).mkpath("database/World");
+        ASSERT_TRUE(SaveGameFile(g_FolderList.at(DMPT_DATA) + "/database/World/master_info.dat",
+                                 [](QDataStream& out)
+                                 {
+                                     out << QStringLiteral("World") << QStringLiteral("Us") << QStringLiteral("A world");
+                                     return true;
+                                 }));
+    }
+
     TestFolders m_Folders;
     QStringList m_OldFolders;
     std::array<int, 4> m_Old{};
@@ -119,7 +132,7 @@ TEST_F(StartScreenMenu, OnA1024By768ScreenTheBoxAndTheExitStandWhereTheSkinExpec
                              StartScreen::kCustom, StartScreen::kQuickstart, StartScreen::kPreferences})
         EXPECT_TRUE(Button(screen, name)->text().isEmpty()) << name << ": the skin names the main buttons";
     EXPECT_EQ(Button(screen, "button_forum")->text(), "FORUMS");
-    EXPECT_TRUE(Button(screen, "start_screen_online_login")->isHidden());
+    EXPECT_TRUE(Button(screen, StartScreen::kDatabase)->isHidden());
     EXPECT_FALSE(screen->grab().isNull());
 }
 
@@ -295,5 +308,49 @@ TEST_F(StartScreenMenu, AStartUnderABlankNameClosesTheOpenGameAndSaysWhy)
     EXPECT_EQ(leagues.count(), 0);
     EXPECT_TRUE(
         QDir(g_FolderList.at(DMPT_SAVES)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+TEST_F(StartScreenMenu, WithoutADatabaseTheDatabaseStartStaysHidden)
+{
+    StartScreen* screen = Make();
+    ASSERT_NE(Button(screen, StartScreen::kDatabase), nullptr);
+    EXPECT_TRUE(Button(screen, StartScreen::kDatabase)->isHidden());
+    EXPECT_EQ(Box(screen)->geometry(), QRect(328, 41, 367, 585));
+}
+
+// The start from a database is offered once the installation holds one: its
+// button below the preferences, the box grown to hold it whole and the link
+// row at the box's lower edge, at construction and after a rebuild.
+TEST_F(StartScreenMenu, AnInstalledDatabaseShowsItsStartBelowThePreferences)
+{
+    InstallDatabase();
+    StartScreen* screen = Make();
+    QPushButton* button = Button(screen, StartScreen::kDatabase);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->geometry(), QRect(0, 558, 367, 43));
+    EXPECT_EQ(Box(screen)->geometry(), QRect(328, 16, 367, 635));
+    EXPECT_EQ(Button(screen, "button_website")->geometry(), QRect(303, 651, 106, 31));
+    QSignalSpy opened(screen, &StartScreen::openNewGameDialog);
+    button->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_FALSE(opened.at(0).at(0).toBool());
+    EXPECT_FALSE(screen->grab().isNull());
+}
+
+TEST_F(StartScreenMenu, ARebuiltBoxKeepsTheDatabaseStart)
+{
+    InstallDatabase();
+    StartScreen* screen = Make();
+    screen->UpdateScreen();
+    QLabel* rebuilt = Box(screen);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->geometry(), QRect(328, 24, 367, 620));
+    auto* button = rebuilt->findChild<QPushButton*>(QLatin1String(StartScreen::kDatabase));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(Button(screen, "button_website")->pos(), QPoint(303, 644));
+    QSignalSpy opened(screen, &StartScreen::openNewGameDialog);
+    button->click();
+    EXPECT_EQ(opened.size(), 1);
 }
 } // namespace
