@@ -8,6 +8,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
 #include "core/tournament/CTournament.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
@@ -511,18 +512,16 @@ protected:
     }
 };
 
-TEST_F(StartFictionalDialogPlayoffsWorld, TheDefaultsMakeAWorldWithTheChosenPlayoffs)
+TEST_F(StartFictionalDialogPlayoffsWorld, TheDefaultsMakeAWorldWithThePagesPlayoffs)
 {
     QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
     QSignalSpy finished(&Dialog(), &StartFictionalDialog::openAddManagerDialog);
+    QSignalSpy closed(&Dialog(), &BaseDialog::closeDialog);
     Dialog().show();
     Dialog().import();
     ASSERT_EQ(messages.count(), 0);
-    Dialog()
-        .Container(0)
-        ->findChild<QCheckBox*>(QLatin1String(StartFictionalDialog::kDraftBox))
-        ->setChecked(true);
-    WalkTo(5, kSixTeamsNoGroups);
+    // Every page as it opens, with the playoffs asked for.
+    WalkTo(5, kThirtyTeamsConferencesAndDivisions);
     const int majorPlayoffs = Dialog().Settings().majorPlayoffs;
     const int minorPlayoffs = Dialog().Settings().minorPlayoffs;
     EXPECT_TRUE(Renders(Dialog()));
@@ -537,19 +536,36 @@ TEST_F(StartFictionalDialogPlayoffsWorld, TheDefaultsMakeAWorldWithTheChosenPlay
         ->setText(QStringLiteral("Cup Run"));
     Ok();
     EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(Dialog().isVisible());
     ASSERT_NE(g_pDatabase, nullptr);
-    for (const int id : {majorPlayoffs, minorPlayoffs})
+    for (const int league : {0, 1})
     {
-        const CTournament* playoffs = DATABASE::GetTournament(id);
-        ASSERT_NE(playoffs, nullptr) << id;
-        EXPECT_EQ(playoffs->GetRounds(), CTournament::RoundSemifinals) << id;
-        EXPECT_EQ(playoffs->m_aiSeriesLength[3], 4) << id;
+        SCOPED_TRACE(league);
+        const CTournament* playoffs = DATABASE::GetTournament(league == 0 ? majorPlayoffs : minorPlayoffs);
+        ASSERT_NE(playoffs, nullptr);
+        EXPECT_EQ(g_Leagues.at(league)->GetPlayoffs(false), playoffs);
+        EXPECT_EQ(playoffs->GetName(),
+                  league == 0 ? QStringLiteral("MAL Playoffs") : QStringLiteral("MIL Playoffs"));
+        EXPECT_EQ(playoffs->GetRounds(), CTournament::RoundOfSixteen);
+        // The page's series and rests, not the bare record's.
+        for (int round = 0; round < 4; ++round)
+        {
+            EXPECT_EQ(playoffs->m_aiSeriesLength[round], 4) << round;
+            EXPECT_EQ(playoffs->m_aiRestBeforeRound[round], 2) << round;
+            EXPECT_EQ(playoffs->m_aiDaysBetweenGames[round], 1) << round;
+        }
+        int starts = 0;
+        for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
+            if (event && event->m_iType == CLeagueEvent::TypePlayoffsStart && event->m_iOwnerId == league)
+            {
+                ++starts;
+                EXPECT_EQ(event->m_sText, playoffs->GetName());
+                EXPECT_EQ(event->m_Date, playoffs->GetStartDate());
+            }
+        EXPECT_EQ(starts, 1);
     }
-    EXPECT_EQ(DATABASE::GetTournament(majorPlayoffs)->GetName(), QStringLiteral("MAL Playoffs"));
-    EXPECT_EQ(DATABASE::GetTournament(minorPlayoffs)->GetName(), QStringLiteral("MIL Playoffs"));
-    EXPECT_EQ(g_Leagues.at(0)->GetPlayoffs(false), DATABASE::GetTournament(majorPlayoffs));
 }
 
 } // namespace
