@@ -27,6 +27,7 @@
 #include "core/transactions/CTradeOffer.h"
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -611,6 +612,15 @@ void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
     const auto money = [](qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); };
     rules->SetSalaryCap(r.salaryCap > 0 && r.salaryCap < leastCap ? money(leastCap) : r.salaryCap);
     rules->SetSalaryFloor(r.salaryFloor);
+    // The major league's clubs start from free agents: no floor above what
+    // most of them could pay for a roster of the best ones.
+    if (!minor && rules->m_iSalaryFloor > 0)
+    {
+        const int reachable = HelperOrDefault().RoundMoney(
+            static_cast<int>(std::trunc(league->EstimateTeamPayroll() * 0.9)), true);
+        if (rules->m_iSalaryFloor > reachable)
+            rules->SetSalaryFloor(reachable);
+    }
     if (rules->m_iSalaryFloor > 0 && rules->m_iSalaryCap > 0 &&
         qint64(rules->m_iSalaryCap) - rules->m_iSalaryFloor < leastCap)
         rules->SetSalaryFloor(money(std::max<qint64>(0, rules->m_iSalaryCap - leastCap)));
@@ -620,6 +630,8 @@ void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
     rules->m_bMinorOption = r.minorOption;
     rules->m_iMinorOptionMaxAge = r.minorOptionMaxAge;
     rules->m_bBuyoutRegSeason = r.buyoutRegularSeason;
+    // The stored flag after the playoffs reference: the two-week buy-out.
+    rules->m_bSetting86 = r.twoWeekBuyout;
     rules->m_bUnconditionalWaivers = r.unconditionalWaivers;
 
     rules->SetPointsWin(r.pointsWin);

@@ -57,7 +57,8 @@ void ApplyFictionalDraft(const FictionalWorldSettings& settings);
 // rules record, putting out-of-line values in line: the dressed count within
 // the active roster (and the league's dressed lineup from it), a cap that pays
 // everyone dressed the minimum salary, the floor below the cap, the roster
-// limits nested, the prospect age within the ages. The minor league holds no
+// limits nested, the prospect age within the ages; the major league's floor
+// stays within reach of a roster of the best free agents. The minor league holds no
 // league rights and no foreign-player limit. Deadlines fall in the season's
 // second year, on a day the month has.
 void ApplyFictionalRules(const FictionalWorldSettings& settings, int league);

@@ -138,6 +138,7 @@ struct FictionalWorldSettings
         bool minorOption = false;
         uint16_t minorOptionMaxAge = 0;
         bool buyoutRegularSeason = true;
+        bool twoWeekBuyout = false;
         bool unconditionalWaivers = false;
         int pointsWin = 2;
         int pointsWinOvertime = 2;

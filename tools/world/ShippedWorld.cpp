@@ -35,7 +35,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ShippedWorldLocal
 {
@@ -276,6 +278,74 @@ CPlayer* MakePlayer(CTeam& team, int position)
     return player;
 }
 
+// The opening rosters are paid as a league pays its players: a few stars on
+// the highest salaries, a body of regulars around the middle and the depth
+// near the minimum. A player's place is his rank among the league's signed
+// players by ability, the young ones counted for part of what they will
+// become; his own asking adds a tenth either way.
+double SalaryForRank(const CLeague& league, double rank)
+{
+    const double max = league.m_aiContractBasis[0];
+    const double good = league.m_aiContractBasis[1];
+    const double average = league.m_aiContractBasis[2];
+    const double min = league.m_aiContractBasis[3];
+    struct Step
+    {
+        double rank;
+        double salary;
+    };
+    const Step steps[] = {{0.0, min}, {0.45, average}, {0.85, good}, {0.97, (good + max) / 2}, {1.0, max}};
+    for (int i = 1; i < static_cast<int>(std::size(steps)); ++i)
+        if (rank <= steps[i].rank)
+            return steps[i - 1].salary + (steps[i].salary - steps[i - 1].salary) *
+                                             (rank - steps[i - 1].rank) / (steps[i].rank - steps[i - 1].rank);
+    return max;
+}
+
+void PriceOpeningContracts(const CLeague& league)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(&league);
+    if (!rules || league.m_aiContractBasis[0] <= 0)
+        return;
+    struct Signed
+    {
+        CPlayer* player;
+        double value;
+    };
+    QList<Signed> signedPlayers;
+    for (CPlayer* player : g_Players)
+    {
+        const CTeam* franchise = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+        const CContract* contract =
+            franchise && franchise->GetLeagueId() == league.GetId() ? player->GetContract() : nullptr;
+        if (!contract || contract->m_iKind == CContract::KindJunior || player->HasTryoutContract())
+            continue;
+        const int age = player->GetAge();
+        const double growth = age < 25 ? (25 - age) * 0.075 * (player->m_dPotential - player->m_dAbility) : 0;
+        signedPlayers.append({player, player->m_dAbility + growth});
+    }
+    if (signedPlayers.size() < 2)
+        return;
+    std::stable_sort(signedPlayers.begin(), signedPlayers.end(),
+                     [](const Signed& a, const Signed& b) { return a.value < b.value; });
+    const double last = signedPlayers.size() - 1;
+    for (int i = 0; i < signedPlayers.size(); ++i)
+    {
+        CContract* contract = signedPlayers[i].player->GetContract();
+        const double asking = 0.9 + 0.2 * g_Random.NextReal();
+        int salary =
+            std::max(rules->GetMinSalary(),
+                     static_cast<int>(std::lround(SalaryForRank(league, i / last) * asking / 5000)) * 5000);
+        // A newcomer's first contract stays within the league's entry-level limit.
+        if (contract->m_iKind == CContract::KindEntryLevel && rules->GetEntryLevelMax() > 0)
+            salary = std::min(salary, rules->GetEntryLevelMax());
+        for (int slot = 0; slot < contract->GetRemainingYears(); ++slot)
+            for (int column = 0; column < 2; ++column)
+                if (contract->GetYearSalary(slot, column) > 0)
+                    contract->SetYearSalary(slot, column, salary);
+    }
+}
+
 // A club of a league with a salary floor and cap opens the season paying
 // between the two, as its owner would have it: the salaries of its
 // organisation are scaled together, none below the league's minimum.
@@ -464,6 +534,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         player->SetFranchiseTeamId(-1);
     }
     CPlayer::RebuildTeamIndexes();
+    for (const CLeague* league : g_Leagues)
+        PriceOpeningContracts(*league);
     for (CTeam* team : g_Teams)
         FitPayrollToRules(*team);
 

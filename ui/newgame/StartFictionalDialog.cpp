@@ -987,13 +987,6 @@ FictionalWorldSettings::LeagueSettings StartFictionalDialog::ReadLeagueSettings(
     return values;
 }
 
-void StartFictionalDialog::BuildRulesPage()
-{
-    const CLeague* league = CurrentLeague();
-    ReplacePageTitle(4, tr("SET LEAGUE RULES (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
-    FinishScrollPage(4, 20);
-}
-
 // --- The game's name and the new world ---
 
 void StartFictionalDialog::BuildNamePage()
@@ -1154,10 +1147,11 @@ void StartFictionalDialog::okReactionSlot()
         }
         break;
     case 4:
-        // The page's own fields come later; until then each league takes the
-        // rules the page starts from.
         if (const CLeague* league = CurrentLeague(); league && (league->GetId() == 0 || league->GetId() == 1))
+        {
+            m_Settings.leagueRules[league->GetId()] = ReadLeagueRules();
             ApplyFictionalRules(m_Settings, league->GetId());
+        }
         if (minor && !onMinor)
         {
             toMinor();

@@ -73,6 +73,23 @@ public:
     // The settings page's salary box of the current league: 0 star .. 3 poor.
     MoneySpinBox* SalaryBox(int level) const;
 
+    // Rules page
+    // Page 4's read-back into the rules of the current league, before the core
+    // applies them.
+    FictionalWorldSettings::LeagueRules ReadLeagueRules() const;
+public slots:
+    // The floor never above the cap, either way round.
+    void changeSalaryCap();
+    void changeSalaryFloor();
+    // The prospects age stays above the minimum age.
+    void ProspectAgeChanged();
+    void MinAgeChanged();
+    // The deadline day stays within the month of the season's second year.
+    void changeTradingDeadlineDate();
+    void changeTransferDeadlineDate();
+public:
+    // End of the rules page
+
 signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();

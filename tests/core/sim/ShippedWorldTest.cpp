@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 
 // The shipped world: the quick-start sets load through the game's own loader,
 // every club can play its next game, and the same seed makes the same files.
@@ -229,8 +231,9 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
         freeAgents += player->GetTeamId() < 0 && player->GetFranchiseTeamId() < 0;
     EXPECT_GE(g_Players.size(), 2500);
     EXPECT_GE(freeAgents, 300);
-    // The clubs of a capped league open between the salary floor and the cap,
-    // and their stars earn more than the minimum.
+    // The clubs of a capped league open between the salary floor and the cap;
+    // their stars earn several times what their depth players do, and across
+    // the league the better players are the better paid.
     for (CTeam* team : g_Teams)
     {
         const CRules* rules = DATABASE::GetLeagueRules(team->GetLeague());
@@ -240,11 +243,37 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
         EXPECT_GE(team->GetPayroll(true, true), rules->GetSalaryFloor()) << name;
         EXPECT_LE(team->GetPayroll(true, true), rules->GetSalaryCap()) << name;
         int best = 0;
+        int lowest = std::numeric_limits<int>::max();
         for (const CPlayer* player : g_Players)
-            if (player->GetFranchiseTeamId() == team->m_iId && player->GetContract())
+            if (player->GetFranchiseTeamId() == team->m_iId && player->GetContract() &&
+                player->GetContract()->GetFirstYearSalary() > 0)
+            {
                 best = std::max(best, player->GetContract()->GetFirstYearSalary());
+                lowest = std::min(lowest, player->GetContract()->GetFirstYearSalary());
+            }
         EXPECT_GT(best, 3 * rules->GetMinSalary()) << name;
+        EXPECT_GE(best, 4 * lowest) << name;
     }
+    QList<const CPlayer*> major;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
+        if (franchise && franchise->GetLeagueId() == 0 && player->GetContract() && player->GetAge() >= 25 &&
+            player->GetContract()->GetFirstYearSalary() > 0)
+            major.append(player);
+    }
+    ASSERT_GE(major.size(), 100);
+    std::sort(major.begin(), major.end(),
+              [](const CPlayer* a, const CPlayer* b) { return a->m_dAbility < b->m_dAbility; });
+    const auto averagePay = [&](qsizetype from, qsizetype to)
+    {
+        double sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += major[i]->GetContract()->GetFirstYearSalary();
+        return sum / double(to - from);
+    };
+    const qsizetype quarter = major.size() / 4;
+    EXPECT_GT(averagePay(major.size() - quarter, major.size()), 2.5 * averagePay(0, quarter));
     // Every player of a club played game by game wears a number, and no two
     // of one club the same.
     QHash<int, QSet<int>> numbers;

@@ -1,3 +1,4 @@
+#include "support/ParameterNames.h"
 #include "tests/core/team/RosterTestSupport.h"
 
 #include <algorithm>
@@ -131,5 +132,6 @@ TEST_P(CTeamTradingBlockFifths, NearTheDeadline)
     EXPECT_EQ(Block().contains(veteran->m_iId), place == 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(CTeamTradingBlock, CTeamTradingBlockFifths, ::testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(CTeamTradingBlock, CTeamTradingBlockFifths, ::testing::Values(2, 3, 4),
+                         PrintedParamName());
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
+#include "support/ParameterNames.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -211,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(AddScoutJobDialog, AddScoutJobDialogLength,
                          ::testing::Values(LengthCase{"FiftyDays", 50, "8 Weeks"},
                                            LengthCase{"SixteenWeeks", 112, "16 Weeks"},
                                            LengthCase{"OneWeek", 7, "1 Week"},
-                                           LengthCase{"LessThanAWeek", 3, "1 Week"}));
+                                           LengthCase{"LessThanAWeek", 3, "1 Week"}),
+                         PrintedParamName());
 
 TEST_F(AddScoutJobDialogWorld, OkStoresEveryChoiceAndASecondOpeningShowsThemAgain)
 {

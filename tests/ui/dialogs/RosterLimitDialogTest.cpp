@@ -8,6 +8,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/ParameterNames.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/screens/team/RosterWorld.h"
 
@@ -408,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
                      w.player->GetContract()->m_iStatus = CContract::StatusEnded;
                      return -1;
                  },
-                 "Move not possible!", true, false, Unchanged}));
+                 "Move not possible!", true, false, Unchanged}),
+    PrintedParamName());
 
 // --- The long-term injury relief ---
 
@@ -448,7 +450,8 @@ TEST_P(RosterLimitDialogRelief, OnlyALongInjuryFreesTheCapHitTheClubHasNoRoomFor
 
 INSTANTIATE_TEST_SUITE_P(RosterLimitDialog, RosterLimitDialogRelief,
                          ::testing::Values(ReliefCase{"ThirtyDays", 30, 500000},
-                                           ReliefCase{"TwentyThreeDays", 23, 0}));
+                                           ReliefCase{"TwentyThreeDays", 23, 0}),
+                         PrintedParamName());
 
 // --- The emergency call-up chain ---
 

@@ -102,7 +102,7 @@ void LeagueEditScreen::BuildLayout()
     BuildToolsSection(league);
     BuildDraftSection(league, false);
     BuildDraftSection(league, true);
-    // The competition sections of the PLAYOFF page stand on it once it is built.
+    BuildCompetitionsPage(m_apPages[PagePlayoffs]);
     LookUpLeague();
     BuildFinancesPage(m_apPages[PageFinances]);
     BuildRulesPage(m_apPages[PageRules]);
@@ -207,8 +207,7 @@ void LeagueEditScreen::updateLeagueEditScreen()
         tool->setEnabled(editable);
     FillDetails();
     FillFinances();
-    // The competitions (PLAYOFF page) are filled here once their sections
-    // stand on the form.
+    FillCompetitions();
     FillRules();
     m_bStructureRebuild = false;
     updateDraftOne();
@@ -278,7 +277,7 @@ void LeagueEditScreen::saveSlot()
     ApplyRulesToTeams(rulesChanges);
     SaveDraftEventsAndPicks();
     SaveRulesEvents();
-    // The competitions are written here once the PLAYOFF page stands on the form.
+    SaveCompetitions();
 
     // Affiliates that name a club which no longer plays are dropped.
     for (CTeam* team : g_Teams)

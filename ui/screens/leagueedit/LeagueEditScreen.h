@@ -13,6 +13,8 @@ class CDraft;
 class CLeague;
 class CPlayer;
 class CRules;
+class CTournament;
+class QDate;
 class CTeam;
 class HistoryEntry;
 class QPushButton;
@@ -173,6 +175,45 @@ private:
     // The league's trading-deadline and offer-sheet events follow its rules.
     void SaveRulesEvents();
     void ClampRulesDay(const char* dayName, const char* monthName);
+
+    // Competitions panel (LeagueEditScreen_Competitions.cpp): the PLAYOFF
+    // page's playoffs, pre-playoffs, relegation and interleague tournament.
+public:
+    // The rows of a knockout section (name, rounds, each round's rows).
+    struct KnockoutRows;
+public slots:
+    // Each add slot first brings back a record of the league that was
+    // removed, else appends a new one; the remove slots only mark records
+    // removed. Both act at once and refill the form.
+    void addPlayoffsSlot();
+    void removePlayoffsSlot();
+    void addPrePlayoffsSlot();
+    void removePrePlayoffsSlot();
+    void addRelegationSlot();
+    void removeRelegationSlot();
+    void addInterleagueSlot();
+    // Asks first (question 8); the question dialog removes the tournament.
+    void removeInterleagueSlot();
+
+private:
+    void BuildCompetitionsPage(QWidget* page);
+    void FillCompetitions();
+    void FillKnockout(const CTournament* competition, const KnockoutRows& rows);
+    void FillRelegation();
+    void FillInterleague();
+    void SaveCompetitions();
+    void SaveKnockout(CTournament& competition, const KnockoutRows& rows);
+    // The start date and the league's calendar event of that type follow;
+    // a competition under way keeps both.
+    void DateCompetition(CTournament& competition, const QDate& start, int eventType);
+    // Shows the section's create or remove button.
+    void ShowCompetitionButtons(int section, bool present);
+    // Shows or hides value rows; either way the fill fills them anew.
+    void ShowCompetitionRows(const QStringList& names, bool shown);
+    void RememberAll(std::initializer_list<QWidget*> widgets);
+    QPushButton* m_apCreateCompetition[4] = {};
+    QPushButton* m_apRemoveCompetition[4] = {};
+    QPushButton* m_pSelectInterleague = nullptr;
 
     // Value memory of the fill: the save writes a widget's field only when
     // the widget is enabled and its value differs from what the fill put in.

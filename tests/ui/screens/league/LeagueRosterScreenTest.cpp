@@ -4,6 +4,7 @@
 #include "core/database/CNation.h"
 #include "core/database/CState.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/league/LeagueMarketWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/PlayerTabBar.h"
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    CPlayer* z = w.Person("Zulu", w.clubs[6]);
                                    w.major->m_lTradingBlock = {z, a};
                                },
-                               {"Zulu", "Alpha"}}));
+                               {"Zulu", "Alpha"}}),
+    PrintedParamName());
 
 TEST_F(LeagueRosterScreen, ThePlayerFilterNarrowsEveryList)
 {
@@ -342,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    w.manager->AddToShortlist(p->m_iId);
                                    return p;
                                },
-                               {"Remove From Shortlist"}}));
+                               {"Remove From Shortlist"}}),
+    PrintedParamName());
 
 TEST_F(LeagueRosterScreen, NoClaimOnTheWaiverWireOfAnotherLeague)
 {

@@ -4,6 +4,7 @@
 #include "core/people/CContract.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, HomeScreenLayout,
                          ::testing::Values(LayoutCase{1279, 1279, 346, 422, false, false, 0, 0},
                                            LayoutCase{1280, 1024, 276, 337, true, false, 1024, 254},
                                            LayoutCase{1599, 1343, 363, 443, true, false, 1343, 254},
-                                           LayoutCase{1600, 1024, 276, 337, true, true, 1024, 286}));
+                                           LayoutCase{1600, 1024, 276, 337, true, true, 1024, 286}),
+                         PrintedParamName());
 
 // --- The TASKS box ---
 
@@ -237,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         TasksCase{"UnansweredTradeOffer", OfferWaiting, "page#10", "trade offers waiting", 2},
         TasksCase{"FilingWithinFourteenDays", FilingSoon, "page#45", "filing date is approaching", 2},
         TasksCase{"OpenLineSpot", OpenLineSpot, "page#5", "Your lineup has open spots.", 2},
-        TasksCase{"NoUrgentTask", Nothing, "page#1;-1", "no urgent tasks", 3}));
+        TasksCase{"NoUrgentTask", Nothing, "page#1;-1", "no urgent tasks", 3}),
+    PrintedParamName());
 
 TEST_F(HomeScreen, ManyRemindersMakeTheLabelTallerThanTheBoxAndItScrolls)
 {
@@ -421,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"OwnPlayerInTheExtensionWindow", OwnInWindow, {kAdd, QStringLiteral("Offer New Contract")}},
         MenuCase{"OwnJunior", OwnJunior, {kAdd}},
         MenuCase{"RivalsPlayer", RivalsPlayer, {kAdd, QStringLiteral("Trade Offer")}},
-        MenuCase{"RivalsPlayerForAHeadCoach", RivalsPlayerForACoach, {kAdd}}));
+        MenuCase{"RivalsPlayerForAHeadCoach", RivalsPlayerForACoach, {kAdd}}),
+    PrintedParamName());
 
 TEST_F(HomeScreen, ATradeOfferIsReusedOnlyForTheClubAndItsKind)
 {

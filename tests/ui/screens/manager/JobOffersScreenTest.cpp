@@ -2,6 +2,7 @@
 
 #include "core/database/ShellServices.h"
 #include "core/development/CScoutReport.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/tables/Table.h"
@@ -134,7 +135,8 @@ TEST_P(JobOffersScreenMenu, OffersWhatTheManagerMayDo)
 INSTANTIATE_TEST_SUITE_P(Managers, JobOffersScreenMenu,
                          ::testing::Values(MenuCase{"Employed", false, true, ""},
                                            MenuCase{"Unemployed", false, false, "Apply For Job"},
-                                           MenuCase{"Commissioner", true, true, "Take Over Team"}));
+                                           MenuCase{"Commissioner", true, true, "Take Over Team"}),
+                         PrintedParamName());
 
 TEST_F(JobOffersScreen, ALeftClickOpensTheClubsHomePage)
 {

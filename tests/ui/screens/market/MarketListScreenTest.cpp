@@ -2,6 +2,7 @@
 
 #include "app/UpperArea.h"
 #include "core/sim/CSim.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"DrafteesSeparator", Layout::Draftees, false, 17, -1, 0, false},
                       ContentCase{"DrafteesDraftInfo", Layout::Draftees, false, 18, 16, 9, false},
                       ContentCase{"BlindDrafteesSeparator", Layout::Draftees, true, 11, -1, 0, false},
-                      ContentCase{"BlindDrafteesDraftInfo", Layout::Draftees, true, 12, 16, 9, false}));
+                      ContentCase{"BlindDrafteesDraftInfo", Layout::Draftees, true, 12, 16, 9, false}),
+    PrintedParamName());
 
 class MarketListScreenPage : public MarketWorld
 {
@@ -179,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                  CPersonnel::RoleManagerCoach,
                  false,
                  false,
-                 {"Add To Shortlist"}}));
+                 {"Add To Shortlist"}}),
+    PrintedParamName());
 
 TEST_F(MarketListScreenPage, AManagerWhoLeftTransactionsToHisAssistantIsTold)
 {

@@ -1,5 +1,6 @@
 #include "ui/screens/market/MarketWorld.h"
 
+#include "support/ParameterNames.h"
 #include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
@@ -107,7 +108,8 @@ TEST_P(TradeOfferScreenChange, AChangedOfferNeedsANewAnswer)
 INSTANTIATE_TEST_SUITE_P(States, TradeOfferScreenChange,
                          ::testing::Values(ChangeCase{"RejectedOpensAgain", 3, 0},
                                            ChangeCase{"AcceptedOpensAgain", 5, 0},
-                                           ChangeCase{"SentStaysSent", 4, 4}));
+                                           ChangeCase{"SentStaysSent", 4, 4}),
+                         PrintedParamName());
 
 TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
 {

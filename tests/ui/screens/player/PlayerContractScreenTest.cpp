@@ -1,6 +1,7 @@
 #include "ui/screens/player/PlayerContractScreen.h"
 
 #include "core/transactions/CDraft.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExpiryCase{"MarchLastYear", QDate(2015, 3, 15), 0, "2015"},
                       ExpiryCase{"AugustLastYear", QDate(2015, 8, 15), 0, "2016"},
                       ExpiryCase{"MarchRenewed", QDate(2015, 3, 15), 3, "2015, Renewed: 2018"},
-                      ExpiryCase{"AugustRenewed", QDate(2015, 8, 15), 3, "2016, Renewed: 2019"}));
+                      ExpiryCase{"AugustRenewed", QDate(2015, 8, 15), 3, "2016, Renewed: 2019"}),
+    PrintedParamName());
 
 // --- The salary tables ---
 
@@ -263,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PersonCase{"GoalieOfTwenty", QDate(1994, 1, 1), CPlayer::PosGoalie, "Catches", true},
                       PersonCase{"SkaterOfTwenty", QDate(1994, 1, 1), CPlayer::PosCentre, "Shoots", true},
                       PersonCase{"SkaterOfTwentyOne", QDate(1993, 1, 1), CPlayer::PosCentre, "Shoots",
-                                 false}));
+                                 false}),
+    PrintedParamName());
 
 // --- Browsing and the menus ---
 
@@ -376,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                      w.m_Date.World().m_bSeveralHumanManagers = true;
                      return WithContract(w, w.beta, 3);
                  },
-                 {"Assign Scout [sub]", "Offer Contract [-1]", "Add To Shortlist [-4]"}}));
+                 {"Assign Scout [sub]", "Offer Contract [-1]", "Add To Shortlist [-4]"}}),
+    PrintedParamName());
 
 TEST_F(PlayerContractScreen, OnlyAHeadCoachOrAGmCoachSetsPositions)
 {
@@ -453,21 +457,23 @@ TEST_P(PlayerContractScreenRender, DrawsThePage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerContractScreenRender,
-    ::testing::Values(
-        RenderCase{"FreeAgent",
-                   [](PlayerScreenWorld& w) { g_iSelectedPlayer = w.AddSkater(nullptr)->GetId(); }, false},
-        RenderCase{"RetiredPlayer",
-                   [](PlayerScreenWorld& w)
-                   {
-                       auto* retired = new CPlayer();
-                       retired->m_iId = g_RetiredPlayers.append(retired);
-                       w.world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
-                       retired->m_bRetired = true;
-                       retired->m_vPositionTable = QVector<int16_t>(12, 0);
-                       g_iSelectedPlayer = retired->GetId();
-                   },
-                   true},
-        RenderCase{"MissingPlayer", [](PlayerScreenWorld&) { g_iSelectedPlayer = 57; }, false}));
+    ::testing::Values(RenderCase{"FreeAgent",
+                                 [](PlayerScreenWorld& w)
+                                 { g_iSelectedPlayer = w.AddSkater(nullptr)->GetId(); },
+                                 false},
+                      RenderCase{"RetiredPlayer",
+                                 [](PlayerScreenWorld& w)
+                                 {
+                                     auto* retired = new CPlayer();
+                                     retired->m_iId = g_RetiredPlayers.append(retired);
+                                     w.world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
+                                     retired->m_bRetired = true;
+                                     retired->m_vPositionTable = QVector<int16_t>(12, 0);
+                                     g_iSelectedPlayer = retired->GetId();
+                                 },
+                                 true},
+                      RenderCase{"MissingPlayer", [](PlayerScreenWorld&) { g_iSelectedPlayer = 57; }, false}),
+    PrintedParamName());
 
 TEST_F(PlayerContractScreen, ARetiredPlayerShowsRetiredAndNoContract)
 {

@@ -1,5 +1,6 @@
 #include "ui/screens/player/PlayerFrame.h"
 
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    w.manager->AddToShortlist(p->GetId());
                                    return p;
                                },
-                               {"Assign Scout [sub]", "Make Trade Offer [-2]", "Remove From Shortl. [-5]"}}));
+                               {"Assign Scout [sub]", "Make Trade Offer [-2]", "Remove From Shortl. [-5]"}}),
+    PrintedParamName());
 
 TEST_F(PlayerFrameMenus, AFreeAgentGetsAnOfferOnlyWhenTheClubMaySignHim)
 {

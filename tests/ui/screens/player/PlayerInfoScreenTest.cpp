@@ -4,6 +4,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/ZoneCounters.h"
 #include "support/LogCapture.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"GOALIE RATINGS 1", "GOALIE RATINGS 2", "OTHER RATINGS"},
                 {"Skating=9", "Technique=9", "Positioning=9", "Reflexes=9", "Rebounds=9", "High Shots=9",
                  "Low Shots=9", "Conditioning=11", "Character=9"},
-                "a"}));
+                "a"}),
+    PrintedParamName());
 
 TEST_F(PlayerInfoScreen, TheOwnPositionIsStarredAndASkaterAfterAGoalieShowsEveryRow)
 {
@@ -319,5 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
                        return p->GetId();
                    },
                    true},
-        RenderCase{"Missing", [](PlayerScreenWorld&) { return 57; }, false}));
+        RenderCase{"Missing", [](PlayerScreenWorld&) { return 57; }, false}),
+    PrintedParamName());
 } // namespace player_info_screen_test

@@ -3,6 +3,7 @@
 #include "core/database/CCity.h"
 #include "core/database/CState.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"BackToTheClubFollowsTheSameOrder",
                  [](PlayerMovesWorld&, CPlayer& p) { p.GetContract()->m_bNoMovementClause = true; }, 3, 23,
                  0},
-        MoveCase{"BackToTheClub", [](PlayerMovesWorld&, CPlayer&) {}, 3, 4, 0}));
+        MoveCase{"BackToTheClub", [](PlayerMovesWorld&, CPlayer&) {}, 3, 4, 0}),
+    PrintedParamName());
 
 using PlayerMoves = PlayerMovesWorld;
 

@@ -1,5 +1,6 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
 
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
 #include <QEvent>
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"AnotherClubsReportSkater", CPlayer::PosCentre, kOtherClubsReport,
                                 Page::State::NoInformation, kPositionsOnly, false},
                       StateCase{"AnotherClubsReportGoalie", CPlayer::PosGoalie, kOtherClubsReport,
-                                Page::State::NoInformation, kPositionsOnly, false}));
+                                Page::State::NoInformation, kPositionsOnly, false}),
+    PrintedParamName());
 
 // --- One page through several states and kinds of player ---
 
@@ -391,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    false,
                                    {{"_BgOtherRatings", QRect(828, 54, 450, 152)},
                                     {"_OtherRatings4", QRect(831, 114, 175, 20)},
-                                    {"_BgOffensive", QRect(376, 208, 450, 112)}}}));
+                                    {"_BgOffensive", QRect(376, 208, 450, 112)}}}),
+    PrintedParamName());
 
 // --- Speed: nothing is re-polished that did not change ---
 
@@ -553,7 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"EmptiedEntry", {}, -1, false},
                       RestoreCase{"OnlyThePlayer", {QVariant("player")}, -2, false},
                       RestoreCase{"TextInsteadOfAnIndex", {QVariant("abc"), QVariant(true)}, -1, true},
-                      RestoreCase{"AnotherNumberIsNoFlag", {QVariant("player"), QVariant(7)}, -2, false}));
+                      RestoreCase{"AnotherNumberIsNoFlag", {QVariant("player"), QVariant(7)}, -2, false}),
+    PrintedParamName());
 
 // --- The page renders in every state ---
 

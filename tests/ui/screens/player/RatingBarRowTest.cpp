@@ -1,4 +1,5 @@
 #include "ui/screens/player/RatingBarRow.h"
+#include "support/ParameterNames.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatingBarRowFill,
                                            RowCase{"TrueZeroIsTheEmptyBar", 0, 0, "rating_bar_bg", "0"},
                                            RowCase{"TrueOneSeenAsZero", 1, 0, "rating_bar_00", "0"},
                                            RowCase{"TwentyOneOverAFullBar", 20, 21, "rating_bar_20", "21"},
-                                           RowCase{"Full", 20, 20, "rating_bar_20", "20"}));
+                                           RowCase{"Full", 20, 20, "rating_bar_20", "20"}),
+                         PrintedParamName());
 
 TEST(RatingBarRow, AFilledRowChangesItsBarOnlyForAnotherPicture)
 {

@@ -3,6 +3,7 @@
 #include "core/league/CGame.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
+#include "support/ParameterNames.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -307,5 +308,6 @@ TEST_P(TeamHomeScreenRender, DrawsThePage)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeamHomeScreenRender,
                          ::testing::Values(RenderCase{"ClubWithGames", 0}, RenderCase{"ClubWithoutGames", 1},
-                                           RenderCase{"NoClub", -1}));
+                                           RenderCase{"NoClub", -1}),
+                         PrintedParamName());
 } // namespace team_home_screen_test
