@@ -519,6 +519,38 @@ void ApplyFictionalDraft(const FictionalWorldSettings& settings)
     draft->SetOrderType(options.orderType);
 }
 
+void ApplyFictionalPlayoffs(const FictionalWorldSettings& settings, int leagueId)
+{
+    if (leagueId < 0 || leagueId > 1)
+        return;
+    CTournament* playoffs =
+        DATABASE::GetTournament(leagueId == 0 ? settings.majorPlayoffs : settings.minorPlayoffs);
+    if (!playoffs)
+        return;
+    const FictionalWorldSettings::PlayoffsOptions& options = settings.playoffs[leagueId];
+    playoffs->SetName(options.name);
+    playoffs->SetRounds(options.startRound);
+    for (int round = 0; round < 4; ++round)
+    {
+        playoffs->m_asRoundNames[round] = options.roundNames[round];
+        playoffs->m_abTwoLegs[round] = options.twoLegTie[round];
+        // A two-leg tie is two games with the goals added, kept as two wins needed.
+        playoffs->m_aiSeriesLength[round] =
+            options.twoLegTie[round] ? CTournament::SeriesBestOfThree : options.winsNeeded[round];
+        playoffs->m_aiFixedArena[round] = options.fixedArena[round];
+        playoffs->m_aiRestBeforeRound[round] = options.daysRestBefore[round];
+        playoffs->m_aiDaysBetweenGames[round] = options.daysRestBetween[round];
+    }
+    playoffs->m_iParticipantsDivisionSeeding = options.divisionLeadersSeededParticipants;
+    playoffs->m_iFixturesDivisionSeeding = options.divisionLeadersSeededMatchups;
+    playoffs->m_iParticipantsConferenceSeeding = options.conferenceLeadersSeededParticipants;
+    playoffs->m_iFixturesConferenceSeeding = options.conferenceLeadersSeededMatchups;
+    playoffs->m_iParticipantsMode = options.participantsMode;
+    playoffs->m_iFixturesMode = options.matchupsMode;
+    playoffs->m_bKeepBracket = options.matchupsFromPreviousRound;
+    playoffs->m_bDivisionBracket = options.preferDivisionalMatchups;
+}
+
 void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
 {
     if (leagueId < 0 || leagueId > 1)

@@ -63,6 +63,11 @@ void ApplyFictionalDraft(const FictionalWorldSettings& settings);
 // second year, on a day the month has.
 void ApplyFictionalRules(const FictionalWorldSettings& settings, int league);
 
+// The league's (0 major, 1 minor) playoffs as the playoffs page left them,
+// into the playoffs record the structure made for it. A two-leg round is
+// decided by two wins.
+void ApplyFictionalPlayoffs(const FictionalWorldSettings& settings, int league);
+
 // The base world's set, "Majors.quick" in the player's quick-start sets.
 QString FictionalBaseSetFolder();
 // Reads the set into the world's lists as the fictional league's base world:

@@ -158,6 +158,31 @@ struct FictionalWorldSettings
         bool suddenDeathPlayoffs = true;
     };
     LeagueRules leagueRules[2];
+
+    // --- A league's playoffs, one entry a league ---
+    // Rounds are indexed 0 round of sixteen .. 3 finals.
+    struct PlayoffsOptions
+    {
+        QString name;
+        uint16_t startRound = 3; // 3 round of sixteen, 2 quarterfinals, 1 semifinals, 0 finals
+        QString roundNames[4];
+        uint16_t winsNeeded[4] = {4, 4, 4, 4};
+        bool twoLegTie[4] = {false, false, false, false};
+        int fixedArena[4] = {-1, -1, -1, -1}; // arena index, -1 the home club's
+        int daysRestBefore[4] = {2, 2, 2, 2}; // may be negative
+        int daysRestBetween[4] = {1, 1, 1, 1};
+        uint16_t divisionLeadersSeededParticipants = 0;
+        uint16_t conferenceLeadersSeededParticipants = 0;
+        uint16_t divisionLeadersSeededMatchups = 0;
+        uint16_t conferenceLeadersSeededMatchups = 0;
+        // 0 the whole league, 1 conferences separately, 2 divisions separately;
+        // the matchups also 3, the historical pairing.
+        uint16_t participantsMode = 0;
+        uint16_t matchupsMode = 0;
+        bool matchupsFromPreviousRound = false;
+        bool preferDivisionalMatchups = false;
+    };
+    PlayoffsOptions playoffs[2];
 };
 
 // Turns the prepared leagues and clubs into a playable world: staff with

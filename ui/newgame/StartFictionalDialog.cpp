@@ -987,14 +987,6 @@ FictionalWorldSettings::LeagueSettings StartFictionalDialog::ReadLeagueSettings(
     return values;
 }
 
-void StartFictionalDialog::BuildPlayoffsPage()
-{
-    const CLeague* league = CurrentLeague();
-    ReplacePageTitle(
-        5, tr("SET PLAYOFFS OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
-    FinishScrollPage(5, 20);
-}
-
 // --- The game's name and the new world ---
 
 void StartFictionalDialog::BuildNamePage()
@@ -1173,6 +1165,7 @@ void StartFictionalDialog::okReactionSlot()
         }
         break;
     case 5:
+        ApplyPlayoffsPage();
         if (minor && m_iCurrentLeague == m_Settings.majorLeague)
         {
             toMinor();

@@ -157,4 +157,14 @@ private:
     // Models of the names page, made once a pass.
     QStandardItemModel* m_pNationModel = nullptr;
     QHash<int, QStringListModel*> m_CityModels;
+
+    // Playoffs page
+public:
+    // Page 5's read-back of the current league's playoffs.
+    FictionalWorldSettings::PlayoffsOptions ReadPlayoffs() const;
+
+private:
+    // Reads the page into the league's playoffs settings and hands them to the
+    // league's playoffs record.
+    void ApplyPlayoffsPage();
 };
