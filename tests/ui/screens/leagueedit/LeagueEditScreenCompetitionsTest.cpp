@@ -603,8 +603,10 @@ TEST_F(LeagueEditScreenCompetitions, TheHostListHoldsTheIncludedClubsOnceAfterTw
     EXPECT_EQ(host->currentIndex(), 0);
     // A club of a league the tournament does not include is not offered.
     for (const CTeam* team : g_Teams)
+    {
         if (team->GetLeagueId() == minor->GetId())
             EXPECT_EQ(host->findData(team->GetId()), -1);
+    }
 
     tournament->m_bHostMode = true;
     tournament->m_iHostTeam = -1;
