@@ -131,13 +131,16 @@ void CLeague::DeleteDivision(int conference, int division)
         m_vDivisionNames[i] = m_vDivisionNames[i + 1];
     m_vDivisionNames[last] = QString();
 
+    // In a league without conferences every club plays in the first
+    // conference's divisions, whatever conference number it carries.
+    const bool noConferences = GetConferenceCount() == 0;
     for (CTeam* team : g_Teams)
     {
         if (!team || team->m_iLeagueId != m_iId)
             continue;
         if (team->m_iDivisionId == division)
             team->WithdrawFromLeague();
-        else if (team->m_iConferenceId == conference && team->m_iDivisionId > division)
+        else if ((noConferences || team->m_iConferenceId == conference) && team->m_iDivisionId > division)
             --team->m_iDivisionId;
     }
 }

@@ -306,6 +306,14 @@ public:
     // distance from a player's birthplace.
     double m_dWorkScore = 0;
     double m_dDistance = 0;
+    // The league editor's working copy of the club (its pending division is
+    // m_iSortValue): the conference it is shown under (-1 none), the name,
+    // nickname and list abbreviation shown for it, and its mark (-1.0
+    // unchanged, 0.0 added in the editor, -99999.0 removed in the editor,
+    // -999999.0 taken back from the inactive clubs by the running save).
+    int32_t m_iPendingConference = -1;
+    QStringList m_lEditNames;
+    double m_dEditMark = -1.0;
     // Nearest first by m_dDistance (the sort keys define it, core/sortkeys).
     static bool CompareDistanceAscending(const CTeam* a, const CTeam* b);
 

@@ -144,4 +144,21 @@ TEST_F(CLeagueStructure, DeletingADivisionRenumbersItsConference)
     EXPECT_EQ(mountain->m_iDivisionId, 5);
     EXPECT_EQ(m_pLeague->GetConferenceName(1), QStringLiteral("West"));
 }
+
+TEST_F(CLeagueStructure, WithoutConferencesEveryClubFollowsItsDivision)
+{
+    // The clubs of a league without conferences carry no conference number.
+    m_pLeague->SetConferenceName(0, QString());
+    m_pLeague->SetConferenceName(1, QString());
+    CTeam* atlantic = Add(-1, 0);
+    CTeam* metro = Add(-1, 1);
+    CTeam* metroNumbered = Add(0, 1);
+
+    m_pLeague->DeleteDivision(0, 0);
+
+    EXPECT_EQ(m_pLeague->GetDivisionName(0), QStringLiteral("Metro"));
+    EXPECT_EQ(atlantic->GetLeagueId(), -1);
+    EXPECT_EQ(metro->m_iDivisionId, 0);
+    EXPECT_EQ(metroNumbered->m_iDivisionId, 0);
+}
 } // namespace

@@ -168,16 +168,7 @@ void LeagueEditScreen::BuildFrame()
 void LeagueEditScreen::updateScreen()
 {
     LookUpLeague();
-    m_lDivisionNames.clear();
-    m_lConferenceNames.clear();
-    if (m_pLeague)
-    {
-        for (int i = 0; i < CLeague::GetDivisionSlotCount(); ++i)
-            m_lDivisionNames.append(m_pLeague->GetDivisionName(i));
-        for (int j = 0; j < CLeague::GetConferenceSlotCount(); ++j)
-            if (!m_pLeague->GetConferenceName(j).isEmpty())
-                m_lConferenceNames.append(m_pLeague->GetConferenceName(j));
-    }
+    ResetStructure();
     m_bStructureRebuild = true;
     showActiveWidget();
     updateLeagueEditScreen();
@@ -209,7 +200,7 @@ void LeagueEditScreen::updateLeagueEditScreen()
     FillFinances();
     FillCompetitions();
     FillRules();
-    m_bStructureRebuild = false;
+    FillStructure();
     updateDraftOne();
     updateDraftTwo();
 }
@@ -271,10 +262,10 @@ void LeagueEditScreen::saveSlot()
     SaveFinances();
     SaveDrafts();
     const RulesChanges rulesChanges = SaveRules();
-    // The structure is written here once the NAMES / STRUCTURE page edits it;
-    // a moved, removed or added club sets newSchedule. The clubs then follow
-    // the rules.
-    ApplyRulesToTeams(rulesChanges);
+    // Conferences, divisions, clubs and their names; the clubs follow the
+    // rules on the way. A club taken in, left out or moved asks for a new
+    // schedule.
+    newSchedule = SaveStructure(rulesChanges);
     SaveDraftEventsAndPicks();
     SaveRulesEvents();
     SaveCompetitions();

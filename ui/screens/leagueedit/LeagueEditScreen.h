@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CDraft;
 class CLeague;
@@ -17,6 +19,7 @@ class CTournament;
 class QDate;
 class CTeam;
 class HistoryEntry;
+class QButtonGroup;
 class QPushButton;
 class Table;
 
@@ -34,7 +37,8 @@ class Table;
 // LeagueEditScreen_Drafts (DRAFT ONE and DRAFT TWO, the draft events and pick
 // tables), LeagueEditScreen_Finances (PLAYER SALARIES and AWARDS),
 // LeagueEditScreen_Rules (LEAGUE RULES and what tightened limits do to the
-// league's clubs).
+// league's clubs), LeagueEditScreen_Structure (NAMES / STRUCTURE: conferences,
+// divisions and clubs, and their save).
 class LeagueEditScreen : public ScreenBase
 {
     Q_OBJECT
@@ -237,12 +241,67 @@ private:
     QList<QPushButton*> m_lToolButtons;
     Table* m_pStructureTable = nullptr;
     QPointer<QWidget> m_pAwardRows;
-    // Working lists of the structure page and its save.
+    // Working names of the structure page: the league's used conference
+    // names and its 32 division slots.
     QStringList m_lConferenceNames;
     QStringList m_lDivisionNames;
-    QList<CTeam*> m_lNewTeams;
-    QList<int> m_lRemovedConferences;
-    QList<int> m_lRemovedDivisions;
     bool m_bStructureRebuild = false;
     QHash<QString, QVariant> m_Filled;
+
+    // Structure panel
+public slots:
+    // The structure list's buttons: each changes the working copy only and
+    // rebuilds the list; the save writes the copy into the world.
+    void remove_conf_slot(int index);
+    void remove_div_slot(int index);
+    void add_div_slot(int index);
+    void add_conf_slot();
+    void add_team_slot(int index);
+    void remove_team_slot(int index);
+    // Dissolves the world club, or leaves the added club out of the world;
+    // called by the save only.
+    void remove_team_slot_final(int index);
+
+public:
+    // One removal of the working copy, numbered as the removals before it left it.
+    struct StructureRemoval
+    {
+        bool conference = false; // else a division slot
+        int number = -1;
+    };
+    // The clubs made in the editor and not yet in the world, in creation order.
+    int AddedTeamCount() const { return static_cast<int>(m_vAddedTeams.size()); }
+    CTeam* AddedTeam(int i) const;
+    const QList<StructureRemoval>& StructureRemovals() const { return m_lStructureRemovals; }
+    const QStringList& WorkingConferenceNames() const { return m_lConferenceNames; }
+    const QStringList& WorkingDivisionNames() const { return m_lDivisionNames; }
+
+private:
+    // The refresh's working copy: every club's place and names from the records.
+    void ResetStructure();
+    // The working conference and division names as the league stores them.
+    void ResetStructureNames();
+    // The fill's structure section: typed names into the working copy (not
+    // right after a refresh), then the list anew.
+    void FillStructure();
+    // Typed conference, division and club names into the working copy.
+    void TakeOverStructureNames();
+    // Before a structural change: the typed names are kept and the rows,
+    // numbered as before the change, go.
+    void TakeOverAndClearStructure();
+    void ClearStructureRows();
+    void RebuildStructure();
+    // The world's clubs, then the added clubs: a club's position is its id.
+    QList<CTeam*> StructureTeams() const;
+    // Whether the club has a row of the structure list under its working place.
+    bool IsShownInStructure(const CTeam& team) const;
+    int UsedDivisionNames(int conference) const;
+    // The structure section of the save; true when the league needs a new schedule.
+    bool SaveStructure(const RulesChanges& rulesChanges);
+    void SetUpJoiningTeam(CTeam& team);
+    void SaveStructureNamesAndMoves(const QHash<const CTeam*, int>& rowIds, bool& newSchedule);
+
+    std::vector<std::unique_ptr<CTeam>> m_vAddedTeams;
+    QList<StructureRemoval> m_lStructureRemovals;
+    QList<QButtonGroup*> m_lStructureGroups;
 };
