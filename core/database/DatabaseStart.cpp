@@ -15,6 +15,7 @@
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace DatabaseStartLocal
 {
@@ -60,9 +61,39 @@ void SelectTake(RecordList<T>& staged, RecordList<T>& world, QVector<int>& map, 
 
 using namespace DatabaseStartLocal;
 
+void ProgressThrottle::Start(int max)
+{
+    m_iMax = max;
+    m_iNext = 0;
+}
+
+bool ProgressThrottle::Due(int step, qint64 msSinceReport)
+{
+    // A walk that starts over (a second pass on the same bar) reports its start.
+    if (step > 0 && step < m_iNext && step < m_iMax - 1 && msSinceReport < kIntervalMs)
+        return false;
+    m_iNext = step + std::max(1, m_iMax / 100);
+    return true;
+}
+
 DatabaseStart::DatabaseStart(DatabaseStaging& staging, Kind kind, const NewGameProgress& progress)
     : m_Staging(staging), m_Kind(kind), m_Progress(progress)
 {
+}
+
+void DatabaseStart::OpenSteps(int max)
+{
+    m_Progress.Open(max);
+    m_Throttle.Start(max);
+    m_StepTimer.start();
+}
+
+void DatabaseStart::Step(int step, const QString& text)
+{
+    if (!m_Throttle.Due(step, m_StepTimer.elapsed()))
+        return;
+    m_Progress.Update(step, text);
+    m_StepTimer.restart();
 }
 
 void DatabaseStart::SelectWorld()
@@ -105,7 +136,8 @@ void DatabaseStart::AddCup()
 void DatabaseStart::ClearInactiveLeagueReferences()
 {
     const int leagues = m_Staging.leagues.size();
-    const auto inactive = [&](int index) { return index >= 0 && index < leagues && SelectIsInactiveLeague(m_Staging, index); };
+    const auto inactive = [&](int index)
+    { return index >= 0 && index < leagues && SelectIsInactiveLeague(m_Staging, index); };
 
     for (CTeam* team : m_Staging.teams)
         if (team->GetLeagueId() == -1)
@@ -185,23 +217,25 @@ void DatabaseStart::TakeRecords()
         }
         SelectTake(m_Staging.teams, g_Teams, m_vTeams, [](const CTeam&, int) { return true; });
         SelectTake(m_Staging.arenas, g_Arenas, m_vArenas, [](const CArena&, int) { return true; });
-        SelectTake(m_Staging.competitions, g_Tournaments, m_vCompetitions, [](const CTournament&, int) { return true; });
+        SelectTake(m_Staging.competitions, g_Tournaments, m_vCompetitions,
+                   [](const CTournament&, int) { return true; });
         QVector<int> staffMap;
         SelectTake(m_Staging.staff, g_Personnel, staffMap,
-             [this](const CPersonnel& staff, int i)
-             { return m_Staging.staffActive.value(i, false) && !staff.m_bInactive; });
-        SelectTake(m_Staging.leagues, g_Leagues, m_vLeagues, [](const CLeague& league, int) { return league.IsActive(); });
+                   [this](const CPersonnel& staff, int i)
+                   { return m_Staging.staffActive.value(i, false) && !staff.m_bInactive; });
+        SelectTake(m_Staging.leagues, g_Leagues, m_vLeagues,
+                   [](const CLeague& league, int) { return league.IsActive(); });
         SelectTake(m_Staging.rules, g_Rules, m_vRules, [](const CRules&, int) { return true; });
         return;
     }
 
     // The historical start: the two old major leagues and the clubs that played in them.
     SelectTake(m_Staging.leagues, g_Leagues, m_vLeagues,
-         [](const CLeague& league, int)
-         {
-             return league.GetAbbreviation() == QLatin1String("NHL") ||
-                    league.GetAbbreviation() == QLatin1String("WHA");
-         });
+               [](const CLeague& league, int)
+               {
+                   return league.GetAbbreviation() == QLatin1String("NHL") ||
+                          league.GetAbbreviation() == QLatin1String("WHA");
+               });
     SelectTake(m_Staging.rules, g_Rules, m_vRules, [](const CRules&, int) { return true; });
     m_vTeams = QVector<int>(m_Staging.teams.size(), -1);
     for (int i = 0; i < m_Staging.teams.size(); ++i)
@@ -225,7 +259,7 @@ void DatabaseStart::TakeRecords()
                 playoffs[named->m_iPrePlayoffsId] = true;
         }
     SelectTake(m_Staging.competitions, g_Tournaments, m_vCompetitions,
-         [&playoffs](const CTournament&, int i) { return playoffs.value(i, false); });
+               [&playoffs](const CTournament&, int i) { return playoffs.value(i, false); });
     for (int i = 0; i < m_Staging.players.size(); ++i)
     {
         CPlayer* player = m_Staging.players.at(i);
@@ -243,7 +277,7 @@ void DatabaseStart::TakeRecords()
     SelectTake(m_Staging.arenas, g_Arenas, m_vArenas, [](const CArena&, int) { return true; });
     QVector<int> staffMap;
     SelectTake(m_Staging.staff, g_Personnel, staffMap,
-         [this](const CPersonnel&, int i) { return m_Staging.staffActive.value(i, false); });
+               [this](const CPersonnel&, int i) { return m_Staging.staffActive.value(i, false); });
 }
 
 void DatabaseStart::TranslateReferences()

@@ -2,11 +2,34 @@
 
 #include "core/sim/NewGameFolder.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVector>
 
 struct DatabaseStaging;
+class CLeague;
 class CPerson;
+class CPlayer;
+class CTeam;
+
+// Decides when a long walk over the world reports its progress: at the first
+// and the last step, whenever another hundredth of the walk is done, and
+// whenever 100 ms passed since the last report, so that the bar moves and the
+// interface stays live without a report per record.
+class ProgressThrottle
+{
+public:
+    static constexpr qint64 kIntervalMs = 100;
+
+    void Start(int max);
+    // True when step (0-based) should be reported at msSinceReport
+    // milliseconds after the last report; a true answer counts as reported.
+    bool Due(int step, qint64 msSinceReport);
+
+private:
+    int m_iMax = 0;
+    int m_iNext = 0;
+};
 
 // A new world from a read database: chooses the records of the kind of start
 // out of the import's staged lists, renumbers every reference between them to
@@ -32,6 +55,18 @@ public:
     // a head coach and an assistant coach, then twenty scouts.
     static constexpr int kFreeStaffRounds = 10;
     static constexpr int kFreeScouts = 20;
+    // The region the British league judges foreigners by, and the nation it
+    // gains.
+    static constexpr int kBritishRegionId = 45;
+    static constexpr int kBritishNationId = 100;
+    // A youth club of "DNL" sends this many juniors to each of its two parent
+    // clubs, on this yearly salary.
+    static constexpr int kJuniorsPerAffiliate = 7;
+    static constexpr int kJuniorAffiliateSalary = 10000;
+    // A lesser league's roster target that means no limit, and the roster its
+    // youngest leagues are filled to instead.
+    static constexpr int kNoRosterTarget = 99;
+    static constexpr int kYouthRosterTarget = 50;
 
     DatabaseStart(DatabaseStaging& staging, Kind kind, const NewGameProgress& progress = {});
 
@@ -66,6 +101,29 @@ public:
     // without a club, else from his club's league.
     static void CompleteOrigin(CPerson& person);
 
+    // Contracts, rights and draft entries of one player as the world starts.
+    // Rights in a league whose draft he has grown too old for are renounced.
+    static void RenounceRightsPastDraftAge(CPlayer& player);
+    // Entries of clubs that left the world: a second club is forgotten, an
+    // entry of a drafting club is removed.
+    static void DropDraftsOfVanishedClubs(CPlayer& player);
+    // The club that holds a player outside his organisation, else the first
+    // holder of his rights in a league that records it, goes on his contract.
+    static void RecordHoldingClub(CPlayer& player);
+    // The pick numbers a draft entry lacks, from the clubs of the draft's
+    // leagues that season; a drafting club's league without his rights
+    // renounces them.
+    static void CompleteDraftEntries(CPlayer& player);
+    // A club of a lesser league the world does not run is filled up to its
+    // roster with new players of the league's ages.
+    static void FillLesserLeagueRoster(CTeam& team);
+    // Every run league's gates start from the mean ticket price of its active
+    // clubs; a league without one keeps its price.
+    static void SetAverageTicketPrices();
+    // Days from a year before the league's season end up to the game date
+    // (the game date not counted); 0 without a league.
+    static int DaysSinceLastSeason(const CLeague* league);
+
 private:
     bool Historical() const { return m_Kind == Kind::Historical; }
     void AddCup();
@@ -73,6 +131,10 @@ private:
     void TakeRecords();
     void TranslateReferences();
     void AttachPlayoffs();
+    void SetClubHomes();
+    void SendJuniorsToAffiliates();
+    void OpenSteps(int max);
+    void Step(int step, const QString& text);
 
     DatabaseStaging& m_Staging;
     Kind m_Kind;
@@ -82,4 +144,6 @@ private:
     QVector<int> m_vCompetitions;
     QVector<int> m_vRules;
     QVector<int> m_vArenas;
+    ProgressThrottle m_Throttle;
+    QElapsedTimer m_StepTimer;
 };

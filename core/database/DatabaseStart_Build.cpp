@@ -7,6 +7,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
+#include "core/database/CState.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -159,6 +160,18 @@ const ScoutingRegion kScoutingRegions[] = {
       {12, 11, 9, 8, 10, 2, 1, 7, 6, 5, 3, 4}}},
 };
 
+// Calendar events of a league's season that only the new world files.
+// A series between the league and its partner league, on each one's calendar.
+constexpr int kEventPartnerSeries = CLeagueEvent::TypeInterleagueStart;
+constexpr int kEventPartnerSeriesAsPartner = 20;
+// A competition that follows another of the league's competitions.
+constexpr int kEventSecondStage = 21;
+// A cup of several leagues' competitions, and the league's second draft.
+constexpr int kEventCup = 22;
+constexpr int kEventSecondDraft = 23;
+// The competition kind of such a series.
+constexpr uint16_t kPartnerSeriesKind = 1;
+
 void BuildAddEvent(const QDate& date, int type, int owner, const QString& text)
 {
     if (g_pDatabase && date.isValid())
@@ -226,15 +239,16 @@ void DatabaseStart::SetUpLevelsAndRatings()
             {
                 const int gap = league->m_aiLevelGaps[level / int(CLeague::LevelCount)];
                 // A gap larger than the strongest league's level leaves the lowest level.
-                league->m_aiAbilityLevels[level] = static_cast<uint16_t>(std::max(0, top->m_aiAbilityLevels[level] - gap));
+                league->m_aiAbilityLevels[level] =
+                    static_cast<uint16_t>(std::max(0, top->m_aiAbilityLevels[level] - gap));
             }
     }
 
-    m_Progress.Open(g_Players.size());
+    OpenSteps(g_Players.size());
     for (int i = 0; i < g_Players.size(); ++i)
     {
         CPlayer* player = g_Players.at(i);
-        m_Progress.Update(i, BuildTr("Generate Attributes"));
+        Step(i, BuildTr("Generate Attributes"));
         const CLeague* league = BuildLeagueOf(DATABASE::GetTeam(player->GetTeamId()));
         player->FillMissingData(league, false);
         player->m_iPosition = player->GetBestPosition(true);
@@ -276,11 +290,7 @@ void DatabaseStart::SetUpLevelsAndRatings()
     }
     m_Progress.Close();
 
-    // Club homes for the foreigner rules: the league's region.
-    for (CTeam* team : g_Teams)
-        if (const CLeague* league = BuildLeagueOf(team); league && team->m_bActive &&
-                                                    league->GetAbbreviation() != QLatin1String("KHL"))
-            team->m_iRegionId = league->GetRegionId();
+    SetClubHomes();
 
     const int season = BuildSeasonYear();
     for (CRules* rules : g_Rules)
@@ -288,10 +298,11 @@ void DatabaseStart::SetUpLevelsAndRatings()
         if (rules->HasWaivers())
         {
             rules->SetWaiverYears(true);
-            rules->m_vWaiverYears += {18, 5, 6, 19, 4, 5, 20, 3, 4, 21, 3, 4, 22, 3, 4, 23, 3, 3, 24, 2, 2, 25, 1, 1};
+            rules->m_vWaiverYears +=
+                {18, 5, 6, 19, 4, 5, 20, 3, 4, 21, 3, 4, 22, 3, 4, 23, 3, 3, 24, 2, 2, 25, 1, 1};
             rules->SetWaiverGames(true);
-            rules->m_vWaiverGames +=
-                {18, 160, 80, 19, 160, 80, 20, 160, 80, 21, 80, 60, 22, 70, 60, 23, 60, 60, 24, 60, 60, 25, 60, 60};
+            rules->m_vWaiverGames += {18, 160, 80, 19, 160, 80, 20, 160, 80, 21, 80, 60,
+                                      22, 70,  60, 23, 60,  60, 24, 60,  60, 25, 60, 60};
         }
         if (rules->HasEntryLevelContracts())
             for (uint16_t age = 18; age <= 23; ++age)
@@ -312,8 +323,181 @@ void DatabaseStart::SetUpLevelsAndRatings()
         for (int& affiliate : team->m_aiAffiliates)
             if (const CTeam* other = DATABASE::GetTeam(affiliate); other && !other->m_bActive)
                 affiliate = -1;
+    SendJuniorsToAffiliates();
     for (CDraft* draft : g_Drafts)
         draft->m_dateDraft = BuildSameDayInYear(draft->m_dateDraft, season + 1);
+}
+
+void DatabaseStart::SetClubHomes()
+{
+    // The home nation and region the foreigner rules judge a club's players by.
+    const bool britishRegion = DATABASE::FindRegionById(kBritishRegionId) != nullptr;
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = BuildLeagueOf(team);
+        if (!team->m_bActive || !league)
+            continue;
+        const QString& abbreviation = league->GetAbbreviation();
+        if (abbreviation == QLatin1String("KHL"))
+        {
+            // A league across several nations: each club is at home in its own town's nation.
+            const CCity* city = DATABASE::GetCity(team->m_iCityId);
+            const CState* state = city ? DATABASE::GetState(city->GetStateId()) : nullptr;
+            if (state && DATABASE::GetNation(state->GetNationId()))
+            {
+                team->m_iNationRef = static_cast<uint16_t>(state->GetNationId());
+                team->m_iRegionId = -1;
+            }
+        }
+        else if (abbreviation == QLatin1String("EIHL"))
+        {
+            // The British Isles count as one home: judged by region, never by nation.
+            team->m_iNationRef = CPerson::kNoNation;
+            if (britishRegion)
+                team->m_iRegionId = league->GetRegionId();
+        }
+        else
+        {
+            team->m_iNationRef = league->GetNationId();
+            team->m_iRegionId = league->GetRegionId();
+        }
+    }
+
+    // The region the British league judges foreigners by also takes in the
+    // nation the database keeps apart from it.
+    CRegion* british = DATABASE::FindRegionById(kBritishRegionId);
+    if (!british)
+        return;
+    for (CNation* nation : g_Nations)
+        if (nation->m_iId == kBritishNationId)
+        {
+            british->AddNation(nation);
+            break;
+        }
+}
+
+void DatabaseStart::SendJuniorsToAffiliates()
+{
+    // The clubs of the youth league "DNL" hold the juniors of their parent
+    // clubs: the first seven go to the first parent, the next seven to the
+    // second, on a standard contract with the minor option.
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = BuildLeagueOf(team);
+        if (!team->m_bActive || !league || league->GetAbbreviation() != QLatin1String("DNL"))
+            continue;
+        const int first = team->m_aiAffiliates[0];
+        const int second = team->m_aiAffiliates[1];
+        // Without a parent club the juniors have nowhere to go and stay.
+        if (!DATABASE::GetTeam(first))
+            continue;
+        int moved = 0;
+        for (CPlayer* player : g_Players)
+        {
+            if (player->GetFranchiseTeamId() != team->m_iId)
+                continue;
+            int parent;
+            if (moved < kJuniorsPerAffiliate)
+                parent = first;
+            else if (second >= 0 && DATABASE::GetTeam(second) && moved < 2 * kJuniorsPerAffiliate)
+                parent = second;
+            else
+                break;
+            player->SetFranchiseTeamId(parent);
+            if (CContract* contract = player->GetContract())
+            {
+                contract->m_iKind = CContract::KindStandard;
+                const int years = contract->GetRemainingYears();
+                for (int slot = 0; slot < years; ++slot)
+                {
+                    contract->SetYearSalary(slot, 0, kJuniorAffiliateSalary);
+                    contract->SetYearSalary(slot, 1, kJuniorAffiliateSalary);
+                }
+                contract->m_bMinorOption = true;
+                ++moved;
+            }
+            else
+                player->CreateNewContract(false, 1, false, false, false);
+        }
+    }
+}
+
+void DatabaseStart::RenounceRightsPastDraftAge(CPlayer& player)
+{
+    // A player too old for a league's draft can no longer be drafted into it:
+    // nobody may claim his rights there.
+    const QDate born = player.GetBirthDate();
+    for (int k = 0; k < player.m_vLeagueRights.size(); ++k)
+    {
+        if (player.m_vLeagueRights.at(k) != -1)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(k);
+        const CDraft* draft = league ? DATABASE::GetDraft(league->GetDraftOneId()) : nullptr;
+        if (!draft)
+            continue;
+        int age = draft->GetDate().year() - born.year();
+        if (draft->m_usCutOffMonth < born.month() ||
+            (draft->m_usCutOffMonth == born.month() && draft->m_usCutOffDay < born.day()))
+            --age;
+        int maxAge;
+        if (draft->IsNationRegionEligible(&player, 1))
+            maxAge = draft->GetMaxAgeOne();
+        else if (draft->UsesSecondGroup() && draft->IsNationRegionEligible(&player, 2))
+            maxAge = draft->GetMaxAgeTwo();
+        else
+            continue;
+        if (maxAge >= 0 && maxAge < age)
+            player.m_vLeagueRights[k] = -2;
+    }
+}
+
+void DatabaseStart::DropDraftsOfVanishedClubs(CPlayer& player)
+{
+    const auto vanished = [](int id)
+    {
+        const CTeam* team = DATABASE::GetTeam(id);
+        return team && (team->GetLeagueId() == -1 || !team->m_bActive);
+    };
+    for (int row = 0; row < player.GetDraftEntryCount();)
+    {
+        const int base = row * CPlayer::kDraftRecordSize;
+        if (vanished(player.m_lDraftRecords.at(base + 6)))
+            player.m_lDraftRecords[base + 6] = -1;
+        // The entry that moves into a removed one's place is examined as well.
+        if (vanished(player.m_lDraftRecords.at(base + 4)))
+            player.RemoveDraftRecord(row);
+        else
+            ++row;
+    }
+}
+
+void DatabaseStart::RecordHoldingClub(CPlayer& player)
+{
+    CContract* contract = player.GetContract();
+    if (!contract)
+        return;
+    // A player who plays outside his organisation is held by that club...
+    const CTeam* club = DATABASE::GetTeam(player.GetTeamId());
+    if (player.GetFranchiseTeamId() >= 0 && club && club->m_iId != player.GetFranchiseTeamId() &&
+        club->m_bActive && !BuildIsAffiliateOf(*club, player.GetFranchiseTeamId()))
+    {
+        const CLeague* league = BuildLeagueOf(club);
+        contract->m_iClaimTeamId = club->m_iId;
+        contract->m_usClaimValue = league ? league->m_iSigningSeasons : 0;
+        return;
+    }
+    // ... otherwise by the first club holding his rights in a league that records it.
+    for (int k = 0; k < player.m_vLeagueRights.size(); ++k)
+    {
+        const CLeague* league = DATABASE::GetLeague(k);
+        const int holder = player.m_vLeagueRights.at(k);
+        if (league && DATABASE::GetTeam(holder) && league->m_iSigningSeasons != 0)
+        {
+            contract->m_usClaimValue = league->m_iSigningSeasons;
+            contract->m_iClaimTeamId = holder;
+            return;
+        }
+    }
 }
 
 void DatabaseStart::CompleteOrigin(CPerson& person)
@@ -364,12 +548,13 @@ void DatabaseStart::CompleteOrigin(CPerson& person)
 
 void DatabaseStart::SetUpContractsAndStaff()
 {
-    static const QStringList kJuniorLeagues = {QStringLiteral("QMJHL"), QStringLiteral("WHL"), QStringLiteral("OHL")};
-    m_Progress.Open(g_Players.size());
+    static const QStringList kJuniorLeagues = {QStringLiteral("QMJHL"), QStringLiteral("WHL"),
+                                               QStringLiteral("OHL")};
+    OpenSteps(g_Players.size());
     for (int i = 0; i < g_Players.size(); ++i)
     {
         CPlayer* player = g_Players.at(i);
-        m_Progress.Update(i, BuildTr("Create Contracts"));
+        Step(i, BuildTr("Create Contracts"));
         CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
         CTeam* club = DATABASE::GetTeam(player->GetTeamId());
         if (player->GetFranchiseTeamId() >= 0 && (!org || org->m_bActive) && (!club || club->m_bActive))
@@ -416,8 +601,11 @@ void DatabaseStart::SetUpContractsAndStaff()
             else
                 player->CreateNewContract(false, years, false, false, false);
         }
+        RenounceRightsPastDraftAge(*player);
+        DropDraftsOfVanishedClubs(*player);
         CompleteOrigin(*player);
         player->UpdateReputation();
+        RecordHoldingClub(*player);
     }
     m_Progress.Close();
     CPlayer::RebuildTeamIndexes();
@@ -452,14 +640,15 @@ void DatabaseStart::SetUpContractsAndStaff()
         }
     }
     for (int round = 0; round < kFreeStaffRounds; ++round)
-        for (int role : {CPersonnel::RoleGeneralManager, CPersonnel::RoleHeadCoach, CPersonnel::RoleAssistantCoach})
+        for (int role :
+             {CPersonnel::RoleGeneralManager, CPersonnel::RoleHeadCoach, CPersonnel::RoleAssistantCoach})
             AppendNewStaff(role, -1);
     for (int i = 0; i < kFreeScouts; ++i)
         AppendNewStaff(CPersonnel::RoleScout, -1);
     for (CLeague* league : g_Leagues)
         league->SetSeasonPhase(2);
 
-    m_Progress.Open(g_Teams.size());
+    OpenSteps(g_Teams.size());
     const QDate today = CPerson::Today();
     for (int s = 0; s < g_Personnel.size(); ++s)
     {
@@ -473,9 +662,11 @@ void DatabaseStart::SetUpContractsAndStaff()
                 staff->CalcReputation(league);
             staff->SetSalary(staff->GetSalaryDemand(league));
             staff->m_iContractYears = static_cast<uint16_t>(years);
-            if (staff->GetRole() == CPersonnel::RoleHeadCoach || staff->GetRole() == CPersonnel::RoleManagerCoach)
+            if (staff->GetRole() == CPersonnel::RoleHeadCoach ||
+                staff->GetRole() == CPersonnel::RoleManagerCoach)
                 team->m_iHeadCoachId = s;
-            if (staff->GetRole() == CPersonnel::RoleGeneralManager || staff->GetRole() == CPersonnel::RoleManagerCoach)
+            if (staff->GetRole() == CPersonnel::RoleGeneralManager ||
+                staff->GetRole() == CPersonnel::RoleManagerCoach)
                 team->m_iGeneralManagerId = s;
             staff->AddHistoryEntry(team->m_iId, staff->GetSalary(), today.year(), today.month(), today.day());
         }
@@ -491,10 +682,9 @@ void DatabaseStart::SetUpContractsAndStaff()
 void DatabaseStart::ProcessTeams()
 {
     for (CLeague* league : g_Leagues)
-        if (CRules* rules = DATABASE::GetLeagueRules(league); rules && league->IsFullyManaged() &&
-                                                              rules->HasLeagueRights() &&
-                                                              !DATABASE::GetDraft(league->GetDraftOneId()) &&
-                                                              !DATABASE::GetDraft(league->GetDraftTwoId()))
+        if (CRules* rules = DATABASE::GetLeagueRules(league);
+            rules && league->IsFullyManaged() && rules->HasLeagueRights() &&
+            !DATABASE::GetDraft(league->GetDraftOneId()) && !DATABASE::GetDraft(league->GetDraftTwoId()))
             rules->SetLeagueRights(false);
 
     const auto playable = [](const CTeam* team)
@@ -521,7 +711,7 @@ void DatabaseStart::ProcessTeams()
         CTeam* team = g_Teams.at(t);
         if (!team->m_bActive)
             continue;
-        m_Progress.Update(t, BuildTr("Process Teams"));
+        Step(t, BuildTr("Process Teams"));
         if (!playable(team))
             continue;
         team->m_lPlayers.clear();
@@ -538,13 +728,14 @@ void DatabaseStart::ProcessTeams()
     }
 
     static const QStringList kBudgetLeagues = {QStringLiteral("MESTIS"), QStringLiteral("DIV1"),
-                                               QStringLiteral("SUO"), QStringLiteral("CZ1"), QStringLiteral("NLB")};
+                                               QStringLiteral("SUO"), QStringLiteral("CZ1"),
+                                               QStringLiteral("NLB")};
     for (int t = 0; t < g_Teams.size(); ++t)
     {
         CTeam* team = g_Teams.at(t);
         if (!team->m_bActive)
             continue;
-        m_Progress.Update(t, BuildTr("Process Teams"));
+        Step(t, BuildTr("Process Teams"));
         CLeague* league = BuildLeagueOf(team);
         if (playable(team))
         {
@@ -572,15 +763,19 @@ void DatabaseStart::ProcessTeams()
                 team->SetupPayrollBudget();
             team->UpdateRosterCounts(true);
         }
+        else if (league)
+            FillLesserLeagueRoster(*team);
         if (league && kBudgetLeagues.contains(league->GetAbbreviation()) && team->m_iBudget < 1)
             team->SetupPayrollBudget();
     }
 
+    SetAverageTicketPrices();
+
     for (CPersonnel* staff : g_Personnel)
         if (staff->GetRole() == CPersonnel::RoleManagerCoach || staff->GetRole() == CPersonnel::RoleHeadCoach)
             for (const StandardTrainingSchedule& s : StandardTrainingSchedules())
-                staff->AddTrainingSchedule(QString::fromLatin1(s.name), s.weights[0], s.weights[1], s.weights[2],
-                                           s.weights[3], s.weights[4], s.weights[5]);
+                staff->AddTrainingSchedule(QString::fromLatin1(s.name), s.weights[0], s.weights[1],
+                                           s.weights[2], s.weights[3], s.weights[4], s.weights[5]);
 
     for (CLeague* league : g_Leagues)
         for (const AwardRow& row : kAwards)
@@ -604,11 +799,22 @@ void DatabaseStart::ProcessTeams()
             if (CContract* contract = player->GetContract())
             {
                 contract->SetSignDate(contract->GetSignDate().addYears(-1));
-                if (rules && player->GetTeamId() != org->m_iId && player->GetSalary(false, true) < rules->GetMinSalary())
-                    for (int slot = 0; slot < contract->GetRemainingYears(); ++slot)
+                // The German league's young players may be sent to the minors.
+                if (league && league->GetAbbreviation() == QLatin1String("DEL") && rules &&
+                    rules->m_bMinorOption && rules->m_bSetting22 &&
+                    player->GetAge() <= rules->m_iMinorOptionMaxAge &&
+                    (rules->m_bSetting23 || !league->IsPlayerForeigner(player, org)))
+                    contract->m_bMinorOption = true;
+                if (rules && player->GetTeamId() != org->m_iId &&
+                    player->GetSalary(false, true) < rules->GetMinSalary())
+                {
+                    const int years = contract->GetRemainingYears();
+                    for (int slot = 0; slot < years; ++slot)
                         contract->SetYearSalary(slot, 0, rules->GetMinSalary());
+                }
             }
-            BuildForEachDaySinceLastSeason(league, [player](const QDate&) { player->PayDailySalary(); });
+            // Every day of the season so far costs the same: booked at once.
+            player->PayDailySalary(DaysSinceLastSeason(league));
         }
 
     for (CLeague* league : g_Leagues)
@@ -643,7 +849,7 @@ void DatabaseStart::ProcessTeams()
         {
             const CTeam* team = DATABASE::GetTeam(staff->GetTeamId());
             if (BuildIsActiveTeam(team))
-                BuildForEachDaySinceLastSeason(BuildLeagueOf(team), [staff](const QDate&) { staff->PayDailySalary(); });
+                staff->PayDailySalary(DaysSinceLastSeason(BuildLeagueOf(team)));
         }
 
     const QDate today = CPerson::Today();
@@ -660,12 +866,15 @@ void DatabaseStart::ProcessTeams()
                     contract.m_iStatus = CContract::StatusEnded;
                     contract.m_dEndDate = today;
                 }
-            continue;
         }
-        const CRules* rules = DATABASE::GetLeagueRules(BuildLeagueOf(org));
-        const int league = org->GetLeagueId();
-        if (rules && rules->HasLeagueRights() && league >= 0 && league < player->m_vLeagueRights.size())
-            player->m_vLeagueRights[league] = org->m_iId;
+        else
+        {
+            const CRules* rules = DATABASE::GetLeagueRules(BuildLeagueOf(org));
+            const int league = org->GetLeagueId();
+            if (rules && rules->HasLeagueRights() && league >= 0 && league < player->m_vLeagueRights.size())
+                player->m_vLeagueRights[league] = org->m_iId;
+        }
+        CompleteDraftEntries(*player);
     }
     m_Progress.Close();
 
@@ -679,15 +888,100 @@ void DatabaseStart::ProcessTeams()
             team->m_iConferenceId = team->m_iDivisionId / 4;
         if (!Historical())
             BuildForEachDaySinceLastSeason(league,
-                                      [team](const QDate& d)
-                                      {
-                                          if (d.day() == 1)
-                                              team->CommitAccumulatedExpenses();
-                                      });
+                                           [team](const QDate& d)
+                                           {
+                                               if (d.day() == 1)
+                                                   team->CommitAccumulatedExpenses();
+                                           });
     }
     for (CLeague* league : g_Leagues)
         if (league->IsFullyManaged())
             league->ScheduleCompetitionEvents();
+}
+
+int DatabaseStart::DaysSinceLastSeason(const CLeague* league)
+{
+    if (!league)
+        return 0;
+    const QDate start = league->GetSeasonEndDate().addYears(-1);
+    return start.isValid() ? std::max<qint64>(0, start.daysTo(CPerson::Today())) : 0;
+}
+
+void DatabaseStart::FillLesserLeagueRoster(CTeam& team)
+{
+    // A lesser league whose clubs the world does not run still plays with full
+    // rosters: its clubs are filled up with new players of its ages.
+    const CLeague* league = BuildLeagueOf(&team);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!league || league->IsFullyManaged() || !league->m_bYouthLeague || league->GetJuniorType() < 0 ||
+        !rules)
+        return;
+    int count = 0;
+    for (const CPlayer* player : g_Players)
+        count += player->GetTeamId() == team.m_iId;
+    const int size = rules->GetActiveRosterSize();
+    if (count >= size)
+        return;
+    int target = size;
+    if ((target == kNoRosterTarget && rules->GetMaxAge() == 15) || rules->GetMaxAge() == 16)
+        target = kYouthRosterTarget;
+    if (target == kNoRosterTarget)
+        target = 0;
+    for (int n = count; n < target; ++n)
+    {
+        auto* player = new CPlayer();
+        player->m_iId = g_Players.append(player);
+        if (rules->GetMaxAge() == 14)
+            player->GenerateProspect(team.m_iId, 14);
+        else
+            player->SetUpFillerPlayer(&team);
+    }
+}
+
+void DatabaseStart::SetAverageTicketPrices()
+{
+    // A league's gates start from the mean price of its clubs; a league whose
+    // clubs all left the world keeps the price it has.
+    for (CLeague* league : g_Leagues)
+    {
+        if (!league->IsActive() || !league->IsFullyManaged())
+            continue;
+        qint64 sum = 0;
+        int count = 0;
+        for (const CTeam* team : g_Teams)
+            if (team->m_bActive && team->GetLeagueId() == league->m_iId)
+            {
+                sum += team->m_iTicketPrice;
+                ++count;
+            }
+        if (count > 0)
+            league->m_iAverageTicketPrice = static_cast<uint16_t>(sum / count);
+    }
+}
+
+void DatabaseStart::CompleteDraftEntries(CPlayer& player)
+{
+    for (int row = 0; row < player.GetDraftEntryCount(); ++row)
+    {
+        int* entry = player.m_lDraftRecords.data() + row * CPlayer::kDraftRecordSize;
+        const CDraft* draft = DATABASE::GetDraft(entry[0]);
+        if (!draft)
+            continue;
+        // The clubs that picked in the draft that season: those of every league
+        // that holds it.
+        int teams = 0;
+        for (const CLeague* league : g_Leagues)
+            if (league->GetDraftOneId() == draft->GetId() || league->GetDraftTwoId() == draft->GetId())
+                teams += league->CountHistoricalTeams(static_cast<uint16_t>(entry[1]), -1, -1);
+        if (entry[3] == -1 && entry[5] >= 0)
+            entry[3] = entry[5] - teams * entry[2];
+        else if (entry[5] == -1 && entry[3] >= 0)
+            entry[5] = entry[3] + teams * entry[2];
+        const CTeam* drafting = DATABASE::GetTeam(entry[4]);
+        const int league = drafting ? drafting->GetLeagueId() : -1;
+        if (league >= 0 && player.GetRightsHolder(league) == -1 && league < player.m_vLeagueRights.size())
+            player.m_vLeagueRights[league] = -2;
+    }
 }
 
 void DatabaseStart::AddScoutingRegions()
@@ -735,33 +1029,57 @@ void DatabaseStart::FileCalendarEvents()
         if (rules && first.isValid())
             rules->SetPreseasonDate(first.addDays(-12));
         if (first.isValid())
-            BuildAddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, owner, BuildTr("Preseason Start"));
+            BuildAddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, owner,
+                          BuildTr("Preseason Start"));
         if (rules && rules->HasTradingDeadline())
-            BuildAddEvent(rules->m_dTradingDeadline, CLeagueEvent::TypeTradingDeadline, owner, BuildTr("Trading Deadline"));
+            BuildAddEvent(rules->m_dTradingDeadline, CLeagueEvent::TypeTradingDeadline, owner,
+                          BuildTr("Trading Deadline"));
         if (rules && rules->HasTransferDeadline())
-            BuildAddEvent(rules->m_dTransferDeadline, CLeagueEvent::TypeTransferDeadline, owner, BuildTr("Transfer Deadline"));
+            BuildAddEvent(rules->m_dTransferDeadline, CLeagueEvent::TypeTransferDeadline, owner,
+                          BuildTr("Transfer Deadline"));
         const CTournament *playoffs = nullptr, *prePlayoffs = nullptr, *cup = nullptr;
+        const CTournament *partnerSeries = nullptr, *secondStage = nullptr;
         for (const CTournament* competition : g_Tournaments)
         {
-            if (competition->GetLeagueId() == owner && competition->IsActive() &&
-                competition->m_iKind == CTournament::KindPlayoffs)
+            const bool own = competition->GetLeagueId() == owner;
+            if (own && competition->IsActive() && competition->m_iKind == CTournament::KindPlayoffs)
                 (competition->m_bPrePlayoffs ? prePlayoffs : playoffs) = competition;
-            if (!cup && competition->m_iKind == CTournament::KindInterleague && competition->IncludesLeague(owner))
+            if (own && competition->IsActive() && !competition->m_bPrePlayoffs &&
+                competition->m_iKind == kPartnerSeriesKind && !competition->m_bQualifyingStage)
+                partnerSeries = competition;
+            if (own && !competition->m_bPrePlayoffs && competition->m_bQualifyingStage)
+                secondStage = competition;
+            if (!cup && competition->m_iKind == CTournament::KindInterleague &&
+                competition->IncludesLeague(owner))
                 cup = competition;
         }
         if (rules && rules->HasPlayoffs() && playoffs)
-            BuildAddEvent(playoffs->m_dStartDate, CLeagueEvent::TypePlayoffsStart, owner, playoffs->GetName());
+            BuildAddEvent(playoffs->m_dStartDate, CLeagueEvent::TypePlayoffsStart, owner,
+                          playoffs->GetName());
         if (rules && rules->HasPlayoffs() && prePlayoffs)
-            BuildAddEvent(prePlayoffs->m_dStartDate, CLeagueEvent::TypePrePlayoffsStart, owner, prePlayoffs->GetName());
+            BuildAddEvent(prePlayoffs->m_dStartDate, CLeagueEvent::TypePrePlayoffsStart, owner,
+                          prePlayoffs->GetName());
+        if (partnerSeries)
+        {
+            BuildAddEvent(partnerSeries->m_dStartDate, kEventPartnerSeries, owner, partnerSeries->GetName());
+            // The partner league's calendar shows the same series.
+            if (partnerSeries->m_iOtherLeagueId >= 0)
+                BuildAddEvent(partnerSeries->m_dStartDate, kEventPartnerSeriesAsPartner,
+                              partnerSeries->m_iOtherLeagueId, partnerSeries->GetName());
+        }
+        if (secondStage && secondStage != league->GetPlayoffs(false))
+            BuildAddEvent(secondStage->m_dStartDate, kEventSecondStage, owner, secondStage->GetName());
         if (cup)
-            BuildAddEvent(cup->m_dStartDate, 22, owner, cup->GetName());
-        BuildAddEvent(league->GetSeasonEndDate(), CLeagueEvent::TypeFreeAgentsFile, owner, BuildTr("Free Agents File"));
+            BuildAddEvent(cup->m_dStartDate, kEventCup, owner, cup->GetName());
+        BuildAddEvent(league->GetSeasonEndDate(), CLeagueEvent::TypeFreeAgentsFile, owner,
+                      BuildTr("Free Agents File"));
         if (const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId()))
             BuildAddEvent(draft->m_dateDraft, CLeagueEvent::TypeDraft, owner, draft->m_strName);
         if (const CDraft* draft = DATABASE::GetDraft(league->GetDraftTwoId()))
-            BuildAddEvent(draft->m_dateDraft, 23, owner, draft->m_strName);
+            BuildAddEvent(draft->m_dateDraft, kEventSecondDraft, owner, draft->m_strName);
         if (rules && rules->HasRestrictedFreeAgents())
-            BuildAddEvent(rules->m_dOfferSheetsDate, CLeagueEvent::TypeOfferSheets, owner, BuildTr("Offer Sheets"));
+            BuildAddEvent(rules->m_dOfferSheetsDate, CLeagueEvent::TypeOfferSheets, owner,
+                          BuildTr("Offer Sheets"));
     }
 }
 

@@ -282,7 +282,9 @@ public:
     void UpdateOwnerConfidence(bool seasonEnd);
     bool CheckRetirement();
     void GrowReputation();
-    void PayDailySalary();
+    // One day of his salary, paid by his club; days books that many equal days
+    // at once, as that many single days would.
+    void PayDailySalary(int days = 1);
     void AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,
                             bool secondSide);
 

@@ -16,6 +16,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -264,14 +265,15 @@ void CPersonnel::GrowReputation()
         ++m_iReputation;
 }
 
-void CPersonnel::PayDailySalary()
+void CPersonnel::PayDailySalary(int days)
 {
     CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team)
+    if (!team || days <= 0)
         return;
     const double daily = static_cast<double>(m_iSalary) / Today().daysInYear();
-    team->m_dStaffSalariesPaid += daily;
-    m_iEarnings = static_cast<int32_t>(m_iEarnings + daily);
+    team->m_dStaffSalariesPaid += daily * days;
+    // His earnings grow by whole dollars a day: the cents of each day are lost.
+    m_iEarnings = static_cast<int32_t>(m_iEarnings + std::trunc(daily) * days);
 }
 
 void CPersonnel::AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,

@@ -478,8 +478,9 @@ public:
     int GetSendDownCapChange(bool rosterMinusMinors) const;
     // Remaining years of the current (or the next) contract; 0 without it.
     uint16_t GetContractYearsLeft(bool current) const;
-    // One day of the current contract's salary, paid by his organisation.
-    void PayDailySalary();
+    // One day of the current contract's salary, paid by his organisation; days
+    // books that many equal days at once, as that many single days would.
+    void PayDailySalary(int days = 1);
     // What releasing him saves against the cap: his cap hit less the
     // compensation his organisation would owe for him each season.
     int GetReleaseCapSaving() const;

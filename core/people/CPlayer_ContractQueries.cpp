@@ -10,6 +10,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ContractListLocal
 {
@@ -257,18 +258,20 @@ uint16_t CPlayer::GetContractYearsLeft(bool current) const
     return contract ? contract->GetRemainingYears() : 0;
 }
 
-void CPlayer::PayDailySalary()
+void CPlayer::PayDailySalary(int days)
 {
     const CContract* contract = GetContract();
     CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
-    if (!contract || !franchise)
+    if (!contract || !franchise || days <= 0)
         return;
     const int column = m_iTeamId == m_iFranchiseTeamId ? 0 : 1;
     // An unset slot pays nothing rather than a negative amount.
     const int yearly = std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, column));
     const double day = double(yearly) / Today().daysInYear();
-    franchise->m_dSalaryRemainder += day;
-    franchise->m_iSalaryPaidToday = static_cast<int32_t>(franchise->m_iSalaryPaidToday + day);
+    franchise->m_dSalaryRemainder += day * days;
+    // The day's payments count in whole dollars: the cents of each day are lost.
+    franchise->m_iSalaryPaidToday =
+        static_cast<int32_t>(franchise->m_iSalaryPaidToday + std::trunc(day) * days);
 }
 
 int CPlayer::GetReleaseCapSaving() const
