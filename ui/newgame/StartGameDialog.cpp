@@ -47,6 +47,8 @@ QComboBox* RecordCombo(QWidget* parent, const char* name, const QList<QPair<QStr
     combo->setObjectName(QLatin1String(name));
     for (const auto& [text, index] : entries)
         combo->addItem(text, index);
+    // Sorting moves the entry shown along with its row: the list goes on
+    // showing the world's first record, and the page takes the entry shown.
     combo->model()->sort(0, Qt::AscendingOrder);
     return combo;
 }
@@ -408,7 +410,7 @@ void StartGameDialog::BuildCreateUserPage()
     nation->view()->setMinimumHeight(298);
     connect(nation, &QComboBox::activated, this, &StartGameDialog::SelectNation);
     // The nation chosen is the one the combo shows.
-    m_iNation = static_cast<uint16_t>(nation->count() > 0 ? nation->itemData(0).toInt() : 0);
+    m_iNation = static_cast<uint16_t>(nation->currentData().toInt());
     Label(this, "headerJob", {620, 240, 50, 25}, tr("Job"));
     Combo(this, "_JobCombo", {705, 240, 145, 23}, {tr("Teamchef"), tr("General Manager"), tr("Coach")});
     Label(this, "headerPlayingExperience", {30, 280, 125, 25}, tr("Playing Experience"));
@@ -417,7 +419,7 @@ void StartGameDialog::BuildCreateUserPage()
     Label(this, "FavTeamLabel", {30, 320, 130, 25}, tr("Favourite Team"));
     auto* favLeague = RecordCombo(this, kFavTeamLeague, leagues);
     favLeague->setGeometry(175, 320, 200, 23);
-    m_iFavTeamLeague = static_cast<uint16_t>(favLeague->count() > 0 ? favLeague->itemData(0).toInt() : 0);
+    m_iFavTeamLeague = static_cast<uint16_t>(favLeague->currentData().toInt());
     connect(favLeague, &QComboBox::activated, this, &StartGameDialog::SelectFavTeamLeague);
     auto* favTeam = new QComboBox(this);
     favTeam->setObjectName(QLatin1String(kFavTeam));
@@ -457,7 +459,7 @@ void StartGameDialog::BuildSelectTeamPage()
     connect(league, &QComboBox::activated, this, &StartGameDialog::SelectLeague);
     // The page starts on what it shows: the league of the combo and no club
     // until one is clicked.
-    m_iLeague = static_cast<uint16_t>(league->count() > 0 ? league->itemData(0).toInt() : 0);
+    m_iLeague = static_cast<uint16_t>(league->currentData().toInt());
     m_iTeam = -1;
     m_iRosterSet = 0;
     auto* label = Label(this, kTeamLabel, {430, 20, 200, 25}, tr("No Team"));

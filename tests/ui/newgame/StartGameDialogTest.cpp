@@ -143,8 +143,9 @@ TEST_F_IN(StartGameDialog, DialogTest, CombosGiveTheRecordNotThePosition)
     dialog.BuildCreateUserPage();
     dialog.SelectNation(0); // "Alpha" sorts first
     EXPECT_EQ(dialog.GetNation(), 1);
-    // The favourite-club combo starts on the first league by name: "East".
     auto* favTeam = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kFavTeam));
+    dialog.SelectFavTeamLeague(0); // "East" sorts first
+    EXPECT_EQ(dialog.GetFavTeamLeague(), 1);
     ASSERT_EQ(favTeam->count(), 2);
     dialog.SelectFavTeam(1); // "Hawks"
     EXPECT_EQ(dialog.GetFavTeam(), 2);
@@ -155,6 +156,40 @@ TEST_F_IN(StartGameDialog, DialogTest, CombosGiveTheRecordNotThePosition)
     // The favourite stays until a club of the new list is chosen.
     EXPECT_EQ(dialog.GetFavTeam(), 2);
     EXPECT_FALSE(dialog.grab().isNull());
+}
+
+// Every list of records starts on the world's first record, shown where it
+// sorts, and that is the one the page takes: the nation, the favourite club's
+// league and the clubs offered for it, the league of the team page.
+TEST_F_IN(StartGameDialog, DialogTest, ListsStartOnTheRecordTheyShow)
+{
+    for (const char* name : {"Mu", "Zeta", "Alpha"})
+    {
+        auto* nation = new CNation();
+        nation->m_sName = QLatin1String(name);
+        g_Nations.append(nation);
+    }
+    AddLeague(QStringLiteral("West"), true);
+    AddLeague(QStringLiteral("East"), true);
+    AddTeam(QStringLiteral("Wolves"), 0);
+    AddTeam(QStringLiteral("Bears"), 1);
+    StartGameDialog dialog;
+    dialog.BuildCreateUserPage();
+    auto* nation = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kNationCombo));
+    EXPECT_EQ(nation->currentText(), QStringLiteral("Mu"));
+    EXPECT_EQ(dialog.GetNation(), 0);
+    auto* favLeague = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kFavTeamLeague));
+    EXPECT_EQ(favLeague->currentText(), QStringLiteral("West"));
+    EXPECT_EQ(dialog.GetFavTeamLeague(), 0);
+    auto* favTeam = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kFavTeam));
+    ASSERT_EQ(favTeam->count(), 1);
+    EXPECT_EQ(favTeam->currentText(), QStringLiteral("Wolves"));
+
+    StartGameDialog teamPage;
+    teamPage.BuildSelectTeamPage();
+    auto* league = teamPage.findChild<QComboBox*>(QLatin1String(StartGameDialog::kLeagueCombo));
+    EXPECT_EQ(league->currentText(), QStringLiteral("West"));
+    EXPECT_EQ(teamPage.GetLeague(), 0);
 }
 
 TEST_F_IN(StartGameDialog, DialogTest, TeamTreeChoosesByItsIdColumn)
