@@ -4,9 +4,9 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
-#include "core/people/CPersonnel.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/people/CPersonnel.h"
 #include "core/text/TextEngine.h"
 #include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
@@ -15,12 +15,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -88,6 +88,24 @@ protected:
         team->m_iId = g_Teams.size();
         g_Teams.append(team);
     }
+    // Nations in the order given, then the leagues "West" (0) and "East" (1),
+    // each with the clubs named.
+    static void AddWorld(std::initializer_list<const char*> nations, const QStringList& westClubs,
+                         const QStringList& eastClubs)
+    {
+        for (const char* name : nations)
+        {
+            auto* nation = new CNation();
+            nation->m_sName = QLatin1String(name);
+            g_Nations.append(nation);
+        }
+        AddLeague(QStringLiteral("West"), true);
+        AddLeague(QStringLiteral("East"), true);
+        for (const QString& club : westClubs)
+            AddTeam(club, 0);
+        for (const QString& club : eastClubs)
+            AddTeam(club, 1);
+    }
 
     TestFolders m_Folders;
     QStringList m_OldFolders;
@@ -128,17 +146,8 @@ TEST_F_IN(StartGameDialog, DialogTest, NoPicturesShowNothing)
 
 TEST_F_IN(StartGameDialog, DialogTest, CombosGiveTheRecordNotThePosition)
 {
-    for (const char* name : {"Zeta", "Alpha"})
-    {
-        auto* nation = new CNation();
-        nation->m_sName = QLatin1String(name);
-        g_Nations.append(nation);
-    }
-    AddLeague(QStringLiteral("West"), true);
-    AddLeague(QStringLiteral("East"), true);
-    AddTeam(QStringLiteral("Wolves"), 0);
-    AddTeam(QStringLiteral("Bears"), 1);
-    AddTeam(QStringLiteral("Hawks"), 1);
+    AddWorld({"Zeta", "Alpha"}, {QStringLiteral("Wolves")},
+             {QStringLiteral("Bears"), QStringLiteral("Hawks")});
     StartGameDialog dialog;
     dialog.BuildCreateUserPage();
     dialog.SelectNation(0); // "Alpha" sorts first
@@ -163,16 +172,7 @@ TEST_F_IN(StartGameDialog, DialogTest, CombosGiveTheRecordNotThePosition)
 // league and the clubs offered for it, the league of the team page.
 TEST_F_IN(StartGameDialog, DialogTest, ListsStartOnTheRecordTheyShow)
 {
-    for (const char* name : {"Mu", "Zeta", "Alpha"})
-    {
-        auto* nation = new CNation();
-        nation->m_sName = QLatin1String(name);
-        g_Nations.append(nation);
-    }
-    AddLeague(QStringLiteral("West"), true);
-    AddLeague(QStringLiteral("East"), true);
-    AddTeam(QStringLiteral("Wolves"), 0);
-    AddTeam(QStringLiteral("Bears"), 1);
+    AddWorld({"Mu", "Zeta", "Alpha"}, {QStringLiteral("Wolves")}, {QStringLiteral("Bears")});
     StartGameDialog dialog;
     dialog.BuildCreateUserPage();
     auto* nation = dialog.findChild<QComboBox*>(QLatin1String(StartGameDialog::kNationCombo));
@@ -330,7 +330,8 @@ TEST_F_IN(StartGameDialog, DialogTest, WithoutADatabaseTheStartButtonsAreOff)
     for (const char* name : {StartGameDialog::kContinueButton, StartGameDialog::kOpeningDayButton,
                              StartGameDialog::kHistoricalButton})
         EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
-    EXPECT_FALSE(dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))->toPlainText().isEmpty());
+    EXPECT_FALSE(
+        dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))->toPlainText().isEmpty());
     QSignalSpy open(&dialog, &StartGameDialog::OpenProgressBar);
     dialog.ContinueSlot();
     EXPECT_EQ(open.size(), 0) << "nothing is read";
@@ -356,7 +357,8 @@ TEST_F_IN(StartGameDialog, DialogTest, TheSecondDatabaseIsShownAndRead)
     }
     StartGameDialog dialog;
     ASSERT_EQ(dialog.DatabasePaths().size(), 2);
-    const int index = dialog.DatabasePaths().indexOf(QRegularExpression(QStringLiteral(".*/B/master_info.dat")));
+    const int index =
+        dialog.DatabasePaths().indexOf(QRegularExpression(QStringLiteral(".*/B/master_info.dat")));
     ASSERT_GE(index, 0);
     dialog.ShowDatabase(index);
     const auto* name = dialog.findChild<QLabel*>(QLatin1String(StartGameDialog::kName));
@@ -416,8 +418,10 @@ TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
     ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
     ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
     EXPECT_FALSE(dialog->grab().isNull());
-    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("My Game"));
-    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Keller"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))
+        ->setText(QStringLiteral("My Game"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))
+        ->setText(QStringLiteral("Keller"));
     dialog->ContinueSlot();
     ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
     EXPECT_FALSE(dialog->grab().isNull());
@@ -440,12 +444,12 @@ TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, StartGameDialogWizard,
-                         ::testing::Values(StartCase{"CurrentAtTheFirstClub", StartGameDialog::kContinueButton,
-                                                     "Majors.quick", 0},
-                                           StartCase{"OpeningDayWithoutAClub", StartGameDialog::kOpeningDayButton,
-                                                     "OpeningDay.quick", -1}),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartGameDialogWizard,
+    ::testing::Values(StartCase{"CurrentAtTheFirstClub", StartGameDialog::kContinueButton, "Majors.quick", 0},
+                      StartCase{"OpeningDayWithoutAClub", StartGameDialog::kOpeningDayButton,
+                                "OpeningDay.quick", -1}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F_IN(StartGameDialog, DialogTest, AFailedSetWriteOpensNoGame)
 {
@@ -457,7 +461,8 @@ TEST_F_IN(StartGameDialog, DialogTest, AFailedSetWriteOpensNoGame)
     QSignalSpy created(dialog, &StartGameDialog::CreateGame);
     QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
     dialog->ContinueSlot();
-    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(QStringLiteral("Blocked"));
+    dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))
+        ->setText(QStringLiteral("Blocked"));
     dialog->ContinueSlot();
     dialog->ContinueSlot();
     EXPECT_EQ(created.size(), 0);

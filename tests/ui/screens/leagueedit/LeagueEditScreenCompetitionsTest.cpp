@@ -603,10 +603,8 @@ TEST_F(LeagueEditScreenCompetitions, TheHostListHoldsTheIncludedClubsOnceAfterTw
     EXPECT_EQ(host->currentIndex(), 0);
     // A club of a league the tournament does not include is not offered.
     for (const CTeam* team : g_Teams)
-    {
-        if (team->GetLeagueId() == minor->GetId())
-            EXPECT_EQ(host->findData(team->GetId()), -1);
-    }
+        EXPECT_TRUE(team->GetLeagueId() != minor->GetId() || host->findData(team->GetId()) == -1)
+            << team->m_sName.toStdString();
 
     tournament->m_bHostMode = true;
     tournament->m_iHostTeam = -1;
