@@ -663,21 +663,20 @@ bool WriteShippedSet(const QString& folder, const QMap<QString, QByteArray>& fil
     return QuickstartGame::WriteSet(folder, files, pictures);
 }
 
-DatabaseFolderWriter::Description ShippedDatabaseDescription(const ShippedWorldOptions& options)
+DatabaseFolderWriter::Description ShippedDatabaseDescription(const ShippedWorldOptions&)
 {
     DatabaseFolderWriter::Description d;
-    d.name = QStringLiteral("Rimeholt Hockey %1-%2").arg(options.startYear).arg((options.startYear + 1) % 100, 2, 10,
-                                                                                 QLatin1Char('0'));
+    d.name = QStringLiteral("Rimeholt Hockey World");
     d.author = QStringLiteral("The Rimeholt team");
+    // A start from a database takes the game's own season, so the text names
+    // no year of its own.
     d.description =
-        QStringLiteral("The game's own world at the opening day of the %1-%2 season.\n\n"
+        QStringLiteral("The game's own world, ready for a new season.\n\n"
                        "The Rimeholt Hockey League of 30 clubs with its development league of 30 farm "
                        "clubs, and four European leagues: every club with its arena, staff and players "
                        "under contract, and the playoffs.\n\n"
-                       "\"Current\" and \"Opening Day\" both start on the season's first day; the "
-                       "world has no past seasons for a historical start.")
-            .arg(options.startYear)
-            .arg(options.startYear + 1);
+                       "\"Current\" and \"Opening Day\" both start in the summer before the season's "
+                       "first game; the world has no past seasons for a historical start.");
     return d;
 }
 

@@ -36,7 +36,7 @@
 
 namespace
 {
-const char* const kShippedName = "Rimeholt Hockey 2013-14";
+const char* const kShippedName = "Rimeholt Hockey World";
 
 // The source folder, taken as the test program starts (the flag below makes it
 // so): the screen manager's suite later works in a folder of its own.
@@ -126,7 +126,7 @@ TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, IsListedWithItsDescriptio
     EXPECT_EQ(combo->itemText(0), QLatin1String(kShippedName));
     EXPECT_TRUE(dialog.findChild<QTextEdit*>(QLatin1String(StartGameDialog::kDescription))
                     ->toPlainText()
-                    .contains(QStringLiteral("opening day")));
+                    .contains(QStringLiteral("ready for a new season")));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->isEnabled());
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kOpeningDayButton))->isEnabled());
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(StartGameDialog::kHistoricalButton))->isEnabled())
