@@ -401,9 +401,12 @@ TEST_F(CSimLines, ReplacementsByPositionRating)
 }
 
 // An hour of even-strength hockey: the clock runs in steps of four seconds, a
-// faceoff every tenth step, and the puck wanders the rink.
+// faceoff every tenth step, and the puck wanders the rink. One hour is one
+// draw of the coach's choices, so the hour is seeded: an unlucky hour can leave
+// the first pair three and a half minutes short of its target.
 TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
 {
+    g_Random.InitGenrand(2014);
     Sim().World().m_bInjuriesEnabled = false;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
     {
