@@ -37,7 +37,7 @@ TacticBlock::ZoneTable& GameTacticsTarget::ZoneTable(int table)
 
 CPlayer* GameTacticsTarget::LinePlayer(CTeam::LineUnit unit, int slot) const
 {
-    if (unit < 0 || unit >= CGameInPlay::GameLineCount)
+    if (unit < 0 || static_cast<int>(unit) >= CGameInPlay::GameLineCount)
         return nullptr;
     return m_Game.lines[m_iSide][unit].value(slot, nullptr);
 }

@@ -101,7 +101,9 @@ TEST_P(CSimPenaltyBoxCases, TheFaceoffSetsTheManpowerFromTheBox)
     for (int side : {kHome, kAway})
         for (const auto& e : Play().penaltyQueues[side])
             if (e[0] == 1)
+            {
                 EXPECT_FALSE(Sim().IsOnIce(DATABASE::GetPlayer(e[1])));
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -303,7 +303,9 @@ TEST_F(HistoricalGame, ThePlayersAreThoseWhoseCareersSpanTheSeason)
         {
             EXPECT_GE(p->m_aCareerYears[4], 1975);
             if (rookiesAt17)
+            {
                 EXPECT_LE(p->m_aCareerYears[0], 1975);
+            }
             // Every club a player names is a club of the world, or none.
             for (const int club : {p->GetTeamId(), p->GetFranchiseTeamId(), p->GetFavouriteTeamId()})
                 EXPECT_TRUE(club == -1 || DATABASE::GetTeam(club)) << club;

@@ -82,9 +82,13 @@ TEST_P(ClubChecksChain, StopsHandlesAndClears)
         EXPECT_EQ(messages.at(0).at(2).toString(), QStringLiteral("Ok"));
     }
     else
+    {
         EXPECT_EQ(messages.count(), 0);
+    }
     if (c.after)
+    {
         EXPECT_TRUE(c.after(*this));
+    }
 }
 
 void ReleaseDay(SimRunWorld& w)

@@ -187,7 +187,9 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
         EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Second"));
         EXPECT_EQ(info.count(), mode == 1 ? 1 : 0);
         if (mode == 1)
+        {
             EXPECT_EQ(info.at(0).at(1).toInt(), second->GetId());
+        }
         EXPECT_EQ(buttons.count(), mode == 1 ? 0 : 1);
         EXPECT_EQ(screen.count(), 1);
         EXPECT_EQ(close.count(), 0);

@@ -31,7 +31,9 @@ TEST_F(ManagerMenuDialogCases, AManagerWithoutAClubHasNeitherHomeNorResign)
     ManagerMenuDialog menu(nullptr);
     for (QPushButton* entry : menu.findChildren<QPushButton*>())
         if (entry->text().endsWith(QStringLiteral("Home Screen")) && entry->text() != "Manager Home Screen")
+        {
             EXPECT_FALSE(Shown(entry));
+        }
     EXPECT_FALSE(Shown(Entry(menu, QStringLiteral("Resign from Team"))));
     EXPECT_EQ(Entry(menu, QStringLiteral("Available Jobs"))->y(),
               Entry(menu, QStringLiteral("Owner Confidence"))->y() + 20);
