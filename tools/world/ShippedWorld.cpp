@@ -19,6 +19,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerAttributeGroups.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalWorld.h"
 #include "core/sim/QuickstartGame.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace ShippedWorldLocal
 {
@@ -267,11 +269,65 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
     return team;
 }
 
-CPlayer* MakePlayer(CTeam& team, int position)
+// How far above or below his league's level a player of the opening rosters
+// stands. A league's own levels are those of its everyday regulars; a handful
+// of stars stand far above them, a body of good players above, and the depth
+// a little below. Free agents are what the clubs left: depth and regulars.
+double DrawTalent(bool freeAgent)
+{
+    struct Band
+    {
+        double share; // of the draws up to this band
+        double low;
+        double high;
+    };
+    static constexpr Band kBands[] = {
+        {0.04, 1.55, 1.75}, {0.20, 1.30, 1.55}, {0.60, 1.10, 1.30}, {1.00, 0.92, 1.10}};
+    const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : g_Random.NextReal();
+    const double within = g_Random.NextReal();
+    for (const Band& band : kBands)
+        if (u <= band.share)
+            return band.low + (band.high - band.low) * within;
+    return 1.0;
+}
+
+// Raises or lowers a freshly made player's rating levels and potentials by the
+// talent factor and fits his ratings to them anew; his personality, kept from
+// his template, varies a little so that no two men of a roster think alike.
+void SpreadTalent(CPlayer& player, double talent)
+{
+    namespace G = PlayerGroups;
+    for (uint16_t& level : player.m_aTemplateLevels)
+        if (level != 0)
+            level = static_cast<uint16_t>(std::clamp(static_cast<int>(std::lround(level * talent)), 1, 950));
+    const auto scalePotential = [talent](int& potential, int level)
+    {
+        if (potential != 0)
+            potential = std::max(level, std::min(900, static_cast<int>(std::lround(potential * talent))));
+    };
+    scalePotential(player.m_iOffensivePotential, player.m_aTemplateLevels[G::LevelOffence]);
+    scalePotential(player.m_iDefensivePotential, player.m_aTemplateLevels[G::LevelDefence]);
+    scalePotential(player.m_iGoaliePotential, player.m_aTemplateLevels[G::LevelGoalie]);
+    for (const auto& group :
+         {std::span<const CPlayer::Attribute>(G::kMental), std::span<const CPlayer::Attribute>(G::kPhysical),
+          std::span<const CPlayer::Attribute>(G::kOffensive),
+          std::span<const CPlayer::Attribute>(G::kDefensive),
+          std::span<const CPlayer::Attribute>(G::kGoalie)})
+        for (const CPlayer::Attribute a : group)
+            player.SetAttribute(a, 0);
+    player.ApplyRatingTemplate();
+    player.ScaleMentalByPotential();
+    player.VaryHiddenAttributes();
+    player.CalcWeeklyGrowthRates();
+    player.CalcNewPlayerValues();
+}
+
+CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false)
 {
     auto* player = new CPlayer();
     player->m_iId = g_Players.append(player);
     player->GenerateTryoutPlayer(position, team.m_iId, false);
+    SpreadTalent(*player, DrawTalent(freeAgent));
     // A grown player of the opening roster has a standard contract at his
     // market value, whatever the entry-level rules say of newcomers.
     player->CreateNewContract(true, 0, true, true, false);
@@ -528,7 +584,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     CTeam* source = g_Teams.at(kLeagues[0].clubs * 2);
     for (int i = 0; i < 420; ++i)
     {
-        CPlayer* player = MakePlayer(*source, i % 6);
+        CPlayer* player = MakePlayer(*source, i % 6, true);
         player->m_vContracts.clear();
         player->SetTeamId(-1);
         player->SetFranchiseTeamId(-1);

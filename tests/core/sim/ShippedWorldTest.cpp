@@ -274,6 +274,24 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     };
     const qsizetype quarter = major.size() / 4;
     EXPECT_GT(averagePay(major.size() - quarter, major.size()), 2.5 * averagePay(0, quarter));
+    // The major league has its stars, far above its everyday regulars, and
+    // its players are not all of one mind about money.
+    QList<double> abilities;
+    QSet<int> greed;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+        if (club && club->GetLeagueId() == 0)
+        {
+            abilities.append(player->m_dAbility);
+            greed.insert(player->GetAttribute(CPlayer::AttrGreed));
+        }
+    }
+    std::sort(abilities.begin(), abilities.end());
+    const double median = abilities.at(abilities.size() / 2);
+    EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.5; }), 10)
+        << "median " << median << ", best " << abilities.last();
+    EXPECT_GE(greed.size(), 6);
     // Every player of a club played game by game wears a number, and no two
     // of one club the same.
     QHash<int, QSet<int>> numbers;
