@@ -6,9 +6,9 @@
 
 class QDataStream;
 
-// One infraction the referees of a league can call: its name, class, length,
-// the code the match engine records, and its chance weights in the three game
-// situations. A database brings its list in "penalties.csv".
+// One infraction the referees of a league can call: its name, class, length in
+// the box, the penalty minutes the match engine writes on the scoresheet for it,
+// and its chance weights in the three game situations. A database brings its list in "penalties.csv".
 class CPenaltyType
 {
 public:
@@ -17,15 +17,15 @@ public:
     uint16_t m_iClass = 0;                     // 1-6; a call draws among the types of one class
     uint16_t m_iMinutes = 0;                   // 2 minor, 4 double minor, 5 major, 10 misconduct
     bool m_abFlags[3] = {false, false, false}; // the third: a goal against ends it (minors)
-    uint16_t m_iCode = 0;
-    double m_adWeights[3] = {0, 0, 0}; // first situation, second, any other
+    uint16_t m_iCode = 0;                      // penalty minutes on the scoresheet; 9999 for the kind's usual
+    double m_adWeights[3] = {0, 0, 0};         // first situation, second, any other
 
     bool Save(QDataStream& out) const;
     // Replaces the type with the stored one; false, with nothing changed, on a damaged entry.
     bool Load(QDataStream& in);
     static constexpr qint64 kMinStoredBytes = 4 + 4 + 2 + 2 + 3 + 2 + 3 * 8;
 
-    // One line of "penalties.csv": name, class, minutes, code, three flags (1
+    // One line of "penalties.csv": name, class, minutes, scoresheet minutes, three flags (1
     // sets a flag) and three weights, separated by commas. False for a line that
     // does not hold them all.
     bool ParseLine(const QString& line, int id);

@@ -5,6 +5,7 @@
 #include "support/EntryStreams.h"
 #include "support/TestWorld.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,6 +104,11 @@ TEST(CLeagueRecords, ShippedPenaltyListIsReadWhole)
                 minorWeights[w] += t.m_adWeights[w];
         }
         roughing |= t.m_sName == QStringLiteral("Roughing");
+        // The scoresheet shows what a call of the kind is worth: two for a minor,
+        // four for a double minor, five for a major or a fight, ten for either
+        // misconduct.
+        static const QHash<int, int> kScoresheet = {{0, 2}, {1, 5}, {2, 10}, {3, 10}, {4, 5}, {5, 4}};
+        EXPECT_EQ(t.m_iCode, kScoresheet.value(t.m_iClass)) << t.m_sName.toStdString();
     }
     for (int w = 0; w < 3; ++w)
         EXPECT_GT(minorWeights[w], 0) << "no minor can be drawn in situation " << w;
