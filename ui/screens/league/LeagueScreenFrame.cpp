@@ -112,7 +112,11 @@ void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int backgroundHeight
         QPushButton* button =
             MakeButton(screen, QCoreApplication::translate("LeagueScreenFrame", row.text),
                        tab == selected ? "tab_first_selected" : "tab_first", QRect(x, 0, row.width, 28));
-        x += row.width;
+        // A skin with a wider tab font widens the tab rather than clip its name.
+        button->ensurePolished();
+        const int width = std::max(row.width, button->sizeHint().width());
+        button->resize(width, 28);
+        x += width;
         if (tab == selected)
             button->setEnabled(false);
         if (tab == TabSchedule && !(league && league->IsFullyManaged()))

@@ -201,7 +201,8 @@ void LeagueStatsScreen::FillLeaderBoards(bool goalies)
         Table* table = m_apBoxTables[i];
         table->clear();
         table->setColumnCount(4);
-        table->SetColumns({20, 20, 0, 35}, {tr("P"), QString(), tr("Name"), tr("")});
+        // The value column holds a goalie's four-figure minutes on ice.
+        table->SetColumns({20, 20, 0, 42}, {tr("P"), QString(), tr("Name"), tr("")});
         const int alignments[4] = {Qt::AlignLeft, Qt::AlignCenter, Qt::AlignLeft, Qt::AlignRight};
         for (int c = 0; c < 4; ++c)
             table->model()->setHeaderData(c, Qt::Horizontal, alignments[c], Qt::TextAlignmentRole);
