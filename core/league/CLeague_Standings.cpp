@@ -109,9 +109,10 @@ double StatValue(const CStandingRecord& r, uint16_t category)
     }
     case CLeague::StatPenaltyKillPercentage:
     {
+        // A kill fails when the other side scores on its power play; a goal the
+        // club gives up short-handed while on its own power play is no kill.
         const double chances = count(CStandingRecord::ShorthandedChances);
-        return chances > 0 ? (chances - count(CStandingRecord::ShorthandedGoalsAgainst)) / chances * 100
-                           : 0.0;
+        return chances > 0 ? (chances - count(CStandingRecord::PowerPlayGoalsAgainst)) / chances * 100 : 0.0;
     }
     default:
         return 0.0;

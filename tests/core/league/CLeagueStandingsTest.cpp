@@ -264,9 +264,24 @@ TEST_F(CLeagueStandings, RankingByStatisticWithTies)
     EXPECT_DOUBLE_EQ(m_Teams.at("A")->m_dStatValue, 20.0);
     EXPECT_DOUBLE_EQ(m_Teams.at("B")->m_dStatValue, 0.0) << "no chance, no percentage";
 
+    // The penalty kill counts the power-play goals the club gave up while short,
+    // not the short-handed goals it gave up on its own power play.
+    for (const auto& [name, times, ppAgainst, shAgainst] :
+         {std::tuple{"A", 20, 4, 3}, std::tuple{"B", 10, 1, 0}, std::tuple{"C", 25, 10, 0}})
+    {
+        CStandingRecord& r = m_Teams.at(name)->m_currentSeason;
+        r.m_iCount[CStandingRecord::ShorthandedChances] = static_cast<uint16_t>(times);
+        r.m_iCount[CStandingRecord::PowerPlayGoalsAgainst] = static_cast<uint16_t>(ppAgainst);
+        r.m_iCount[CStandingRecord::ShorthandedGoalsAgainst] = static_cast<uint16_t>(shAgainst);
+    }
+    m_pLeague->RankTeamsByStat(ranked, CLeague::StatPenaltyKillPercentage);
+    EXPECT_EQ(Names(ranked).join(QLatin1Char(' ')), QStringLiteral("B A C"));
+    EXPECT_DOUBLE_EQ(m_Teams.at("A")->m_dStatValue, 80.0);
+    EXPECT_DOUBLE_EQ(m_Teams.at("C")->m_dStatValue, 60.0);
+
     m_pLeague->RankTeamsByStat(ranked, 10);
     EXPECT_EQ(Names(ranked).join(QLatin1Char(' ')), QStringLiteral("A B C")) << "team-list order";
-    EXPECT_DOUBLE_EQ(m_Teams.at("A")->m_dStatValue, 20.0) << "values untouched";
+    EXPECT_DOUBLE_EQ(m_Teams.at("A")->m_dStatValue, 80.0) << "values untouched";
     EXPECT_EQ(m_pLeague->GetTeamRank({}, 1, &tied), 0);
     EXPECT_FALSE(tied);
 }
