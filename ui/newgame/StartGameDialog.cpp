@@ -914,6 +914,10 @@ bool StartGameDialog::import()
             closing.CloseGame();
             NewGameFolder::NewTextEngine();
             m_pImport->CommitWorld();
+            // The nations show their flags from the dialog's first page on, as
+            // those of a loaded game do.
+            for (CNation* nation : g_Nations)
+                nation->LoadFlag(custom);
             delete g_pDatabase;
             g_pDatabase = new DATABASE(QStringLiteral("test"));
         }

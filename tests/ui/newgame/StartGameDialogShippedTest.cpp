@@ -9,6 +9,7 @@
 #include "ui/screens/manager/HomeScreen.h"
 #include "support/ScreenShell.h"
 
+#include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/DatabaseFolderWriter.h"
 #include "core/database/DatabaseImport.h"
@@ -199,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartGameDialogShipped,
                                            ShippedStart{"CurrentWithoutAClub", StartGameDialog::kContinueButton,
                                                         "Majors.quick", false}),
                          [](const ::testing::TestParamInfo<ShippedStart>& info) { return std::string(info.param.name); });
+
+TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, ItsNationsShowTheFlagsOfThePlayersData)
+{
+    ASSERT_TRUE(CopyFiles(SourceFolder() + QStringLiteral("/default_data/database/nation_flags"),
+                          m_Folders.Root() + QStringLiteral("/cust/database/nation_flags")));
+    auto* dialog = new StartGameDialog();
+    QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
+    dialog->findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->click();
+    ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
+    ASSERT_FALSE(g_Nations.empty());
+    for (const CNation* nation : g_Nations)
+        EXPECT_FALSE(nation->GetFlag().isNull()) << nation->GetName().toStdString();
+    dialog->deleteLater();
+}
 
 namespace
 {

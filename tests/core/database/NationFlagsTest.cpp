@@ -1,0 +1,129 @@
+#include "tools/nation_flags/NationFlags.h"
+#include "core/database/CNation.h"
+#include "core/database/RecordLists.h"
+#include "support/TestWorld.h"
+#include "tools/world/ShippedWorld.h"
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+
+// The shipped nation flags: every nation of the shipped world finds its flag
+// where the game looks for it, and the flags are the drawings of their designs.
+namespace
+{
+// The installation's data, laid out as the player's data folder is.
+QString InstalledData()
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data");
+}
+
+int ColourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+} // namespace
+
+TEST(NationFlags, EveryShippedNationLoadsAFlagOfItsOwn)
+{
+    TestWorld world;
+    BuildShippedGeography();
+    ASSERT_FALSE(g_Nations.empty());
+    QSet<QString> named;
+    QHash<QString, QString> drawnFor; // file name -> the nation whose drawing it holds
+    for (CNation* nation : g_Nations)
+    {
+        SCOPED_TRACE(nation->m_sName.toStdString());
+        QString error;
+        const QImage drawn = DrawNationFlag(nation->m_sName, &error);
+        EXPECT_FALSE(drawn.isNull()) << error.toStdString();
+        ASSERT_TRUE(nation->LoadFlag(InstalledData())) << nation->FlagFileName().toStdString();
+        const QImage flag = nation->GetFlag().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(flag.size(), QSize(kNationFlagWidth, kNationFlagHeight));
+        EXPECT_GT(ColourCount(flag), 1);
+        // Nations of one abbreviation share a file; it holds the first one's flag.
+        const QString file = nation->FlagFileName();
+        named.insert(file);
+        if (!drawnFor.contains(file))
+        {
+            drawnFor.insert(file, nation->m_sName);
+            EXPECT_EQ(flag, drawn) << "the shipped flag is older than its design; draw the flags again";
+        }
+    }
+    // No flag lies there that no nation names.
+    const QStringList files = QDir(InstalledData() + QStringLiteral("/database/nation_flags"))
+                                  .entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), named);
+}
+
+TEST(NationFlags, DesignsPutTheirColoursInPlace)
+{
+    const struct Case
+    {
+        const char* nation;
+        int x, y;
+        QRgb colour;
+    } cases[] = {
+        {"Sweden", 8, 8, 0xFFFECC00},              // the crossing of the yellow cross
+        {"Sweden", 0, 0, 0xFF006AA7},              // the blue of the hoist's upper corner
+        {"Sweden", 23, 15, 0xFF006AA7},            // and of the fly's lower corner
+        {"Finland", 23, 8, 0xFF003580},            // the cross reaches the fly
+        {"Canada", 0, 8, 0xFFD52B1E},              // the red bar at the hoist
+        {"Canada", 7, 1, 0xFFFFFFFF},              // the white middle, clear of the leaf
+        {"Canada", 12, 8, 0xFFD52B1E},             // the leaf
+        {"The United States", 0, 0, 0xFF3C3B6E},   // the blue canton
+        {"The United States", 1, 1, 0xFFFFFFFF},   // a star in it
+        {"The United States", 23, 15, 0xFFB22234}, // the red stripe at the foot
+        {"Czech Republic", 1, 8, 0xFF11457E},      // the blue triangle at the hoist
+        {"Czech Republic", 23, 0, 0xFFFFFFFF},     // white above
+        {"Czech Republic", 23, 15, 0xFFD7141A},    // red below
+        {"Switzerland", 12, 8, 0xFFFFFFFF},        // the white cross
+        {"Switzerland", 12, 1, 0xFFDA291C},        // red beyond its arm
+        {"Japan", 12, 8, 0xFFBC002D},              // the red disc
+        {"Japan", 1, 1, 0xFFFFFFFF},
+        {"Nepal", 23, 2, 0x00000000}, // the pennants leave the fly clear
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nation << " at " << c.x << "," << c.y);
+        const QImage flag = DrawNationFlag(QString::fromLatin1(c.nation));
+        ASSERT_FALSE(flag.isNull());
+        EXPECT_EQ(QString::number(flag.pixel(c.x, c.y), 16), QString::number(c.colour, 16));
+    }
+}
+
+TEST(NationFlags, ADesignThatCannotBeReadDrawsNothingAndSaysWhy)
+{
+    const struct Case
+    {
+        const char* design;
+        const char* reason;
+    } cases[] = {
+        {"", "no layer"},
+        {"h", "stripes are missing"},
+        {"h red", "\"red\" is no stripe"},
+        {"h white:0 black", "\"white:0\" is no stripe"},
+        {"h white; wave white", "\"wave\" is no layer"},
+        {"h white; disc 12345G 0.3", "\"12345G\" is no colour"},
+        {"h white; disc black", "a value is missing"},
+        {"h white; tri black 0.5 0.2", "\"0.2\" is one value too many"},
+        {"h white; poly black 0 0 1 1", "three corners"},
+        {"split | white black", "/ or \\"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.design);
+        QString error;
+        EXPECT_TRUE(DrawFlagDesign(QString::fromLatin1(c.design), &error).isNull());
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_TRUE(DrawNationFlag(QStringLiteral("Atlantis"), &error).isNull());
+    EXPECT_TRUE(error.contains(QLatin1String("Atlantis")));
+}
