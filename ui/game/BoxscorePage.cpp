@@ -288,7 +288,11 @@ void BoxscorePage::BuildFinal()
         const bool home = team == m_pHome;
         const int x = home ? kLeft + N + 75 : kLeft;
         AddPicture(QRect(x, 23, 50, 50), team->GetLogo());
-        AddLinkLabel(kFinalLine, QRect(x + 55, 23, N, 20), team->GetLink(true, false, false));
+        QLabel* name = AddLinkLabel(kFinalLine, QRect(x + 55, 23, N, 20), team->GetLink(true, false, false));
+        // A name too long to stand before the score goes without the nickname.
+        name->ensurePolished();
+        if (name->fontMetrics().horizontalAdvance(team->GetFullName(-1)) > N - 4)
+            name->setText(team->GetLink(false, false, false));
         AddLabel(kFinalLine, QRect(x + 55 + N, 23, 20, 20),
                  QString::number(home ? m_pGame->GetHomeScore() : m_pGame->GetAwayScore()));
         AddLabel(kCell, QRect(x + 55, 43, N, 20), team->GetStandingText());

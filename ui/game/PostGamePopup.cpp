@@ -110,6 +110,30 @@ void PostGamePopup::BuildTabStrip(Tab own)
         }
         m_Tabs << button;
     }
+    PlaceHeaderBesideTabs();
+}
+
+void PostGamePopup::PlaceHeaderBesideTabs()
+{
+    // The strip stands where the header line begins: the line moves to the
+    // strip's right, and where the clubs' names do not fit there it names them
+    // by their abbreviations, with the whole line as its tooltip.
+    if (!m_pHeader || m_Tabs.isEmpty())
+        return;
+    const QRect was = m_pHeader->geometry();
+    const int left = m_Tabs.last()->geometry().right() + 13;
+    m_pHeader->setGeometry(left, 70, was.right() + 1 - left, was.height());
+    if (!m_pAway || !m_pHome || !m_pGame)
+        return;
+    const QString full = m_pHeader->text();
+    m_pHeader->ensurePolished();
+    if (m_pHeader->fontMetrics().horizontalAdvance(full) <= m_pHeader->width())
+        return;
+    m_pHeader->setText(QStringLiteral("%1 - %2  %3 : %4")
+                           .arg(m_pAway->GetAbbreviation(), m_pHome->GetAbbreviation())
+                           .arg(m_pGame->GetAwayScore())
+                           .arg(m_pGame->GetHomeScore()));
+    m_pHeader->setToolTip(full);
 }
 
 // Every tab closes its popup first (the popup is deleted once control is

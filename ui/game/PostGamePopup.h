@@ -74,8 +74,8 @@ protected:
     PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX, int secondBoxWidth);
     void paintEvent(QPaintEvent* event) override;
 
-    // The tab strip, made last so that it lies above the header; the own tab
-    // is drawn pressed and does nothing.
+    // The tab strip, with the header line moved beside it; the own tab is
+    // drawn pressed and does nothing.
     void BuildTabStrip(Tab own);
     // A plain label of the popup; record texts never read as markup.
     QLabel* AddLabel(const char* name, const QRect& geometry, const QString& text = QString(),
@@ -83,6 +83,7 @@ protected:
 
 private:
     void FindSelectedGame();
+    void PlaceHeaderBesideTabs();
 
     const CLeague* m_pLeague = nullptr;
     const CGame* m_pGame = nullptr;

@@ -97,7 +97,8 @@ TEST_F(PostGamePopupFrame, HeaderNamesTheAwayClubFirstWithTheFinalAsPlainText)
         std::unique_ptr<PostGamePopup> popup(Make(kind));
         ASSERT_TRUE(popup->HasGame());
         QLabel* header = popup->HeaderLabel();
-        EXPECT_EQ(header->text(), QStringLiteral("Away <b>Town</b> - Home City  2 : 4"));
+        const QString full = QStringLiteral("Away <b>Town</b> - Home City  2 : 4");
+        EXPECT_TRUE(header->text() == full || header->toolTip() == full) << header->text().toStdString();
         EXPECT_EQ(header->textFormat(), Qt::PlainText) << "a club's name never reads as markup";
         EXPECT_EQ(header->objectName(), QStringLiteral("header"));
         EXPECT_EQ(popup->objectName(), QStringLiteral("StandingsScreen"));
@@ -108,8 +109,28 @@ TEST_F(PostGamePopupFrame, HeaderNamesTheAwayClubFirstWithTheFinalAsPlainText)
 
 TEST_F(PostGamePopupFrame, AGameWithoutGoalsShowsNoughtToNought)
 {
+    m_pAway->m_sName = QStringLiteral("A");
+    m_pHome->m_sName = QStringLiteral("H");
     std::unique_ptr<PostGamePopup> popup(Make(Final));
-    EXPECT_EQ(popup->HeaderLabel()->text(), QStringLiteral("Away <b>Town</b> - Home City  0 : 0"));
+    EXPECT_EQ(popup->HeaderLabel()->text(), QStringLiteral("A - H  0 : 0"));
+}
+
+// The header line stands beside the tab strip, never under it; long club names
+// give way to the abbreviations there, the whole line kept as the tooltip.
+TEST_F(PostGamePopupFrame, HeaderStandsBesideTheTabsAndShortensLongNames)
+{
+    m_pAway->m_sName = QStringLiteral("Lantern Rapids Penguins of the Northern Shore");
+    Game().m_iAwayGoals = 3;
+    for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})
+    {
+        std::unique_ptr<PostGamePopup> popup(Make(kind));
+        QLabel* header = popup->HeaderLabel();
+        for (const QPushButton* tab : popup->Tabs())
+            EXPECT_FALSE(header->geometry().intersects(tab->geometry())) << tab->text().toStdString();
+        EXPECT_EQ(header->text(), QStringLiteral("AWY - HOM  3 : 0"));
+        EXPECT_EQ(header->toolTip(),
+                  QStringLiteral("Lantern Rapids Penguins of the Northern Shore - Home City  3 : 0"));
+    }
 }
 
 struct SelectionCase

@@ -11,6 +11,7 @@
 #include "ui/widgets/ScoreboardLabelText.h"
 #include "ui/widgets/ScoreboardLabelTextPenalty.h"
 
+#include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QPixmap>
@@ -140,10 +141,22 @@ void BoxScoreBox::SetBoxScore()
         tint->setColor(side.team ? side.team->GetPrimaryColor() : QColor());
         Label(side.box)->setGraphicsEffect(tint);
         QLabel* name = Label(side.name);
+        const QString text = side.team ? side.team->GetFullName(-1).toUpper() : QString();
+        // A long club name is set smaller rather than cut at both ends.
+        int size = 11;
+        for (; size > 8; --size)
+        {
+            QFont font(QStringLiteral("Arimo"));
+            font.setPixelSize(size);
+            font.setBold(true);
+            if (QFontMetrics(font).horizontalAdvance(text) <= name->width() - 4)
+                break;
+        }
         name->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: 11px; font-weight: bold; }")
-                .arg(LiveViewStyle::ColourName(side.team ? side.team->GetSecondaryColor() : QColor())));
-        name->setText(side.team ? side.team->GetFullName(-1).toUpper() : QString());
+            QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: %2px; font-weight: bold; }")
+                .arg(LiveViewStyle::ColourName(side.team ? side.team->GetSecondaryColor() : QColor()))
+                .arg(size));
+        name->setText(text);
     }
     Label("Scoreboard_time")
         ->setText(g.gameClock == -1 ? QStringLiteral("0:00")

@@ -29,7 +29,7 @@ struct FilterBox
 const FilterBox kFilterBoxes[] = {
     {QT_TRANSLATE_NOOP("HighlightsBox", "1ST PERIOD"), 10, 56},
     {QT_TRANSLATE_NOOP("HighlightsBox", "2ND PERIOD"), 10, 77},
-    {QT_TRANSLATE_NOOP("HighlightsBox", "3ND PERIOD"), 10, 98},
+    {QT_TRANSLATE_NOOP("HighlightsBox", "3RD PERIOD"), 10, 98},
     {QT_TRANSLATE_NOOP("HighlightsBox", "OVERTIME"), 10, 119},
     {QT_TRANSLATE_NOOP("HighlightsBox", "PENALTY SHOTS"), 10, 140},
     {QT_TRANSLATE_NOOP("HighlightsBox", "EVEN STRENGTH"), 116, 56},
