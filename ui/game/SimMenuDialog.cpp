@@ -185,8 +185,14 @@ void SimMenuDialog::updateDialog()
     {
         const bool home = game->GetHomeTeamId() == club->GetId();
         const CTeam* opponent = DATABASE::GetTeam(home ? game->GetAwayTeamId() : game->GetHomeTeamId());
-        const QString name = opponent ? MenuPanel::MenuText(opponent->GetFullName(-1)) : QString();
-        m_pGameEntry->setText(tr("Play Game ") + (home ? tr("vs ") : tr("at ")) + name);
+        const QString lead = tr("Play Game ") + (home ? tr("vs ") : tr("at "));
+        QString text = lead + (opponent ? MenuPanel::MenuText(opponent->GetFullName(-1)) : QString());
+        // An opponent whose full name would run past the menu's edge is named
+        // as the fans call it.
+        m_pGameEntry->ensurePolished();
+        if (opponent && m_pGameEntry->fontMetrics().horizontalAdvance(text) > m_pGameEntry->width() - 30)
+            text = lead + MenuPanel::MenuText(opponent->GetDisplayName());
+        m_pGameEntry->setText(text);
         m_pGameEntry->show();
         y += 23;
     }
