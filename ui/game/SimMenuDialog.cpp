@@ -190,7 +190,7 @@ void SimMenuDialog::updateDialog()
         // An opponent whose full name would run past the menu's edge is named
         // as the fans call it.
         m_pGameEntry->ensurePolished();
-        if (opponent && m_pGameEntry->fontMetrics().horizontalAdvance(text) > m_pGameEntry->width() - 30)
+        if (opponent && m_pGameEntry->fontMetrics().horizontalAdvance(text) > m_pGameEntry->width() - 45)
             text = lead + MenuPanel::MenuText(opponent->GetDisplayName());
         m_pGameEntry->setText(text);
         m_pGameEntry->show();
