@@ -101,6 +101,8 @@ void BuildGeography()
     {
         auto* nation = new CNation();
         nation->m_sName = QString::fromUtf8(shape.name);
+        // Every shipped nation has a code of its own; a nation added without
+        // one still gets a readable abbreviation.
         nation->m_sAbbreviation =
             shape.abbreviation ? QString::fromLatin1(shape.abbreviation) : nation->m_sName.left(3).toUpper();
         nation->m_iContinentId = static_cast<uint16_t>(shape.continent);

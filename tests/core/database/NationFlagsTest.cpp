@@ -3,10 +3,12 @@
 #include "core/database/RecordLists.h"
 #include "support/TestWorld.h"
 #include "tools/world/ShippedWorld.h"
+#include "tools/world/ShippedWorldPlaces.h"
 
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -30,13 +32,43 @@ int ColourCount(const QImage& image)
 }
 } // namespace
 
+TEST(NationFlags, EveryShippedNationHasACodeAndAFlagFileOfItsOwn)
+{
+    // A nation left without a code would be shown under the first letters of
+    // its name, which several nations share.
+    for (const ShippedNation& shape : ShippedNations())
+        EXPECT_NE(shape.abbreviation, nullptr) << shape.name;
+
+    TestWorld world;
+    BuildShippedGeography();
+    ASSERT_FALSE(g_Nations.empty());
+    const QRegularExpression code(QStringLiteral("^[A-Z]{3}$"));
+    QHash<QString, QString> codes; // abbreviation -> the nation that has it
+    QHash<QString, QString> files; // flag file name -> the nation that has it
+    for (const CNation* nation : g_Nations)
+    {
+        SCOPED_TRACE(nation->m_sName.toStdString());
+        const QString abbreviation = nation->m_sAbbreviation;
+        EXPECT_TRUE(code.match(abbreviation).hasMatch()) << abbreviation.toStdString();
+        EXPECT_FALSE(codes.contains(abbreviation))
+            << abbreviation.toStdString() << " is " << codes.value(abbreviation).toStdString() << "'s too";
+        codes.insert(abbreviation, nation->m_sName);
+        // The file is named by the code as it stands: no code is a name the
+        // file system keeps for a device.
+        const QString file = nation->FlagFileName();
+        EXPECT_EQ(file, abbreviation.toLower() + QStringLiteral(".png"));
+        EXPECT_FALSE(files.contains(file))
+            << file.toStdString() << " is " << files.value(file).toStdString() << "'s too";
+        files.insert(file, nation->m_sName);
+    }
+}
+
 TEST(NationFlags, EveryShippedNationLoadsAFlagOfItsOwn)
 {
     TestWorld world;
     BuildShippedGeography();
     ASSERT_FALSE(g_Nations.empty());
     QSet<QString> named;
-    QHash<QString, QString> drawnFor; // file name -> the nation whose drawing it holds
     for (CNation* nation : g_Nations)
     {
         SCOPED_TRACE(nation->m_sName.toStdString());
@@ -47,14 +79,8 @@ TEST(NationFlags, EveryShippedNationLoadsAFlagOfItsOwn)
         const QImage flag = nation->GetFlag().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(flag.size(), QSize(kNationFlagWidth, kNationFlagHeight));
         EXPECT_GT(ColourCount(flag), 1);
-        // Nations of one abbreviation share a file; it holds the first one's flag.
-        const QString file = nation->FlagFileName();
-        named.insert(file);
-        if (!drawnFor.contains(file))
-        {
-            drawnFor.insert(file, nation->m_sName);
-            EXPECT_EQ(flag, drawn) << "the shipped flag is older than its design; draw the flags again";
-        }
+        EXPECT_EQ(flag, drawn) << "the shipped flag is older than its design; draw the flags again";
+        named.insert(nation->FlagFileName());
     }
     // No flag lies there that no nation names.
     const QStringList files = QDir(InstalledData() + QStringLiteral("/database/nation_flags"))
