@@ -120,7 +120,7 @@ TEST_F(SimMenuDialogCases, AnEventEntryRunsToItsKindAndClosesTheMenuFirst)
 
 TEST_F(SimMenuDialogCases, AHomeGameTodayIsOfferedVersusTheVisitor)
 {
-    other->m_sNickname = QStringLiteral("Hawks & Owls");
+    other->m_sNickname = QStringLiteral("H & O");
     SimMenuDialog without(nullptr);
     const int headerWithout = without.UntilHeader()->y();
     EXPECT_TRUE(Shown(without.NextGameEntry()));
@@ -128,10 +128,19 @@ TEST_F(SimMenuDialogCases, AHomeGameTodayIsOfferedVersusTheVisitor)
     AddGame(Today(), club, other);
     SimMenuDialog menu(nullptr);
     EXPECT_TRUE(Shown(menu.GameEntry()));
-    EXPECT_EQ(menu.GameEntry()->text(), QStringLiteral("Play Game vs Hillside Hawks && Owls"));
+    EXPECT_EQ(menu.GameEntry()->text(), QStringLiteral("Play Game vs Hillside H && O"));
     EXPECT_FALSE(Shown(menu.NextGameEntry()));
     EXPECT_EQ(menu.UntilHeader()->y(), headerWithout + 23);
     EXPECT_EQ(menu.TodaysCompetition(), nullptr);
+}
+
+// A name that would run past the menu's edge gives way to the club's short name.
+TEST_F(SimMenuDialogCases, ALongNamedOpponentIsNamedShort)
+{
+    other->m_sNickname = QStringLiteral("Fighting Northern Lights of the Upper Valley");
+    AddGame(Today(), club, other);
+    SimMenuDialog menu(nullptr);
+    EXPECT_EQ(menu.GameEntry()->text(), QStringLiteral("Play Game vs Hillside"));
 }
 
 TEST_F(SimMenuDialogCases, AnAwayGameTodayIsOfferedAtTheHost)
