@@ -8,9 +8,32 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace TableLocal
+{
+// A cell that holds a widget (a link label, a flag) keeps a value underneath
+// for sorting; the widget is what the player reads, so the value is not drawn
+// where a transparent widget would let it show through.
+class CoveredCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+        if (view && view->indexWidget(index))
+            option->text.clear();
+    }
+};
+} // namespace TableLocal
 
 void TableWidgets::SetUpLook(QTreeWidget* tree)
 {
+    tree->setItemDelegate(new TableLocal::CoveredCellDelegate(tree));
     tree->setRootIsDecorated(false);
     tree->setFrameStyle(0);
     tree->setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,13 @@
 #include "ui/tables/Table.h"
 #include "support/SuiteNames.h"
 #include "ui/tables/Header.h"
+#include "ui/tables/TableItem.h"
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 
 namespace
 {
@@ -40,5 +43,24 @@ TEST(Table, AFreshTableTakesItsColumnsFromTheWidths)
     EXPECT_EQ(table.header()->sectionResizeMode(1), QHeaderView::Fixed);
     EXPECT_EQ(table.header()->sectionSize(1), 60);
     EXPECT_EQ(table.header()->sectionResizeMode(2), QHeaderView::Stretch);
+}
+// A cell covered by a widget keeps its value for sorting but never shows it
+// through the widget: the row looks the same whatever the value.
+TEST(Table, AValueUnderACellWidgetIsNotDrawn)
+{
+    const auto draw = [](const QVariant& value)
+    {
+        Table table(nullptr);
+        table.resize(200, 60);
+        table.SetColumns({100, 100}, {});
+        auto* item = new TableItem(&table);
+        item->setData(0, Qt::DisplayRole, value);
+        item->setText(1, QStringLiteral("shown"));
+        table.setItemWidget(item, 0, new QLabel());
+        return table.grab().toImage();
+    };
+    const QImage blank = draw(QVariant());
+    EXPECT_EQ(draw(-1), blank);
+    EXPECT_EQ(draw(QStringLiteral("Lantern Rapids")), blank);
 }
 } // namespace
