@@ -259,6 +259,7 @@ CTournament* MakePlayoffs(const QString& name, int league, uint16_t startRound, 
         playoffs->m_aiSeriesLength[r] = CTournament::SeriesBestOfSeven;
     }
     playoffs->m_dStartDate = QDate(1918, 4, 8);
+    SetShippedPlayoffCalendar(*playoffs);
     return playoffs;
 }
 

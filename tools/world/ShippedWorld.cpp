@@ -554,6 +554,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             playoffs->m_aiSeriesLength[r] =
                 l == 0 || r == 3 ? CTournament::SeriesBestOfSeven : CTournament::SeriesBestOfFive;
         }
+        SetShippedPlayoffCalendar(*playoffs);
         if (CRules* rules = DATABASE::GetRules(league->m_iRulesId))
             rules->m_iPlayoffs = playoffs->m_iId;
     }
@@ -671,6 +672,15 @@ bool BeginShippedWorld(uint32_t seed, const QString& nameFolder)
 void SetShippedLeagueLevels(CLeague& league, int quality)
 {
     ShippedWorldLocal::SetLevels(league, quality);
+}
+
+void SetShippedPlayoffCalendar(CTournament& playoffs)
+{
+    for (int r = 0; r < 4; ++r)
+    {
+        playoffs.m_aiRestBeforeRound[r] = 2;
+        playoffs.m_aiDaysBetweenGames[r] = 1;
+    }
 }
 
 bool PlayShippedWorldUntil(const QDate& until)

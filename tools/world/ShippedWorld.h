@@ -38,6 +38,12 @@ bool BeginShippedWorld(uint32_t seed, const QString& nameFolder);
 class CLeague;
 void SetShippedLeagueLevels(CLeague& league, int quality);
 
+// The playoffs' calendar: two days' rest before a round and a game every other
+// day, so that four best-of-seven rounds that each go the distance end inside
+// the nine weeks between the regular season and the turn of the season.
+class CTournament;
+void SetShippedPlayoffCalendar(CTournament& playoffs);
+
 // Plays the built world's days (today's games, then the day's work) until
 // `until`; false when a day could not be played.
 bool PlayShippedWorldUntil(const QDate& until);

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -289,7 +290,8 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     }
     std::sort(abilities.begin(), abilities.end());
     const double median = abilities.at(abilities.size() / 2);
-    EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.5; }), 10)
+    EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.5; }),
+              10)
         << "median " << median << ", best " << abilities.last();
     EXPECT_GE(greed.size(), 6);
     // Every player of a club played game by game wears a number, and no two
@@ -324,6 +326,16 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     for (const CRegion* region : g_Regions)
         members = members || region->GetName() == QLatin1String("IIHF Members");
     EXPECT_TRUE(members);
+    // Playoffs whose every series goes the distance still crown their
+    // champion before the season turns over.
+    for (const CLeague* league : g_Leagues)
+    {
+        const CTournament* playoffs = league->IsFullyManaged() ? league->GetPlayoffs(false) : nullptr;
+        if (!playoffs)
+            continue;
+        const QDate longestEnd = league->GetLastGameDate().addDays(3 + playoffs->GetLengthInDays());
+        EXPECT_LE(longestEnd, league->m_dSeasonEnd) << league->GetName().toStdString();
+    }
     // The day before the first game of the season.
     EXPECT_LT(CPerson::Today(), g_Leagues.at(0)->GetGameDate(0));
     for (const CLeague* league : g_Leagues)
