@@ -14,6 +14,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
 #include "core/people/CContract.h"
@@ -241,6 +242,53 @@ void SetLevels(CLeague& league, int quality)
     league.m_aiValueLevels[1] = static_cast<uint16_t>(quality * 35);
     league.m_aiValueLevels[2] = static_cast<uint16_t>(quality * 50);
     league.m_aiValueLevels[3] = static_cast<uint16_t>(quality * 70);
+}
+
+// The trophies a managed league hands out: the major league honours every
+// kind of season, its farm league its best players and its playoffs.
+void AddAwards(CLeague& league, bool major)
+{
+    struct Trophy
+    {
+        uint16_t type;
+        const char* name;
+        const char* farmName; // null: the major league's alone
+        const char* description;
+    };
+    static constexpr Trophy kTrophies[] = {
+        {CAward::TypeMostValuable, "Northern Star Trophy", "Foundry Medal",
+         "The most valuable player of the regular season"},
+        {CAward::TypePlayoffMostValuable, "Frostline Trophy", "Anvil Trophy",
+         "The most valuable player of the playoffs"},
+        {CAward::TypeMostPoints, "Scoring Crown", "Development Scoring Crown",
+         "The regular season's leading scorer"},
+        {CAward::TypeMostGoals, "Lamplighter Trophy", nullptr, "The regular season's top goal scorer"},
+        {CAward::TypeBestDefenceman, "Blueline Trophy", "Rivet Trophy",
+         "The best defenceman of the regular season"},
+        {CAward::TypeDefensiveForward, "Shadow Trophy", nullptr,
+         "The forward who best shuts down the other side"},
+        {CAward::TypeBestPlusMinus, "Even Keel Award", nullptr, "The best plus/minus of the regular season"},
+        {CAward::TypeBestGoalie, "Iron Mask Trophy", "Forge Glove",
+         "The best goaltender of the regular season"},
+        {CAward::TypeSavePercentage, "Brickwall Award", nullptr,
+         "The best save percentage of the regular season"},
+        {CAward::TypeFewestGoalsAgainst, "Tandem Trophy", nullptr,
+         "The goaltenders who gave up the fewest goals"},
+        {CAward::TypeGeneralManager, "Executive of the Year", nullptr, "The general manager of the year"},
+    };
+    for (const Trophy& trophy : kTrophies)
+    {
+        const char* name = major ? trophy.name : trophy.farmName;
+        if (!name)
+            continue;
+        CAward award;
+        award.m_iType = trophy.type;
+        award.m_sName = QString::fromLatin1(name);
+        award.m_sDescription = QString::fromLatin1(trophy.description);
+        award.m_bAfterRegularSeason = trophy.type != CAward::TypePlayoffMostValuable;
+        award.m_bAutoDecide = true;
+        league.m_vAwards.append(award);
+    }
 }
 
 CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index)
@@ -495,6 +543,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         league->m_iAverageBudget = money * 6;
         league->m_iAverageTicketPrice = shape.managed ? 45 : 20;
         SetLevels(*league, shape.quality);
+        if (shape.managed)
+            AddAwards(*league, league->m_iId == 0);
         // Twenty dressed: two goalies, at least six defencemen and twelve forwards.
         league->m_aiMinRoster[0] = 2;
         league->m_aiMinRoster[1] = 6;

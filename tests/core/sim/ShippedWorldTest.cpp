@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CAward.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -326,6 +327,26 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     for (const CRegion* region : g_Regions)
         members = members || region->GetName() == QLatin1String("IIHF Members");
     EXPECT_TRUE(members);
+    // The managed leagues hand out trophies: a most valuable player of the
+    // season and of the playoffs, a scoring champion and a best goaltender.
+    for (const CLeague* league : g_Leagues)
+    {
+        if (!league->IsFullyManaged())
+            continue;
+        QSet<int> types;
+        for (const CAward& award : league->m_vAwards)
+        {
+            EXPECT_FALSE(award.m_sName.isEmpty());
+            EXPECT_TRUE(award.m_bAutoDecide) << award.m_sName.toStdString();
+            EXPECT_EQ(award.m_bAfterRegularSeason, award.m_iType != CAward::TypePlayoffMostValuable)
+                << award.m_sName.toStdString();
+            types.insert(award.m_iType);
+        }
+        for (int type : {CAward::TypeMostValuable, CAward::TypePlayoffMostValuable, CAward::TypeMostPoints,
+                         CAward::TypeBestGoalie})
+            EXPECT_TRUE(types.contains(type))
+                << league->GetName().toStdString() << " lacks award type " << type;
+    }
     // Playoffs whose every series goes the distance still crown their
     // champion before the season turns over.
     for (const CLeague* league : g_Leagues)
