@@ -12,6 +12,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 // The shipped nation flags: every nation of the shipped world finds its flag
 // where the game looks for it, and the flags are the drawings of their designs.
 namespace
@@ -63,6 +65,29 @@ TEST(NationFlags, EveryShippedNationHasACodeAndAFlagFileOfItsOwn)
     }
 }
 
+namespace
+{
+// The same design drawn on another machine may blend an antialiased edge a
+// shade differently; a changed design moves whole areas of colour.
+bool DrawnAlike(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+        {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            for (int shift : {0, 8, 16, 24})
+                if (std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) > 6)
+                    return false;
+        }
+    return true;
+}
+} // namespace
+
 TEST(NationFlags, EveryShippedNationLoadsAFlagOfItsOwn)
 {
     TestWorld world;
@@ -79,7 +104,8 @@ TEST(NationFlags, EveryShippedNationLoadsAFlagOfItsOwn)
         const QImage flag = nation->GetFlag().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(flag.size(), QSize(kNationFlagWidth, kNationFlagHeight));
         EXPECT_GT(ColourCount(flag), 1);
-        EXPECT_EQ(flag, drawn) << "the shipped flag is older than its design; draw the flags again";
+        EXPECT_TRUE(DrawnAlike(flag, drawn))
+            << "the shipped flag is older than its design; draw the flags again";
         named.insert(nation->FlagFileName());
     }
     // No flag lies there that no nation names.
