@@ -1,4 +1,5 @@
 #include "core/database/CNamePool.h"
+#include "core/database/TextLines.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
@@ -55,36 +56,6 @@ struct NameLine
 // A name line holds a name, a frequency and a list code; anything longer than
 // this is cut here and the rest of the line is skipped unread into memory.
 constexpr qint64 kMaxNameLineBytes = 259;
-
-// The next line of a name file without its line end, cut to kMaxNameLineBytes
-// (a character split by the cut is dropped). False at the end of the file.
-bool ReadNameLine(QIODevice& file, QString& line)
-{
-    char buffer[kMaxNameLineBytes + 2];
-    const qint64 n = file.readLine(buffer, sizeof buffer);
-    if (n <= 0)
-        return false;
-    QByteArray bytes(buffer, static_cast<int>(n));
-    bool cut = false;
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    else if (bytes.size() > kMaxNameLineBytes)
-    {
-        cut = true;
-        bytes.truncate(kMaxNameLineBytes);
-        char rest[4096];
-        qint64 m = 0;
-        do
-            m = file.readLine(rest, sizeof rest);
-        while (m > 0 && rest[m - 1] != '\n');
-    }
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    line = QString::fromUtf8(bytes);
-    if (cut && line.endsWith(QChar::ReplacementCharacter))
-        line.chop(1);
-    return true;
-}
 
 // A frequency is a draw weight of 16 bits: nothing below 0, nothing above 32767.
 qint16 ReadFrequency(const QString& field)
@@ -156,7 +127,7 @@ bool CNamePool::ReadNameFile(const QString& path, bool firstNames)
     const int table = firstNames ? kFirstNames : kLastNames;
     const QString& replacement = firstNames ? kDefaultFirstName : kEmptyLastName;
     QString line;
-    while (ReadNameLine(file, line))
+    while (TextLines::ReadLine(file, line, kMaxNameLineBytes))
     {
         if (line.isEmpty() || (!firstNames && line.size() < 2))
             continue;
@@ -203,7 +174,7 @@ QStringList CNamePool::ReadNickNames(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return names;
     QString line;
-    while (ReadNameLine(file, line))
+    while (TextLines::ReadLine(file, line, kMaxNameLineBytes))
     {
         const NameLine parsed = SplitNameLine(line);
         if (!parsed.fields.isEmpty() && !parsed.fields.at(0).isEmpty())

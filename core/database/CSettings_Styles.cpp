@@ -1,4 +1,5 @@
 #include "core/database/CSettings.h"
+#include "core/database/TextLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,11 @@ void CSettings::ReadButtonStyles(const QString& skinFolder)
     QFile file(QDir(skinFolder).filePath(QStringLiteral("sub_buttons.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QTextStream in(&file);
-    while (!in.atEnd())
+    // A style is one line of style sheet.
+    constexpr qint64 kMaxStyleBytes = 4096;
+    QString line;
+    while (TextLines::ReadLine(file, line, kMaxStyleBytes))
     {
-        const QString line = in.readLine();
         for (int i = 0; i < kButtonStyleCount; ++i)
         {
             const QString key = QString::fromLatin1(ButtonStyleKey(static_cast<SkinStyle>(i)));

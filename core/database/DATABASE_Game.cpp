@@ -133,6 +133,11 @@ struct WorldAside
     CWorld world;
     CHallOfFame hall;
     uint16_t manager = 0;
+    // The player screens' browse list points at the open world's players,
+    // which a refused load gives back unchanged.
+    QList<CPlayer*> browsePlayers;
+    QList<CPlayer*> workPlayers;
+    int browseIndex = -1;
     RecordList<CMessage> messages;
     RecordList<CMessageLink> links;
     RecordList<CLeagueEvent> events;
@@ -172,18 +177,23 @@ struct WorldAside
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
         manager = g_usCurrentManagerId;
+        browsePlayers = g_BrowsePlayers;
+        workPlayers = g_WorkPlayers;
+        browseIndex = g_iBrowseIndex;
     }
 
     // Frees what the refused load read and puts the open world back.
     void Restore(DATABASE& store)
     {
-        ClearBrowsePlayers();
         SwapLists(store);
         if (g_pSim)
             g_pSim->World() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
         g_usCurrentManagerId = manager;
+        g_BrowsePlayers = browsePlayers;
+        g_WorkPlayers = workPlayers;
+        g_iBrowseIndex = browseIndex;
         CPlayer::RebuildTeamIndexes();
         CPersonnel::RebuildStaffIndex();
     }

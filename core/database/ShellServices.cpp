@@ -1,4 +1,5 @@
 #include "core/database/ShellServices.h"
+#include "core/database/TextLines.h"
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -52,10 +53,11 @@ void LoadHints(const QString& path, const std::function<int()>& draw15)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
-        QTextStream in(&file);
-        while (!in.atEnd())
+        // A hint is a sentence or two.
+        constexpr qint64 kMaxHintBytes = 1024;
+        QString line;
+        while (TextLines::ReadLine(file, line, kMaxHintBytes))
         {
-            const QString line = in.readLine();
             if (!line.isEmpty())
                 g_Hints.append(line);
         }

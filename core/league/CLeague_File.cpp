@@ -10,6 +10,7 @@
 #include "core/database/StreamCounts.h"
 #include "core/people/PlayerIdStream.h"
 
+#include <vector>
 #include <algorithm>
 
 namespace
@@ -144,13 +145,18 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
         uint16_t leagues = 0;
         in >> leagues;
         l.m_viTransferRules.fill(0, leagues);
-        for (int id = 0; id < leagues; ++id)
-            for (qsizetype k = 0; k + 1 < pairs.size(); k += 2)
-                if (pairs.at(k) == id)
-                {
-                    l.m_viTransferRules[id] = pairs.at(k + 1);
-                    break;
-                }
+        // One walk over the pairs: the first pair that names a league gives its
+        // value, and a pair naming no league of the count is passed over.
+        std::vector<bool> given(leagues, false);
+        for (qsizetype k = 0; k + 1 < pairs.size(); k += 2)
+        {
+            const int32_t id = pairs.at(k);
+            if (id >= 0 && id < leagues && !given[id])
+            {
+                given[id] = true;
+                l.m_viTransferRules[id] = pairs.at(k + 1);
+            }
+        }
         if (l.m_viTransferRules.size() < worldLeagues)
             l.m_viTransferRules.resize(worldLeagues, 0);
     }

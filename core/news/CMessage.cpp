@@ -1,4 +1,5 @@
 #include "core/news/CMessage.h"
+#include "core/database/TextLines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,13 +101,13 @@ void CMessage::LoadTexts()
     QFile file(GetTextFilePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
+    // A line of a message is a subject or a paragraph of its body.
+    constexpr qint64 kMaxLineBytes = 64 * 1024;
     QString subject;
     QString body;
     bool first = true;
     QString line;
-    while (in.readLineInto(&line))
+    while (TextLines::ReadLine(file, line, kMaxLineBytes))
     {
         if (first)
         {

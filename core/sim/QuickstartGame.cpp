@@ -1,4 +1,5 @@
 #include "core/sim/QuickstartGame.h"
+#include "core/database/TextLines.h"
 
 #include "core/database/CInjuryType.h"
 #include "core/database/CSettings.h"
@@ -35,14 +36,9 @@ QString QuickstartDatabaseFolder()
 // The lines of a small text file; empty when it cannot be read.
 QStringList QuickstartLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd())
-        lines.append(in.readLine());
-    return lines;
+    // A preset or a fake name is a handful of short columns.
+    constexpr qint64 kMaxLineBytes = 1024;
+    return TextLines::ReadFile(path, kMaxLineBytes);
 }
 
 QString QuickstartColumn(const QStringList& columns, int i)

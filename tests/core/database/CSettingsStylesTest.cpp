@@ -102,4 +102,14 @@ TEST_F(CSettingsStyles, TheShippedSkinFillsEveryStyle)
         }
     }
 }
+
+TEST_F(CSettingsStyles, AnOverlongLineIsCutAndTheNextLineIsRead)
+{
+    const QString skin = Skin("style_pbp = " + QByteArray(1024 * 1024, 'p') +
+                              "\nstyle_active = QPushButton { color: red; }\n");
+    m_Settings.ReadButtonStyles(skin);
+    const int key = int(qstrlen(CSettings::ButtonStyleKey(CSettings::kStylePlayByPlay)));
+    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStylePlayByPlay].size(), 4096 - key);
+    EXPECT_EQ(m_Settings.m_asSkinStyles[CSettings::kStyleActive], QStringLiteral("QPushButton { color: red; }"));
+}
 } // namespace settings_styles_test

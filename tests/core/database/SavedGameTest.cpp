@@ -372,6 +372,9 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
         CTeam* team = g_Teams.at(0);
         CPlayer* player = g_Players.at(3);
         const QDate today = m_Date.World().GetDate();
+        // The player screens browse two of its players, the second shown.
+        g_BrowsePlayers = {g_Players.at(1), player};
+        g_iBrowseIndex = 1;
         DATABASE loader("Spring");
         g_pDatabase = &loader;
         loader.SetupGameFolder();
@@ -394,8 +397,12 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
         EXPECT_EQ(m_Date.World().GetDate(), today) << c.name;
         EXPECT_EQ(m_Hall.m_sName, "Hall of Legends") << c.name;
         EXPECT_EQ(loader.Messages().size(), 0) << c.name;
+        EXPECT_EQ(g_BrowsePlayers, (QList<CPlayer*>{g_Players.at(1), player})) << c.name;
+        EXPECT_EQ(g_iBrowseIndex, 1) << c.name;
         g_pDatabase = nullptr;
     }
+    g_BrowsePlayers.clear();
+    g_iBrowseIndex = -1;
 }
 
 TEST_F(SavedGame, GameIsListedUnderItsManagersLeague)

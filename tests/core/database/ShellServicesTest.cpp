@@ -107,6 +107,15 @@ TEST_F(ShellServices, HintBlankLinesAreSkippedAndTheOrderIsAShuffle)
     EXPECT_EQ(g_iHintIndex, 1);
 }
 
+TEST_F(ShellServices, AnOverlongHintIsCutAndTheNextHintIsRead)
+{
+    const QString path = WriteHints(QByteArray(2 * 1024 * 1024, 'h') + "\nshort\n");
+    LoadHints(path, [] { return 0; });
+    ASSERT_EQ(g_Hints.size(), 2);
+    EXPECT_EQ(g_Hints.at(0), QStringLiteral("short"));
+    EXPECT_EQ(g_Hints.at(1).size(), 1024);
+}
+
 TEST_F(ShellServices, AHintShuffleDrawWidensWhenFifteenBitsCannotReachEveryPlace)
 {
     // With 40,000 hints the last places need a second 15-bit draw.

@@ -170,6 +170,43 @@ TEST_F(CLeagueFile, OldestRelationPairsFillEveryLeagueOfTheWorld)
     EXPECT_EQ(loaded.m_viTransferRules, (QVector<int>{7, 0, 9, 0, 0}));
 }
 
+// A damaged old file may list far more pairs than a world has leagues, and a
+// count of leagues at its largest: each pair is still looked at once, the first
+// pair of a league counts, and pairs naming no league of the count are passed over.
+TEST_F(CLeagueFile, OldestRelationPairsAreReadInOneWalkHoweverMany)
+{
+    QByteArray bytes = FrozenFile("leagues", kLeaguesV0Initial);
+    // The frozen list: six numbers {2, 9, 0, 7, 2, 4}, then three leagues.
+    QByteArray list;
+    {
+        QDataStream out(&list, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(6) << int32_t(2) << int32_t(9) << int32_t(0) << int32_t(7) << int32_t(2) << int32_t(4)
+            << uint16_t(3);
+    }
+    const qsizetype at = bytes.indexOf(list);
+    ASSERT_GE(at, 0);
+    constexpr int kPairs = 200000;
+    QByteArray many;
+    {
+        QDataStream out(&many, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << int32_t(2 * kPairs);
+        for (int k = 0; k < kPairs; ++k)
+            out << int32_t(k % 70000 - 1) << int32_t(k);
+        out << uint16_t(65535);
+    }
+    bytes.replace(at, list.size(), many);
+
+    CLeague loaded;
+    int version = -1;
+    ASSERT_TRUE(LoadListFile(bytes, version, [&](QDataStream& in, int v) { return loaded.Load(in, v, 5); }));
+    ASSERT_EQ(loaded.m_viTransferRules.size(), 65535);
+    EXPECT_EQ(loaded.m_viTransferRules.at(0), 1) << "the pair (0, 1) comes first";
+    EXPECT_EQ(loaded.m_viTransferRules.at(65534), 65535);
+    EXPECT_EQ(loaded.m_viTransferRules.at(68), 69) << "a later pair of league 68 does not count";
+}
+
 TEST_F(CLeagueFile, DamagedEntriesAreRefusedAndChangeNothing)
 {
     const QByteArray bytes = SaveEntry(FullLeague({m_pA}));

@@ -320,3 +320,20 @@ TEST_F(CMessageFile, ClosingTheGameForgetsTheFolder)
     m_Store.CloseGame();
     EXPECT_EQ(CMessage::TextFolder(), nullptr);
 }
+
+// A damaged text file with a line of megabytes: the line is cut at its cap and
+// the lines after it are read as they stand.
+TEST_F(CMessageFile, AnOverlongLineIsCutAndTheRestIsRead)
+{
+    QFile file(FilePath(4));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Subject\n" + QByteArray(4 * 1024 * 1024, 'x') + "\nLast line\n");
+    file.close();
+    CMessage read;
+    read.m_iNumber = 4;
+    EXPECT_EQ(read.GetSubject(), QStringLiteral("Subject"));
+    const QStringList lines = read.GetBody().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(0).size(), 64 * 1024);
+    EXPECT_EQ(lines.at(1), QStringLiteral("Last line"));
+}
