@@ -3,7 +3,7 @@
 # fonts-croscore, installed by scripts/setup) under the file names the game asks
 # for, with their licence files. The game maps the families "Ubuntu" and
 # "Rimeholt Headline" onto them when it starts; Arimo keeps its own name.
-set(RIMEHOLT_FONT_DIR ${CMAKE_SOURCE_DIR}/data/fonts)
+set(RIMEHOLT_FONT_DIR ${RIMEHOLT_STAGE_DIR}/data/fonts)
 set(RIMEHOLT_FONTS
     "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf|LCDBOLD.TTF"
     "/usr/share/fonts/truetype/dseg/DSEG7Classic-Light.ttf|LCDLIGHT.TTF"

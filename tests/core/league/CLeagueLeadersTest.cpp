@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kSeason = 2013; // the world's season on the test date
+constexpr int kLeadersSeason = 2013; // the world's season on the test date
 
 class LeadersTest : public ::testing::Test
 {
@@ -17,7 +17,7 @@ protected:
     LeadersTest()
     {
         CLeague::ClearLeaderCache();
-        date.World().m_iSeasonYear = kSeason;
+        date.World().m_iSeasonYear = kLeadersSeason;
         league = world.AddLeague();
         for (int i = 0; i < 2; ++i)
             clubs[i] = world.AddTeam(league);
@@ -32,7 +32,7 @@ protected:
             g.m_bPlayed = true;
     }
 
-    CPlayer* Skater(const char* last, int games, int goals, int season = kSeason, int16_t plusMinus = 0)
+    CPlayer* Skater(const char* last, int games, int goals, int season = kLeadersSeason, int16_t plusMinus = 0)
     {
         CPlayer* p = world.AddPlayer();
         world.SetName(p, QStringLiteral("Test"), QString::fromLatin1(last));
@@ -63,7 +63,7 @@ protected:
         p->m_iPosition = CPlayer::PosGoalie;
         p->m_iTeamId = clubs[1]->m_iId;
         CGoalieSeasonLine line;
-        line.m_iSeason = kSeason;
+        line.m_iSeason = kLeadersSeason;
         line.m_iLeagueId = 0;
         line.m_iTeamId = static_cast<uint16_t>(p->m_iTeamId);
         line.m_iKind = 1;
@@ -156,9 +156,9 @@ TEST_F(CLeagueLeaders, APlayerMustPlayMoreGamesThanTheMinimum)
 
 TEST_F(CLeagueLeaders, BoardsOrderTheirStatisticBestFirstAndTiesByLastName)
 {
-    Skater("Nilsson", 10, 40, kSeason, -3);
-    Skater("Berg", 10, 40, kSeason, 7);
-    Skater("Aho", 10, 12, kSeason, 2);
+    Skater("Nilsson", 10, 40, kLeadersSeason, -3);
+    Skater("Berg", 10, 40, kLeadersSeason, 7);
+    Skater("Aho", 10, 12, kLeadersSeason, 2);
     EXPECT_EQ(Leaders(518), QStringList({"Berg", "Nilsson", "Aho"}));
     EXPECT_EQ(Leaders(510), QStringList({"Berg", "Aho", "Nilsson"}));
 
@@ -203,12 +203,12 @@ TEST_F(CLeagueLeaders, CodesWithoutABoardListNobody)
 
 TEST_F(CLeagueLeaders, RetiredPlayersLeadPastSeasonsAndCareersOnly)
 {
-    CPlayer* veteran = Skater("Veteran", 20, 30, kSeason - 1);
-    AddSkaterLine(veteran, kSeason, 10, 3);
-    Skater("Young", 20, 10, kSeason - 1);
+    CPlayer* veteran = Skater("Veteran", 20, 30, kLeadersSeason - 1);
+    AddSkaterLine(veteran, kLeadersSeason, 10, 3);
+    Skater("Young", 20, 10, kLeadersSeason - 1);
     Retire(veteran);
 
-    EXPECT_EQ(Leaders(518, kSeason - 1), QStringList({"Veteran", "Young"}));
+    EXPECT_EQ(Leaders(518, kLeadersSeason - 1), QStringList({"Veteran", "Young"}));
     EXPECT_TRUE(Leaders(518).isEmpty());
 
     QList<CPlayer*> career;
@@ -223,7 +223,7 @@ TEST_F(CLeagueLeaders, RetiredPlayersLeadPastSeasonsAndCareersOnly)
 TEST_F(CLeagueLeaders, RookieFilterKeepsTheLeaguesRookiesOnly)
 {
     CPlayer* veteran = Skater("Veteran", 10, 30);
-    AddSkaterLine(veteran, kSeason - 1, 70, 20);
+    AddSkaterLine(veteran, kLeadersSeason - 1, 70, 20);
     Skater("Rookie", 10, 5);
     EXPECT_EQ(Leaders(518, 0, 1), QStringList({"Rookie"}));
     // The filter's own sums leave the board's numbers in the player.

@@ -1,10 +1,10 @@
 #include "core/database/RecordLists.h"
+#include "tests/core/sim/GameSides.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/tactics/CTacticTemplate.h"
 
 namespace
 {
-constexpr int kHome = CGameInPlay::Home;
 
 // A full game with one tactic template per situation code; template i pulls
 // its goalie at 100 + i seconds, which shows which one the home side plays.

@@ -1,4 +1,5 @@
 #include "core/sim/GameInPlayFixture.h"
+#include "tests/core/sim/GameSides.h"
 
 #include <functional>
 #include <ostream>
@@ -6,8 +7,6 @@
 namespace
 {
 using G = CGameInPlay;
-constexpr int kHome = G::Home;
-constexpr int kAway = G::Away;
 
 // Both clubs' full rosters in their game; every ice-time share of both sides
 // is zero unless a case gives one, so only what a case fills is checked.

@@ -1,4 +1,5 @@
 #include "core/database/CPlayerTemplate.h"
+#include "tests/core/sim/GameSides.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
 
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr int kHome = CGameInPlay::Home;
 
 // A home side whose skaters the test chooses: each rated 18 at his own
 // position, 6 at the other positions of his kind and 2 elsewhere; the away

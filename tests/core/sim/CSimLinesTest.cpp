@@ -1,4 +1,5 @@
 #include "core/people/CSkaterGameEntry.h"
+#include "tests/core/sim/GameSides.h"
 #include "core/sim/GameInPlayFixture.h"
 
 #include <map>
@@ -7,8 +8,6 @@
 
 namespace
 {
-constexpr int kHome = CGameInPlay::Home;
-constexpr int kAway = CGameInPlay::Away;
 
 // Two full rosters in their regular-season game; the home side's lines are
 // set on the ice by hand and their energies given case by case.

@@ -1,4 +1,5 @@
 #include "core/league/CPenaltyType.h"
+#include "tests/core/sim/GameSides.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/team/CTeamSeason.h"
 
@@ -10,8 +11,6 @@
 // and the goalie pulled for an extra attacker.
 namespace
 {
-constexpr int kHome = CGameInPlay::Home;
-constexpr int kAway = CGameInPlay::Away;
 
 enum PenaltyIndex
 {

@@ -1,10 +1,10 @@
 #include "core/sim/GameInPlayFixture.h"
+#include "tests/core/sim/GameSides.h"
 
 // The ratings of the moment in a play step: a man out of position, a
 // defenceman up front, tired legs; and the step putting everything back.
 namespace
 {
-constexpr int kHome = CGameInPlay::Home;
 
 class CSimPlayStep : public GameInPlayFixture
 {

@@ -11,16 +11,16 @@
 // plays from the penalties, the rest from the dressed skaters' game lines.
 namespace
 {
-constexpr int kHome = 7;
-constexpr int kAway = 9;
+constexpr int kHomeClub = 7;
+constexpr int kAwayClub = 9;
 
 class GameStatSums : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_Game.m_iHomeTeam = kHome;
-        m_Game.m_iAwayTeam = kAway;
+        m_Game.m_iHomeTeam = kHomeClub;
+        m_Game.m_iAwayTeam = kAwayClub;
     }
 
     // A dressed skater of the club with a line of this game.
@@ -71,7 +71,7 @@ class GameStatSumsPowerPlay : public GameStatSums, public ::testing::WithParamIn
 TEST_P(GameStatSumsPowerPlay, CountsPenaltiesOfTheRegularPeriodsAndTheFirstOvertimes)
 {
     const PowerPlayCase& c = GetParam();
-    Event(CGameEvent::Penalty, kHome, c.period, c.overtime);
+    Event(CGameEvent::Penalty, kHomeClub, c.period, c.overtime);
     EXPECT_EQ(GetTeamGameSums(m_Game, 1).ppChances, c.counts ? 1 : 0)
         << "a home penalty is the visitors' chance";
     EXPECT_EQ(GetTeamGameSums(m_Game, 0).ppChances, 0);
@@ -88,24 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameStatSums, EachPenaltyGivesTheOtherClubOnePowerPlay)
 {
-    Event(CGameEvent::Penalty, kHome, 1);
-    Event(CGameEvent::Penalty, kHome, 1);
-    Event(CGameEvent::Penalty, kHome, 4, 1);
-    Event(CGameEvent::Penalty, kAway, 2);
-    Event(CGameEvent::ShotOnGoal, kHome, 2);
+    Event(CGameEvent::Penalty, kHomeClub, 1);
+    Event(CGameEvent::Penalty, kHomeClub, 1);
+    Event(CGameEvent::Penalty, kHomeClub, 4, 1);
+    Event(CGameEvent::Penalty, kAwayClub, 2);
+    Event(CGameEvent::ShotOnGoal, kHomeClub, 2);
     EXPECT_EQ(GetTeamGameSums(m_Game, 1).ppChances, 3);
     EXPECT_EQ(GetTeamGameSums(m_Game, 0).ppChances, 1);
 }
 
 TEST_F(GameStatSums, ShotsAndGoalsComeFromTheGameRecord)
 {
-    Event(CGameEvent::ShotOnGoal, kHome, 1);
-    Event(CGameEvent::Goal, kHome, 2);
+    Event(CGameEvent::ShotOnGoal, kHomeClub, 1);
+    Event(CGameEvent::Goal, kHomeClub, 2);
     m_Game.m_vEvents.back().m_iDetail = 2; // on the power play
-    Event(CGameEvent::ShotOnGoal, kAway, 3);
-    Event(CGameEvent::Penalty, kAway, 3);
+    Event(CGameEvent::ShotOnGoal, kAwayClub, 3);
+    Event(CGameEvent::Penalty, kAwayClub, 3);
     // The shootout's winner counts in the score but is no goal of the game.
-    Event(CGameEvent::Goal, kHome, 5);
+    Event(CGameEvent::Goal, kHomeClub, 5);
     m_Game.m_iHomeGoals = 2;
     m_Game.m_iAwayGoals = 0;
     const TeamGameSums home = GetTeamGameSums(m_Game, 0);
@@ -119,22 +119,22 @@ TEST_F(GameStatSums, ShotsAndGoalsComeFromTheGameRecord)
 
 TEST_F(GameStatSums, OnlyTheClubsDressedSkatersWithALineCount)
 {
-    CSkaterGameEntry& first = Skater(kHome);
+    CSkaterGameEntry& first = Skater(kHomeClub);
     first.m_iHits = 3;
     first.m_iFaceoffsWon = 7;
     first.m_iFaceoffsTaken = 12;
     first.m_iPowerPlayGoals = 1;
     first.m_iShortHandedGoals = 1;
     first.m_iMissedShots = 2;
-    CSkaterGameEntry& second = Skater(kHome);
+    CSkaterGameEntry& second = Skater(kHomeClub);
     second.m_iHits = 2;
     second.m_iPenaltyMinutes = 4;
     second.m_iGiveaways = 1;
     second.m_iTakeaways = 2;
-    Skater(kAway).m_iHits = 5;
+    Skater(kAwayClub).m_iHits = 5;
     Skater(99).m_iHits = 50; // on neither club
     CPlayer* goalie = m_World.AddPlayer();
-    goalie->m_iTeamId = kHome; // a goalie has no skater line
+    goalie->m_iTeamId = kHomeClub; // a goalie has no skater line
     m_Game.m_lDressedPlayers.append(goalie);
     m_Game.m_lDressedPlayers.append(nullptr);
 
@@ -154,8 +154,8 @@ TEST_F(GameStatSums, OnlyTheClubsDressedSkatersWithALineCount)
 
 TEST_F(GameStatSums, AGameBeforeTheFaceOffGivesZeros)
 {
-    Skater(kHome);
-    Skater(kAway);
+    Skater(kHomeClub);
+    Skater(kAwayClub);
     for (int side : {0, 1})
     {
         const TeamGameSums sums = GetTeamGameSums(m_Game, side);

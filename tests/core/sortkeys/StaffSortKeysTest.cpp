@@ -15,7 +15,8 @@
 #include <functional>
 #include <ostream>
 
-namespace
+// Named, so that its world and cases stand apart from the player sort keys' in a batch.
+namespace staff_sort_keys
 {
 // Two leagues, the second one selected; Sweden and Canada; the regions Europe
 // (id 0) and Canada (id 1).
@@ -205,4 +206,4 @@ TEST(StaffSortKeys, RatingWordPlacesMatchTheWords)
         }
     }
 }
-} // namespace
+} // namespace staff_sort_keys

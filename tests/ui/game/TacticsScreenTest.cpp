@@ -202,23 +202,23 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, ShowsThePlacesTheLineUses)
 
 // --- Who may edit ---
 
-struct EditCase
+struct TacticsEditCase
 {
     const char* name;
     bool ownClub;
     bool commissioner;
 };
-void PrintTo(const EditCase& c, std::ostream* os)
+void PrintTo(const TacticsEditCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-class TacticsScreenEditing : public TacticsScreenFixture, public ::testing::WithParamInterface<EditCase>
+class TacticsScreenEditing : public TacticsScreenFixture, public ::testing::WithParamInterface<TacticsEditCase>
 {
 };
 
 TEST_P(TacticsScreenEditing, EnablesControlsOnlyForAClubTheManagerRuns)
 {
-    const EditCase& c = GetParam();
+    const TacticsEditCase& c = GetParam();
     if (!c.ownClub)
         g_iCurrentTeamId = m_pHome->m_iId;
     m_pManager->m_bCommissionerMode = c.commissioner;
@@ -240,13 +240,13 @@ TEST_P(TacticsScreenEditing, EnablesControlsOnlyForAClubTheManagerRuns)
     EXPECT_TRUE(s->DefensiveButton()->isEnabled());
 }
 
-const EditCase kEdits[] = {
+const TacticsEditCase kEdits[] = {
     {"OwnClub", true, false},
     {"AnotherClub", false, false},
     {"AnotherClubAsCommissionerAlone", false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Clubs, TacticsScreenEditing, ::testing::ValuesIn(kEdits),
-                         [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TacticsEditCase>& info) { return info.param.name; });
 
 // --- Templates ---
 
@@ -301,7 +301,7 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, ASavedTemplateRestoresTheClubsTac
 
 // --- Zone map ---
 
-struct DropCase
+struct ZoneDropCase
 {
     const char* name;
     int line;
@@ -311,17 +311,17 @@ struct DropCase
     int zone;
     int table;
 };
-void PrintTo(const DropCase& c, std::ostream* os)
+void PrintTo(const ZoneDropCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-class TacticsScreenDrop : public TacticsScreenFixture, public ::testing::WithParamInterface<DropCase>
+class TacticsScreenDrop : public TacticsScreenFixture, public ::testing::WithParamInterface<ZoneDropCase>
 {
 };
 
 TEST_P(TacticsScreenDrop, SetsExactlyTheMarkersByte)
 {
-    const DropCase& c = GetParam();
+    const ZoneDropCase& c = GetParam();
     TacticsScreen* s = Open();
     ChooseLine(s, c.line);
     if (!c.offensive)
@@ -342,15 +342,15 @@ TEST_P(TacticsScreenDrop, SetsExactlyTheMarkersByte)
     EXPECT_EQ(s->Marker(c.slot)->geometry(), QRect(x, y, 20, 14));
 }
 
-const DropCase kDrops[] = {
+const ZoneDropCase kZoneDrops[] = {
     {"FirstLineWingerWithThePuck", 0, true, 0, 0, 13, 0},
     {"SecondPairDefenderWithoutIt", 1, false, 12, 4, 2, 5},
     {"PowerPlayExtraAttacker", 4, true, 22, 5, 21, 14},
     {"PenaltyKillForwardInTheCorner", 8, false, 3, 1, 23, 23},
     {"FourOnFourCentre", 13, true, 10, 1, 0, 8},
 };
-INSTANTIATE_TEST_SUITE_P(Markers, TacticsScreenDrop, ::testing::ValuesIn(kDrops),
-                         [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Markers, TacticsScreenDrop, ::testing::ValuesIn(kZoneDrops),
+                         [](const ::testing::TestParamInfo<ZoneDropCase>& info) { return info.param.name; });
 
 struct RefusedCase
 {

@@ -30,7 +30,7 @@ using namespace dialog_test;
 
 namespace
 {
-using Rules = FictionalWorldSettings::LeagueRules;
+using WizardRules = FictionalWorldSettings::LeagueRules;
 
 class StartFictionalDialogRulesFixture : public ::testing::Test
 {
@@ -250,7 +250,7 @@ TEST_F(StartFictionalDialogRules, ConfirmingTheDefaultsStoresAPlayableMajorLeagu
 {
     WalkToRules();
     Ok();
-    const Rules& r = Dialog().Settings().leagueRules[0];
+    const WizardRules& r = Dialog().Settings().leagueRules[0];
     EXPECT_EQ(r.salaryCap, 0);
     EXPECT_EQ(r.salaryFloor, 0);
     EXPECT_TRUE(r.trading);
@@ -317,7 +317,7 @@ struct ReadCase
 {
     const char* name;
     int value;
-    std::function<int(const Rules&)> field;
+    std::function<int(const WizardRules&)> field;
 };
 void PrintTo(const ReadCase& c, std::ostream* os)
 {
@@ -333,7 +333,7 @@ TEST_P(StartFictionalDialogRulesReadBack, TheBoxReachesItsField)
 {
     const ReadCase& c = GetParam();
     WalkToRules();
-    const Rules before = Dialog().ReadLeagueRules();
+    const WizardRules before = Dialog().ReadLeagueRules();
     if (QSpinBox* spin = Box<QSpinBox>(c.name))
         spin->setValue(c.value);
     else if (QCheckBox* check = Box<QCheckBox>(c.name))
@@ -347,55 +347,55 @@ TEST_P(StartFictionalDialogRulesReadBack, TheBoxReachesItsField)
 INSTANTIATE_TEST_SUITE_P(
     Fields, StartFictionalDialogRulesReadBack,
     ::testing::Values(
-        ReadCase{"_Trading", 0, [](const Rules& r) { return int(r.trading); }},
-        ReadCase{"_TradingDeadline", 0, [](const Rules& r) { return int(r.tradingDeadline); }},
-        ReadCase{"_TradingDeadlineMonth", 3, [](const Rules& r) { return r.tradingDeadlineMonth; }},
-        ReadCase{"_TradingDeadlineDay", 9, [](const Rules& r) { return r.tradingDeadlineDay; }},
-        ReadCase{"_TransferDeadline", 1, [](const Rules& r) { return int(r.transferDeadline); }},
-        ReadCase{"_TransferDeadlineMonth", 11, [](const Rules& r) { return r.transferDeadlineMonth; }},
-        ReadCase{"_TransferDeadlineDay", 7, [](const Rules& r) { return r.transferDeadlineDay; }},
-        ReadCase{"_LeagueRights", 0, [](const Rules& r) { return int(r.leagueRights); }},
-        ReadCase{"_PlayersDressed", 18, [](const Rules& r) { return int(r.playersDressed); }},
-        ReadCase{"_ActiveRoster", 26, [](const Rules& r) { return int(r.activeRoster); }},
-        ReadCase{"_ContractMaximum", 45, [](const Rules& r) { return int(r.contractMaximum); }},
-        ReadCase{"_PlayerProtectedList", 120, [](const Rules& r) { return int(r.protectedList); }},
-        ReadCase{"_EligibleSkater", 20, [](const Rules& r) { return int(r.eligibleSkaters); }},
-        ReadCase{"_EligibleGoalies", 3, [](const Rules& r) { return int(r.eligibleGoalies); }},
-        ReadCase{"_WaiverCounter", 2, [](const Rules& r) { return int(r.waiverCounter); }},
-        ReadCase{"_InjuryCounter", 7, [](const Rules& r) { return r.injuryCounter; }},
-        ReadCase{"_MaxForeignPlayersRoster", 5, [](const Rules& r) { return int(r.maxForeignPlayers); }},
-        ReadCase{"_MinProspects", 4, [](const Rules& r) { return int(r.minProspects); }},
-        ReadCase{"_ProspectsAge", 22, [](const Rules& r) { return int(r.prospectsAge); }},
-        ReadCase{"_MinimumAge", 17, [](const Rules& r) { return r.minimumAge; }},
-        ReadCase{"_MaximumAge", 40, [](const Rules& r) { return r.maximumAge; }},
-        ReadCase{"_EntryLevelContracts", 1, [](const Rules& r) { return int(r.entryLevelContracts); }},
-        ReadCase{"_EntryLevelMax", 900000, [](const Rules& r) { return r.entryLevelMax; }},
-        ReadCase{"_MinimumSalary", 600000, [](const Rules& r) { return r.minimumSalary; }},
-        ReadCase{"_SalaryCap", 60000000, [](const Rules& r) { return r.salaryCap; }},
-        ReadCase{"_SalaryFloor", 3000000, [](const Rules& r) { return r.salaryFloor; }},
-        ReadCase{"_FreeAgents", 0, [](const Rules& r) { return int(r.freeAgents); }},
-        ReadCase{"_RestrictedFas", 1, [](const Rules& r) { return int(r.restrictedFreeAgents); }},
-        ReadCase{"_MinorOption", 1, [](const Rules& r) { return int(r.minorOption); }},
-        ReadCase{"_MinorOptionMaxAge", 24, [](const Rules& r) { return int(r.minorOptionMaxAge); }},
-        ReadCase{"_BuyoutRegSeason", 0, [](const Rules& r) { return int(r.buyoutRegularSeason); }},
-        ReadCase{"_TwoWeekBuyout", 1, [](const Rules& r) { return int(r.twoWeekBuyout); }},
-        ReadCase{"_UnconditionalWaivers", 1, [](const Rules& r) { return int(r.unconditionalWaivers); }},
-        ReadCase{"_PointsWin", 3, [](const Rules& r) { return r.pointsWin; }},
-        ReadCase{"_PointsWinOvertime", 1, [](const Rules& r) { return r.pointsWinOvertime; }},
-        ReadCase{"_PointsWinPenaltys", 3, [](const Rules& r) { return r.pointsWinShootout; }},
-        ReadCase{"_PointsLossOvertime", 2, [](const Rules& r) { return r.pointsLossOvertime; }},
-        ReadCase{"_PointsLossPenaltys", 0, [](const Rules& r) { return r.pointsLossShootout; }},
-        ReadCase{"_PointsDraw", 1, [](const Rules& r) { return r.pointsDraw; }},
-        ReadCase{"_SkaterOvertime", 3, [](const Rules& r) { return int(r.overtimeSkaters); }},
-        ReadCase{"_LengthOvertime", 10, [](const Rules& r) { return int(r.overtimeLength); }},
-        ReadCase{"_PenaltyShots", 5, [](const Rules& r) { return int(r.penaltyShots); }},
-        ReadCase{"_SuddenDeath", 0, [](const Rules& r) { return int(r.suddenDeath); }},
-        ReadCase{"_OvertimeDraw", 1, [](const Rules& r) { return int(r.overtimeDraw); }},
-        ReadCase{"_PeriodLengthPO", 15, [](const Rules& r) { return int(r.periodLengthPlayoffs); }},
-        ReadCase{"_SkaterOvertimePO", 4, [](const Rules& r) { return int(r.overtimeSkatersPlayoffs); }},
-        ReadCase{"_LengthOvertimePO", 10, [](const Rules& r) { return int(r.overtimeLengthPlayoffs); }},
-        ReadCase{"_PenaltyShotsPO", 5, [](const Rules& r) { return int(r.penaltyShotsPlayoffs); }},
-        ReadCase{"_SuddenDeathPO", 0, [](const Rules& r) { return int(r.suddenDeathPlayoffs); }}),
+        ReadCase{"_Trading", 0, [](const WizardRules& r) { return int(r.trading); }},
+        ReadCase{"_TradingDeadline", 0, [](const WizardRules& r) { return int(r.tradingDeadline); }},
+        ReadCase{"_TradingDeadlineMonth", 3, [](const WizardRules& r) { return r.tradingDeadlineMonth; }},
+        ReadCase{"_TradingDeadlineDay", 9, [](const WizardRules& r) { return r.tradingDeadlineDay; }},
+        ReadCase{"_TransferDeadline", 1, [](const WizardRules& r) { return int(r.transferDeadline); }},
+        ReadCase{"_TransferDeadlineMonth", 11, [](const WizardRules& r) { return r.transferDeadlineMonth; }},
+        ReadCase{"_TransferDeadlineDay", 7, [](const WizardRules& r) { return r.transferDeadlineDay; }},
+        ReadCase{"_LeagueRights", 0, [](const WizardRules& r) { return int(r.leagueRights); }},
+        ReadCase{"_PlayersDressed", 18, [](const WizardRules& r) { return int(r.playersDressed); }},
+        ReadCase{"_ActiveRoster", 26, [](const WizardRules& r) { return int(r.activeRoster); }},
+        ReadCase{"_ContractMaximum", 45, [](const WizardRules& r) { return int(r.contractMaximum); }},
+        ReadCase{"_PlayerProtectedList", 120, [](const WizardRules& r) { return int(r.protectedList); }},
+        ReadCase{"_EligibleSkater", 20, [](const WizardRules& r) { return int(r.eligibleSkaters); }},
+        ReadCase{"_EligibleGoalies", 3, [](const WizardRules& r) { return int(r.eligibleGoalies); }},
+        ReadCase{"_WaiverCounter", 2, [](const WizardRules& r) { return int(r.waiverCounter); }},
+        ReadCase{"_InjuryCounter", 7, [](const WizardRules& r) { return r.injuryCounter; }},
+        ReadCase{"_MaxForeignPlayersRoster", 5, [](const WizardRules& r) { return int(r.maxForeignPlayers); }},
+        ReadCase{"_MinProspects", 4, [](const WizardRules& r) { return int(r.minProspects); }},
+        ReadCase{"_ProspectsAge", 22, [](const WizardRules& r) { return int(r.prospectsAge); }},
+        ReadCase{"_MinimumAge", 17, [](const WizardRules& r) { return r.minimumAge; }},
+        ReadCase{"_MaximumAge", 40, [](const WizardRules& r) { return r.maximumAge; }},
+        ReadCase{"_EntryLevelContracts", 1, [](const WizardRules& r) { return int(r.entryLevelContracts); }},
+        ReadCase{"_EntryLevelMax", 900000, [](const WizardRules& r) { return r.entryLevelMax; }},
+        ReadCase{"_MinimumSalary", 600000, [](const WizardRules& r) { return r.minimumSalary; }},
+        ReadCase{"_SalaryCap", 60000000, [](const WizardRules& r) { return r.salaryCap; }},
+        ReadCase{"_SalaryFloor", 3000000, [](const WizardRules& r) { return r.salaryFloor; }},
+        ReadCase{"_FreeAgents", 0, [](const WizardRules& r) { return int(r.freeAgents); }},
+        ReadCase{"_RestrictedFas", 1, [](const WizardRules& r) { return int(r.restrictedFreeAgents); }},
+        ReadCase{"_MinorOption", 1, [](const WizardRules& r) { return int(r.minorOption); }},
+        ReadCase{"_MinorOptionMaxAge", 24, [](const WizardRules& r) { return int(r.minorOptionMaxAge); }},
+        ReadCase{"_BuyoutRegSeason", 0, [](const WizardRules& r) { return int(r.buyoutRegularSeason); }},
+        ReadCase{"_TwoWeekBuyout", 1, [](const WizardRules& r) { return int(r.twoWeekBuyout); }},
+        ReadCase{"_UnconditionalWaivers", 1, [](const WizardRules& r) { return int(r.unconditionalWaivers); }},
+        ReadCase{"_PointsWin", 3, [](const WizardRules& r) { return r.pointsWin; }},
+        ReadCase{"_PointsWinOvertime", 1, [](const WizardRules& r) { return r.pointsWinOvertime; }},
+        ReadCase{"_PointsWinPenaltys", 3, [](const WizardRules& r) { return r.pointsWinShootout; }},
+        ReadCase{"_PointsLossOvertime", 2, [](const WizardRules& r) { return r.pointsLossOvertime; }},
+        ReadCase{"_PointsLossPenaltys", 0, [](const WizardRules& r) { return r.pointsLossShootout; }},
+        ReadCase{"_PointsDraw", 1, [](const WizardRules& r) { return r.pointsDraw; }},
+        ReadCase{"_SkaterOvertime", 3, [](const WizardRules& r) { return int(r.overtimeSkaters); }},
+        ReadCase{"_LengthOvertime", 10, [](const WizardRules& r) { return int(r.overtimeLength); }},
+        ReadCase{"_PenaltyShots", 5, [](const WizardRules& r) { return int(r.penaltyShots); }},
+        ReadCase{"_SuddenDeath", 0, [](const WizardRules& r) { return int(r.suddenDeath); }},
+        ReadCase{"_OvertimeDraw", 1, [](const WizardRules& r) { return int(r.overtimeDraw); }},
+        ReadCase{"_PeriodLengthPO", 15, [](const WizardRules& r) { return int(r.periodLengthPlayoffs); }},
+        ReadCase{"_SkaterOvertimePO", 4, [](const WizardRules& r) { return int(r.overtimeSkatersPlayoffs); }},
+        ReadCase{"_LengthOvertimePO", 10, [](const WizardRules& r) { return int(r.overtimeLengthPlayoffs); }},
+        ReadCase{"_PenaltyShotsPO", 5, [](const WizardRules& r) { return int(r.penaltyShotsPlayoffs); }},
+        ReadCase{"_SuddenDeathPO", 0, [](const WizardRules& r) { return int(r.suddenDeathPlayoffs); }}),
     [](const auto& info) { return std::string(info.param.name).substr(1); });
 
 TEST_F(StartFictionalDialogRules, TheTwoWeekBuyOutIsStored)
