@@ -16,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "support/EntryStreams.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <limits>
 #include <memory>
 
 namespace
@@ -418,4 +420,50 @@ TEST_F(SavedGame, GameIsListedUnderItsManagersLeague)
     EXPECT_EQ(entry->m_sFolderName, "Spring.lg");
     EXPECT_EQ(entry->m_dGameDate, QDate(2014, 1, 12));
     g_pSavedGames = old;
+}
+
+// A count at its largest in the head of any list file of the save is refused
+// before anything is allocated for it, and the open world stays as it was.
+TEST_F(SavedGame, ACountAtItsLargestIsRefusedInEveryListFile)
+{
+    SaveSpring();
+    struct Case
+    {
+        const char* file;
+        qint64 countAt; // where the entry count sits after the file's head
+    };
+    const Case cases[] = {
+        {"continents.dat", 20}, {"cities.dat", 4},    {"states.dat", 4},   {"nations.dat", 4},
+        {"regions.dat", 4},     {"leagues.dat", 4},   {"teams.dat", 4},    {"tactic_templates.dat", 4},
+        {"players.dat", 4},     {"template.dat", 4},  {"personal.dat", 4}, {"retired.dat", 4},
+        {"rules.dat", 4},       {"tournaments.dat", 4}, {"arenas.dat", 4}, {"draft.dat", 4},
+        {"trade.dat", 4},       {"league_event.dat", 4}, {"messages.dat", 4}, {"names.dat", 4},
+    };
+    const QString folder = Saves() + "/Spring.lg";
+    for (const Case& c : cases)
+    {
+        for (qint32 count : {std::numeric_limits<qint32>::max(), qint32(-1), std::numeric_limits<qint32>::min()})
+        {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (auto it = m_Saved.begin(); it != m_Saved.end(); ++it)
+            {
+                QFile f(folder + "/" + it.key());
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(it.key() == c.file ? WithInt32At(it.value(), c.countAt, count) : it.value());
+            }
+            CPlayer* player = g_Players.at(3);
+            DATABASE loader("Spring");
+            g_pDatabase = &loader;
+            loader.SetupGameFolder();
+            EXPECT_FALSE(loader.LoadGame()) << c.file << " " << count;
+            EXPECT_EQ(loader.GetLoadResult(), DATABASE::LoadResult::Damaged) << c.file << " " << count;
+            EXPECT_EQ(loader.LoadErrorFile(), QString(c.file)) << c.file << " " << count;
+            EXPECT_EQ(g_Players.size(), 5) << c.file;
+            EXPECT_EQ(g_Players.at(3), player) << c.file;
+            EXPECT_EQ(g_Teams.size(), 2) << c.file;
+            EXPECT_EQ(loader.Messages().size(), 0) << c.file;
+            g_pDatabase = nullptr;
+        }
+    }
 }
