@@ -1,11 +1,17 @@
-// A whole season of the shipped world, headless: today's games and the day's
-// work from opening day through the playoffs and the turn of the season, timed.
-// Ends with one line of key=value pairs so that a change that slows the season
-// or bends its figures shows at once. No game texts, no autosave, no event
-// pumping.
+// Seasons of the shipped world, headless, played as the window plays them: the
+// set loaded with the injury types, today's games and the day's work from
+// opening day through the playoffs and the turn of the season, with the
+// autosave the set stores (weekly for the shipped sets), timed. After the last
+// season the game is saved and loaded once more, as a player who quits and comes
+// back. One line per season with the world's health (players, staff, scoring,
+// the best player, unplayed games, log lines, files of the save, memory), then a
+// last line of key=value pairs so that a change that slows the season or bends
+// its figures shows at once. No game texts and no event pumping.
 //
-//   rimeholt_season_bench [--set FOLDER] [--days N]
+//   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
+#include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
+#include "core/database/Log.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -13,16 +19,23 @@
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace
@@ -72,6 +85,76 @@ double PeakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// CPU time of the process: on a shared machine a save's wall time is mostly
+// its wait for the disk.
+qint64 CpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double ResidentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0 : 0;
+}
+
+int CountFiles(const QString& folder)
+{
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// Games of the leagues' schedules that are due by `day` and were never played.
+int CountUnplayed(const QDate& day)
+{
+    int count = 0;
+    for (const CLeague* league : g_Leagues)
+        for (const CGame& game : league->m_vSchedule)
+            count += !game.m_bPlayed && game.m_dDate.isValid() && game.m_dDate < day;
+    return count;
+}
+
+// Lines of the log so far, and those of them that speak of a fault of the
+// match engine.
+struct LogCounts
+{
+    int lines = 0;
+    int engine = 0;
+};
+
+LogCounts CountLog(const QString& path)
+{
+    LogCounts counts;
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return counts;
+    while (!log.atEnd())
+    {
+        const QByteArray line = log.readLine();
+        ++counts.lines;
+        if (line.contains("Zone is Null") || line.contains("out of zone index") || line.contains("SO player") ||
+            line.contains("step guard"))
+            ++counts.engine;
+    }
+    return counts;
+}
+
+int BestOverall()
+{
+    int best = 0;
+    for (const CPlayer* player : g_Players)
+        if (player && player->m_iTeamId >= 0)
+            best = std::max<int>(best, player->m_iOverall);
+    return best;
+}
+
 int CountGames()
 {
     int count = 0;
@@ -92,8 +175,10 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("set"), QStringLiteral("The quick-start set to play."),
                       QStringLiteral("folder"),
                       QStringLiteral("default_data/quickstart_games/OpeningDay.quick")});
-    parser.addOption({QStringLiteral("days"), QStringLiteral("Most days to play."), QStringLiteral("days"),
-                      QStringLiteral("400")});
+    parser.addOption({QStringLiteral("days"), QStringLiteral("Most days to play in a season."),
+                      QStringLiteral("days"), QStringLiteral("400")});
+    parser.addOption({QStringLiteral("seasons"), QStringLiteral("Seasons to play in a row."),
+                      QStringLiteral("seasons"), QStringLiteral("1")});
     parser.addOption(
         {QStringLiteral("seed"),
          QStringLiteral("Seed of the world's dice, so that two runs play the same season; 0 rolls "
@@ -104,80 +189,186 @@ int main(int argc, char** argv)
     // The set's files go into a game folder of their own, as a new game copies them.
     QTemporaryDir root;
     const QString saves = root.path() + QStringLiteral("/saves");
-    QDir().mkpath(saves + QStringLiteral("/Bench.lg"));
+    const QString gameFolder = saves + QStringLiteral("/Bench.lg");
+    QDir().mkpath(gameFolder);
     const QDir set(parser.value(QStringLiteral("set")));
     for (const QString& name : set.entryList(QDir::Files, QDir::Name))
-        QFile::copy(set.filePath(name), saves + QStringLiteral("/Bench.lg/") + name);
+        QFile::copy(set.filePath(name), gameFolder + QStringLiteral("/") + name);
     // No data folder: the games write no texts.
     g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saves};
+    const QString logPath = root.path() + QStringLiteral("/crash_report.txt");
+    OpenLogFile(logPath);
+
+    // As the window opens a game: the injury types first, then the records.
+    CInjuryType::LoadInjuryTypes(QStringLiteral("default_data/database"));
+    const int injuryTypes = g_InjuryTypes.size();
 
     CSim sim;
     g_pSim = &sim;
     CHallOfFame hall;
     g_pHallOfFame = &hall;
-    DATABASE store(QStringLiteral("Bench"));
-    g_pDatabase = &store;
-    store.SetupGameFolder();
-    if (!store.LoadGame())
+    auto store = std::make_unique<DATABASE>(QStringLiteral("Bench"));
+    g_pDatabase = store.get();
+    store->SetupGameFolder();
+    if (!store->LoadGame())
     {
         std::fprintf(stderr, "The set %s could not be loaded: %s\n", qPrintable(set.path()),
-                     qPrintable(store.LoadErrorText()));
+                     qPrintable(store->LoadErrorText()));
         return 1;
     }
 
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);
 
-    const CLeague* major = DATABASE::GetLeague(0);
-    const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
-    const int maxDays = parser.value(QStringLiteral("days")).toInt();
-    // The rollover replaces the schedules, so the games are counted day by day
-    // and the league's figures read on the season's last day, before its work.
-    int games = 0;
-    SeasonFigures figures;
-    bool figuresRead = false;
-    const auto readFigures = [&]
-    {
-        if (figuresRead || !major)
-            return;
-        for (const CGame& game : major->m_vSchedule)
-            AddGame(figures, game);
-        figuresRead = true;
-    };
+    // The autosave is timed from its first step, which the store reports, to
+    // the progress bar the day closes after it.
+    QElapsedTimer saveTimer;
+    bool saving = false;
+    qint64 saveNs = 0, saveMaxNs = 0, dayWithSaveNs = 0, saveCpuStart = 0, saveCpuNs = 0, saveCpuMaxNs = 0;
+    int saveCount = 0;
+    QObject::connect(store.get(), &DATABASE::UpdateProgressBar,
+                     [&](int step, const QString& text)
+                     {
+                         if (step == 1 && text.startsWith(QLatin1String("Save")))
+                         {
+                             saving = true;
+                             saveTimer.start();
+                             saveCpuStart = CpuNanoseconds();
+                         }
+                     });
+    QObject::connect(&sim, &CSim::CloseProgressBar,
+                     [&]
+                     {
+                         if (!saving)
+                             return;
+                         saving = false;
+                         const qint64 ns = saveTimer.nsecsElapsed();
+                         const qint64 cpu = CpuNanoseconds() - saveCpuStart;
+                         saveCpuNs += cpu;
+                         saveCpuMaxNs = std::max(saveCpuMaxNs, cpu);
+                         saveNs += ns;
+                         saveMaxNs = std::max(saveMaxNs, ns);
+                         dayWithSaveNs += ns;
+                         ++saveCount;
+                     });
 
-    QElapsedTimer season;
-    season.start();
-    qint64 gameNs = 0;
-    qint64 dayNs = 0;
+    const int seasons = std::max(1, parser.value(QStringLiteral("seasons")).toInt());
+    const int maxDays = parser.value(QStringLiteral("days")).toInt();
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     int days = 0;
-    // Through the season's last day, whose work turns the season over.
-    while (CPerson::Today() <= seasonEnd && days < maxDays)
+    int games = 0;
+    qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0;
+    long injuries = 0;
+    SeasonFigures figures;
+    LogCounts logBefore;
+    std::printf("season players staff goals_per_game best_overall unplayed log_lines engine_warnings "
+                "save_files rss_mb\n");
+    for (int s = 0; s < seasons; ++s)
     {
+        const CLeague* major = DATABASE::GetLeague(0);
+        const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
+        // The rollover replaces the schedules, so the games are counted day by day
+        // and the league's figures read on the season's last day, before its work.
+        SeasonFigures seasonFigures;
+        bool figuresRead = false;
+        int unplayed = 0;
+        const auto readFigures = [&]
+        {
+            if (figuresRead || !major)
+                return;
+            for (const CGame& game : major->m_vSchedule)
+                AddGame(seasonFigures, game);
+            unplayed = CountUnplayed(CPerson::Today());
+            figuresRead = true;
+        };
+        // New injuries: a player who was fit yesterday and is injured today.
+        QHash<const CPlayer*, bool> injured;
+        for (const CPlayer* player : g_Players)
+            injured.insert(player, player->m_iInjuryDays > 0);
+        int seasonDays = 0;
+        while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
+        {
+            const bool lastDay = CPerson::Today() == seasonEnd;
+            QElapsedTimer t;
+            t.start();
+            const int playedBefore = CountGames();
+            const qint64 countNs = t.nsecsElapsed();
+            sim.SimDay();
+            const qint64 simNs = t.nsecsElapsed() - countNs;
+            gameNs += simNs;
+            games += CountGames() - playedBefore;
+            if (lastDay)
+                readFigures();
+            dayWithSaveNs = 0;
+            t.restart();
+            if (!sim.AdvanceWorldDate())
+                break;
+            const qint64 workNs = t.nsecsElapsed();
+            dayNs += workNs;
+            seasonNs += simNs + workNs;
+            if (lastDay)
+                rolloverNs += workNs - dayWithSaveNs;
+            for (const CPlayer* player : g_Players)
+            {
+                const bool now = player->m_iInjuryDays > 0;
+                bool& before = injured[player];
+                injuries += now && !before;
+                before = now;
+            }
+            ++days;
+            ++seasonDays;
+        }
+        readFigures();
+        figures.games += seasonFigures.games;
+        figures.goals += seasonFigures.goals;
+        figures.shots += seasonFigures.shots;
+        figures.powerPlayGoals += seasonFigures.powerPlayGoals;
+        figures.penalties += seasonFigures.penalties;
+        figures.homePoints += seasonFigures.homePoints;
+        figures.points += seasonFigures.points;
+        const LogCounts log = CountLog(logPath);
+        std::printf("%d %lld %lld %.3f %d %d %d %d %d %.1f\n", s + 1, static_cast<long long>(g_Players.size()),
+                    static_cast<long long>(g_Personnel.size()), ratio(seasonFigures.goals, seasonFigures.games),
+                    BestOverall(), unplayed, log.lines - logBefore.lines, log.engine - logBefore.engine,
+                    CountFiles(gameFolder), ResidentMegabytes());
+        std::fflush(stdout);
+        logBefore = log;
+    }
+
+    // A player who quits and comes back: the game saved, closed and loaded.
+    qint64 loadNs = 0;
+    {
+        const bool saved = store->SaveGame();
+        store->CloseGame();
+        store.reset();
+        g_pDatabase = nullptr;
+        g_InjuryTypes.clear();
         QElapsedTimer t;
         t.start();
-        const int playedBefore = CountGames();
-        sim.SimDay();
-        gameNs += t.nsecsElapsed();
-        games += CountGames() - playedBefore;
-        if (CPerson::Today() == seasonEnd)
-            readFigures();
-        t.restart();
-        if (!sim.AdvanceWorldDate())
-            break;
-        dayNs += t.nsecsElapsed();
-        ++days;
+        CInjuryType::LoadInjuryTypes(QStringLiteral("default_data/database"));
+        store = std::make_unique<DATABASE>(QStringLiteral("Bench"));
+        g_pDatabase = store.get();
+        const bool loaded = saved && store->SetupGameFolder() && store->LoadGame();
+        loadNs = t.nsecsElapsed();
+        if (!loaded)
+            std::fprintf(stderr, "The game could not be saved and loaded again: %s\n",
+                         qPrintable(saved ? store->LoadErrorText() : QStringLiteral("save failed")));
     }
-    const double seasonSeconds = season.nsecsElapsed() / 1e9;
-    readFigures();
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+
+    long teams = 0;
+    for (const CTeam* team : g_Teams)
+        teams += team && team->m_iLeagueId >= 0;
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f\n",
-                days, games, seasonSeconds, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
+                "home_points_share=%.4f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d load_ms=%.1f "
+                "rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f\n",
+                days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
-                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points));
-    store.CloseGame();
+                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
+                ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
+                rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons));
+    store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;
     g_pSim = nullptr;

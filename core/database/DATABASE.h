@@ -365,6 +365,13 @@ private:
     LoadResult m_eLoadResult = LoadResult::Loaded;
     QString m_sLoadErrorFile;
     bool SaveMessagesTo(const QString& folderPath);
+    bool WriteMessagesFile(QDataStream& out) const;
+    void SaveChangedMessageTexts();
+    // What the last save put in the game folder, file by file: a file whose
+    // bytes have not changed since is carried over from the folder instead of
+    // written again.
+    QHash<QString, QByteArray> m_hSavedFiles;
+    QString m_sSavedFilesFolder;
     bool LoadMessagesFrom(const QString& folderPath);
     bool ReadWholeGame();
 

@@ -315,8 +315,25 @@ bool DATABASE::SaveGame()
                     .arg(QLatin1String(file)));
         return false;
     };
+    // A file whose bytes equal those the last save put in the game folder is
+    // not written again: the swap below carries it over from there.
+    if (m_sSavedFilesFolder != game)
+        m_hSavedFiles.clear();
+    QHash<QString, QByteArray> saved;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
-    { return SaveGameFile(staging + QLatin1Char('/') + QLatin1String(file), writer); };
+    {
+        const QString name = QLatin1String(file);
+        QByteArray bytes;
+        if (!SerializeGameFile(name, writer, bytes))
+            return false;
+        const auto last = m_hSavedFiles.constFind(name);
+        const bool unchanged = last != m_hSavedFiles.cend() && *last == bytes &&
+                               QFileInfo::exists(game + QLatin1Char('/') + name);
+        if (!unchanged && !WriteGameFileBytes(staging + QLatin1Char('/') + name, bytes))
+            return false;
+        saved.insert(name, bytes);
+        return true;
+    };
 
     struct Step
     {
@@ -378,7 +395,8 @@ bool DATABASE::SaveGame()
         written << QLatin1String(step.file);
     }
     Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
-    if (!SaveMessagesTo(staging))
+    SaveChangedMessageTexts();
+    if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
         return fail(kMessages);
     RunProgressHook();
     if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
@@ -407,6 +425,8 @@ bool DATABASE::SaveGame()
         return fail(kContinents);
     }
     QDir(previous).removeRecursively();
+    m_hSavedFiles = saved;
+    m_sSavedFilesFolder = game;
 
     UpdateSavedGamesList();
     if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())

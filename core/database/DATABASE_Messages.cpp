@@ -428,25 +428,31 @@ bool DATABASE::SaveMessages()
     return SaveMessagesTo(m_GameFolder->path());
 }
 
-bool DATABASE::SaveMessagesTo(const QString& folderPath)
+void DATABASE::SaveChangedMessageTexts()
 {
     // A text that cannot be written keeps its changed mark and is tried again
     // at the next save; the headers are written all the same.
     for (CMessage* message : m_lMessages)
         if (message && message->m_bChanged)
             message->SaveTexts();
+}
+
+bool DATABASE::SaveMessagesTo(const QString& folderPath)
+{
+    SaveChangedMessageTexts();
     return SaveGameFile(folderPath + QStringLiteral("/messages.dat"),
-                        [this](QDataStream& out)
-                        {
-                            out << static_cast<int32_t>(kMessagesFileVersion)
-                                << static_cast<int32_t>(m_lMessages.size());
-                            for (const CMessage* message : m_lMessages)
-                                message->Save(out);
-                            out << static_cast<int32_t>(m_lLinks.size());
-                            for (const CMessageLink* link : m_lLinks)
-                                link->Save(out);
-                            return StreamOk(out);
-                        });
+                        [this](QDataStream& out) { return WriteMessagesFile(out); });
+}
+
+bool DATABASE::WriteMessagesFile(QDataStream& out) const
+{
+    out << static_cast<int32_t>(kMessagesFileVersion) << static_cast<int32_t>(m_lMessages.size());
+    for (const CMessage* message : m_lMessages)
+        message->Save(out);
+    out << static_cast<int32_t>(m_lLinks.size());
+    for (const CMessageLink* link : m_lLinks)
+        link->Save(out);
+    return StreamOk(out);
 }
 
 bool DATABASE::LoadMessages()

@@ -2,6 +2,7 @@
 
 #include "core/database/Log.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -49,7 +50,29 @@ void SetGameFileWriteFault(const QString& fileName)
     GameStreamFileLocal::WriteFault() = fileName;
 }
 
-bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer)
+bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
+                       QByteArray& bytes)
+{
+    bytes.clear();
+    // A save writes millions of small fields: into memory they cost a copy
+    // each, where a file would take every one through its write buffer.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    PrepareGameStream(stream);
+    const QString& fault = GameStreamFileLocal::WriteFault();
+    if (!fault.isEmpty() && name.section(QLatin1Char('/'), -1) == fault)
+        stream.setStatus(QDataStream::WriteFailed);
+    if (!writer(stream) || stream.status() != QDataStream::Ok)
+    {
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteGameFileBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -57,15 +80,10 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
         LogLine(QStringLiteral("SaveGameFile - cannot write %1 -> %2 ").arg(path, file.errorString()));
         return false;
     }
-    QDataStream stream(&file);
-    PrepareGameStream(stream);
-    const QString& fault = GameStreamFileLocal::WriteFault();
-    if (!fault.isEmpty() && path.section(QLatin1Char('/'), -1) == fault)
-        stream.setStatus(QDataStream::WriteFailed);
-    if (!writer(stream) || stream.status() != QDataStream::Ok)
+    if (file.write(bytes) != bytes.size())
     {
         file.cancelWriting();
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(path));
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file.errorString()));
         return false;
     }
     if (!file.commit())
@@ -74,6 +92,12 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
         return false;
     }
     return true;
+}
+
+bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer)
+{
+    QByteArray bytes;
+    return SerializeGameFile(path, writer, bytes) && WriteGameFileBytes(path, bytes);
 }
 
 bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader)

@@ -30,6 +30,15 @@ qint64 BytesLeft(const QDataStream& stream);
 // a failed save. Returns false (and logs, naming the file) on any failure.
 bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer);
 
+// The two halves of SaveGameFile, for a save that compares a file with what it
+// wrote last time: the writer's bytes made in memory (false when the writer
+// failed; `name` is the file's name, for the log and the test seam), and bytes
+// put on disk in one write under a temporary name, in place only when all of
+// them reached the disk.
+bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
+                       QByteArray& bytes);
+bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
+
 // Test seam: every later write of a game file with this name (the last part of
 // its path) fails midway, as a full disk would make it; an empty name ends it.
 void SetGameFileWriteFault(const QString& fileName);

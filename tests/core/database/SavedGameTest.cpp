@@ -27,6 +27,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <limits>
+#include <sys/stat.h>
 #include <memory>
 
 namespace
@@ -466,4 +467,58 @@ TEST_F(SavedGame, ACountAtItsLargestIsRefusedInEveryListFile)
             g_pDatabase = nullptr;
         }
     }
+}
+
+namespace
+{
+// The file's identity on disk: a file carried over from the last save keeps
+// it, a file written again gets a new one.
+ino_t FileIdentity(const QString& path)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+} // namespace
+
+// A save writes only the files whose bytes changed since the last save of the
+// game; the others are carried over from its folder, and the game loads whole.
+TEST_F(SavedGame, AFileThatDidNotChangeIsCarriedOverNotWrittenAgain)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    store.SetupGameFolder();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    const ino_t players = FileIdentity(GameFile("Spring", "players.dat"));
+    const ino_t teams = FileIdentity(GameFile("Spring", "teams.dat"));
+    ASSERT_NE(players, ino_t(0));
+
+    g_Teams.at(0)->m_sName = "Renamed Gulls";
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    EXPECT_EQ(FileIdentity(GameFile("Spring", "players.dat")), players) << "players did not change";
+    EXPECT_NE(FileIdentity(GameFile("Spring", "teams.dat")), teams) << "a club was renamed";
+
+    // A file gone from the folder is written again, changed or not.
+    ASSERT_TRUE(QFile::remove(GameFile("Spring", "players.dat")));
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    EXPECT_TRUE(QFile::exists(GameFile("Spring", "players.dat")));
+
+    // A save that failed leaves what the folder holds as the thing to compare with.
+    g_Teams.at(0)->m_sName = "Harbour Gulls";
+    SetGameFileWriteFault("players.dat");
+    EXPECT_FALSE(store.SaveGame());
+    SetGameFileWriteFault(QString());
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    g_pDatabase = nullptr;
+
+    TestWorld::Clear();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame()) << loader.LoadErrorText().toStdString();
+    ASSERT_EQ(g_Teams.size(), 2);
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
+    EXPECT_EQ(g_Players.size(), 5);
+    EXPECT_EQ(loader.GetMessage(1)->GetSubject(), "Welcome");
+    g_pDatabase = nullptr;
 }
