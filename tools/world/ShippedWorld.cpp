@@ -30,6 +30,7 @@
 #include "tools/player_templates/PlayerTemplateData.h"
 #include "tools/tactic_templates/TacticTemplateData.h"
 #include "tools/world/ClubLogos.h"
+#include "tools/world/ShippedWorldDraft.h"
 #include "tools/world/ShippedWorldPlaces.h"
 
 #include <QCryptographicHash>
@@ -642,6 +643,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         player->SetTeamId(-1);
         player->SetFranchiseTeamId(-1);
     }
+    AddShippedDraft(*g_Leagues.at(0), options.startYear);
     CPlayer::RebuildTeamIndexes();
     for (const CLeague* league : g_Leagues)
         PriceOpeningContracts(*league);
