@@ -15,6 +15,7 @@
 #include "core/people/CPerson.h"
 #include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,6 +71,32 @@ double PeakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// The games of the world's playoffs and the picks of its drafts, counted as
+// they are made: the rollover empties both.
+struct PostseasonCounts
+{
+    int playoffGames = 0;
+    int draftPicks = 0;
+};
+
+int CountPlayoffGames()
+{
+    int count = 0;
+    for (const CTournament* competition : g_Tournaments)
+        if (competition->m_iKind == CTournament::KindPlayoffs)
+            for (const CGame& game : competition->m_vGames)
+                count += game.m_bPlayed;
+    return count;
+}
+
+int CountDraftPicks()
+{
+    int count = 0;
+    for (const CDraft* draft : g_Drafts)
+        count += draft->GetCurrentRound() * draft->GetOrderCount() + draft->GetCurrentPick();
+    return count;
 }
 
 int CountGames()
@@ -151,20 +178,25 @@ int main(int argc, char** argv)
     qint64 dayNs = 0;
     int days = 0;
     // Through the season's last day, whose work turns the season over.
+    PostseasonCounts postseason;
     while (CPerson::Today() <= seasonEnd && days < maxDays)
     {
         QElapsedTimer t;
         t.start();
         const int playedBefore = CountGames();
+        const int playoffsBefore = CountPlayoffGames();
         sim.SimDay();
         gameNs += t.nsecsElapsed();
         games += CountGames() - playedBefore;
+        postseason.playoffGames += CountPlayoffGames() - playoffsBefore;
+        const int picksBefore = CountDraftPicks();
         if (CPerson::Today() == seasonEnd)
             readFigures();
         t.restart();
         if (!sim.AdvanceWorldDate())
             break;
         dayNs += t.nsecsElapsed();
+        postseason.draftPicks += std::max(0, CountDraftPicks() - picksBefore);
         ++days;
     }
     const double seasonSeconds = season.nsecsElapsed() / 1e9;
@@ -172,11 +204,12 @@ int main(int argc, char** argv)
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f\n",
+                "home_points_share=%.4f ",
                 days, games, seasonSeconds, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
                 ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points));
+    std::printf("playoff_games=%d draft_picks=%d\n", postseason.playoffGames, postseason.draftPicks);
     store.CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;
