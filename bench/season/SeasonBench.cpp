@@ -13,6 +13,7 @@
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
@@ -152,6 +153,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The staff member the set names as its manager stands in for a player
+    // who leaves the draft to his assistant: the computer makes every pick.
+    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        manager->m_bOwnDraft = false;
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);
 

@@ -659,6 +659,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     settings.minorRules = g_Leagues.at(1)->m_iRulesId;
     CreateFictionalWorld(settings);
     CPersonnel::RebuildStaffIndex();
+    // The set carries the entry draft's class, as the turn of a season leaves it.
+    g_pSim->PrepareDraftClasses();
 
     // Every player of a club played game by game wears a number of his own
     // there, his favourite where it is free.
