@@ -1,14 +1,12 @@
-// A whole season of the "Opening Day" game as the new-game dialog makes it
-// from the installed database: the world built and kept as the player's set,
-// started under a new name, one human manager at a club of the major league
+// A whole season of the "Opening Day" game as the new-game dialogs make it:
+// the set started under a new name, the choice of leagues confirmed as it
+// stands, one human manager at a club of the major league
 // whose assistant runs the lines, the roster and the draft, then every day
 // played headless through the playoffs, the draft, free agency and the turn
 // of the season, with a signing and an extension made on the way.
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseImport.h"
-#include "core/database/DatabaseStart.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
@@ -18,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFinish.h"
+#include "core/sim/NewGameLeagues.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamHistoryEntry.h"
@@ -89,43 +88,18 @@ protected:
         g_usCurrentManagerId = 0;
     }
 
-    // The new-game dialog's "Opening Day" of the installed database, the form
-    // and the club, call for call: the database read and committed, the world
-    // chosen and built, kept as the player's set and started from it.
+    // The start screen's NEW GAME with the "Opening Day" set, the choice of
+    // leagues confirmed as it stands and the manager set up at the club, call
+    // for call.
     CPersonnel* StartOpeningDay(int club)
     {
-        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
-        DatabaseImport import(DatabaseImport::Options{true, m_Sim.World().m_iSeasonYear});
-        const QString master =
-            QFileInfo(
-                QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database/Rimeholt Hockey World/master_info.dat"))
-                .canonicalFilePath();
-        const bool read = import.Read(master, names, names + QStringLiteral("/penalties.csv"), {});
-        EXPECT_TRUE(read);
-        if (!read)
-            return nullptr;
-        {
-            DATABASE closing(QStringLiteral("closing"));
-            closing.CloseGame();
-        }
-        NewGameFolder::NewTextEngine();
-        import.CommitWorld();
-        g_pDatabase = new DATABASE(QStringLiteral("test"));
-        DatabaseStart(import.Staging(), DatabaseStart::Kind::OpeningDay).SelectWorld();
-        DatabaseStart(import.Staging(), DatabaseStart::Kind::OpeningDay).BuildWorld();
-        const QString folder = QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick"));
-        EXPECT_TRUE(QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()));
-        {
-            DATABASE closing(QStringLiteral("closing"));
-            closing.CloseGame();
-            delete g_pDatabase;
-            g_pDatabase = nullptr;
-        }
         const QuickstartGame::Outcome outcome =
-            QuickstartGame::Start(folder, QStringLiteral("Season"), NewGameProgress());
+            QuickstartGame::Start(QuickstartGame::SetFolder(QuickstartGame::SetName(QString(), 0)),
+                                  QStringLiteral("Season"), NewGameProgress());
         EXPECT_TRUE(outcome.ok) << outcome.text.toStdString();
         if (!outcome.ok)
             return nullptr;
+        NewGame::ApplyPlayableLeagues(NewGame::PlayableLeagues(), NewGame::PlayableFlags());
         CPersonnel* manager = NewGame::AppendHumanManager();
         manager->m_bHumanManager = true;
         manager->m_iRole = CPersonnel::RoleManagerCoach;
