@@ -24,6 +24,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -155,6 +156,26 @@ int BestOverall()
     return best;
 }
 
+// The games of the world's playoffs and the picks of its drafts, counted as
+// they are made: the rollover empties both.
+int CountPlayoffGames()
+{
+    int count = 0;
+    for (const CTournament* competition : g_Tournaments)
+        if (competition->m_iKind == CTournament::KindPlayoffs)
+            for (const CGame& game : competition->m_vGames)
+                count += game.m_bPlayed;
+    return count;
+}
+
+int CountDraftPicks()
+{
+    int count = 0;
+    for (const CDraft* draft : g_Drafts)
+        count += draft->GetCurrentRound() * draft->GetOrderCount() + draft->GetCurrentPick();
+    return count;
+}
+
 int CountGames()
 {
     int count = 0;
@@ -217,6 +238,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The staff member the set names as its manager stands in for a player
+    // who leaves the draft to his assistant: the computer makes every pick.
+    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        manager->m_bOwnDraft = false;
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);
 
@@ -259,6 +284,7 @@ int main(int argc, char** argv)
     int games = 0;
     qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0;
     long injuries = 0;
+    int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
     LogCounts logBefore;
     std::printf("season players staff goals_per_game best_overall unplayed log_lines engine_warnings "
@@ -292,11 +318,14 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             const int playedBefore = CountGames();
+            const int playoffsBefore = CountPlayoffGames();
             const qint64 countNs = t.nsecsElapsed();
             sim.SimDay();
             const qint64 simNs = t.nsecsElapsed() - countNs;
             gameNs += simNs;
             games += CountGames() - playedBefore;
+            playoffGames += CountPlayoffGames() - playoffsBefore;
+            const int picksBefore = CountDraftPicks();
             if (lastDay)
                 readFigures();
             dayWithSaveNs = 0;
@@ -304,6 +333,7 @@ int main(int argc, char** argv)
             if (!sim.AdvanceWorldDate())
                 break;
             const qint64 workNs = t.nsecsElapsed();
+            draftPicks += std::max(0, CountDraftPicks() - picksBefore);
             dayNs += workNs;
             seasonNs += simNs + workNs;
             if (lastDay)
@@ -361,13 +391,14 @@ int main(int argc, char** argv)
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
                 "home_points_share=%.4f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d load_ms=%.1f "
-                "rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f\n",
+                "rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
                 days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
                 ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
                 ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
-                rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons));
+                rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
+                playoffGames, draftPicks);
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

@@ -1143,7 +1143,8 @@ public:
     bool CanAddPlayer(const CPlayer* player) const;
     // The salary ceiling in force today; 0 without a cap.
     int GetSalaryCeiling(bool withTolerance) const;
-    // Room for n more players on the league's protected list (99 or more: no limit).
+    // Room for n more players on the league's protected list (0: the league keeps no list;
+    // 99 or more: no limit).
     bool HasProtectedListRoom(uint16_t n) const;
     // Releases the players of least potential beyond the rules' contract maximum.
     void ReduceToContractMaximum();

@@ -124,8 +124,10 @@ int CTeam::GetSalaryCeiling(bool withTolerance) const
 bool CTeam::HasProtectedListRoom(uint16_t n) const
 {
     const CRules* rules = TeamLimitsLocal::RulesOf(*this);
-    const int limit = rules ? rules->GetProtectedListSize() : 99;
-    if (limit >= 99)
+    const int limit = rules ? rules->GetProtectedListSize() : 0;
+    // A size of 0 is a league without a protected list, as 99 or more is one
+    // without a limit.
+    if (limit == 0 || limit >= 99)
         return true;
     return limit - int(CountProtectedListPlayers()) >= int(n);
 }

@@ -30,6 +30,7 @@
 #include "tools/player_templates/PlayerTemplateData.h"
 #include "tools/tactic_templates/TacticTemplateData.h"
 #include "tools/world/ClubLogos.h"
+#include "tools/world/ShippedWorldDraft.h"
 #include "tools/world/ShippedWorldPlaces.h"
 
 #include <QCryptographicHash>
@@ -642,6 +643,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         player->SetTeamId(-1);
         player->SetFranchiseTeamId(-1);
     }
+    AddShippedDraft(*g_Leagues.at(0), options.startYear);
     CPlayer::RebuildTeamIndexes();
     for (const CLeague* league : g_Leagues)
         PriceOpeningContracts(*league);
@@ -657,6 +659,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     settings.minorRules = g_Leagues.at(1)->m_iRulesId;
     CreateFictionalWorld(settings);
     CPersonnel::RebuildStaffIndex();
+    // The set carries the entry draft's class, as the turn of a season leaves it.
+    g_pSim->PrepareDraftClasses();
 
     // Every player of a club played game by game wears a number of his own
     // there, his favourite where it is free.

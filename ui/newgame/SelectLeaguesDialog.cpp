@@ -4,7 +4,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/news/CLeagueEvent.h"
+#include "core/sim/NewGameLeagues.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -29,11 +29,6 @@ bool IsFixed(const CLeague& league)
 {
     return league.GetAbbreviation() == QLatin1String("NHL") ||
            league.GetAbbreviation() == QLatin1String("AHL");
-}
-
-bool IsPlayable(const CLeague* league)
-{
-    return league && league->IsActive() && league->IsFullyManaged();
 }
 } // namespace SelectLeaguesDialogLocal
 
@@ -77,14 +72,8 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
     contentLabel->setObjectName(QStringLiteral("clip_content_background"));
     contentLabel->setGeometry(0, 0, contentWidth, 500);
 
-    for (CLeague* league : g_Leagues)
-    {
-        if (!league)
-            continue;
-        m_hInitialFlags.insert(league->GetId(), league->IsFullyManaged());
-        if (SelectLeaguesDialogLocal::IsPlayable(league))
-            leagues.append(league);
-    }
+    m_hInitialFlags = NewGame::PlayableFlags();
+    leagues = NewGame::PlayableLeagues();
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
 
     QList<CNation*> nations;
@@ -161,56 +150,7 @@ void SelectLeaguesDialog::changePlayable(int val)
 
 void SelectLeaguesDialog::okReactionSlot()
 {
-    for (CTournament* competition : g_Tournaments)
-    {
-        if (!competition)
-            continue;
-        const CLeague* league = DATABASE::GetLeague(competition->GetLeagueId());
-        if (league && !league->IsFullyManaged())
-        {
-            competition->m_bRemoved = true;
-            continue;
-        }
-        // A competition that takes clubs from a switched-off league's
-        // competition takes them from the league's table instead.
-        const CTournament* feeder = DATABASE::GetTournament(competition->m_iFeederId);
-        const CLeague* feederLeague = feeder ? DATABASE::GetLeague(feeder->GetLeagueId()) : nullptr;
-        if (feederLeague && !feederLeague->IsFullyManaged())
-        {
-            competition->m_iFeederId = -1;
-            competition->m_iPromotionLeagueTeams = static_cast<uint16_t>(
-                competition->m_iPromotionLeagueTeams + competition->m_iFeederTeamsOtherLeague);
-            competition->m_iFeederTeamsOtherLeague = 0;
-        }
-    }
-
-    // Every listed league, and every league a link switched, takes its state.
-    QList<CLeague*> changed = leagues;
-    for (CLeague* league : g_Leagues)
-        if (league && !changed.contains(league) && league->IsActive() &&
-            m_hInitialFlags.value(league->GetId(), false) != league->IsFullyManaged())
-            changed.append(league);
-    for (CLeague* league : changed)
-    {
-        if (league->IsFullyManaged())
-        {
-            league->ScheduleCompetitionEvents();
-            continue;
-        }
-        if (g_pDatabase)
-            for (CLeagueEvent* event : g_pDatabase->LeagueEvents())
-                if (event && event->m_iOwnerId == league->GetId())
-                    event->m_bDisabled = true;
-        league->ClearSchedule();
-    }
-
-    for (CTeam* team : g_Teams)
-    {
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        if (team && team->IsActive() && league && !league->IsFullyManaged() && !team->m_lPlayers.isEmpty())
-            team->m_lPlayers.clear();
-    }
-
+    NewGame::ApplyPlayableLeagues(leagues, m_hInitialFlags);
     emit openAddManagerDialog();
     close();
 }

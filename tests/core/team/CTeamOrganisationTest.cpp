@@ -249,8 +249,8 @@ TEST_F(CTeamOrganisation, ProtectedListRoomAndTheBestRightsPlayer)
         {"room for one", 3, 1, true},
         {"not for two", 3, 2, false},
         {"full", 2, 1, false},
-        {"nobody may be protected", 0, 1, false},
-        {"asking for none", 0, 0, false},
+        {"a league without a protected list", 0, 50, true},
+        {"asking for none over the limit", 1, 0, false},
     };
     prospect->m_vLeagueRights[league] = m_pTeam->m_iId;
     for (const Case& c : cases)

@@ -1,0 +1,69 @@
+#include "tools/world/ShippedWorldDraft.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+
+namespace ShippedWorldDraftLocal
+{
+constexpr const char* kDraftName = "Rimeholt Entry Draft";
+constexpr int kRounds = 7;
+// Juniors of each coming class: every pick of the league's clubs, and some to
+// spare for the clubs' second thoughts.
+constexpr int kClassSpare = 60;
+
+// A junior of the given age grows up in the country of one of the world's
+// clubs, passed round them so that every hockey nation sends its share.
+void AddUnattachedJunior(const CTeam& homeClub, uint16_t age)
+{
+    auto* junior = new CPlayer();
+    junior->m_iId = g_Players.append(junior);
+    junior->GenerateProspect(homeClub.m_iId, age);
+    // He plays junior or school hockey: no club of the world holds him, and
+    // no league's rights are taken until he is drafted.
+    junior->m_vContracts.clear();
+    junior->SetTeamId(-1);
+    junior->SetFranchiseTeamId(-1);
+    junior->ClearLeagueRights();
+}
+} // namespace ShippedWorldDraftLocal
+
+void AddShippedDraft(CLeague& major, int startYear)
+{
+    using namespace ShippedWorldDraftLocal;
+    auto* draft = new CDraft();
+    draft->m_iId = g_Drafts.append(draft);
+    draft->SetName(QString::fromLatin1(kDraftName));
+    // Held at the end of June, after the final and before the free agents file.
+    draft->SetDateYMD(startYear + 1, 6, 27);
+    draft->SetRounds(kRounds);
+    // The clubs outside the playoffs draw lots for the first pick.
+    draft->SetOrderType(1);
+    // Eighteen to twenty on the fifteenth of September of the draft's year.
+    draft->m_usCutOffMonth = 9;
+    draft->m_usCutOffDay = 15;
+    draft->SetMinAgeOne(18);
+    draft->SetMaxAgeOne(20);
+    // An amateur draft has no position rounds.
+    draft->m_usGoalieRounds = 0;
+    draft->m_usSkaterRounds = 0;
+    draft->m_usForwardRounds = 0;
+    draft->m_usDefenceRounds = 0;
+    major.m_iDraftOneId = draft->m_iId;
+
+    QList<const CTeam*> clubs;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive())
+            clubs.append(team);
+    if (clubs.isEmpty())
+        return;
+    // This season's class is seventeen today, next season's sixteen.
+    const int perClass = kRounds * major.CountTeams(-1, -1) + kClassSpare;
+    int next = 0;
+    for (uint16_t age : {uint16_t(17), uint16_t(16)})
+        for (int i = 0; i < perClass; ++i)
+            AddUnattachedJunior(*clubs.at((next++ * 7) % clubs.size()), age);
+}
