@@ -333,14 +333,13 @@ struct DatabaseCase
 {
     const char* name;
     DatabaseStart::Kind kind;
-    QDate date;
 };
 
 class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInterface<DatabaseCase>
 {
 };
 
-TEST_P(StartRoutesDatabase, DISABLED_TheDatabaseWorldPlays)
+TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 {
     const QStringList found = [] {
         QStringList paths;
@@ -352,6 +351,10 @@ TEST_P(StartRoutesDatabase, DISABLED_TheDatabaseWorldPlays)
     }();
     ASSERT_FALSE(found.isEmpty()) << "build the target shipped_world first";
     const DatabaseCase& c = GetParam();
+    // The program starts with the world's own first date: the dialog reads
+    // the season from it.
+    m_Date.SetToday(CWorld().GetDate());
+    m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
     DatabaseImport import(DatabaseImport::Options{c.kind == DatabaseStart::Kind::OpeningDay,
                                                   g_pSim->World().m_iSeasonYear});
     const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
@@ -374,13 +377,30 @@ TEST_P(StartRoutesDatabase, DISABLED_TheDatabaseWorldPlays)
     const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
     ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    PlayRoute({c.date}, own);
+    // The database holds no results: the game opens the day before its
+    // season's first game, in the season the program started in.
+    QDate firstGame;
+    for (const CLeague* league : g_Leagues)
+        if (Playable(league))
+            for (const CGame& game : league->m_vSchedule)
+                if (!firstGame.isValid() || game.m_dDate < firstGame)
+                    firstGame = game.m_dDate;
+    ASSERT_TRUE(firstGame.isValid());
+    EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
+    EXPECT_GE(firstGame.month(), 9);
+    EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
+    // Auto-play to the next event has events to stop at.
+    int ahead = 0;
+    for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
+        ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
+    EXPECT_GT(ahead, 0);
+    PlayRoute({firstGame.addDays(-1)}, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StartRoutesDatabase,
-    ::testing::Values(DatabaseCase{"Current", DatabaseStart::Kind::Current, QDate(2014, 3, 5)},
-                      DatabaseCase{"OpeningDay", DatabaseStart::Kind::OpeningDay, QDate(2013, 10, 2)}),
+    ::testing::Values(DatabaseCase{"Current", DatabaseStart::Kind::Current},
+                      DatabaseCase{"OpeningDay", DatabaseStart::Kind::OpeningDay}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The custom league: the base world, the wizard's pages in their order with
