@@ -25,6 +25,7 @@
 #include "core/sim/PlayableLeagues.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
 #include "core/text/TextEngine.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
@@ -201,7 +202,8 @@ protected:
             if (!team->IsActive() || !Playable(league))
                 continue;
             ++clubs;
-            const std::string name = team->GetFullName().toStdString();
+            const std::string name =
+                (team->GetFullName() + QStringLiteral(" (") + league->GetAbbreviation() + QLatin1Char(')')).toStdString();
             team->UpdateRosterCounts(false);
             EXPECT_GE(team->m_lGoalieRoster.size(), 2) << name;
             EXPECT_TRUE(team->CheckRosterComposition()) << name;
@@ -442,6 +444,20 @@ TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
     const QDate date = CPerson::Today();
     CTeam* own = TakeClubAndFinish(FirstClubOf(settings.majorLeague));
     ASSERT_NE(own, nullptr);
+    // The initial draft is today: the player lets the computer pick for every
+    // club, his own too, as the draft room's run to the end does.
+    CLeague* major = DATABASE::GetLeague(settings.majorLeague);
+    CDraft* draft = major ? DATABASE::GetDraft(major->m_iCurrentDraftId) : nullptr;
+    ASSERT_NE(draft, nullptr);
+    ASSERT_TRUE(draft->IsRunningToday());
+    while (draft->IsRunningToday())
+    {
+        if (CTeam* club = DATABASE::GetTeam(draft->GetClockOwner(major)))
+            club->KiMakeDraftPick(draft->GetId());
+        draft->NextPick(false);
+    }
+    ASSERT_TRUE(draft->IsThrough());
+    draft->Conclude(own, major);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
     PlayRoute({date, false}, own);
