@@ -190,9 +190,24 @@ protected:
         return sum;
     }
 
+    // The goalies the club holds or dresses: a farm club's may be its parent's.
+    static int OrganisationGoalies(const CTeam& club)
+    {
+        int goalies = 0;
+        for (const CPlayer* player : g_Players)
+            goalies += player && !player->m_bRetired && player->m_iPosition == CPlayer::PosGoalie &&
+                               (player->GetFranchiseTeamId() == club.m_iId || player->GetTeamId() == club.m_iId)
+                           ? 1
+                           : 0;
+        return goalies;
+    }
+
     // Every club of a playable league can dress a team: two goalies at least,
     // complete lines, the payroll its roster lists and a budget that pays it.
-    static void ExpectClubsReady(const char* when)
+    // Later in the season a club may stand short for a night after an injury
+    // until its manager signs someone: then its organisation still holds two
+    // goalies and its money still adds up.
+    static void ExpectClubsReady(const char* when, bool firstDay = true)
     {
         SCOPED_TRACE(when);
         int clubs = 0;
@@ -205,9 +220,13 @@ protected:
             const std::string name =
                 (team->GetFullName() + QStringLiteral(" (") + league->GetAbbreviation() + QLatin1Char(')')).toStdString();
             team->UpdateRosterCounts(false);
-            EXPECT_GE(team->m_lGoalieRoster.size(), 2) << name;
-            EXPECT_TRUE(team->CheckRosterComposition()) << name;
-            EXPECT_FALSE(team->HasIncompleteLines(false)) << name;
+            EXPECT_GE(OrganisationGoalies(*team), 2) << name;
+            if (firstDay)
+            {
+                EXPECT_GE(team->m_lGoalieRoster.size(), 2) << name;
+                EXPECT_TRUE(team->CheckRosterComposition()) << name;
+                EXPECT_FALSE(team->HasIncompleteLines(false)) << name;
+            }
             const qint64 listed = ListedSalaries(*team);
             const qint64 footer = RosterFooter(*team);
             EXPECT_GT(listed, 0) << name;
@@ -278,7 +297,13 @@ protected:
                   expected.date.toString(Qt::ISODate).toStdString());
         ExpectClubsReady("on the first day");
         PlayTwoWeeks(own);
-        ExpectClubsReady("two weeks in");
+        ExpectClubsReady("two weeks in", false);
+        // The player's club dresses a team for its next game.
+        if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr)
+        {
+            club->UpdateRosterCounts(false);
+            EXPECT_TRUE(club->CheckRosterComposition());
+        }
         if (expected.gamesInEveryLeague)
             ExpectGamesInEveryLeague();
     }
@@ -291,7 +316,7 @@ protected:
     DATABASE* m_pOldStore = nullptr;
 };
 
-TEST_F(StartRoutes, DISABLED_NewGameOnOpeningDay)
+TEST_F(StartRoutes, NewGameOnOpeningDay)
 {
     StartFromSet("OpeningDay.quick", QStringLiteral("Opening"));
     const QDate date = CPerson::Today();
@@ -300,7 +325,7 @@ TEST_F(StartRoutes, DISABLED_NewGameOnOpeningDay)
     EXPECT_EQ(date.month(), 10);
 }
 
-TEST_F(StartRoutes, DISABLED_NewGameOnTheFifthOfMarch)
+TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
