@@ -16,6 +16,7 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
@@ -75,6 +76,7 @@ struct Expectation
 {
     QDate date;
     bool gamesInEveryLeague = true;
+    bool draftDay = false;
 };
 
 class StartRoutes : public ::testing::Test
@@ -95,9 +97,18 @@ protected:
         g_pHallOfFame = &m_Hall;
         m_pOldStore = g_pDatabase;
         g_pDatabase = nullptr;
+        // The program hands a club the rules give to the computer to its
+        // roster check, as its start-up does.
+        m_OldHooks = PersonnelHooks();
+        PersonnelHooks().checkRoster = [](CTeam* team)
+        {
+            if (team)
+                team->KiCheckRoster();
+        };
     }
     void TearDown() override
     {
+        PersonnelHooks() = m_OldHooks;
         delete g_pDatabase;
         g_pDatabase = nullptr;
         delete g_pTextEngine;
@@ -265,8 +276,8 @@ protected:
             if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr;
                 club && club->HasGameToday(false) && club->HasIncompleteLines(false))
             {
-                EXPECT_TRUE(club->CheckRosterComposition()) << "day " << day;
                 club->AutoLineup();
+                EXPECT_FALSE(club->HasIncompleteLines(false)) << "day " << day;
             }
             g_pSim->SimDay();
             g_pSim->AdvanceWorldDate();
@@ -295,14 +306,22 @@ protected:
         ASSERT_NE(g_pSim, nullptr);
         EXPECT_EQ(CPerson::Today().toString(Qt::ISODate).toStdString(),
                   expected.date.toString(Qt::ISODate).toStdString());
+        if (expected.draftDay)
+        {
+            // The clubs drafted today: the day's work sets their lines.
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
         ExpectClubsReady("on the first day");
         PlayTwoWeeks(own);
         ExpectClubsReady("two weeks in", false);
         // The player's club dresses a team for its next game.
         if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr)
         {
+            club->AutoLineup();
             club->UpdateRosterCounts(false);
             EXPECT_TRUE(club->CheckRosterComposition());
+            EXPECT_FALSE(club->HasIncompleteLines(false));
         }
         if (expected.gamesInEveryLeague)
             ExpectGamesInEveryLeague();
@@ -314,6 +333,7 @@ protected:
     CHallOfFame m_Hall;
     CHallOfFame* m_pOldHall = nullptr;
     DATABASE* m_pOldStore = nullptr;
+    CPersonnelHooks m_OldHooks;
 };
 
 TEST_F(StartRoutes, NewGameOnOpeningDay)
@@ -457,11 +477,24 @@ TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
     settings.gamesPerTeam = GetParam().games;
     settings.minorLeagueFlag = GetParam().minorLeague;
     ASSERT_TRUE(ApplyFictionalStructure(settings));
-    ApplyFictionalNames(settings, 0);
-    if (settings.minorLeagueFlag)
-        ApplyFictionalNames(settings, 1);
-    for (int league = 0; league < (settings.minorLeagueFlag ? 2 : 1); ++league)
+    const int leagues = settings.minorLeagueFlag ? 2 : 1;
+    for (int league = 0; league < leagues; ++league)
     {
+        // The names page as the player leaves it: the league named, the clubs
+        // as the page offers them.
+        settings.names[league].name = league == 0 ? QStringLiteral("Polar League") : QStringLiteral("Tundra League");
+        settings.names[league].abbreviation = league == 0 ? QStringLiteral("PL") : QStringLiteral("TL");
+        ApplyFictionalNames(settings, league);
+    }
+    for (int league = 0; league < leagues; ++league)
+    {
+        // The settings page starts from the league's own salaries and the
+        // structure's games.
+        const CLeague* record = DATABASE::GetLeague(league == 0 ? settings.majorLeague : settings.minorLeague);
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 4; ++i)
+            settings.leagueSettings[league].salaries[i] = record->m_aiContractBasis[i];
+        settings.leagueSettings[league].gamesPerTeam = settings.gamesPerTeam;
         ApplyFictionalLeagueSettings(settings, league);
         ApplyFictionalRules(settings, league);
     }
@@ -485,7 +518,7 @@ TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
     draft->Conclude(own, major);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
-    PlayRoute({date, false}, own);
+    PlayRoute({date, true, true}, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartRoutesFictional,
