@@ -110,6 +110,8 @@ void DatabaseStart::SelectWorld()
         for (CLeague* league : g_Leagues)
             if (league->IsFullyManaged())
                 league->BuildSchedule(false, true);
+    if (!Historical())
+        DateTheWorld();
     m_Progress.Close();
 }
 

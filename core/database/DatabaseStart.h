@@ -2,6 +2,7 @@
 
 #include "core/sim/NewGameFolder.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QVector>
@@ -72,7 +73,8 @@ public:
 
     // Moves the records of this kind of start into the world's lists and
     // translates their references; ends with the playoffs attached and, but
-    // in a historical start, the schedules built.
+    // in a historical start, the schedules built and the game dated the day
+    // before their first game.
     void SelectWorld();
     // Everything the selected world still lacks, in the order the rules of one
     // step rely on the step before.
@@ -84,6 +86,10 @@ public:
     const QVector<int>& CompetitionMap() const { return m_vCompetitions; }
     const QVector<int>& RulesMap() const { return m_vRules; }
     const QVector<int>& ArenaMap() const { return m_vArenas; }
+
+    // The day before the first game of the world's playable leagues; null
+    // when none is scheduled.
+    static QDate OpeningDate();
 
     // The twelve scouting regions, in the order their preference lists count them.
     static const QStringList& ScoutingRegionNames();
@@ -131,6 +137,8 @@ private:
     void TakeRecords();
     void TranslateReferences();
     void AttachPlayoffs();
+    // The game date and season become those of the schedules just built.
+    void DateTheWorld();
     void SetClubHomes();
     void SendJuniorsToAffiliates();
     void OpenSteps(int max);

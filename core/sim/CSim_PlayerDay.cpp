@@ -83,6 +83,9 @@ void CSim::RunPlayerDayFor(CPlayer& player)
     if (DevelopmentPasses::IsAgeingDay())
         DevelopmentPasses::AgePlayer(player, m_Day.ageingLines);
 
+    // The manager hears once that a player may come back: on the day his
+    // injury or his time on the list ends, not on every day he stays there.
+    const bool readyBefore = player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1;
     if (player.m_iInjuryDays > 0 && !player.m_bSevereInjury)
         player.AdvanceInjuryDay();
 
@@ -92,7 +95,7 @@ void CSim::RunPlayerDayFor(CPlayer& player)
              player.GetRosterStatus() == 1 && (!IsManagerTeam(team) || !ManagerHandles(CTeam::AiRosterMoves)))
         team->m_bInjuryReturnDue = true;
     if (IsManagerTeam(team) && player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 &&
-        player.m_iInjuryId == -1)
+        player.m_iInjuryId == -1 && !readyBefore)
         team->m_iHealthyOnInjuryListId = player.GetId();
 
     if ((player.GetContractCount() > 0 && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)

@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace FictionalLeagueLocal
 {
@@ -154,12 +155,38 @@ private:
     CTeam* MakeClub(bool minor, int conference, int division, int parent)
     {
         const CRegion* region = DATABASE::GetRegion(m_Settings.homeRegion);
-        const int cityId = region ? region->PickRandomCity() : -1;
+        // Two clubs of the new leagues in one town, or with one nickname,
+        // cannot be told apart in a table. A town already taken gives way to
+        // the largest town of the region still free; it stays only when the
+        // region has no other left to give.
+        int cityId = region ? region->PickRandomCity() : -1;
         const CCity* city = cityId >= 0 && cityId < g_Cities.size() ? DATABASE::GetCity(cityId) : nullptr;
+        if (city && m_UsedTowns.contains(city->GetName()))
+            for (int i = 0; i < g_Cities.size(); ++i)
+            {
+                const CCity* other = g_Cities.at(i);
+                if (other && region->ContainsCity(other) && !m_UsedTowns.contains(other->GetName()) &&
+                    (m_UsedTowns.contains(city->GetName()) || other->m_iPopulation > city->m_iPopulation))
+                {
+                    cityId = i;
+                    city = other;
+                }
+            }
+        QString nickname;
+        for (int attempt = 0; g_pHelper && attempt < kDistinctDraws; ++attempt)
+        {
+            nickname = g_pHelper->PickRandomNickName();
+            if (!m_UsedNicknames.contains(nickname))
+                break;
+        }
         CTeam* team = TakeRecord();
         if (city)
+        {
             team->m_sName = city->GetName();
-        team->m_sNickname = g_pHelper ? g_pHelper->PickRandomNickName() : QString();
+            m_UsedTowns.insert(city->GetName());
+        }
+        team->m_sNickname = nickname;
+        m_UsedNicknames.insert(nickname);
         team->GenerateAbbreviation();
         team->m_iLeagueId = minor ? m_Settings.minorLeague : m_Settings.majorLeague;
         team->m_iConferenceId = conference;
@@ -183,8 +210,11 @@ private:
         return team;
     }
 
+    static constexpr int kDistinctDraws = 50;
     const FictionalWorldSettings& m_Settings;
     int m_iReused = 0;
+    QSet<QString> m_UsedTowns;
+    QSet<QString> m_UsedNicknames;
 };
 
 void NameDivision(const FictionalWorldSettings& settings, int slot, int number)
@@ -420,6 +450,13 @@ bool ApplyFictionalStructure(FictionalWorldSettings& settings)
         if (settings.playoffsFlag)
             settings.minorPlayoffs = NewPlayoffs(*minor, *minorRules);
     }
+    else if (CLeague* unused = DATABASE::GetLeague(settings.minorLeague); unused && unused != major)
+    {
+        // Without a minor league the base world's second league has no clubs
+        // and no season: it is neither offered nor played.
+        unused->m_bActive = false;
+        unused->m_bFullyManaged = false;
+    }
     MakeClubs(settings);
     CPlayer::RebuildTeamIndexes();
     return true;
@@ -448,8 +485,15 @@ void ApplyFictionalNames(const FictionalWorldSettings& settings, int leagueId)
     const FictionalWorldSettings::LeagueNames& names = settings.names[leagueId];
     league->SetNationId(static_cast<uint16_t>(names.nation));
     league->SetRegionId(names.region);
+    const QString oldPlayoffsName = QStringLiteral("%1 Playoffs").arg(league->GetAbbreviation());
     league->SetName(names.name);
     league->SetAbbreviation(names.abbreviation);
+    // The playoffs the structure made carry the league's name: they follow
+    // its new one, unless they were named otherwise since.
+    const int playoffsId = leagueId == 0 ? settings.majorPlayoffs : settings.minorPlayoffs;
+    if (CTournament* playoffs = DATABASE::GetTournament(playoffsId);
+        playoffs && playoffs->GetName() == oldPlayoffsName && !names.abbreviation.isEmpty())
+        playoffs->SetName(QStringLiteral("%1 Playoffs").arg(names.abbreviation));
     for (auto it = names.conferenceNames.constBegin(); it != names.conferenceNames.constEnd(); ++it)
         league->SetConferenceName(static_cast<uint16_t>(it.key()), it.value());
     for (auto it = names.divisionNames.constBegin(); it != names.divisionNames.constEnd(); ++it)

@@ -586,17 +586,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
         CPlayer* p = set.players.at(i);
         if (!p || !KeepPlayer(*p, season, options.rookiesAt17, set.clubs))
             continue;
-        for (const CSkaterSeasonLine& line : p->m_lSkaterSeasonLines)
-        {
-            const CTeam* club = set.clubs.at(line.m_iTeamId);
-            if (line.m_iSeason == season && club && (club->GetLeagueId() == 0 || club->GetLeagueId() == 1) &&
-                line.m_iSequence == 1 && line.m_iKind == 1)
-            {
-                p->m_iTeamId = line.m_iTeamId;
-                p->m_iFranchiseTeamId = line.m_iTeamId;
-                break;
-            }
-        }
+        PlaceHistoricalPlayer(*p, season, set.clubs);
         std::unique_ptr<CPlayer> kept = set.players.exchange(i, nullptr);
         p->m_iId = g_Players.append(std::move(kept));
     }
@@ -710,6 +700,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     {
         if (!league->IsActive())
             continue;
+        MoveHistoricalSeasonEnd(*league, season);
         league->BuildSchedule(false, true);
         CRules* rules = DATABASE::GetRules(league->m_iRulesId);
         const CTeam* firstClub = nullptr;

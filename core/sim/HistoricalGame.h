@@ -119,6 +119,14 @@ HistoricalImportResult ImportHistoricalSet(const QString& folder, HistoricalSet&
 // in the history's order.
 QList<int> HistoricalSeasons(const HistoricalSet& set, int worldSeason);
 
+// A player of the season plays for, and is under contract with, the club of
+// his first regular-season line of that season in the world's two leagues,
+// as a skater or as a goalie; without one he stays as he is.
+void PlaceHistoricalPlayer(CPlayer& player, int season, const RecordList<CTeam>& clubs);
+// The league's season ends in the spring after the season's start, on the
+// set's month and day.
+void MoveHistoricalSeasonEnd(CLeague& league, int season);
+
 // A player without a nation takes his league's, or one drawn among the great
 // hockey nations (one real: below 0.4 Canada, then The United States, Russia,
 // Sweden, Finland, from 0.9 Germany), and a birth town there.

@@ -623,3 +623,52 @@ TEST_F(FictionalLeagueImport, AMissingSetIsRefusedAndReadsNothing)
     EXPECT_TRUE(m_SetAside.isEmpty());
 }
 } // namespace
+
+// Five clubs in a region of five towns: each in a town of its own, although
+// the largest town would win most draws.
+TEST_F(FictionalLeague, TheNewClubsTakeDistinctTownsWhileTheRegionHasThem)
+{
+    FictionalWorldSettings settings;
+    settings.divisionSizes = {5};
+    settings.conferences = 0;
+    settings.divisions = 0;
+    settings.minorLeagueFlag = false;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    QSet<QString> towns;
+    for (const CTeam* team : ClubsOf(0))
+        towns.insert(team->m_sName);
+    EXPECT_EQ(towns.size(), 5);
+    EXPECT_EQ(ClubsOf(0).size(), 5);
+}
+
+TEST_F(FictionalLeague, WithoutAMinorLeagueTheSecondLeagueIsNeitherOfferedNorPlayed)
+{
+    FictionalWorldSettings settings;
+    SelectFictionalStructure(settings, 32);
+    settings.minorLeagueFlag = false;
+    g_Leagues.at(1)->m_bActive = true;
+    g_Leagues.at(1)->m_bFullyManaged = true;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    EXPECT_TRUE(ClubsOf(1).isEmpty());
+    EXPECT_FALSE(g_Leagues.at(1)->IsActive());
+    EXPECT_FALSE(g_Leagues.at(1)->IsFullyManaged());
+    EXPECT_TRUE(g_Leagues.at(0)->IsFullyManaged());
+}
+
+TEST_F(FictionalLeague, ThePlayoffsTakeTheLeaguesNewName)
+{
+    FictionalWorldSettings settings;
+    SelectFictionalStructure(settings, 32);
+    settings.playoffsFlag = true;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    for (int league = 0; league < 2; ++league)
+    {
+        settings.names[league].name = league == 0 ? QStringLiteral("Ice League") : QStringLiteral("Slush League");
+        settings.names[league].abbreviation = league == 0 ? QStringLiteral("IL") : QStringLiteral("SL");
+        ApplyFictionalNames(settings, league);
+    }
+    ASSERT_NE(DATABASE::GetTournament(settings.majorPlayoffs), nullptr);
+    EXPECT_EQ(DATABASE::GetTournament(settings.majorPlayoffs)->GetName(), QStringLiteral("IL Playoffs"));
+    ASSERT_NE(DATABASE::GetTournament(settings.minorPlayoffs), nullptr);
+    EXPECT_EQ(DATABASE::GetTournament(settings.minorPlayoffs)->GetName(), QStringLiteral("SL Playoffs"));
+}

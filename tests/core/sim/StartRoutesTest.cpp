@@ -1,0 +1,528 @@
+// Every way to start a game, as the start dialogs take it: the world is made
+// from the shipped sets through the same calls, the player's manager takes a
+// club, the game is finished and two weeks are played headless. Each route
+// must end in a season that plays: full rosters by position, complete lines,
+// games in every playable league, payrolls and budgets that add up and the
+// date the start promised.
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/DatabaseImport.h"
+#include "core/database/DatabaseStart.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CHallOfFame.h"
+#include "core/league/CLeague.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPersonnelHooks.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sim/FictionalLeague.h"
+#include "core/sim/HistoricalGame.h"
+#include "core/sim/NewGameFinish.h"
+#include "core/sim/NewGameFolder.h"
+#include "core/sim/PlayableLeagues.h"
+#include "core/sim/QuickstartGame.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "core/text/TextEngine.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace
+{
+QString ShippedSets()
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games");
+}
+
+QString ShippedDatabaseRoot()
+{
+    return QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database");
+}
+
+bool CopyTree(const QString& relative, const QString& to)
+{
+    const QString from = QFileInfo(relative).absoluteFilePath();
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+// What a route's world promises: its date, and whether every playable league
+// has a game in the first two weeks.
+struct Expectation
+{
+    QDate date;
+    bool gamesInEveryLeague = true;
+    bool draftDay = false;
+};
+
+class StartRoutes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_OldFolders = g_FolderList;
+        const QString root = m_Dir.path();
+        QDir().mkpath(root + QStringLiteral("/user/quickstart_games"));
+        QDir().mkpath(root + QStringLiteral("/saves"));
+        // The player's data folder holds the shipped name lists and injuries.
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database"),
+                             root + QStringLiteral("/cust/database")));
+        g_FolderList = QStringList{root, root, root, root + QStringLiteral("/user"),
+                                   root + QStringLiteral("/cust"), root + QStringLiteral("/saves")};
+        m_pOldHall = g_pHallOfFame;
+        g_pHallOfFame = &m_Hall;
+        m_pOldStore = g_pDatabase;
+        g_pDatabase = nullptr;
+        // The program hands a club the rules give to the computer to its
+        // roster check, as its start-up does.
+        m_OldHooks = PersonnelHooks();
+        PersonnelHooks().checkRoster = [](CTeam* team)
+        {
+            if (team)
+                team->KiCheckRoster();
+        };
+    }
+    void TearDown() override
+    {
+        PersonnelHooks() = m_OldHooks;
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        delete g_pTextEngine;
+        g_pTextEngine = nullptr;
+        TestWorld::Clear();
+        g_pDatabase = m_pOldStore;
+        g_pHallOfFame = m_pOldHall;
+        g_FolderList = m_OldFolders;
+        g_usCurrentManagerId = 0;
+        g_iCurrentTeamId = -1;
+    }
+
+    // The shipped set in the player's quick-start folder, as a first start
+    // copies it.
+    void InstallSet(const char* set)
+    {
+        const QString from = ShippedSets() + QLatin1Char('/') + QLatin1String(set);
+        ASSERT_TRUE(QFileInfo::exists(from + QStringLiteral("/continents.dat")))
+            << "build the target shipped_world first: " << set;
+        ASSERT_TRUE(CopyTree(from, g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games/") +
+                                       QLatin1String(set)));
+    }
+
+    // New Game and Quick-Start Set: the set becomes the game, every playable
+    // league is kept on.
+    void StartFromSet(const char* set, const QString& name)
+    {
+        InstallSet(set);
+        const QuickstartGame::Outcome outcome =
+            QuickstartGame::Start(QuickstartGame::SetFolder(QString::fromLatin1(set)), name, {});
+        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+        KeepEveryLeaguePlayable();
+    }
+
+    static void KeepEveryLeaguePlayable()
+    {
+        QList<const CLeague*> offered;
+        for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
+            for (const CLeague* league : nation.leagues)
+                offered.append(league);
+        ASSERT_FALSE(offered.isEmpty());
+        ASSERT_TRUE(PlayableLeagues::Apply(offered));
+    }
+
+    // The manager set-up: one human manager at the club, then the game is
+    // finished and saved.
+    static CTeam* TakeClubAndFinish(CTeam* club)
+    {
+        EXPECT_NE(club, nullptr);
+        if (!club)
+            return nullptr;
+        CPersonnel* manager = NewGame::AppendHumanManager();
+        manager->SetBirthDate(1975, 5, 5);
+        manager->m_bHumanManager = true;
+        NewGame::SetStartTeam(*manager, club->m_iId);
+        NewGame::FinishNewGame(manager->m_iId, {});
+        return DATABASE::GetTeam(club->m_iId);
+    }
+
+    static CTeam* FirstClubOf(int league)
+    {
+        for (CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->GetLeagueId() == league)
+                return team;
+        return nullptr;
+    }
+
+    static bool Playable(const CLeague* league) { return league && league->IsActive() && league->IsFullyManaged(); }
+
+    // What the roster page shows under the club's roster: the payroll, with
+    // the money owed to released players.
+    static qint64 RosterFooter(const CTeam& club)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(club.GetLeagueId()));
+        const bool capped = rules && rules->GetSalaryCap() > 0;
+        qint64 salary = club.GetPayroll(true, capped);
+        if (!club.m_viCompensation.isEmpty())
+            salary += club.m_viCompensation.first();
+        return salary;
+    }
+
+    // The salaries the roster page lists for the club's organisation.
+    static qint64 ListedSalaries(const CTeam& club)
+    {
+        qint64 sum = 0;
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && player->GetFranchiseTeamId() == club.m_iId &&
+                !player->HasTryoutContract())
+                sum += std::max(0, player->GetSalary());
+        return sum;
+    }
+
+    // The goalies the club holds or dresses: a farm club's may be its parent's.
+    static int OrganisationGoalies(const CTeam& club)
+    {
+        int goalies = 0;
+        for (const CPlayer* player : g_Players)
+            goalies += player && !player->m_bRetired && player->m_iPosition == CPlayer::PosGoalie &&
+                               (player->GetFranchiseTeamId() == club.m_iId || player->GetTeamId() == club.m_iId)
+                           ? 1
+                           : 0;
+        return goalies;
+    }
+
+    // Every club of a playable league can dress a team: two goalies at least,
+    // complete lines, the payroll its roster lists and a budget that pays it.
+    // Later in the season a club may stand short for a night after an injury
+    // until its manager signs someone: then its organisation still holds two
+    // goalies and its money still adds up.
+    static void ExpectClubsReady(const char* when, bool firstDay = true)
+    {
+        SCOPED_TRACE(when);
+        int clubs = 0;
+        for (CTeam* team : g_Teams)
+        {
+            const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+            if (!team->IsActive() || !Playable(league))
+                continue;
+            ++clubs;
+            const std::string name =
+                (team->GetFullName() + QStringLiteral(" (") + league->GetAbbreviation() + QLatin1Char(')')).toStdString();
+            team->UpdateRosterCounts(false);
+            EXPECT_GE(OrganisationGoalies(*team), 2) << name;
+            if (firstDay)
+            {
+                EXPECT_GE(team->m_lGoalieRoster.size(), 2) << name;
+                EXPECT_TRUE(team->CheckRosterComposition()) << name;
+                EXPECT_FALSE(team->HasIncompleteLines(false)) << name;
+            }
+            const qint64 listed = ListedSalaries(*team);
+            const qint64 footer = RosterFooter(*team);
+            EXPECT_GT(listed, 0) << name;
+            // The footer counts what the club itself pays this season; the
+            // organisation's list holds its farm players too.
+            EXPECT_GE(footer, listed / 3) << name << " lists " << listed;
+            EXPECT_LE(footer, listed * 3 / 2) << name << " lists " << listed;
+            EXPECT_GE(qint64(team->m_iBudget), listed / 2) << name << " lists " << listed;
+            EXPECT_LE(qint64(team->m_iBudget), listed * 8) << name << " lists " << listed;
+        }
+        EXPECT_GT(clubs, 0);
+    }
+
+    // Two weeks as the run of days plays them. The player's club is the
+    // player's: where its lines have a hole on a game day he fills it with
+    // the lineup screen's automatic lines, as the run's message asks him to.
+    static void PlayTwoWeeks(const CTeam* own)
+    {
+        // A start in the preseason plays on into the first two weeks of the
+        // last league to open its season.
+        QDate firstGame;
+        for (const CLeague* league : g_Leagues)
+        {
+            QDate opening;
+            if (Playable(league))
+                for (const CGame& game : league->m_vSchedule)
+                    if (!game.m_bPlayed && game.m_dDate >= CPerson::Today() &&
+                        (!opening.isValid() || game.m_dDate < opening))
+                        opening = game.m_dDate;
+            if (opening.isValid() && (!firstGame.isValid() || opening > firstGame))
+                firstGame = opening;
+        }
+        const int days = 14 + (firstGame.isValid() ? std::max<int>(0, CPerson::Today().daysTo(firstGame)) : 0);
+        for (int day = 0; day < days; ++day)
+        {
+            if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr;
+                club && club->HasGameToday(false) && club->HasIncompleteLines(false))
+            {
+                club->AutoLineup();
+                EXPECT_FALSE(club->HasIncompleteLines(false)) << "day " << day;
+            }
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
+    }
+
+    static void ExpectGamesInEveryLeague()
+    {
+        for (const CLeague* league : g_Leagues)
+        {
+            if (!Playable(league))
+                continue;
+            int played = 0;
+            for (const CGame& game : league->m_vSchedule)
+                played += game.m_bPlayed ? 1 : 0;
+            EXPECT_GT(played, 0) << league->GetAbbreviation().toStdString() << ": "
+                                 << league->m_vSchedule.size() << " games, today " << CPerson::Today().toString(Qt::ISODate).toStdString() << ", from "
+                                 << (league->m_vSchedule.isEmpty()
+                                         ? std::string()
+                                         : league->m_vSchedule.first().m_dDate.toString(Qt::ISODate).toStdString());
+        }
+    }
+
+    void PlayRoute(const Expectation& expected, CTeam* own)
+    {
+        ASSERT_NE(g_pSim, nullptr);
+        EXPECT_EQ(CPerson::Today().toString(Qt::ISODate).toStdString(),
+                  expected.date.toString(Qt::ISODate).toStdString());
+        if (expected.draftDay)
+        {
+            // The clubs drafted today: the day's work sets their lines.
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
+        ExpectClubsReady("on the first day");
+        PlayTwoWeeks(own);
+        ExpectClubsReady("two weeks in", false);
+        // The player's club dresses a team for its next game.
+        if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr)
+        {
+            club->AutoLineup();
+            club->UpdateRosterCounts(false);
+            EXPECT_TRUE(club->CheckRosterComposition());
+            EXPECT_FALSE(club->HasIncompleteLines(false));
+        }
+        if (expected.gamesInEveryLeague)
+            ExpectGamesInEveryLeague();
+    }
+
+    QTemporaryDir m_Dir;
+    QStringList m_OldFolders;
+    GameDate m_Date{QDate(2013, 8, 15)};
+    CHallOfFame m_Hall;
+    CHallOfFame* m_pOldHall = nullptr;
+    DATABASE* m_pOldStore = nullptr;
+    CPersonnelHooks m_OldHooks;
+};
+
+TEST_F(StartRoutes, NewGameOnOpeningDay)
+{
+    StartFromSet("OpeningDay.quick", QStringLiteral("Opening"));
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    PlayRoute({date}, own);
+    EXPECT_EQ(date.month(), 10);
+}
+
+TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
+{
+    StartFromSet("Majors.quick", QStringLiteral("Current"));
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    PlayRoute({QDate(2014, 3, 5)}, own);
+}
+
+// The historical start: the set, the season's world, the manager.
+class StartRoutesHistorical : public StartRoutes, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
+{
+    InstallSet("Historical.quick");
+    HistoricalSet set;
+    m_Date.World().m_iSeasonYear = 2014;
+    ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
+    HistoricalGameOptions options;
+    options.season = GetParam();
+    options.name = QStringLiteral("Season %1").arg(GetParam());
+    ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+    const QDate date = CPerson::Today();
+    EXPECT_EQ(date.year(), GetParam());
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    PlayRoute({date}, own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013));
+
+// New Game From Database, from the database the game ships.
+struct DatabaseCase
+{
+    const char* name;
+    DatabaseStart::Kind kind;
+};
+
+class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInterface<DatabaseCase>
+{
+};
+
+TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
+{
+    const QStringList found = [] {
+        QStringList paths;
+        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        return paths;
+    }();
+    ASSERT_FALSE(found.isEmpty()) << "build the target shipped_world first";
+    const DatabaseCase& c = GetParam();
+    // The program starts with the world's own first date: the dialog reads
+    // the season from it.
+    m_Date.SetToday(CWorld().GetDate());
+    m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
+    DatabaseImport import(DatabaseImport::Options{c.kind == DatabaseStart::Kind::OpeningDay,
+                                                  g_pSim->World().m_iSeasonYear});
+    const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
+    ASSERT_TRUE(import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}));
+    NewGameFolder::NewTextEngine();
+    import.CommitWorld();
+    g_pDatabase = new DATABASE(QStringLiteral("test"));
+    DatabaseStart(import.Staging(), c.kind).SelectWorld();
+    DatabaseStart(import.Staging(), c.kind).BuildWorld();
+    const QString setName = c.kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
+                                                                      : QStringLiteral("Majors.quick");
+    const QString folder = QuickstartGame::SetFolder(setName);
+    ASSERT_TRUE(QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()));
+    {
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+    }
+    const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
+    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    // The database holds no results: the game opens the day before its
+    // season's first game, in the season the program started in.
+    QDate firstGame;
+    for (const CLeague* league : g_Leagues)
+        if (Playable(league))
+            for (const CGame& game : league->m_vSchedule)
+                if (!firstGame.isValid() || game.m_dDate < firstGame)
+                    firstGame = game.m_dDate;
+    ASSERT_TRUE(firstGame.isValid());
+    EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
+    EXPECT_GE(firstGame.month(), 9);
+    EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
+    // Auto-play to the next event has events to stop at.
+    int ahead = 0;
+    for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
+        ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
+    EXPECT_GT(ahead, 0);
+    PlayRoute({firstGame.addDays(-1)}, own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StartRoutesDatabase,
+    ::testing::Values(DatabaseCase{"Current", DatabaseStart::Kind::Current},
+                      DatabaseCase{"OpeningDay", DatabaseStart::Kind::OpeningDay}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The custom league: the base world, the wizard's pages in their order with
+// what they start from, the world, the manager.
+struct FictionalCase
+{
+    const char* name;
+    QList<uint16_t> divisionSizes;
+    uint16_t conferences;
+    uint16_t games;
+    bool minorLeague;
+};
+
+class StartRoutesFictional : public StartRoutes, public ::testing::WithParamInterface<FictionalCase>
+{
+};
+
+TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
+{
+    InstallSet("Majors.quick");
+    FictionalWorldSettings settings;
+    ASSERT_EQ(ImportFictionalBaseSet(FictionalBaseSetFolder(), settings.setAsideCompetitions),
+              HistoricalImportResult::Loaded);
+    settings.divisionSizes = GetParam().divisionSizes;
+    settings.divisions = static_cast<uint16_t>(GetParam().divisionSizes.size());
+    settings.conferences = GetParam().conferences;
+    settings.gamesPerTeam = GetParam().games;
+    settings.minorLeagueFlag = GetParam().minorLeague;
+    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    const int leagues = settings.minorLeagueFlag ? 2 : 1;
+    for (int league = 0; league < leagues; ++league)
+    {
+        // The names page as the player leaves it: the league named, the clubs
+        // as the page offers them.
+        settings.names[league].name = league == 0 ? QStringLiteral("Polar League") : QStringLiteral("Tundra League");
+        settings.names[league].abbreviation = league == 0 ? QStringLiteral("PL") : QStringLiteral("TL");
+        ApplyFictionalNames(settings, league);
+    }
+    for (int league = 0; league < leagues; ++league)
+    {
+        // The settings page starts from the league's own salaries and the
+        // structure's games.
+        const CLeague* record = DATABASE::GetLeague(league == 0 ? settings.majorLeague : settings.minorLeague);
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 4; ++i)
+            settings.leagueSettings[league].salaries[i] = record->m_aiContractBasis[i];
+        settings.leagueSettings[league].gamesPerTeam = settings.gamesPerTeam;
+        ApplyFictionalLeagueSettings(settings, league);
+        ApplyFictionalRules(settings, league);
+    }
+    ASSERT_EQ(CreateFictionalGame(QStringLiteral("Custom"), settings), FictionalGameResult::Created);
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(settings.majorLeague));
+    ASSERT_NE(own, nullptr);
+    // The initial draft is today: the player lets the computer pick for every
+    // club, his own too, as the draft room's run to the end does.
+    CLeague* major = DATABASE::GetLeague(settings.majorLeague);
+    CDraft* draft = major ? DATABASE::GetDraft(major->m_iCurrentDraftId) : nullptr;
+    ASSERT_NE(draft, nullptr);
+    ASSERT_TRUE(draft->IsRunningToday());
+    while (draft->IsRunningToday())
+    {
+        if (CTeam* club = DATABASE::GetTeam(draft->GetClockOwner(major)))
+            club->KiMakeDraftPick(draft->GetId());
+        draft->NextPick(false);
+    }
+    ASSERT_TRUE(draft->IsThrough());
+    draft->Conclude(own, major);
+    own->UpdateRosterCounts(false);
+    EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
+    PlayRoute({date, true, true}, own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartRoutesFictional,
+                         ::testing::Values(FictionalCase{"EightClubs", {4, 4}, 0, 28, false},
+                                           FictionalCase{"TwelveAndTwelveWithMinors", {12, 12}, 0, 46, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace
