@@ -273,3 +273,137 @@ TEST_F(ShippedGames, TheKeptBoxScoreOfOneSeededGameStaysAsItWas)
         ASSERT_EQ(text.at(i).toStdString(), kept.at(i).toStdString()) << "line " << i + 1;
     EXPECT_EQ(text.size(), kept.size());
 }
+
+namespace
+{
+// What every box score and scoreboard of one played game must agree on; empty when it does.
+QStringList BookFaults(const CGame& game, const CGameInPlay& play)
+{
+    QStringList faults;
+    const QString at = QStringLiteral("game %1: ").arg(game.m_iGameNumber);
+    int shootoutGoals[2] = {};
+    for (const CGameEvent& e : game.m_vEvents)
+        if (e.m_iPeriod == 5 && e.m_iKind == CGameEvent::Goal)
+            ++shootoutGoals[e.m_iTeam == game.GetHomeTeamId() ? 0 : 1];
+    const bool shootout = shootoutGoals[0] != shootoutGoals[1];
+    for (const CGameEvent& e : game.m_vEvents)
+        if ((e.m_iPeriod == 4) != (e.m_iOvertimeNumber > 0))
+            faults << at + QStringLiteral("an event of period %1 with overtime number %2").arg(e.m_iPeriod).arg(e.m_iOvertimeNumber);
+    for (int side : {0, 1})
+    {
+        const bool home = side == 0;
+        const TeamGameSums sums = GetTeamGameSums(game, side);
+        const int won = shootout && shootoutGoals[side] > shootoutGoals[1 - side];
+        const int score = home ? game.GetHomeScore() : game.GetAwayScore();
+        if (sums.goals + won != score)
+            faults << at + QStringLiteral("side %1 scored %2 with %3 goal events").arg(side).arg(score).arg(sums.goals);
+        if (game.CountShots(home) != sums.shots)
+            faults << at + QStringLiteral("side %1: the scoreboard shows %2 shots, the box score %3")
+                               .arg(side)
+                               .arg(game.CountShots(home))
+                               .arg(sums.shots);
+        const int team = home ? game.GetHomeTeamId() : game.GetAwayTeamId();
+        int skaterShots = 0, skaterGoals = 0;
+        for (const CPlayer* p : game.m_lDressedPlayers)
+            if (p->GetTeamId() == team)
+                if (const CSkaterGameEntry* l = PlayerGameLines::FindSkaterLine(
+                        *p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
+                    skaterShots += l->m_iShots, skaterGoals += l->m_iGoals;
+        if (skaterShots != sums.shots || skaterGoals != sums.goals)
+            faults << at + QStringLiteral("side %1: the players' lines hold %2 shots and %3 goals, the events %4 and %5")
+                               .arg(side)
+                               .arg(skaterShots)
+                               .arg(skaterGoals)
+                               .arg(sums.shots)
+                               .arg(sums.goals);
+    }
+    // Nobody is left serving a penalty whose time has gone.
+    for (const auto& queue : play.penaltyQueues)
+        for (const auto& entry : queue)
+            if (const CPlayer* p = DATABASE::GetPlayer(entry[1]); entry[0] == 1 && p && p->m_Game.m_iPenaltyTimeLeft < 0)
+                faults << at + QStringLiteral("%1 still serves a penalty without time left").arg(p->GetFullName());
+    return faults;
+}
+
+// Every played game of the world, and each club's roster, in a defined order.
+QStringList WorldDigest()
+{
+    QStringList out;
+    auto add = [&out](const CGame& game)
+    {
+        if (!game.m_bPlayed)
+            return;
+        QString line = QStringLiteral("%1 %2 %3-%4 %5:%6")
+                           .arg(game.m_dDate.toString(Qt::ISODate))
+                           .arg(game.m_iGameNumber)
+                           .arg(game.GetHomeTeamId())
+                           .arg(game.GetAwayTeamId())
+                           .arg(game.GetHomeScore())
+                           .arg(game.GetAwayScore());
+        for (const CGameEvent& e : game.m_vEvents)
+            line += QStringLiteral(" %1/%2/%3/%4").arg(e.m_iKind).arg(e.m_iPeriod).arg(e.m_iTime).arg(e.m_iPlayer1);
+        out << line;
+    };
+    for (const CLeague* league : g_Leagues)
+        for (const CGame& game : league->m_vSchedule)
+            add(game);
+    for (const CTournament* competition : g_Tournaments)
+        for (const CGame& game : competition->m_vGames)
+            add(game);
+    for (const CPlayer* p : g_Players)
+        out << QStringLiteral("player %1 team %2 contracts %3")
+                   .arg(p->GetId())
+                   .arg(p->GetTeamId())
+                   .arg(p->m_vContracts.size());
+    return out;
+}
+} // namespace
+
+TEST_F(ShippedGames, AFewHundredGamesKeepTheirBooksInOrder)
+{
+    LogCapture log;
+    ASSERT_TRUE(Load());
+    CLeague* league = g_Leagues.at(0);
+    g_Random.InitGenrand(4107);
+    const int games = std::min<int>(300, league->m_vSchedule.size());
+    QStringList faults;
+    int penalties = 0;
+    for (int i = 0; i < games; ++i)
+    {
+        ASSERT_TRUE(PlayGame(league, i)) << "game " << i << ": " << log.Lines().mid(log.Lines().size() - 3).join(QLatin1Char('\n')).toStdString();
+        const CGame& game = league->m_vSchedule[i];
+        faults << BookFaults(game, Sim().Play());
+        for (const CGameEvent& e : game.m_vEvents)
+            penalties += e.m_iKind == CGameEvent::Penalty;
+    }
+    EXPECT_GT(penalties, games);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, the first: " << faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    QStringList zoneLines;
+    for (const QString& line : log.Lines())
+        if (line.contains(QLatin1String("Puck out of zone index")) || line.contains(QLatin1String("Zone is Null")))
+            zoneLines << line;
+    EXPECT_TRUE(zoneLines.isEmpty()) << zoneLines.size() << " zone messages, the first: "
+                                     << zoneLines.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShippedGames, TwoRunsOfOneSeedPlayTheSameDays)
+{
+    auto run = [this]
+    {
+        if (!Load())
+            return QStringList();
+        g_Random.InitGenrand(4108);
+        for (int day = 0; day < 5; ++day)
+        {
+            Sim().SimDay();
+            Sim().AdvanceWorldDate();
+        }
+        return WorldDigest();
+    };
+    const QStringList first = run();
+    const QStringList second = run();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(first.size(), second.size());
+    for (int i = 0; i < first.size(); ++i)
+        ASSERT_EQ(first.at(i).toStdString(), second.at(i).toStdString()) << "line " << i;
+}
