@@ -83,8 +83,9 @@ enum LeaguesFileVersion : int
     kLeaguesV3NoLayoutChange = 3,
     kLeaguesV4ExtraGoalKinds = 4, // the fourth shot and goal kinds; the old figures were dropped
     kLeaguesV5ShootingRange = 5,  // the shooting-range averages
+    kLeaguesV6EngineRates = 6,    // the per-game rates of play, fights apart from the engine factor, the fighting level
 };
-constexpr int kLeaguesFileVersion = kLeaguesV5ShootingRange;
+constexpr int kLeaguesFileVersion = kLeaguesV6EngineRates;
 
 // "rules.dat": a league's rules.
 enum RulesFileVersion : int

@@ -4,9 +4,7 @@
 
 void CGame::AddEvent(const CGameEvent& event)
 {
-    CGameEvent copy = event;
-    copy.m_iOvertimeNumber = 0;
-    m_vEvents.append(copy);
+    m_vEvents.append(event);
 }
 
 bool CGame::IsToday() const
@@ -28,7 +26,8 @@ int CGame::CountShots(bool home) const
     const int team = home ? m_iHomeTeam : m_iAwayTeam;
     int shots = 0;
     for (const CGameEvent& e : m_vEvents)
-        if ((e.m_iKind == CGameEvent::ShotOnGoal || e.m_iKind == CGameEvent::Goal) && e.m_iTeam == team)
+        if ((e.m_iKind == CGameEvent::ShotOnGoal || e.m_iKind == CGameEvent::Goal) && e.m_iTeam == team &&
+            e.m_iPeriod >= 1 && e.m_iPeriod <= 4)
             ++shots;
     return shots;
 }

@@ -98,8 +98,7 @@ public:
     bool IsPlayed() const { return m_bPlayed; }
     bool Involves(int team) const { return team >= 0 && (m_iHomeTeam == team || m_iAwayTeam == team); }
 
-    // The engine's event is copied; the copy drops the overtime number, which the
-    // game's event log does not keep.
+    // The engine's event is copied with its overtime number.
     void AddEvent(const CGameEvent& event);
     bool IsToday() const;
     // The first unplayed game of today in the list with the club at home or away; null when none.
@@ -107,7 +106,8 @@ public:
     bool IsOnDate(const QDate& date) const { return m_dDate == date; }
     // "Pre-Season", "Regular-Season", or empty for a competition game.
     QString GetGameTypeName() const;
-    // Shots of the home or away club over the whole game, goals and shootout attempts included.
+    // Shots on goal of the home or away club in regulation and overtime, goals
+    // included; shootout attempts are no shots.
     int CountShots(bool home) const;
     // Rows of the goal table scored by the home or away side.
     int CountGoalRows(bool home) const;

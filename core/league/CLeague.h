@@ -93,12 +93,12 @@ public:
         EngineMisses4 = 15, // a follow-up shot: saves, goals and misses
         EngineShotAttemptsPerGame = 16,
         EngineFactor = 17, // set from the rules when a game is made; not saved
-        EngineFightsPerGame = EngineFactor,
         EngineGiveawaysPerGame = 18,
         EngineTakeawaysPerGame = 19,
         EngineHitsPerGame = 20,
         EngineStoppagesPerGame = 21,
         EnginePenaltiesPerGame = 22,
+        EngineFightsPerGame = 23, // its own slot: the rules' engine factor never overwrites it
         EngineAverageCount = 27
     };
 

@@ -21,6 +21,11 @@ void SkipDoubles(QDataStream& in, int n)
 }
 
 const QString kOwner = QStringLiteral("CLeague::Load");
+
+// The per-game rates of play kept since the rates became the league's own.
+constexpr int kSavedRates[] = {CLeague::EngineShotAttemptsPerGame, CLeague::EngineGiveawaysPerGame,
+                               CLeague::EngineTakeawaysPerGame,    CLeague::EngineHitsPerGame,
+                               CLeague::EngineStoppagesPerGame,    CLeague::EngineFightsPerGame};
 } // namespace
 
 bool CLeague::Save(QDataStream& out) const
@@ -82,6 +87,9 @@ bool CLeague::Save(QDataStream& out) const
     out << m_dBackgroundMatchdays << m_iBackgroundMatchdaysPlayed << m_iCurrentDraftId;
     WriteCountedList(out, m_viTransferRules);
     out << m_iForwardShootingRange << m_iDefenceShootingRange;
+    for (int rate : kSavedRates)
+        out << m_adEngineAverages[rate];
+    out << m_iFightingLevel;
     return StreamOk(out);
 }
 
@@ -226,6 +234,13 @@ bool CLeague::Load(QDataStream& in, int version, int worldLeagues)
         return false;
     if (v >= kLeaguesV5ShootingRange)
         in >> l.m_iForwardShootingRange >> l.m_iDefenceShootingRange;
+    // Older files kept none of these: the league plays with the defaults, as it did.
+    if (v >= kLeaguesV6EngineRates)
+    {
+        for (int rate : kSavedRates)
+            in >> l.m_adEngineAverages[rate];
+        in >> l.m_iFightingLevel;
+    }
     if (!StreamOk(in))
         return false;
     *this = std::move(l);

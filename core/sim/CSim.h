@@ -96,6 +96,8 @@ public:
     QString GetPeriodText() const;
     // Seconds played in the period (1 to 3 regulation, 4 overtime) when the clock shows secondsLeft.
     int GetElapsedSeconds(int secondsLeft, int period) const;
+    // The event's time, period and overtime number from the clock of the game in play.
+    void StampEventTime(CGameEvent& e) const;
     // The place of a shot on the rink drawing; all 0 outside the rink's zones.
     void GetShotPosition(int& x, int& y, int side, bool breakaway);
     // The slot (0 to 5) the player fills on the side's ice, 0 when he is not on it.
@@ -592,8 +594,20 @@ private:
     static bool WasPowerPlay(int situation, int side);
     void CountPowerPlay(int side);
     void ReleaseOnPowerPlayGoal(int side);
-    void ReleaseServedPenalties(int side);
-    void FreeFromBox(int side, int entry);
+    // Releases the side's men whose time ran out; true when a release at four
+    // on four put the side on a power play (counted once both sides are done).
+    bool ReleaseServedPenalties(int side);
+    // Ends the serving entry; true when the man stays in the box to serve the
+    // next penalty of his that waited behind it.
+    bool FreeFromBox(int side, int entry);
+    // Starts the man's next waiting penalty that takes a man off the side's
+    // strength at once, behind the one he just served; true when there was one.
+    bool ServeNextPenalty(int side, int playerId);
+    // A penalty of the type sends its man to the box (a fighting major, or
+    // one that puts his side a man short, then shortHanded).
+    bool SentToBox(int typeId, bool& shortHanded) const;
+    // The man has a penalty of the side's queue running.
+    bool IsServing(int side, int playerId) const;
     void DrawInGameInjury(QStringList& lines);
     // The club's match settings (or a tactic template's) become the side's for the game.
     void ApplyMatchSettings(int side, const TacticBlock& tactics);

@@ -134,8 +134,14 @@ QStringList CSim::AdvanceClock()
 
     ReleaseOnPowerPlayGoal(CGameInPlay::Home);
     ReleaseOnPowerPlayGoal(CGameInPlay::Away);
-    ReleaseServedPenalties(CGameInPlay::Home);
-    ReleaseServedPenalties(CGameInPlay::Away);
+    // A release at four on four starts a power play only if the other side's
+    // man is not released in the same step.
+    const bool homeBegun = ReleaseServedPenalties(CGameInPlay::Home);
+    const bool awayBegun = ReleaseServedPenalties(CGameInPlay::Away);
+    if (homeBegun && g.OnPowerPlay(CGameInPlay::Home))
+        CountPowerPlay(CGameInPlay::Home);
+    if (awayBegun && g.OnPowerPlay(CGameInPlay::Away))
+        CountPowerPlay(CGameInPlay::Away);
 
     for (CPlayer* p : returning)
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
@@ -186,7 +192,7 @@ void CSim::ReleaseOnPowerPlayGoal(int side)
     }
 }
 
-void CSim::FreeFromBox(int side, int entry)
+bool CSim::FreeFromBox(int side, int entry)
 {
     CGameInPlay& g = m_Play;
     auto& queue = g.penaltyQueues[side];
@@ -200,9 +206,10 @@ void CSim::FreeFromBox(int side, int entry)
     const int index =
         (side == CGameInPlay::Home ? 0 : 1) + (type && IsShortHandedKind(GetPenaltyKind(*type)) ? 0 : 2);
     g.penaltyCounts[index] = std::max(0, g.penaltyCounts[index] - 1);
+    return ServeNextPenalty(side, e[1]);
 }
 
-void CSim::ReleaseServedPenalties(int side)
+bool CSim::ReleaseServedPenalties(int side)
 {
     CGameInPlay& g = m_Play;
     const bool home = side == CGameInPlay::Home;
@@ -214,7 +221,7 @@ void CSim::ReleaseServedPenalties(int side)
     auto& queue = g.penaltyQueues[side];
     for (int i = 0; i < queue.size();)
     {
-        const std::array<int, 5>& e = queue.at(i);
+        const std::array<int, 5> e = queue.at(i);
         CPlayer* p = DATABASE::GetPlayer(e[1]);
         if (e[0] != 1 || !p || p->m_Game.m_iPenaltyTimeLeft != 0)
         {
@@ -228,28 +235,29 @@ void CSim::ReleaseServedPenalties(int side)
             FreeFromBox(side, i);
             continue;
         }
-        if (g.situation == shortOne || g.situation == shortTwo)
-        {
-            g.situation = g.situation == shortOne ? CGameInPlay::EvenStrength
-                          : home                  ? CGameInPlay::AwayPowerPlay54
-                                                  : CGameInPlay::HomePowerPlay54;
-        }
-        else if (g.situation == CGameInPlay::FourOnFour)
-        {
-            g.situation = ownPowerPlay;
-            powerPlayBegun = true;
-        }
-        else
+        const bool manBack = g.situation == shortOne || g.situation == shortTwo;
+        if (!manBack && g.situation != CGameInPlay::FourOnFour)
         {
             // He waits in the box until his side is a man short or play stops.
             ++i;
             continue;
         }
-        FreeFromBox(side, i);
+        // A man with a penalty waiting behind this one stays in the box and
+        // his side stays short.
+        if (FreeFromBox(side, i))
+            continue;
+        if (manBack)
+            g.situation = g.situation == shortOne ? CGameInPlay::EvenStrength
+                          : home                  ? CGameInPlay::AwayPowerPlay54
+                                                  : CGameInPlay::HomePowerPlay54;
+        else
+        {
+            g.situation = ownPowerPlay;
+            powerPlayBegun = true;
+        }
         ReturnToIce(p, side);
     }
-    if (powerPlayBegun && g.situation == ownPowerPlay)
-        CountPowerPlay(side);
+    return powerPlayBegun && g.situation == ownPowerPlay;
 }
 
 void CSim::ReturnToIce(CPlayer* player, int side)

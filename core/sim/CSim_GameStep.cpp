@@ -262,10 +262,9 @@ void CSim::EndPeriod(QStringList& lines)
         StartShootout();
         break;
     case CGameInPlay::PhaseSuddenDeathGoal:
-        lines << tr("**The game is over")
-              << tr("**The final score is %1 - %2").arg(g.game->GetHomeScore()).arg(g.game->GetAwayScore());
-        g.gameClock = -1;
-        DetachLiveGame();
+        // The winner's goals first and his name, as after a shootout: the
+        // scoreboard shows the visitors first, so a bare "home - away" misleads.
+        EndGame(lines);
         break;
     case CGameInPlay::PhaseShootoutDecided:
         EndGame(lines);
@@ -282,7 +281,7 @@ void CSim::EndGame(QStringList& lines)
     const int away = g.game ? g.game->GetAwayScore() : 0;
     lines << tr("**The game is over");
     if (home == away)
-        lines << tr("**The final score is %1 - %2").arg(home).arg(away);
+        lines << tr("**The final score is %1 - %2").arg(away).arg(home); // the scoreboard's order
     else
     {
         const CTeam* winner = home > away ? g.homeTeam : g.awayTeam;

@@ -272,6 +272,16 @@ CPlayer* CSim::PickShootoutShooter(int side)
     return best;
 }
 
+void CSim::StampEventTime(CGameEvent& e) const
+{
+    const CGameInPlay& g = m_Play;
+    e.m_iTime = static_cast<uint16_t>(GetElapsedSeconds(g.gameClock, g.period + 1));
+    e.m_iPeriod = static_cast<uint16_t>(g.period + 1);
+    // Each overtime keeps its number, so the box score lists its goals under it.
+    e.m_iOvertimeNumber =
+        static_cast<uint16_t>(g.period == CGameInPlay::PeriodOvertime ? std::max(1, g.overtimePeriods) : 0);
+}
+
 int CSim::GetElapsedSeconds(int secondsLeft, int period) const
 {
     const CRules* rules = m_Play.rules;

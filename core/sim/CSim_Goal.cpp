@@ -79,8 +79,7 @@ QString CSim::ScoreGoal(int s, int range, bool breakaway, bool deke)
         CGameEvent& e = g.gameEvent;
         e = CGameEvent();
         e.m_iKind = CGameEvent::Goal;
-        e.m_iTime = static_cast<uint16_t>(GetElapsedSeconds(g.gameClock, g.period + 1));
-        e.m_iPeriod = static_cast<uint16_t>(g.period + 1);
+        StampEventTime(e);
         if (const CTeam* team = g.TeamOf(s))
             e.m_iTeam = static_cast<uint16_t>(team->GetId());
         e.m_iDetail = powerPlay ? 2 : shortHanded ? 3 : 1;

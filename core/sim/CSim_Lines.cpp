@@ -596,20 +596,16 @@ void CSim::EnterPenaltyBox()
         int& other = g.penaltyCounts[strengthIndex + 2];
         for (std::array<int, 5>& entry : g.penaltyQueues[side])
         {
-            if (entry[0] != 0)
-                continue;
-            const CPenaltyType* type = GetPenaltyType(entry[3]);
-            if (!type)
-                continue;
-            const int kind = GetPenaltyKind(*type);
-            const bool shortHanded = IsShortHandedKind(kind);
-            if (!shortHanded && kind != PenaltyFightingMajor)
+            bool shortHanded = false;
+            if (entry[0] != 0 || !SentToBox(entry[3], shortHanded))
                 continue;
             // Two men of a side serve at once; a third waits his turn.
             if (strength + other >= 2)
                 continue;
             CPlayer* player = DATABASE::GetPlayer(entry[1]);
-            if (!player)
+            // A man serves one penalty at a time: the next waits behind it, as
+            // on the scoresheet, and starts when the first ends.
+            if (!player || IsServing(side, entry[1]))
                 continue;
             RemoveFromSlots(player);
             g.linesChanged = true;
@@ -618,6 +614,43 @@ void CSim::EnterPenaltyBox()
             ++(shortHanded ? strength : other);
         }
     }
+}
+
+bool CSim::SentToBox(int typeId, bool& shortHanded) const
+{
+    const CPenaltyType* type = GetPenaltyType(typeId);
+    if (!type)
+        return false;
+    const int kind = GetPenaltyKind(*type);
+    shortHanded = IsShortHandedKind(kind);
+    return shortHanded || kind == PenaltyFightingMajor;
+}
+
+bool CSim::IsServing(int side, int playerId) const
+{
+    for (const std::array<int, 5>& entry : m_Play.penaltyQueues[side])
+        if (entry[0] == 1 && entry[1] == playerId)
+            return true;
+    return false;
+}
+
+bool CSim::ServeNextPenalty(int side, int playerId)
+{
+    CGameInPlay& g = m_Play;
+    CPlayer* player = DATABASE::GetPlayer(playerId);
+    if (!player || IsServing(side, playerId))
+        return false;
+    for (std::array<int, 5>& entry : g.penaltyQueues[side])
+    {
+        bool shortHanded = false;
+        if (entry[0] != 0 || entry[1] != playerId || !SentToBox(entry[3], shortHanded))
+            continue;
+        SetPenaltyTime(player, entry[3]);
+        entry[0] = 1;
+        ++g.penaltyCounts[(side == CGameInPlay::Home ? 0 : 1) + (shortHanded ? 0 : 2)];
+        return true;
+    }
+    return false;
 }
 
 bool CSim::SetManpowerAtFaceoff()

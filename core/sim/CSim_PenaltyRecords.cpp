@@ -101,8 +101,7 @@ void CSim::WritePenaltyEvent(CPlayer* player, int side, int typeId, int serverId
     e = CGameEvent();
     e.m_iKind = CGameEvent::Penalty;
     e.m_iDetail = static_cast<uint16_t>(typeId);
-    e.m_iTime = static_cast<uint16_t>(GetElapsedSeconds(g.gameClock, g.period + 1));
-    e.m_iPeriod = static_cast<uint16_t>(g.period + 1);
+    StampEventTime(e);
     if (const CTeam* team = g.TeamOf(side))
         e.m_iTeam = static_cast<uint16_t>(team->GetId());
     e.m_iPlayer2 = serverId;

@@ -82,6 +82,14 @@ void CSim::RunShootoutAttempt(QStringList& lines)
     CPlayer* shooter = n <= 5 ? g.shootoutShooters[side][n - 1] : nullptr;
     if (!shooter)
         shooter = PickShootoutShooter(side);
+    if (!shooter && g.game)
+    {
+        // Every skater of the side has shot: a long shootout goes round the bench again.
+        for (CPlayer* p : g.game->m_lDressedPlayers)
+            if (p && p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
+                p->m_Game.m_bShotInShootout = false;
+        shooter = PickShootoutShooter(side);
+    }
     CPlayer* goalie = g.GoalieOnIce(1 - side);
 
     if (!shooter)

@@ -45,8 +45,7 @@ QString CSim::ShotFollowUp(int s, int range, bool breakaway, bool deke)
         CGameEvent& e = g.gameEvent;
         e = CGameEvent();
         e.m_iKind = CGameEvent::ShotOnGoal;
-        e.m_iTime = static_cast<uint16_t>(GetElapsedSeconds(g.gameClock, g.period + 1));
-        e.m_iPeriod = static_cast<uint16_t>(g.period + 1);
+        StampEventTime(e);
         e.m_iDetail = 1;
         if (const CTeam* team = g.TeamOf(s))
             e.m_iTeam = static_cast<uint16_t>(team->GetId());

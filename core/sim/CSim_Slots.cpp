@@ -298,12 +298,13 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     int table = -1;
     if (s == CGameInPlay::EvenStrength)
     {
-        const int line = g.forwardLine[team];
-        const int pair = g.defencePair[team];
-        if (line >= 0 && line <= 3)
-            take(hasPuck ? line : line + 4, {0, 1, 2, 5});
-        if (pair >= 15 && pair <= 18)
-            take(hasPuck ? pair - 15 : pair - 11, {3, 4});
+        // A special unit still out when the manpower came back to even during
+        // play (a man back from the box) takes the places of the first line
+        // and pair until its change: without them nobody of it could take a pass.
+        const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
+        const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
+        take(hasPuck ? line : line + 4, {0, 1, 2, 5});
+        take(hasPuck ? pair - 15 : pair - 11, {3, 4});
         return;
     }
     if (s == CGameInPlay::FourOnFour)

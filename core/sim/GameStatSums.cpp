@@ -23,7 +23,7 @@ bool CountsAsPowerPlay(const CGameEvent& event)
         return false;
     if (event.m_iPeriod >= 1 && event.m_iPeriod <= 3)
         return true;
-    // The game's own log keeps every overtime as number 0; the engine's copy numbers them.
+    // Overtimes are numbered from 1; games stored before kept every one as 0.
     return event.m_iPeriod == 4 && event.m_iOvertimeNumber <= kCountedOvertimes;
 }
 

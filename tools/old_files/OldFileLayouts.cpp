@@ -510,6 +510,9 @@ void LeagueEntry(Fields& f, int v)
         f.I32List({7, 0, 9});
     if (v >= kLeaguesV5ShootingRange)
         f.U16(31).U16(27);
+    // Shot attempts, giveaways, takeaways, hits, stoppages and fights per game; the fighting level.
+    if (v >= kLeaguesV6EngineRates)
+        f.Real(112.5).Real(16).Real(14).Real(44).Real(22).Real(0.3).U16(420);
 }
 
 // --- Rules -----------------------------------------------------------------

@@ -436,7 +436,7 @@ const double kNewGoals4 = CLeague().m_adEngineAverages[CLeague::EngineGoals4];
 
 const LeagueCase kLeagueCases[] = {
     {0, kNewGoals4, 3.5, 0}, {1, kNewGoals4, 3.5, 0}, {2, kNewGoals4, 4.5, 0},
-    {3, kNewGoals4, 4.5, 0}, {4, 0.4, 4.5, 0},        {5, 0.4, 4.5, 31},
+    {3, kNewGoals4, 4.5, 0}, {4, 0.4, 4.5, 0},        {5, 0.4, 4.5, 31}, {6, 0.4, 4.5, 31},
 };
 
 void ExpectLeague(const LeagueCase& c)
@@ -463,6 +463,12 @@ void ExpectLeague(const LeagueCase& c)
     EXPECT_EQ(l.m_viTransferRules, (QVector<int>{7, 0, 9})) << "the old pairs give the same relations";
     EXPECT_EQ(l.m_iForwardShootingRange, c.forwardShootingRange);
     EXPECT_EQ(l.m_iDefenceShootingRange, c.forwardShootingRange ? 27 : 0);
+    // Files before the league kept its rates of play give it the defaults, as they always did.
+    const bool rates = c.version >= kLeaguesV6EngineRates;
+    EXPECT_DOUBLE_EQ(l.m_adEngineAverages[CLeague::EngineShotAttemptsPerGame], rates ? 112.5 : 109.52);
+    EXPECT_DOUBLE_EQ(l.m_adEngineAverages[CLeague::EngineHitsPerGame], rates ? 44 : 45.5);
+    EXPECT_DOUBLE_EQ(l.m_adEngineAverages[CLeague::EngineFightsPerGame], rates ? 0.3 : 0.4);
+    EXPECT_EQ(l.m_iFightingLevel, rates ? 420 : 0);
 }
 } // namespace
 

@@ -152,7 +152,8 @@ TEST_F(CGameRecord, DressedPlayersThatNoLongerExistAreDropped)
     EXPECT_EQ(loaded.m_lDressedPlayers, (QList<CPlayer*>{m_pA, m_pB}));
 }
 
-TEST_F(CGameRecord, ShotsCountGoalsSavesAndShootoutAttempts)
+// Shootout attempts are not shots on goal: the scoreboard counts what the box score does.
+TEST_F(CGameRecord, ShotsCountGoalsAndSavesButNoShootoutAttempts)
 {
     CGame g;
     g.m_iHomeTeam = 3;
@@ -165,11 +166,12 @@ TEST_F(CGameRecord, ShotsCountGoalsSavesAndShootoutAttempts)
         g.AddEvent(Event(i % 2 ? CGameEvent::Goal : CGameEvent::ShotOnGoal, 3, 5));
     g.AddEvent(Event(CGameEvent::Penalty, 3, 1));
     g.AddEvent(Event(CGameEvent::ShotOnGoal, 4, 1));
-    EXPECT_EQ(g.CountShots(true), 38);
+    EXPECT_EQ(g.CountShots(true), 33);
     EXPECT_EQ(g.CountShots(false), 1);
 }
 
-TEST_F(CGameRecord, EventCopiesDropTheOvertimeNumber)
+// The box score lists each overtime's goals under its own number.
+TEST_F(CGameRecord, EventCopiesKeepTheOvertimeNumber)
 {
     CGame g;
     CGameEvent e = Event(CGameEvent::Goal, 3, 4);
@@ -179,7 +181,7 @@ TEST_F(CGameRecord, EventCopiesDropTheOvertimeNumber)
     e.m_iPlayer4 = 30;
     g.AddEvent(e);
     const CGameEvent& kept = g.m_vEvents.at(0);
-    EXPECT_EQ(kept.m_iOvertimeNumber, 0);
+    EXPECT_EQ(kept.m_iOvertimeNumber, 2);
     EXPECT_EQ(kept.m_iPeriod, 4);
     EXPECT_EQ(kept.m_iDetail, 2);
     EXPECT_EQ(kept.m_iTime, 312);

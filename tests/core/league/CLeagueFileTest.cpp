@@ -95,6 +95,7 @@ CLeague FullLeague(const QList<CPlayer*>& block)
     l.m_viTransferRules = {-1, 0};
     l.m_iForwardShootingRange = 12;
     l.m_iDefenceShootingRange = 9;
+    l.m_iFightingLevel = 350;
     return l;
 }
 
@@ -135,10 +136,24 @@ TEST_F(CLeagueFile, CurrentEntryComesBackWholeAndKeepsItsSizes)
     EXPECT_EQ(loaded.m_vAwards.at(0).GetWinnerValue(0, CAward::WinnerId), 5);
     EXPECT_EQ(loaded.m_vPenaltyTypes.at(0).m_sName, QStringLiteral("Hooking"));
     EXPECT_EQ(loaded.m_vTransactions.at(0).m_iKind, CTransaction::KindMove);
-    // Values never saved start from a new league's.
-    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[16], 109.52);
+    // The rates of play, fights apart from the engine factor, and the fighting level are kept.
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineShotAttemptsPerGame], 116);
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineHitsPerGame], 120);
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineFightsPerGame], 123);
+    EXPECT_EQ(loaded.m_iFightingLevel, 350);
+    // The engine factor comes from the rules and is never saved.
     EXPECT_DOUBLE_EQ(loaded.GetEngineFactor(), 0.4);
     EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[15], 115) << "position 16 is stored";
+}
+
+// A game made from a database or the historical start gives the league the
+// rules' engine factor: its fights per game stay what the league says.
+TEST_F(CLeagueFile, TheEngineFactorLeavesTheFightsPerGameAlone)
+{
+    CLeague l;
+    l.SetEngineFactor(0.24);
+    EXPECT_DOUBLE_EQ(l.GetEngineFactor(), 0.24);
+    EXPECT_DOUBLE_EQ(l.m_adEngineAverages[CLeague::EngineFightsPerGame], 0.4);
 }
 
 TEST_F(CLeagueFile, NewLeagueDefaults)

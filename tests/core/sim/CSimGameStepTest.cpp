@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 3 - 2"},
+                                    {kOver, "**The final score is 3 - 2 for Harbour City"},
                                     0,
                                     0,
                                     -1,

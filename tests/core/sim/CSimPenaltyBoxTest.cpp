@@ -217,6 +217,67 @@ TEST_F(CSimPenaltyBox, TheFirstReleaseAtFourOnFourStartsAPowerPlay)
     EXPECT_EQ(Count(m_pAway, CStandingRecord::ShorthandedChances), 1);
 }
 
+// Both men of a four on four back in the same step: nobody went on a power play.
+TEST_F(CSimPenaltyBox, BothReleasesInOneStepAtFourOnFourCountNoPowerPlay)
+{
+    CPlayer* home = Call(kHome, Minor);
+    CPlayer* away = Call(kAway, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    ASSERT_EQ(Play().situation, CGameInPlay::FourOnFour);
+    home->m_Game.m_iPenaltyTimeLeft = away->m_Game.m_iPenaltyTimeLeft = 1;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    Play().stepSeconds = 2;
+    Sim().AdvanceClock();
+    EXPECT_EQ(Play().situation, CGameInPlay::EvenStrength);
+    for (CTeam* team : {m_pHome, m_pAway})
+    {
+        EXPECT_EQ(Count(team, CStandingRecord::PowerPlayChances), 0);
+        EXPECT_EQ(Count(team, CStandingRecord::ShorthandedChances), 0);
+    }
+}
+
+// A man given two penalties at once serves them one after the other, each on
+// its own clock, and comes back when the second ends.
+TEST_F(CSimPenaltyBox, TwoPenaltiesOfOneManAreServedOneAfterTheOther)
+{
+    CPlayer* p = Call(kHome, Fighting);
+    Play().penaltyQueues[kHome].append(std::array<int, 5>{0, p->m_iId, 0, Minor, -1});
+    CPlayer* other = Call(kAway, Fighting);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(Serving(kHome), 1);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 300);
+    int seconds = 0;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    while (!Play().penaltyQueues[kHome].isEmpty() && seconds < 1200)
+    {
+        Play().stepSeconds = 5;
+        Sim().AdvanceClock();
+        seconds += 5;
+        for (const auto& e : Play().penaltyQueues[kHome])
+            ASSERT_TRUE(e[0] == 0 || DATABASE::GetPlayer(e[1])->m_Game.m_iPenaltyTimeLeft >= 0)
+                << "a man serving without time left after " << seconds << " seconds";
+        if (seconds == 300)
+        {
+            // The major is over; the minor runs and his side is a man short for it.
+            EXPECT_EQ(Serving(kHome), 1);
+            EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 120);
+            EXPECT_EQ(Play().StrengthPenalties(kHome), 1);
+            EXPECT_FALSE(Sim().IsOnIce(p));
+            Play().phase = CGameInPlay::PhaseFaceoff;
+            Sim().ChangeLines();
+            EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay54);
+            Play().phase = CGameInPlay::PhasePuckInPlay;
+        }
+    }
+    EXPECT_EQ(seconds, 420);
+    EXPECT_TRUE(Play().penaltyQueues[kHome].isEmpty());
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, -1);
+    EXPECT_EQ(other->m_Game.m_iPenaltyTimeLeft, -1);
+    EXPECT_EQ(Play().StrengthPenalties(kHome), 0);
+}
+
 // --- Releases by a power-play goal ---
 
 struct GoalCase

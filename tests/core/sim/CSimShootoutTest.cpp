@@ -253,18 +253,33 @@ TEST_F(CSimShootout, AnEmptyNetAndAMissingShooterDoNotStopTheShootout)
     EXPECT_EQ(Play().shootoutGoals[1], 1);
     EXPECT_EQ(m_Game.m_vEvents.last().m_iPlayer4, -1);
 
-    // The away side has no skater left: its attempt is a miss.
+    // Every away skater has shot: the bench goes round again, as a long
+    // shootout does, and the shootout can still be decided.
     for (CPlayer* p : m_Game.m_lDressedPlayers)
         if (!p->m_Game.m_bGameHome)
             p->m_Game.m_bShotInShootout = true;
     Play().shootoutShooters[0] = {};
+    {
+        LogCapture log;
+        g_Random.ScriptReals(Attempt(true, Roll(50), 1.0));
+        const QStringList lines = Sim().SimStep();
+        EXPECT_FALSE(lines.isEmpty());
+        const CPlayer* again = DATABASE::GetPlayer(m_Game.m_vEvents.last().m_iPlayer1);
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->m_Game.m_bGameHome);
+        EXPECT_TRUE(log.Lines().filter("missing SO player").isEmpty());
+    }
+    EXPECT_EQ(Play().shootoutShootersUsed[0], 1);
+    EXPECT_TRUE(Play().homeShootsNext);
+
+    // A side without a skater at all loses its attempt.
+    Play().homeShootsNext = false;
+    m_Game.m_lDressedPlayers.removeIf([](const CPlayer* p) { return !p->m_Game.m_bGameHome && p->IsSkater(); });
     LogCapture log;
     const QStringList lines = Sim().SimStep();
     EXPECT_TRUE(lines.isEmpty());
-    const QStringList logged = log.Lines();
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
-                            [](const QString& l) { return l.contains("Sim Game - missing SO player"); }));
-    EXPECT_EQ(Play().shootoutShootersUsed[0], 1);
+    EXPECT_FALSE(log.Lines().filter("missing SO player").isEmpty());
+    EXPECT_EQ(Play().shootoutShootersUsed[0], 2);
     EXPECT_EQ(Play().shootoutGoals[0], 0);
     EXPECT_TRUE(Play().homeShootsNext);
 }

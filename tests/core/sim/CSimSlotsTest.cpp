@@ -155,20 +155,25 @@ TEST_F(CSimSlots, PlacementReadsTheTableOfTheSituation)
     }
 }
 
-TEST_F(CSimSlots, PlacementWithUnknownUnits)
+// A special unit still out when a man came back from the box during play:
+// at even strength it takes the places of the first line and pair, so that
+// every man on the ice stands somewhere a pass can find him.
+TEST_F(CSimSlots, PlacementOfASpecialUnitAtEvenStrength)
 {
-    for (auto& table : Play().zoneTables[1])
-        for (auto& row : table)
-            row.fill(7);
+    for (int t = 0; t < 32; ++t)
+        for (auto& row : Play().zoneTables[1][t])
+            row.fill(static_cast<uint8_t>(t + 1));
     Play().situation = CGameInPlay::EvenStrength;
-    Play().forwardLine[1] = 4;
+    Play().forwardLine[1] = 5;
     Play().defencePair[1] = 14;
     Sim().PlaceTeamOnZoneMap(1, true, 10);
-    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
-    Play().forwardLine[1] = 0;
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+    Sim().PlaceTeamOnZoneMap(1, false, 10);
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
+    Play().forwardLine[1] = 2;
     Play().defencePair[1] = 18;
     Sim().PlaceTeamOnZoneMap(1, true, 10);
-    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{7, 7, 7, 7, 7, 7}));
+    EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{3, 3, 3, 4, 4, 3}));
     Sim().PlaceTeamOnZoneMap(1, true, 0);
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
 }

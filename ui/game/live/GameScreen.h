@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class BoxScoreBox;
+class CRandom;
 class GameFieldBox;
 class GameMenuBox;
 class GameTextBoxSmall;
@@ -64,6 +65,9 @@ public:
         bool f = false; // "??": a breakaway
     };
     static LineFlags CleanLine(QString& line);
+    // The dice of what the view shows of a step: its own, so that watching a
+    // game never changes what the world's dice give the games after it.
+    static CRandom& PresentationDice();
     // What the live view keeps of a line of the game's list: the rink zone to
     // mark, the colour side of the strip (0 away, 1 home, 2 neutral), the side
     // of the rink's mark and the goal flag; -1 when unset.

@@ -30,14 +30,25 @@ bool IsBreakPhase(int phase)
     return phase == CGameInPlay::PhasePeriodStart || phase == CGameInPlay::PhaseShootoutDue;
 }
 
-// One uniform draw in [0, 1] of the shared generator.
+// One uniform draw in [0, 1] of the view's own dice.
 double Draw()
 {
-    return g_Random.NextInt32() * (1.0 / 4294967295.0);
+    return GameScreen::PresentationDice().NextInt32() * CRandom::kUnit;
 }
 } // namespace GameScreenRunLocal
 
 using namespace GameScreenRunLocal;
+
+CRandom& GameScreen::PresentationDice()
+{
+    static CRandom dice = []
+    {
+        CRandom r;
+        r.InitGenrand(2014);
+        return r;
+    }();
+    return dice;
+}
 
 GameScreen::LineFlags GameScreen::CleanLine(QString& line)
 {

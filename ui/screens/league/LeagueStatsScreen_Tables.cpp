@@ -158,13 +158,11 @@ void LeagueStatsScreen::FillTeamStats()
             cell(11, Ratio(count[Counter::MissedShots], gp));
             cell(12, count[Counter::BlockedShots]);
             cell(13, Ratio(count[Counter::BlockedShots], gp));
-            cell(14, total ? QVariant(Ratio(count[Counter::Hits], gp)) : QVariant(count[Counter::Hits]));
+            cell(14, count[Counter::Hits]);
             cell(15, total ? count[Counter::FaceoffsTaken] / 2 : count[Counter::FaceoffsTaken]);
             cell(16, Ratio(total ? count[Counter::FaceoffsTaken] / 2 : count[Counter::FaceoffsTaken], gp));
-            cell(17, total ? QVariant(Ratio(count[Counter::Takeaways], gp))
-                           : QVariant(count[Counter::Takeaways]));
-            cell(18, total ? QVariant(Ratio(count[Counter::Giveaways], gp))
-                           : QVariant(count[Counter::Giveaways]));
+            cell(17, count[Counter::Takeaways]);
+            cell(18, count[Counter::Giveaways]);
             cell(19, injured);
         }
         else
@@ -174,10 +172,9 @@ void LeagueStatsScreen::FillTeamStats()
             const int ppAgainst = count[Counter::PowerPlayGoalsAgainst];
             cell(3, count[Counter::Penalties]);
             cell(4, Ratio(count[Counter::Penalties], gp));
-            cell(5, total ? QVariant(Ratio(count[Counter::PowerPlayGoalsFor], gp))
-                          : QVariant(count[Counter::PowerPlayGoalsFor]));
-            cell(6, total ? QVariant(Ratio(count[Counter::ShorthandedGoalsFor], gp))
-                          : QVariant(count[Counter::ShorthandedGoalsFor]));
+            // The Total row sums every column the club rows count, as its header says.
+            cell(5, count[Counter::PowerPlayGoalsFor]);
+            cell(6, count[Counter::ShorthandedGoalsFor]);
             cell(7, count[Counter::ShorthandedGoalsAgainst]);
             cell(8, ppAgainst);
             cell(9, chances);

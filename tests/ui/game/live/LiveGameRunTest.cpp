@@ -373,13 +373,17 @@ TEST_P(LiveGameRunModes, ShowTheAttackThatLedToIt)
     RunTimers(9); // the opening is read out; the entry runs its four seconds off
     ASSERT_EQ(m_Engine.StepsLeft(), 1);
     ASSERT_EQ(Running(), screen.StepTimer());
+    CRandom& dice = GameScreen::PresentationDice();
     if (c.draw >= 0)
-        g_Random.ScriptWords({static_cast<uint32_t>(c.draw * 4294967295.0)});
+        dice.ScriptWords({static_cast<uint32_t>(c.draw * 4294967295.0)});
+    g_Random.ResetDrawCount();
     screen.simStep();
     if (c.draw >= 0)
     {
-        EXPECT_EQ(g_Random.ScriptedLeft(), 0) << "one draw";
+        EXPECT_EQ(dice.ScriptedLeft(), 0) << "one draw";
     }
+    // What the view shows is drawn from its own dice: watching changes no game.
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
     if (c.sequence)
     {
         ASSERT_EQ(Running(), screen.TextTimer());

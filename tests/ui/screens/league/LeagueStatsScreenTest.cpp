@@ -146,7 +146,7 @@ TEST_F(LeagueStatsScreen, TheTotalRowHalvesGamesAndFaceoffs)
     EXPECT_EQ(total->text(3), QStringLiteral(" "));
     EXPECT_EQ(total->text(4), QStringLiteral("6"));
     EXPECT_EQ(total->text(5), QStringLiteral("6.00")) << "Gt is half the games: 3 / 2 = 1";
-    EXPECT_EQ(total->text(14), QStringLiteral("9.00")) << "hits a game";
+    EXPECT_EQ(total->text(14), QStringLiteral("9")) << "the hits of all games, as the column says";
     EXPECT_EQ(total->text(15), QStringLiteral("7")) << "faceoffs counted once: 15 / 2";
     EXPECT_EQ(total->text(::LeagueStatsScreen::kTeamIdColumn).toInt(), -1);
 
