@@ -600,6 +600,10 @@ public:
     // averages from the players of the league's teams (the goalie average from
     // two goalies a team); a group without players keeps its average.
     void CalculateAbilityAverages();
+    // Stores the mean attendance of the schedule's played games (whole-number
+    // division) as the league's average attendance; before the first game the
+    // last figure stays (CLeague_Attendance.cpp).
+    void UpdateAverageAttendance();
     // Recomputes the four value levels from the overall values of the players
     // of the league's teams; without players they follow the offence levels.
     void CalculateValueLevels();
