@@ -769,6 +769,13 @@ public:
     void GetActiveTeams(QList<CTeam*>& out) const;
     // The n-th (from 1) active league that co-operates with this one; -1 none.
     int GetCoopLeague(short n) const;
+    // The n-th (from 1) affiliated league: an active league that names this one
+    // as its parent, or, where none does, one in which this league's clubs
+    // keep their affiliates, in league-list order; -1 none (CLeague_Affiliation.cpp).
+    int GetAffiliatedLeagueId(uint16_t n) const;
+    // Rules with free agency and no offer-sheet window get the season's: from
+    // two weeks before the season's end to one week before it.
+    void SetOfferSheetWindow();
     // The league editor's removal of a conference or of a division slot: the
     // clubs there leave the league (CTeam::WithdrawFromLeague) and the later
     // conferences or divisions move down one place.

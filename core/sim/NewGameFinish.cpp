@@ -293,6 +293,8 @@ void CalculateLeagueAbilities(int drafts, const Progress& progress)
             league->UpdateDraftEligibility(true);
         if (CRules* rules = DATABASE::GetRules(league->GetRulesId()); rules && rules->m_bBuyPlayers)
             rules->m_bTransferPlayers = true;
+        // A set saved without an offer-sheet window gets the season's.
+        league->SetOfferSheetWindow();
     }
     progress.Close();
 }
