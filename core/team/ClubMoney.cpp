@@ -2,6 +2,7 @@
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -40,4 +41,17 @@ ClubMoney GetClubMoney(const CTeam& club)
     else
         m.footerSalary = Clamped(qint64(m.payroll) + m.compensation);
     return m;
+}
+
+int ClubCapHitChange(CPlayer& player, const CTeam& club, int playsFor)
+{
+    const int before = club.GetPayroll(true, true);
+    const int team = player.GetTeamId();
+    const int status = player.m_iRosterStatus;
+    player.SetTeamId(playsFor);
+    player.m_iRosterStatus = 0;
+    const int after = club.GetPayroll(true, true);
+    player.SetTeamId(team);
+    player.m_iRosterStatus = status;
+    return after - before;
 }

@@ -38,3 +38,12 @@ struct ClubMoney
 
 // The figures of the club today; a club without a league reads as one without a cap.
 ClubMoney GetClubMoney(const CTeam& club);
+
+class CPlayer;
+
+// How much the club's cap hit changes when the player plays for the team
+// `playsFor` on its active roster instead of where he plays now: the change
+// the rules will book (a player of another organisation counts with the
+// minimum salary, a buried one with what exceeds the allowance), which the
+// roster-move question shows. Leaves the player where he is.
+int ClubCapHitChange(CPlayer& player, const CTeam& club, int playsFor);

@@ -517,6 +517,7 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
         else
             EXPECT_EQ(money.footerSalary, money.payroll + money.compensation);
         EXPECT_LE(money.payroll, money.budget + team->m_iTransferFeesReceived) << "within its budget";
+        EXPECT_GT(team->m_iTicketPrice, 0) << "the finances show a ticket price";
         // The foreigners the club counts between recounts.
         const int foreigners = team->m_iForeignersCount;
         team->UpdateRosterCounts(false);
