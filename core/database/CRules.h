@@ -66,7 +66,11 @@ public:
     int32_t m_iSetting80 = -1;
     bool m_bSetting84 = false;
     bool m_bSetting85 = true;
+    // The fictional-league wizard's "2-Week Buyout".
     bool m_bSetting86 = false;
+    // No termination clause can be offered in the league; its own field from
+    // kRulesV4TerminationLock on (older files shared the buyout's byte).
+    bool m_bTerminationClauseLocked = false;
     double m_dGoalsPerGame = 5.32;
     double m_dPenaltiesPerGame = 7.09;
     double m_dAssistsPerGoal = 1.72;
@@ -283,6 +287,7 @@ public:
     bool MinorOptionForeigners() const { return m_bSetting23; }
     bool MinorOptionAutomatic() const { return m_bSetting22; }
     // No termination clause can be offered.
-    bool LocksTerminationClause() const { return m_bSetting86; }
+    bool LocksTerminationClause() const { return m_bTerminationClauseLocked; }
+    bool HasTwoWeekBuyout() const { return m_bSetting86; }
     // --- end of the contract settings ---
 };

@@ -102,6 +102,7 @@ bool CRules::Save(QDataStream& out) const
     out << m_iPlayoffs << m_bSetting86 << m_bTransferDeadline;
     WriteDate(out, m_dTransferDeadline);
     out << m_iSettingEC;
+    out << m_bTerminationClauseLocked;
     return StreamOk(out);
 }
 
@@ -170,6 +171,11 @@ bool CRules::Load(QDataStream& in, int version, int seasonYear)
     m_dTransferDeadline = ReadDate(in);
     if (version >= kRulesV1SettingEC)
         in >> m_iSettingEC;
+    // Older files kept the lock in the buyout's byte: they read as before.
+    if (version >= kRulesV4TerminationLock)
+        in >> m_bTerminationClauseLocked;
+    else
+        m_bTerminationClauseLocked = m_bSetting86;
     if (!StreamOk(in))
         return false;
     m_dTradingDeadline = RepairDeadline(m_dTradingDeadline, seasonYear);

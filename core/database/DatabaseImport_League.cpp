@@ -178,6 +178,8 @@ bool DatabaseImport::ReadRules(QDataStream& in)
     r.m_dPenaltiesPerGame = penalties;
     r.m_dAssistsPerGoal = assists;
     in >> r.m_iPlayoffs >> r.m_bSetting86;
+    // The database keeps one byte for the buyout and the lock, as old game files did.
+    r.m_bTerminationClauseLocked = r.m_bSetting86;
     r.m_dTransferDeadline = ReadDate(in);
     in >> r.m_bTransferDeadline;
     SkipStored<bool>(in, 2);

@@ -94,8 +94,9 @@ enum RulesFileVersion : int
     kRulesV1SettingEC = 1,      // the closing setting
     kRulesV2EngineAverages = 2, // the seven engine averages and the engine factor
     kRulesV3NoLayoutChange = 3,
+    kRulesV4TerminationLock = 4, // the termination-clause lock apart from the 2-week buyout
 };
-constexpr int kRulesFileVersion = kRulesV3NoLayoutChange;
+constexpr int kRulesFileVersion = kRulesV4TerminationLock;
 
 // "world.dat": the world state; its version is followed directly by the fields.
 enum WorldFileVersion : int

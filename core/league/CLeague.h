@@ -600,6 +600,10 @@ public:
     // averages from the players of the league's teams (the goalie average from
     // two goalies a team); a group without players keeps its average.
     void CalculateAbilityAverages();
+    // Stores the mean attendance of the schedule's played games (whole-number
+    // division) as the league's average attendance; before the first game the
+    // last figure stays (CLeague_Attendance.cpp).
+    void UpdateAverageAttendance();
     // Recomputes the four value levels from the overall values of the players
     // of the league's teams; without players they follow the offence levels.
     void CalculateValueLevels();
@@ -765,6 +769,13 @@ public:
     void GetActiveTeams(QList<CTeam*>& out) const;
     // The n-th (from 1) active league that co-operates with this one; -1 none.
     int GetCoopLeague(short n) const;
+    // The n-th (from 1) affiliated league: an active league that names this one
+    // as its parent, or, where none does, one in which this league's clubs
+    // keep their affiliates, in league-list order; -1 none (CLeague_Affiliation.cpp).
+    int GetAffiliatedLeagueId(uint16_t n) const;
+    // Rules with free agency and no offer-sheet window get the season's: from
+    // two weeks before the season's end to one week before it.
+    void SetOfferSheetWindow();
     // The league editor's removal of a conference or of a division slot: the
     // clubs there leave the league (CTeam::WithdrawFromLeague) and the later
     // conferences or divisions move down one place.

@@ -84,6 +84,13 @@ void CLeague::CalculateAbilityAverages()
     StoreAverage(m_aiAbilityLevels[AbilityIndex(AreaGoalie, LevelAverage)], goalie);
     StoreAverage(m_iForwardShootingRange, forwardRange);
     StoreAverage(m_iDefenceShootingRange, defenceRange);
+    // A league's minimum level is never above what its players average: the
+    // players just counted prove a set minimum too high, and it follows them.
+    for (int area = 0; area < AreaCount; ++area)
+    {
+        uint16_t& minimum = m_aiAbilityLevels[AbilityIndex(Area(area), LevelMinimum)];
+        minimum = std::min(minimum, m_aiAbilityLevels[AbilityIndex(Area(area), LevelAverage)]);
+    }
 }
 
 void CLeague::CalculateValueLevels()

@@ -357,10 +357,8 @@ void CLeague::SetupSeasonSchedule()
     m_dSeasonEnd = CRules::SameDayInYear(m_dSeasonEnd, CPerson::Today().year() + 1);
 
     if (rules && rules->HasFreeAgency())
-    {
-        rules->m_dOfferSheetsDate2 = m_dSeasonEnd.addDays(-7);
-        rules->m_dOfferSheetsDate = m_dSeasonEnd.addDays(-14);
-    }
+        rules->m_dOfferSheetsDate = QDate(); // the new season's window
+    SetOfferSheetWindow();
     if (!IsHistorical())
         for (int kind : {CLeagueEvent::TypeTradingDeadline, CLeagueEvent::TypeTransferDeadline})
             if (CLeagueEvent* event = g_pDatabase ? g_pDatabase->FindLastEvent(kind, m_iId) : nullptr)

@@ -181,14 +181,15 @@ struct Decision
                today.day() <= 21;
     }
 
-    void SignAndCountForeigner(int best, bool announce)
+    void SignAndRecount(int best, bool announce)
     {
         CContract* offer = &At(best);
         CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
         player.SignContract(offer, false, announce);
-        const CLeague* league = team ? team->GetLeague() : nullptr;
-        if (league && league->IsPlayerForeigner(&player, team))
-            ++team->m_iForeignersCount;
+        // Placing a new signing may already count the roster anew, and he may
+        // not join the active roster at all: a recount counts him once.
+        if (team)
+            team->UpdateRosterCounts(false);
     }
 
     // The free agent's day of decision on his best offer.
@@ -203,7 +204,7 @@ struct Decision
         if (!(rules && rules->HasRestrictedFreeAgents() && player.IsRightsHeldElsewhere(offering) && holder &&
               holder != offering))
         {
-            SignAndCountForeigner(best, true);
+            SignAndRecount(best, true);
             return;
         }
         // A club that no longer owns the picks a sheet costs cannot sign it.
@@ -231,7 +232,7 @@ struct Decision
         {
             offering->TakeOfferSheetCompensation(player.m_iId);
             PostOfferSheetNotMatchedNews(&player, &At(best));
-            SignAndCountForeigner(best, false);
+            SignAndRecount(best, false);
         }
         else
             PostOfferSheetCompensationNews(manager, &player, holder);

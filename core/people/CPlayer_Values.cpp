@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/OfferSheetCompensation.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -183,24 +184,11 @@ QString CPlayer::GetOfferSheetCompensationText(const CTeam* signingTeam) const
         LogLine(QStringLiteral("Offer Sheet Compensation - League -> NULL "));
         return none;
     }
-    const int y = Today().year();
-    const int* t = league->m_aiOfferSheetThresholds;
-    if (salary > t[5])
-        return QStringLiteral("The %1, %2 and %3 1st round picks.").arg(y + 1).arg(y + 2).arg(y + 3);
-    if (salary > t[4])
-        return QStringLiteral(
-                   "The %1 and %2 1st round picks, the %1 2nd round pick and the %1 3rd round pick.")
-            .arg(y + 1)
-            .arg(y + 2);
-    if (salary > t[3])
-        return QStringLiteral("The %1 1st round pick, the %1 2nd round pick and the %1 3rd round pick.")
-            .arg(y + 1);
-    if (salary > t[2])
-        return QStringLiteral("The %1 1st round pick, and the %1 3rd round pick.").arg(y + 1);
-    if (salary > t[1])
-        return QStringLiteral("The %1 2nd round pick.").arg(y + 1);
-    if (salary > t[0])
-        return QStringLiteral("The %1 3rd round pick.").arg(y + 1);
+    // The league's own table decides; its standard bands read as the six
+    // familiar sentences.
+    const QString words = OfferSheetCompensationWords(OfferSheetCompensationPicks(league, salary), Today().year());
+    if (!words.isEmpty())
+        return words;
     return none;
 }
 

@@ -82,6 +82,8 @@ void CSim::RunLeagueDay(CLeague& league)
     {
         if (today.month() == 1 && today.day() == 1)
             league.CalculateAbilityAverages();
+        if (today.month() == 6 && today.day() == 30)
+            league.UpdateAverageAttendance();
         CTradeSearch::RunLeagueDay(&league);
         if (rules && rules->m_bTrading && rules->HasTradingDeadline() &&
             today == rules->GetTradingDeadlineDate())

@@ -82,6 +82,9 @@ int CSim::SimDay()
             if (SimGame(league, game, nullptr))
                 game->m_bPlayed = true;
         }
+        // The league pages show the season's crowds as they come, not only the
+        // figure of the season's end.
+        league->UpdateAverageAttendance();
     }
 
     for (CTournament* competition : g_Tournaments)

@@ -293,6 +293,8 @@ void CalculateLeagueAbilities(int drafts, const Progress& progress)
             league->UpdateDraftEligibility(true);
         if (CRules* rules = DATABASE::GetRules(league->GetRulesId()); rules && rules->m_bBuyPlayers)
             rules->m_bTransferPlayers = true;
+        // A set saved without an offer-sheet window gets the season's.
+        league->SetOfferSheetWindow();
     }
     progress.Close();
 }
@@ -343,6 +345,9 @@ void PrepareTeams(int stepSize, const Progress& progress)
             progress.Update(counter++, Tr("Prepare Teams"));
         if (const CRules* rules = DATABASE::GetRules(league->GetRulesId()))
             team->m_iRunningSalaryCeiling = rules->GetSalaryCap();
+        // A club that a set leaves without a ticket price charges its league's average.
+        if (team->m_iTicketPrice == 0)
+            team->m_iTicketPrice = league->m_iAverageTicketPrice;
         if (!team->m_bHumanManaged)
             team->ReduceToContractMaximum();
     }

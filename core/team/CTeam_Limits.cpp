@@ -68,14 +68,13 @@ bool CTeam::CheckPayrollRoom(int addPlayer, int dropPlayer, bool testMoney, bool
     }
     if (const CPlayer* add = DATABASE::GetPlayer(addPlayer))
     {
-        // A free agent costs at least the league's minimum salary; what he will
-        // really ask is his contract demand.
+        // A free agent costs what he asks of this club, not the league's minimum.
         const bool freeAgent = add->GetFranchiseTeamId() < 0;
-        const int minimum = rules ? std::max(0, rules->m_iMinimumSalary) : 0;
+        const int demand = freeAgent ? std::max(0, add->GetContractDemand(GetLeague(), this, false, false)) : 0;
         if (testMoney)
-            money -= freeAgent ? minimum : add->GetSalary();
+            money -= freeAgent ? demand : add->GetSalary();
         if (payrollTest)
-            payroll += freeAgent ? minimum : add->GetCapHit(1);
+            payroll += freeAgent ? demand : add->GetCapHit(1);
     }
     if (const CPlayer* drop = DATABASE::GetPlayer(dropPlayer))
     {

@@ -9,31 +9,12 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/OfferSheetCompensation.h"
 
 #include <array>
 
 namespace
 {
-// First-, second- and third-round picks owed for an offer sheet at that
-// average salary: the band whose threshold the salary passes (a salary right
-// at a threshold stays in the band below).
-std::array<int, 3> CompensationPicks(const CLeague* league, int salary)
-{
-    std::array<int, 3> picks = {0, 0, 0};
-    if (!league)
-        return picks;
-    for (int band = 5; band >= 0; --band)
-    {
-        if (salary > league->m_aiOfferSheetThresholds[band])
-        {
-            for (int round = 0; round < 3; ++round)
-                picks[round] = league->m_aiOfferSheetPicks[band][round];
-            break;
-        }
-    }
-    return picks;
-}
-
 const CTeam* RightsHolderIn(const CPlayer* player, const CTeam& club)
 {
     return player ? DATABASE::GetTeam(player->GetRightsHolder(club.GetLeagueId())) : nullptr;
@@ -60,7 +41,7 @@ bool CTeam::HasOfferSheetCompensationPicks(const CPlayer* player, int salary) co
 {
     if (!RightsHolderIn(player, *this))
         return false;
-    const std::array<int, 3> picks = CompensationPicks(GetLeague(), salary);
+    const std::array<int, 3> picks = OfferSheetCompensationPicks(GetLeague(), salary);
     const int year = CPerson::Today().year();
     for (int round = 0; round < 3; ++round)
         for (int season = 1; season <= picks[round]; ++season)
@@ -85,7 +66,7 @@ void CTeam::TakeOfferSheetCompensation(int playerId)
                 break;
             }
         }
-        const std::array<int, 3> picks = CompensationPicks(GetLeague(), salary);
+        const std::array<int, 3> picks = OfferSheetCompensationPicks(GetLeague(), salary);
         const int year = CPerson::Today().year();
         // A pick the club has already traded away is no longer its to give.
         for (int round = 0; round < 3; ++round)

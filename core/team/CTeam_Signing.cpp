@@ -268,8 +268,10 @@ bool CTeam::CanMatchOfferSheet(const CPlayer* player, const CContract* offer) co
         return false;
     const int value = static_cast<int>(player->GetMarketSalary(league, this, true, false, false) * 1.1);
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    int room = rules && rules->GetSalaryCap() > 0 ? GetCapRoom() : GetAvailableMoney(false);
-    room -= m_iOfferedSalaryTotal;
+    // The money available has the reserved offer money taken off already; the
+    // cap room has not.
+    const int room = rules && rules->GetSalaryCap() > 0 ? GetCapRoom() - m_iOfferedSalaryTotal
+                                                        : GetAvailableMoney(false);
     const int limit = std::min(value, room);
     const int hit = offer ? static_cast<int>(offer->GetCapHit(player, true, false, false, false)) : -1;
     return hit >= 0 && hit <= limit;

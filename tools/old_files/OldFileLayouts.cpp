@@ -557,6 +557,9 @@ void RulesEntry(Fields& f, int v)
     f.I32(16).Flag(false).Flag(true).Day(QDate(2014, 3, 1));
     if (v >= kRulesV1SettingEC)
         f.I32(9);
+    // The termination-clause lock, locked while the 2-week buyout above is off.
+    if (v >= kRulesV4TerminationLock)
+        f.Flag(true);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -106,12 +107,14 @@ QString CapLine(const Records& r)
 {
     if (!r.rules || r.rules->GetSalaryCap() <= 0)
         return QString();
-    if (r.target != r.club && r.player->GetTeamId() == (r.club ? r.club->GetId() : -2))
-        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be reduced by %1")
-                                            .arg(Money(r.player->GetSendDownCapChange(true)));
-    if (r.target == r.club)
+    // The change the club's cap hit will show, as the cap rules count it.
+    if (r.club && r.target != r.club && r.player->GetTeamId() == r.club->GetId())
+        return QStringLiteral("<br>") +
+               QStringLiteral("The Cap hit will be reduced by %1")
+                   .arg(Money(-ClubCapHitChange(*r.player, *r.club, r.target ? r.target->GetId() : -1)));
+    if (r.club && r.target == r.club)
         return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be increased by %1")
-                                            .arg(Money(-r.player->GetSendDownCapChange(false)));
+                                            .arg(Money(ClubCapHitChange(*r.player, *r.club, r.club->GetId())));
     return QString();
 }
 

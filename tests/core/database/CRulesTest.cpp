@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 // A record with every field away from its default, so a field written in the
@@ -180,13 +182,34 @@ TEST(CRules, CurrentEntryRoundTripsByteForByte)
     EXPECT_EQ(loaded.m_iContractSettings[2], 102); // stored after the tenth setting
 }
 
+// The 2-week buyout and the termination-clause lock are two rules: a league
+// with the buyout still lets clubs offer termination clauses, and each keeps
+// its own value through a save.
+TEST(CRules, TwoWeekBuyoutAndTerminationLockAreApart)
+{
+    for (const auto [buyout, locked] : {std::pair{true, false}, std::pair{false, true}})
+    {
+        SCOPED_TRACE(buyout ? "buyout" : "lock");
+        CRules stored = MakeFilledRules();
+        stored.m_bSetting86 = buyout;
+        stored.m_bTerminationClauseLocked = locked;
+        EXPECT_EQ(stored.HasTwoWeekBuyout(), buyout);
+        EXPECT_EQ(stored.LocksTerminationClause(), locked);
+        CRules loaded;
+        ASSERT_TRUE(LoadEntry(SaveEntry(stored),
+                              [&](QDataStream& in) { return loaded.Load(in, CRules::kFileVersion, 2013); }));
+        EXPECT_EQ(loaded.HasTwoWeekBuyout(), buyout);
+        EXPECT_EQ(loaded.LocksTerminationClause(), locked);
+    }
+}
+
 TEST(CRules, TruncatedEntryIsRefused)
 {
     const QByteArray bytes = SaveEntry(MakeFilledRules());
     for (int cut = 0; cut < bytes.size(); ++cut)
     {
         CRules loaded;
-        EXPECT_FALSE(LoadEntry(bytes.left(cut), [&](QDataStream& in) { return loaded.Load(in, 3, 2013); }))
+        EXPECT_FALSE(LoadEntry(bytes.left(cut), [&](QDataStream& in) { return loaded.Load(in, CRules::kFileVersion, 2013); }))
             << cut;
     }
 }
@@ -197,7 +220,7 @@ TEST(CRules, RowCountBeyondTheTableIsCut)
     stored.AddWaiverYears(18, 5, 6);
     stored.m_iWaiverYearsCount = 40;
     CRules loaded;
-    ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in, 3, 2013); }));
+    ASSERT_TRUE(LoadEntry(SaveEntry(stored), [&](QDataStream& in) { return loaded.Load(in, CRules::kFileVersion, 2013); }));
     EXPECT_EQ(loaded.m_iWaiverYearsCount, 1);
 }
 

@@ -224,13 +224,12 @@ struct RulesCase
     double firstEngineAverage;
     double engineFactor;
     int settingEC;
+    bool terminationLocked; // older files lock with the 2-week buyout, off in them all
 };
 
 const RulesCase kRulesCases[] = {
-    {0, 59.5, 0.24, 0},
-    {1, 59.5, 0.24, 9},
-    {2, 60.5, 0.3, 9},
-    {3, 60.5, 0.3, 9},
+    {0, 59.5, 0.24, 0, false}, {1, 59.5, 0.24, 9, false}, {2, 60.5, 0.3, 9, false},
+    {3, 60.5, 0.3, 9, false},  {4, 60.5, 0.3, 9, true},
 };
 
 void ExpectRules(const CRules& r, const RulesCase& c)
@@ -247,6 +246,8 @@ void ExpectRules(const CRules& r, const RulesCase& c)
     EXPECT_EQ(r.m_iPlayoffs, 16);
     EXPECT_EQ(r.GetTransferDeadlineDate(), QDate(2014, 3, 1));
     EXPECT_EQ(r.m_iSettingEC, c.settingEC);
+    EXPECT_FALSE(r.HasTwoWeekBuyout());
+    EXPECT_EQ(r.LocksTerminationClause(), c.terminationLocked);
 }
 
 // Loads each frozen file of a kind whose loader reads one entry at a given

@@ -66,6 +66,19 @@ TEST_F(CLeagueFigures, AbilityAveragesOfTheLeaguesPlayers)
     EXPECT_EQ(Average(CLeague::AreaGoalie), 850);
 }
 
+// A new league's set minimum above what its players turn out to average is
+// not kept: the minimum follows the average down, a lower one stays.
+TEST_F(CLeagueFigures, AMinimumAboveTheAverageFollowsIt)
+{
+    m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaMental, CLeague::LevelMinimum)] = 600;
+    m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaOffence, CLeague::LevelMinimum)] = 400;
+    Player(CPlayer::PosCentre, 11); // every rating 550
+    m_pLeague->CalculateAbilityAverages();
+    EXPECT_EQ(Average(CLeague::AreaMental), 550);
+    EXPECT_EQ(m_pLeague->GetAbilityLevel(CLeague::AreaMental, CLeague::LevelMinimum), 550);
+    EXPECT_EQ(m_pLeague->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelMinimum), 400);
+}
+
 TEST_F(CLeagueFigures, GroupWithoutPlayersKeepsItsAverage)
 {
     m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaGoalie, CLeague::LevelAverage)] = 555;

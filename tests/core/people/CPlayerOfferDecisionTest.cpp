@@ -213,3 +213,53 @@ TEST_F(CPlayerOfferDecision, APlayerUnderContractGoesWhereTheRightsAndRulesAllow
     EXPECT_EQ(At(bears).m_iStatus, CContract::StatusCurrent);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
 }
+
+namespace
+{
+// A foreign free agent signs with the Bears; the count they keep and a
+// recount of their roster afterwards.
+class CPlayerOfferDecisionForeigner : public CPlayerOfferDecision
+{
+public:
+    std::pair<int, int> CountAndRecount(bool managerPlaces)
+    {
+        CNation* home = m_World.AddNation(0);
+        m_World.AddNation(1);
+        CRegion* region = m_World.AddRegion(0);
+        region->m_lNations.append(home);
+        m_pLeague->m_bRegionForeigners = true;
+        m_pRules->m_iMaxForeignPlayers = 4;
+        m_pRules->m_iMaxForeignPlayersRoster = 4;
+        m_pBears->m_iRegionId = region->m_iId;
+        m_pPlayer->m_iNationId = 1;
+        EXPECT_TRUE(m_pLeague->IsPlayerForeigner(m_pPlayer, m_pBears));
+        if (managerPlaces)
+        {
+            m_pBears->m_bHumanManaged = true;
+            m_pBears->m_iGeneralManagerId = m_pManager->m_iId;
+            g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+            m_pManager->m_bOwnRosterMoves = true;
+        }
+        m_pBears->UpdateRosterCounts(false);
+        AgreedOffer(m_pBears, 1000000, 2, 0);
+        m_pPlayer->DecideOnContractOffers();
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
+        const int counted = m_pBears->m_iForeignersCount;
+        m_pBears->UpdateRosterCounts(false);
+        return {counted, m_pBears->m_iForeignersCount};
+    }
+};
+} // namespace
+
+TEST_F(CPlayerOfferDecisionForeigner, TheOrganisationPlacesHimAndCountsHimOnce)
+{
+    const auto [counted, recount] = CountAndRecount(false);
+    EXPECT_EQ(counted, recount);
+}
+
+TEST_F(CPlayerOfferDecisionForeigner, TheManagerPlacesHimAndHeIsCounted)
+{
+    const auto [counted, recount] = CountAndRecount(true);
+    EXPECT_EQ(recount, 1) << "he is on the active roster";
+    EXPECT_EQ(counted, recount);
+}

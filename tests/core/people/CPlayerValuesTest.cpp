@@ -97,15 +97,30 @@ TEST_F(CPlayerValues, ProjectedAbilityShareAndHorizon)
                 m_pPlayer->GetAbilityAsSeenBy(m_pTeam, m_pLeague) - 2, 1e-9);
 }
 
-TEST_F(CPlayerValues, OfferSheetTiers)
+namespace
+{
+// The league's offer-sheet bands above 1,000 to 6,000 with their picks, and
+// the player's agreed, preferred sheet from the club.
+CContract* SheetUnderTable(CLeague& league, CPlayer& player, const CTeam& club, const uint16_t (&picks)[6][3])
 {
     const int t[6] = {1000, 2000, 3000, 4000, 5000, 6000};
-    std::copy(std::begin(t), std::end(t), m_pLeague->m_aiOfferSheetThresholds);
-    CContract* sheet = m_pPlayer->AppendContract();
+    std::copy(std::begin(t), std::end(t), league.m_aiOfferSheetThresholds);
+    for (int b = 0; b < 6; ++b)
+        std::copy(std::begin(picks[b]), std::end(picks[b]), league.m_aiOfferSheetPicks[b]);
+    CContract* sheet = player.AppendContract();
     sheet->m_iStatus = CContract::StatusOffer;
-    sheet->m_iContractTeamId = m_pTeam->m_iId;
+    sheet->m_iContractTeamId = club.m_iId;
     sheet->m_bFinalOffer = true;
     sheet->m_bAgreed = true;
+    return sheet;
+}
+} // namespace
+
+TEST_F(CPlayerValues, OfferSheetTiers)
+{
+    // The usual table: its bands read as the six familiar sentences.
+    const uint16_t picks[6][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {2, 1, 1}, {3, 0, 0}};
+    CContract* sheet = SheetUnderTable(*m_pLeague, *m_pPlayer, *m_pTeam, picks);
     const std::pair<int, const char*> cases[] = {
         {6001, "The 2014, 2015 and 2016 1st round picks."},
         {5001, "The 2014 and 2015 1st round picks, the 2014 2nd round pick and the 2014 3rd round pick."},
@@ -123,6 +138,27 @@ TEST_F(CPlayerValues, OfferSheetTiers)
     sheet->SetYearSalary(0, 0, 9999);
     sheet->m_bAgreed = false;
     EXPECT_EQ(m_pPlayer->GetOfferSheetCompensationText(m_pTeam), QStringLiteral("No compensation needed."));
+}
+
+// The text names what the league's own table takes, not a fixed table.
+TEST_F(CPlayerValues, OfferSheetTextFollowsTheLeaguesTable)
+{
+    const uint16_t picks[6][3] = {{0, 0, 0}, {0, 0, 2}, {0, 2, 0}, {1, 0, 0}, {2, 2, 0}, {1, 2, 3}};
+    CContract* sheet = SheetUnderTable(*m_pLeague, *m_pPlayer, *m_pTeam, picks);
+    const std::pair<int, const char*> cases[] = {
+        {6001, "The 2014 1st round pick, the 2014 and 2015 2nd round picks and the 2014, 2015 and 2016 3rd "
+               "round picks."},
+        {5001, "The 2014 and 2015 1st round picks, and the 2014 and 2015 2nd round picks."},
+        {4001, "The 2014 1st round pick."},
+        {3001, "The 2014 and 2015 2nd round picks."},
+        {2001, "The 2014 and 2015 3rd round picks."},
+        {1001, "No compensation needed."},
+    };
+    for (auto [salary, text] : cases)
+    {
+        sheet->SetYearSalary(0, 0, salary);
+        EXPECT_EQ(m_pPlayer->GetOfferSheetCompensationText(m_pTeam), QString::fromUtf8(text)) << salary;
+    }
 }
 
 TEST_F(CPlayerValues, SeasonRolloverPrunesFinishedAndLapsedEntries)

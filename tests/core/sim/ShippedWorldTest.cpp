@@ -12,7 +12,9 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/NewGameFinish.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
@@ -113,14 +115,22 @@ protected:
     // What the day's games ask of every club of a league played game by game:
     // complete lines, a roster that can dress a team, and no more players on
     // the active roster than the rules allow.
+    // The active clubs of the leagues played game by game, with their league.
+    static QList<QPair<CTeam*, const CLeague*>> PlayedClubs()
+    {
+        QList<QPair<CTeam*, const CLeague*>> clubs;
+        for (CTeam* team : g_Teams)
+            if (const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
+                team->m_bActive && league && league->IsFullyManaged())
+                clubs.append({team, league});
+        return clubs;
+    }
+
     static void ExpectClubsReady()
     {
         int clubs = 0;
-        for (CTeam* team : g_Teams)
+        for (const auto& [team, league] : PlayedClubs())
         {
-            const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
-            if (!team->m_bActive || !league || !league->IsFullyManaged())
-                continue;
             ++clubs;
             const std::string name = team->GetFullName().toStdString();
             team->UpdateRosterCounts(false);
@@ -463,4 +473,77 @@ TEST_F(ShippedWorld, TheGeneratorWritesTheSameSetFromTheSameSeed)
         EXPECT_TRUE(it.value() == second.value(it.key())) << it.key().toStdString() << " differs";
     EXPECT_NE(ShippedSetChecksum(first), ShippedSetChecksum(other));
     EXPECT_EQ(ShippedSetChecksum(first), ShippedSetChecksum(second));
+}
+
+// The club money after a month of the shipped world: every page's figure is
+// the rule's, and the counts the clubs keep equal a recount.
+namespace
+{
+class ShippedWorldMoney : public ShippedWorld
+{
+};
+} // namespace
+
+TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
+{
+    // Opening Day as a new game makes it: the set loaded, one human club.
+    ASSERT_TRUE(LoadSet(BuildOpeningDay(7), QStringLiteral("Money")));
+    ASSERT_FALSE(PlayedClubs().isEmpty());
+    CTeam* human = PlayedClubs().first().first;
+    CPersonnel* manager = NewGame::AppendHumanManager();
+    manager->m_iRole = CPersonnel::RoleManagerCoach;
+    NewGame::SetStartTeam(*manager, human->m_iId);
+    NewGame::FinishNewGame(manager->m_iId, {});
+    ASSERT_TRUE(human->m_bHumanManaged);
+    ASSERT_TRUE(PlayShippedWorldUntil(CPerson::Today().addDays(30)));
+    const auto clubs = PlayedClubs();
+    EXPECT_EQ(clubs.size(), 60);
+    for (const auto& [team, league] : clubs)
+    {
+        SCOPED_TRACE(team->GetFullName().toStdString());
+        const ClubMoney money = GetClubMoney(*team);
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(money.capped, rules->GetSalaryCap() > 0);
+        if (money.capped)
+        {
+            // The spare every page shows is the room the signing rules use.
+            EXPECT_EQ(money.capSpare, team->GetCapRoom());
+            EXPECT_EQ(money.capSpare, money.cap - (money.capHit + money.compensation));
+            EXPECT_EQ(money.footerSalary, money.capHit + money.compensation);
+            if (team != human)
+                EXPECT_GE(money.capSpare, 0) << "a computer club keeps under its cap";
+        }
+        else
+            EXPECT_EQ(money.footerSalary, money.payroll + money.compensation);
+        EXPECT_LE(money.payroll, money.budget + team->m_iTransferFeesReceived) << "within its budget";
+        EXPECT_GT(team->m_iTicketPrice, 0) << "the finances show a ticket price";
+        // The foreigners the club counts between recounts.
+        const int foreigners = team->m_iForeignersCount;
+        team->UpdateRosterCounts(false);
+        EXPECT_EQ(foreigners, team->m_iForeignersCount) << "foreigners";
+    }
+    for (const CLeague* league : g_Leagues)
+    {
+        if (!league->IsFullyManaged())
+            continue;
+        qint64 crowd = 0;
+        int played = 0;
+        for (int g = 0; g < league->GetGameCount(); ++g)
+            if (const CGame* game = league->GetGame(g); game->m_bPlayed)
+            {
+                crowd += game->m_iAttendance;
+                ++played;
+            }
+        ASSERT_GT(played, 0) << league->m_sAbbreviation.toStdString();
+        // What the league page shows of the rules: the offer-sheet window and
+        // the league its clubs' affiliates play in.
+        if (const CRules* rules = DATABASE::GetLeagueRules(league); rules && rules->HasFreeAgency())
+            EXPECT_TRUE(rules->m_dOfferSheetsDate.isValid()) << league->m_sAbbreviation.toStdString();
+        bool farms = false;
+        for (const CTeam* team : g_Teams)
+            farms = farms || (team->m_iLeagueId == league->m_iId && team->GetAffiliate(1) >= 0);
+        EXPECT_EQ(league->GetAffiliatedLeagueId(1) >= 0, farms) << league->m_sAbbreviation.toStdString();
+        EXPECT_EQ(league->m_iAverageAttendance, crowd / played) << league->m_sAbbreviation.toStdString();
+    }
 }

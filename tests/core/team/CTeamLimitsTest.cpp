@@ -66,6 +66,25 @@ TEST_F(CTeamLimits, PayrollRoomForMoneyCapAndFloor)
     EXPECT_FALSE(m_pClub->CheckPayrollRoom(-1, -1, true, false, false, false, 0));
 }
 
+// A free agent is checked at what he asks of the club, not at the league's
+// minimum salary: for today's money and for the cap alike.
+TEST_F(CTeamLimits, AFreeAgentCostsWhatHeAsks)
+{
+    m_pLeague->m_aiContractBasis[3] = 1200000; // nobody here signs for less
+    CPlayer* agent = Signed(nullptr, nullptr, {});
+    const int demand = agent->GetContractDemand(m_pLeague, m_pClub, false, false);
+    ASSERT_GE(demand, 1200000);
+    EXPECT_FALSE(m_pClub->CheckPayrollRoom(agent->m_iId, -1, true, false, false, false, 0))
+        << "today's 1,000,000 does not pay " << demand;
+    m_pClub->m_iDailyMarker = demand + 1;
+    EXPECT_TRUE(m_pClub->CheckPayrollRoom(agent->m_iId, -1, true, false, false, false, 0));
+    // 6,000,000 carried: room for his demand and not a dollar more.
+    m_pRules->SetSalaryCap(6000000 + demand);
+    EXPECT_TRUE(m_pClub->CheckPayrollRoom(agent->m_iId, -1, false, true, false, false, 0));
+    m_pRules->SetSalaryCap(6000000 + demand - 1);
+    EXPECT_FALSE(m_pClub->CheckPayrollRoom(agent->m_iId, -1, false, true, false, false, 0));
+}
+
 TEST_F(CTeamLimits, SalaryCeilingByPhase)
 {
     struct Case

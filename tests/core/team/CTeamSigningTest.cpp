@@ -428,3 +428,30 @@ TEST_F(CTeamSigning, MatchingAnOfferSheetWithinMeans)
     m_pT->m_iOfferedSalaryTotal = room - limit + 1;
     EXPECT_FALSE(m_pT->CanMatchOfferSheet(p, &sheet)) << "money held for other offers is not there";
 }
+
+// Without a cap the money available is the limit; the money it holds for other
+// offers is taken off it once.
+TEST_F(CTeamSigning, MatchingAnOfferSheetWithoutACap)
+{
+    CPlayer* p = Player(nullptr);
+    p->m_iOverall = 60;
+    DATABASE::GetLeagueRules(m_pA)->SetSalaryCap(0);
+    m_pA->m_aiContractBasis[0] = 5000000;
+    m_pA->m_aiContractBasis[1] = 2000000;
+    m_pA->m_aiContractBasis[2] = 1000000;
+    m_pA->m_aiContractBasis[3] = 500000;
+    m_pT->m_iBudget = 50000000;
+    m_pT->m_iOfferedSalaryTotal = 1000000;
+    CContract sheet;
+    sheet.m_iContractTeamId = m_pK->m_iId;
+    sheet.m_iStatus = CContract::StatusOffer;
+    const int worth = static_cast<int>(p->GetMarketSalary(m_pA, m_pT, true, false, false) * 1.1);
+    const int money = m_pT->GetAvailableMoney(false);
+    ASSERT_GT(worth, 0);
+    m_pT->m_iBudget -= money - worth; // the club has just his worth left after its other offers
+    ASSERT_EQ(m_pT->GetAvailableMoney(false), worth);
+    sheet.SetYearSalary(0, 0, worth);
+    EXPECT_TRUE(m_pT->CanMatchOfferSheet(p, &sheet)) << "the held money counts once";
+    sheet.SetYearSalary(0, 0, worth + 1);
+    EXPECT_FALSE(m_pT->CanMatchOfferSheet(p, &sheet));
+}

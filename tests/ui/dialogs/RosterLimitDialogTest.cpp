@@ -8,6 +8,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "support/ParameterNames.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/screens/team/RosterWorld.h"
@@ -573,4 +574,26 @@ TEST_F(RosterLimitDialogWorld, OkRefreshesTheTopBarAndClosesTheDialog)
     EXPECT_EQ(top.at(0).at(3).toInt(), player->m_iId);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// Calling up a farm club's own player: the question names the change the
+// club's cap hit then shows (he counts with the minimum salary), not his
+// whole salary.
+TEST_F(RosterLimitDialogWorld, TheCallUpNamesTheCapHitChangeThePagesShow)
+{
+    CapTheLeague();
+    rules->m_iMinimumSalary = 500000;
+    CPlayer* farmer = AddPlayer(QStringLiteral("Hogan"), CPlayer::PosRightWing, farms[0]);
+    farmer->GetContract()->SetYearSalary(0, 0, 825000);
+    farmer->GetContract()->SetYearSalary(1, 0, 825000);
+    farmer->GetContract()->SetYearSalary(2, 0, 825000);
+    g_iSelectedPlayer = farmer->m_iId;
+    const int before = GetClubMoney(*clubs[0]).capHit;
+    auto dialog = Ask(4, clubs[0]->m_iId);
+    const QString text = dialog->MessageLabel()->text();
+    dialog->okReactionSlot();
+    ASSERT_EQ(farmer->GetTeamId(), clubs[0]->m_iId);
+    const int change = GetClubMoney(*clubs[0]).capHit - before;
+    EXPECT_EQ(change, 500000);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("The Cap hit will be increased by $500,000"))) << text.toStdString();
 }

@@ -11,6 +11,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -373,16 +374,15 @@ void FinanceScreen::FillOwner()
 
 void FinanceScreen::FillSalaryCap()
 {
-    const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
     // A club whose league or rules are missing reads as a league without a cap.
-    const bool cap = rules && rules->GetSalaryCap() > 0;
+    const ClubMoney money = GetClubMoney(*m_pTeam);
+    const bool cap = money.capped;
     if (auto* head = findChild<StandartLabelHead*>(QStringLiteral("PayrollActiveRosterHead")))
         head->setText(cap ? tr("Cap Hit") : tr("Salary"));
     if (auto* head = findChild<StandartLabelHead*>(QStringLiteral("CapHitPenaltiesHead")))
         head->setText(cap ? tr("Cap Hit Penalties") : tr("Compensation"));
-    const int capHits = m_pTeam->GetPayroll(true, true);
-    const int compensation = m_pTeam->GetPlayerCompensation();
+    const int capHits = cap ? money.capHit : m_pTeam->GetPayroll(true, true);
+    const int compensation = money.compensation;
     const auto label = [this](const char* name) { return findChild<StandartLabel*>(QLatin1String(name)); };
     if (StandartLabel* l = label("PayrollActiveRoster"))
         l->setText(FinanceMoney(capHits));
@@ -401,15 +401,9 @@ void FinanceScreen::FillSalaryCap()
             }
         return;
     }
-    const int top = m_pTeam->GetSalaryCeiling(true);
     if (ceiling)
-        ceiling->setText(FinanceMoney(top));
-    const qint64 room = qint64(top) - (qint64(capHits) + compensation);
-    OfficeScreenFrame::ShowSignedMoney(
-        spare,
-        static_cast<int>(
-            std::clamp<qint64>(room, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
-        false);
+        ceiling->setText(FinanceMoney(money.cap));
+    OfficeScreenFrame::ShowSignedMoney(spare, money.capSpare, false);
     OfficeScreenFrame::ShowSignedMoney(next, m_pTeam->GetCapSpaceNextSeason(), false);
 }
 

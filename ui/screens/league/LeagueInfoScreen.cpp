@@ -61,7 +61,8 @@ QString DraftRounds(int draft)
 
 QString CoopLeague(const CLeague& league, short n)
 {
-    const CLeague* partner = DATABASE::GetLeague(league.GetCoopLeague(n));
+    const int id = league.GetAffiliatedLeagueId(static_cast<uint16_t>(n));
+    const CLeague* partner = id >= 0 ? DATABASE::GetLeague(id) : nullptr;
     return partner ? partner->GetAbbreviation() : QStringLiteral(" - ");
 }
 
@@ -160,7 +161,11 @@ const std::vector<Row>& ContractRows()
          [](const CLeague&, const CRules& r) { return YesNo(r.HasRestrictedFreeAgents()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Offer Sheets"), "_OfferSheets",
          [](const CLeague&, const CRules& r)
-         { return r.HasRestrictedFreeAgents() ? Date(r.m_dOfferSheetsDate) : Tr("No Offersheets"); }},
+         {
+             if (!r.HasRestrictedFreeAgents())
+                 return Tr("No Offersheets");
+             return r.m_dOfferSheetsDate.isValid() ? Date(r.m_dOfferSheetsDate) : QStringLiteral(" - ");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minor Option Needed"), "_MinorOption",
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bMinorOption); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minor Option Max Age"), "_MinorOptionMaxAge",

@@ -15,6 +15,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/tables/Table.h"
 
@@ -240,17 +241,16 @@ void HomeScreen::FillFinances(const Context& c)
     }
     const CTeam* club = c.club;
     SetText(box, "PayrollBudgetRnk", club->GetBudgetRankText());
-    SetText(box, "PayrollBudget", Money(club->m_iBudget));
+    const ClubMoney money = GetClubMoney(*club);
+    SetText(box, "PayrollBudget", Money(money.budget));
     SetText(box, "CurrentPayrollRnk", club->GetPayrollRankText());
-    SetText(box, "CurrentPayroll", Money(club->GetPayroll(true, false)));
-    SetMoney(box, "AvailableMoneyFas", club->GetAvailableMoney(true));
+    SetText(box, "CurrentPayroll", Money(money.payroll));
+    SetMoney(box, "AvailableMoneyFas", money.moneyForFreeAgents);
     SetMoney(box, "AvailableMoneyExtensions", club->GetPayrollRoomNextSeason());
     if (c.capped)
     {
-        const int capHits = club->GetPayroll(true, true);
-        SetText(box, "PayrollActiveRoster", Money(capHits));
-        SetMoney(box, "SalaryCapSpare",
-                 club->GetSalaryCeiling(true) - (capHits + club->GetPlayerCompensation()));
+        SetText(box, "PayrollActiveRoster", Money(money.capHit));
+        SetMoney(box, "SalaryCapSpare", money.capSpare);
     }
     else
     {

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "core/team/TeamOffers.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -333,24 +334,24 @@ void TransferCenterScreen::FillOffers()
 void TransferCenterScreen::FillFinances(const CLeague* league)
 {
     auto value = [this](const char* name) { return OfficeScreenFrame::FindChild<QLabel>(this, name); };
-    value("PayrollBudget")->setText(OfficeScreenFrame::Money(m_pTeam->m_iBudget));
-    value("CurrentPayroll")->setText(OfficeScreenFrame::Money(m_pTeam->GetPayroll(true, false)));
-    value("OfferedContracts")->setText(OfficeScreenFrame::Money(m_pTeam->m_iOfferedSalaryTotal));
-    OfficeScreenFrame::ShowSignedMoney(value("AvailableMoneyFas"), m_pTeam->GetAvailableMoney(true), false);
-    value("PayrollActiveRoster")->setText(OfficeScreenFrame::Money(m_pTeam->GetPayroll(false, false)));
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-    const int cap = rules ? rules->GetSalaryCap() : 0;
-    value("OfferedContractsTwo")->setText(OfficeScreenFrame::Money(m_pTeam->GetOfferedCapHits()));
-    if (cap < 1)
+    Q_UNUSED(league);
+    // The club's money as every page reads it.
+    const ClubMoney money = GetClubMoney(*m_pTeam);
+    value("PayrollBudget")->setText(OfficeScreenFrame::Money(money.budget));
+    value("CurrentPayroll")->setText(OfficeScreenFrame::Money(money.payroll));
+    value("OfferedContracts")->setText(OfficeScreenFrame::Money(money.offeredSalaries));
+    OfficeScreenFrame::ShowSignedMoney(value("AvailableMoneyFas"), money.moneyForFreeAgents, false);
+    value("PayrollActiveRoster")
+        ->setText(OfficeScreenFrame::Money(money.capped ? money.capHit : money.rosterSalaries));
+    value("OfferedContractsTwo")->setText(OfficeScreenFrame::Money(money.offeredCapHits));
+    if (!money.capped)
     {
         value("SalaryCap")->setText(QStringLiteral("-"));
         value("SalaryCapSpare")->setText(QStringLiteral("-"));
         return;
     }
-    value("SalaryCap")->setText(OfficeScreenFrame::Money(cap));
-    OfficeScreenFrame::ShowSignedMoney(
-        value("SalaryCapSpare"), cap - (m_pTeam->GetPayroll(false, false) + m_pTeam->GetOfferedCapHits()),
-        false);
+    value("SalaryCap")->setText(OfficeScreenFrame::Money(money.cap));
+    OfficeScreenFrame::ShowSignedMoney(value("SalaryCapSpare"), money.capSpare, false);
 }
 
 void TransferCenterScreen::changeTab(int value)

@@ -31,11 +31,13 @@ CContract* AcceptedOffer(CPlayer& player, const CTeam& club)
     return nullptr;
 }
 
-// The player signs the entry. The signing counts the club's roster anew,
-// its foreigners included, so he is not counted a second time here.
+// The player signs the entry; the club's roster is counted anew, so a
+// foreigner joining it is counted once whether or not he was placed at once.
 void Sign(CPlayer& player, CContract& entry)
 {
     player.SignContract(&entry, false, false);
+    if (CTeam* club = DATABASE::GetTeam(entry.m_iContractTeamId))
+        club->UpdateRosterCounts(false);
 }
 } // namespace ManagerNewsScreenAnswersLocal
 

@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/MoneySpinBox.h"
@@ -175,23 +176,23 @@ void ContractOfferScreen::ShowPersonalDetails()
 void ContractOfferScreen::ShowTeamMoney()
 {
     const CTeam& team = *m_pTeam;
-    const bool cap = m_pRules->GetSalaryCap() > 0;
-    const int compensation = team.GetPlayerCompensation();
-    SetText(this, "PayrollBudget", OfficeScreenFrame::Money(team.m_iBudget));
-    SetText(this, "CurrentPayroll", OfficeScreenFrame::Money(team.GetPayroll(true, false)));
+    // The club's money as every page reads it.
+    const ClubMoney money = GetClubMoney(team);
+    const bool cap = money.capped;
+    const int compensation = money.compensation;
+    SetText(this, "PayrollBudget", OfficeScreenFrame::Money(money.budget));
+    SetText(this, "CurrentPayroll", OfficeScreenFrame::Money(money.payroll));
     SetText(this, "PlayerCompensations", OfficeScreenFrame::Money(compensation));
     SetText(this, "TransferFeesIn", OfficeScreenFrame::Money(team.m_iTransferFeesReceived));
     SetText(this, "TransferFeesOut", OfficeScreenFrame::Money(team.m_iTransferFeesPaid));
     OfficeScreenFrame::ShowSignedMoney(findChild<QLabel*>(QStringLiteral("PayrollSpare")), FirstYearMoney(),
                                        true);
-    const int active = team.GetPayroll(false, false);
-    SetText(this, "PayrollActiveRoster", cap ? OfficeScreenFrame::Money(active) : QStringLiteral("-"));
+    SetText(this, "PayrollActiveRoster", cap ? OfficeScreenFrame::Money(money.capHit) : QStringLiteral("-"));
     SetText(this, "CapHitPenalties", cap ? OfficeScreenFrame::Money(compensation) : QStringLiteral("-"));
-    SetText(this, "SalaryCap",
-            cap ? OfficeScreenFrame::Money(m_pRules->GetSalaryCap()) : tr("No Salary Cap"));
+    SetText(this, "SalaryCap", cap ? OfficeScreenFrame::Money(money.cap) : tr("No Salary Cap"));
     if (cap)
-        OfficeScreenFrame::ShowSignedMoney(findChild<QLabel*>(QStringLiteral("SalaryCapSpare")),
-                                           m_pRules->GetSalaryCap() - (active + compensation), true);
+        OfficeScreenFrame::ShowSignedMoney(findChild<QLabel*>(QStringLiteral("SalaryCapSpare")), money.capSpare,
+                                           true);
     else
         SetText(this, "SalaryCapSpare", QStringLiteral("-"));
 }

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubMoney.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -291,17 +292,16 @@ QString RosterScreen::HeaderLine() const
     if ((m_iListCode != ListActiveRoster && m_iListCode < 0) || !headerClub)
         return tr("Number of players: %1 / - (Dressed: %2)").arg(players).arg(dressed);
 
-    const bool capped = rules && rules->GetSalaryCap() > 0;
-    int salary = headerClub->GetPayroll(true, capped);
-    if (!headerClub->m_viCompensation.isEmpty())
-        salary += headerClub->m_viCompensation.first();
+    // The club's money as every page reads it.
+    const ClubMoney figures = GetClubMoney(*headerClub);
+    const bool capped = figures.capped;
     const QString none = m_iListCode >= 0 ? QStringLiteral("None") : tr("None");
-    const QString cap = capped ? OfficeScreenFrame::Money(headerClub->GetSalaryCeiling(true)) : none;
+    const QString cap = capped ? OfficeScreenFrame::Money(figures.cap) : none;
     QString floor = none;
-    if (m_iListCode >= 0 ? capped : (rules && rules->GetSalaryFloor() > 0))
-        floor = OfficeScreenFrame::Money(rules->GetSalaryFloor());
+    if (m_iListCode >= 0 ? capped : figures.floor > 0)
+        floor = OfficeScreenFrame::Money(figures.floor);
     const QString size = QString::number(rules ? rules->m_iActiveRoster : 0);
-    const QString money = OfficeScreenFrame::Money(salary);
+    const QString money = OfficeScreenFrame::Money(figures.footerSalary);
     const bool exemption = rules && rules->m_bRosterLimitRule;
     if (m_iListCode >= 0)
         return exemption

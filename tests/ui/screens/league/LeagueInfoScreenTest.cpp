@@ -81,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                     DATABASE::GetLeague(1)->m_bActive = false;
                 },
                 "_CoopLeagueOne", QStringLiteral(" - ")},
+        RowCase{"TheLeagueWhereItsClubsKeepTheirAffiliates",
+                [](CLeague& l, CRules&)
+                {
+                    for (CTeam* club : g_Teams)
+                        if (club->m_iLeagueId != l.GetId())
+                        {
+                            club->m_aiAffiliates[0] = 0; // a farm club of the first major club
+                            break;
+                        }
+                },
+                "_CoopLeagueOne", QStringLiteral("MiL")},
+        RowCase{"AnOfferSheetWindowNotSet",
+                [](CLeague&, CRules& r)
+                {
+                    r.m_bRestrictedFreeAgents = true;
+                    r.m_dOfferSheetsDate = QDate();
+                },
+                "_OfferSheets", QStringLiteral(" - ")},
         RowCase{"NoDraft", [](CLeague& l, CRules&) { l.m_iDraftOneId = -1; }, "_Draft",
                 QStringLiteral("No Draft")},
         RowCase{"ADraftIndexNamingNoRecord", [](CLeague& l, CRules&) { l.m_iDraftTwoId = 7; }, "_DraftTwo",
