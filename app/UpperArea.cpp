@@ -1,4 +1,5 @@
 #include "app/UpperArea.h"
+#include "app/TopBarIcons.h"
 
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
@@ -162,6 +163,24 @@ UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
     m_pNextButton->setEnabled(false);
     m_pHomeButton = MakeButton(m_pMenuStrip, "upper_area_home_button", QRect(71, 43, 28, 28));
     m_pSearchButton = MakeButton(m_pMenuStrip, "upper_area_search_button", QRect(104, 43, 28, 28));
+    // Each small button says by its picture and its tooltip what it does.
+    const struct
+    {
+        QPushButton* button;
+        TopBarIcons::Kind icon;
+        const char* tip;
+    } smallButtons[] = {
+        {m_pBackButton, TopBarIcons::Back, QT_TR_NOOP("Back to the previous screen")},
+        {m_pNextButton, TopBarIcons::Next, QT_TR_NOOP("Forward to the next screen")},
+        {m_pHomeButton, TopBarIcons::Home, QT_TR_NOOP("Home")},
+        {m_pSearchButton, TopBarIcons::Search, QT_TR_NOOP("Search for a player")},
+    };
+    for (const auto& small : smallButtons)
+    {
+        small.button->setIcon(TopBarIcons::Make(small.icon));
+        small.button->setIconSize(QSize(20, 20));
+        small.button->setToolTip(tr(small.tip));
+    }
     // The search box sits beside its button where the strip leaves room.
     if (const int room = s - 685 - 142; room >= 80)
     {

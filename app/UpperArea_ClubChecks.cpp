@@ -4,6 +4,8 @@
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -46,7 +48,8 @@ public:
         using Check = bool (ClubChecks::*)();
         static constexpr Check kChain[] = {
             &ClubChecks::WaiverLost,        &ClubChecks::WaiverWon,       &ClubChecks::ExtensionWindow,
-            &ClubChecks::OpenSpots,         &ClubChecks::InjuredInLineup, &ClubChecks::RosterTooLarge,
+            &ClubChecks::OpenSpots,         &ClubChecks::InjuredInLineup, &ClubChecks::LineupFaults,
+            &ClubChecks::RosterTooLarge,
             &ClubChecks::ProtectedTooLarge, &ClubChecks::CapExceeded,     &ClubChecks::BelowFloor,
             &ClubChecks::TooManyForeigners, &ClubChecks::TooFewProspects, &ClubChecks::Injury,
             &ClubChecks::DayToDayInjury,    &ClubChecks::ReadyToReturn,   &ClubChecks::ReturnedFromList,
@@ -171,17 +174,25 @@ private:
             }
             return true;
         }
-        if (t->CheckRosterComposition())
-            t->AutoLineup();
-        else if (m_bActive && m.m_bOwnRosterMoves && game)
-            StopOnLineup(notEnough);
-        else
-        {
-            t->KiCheckRoster();
-            if (t->HasIncompleteLines(false))
-                StopOnLineup(notEnough);
-        }
+        AssistantLineup(game);
         return true;
+    }
+
+    // The lineup the assistant keeps: mended at once; the run stops only on a
+    // game day for which he cannot dress one the club may send out.
+    void AssistantLineup(bool game)
+    {
+        if (t->AssistantMendLineup() || !game || !m_bActive)
+            return;
+        StopOnLineup(WithFaults(Tr("Not enough players to create a proper lineup.")));
+        t->m_iInjuredPlayerToReport = -1;
+    }
+    // The message and what keeps the lineup from going out, a line each
+    // (messages are plain text).
+    QString WithFaults(const QString& text) const
+    {
+        const QStringList faults = t->GetLineupFaults();
+        return faults.isEmpty() ? text : text + QLatin1Char('\n') + faults.join(QLatin1Char('\n'));
     }
 
     // 5: a dressed player cannot play.
@@ -207,18 +218,27 @@ private:
             }
             return true;
         }
-        t->AutoLineup();
-        // The computer's lines may already have mended it.
-        if (game && (t->HasIncompleteLines(true) || t->HasIncompleteLines(false)))
+        AssistantLineup(game);
+        return true;
+    }
+
+    // 5b: a lineup the manager keeps himself that cannot go out as it
+    // stands on a game day: more players dressed than the rules allow, a
+    // player in the lines who is not dressed or no longer at the club (a
+    // trade, Dress Player), a skater in goal, a player on two lines.
+    // The assistant mends such a lineup himself.
+    bool LineupFaults()
+    {
+        if (!t || !m_bPhaseOk || !t->HasGameToday(false) || t->GetLineupFaults().isEmpty())
+            return false;
+        if (!(m_bActive && m.m_bOwnLineups))
         {
-            if (m_bActive && m.m_bOwnRosterMoves)
-            {
-                StopOnLineup(Tr("Not enough players to create a proper lineup."));
-                t->m_iInjuredPlayerToReport = -1;
-            }
-            else
-                t->KiCheckRoster();
+            AssistantLineup(true);
+            return true;
         }
+        if (m_bSeveral)
+            return false;
+        StopOnLineup(WithFaults(Tr("Your lineup cannot be played as it stands. Please review your lineup.")));
         return true;
     }
 
@@ -371,12 +391,44 @@ private:
         return true;
     }
 
+    // The newest personal message of the manager's inbox that waits for his
+    // answer; -1 when there is none.
+    int MessageToActOn() const
+    {
+        if (!g_pDatabase)
+            return -1;
+        QList<CMessage*> messages;
+        g_pDatabase->GetInboxMessages(messages, 2010, false, m.m_iId);
+        int found = -1;
+        QDate newest;
+        for (const CMessage* message : std::as_const(messages))
+        {
+            if (!message || message->m_bDeleted || message->m_iKind != CMessage::KindPersonal)
+                continue;
+            const CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, m.m_iId);
+            if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered)
+                continue;
+            if (found < 0 || message->m_Date >= newest)
+            {
+                found = message->m_iNumber;
+                newest = message->m_Date;
+            }
+        }
+        return found;
+    }
+
+    // 17: a new personal message that asks the manager to act. A note that
+    // asks nothing of him waits in his inbox without stopping the run, and the
+    // news page opens on the message that stopped it.
     bool PersonalMessage()
     {
         if (!m_bActive || !t || !m.m_bBreakMessage || !t->m_bNewsArrived || m_bSeveral)
             return false;
         t->m_bNewsArrived = false;
-        emit m_Bar.openManagerNewsScreen(false, -1);
+        const int number = MessageToActOn();
+        if (number < 0)
+            return false;
+        emit m_Bar.openManagerNewsScreen(false, number);
         Stop(Tr("Attention!"), Tr("Please check your PMs!"), false);
         return true;
     }

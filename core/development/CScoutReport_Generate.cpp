@@ -190,33 +190,61 @@ std::pair<int, int> StrongestAndWeakest(const CPlayer& p)
     return {strongest, weakest};
 }
 
-// The recommendation category for the player's view from his own league.
-int RecommendationCategory(const CPlayer& p, double a)
+// The recommendation category for the player's view from his own league: a
+// level by the seen ability a (0 a star .. 6 not good enough; goalies 0 .. 4),
+// never below the place he holds in his own club, where `above` of his kind
+// are seen better. His club plays in that league, so the best three forwards
+// of a club are first-line forwards there, the best two defencemen a top pair,
+// the best goalie a starter, however the league's scale reads.
+int RecommendationCategory(const CPlayer& p, double a, int above)
 {
     if (!p.IsSkater())
     {
-        if (a > 8.25)
-            return 95;
-        if (a >= 7.75)
-            return 94;
-        if (a >= 6.5)
-            return 92;
-        return a >= 6 ? 91 : 93;
+        static const int kGoalie[] = {95, 94, 92, 91, 93};
+        int level = a > 8.25 ? 0 : a >= 7.75 ? 1 : a >= 6.5 ? 2 : a >= 6 ? 3 : 4;
+        if (above >= 0)
+            level = std::min(level, above == 0 ? 1 : 3);
+        return kGoalie[level];
     }
     const bool defence = p.IsDefenceman();
-    if (a > 8.25)
-        return defence ? 90 : 84;
-    if (a >= 7.75)
-        return defence ? 88 : 83;
-    if (a >= 6.75)
-        return defence ? 87 : 82;
-    if (a >= 6.25)
-        return defence ? 86 : 81;
-    if (a >= 5.75)
-        return defence ? 85 : 80;
-    if (a >= 5.01)
-        return defence ? 89 : 79;
-    return defence ? 97 : 96;
+    static const int kDefence[] = {90, 88, 87, 86, 85, 89, 97};
+    static const int kForward[] = {84, 83, 82, 81, 80, 79, 96};
+    int level = a > 8.25    ? 0
+                : a >= 7.75 ? 1
+                : a >= 6.75 ? 2
+                : a >= 6.25 ? 3
+                : a >= 5.75 ? 4
+                : a >= 5.01 ? 5
+                            : 6;
+    if (above >= 0)
+        level = std::min(level, 1 + above / (defence ? 2 : 3));
+    return (defence ? kDefence : kForward)[level];
+}
+
+// How many of the players of his own club and kind (goalie, defenceman,
+// forward) on its active roster the scouting club sees as better than his
+// seen ability; -1 when he plays for no club, or for one with too few of his
+// kind to dress a lineup (its lines say nothing of the league then).
+int SeenAboveInHisClub(const CPlayer& p, const CTeam& scouting, double seen)
+{
+    const CTeam* club = DATABASE::GetTeam(p.m_iTeamId);
+    if (!club)
+        return -1;
+    const auto kind = [](const CPlayer& q) { return !q.IsSkater() ? 0 : q.IsDefenceman() ? 1 : 2; };
+    static const int kLineup[] = {2, 4, 9};
+    int above = 0;
+    int ofHisKind = 1;
+    for (int id : club->m_vPlayingIds)
+    {
+        const CPlayer* mate = DATABASE::GetPlayer(id);
+        if (!mate || mate == &p || mate->m_bRetired || mate->m_iTeamId != club->m_iId ||
+            mate->GetRosterStatus() != 0 || kind(*mate) != kind(p))
+            continue;
+        ++ofHisKind;
+        if (mate->GetAbilityAsSeenBy(&scouting, nullptr) > seen)
+            ++above;
+    }
+    return ofHisKind >= kLineup[kind(p)] ? above : -1;
 }
 } // namespace CScoutReportGenerateFileLocal
 
@@ -335,7 +363,9 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
     WriteComparisonTexts(*player, *team, league, list);
 
     m_sRecommendation =
-        AskText(L::RecommendationCategory(*player, ownSeen), player, team, league) + L::kBreak;
+        AskText(L::RecommendationCategory(*player, ownSeen, L::SeenAboveInHisClub(*player, *team, m_dSeenAbility)), player,
+                team, league) +
+        L::kBreak;
 
     // Whom of his own type on the team he can pass, or who stands in his way.
     const double reach = HalfValue(m_dSeenPotential);

@@ -36,6 +36,12 @@ void ScoutPlayer(CPlayer& player, CTeam& team, int passes)
         report->Generate(&player, &team, scout, created && i == 0, true);
 }
 
+void KnowNewPlayer(CPlayer& player, CTeam& team)
+{
+    if (team.m_bHumanManaged && !team.HasScoutReport(&player))
+        ScoutPlayer(player, team, 4);
+}
+
 void RefreshHumanReports(CPlayer& player)
 {
     // A pass never adds or removes reports, so the list can be walked as it is.

@@ -27,6 +27,11 @@ int PassCount(const CPlayer& player, const CTeam& team);
 // report starting from the player's own scouting error.
 void ScoutPlayer(CPlayer& player, CTeam& team, int passes);
 
+// A player who comes to play for a club with a human manager: the club knows
+// its own players, so one it holds no report on gets the four passes of an
+// own player at once (his ratings are never "no info" on its roster).
+void KnowNewPlayer(CPlayer& player, CTeam& team);
+
 // After training or decline changed his ratings: every club with a report on
 // him and a human manager rewrites it in one pass; the report's date stays.
 void RefreshHumanReports(CPlayer& player);

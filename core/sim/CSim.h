@@ -71,7 +71,8 @@ public:
     static CLeague* LeagueOfCompetition(const CTournament* competition);
     // Before a game: a club whose lines cannot be played has them rebuilt, or
     // the computer's roster check runs when its dressed players do not make
-    // up a lineup. Human managers' clubs too.
+    // up a lineup. Human managers' clubs too; a club whose manager leaves the
+    // lineup to his assistant has any fault of its lineup mended.
     static void RepairLinesForGame(CTeam* team);
     // One step of the game in play: its play-by-play lines. Lines starting with
     // "**" are the step's own announcements.

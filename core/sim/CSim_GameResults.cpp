@@ -8,6 +8,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamSeason.h"
+#include "core/team/TeamTotals.h"
 #include "core/tournament/CTournament.h"
 
 #include <algorithm>
@@ -141,6 +142,18 @@ void CSim::RecordGameResult()
     const GameResult result = ClassifyResult();
     const bool homeWon = game->GetHomeScore() > game->GetAwayScore();
     const int type = game->GetGameType();
+    // The shootout's deciding goal is in the final score, on no player's line:
+    // it counts for the winner and against the loser, so that the clubs'
+    // goals add up to their games' scores.
+    if (result == GameResult::Shootout)
+    {
+        CTeam* winner = homeWon ? home : away;
+        CTeam* loser = homeWon ? away : home;
+        if (CStandingRecord* record = TeamTotals::RecordOfGame(*winner, *game))
+            TeamTotals::AddShootoutDecider(*record, true);
+        if (CStandingRecord* record = TeamTotals::RecordOfGame(*loser, *game))
+            TeamTotals::AddShootoutDecider(*record, false);
+    }
     bool series = false;
     if (type == CGame::TypeRegularSeason)
     {

@@ -39,6 +39,14 @@ CLeague* CSim::LeagueOfCompetition(const CTournament* competition)
 
 void CSim::RepairLinesForGame(CTeam* team)
 {
+    // The assistant of a human manager sends out only a lineup the club may
+    // play: an injury or a roster move of the day may have left a gap or a
+    // player who cannot play.
+    if (team && team->HasHumanManager() && team->IsAiInCharge(CTeam::AiLineups))
+    {
+        team->AssistantMendLineup();
+        return;
+    }
     if (!team || !team->HasIncompleteLines(false))
         return;
     if (team->CheckRosterComposition())

@@ -1349,6 +1349,19 @@ public:
     // the lines and pairs to fit how many could be filled.
     void GenerateLines();
 
+    // --- Whether the lineup may be sent out (CTeam_LineupCheck.cpp) ---
+    // What keeps the club's lineup from being one it may send out, one line a
+    // fault: the dressed count above the rules' number, fewer dressed goalies
+    // than the club could dress, a goalie slot empty or held by a skater, a
+    // slot of the units held by a player who is not dressed or cannot play, a
+    // player on two lines or pairs, an open slot. Empty when it may go out.
+    QStringList GetLineupFaults() const;
+    // The assistant's care of a lineup left to him: when the lineup has a
+    // fault, the roster check (when the roster moves are his too and the
+    // roster cannot dress a team) and a new lineup. True when the lineup may
+    // go out afterwards.
+    bool AssistantMendLineup();
+
     // --- The assistant coach's proposal (CTeam_AssistantLines.cpp) ---
     // Rebuilds all ten units from the dressed players who can play, ranked by
     // the ability the club projects for them in the game (none: the lineup

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 namespace CTeamAssistantLinesFileLocal
 {
@@ -45,6 +46,18 @@ int DefenceTarget(int skaters)
 {
     static const int kTargets[] = {2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 6, 6, 6, 6, 7, 8, 8, 8, 8, 9}; // 5..24
     return skaters >= 5 && skaters <= 24 ? kTargets[skaters - 5] : 10;
+}
+
+// The ice-time shares of the lines or pairs when unit `last` is or is not
+// filled: one that cannot be filled gets no ice time, and one filled again
+// gets its share back.
+void FitIceTimes(std::array<uint16_t, 4>& shares, int last, bool filled, const std::array<uint16_t, 4>& without,
+                 const std::array<uint16_t, 4>& with)
+{
+    if (!filled)
+        shares = without;
+    else if (shares[last] == 0)
+        shares = with;
 }
 
 // Three slots of one forward unit (left wing, centre, right wing from base),
@@ -293,7 +306,10 @@ void AssistantCoach::OffenceLines()
     for (CPlayer* p : working)
         p->m_dRankingScore -= EnforcerPenalty(p) + (p->IsDefenceman() ? 2 : 0);
     SortByScore(working);
-    const int lines = std::min(4, (static_cast<int>(m_Forwards.size()) + 2) / 3);
+    // Only full lines: a forward sent out with two lines would play two
+    // turns in a row. A fourth line that cannot be filled gets no ice time.
+    const int lines = std::min(4, static_cast<int>(m_Forwards.size()) / 3);
+    FitIceTimes(m_Team.m_Tactics.IcetimeForwards, 3, lines == 4, {25, 20, 15, 0}, {22, 19, 14, 5});
     const CPlayer* lineOneFirst = nullptr;
     for (int k = 0; k < lines; ++k)
     {
@@ -317,7 +333,10 @@ void AssistantCoach::DefencePairs()
         p->m_dRankingScore = Projected(p) - EnforcerPenalty(p) - (p->IsForward() ? 2 : 0);
     SortByScore(working);
     QVector<int32_t>& pairs = Unit(CTeam::LinesDefence);
-    const int count = std::min(4, (static_cast<int>(m_Defence.size()) + 1) / 2);
+    // Only full pairs, as with the lines; a third pair that cannot be filled
+    // gets no ice time.
+    const int count = std::min(4, static_cast<int>(m_Defence.size()) / 2);
+    FitIceTimes(m_Team.m_Tactics.IcetimeDefender, 2, count >= 3, {30, 30, 0, 0}, {25, 20, 15, 0});
     for (int k = 0; k < count; ++k)
     {
         int32_t& left = pairs[2 * k];
@@ -582,6 +601,10 @@ void AssistantCoach::Run()
           CTeam::LinesExtraAttackers, CTeam::LinesFourOnFour})
         Unit(unit).fill(-1);
     Gather();
+    // The better goalie starts: by his goalie rating, as the club's own
+    // lines choose him, the projection of the day deciding between equals.
+    for (CPlayer* goalie : m_Goalies)
+        goalie->m_dRankingScore = 1000.0 * goalie->GetGoalieRating() + Projected(goalie);
     SortByScore(m_Goalies);
     for (int k = 0; k < 2 && k < m_Goalies.size(); ++k)
         Unit(CTeam::LinesGoalies)[k] = m_Goalies[k]->GetId();

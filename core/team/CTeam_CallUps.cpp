@@ -8,6 +8,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CContract.h"
@@ -205,6 +206,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
         p->AssignJerseyNumber(false);
         p->m_iRosterStatus = 0;
         p->m_iTeamRole = GetExpectedTeamRole(p->m_iId);
+        ScoutReports::KnowNewPlayer(*p, *this);
         if (asProspect)
             ++m_iProspectsCount;
         if (league->IsPlayerForeigner(p, this))
@@ -275,6 +277,9 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
                 --count;
         }
 
+    // A manager who signs players himself but leaves the roster moves to
+    // his assistant still gets tryout players for what the organisation
+    // cannot fill: without them the club would go into a game short.
     if (signing && !humanTransactions && !needs.AllMet())
     {
         // Free agents, the best first.
@@ -303,7 +308,9 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
             floorGap -= salary;
             --openPositions;
         }
-
+    }
+    if (signing && (!humanTransactions || IsAiInCharge(AiRosterMoves)) && !needs.AllMet())
+    {
         // Tryouts for what is still open.
         for (; goalieNeed > 0; --goalieNeed)
             GetTryoutPlayer(CPlayer::PosGoalie, false);

@@ -64,6 +64,12 @@ void TeamTotals::AddGoalieGame(CStandingRecord& record, const CGoalieGameEntry& 
     AddClamped(c[R::Penalties], line.m_iPenaltyMinutes / 2);
 }
 
+void TeamTotals::AddShootoutDecider(CStandingRecord& record, bool won)
+{
+    using R = CStandingRecord;
+    AddClamped(record.m_iCount[won ? R::GoalsFor : R::GoalsAgainst], 1);
+}
+
 void TeamTotals::AddSpecialTeamsGoalsAgainst(CStandingRecord& record, const CSkaterGameEntry& opponentLine)
 {
     using R = CStandingRecord;

@@ -230,9 +230,11 @@ void CopySlots(const QVector<int32_t>& from, int fromSlot, QVector<int32_t>& to,
 int CTeam::AutoLineup()
 {
     AutoDressPlayers();
-    // A human manager who is short of players is told so and keeps his lines;
-    // the computer plays with whoever it has.
-    if (!HasMinimumDressed() && HasHumanManager())
+    // A human manager who sets his lines himself and is short of players is
+    // told so and keeps his lines; the computer, and the assistant of a
+    // manager who leaves the lineup to him, plays with whoever it has: kept
+    // lines would still name the players who just dropped out.
+    if (!HasMinimumDressed() && HasHumanManager() && !IsAiInCharge(AiLineups))
         return 0;
     GenerateLines();
     return 1;

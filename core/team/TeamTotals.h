@@ -24,4 +24,6 @@ void AddGoalieGame(CStandingRecord& record, const CGoalieGameEntry& line);
 // An opponent's power-play and short-handed goals, as goals the club let in
 // while a man short or a man up.
 void AddSpecialTeamsGoalsAgainst(CStandingRecord& record, const CSkaterGameEntry& opponentLine);
+// The goal that decided a shootout: one for the winner, one against the loser.
+void AddShootoutDecider(CStandingRecord& record, bool won);
 } // namespace TeamTotals

@@ -5,6 +5,7 @@
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
+#include "core/helper/CHelper.h"
 #include "ui/tables/Table.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ void LoadGameDialog::FillList()
         item->setText(0, entry->m_sGameName);
         item->setText(1, entry->m_sLeagueName);
         item->setText(2, entry->m_dGameDate.isValid()
-                             ? entry->m_dGameDate.toString(QStringLiteral("dd/MM/yyyy"))
+                             ? HelperOrDefault().GetDateTextNumeric(entry->m_dGameDate)
                              : QString());
         item->setData(kEntryColumn, Qt::UserRole, QVariant::fromValue(static_cast<void*>(entry)));
         item->setText(kRowColumn, QString::number(m_usRows));

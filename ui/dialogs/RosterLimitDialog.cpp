@@ -3,6 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/development/ScoutReports.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -129,6 +130,8 @@ void ChangeClub(CPlayer& p, CTeam* to)
     p.SetTeamId(to ? to->GetId() : -1);
     p.AssignJerseyNumber(true);
     p.m_bDressed = false;
+    if (to)
+        ScoutReports::KnowNewPlayer(p, *to);
 }
 
 // The player called up in place of an injured one goes back: to the club's

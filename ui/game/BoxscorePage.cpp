@@ -277,12 +277,36 @@ const CLeague* BoxscorePage::PenaltyLeague() const
 
 // --- FINAL and STARS ---
 
+const char* BoxscorePage::ScoreTitle(const CGameInPlay* play)
+{
+    if (!play || !play->game || play->gameClock < 0)
+        return QT_TRANSLATE_NOOP("ScrollBoxLabel", "FINAL");
+    const bool between = play->phase == CGameInPlay::PhasePeriodStart;
+    switch (play->period)
+    {
+    case 0:
+        return QT_TRANSLATE_NOOP("ScrollBoxLabel", "1st PERIOD");
+    case 1:
+        return between ? QT_TRANSLATE_NOOP("ScrollBoxLabel", "1st INTERMISSION")
+                       : QT_TRANSLATE_NOOP("ScrollBoxLabel", "2nd PERIOD");
+    case 2:
+        return between ? QT_TRANSLATE_NOOP("ScrollBoxLabel", "2nd INTERMISSION")
+                       : QT_TRANSLATE_NOOP("ScrollBoxLabel", "3rd PERIOD");
+    case CGameInPlay::PeriodOvertime:
+        return QT_TRANSLATE_NOOP("ScrollBoxLabel", "OVERTIME");
+    default:
+        return QT_TRANSLATE_NOOP("ScrollBoxLabel", "SHOOTOUT");
+    }
+}
+
 void BoxscorePage::BuildFinal()
 {
     const int F = static_cast<int>(m_iWidth / 2.3 - 4);
     const int N = static_cast<int>(F / 2.0 - 75);
     AddLabel(kPanel, QRect(kLeft, kTop, F, 80));
-    AddLabel(kTitle, QRect(kLeft, kTop, F, 20), Tr("FINAL"));
+    // The live game's page is made in every break of the game as well.
+    AddLabel(kTitle, QRect(kLeft, kTop, F, 20),
+             Tr(ScoreTitle(m_Variant.gameInPlay ? &LiveGameEngine::Current().State() : nullptr)));
     for (const CTeam* team : {m_pAway, m_pHome})
     {
         const bool home = team == m_pHome;

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <cstdint>
 
+struct CGameInPlay;
+
 class CGame;
 class CGoalieGameEntry;
 class CLeague;
@@ -85,6 +87,10 @@ public:
                                                       int gameId);
     // The save percentage of a goaltender; ".000" without shots against.
     static QString SavePercentageText(int shotsAgainst, int goalsAgainst);
+    // The untranslated title of the score panel: "FINAL" once the game is
+    // over, else where the game in play stands ("2nd INTERMISSION",
+    // "3rd PERIOD", "OVERTIME", "SHOOTOUT").
+    static const char* ScoreTitle(const CGameInPlay* play);
 
 signals:
     void openPlayerInfoScreen(bool hist);

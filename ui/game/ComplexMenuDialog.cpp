@@ -7,6 +7,7 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -14,6 +15,7 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
 {
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
     setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
     switch (menu)
     {
     case LeagueMenu:
@@ -74,4 +76,23 @@ void ComplexMenuDialog::mousePressEvent(QMouseEvent* event)
         emit ReloadUpperArea();
         close();
     }
+}
+
+void ComplexMenuDialog::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The menu button that opened the menu keeps no focus under it: Escape
+    // there would close nothing and leave the clear layer over the window.
+    setFocus(Qt::PopupFocusReason);
+}
+
+void ComplexMenuDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+    {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    closeSlot();
 }

@@ -6,7 +6,7 @@
 // with the pop-up of its kind (0 league, 1 team, 2 game, 3 manager, 4 play
 // menu) as its child. It forwards the pop-up's signals under the same names
 // to the screen manager and the top bar, and closes on a left click beside
-// the pop-up or when an entry leaves the menu.
+// the pop-up, on Escape, or when an entry leaves the menu.
 class ComplexMenuDialog : public QWidget
 {
     Q_OBJECT
@@ -100,6 +100,9 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The menu takes the keys while it is open: Escape closes it.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* m_pPopup = nullptr;

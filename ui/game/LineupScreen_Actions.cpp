@@ -1,10 +1,14 @@
 // What the lineup screen's slots and line commands do to the club's lines.
 
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/OrganisationMoves.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/widgets/LineupLabel.h"
+
+#include <algorithm>
 
 namespace LineupScreenActionsLocal
 {
@@ -47,6 +51,34 @@ LineupLabel* LineupScreen::SlotOf(CTeam::LineUnit unit, USHORT label) const
     const QList<LineupLabel*>& unitSlots = m_aSlots[unit];
     return label < unitSlots.size() ? unitSlots.at(label) : nullptr;
 }
+
+namespace LineupScreenActionsLocal
+{
+// The dressed players who can play are as many as the rules dress, the
+// rules' number of goalies among them.
+bool DressedAsTheRulesSay(const CTeam& team)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(team.GetLeague());
+    if (!rules)
+        return true;
+    QList<CPlayer*> playing;
+    team.CollectPlayingPlayers(playing);
+    int dressed = 0, goalies = 0, fitGoalies = 0;
+    for (const CPlayer* p : playing)
+    {
+        if (p->GetRosterStatus() != 0 || !p->IsFitToPlay())
+            continue;
+        const bool goalie = p->m_iPosition == CPlayer::PosGoalie;
+        fitGoalies += goalie;
+        if (!p->m_bDressed)
+            continue;
+        ++dressed;
+        goalies += goalie;
+    }
+    const int wantedGoalies = std::min<int>(fitGoalies, rules->GetEligibleGoalies());
+    return (rules->m_iPlayersDressed == 0 || dressed == rules->m_iPlayersDressed) && goalies >= wantedGoalies;
+}
+} // namespace LineupScreenActionsLocal
 
 void LineupScreen::Attention(const QString& text, const QString& button)
 {
@@ -113,9 +145,13 @@ void LineupScreen::SetupOrgSlot()
 {
     if (!m_bEditable || !m_pTeam)
         return;
+    const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*m_pTeam);
     m_pTeam->SetupOrganisation(false);
     m_pTeam->AutoLineup();
     updateScreen();
+    emit openMessageDialog(tr("Setup Organization"),
+                           OrganisationMoves::MessageText(OrganisationMoves::Describe(before)), tr("Ok"),
+                           QString(), QString());
 }
 
 void LineupScreen::AskAssistantSlot()
@@ -133,7 +169,9 @@ void LineupScreen::AskAssistantSlot()
         return;
     }
     m_pTeam->UndressUnfitPlayers();
-    if (!m_pTeam->HasMinimumDressed())
+    // The assistant builds on a dressed team of the rules' size with its two
+    // goalies; any other set he dresses anew before he draws up the lines.
+    if (!m_pTeam->HasMinimumDressed() || !LineupScreenActionsLocal::DressedAsTheRulesSay(*m_pTeam))
     {
         m_pTeam->AutoDressPlayers();
         if (!m_pTeam->HasMinimumDressed())

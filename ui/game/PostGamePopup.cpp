@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +24,35 @@ PostGamePopup::PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX,
     if (secondBoxWidth > 0)
         AddLabel("boxBlue", QRect(secondBoxX, 55, secondBoxWidth, 515));
     m_pHeader = AddLabel("header", QRect(33, 63, 600, 20), HeaderText(m_pAway, m_pHome, m_pGame));
+
+    // Every report page can be left where it stands, back to the screen beneath.
+    m_pClose = new QPushButton(QStringLiteral("X"), this);
+    m_pClose->setObjectName(QLatin1String(kCloseButton));
+    m_pClose->setGeometry(981, 13, 26, 26);
+    m_pClose->setToolTip(tr("Close"));
+    connect(m_pClose, &QPushButton::clicked, this, &PostGamePopup::openGameSlot);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PostGamePopup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::PopupFocusReason);
+}
+
+void PostGamePopup::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key())
+    {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        openGameSlot();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PostGamePopup::FindSelectedGame()

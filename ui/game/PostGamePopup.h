@@ -31,6 +31,7 @@ public:
     };
     static constexpr auto kTab = "tab";
     static constexpr auto kTabDown = "tabdown";
+    static constexpr auto kCloseButton = "close";
 
     // The selected game and its clubs; null when the selection names no game
     // of a league schedule, or a club of it is missing.
@@ -41,6 +42,7 @@ public:
     bool HasGame() const { return m_pGame && m_pHome && m_pAway; }
     const QList<QPushButton*>& Tabs() const { return m_Tabs; }
     QLabel* HeaderLabel() const { return m_pHeader; }
+    QPushButton* CloseButton() const { return m_pClose; }
 
     // The header line: "Away Full Name - Home Full Name  2 : 4".
     static QString HeaderText(const CTeam* away, const CTeam* home, const CGame* game);
@@ -73,6 +75,9 @@ protected:
     // is above 0) and the header line.
     PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX, int secondBoxWidth);
     void paintEvent(QPaintEvent* event) override;
+    // The popup takes the keys while it is shown: Escape and Enter close it.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // The tab strip, with the header line moved beside it; the own tab is
     // drawn pressed and does nothing.
@@ -90,5 +95,6 @@ private:
     const CTeam* m_pHome = nullptr;
     const CTeam* m_pAway = nullptr;
     QLabel* m_pHeader = nullptr;
+    QPushButton* m_pClose = nullptr;
     QList<QPushButton*> m_Tabs;
 };

@@ -357,6 +357,42 @@ TEST_F(CScoutReportGenerate, RecommendationUsesTheViewFromHisOwnLeague)
     EXPECT_DOUBLE_EQ(r.m_dSeenAbility, 6.0);
 }
 
+// In his own club's league the best forwards of a club are its first line:
+// the scout never ranks a player below the place he holds in his club, while
+// the league's scale may rank him higher.
+TEST_F(CScoutReportGenerate, RecommendationNeverBelowHisPlaceInHisClub)
+{
+    struct Case
+    {
+        const char* name;
+        int position;
+        double ability;
+        std::vector<double> mates; // his club's others of his kind
+        int category;
+    } cases[] = {
+        {"joint second forward of twelve: first line", CPlayer::PosCentre, 6.0,
+         {6.5, 6.0, 5.0, 5.0, 5.0, 5.0, 5.0, 5.0, 5.0, 5.0, 5.0}, 83},
+        {"fifth forward: top six", CPlayer::PosCentre, 6.0, {7, 7, 7, 7, 5, 5, 5, 5, 5, 5, 5}, 82},
+        {"tenth forward: the scale's bottom six stands", CPlayer::PosCentre, 6.0, {7, 7, 7, 7, 7, 7, 7, 7, 7, 5, 5},
+         80},
+        {"a star stays a star", CPlayer::PosCentre, 8.5, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 84},
+        {"best defenceman of six: top pair", CPlayer::PosLeftDefence, 5.5, {5, 5, 5, 5, 5}, 88},
+        {"best goalie of two: a starter", CPlayer::PosGoalie, 5.5, {5}, 94},
+        {"too few forwards to dress a lineup: the scale alone", CPlayer::PosCentre, 6.0, {5, 5}, 80},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTeam* club = m_World.AddTeam(m_pLeague);
+        for (double ability : c.mates)
+            Named("Mate", c.position, 25, ability, ability, club->m_iId);
+        CPlayer* p = Prospect(c.position, c.ability, c.ability + 1);
+        p->SetTeamId(club->m_iId);
+        const CScoutReport& r = Pass(p);
+        EXPECT_EQ(Categories(r.m_sRecommendation).value(0), c.category);
+    }
+}
+
 TEST_F(CScoutReportGenerate, PlayersOfHisTypeOnOurRoster)
 {
     const int type = m_World.AddPlayerTemplate("Sniper Winger")->m_iId;

@@ -105,6 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  &S::m_iTies, 1, 1}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
+// The goal that decides a shootout stands in the final score and on no
+// player's line: the standings count it for the winner and against the loser.
+TEST_F(CSimGameResults, TheShootoutDeciderCountsForTheWinnerAndAgainstTheLoser)
+{
+    Finish(2, 3, true, 1);
+    EXPECT_EQ(m_pAway->m_currentSeason.m_iCount[S::GoalsFor], 1);
+    EXPECT_EQ(m_pAway->m_currentSeason.m_iCount[S::GoalsAgainst], 0);
+    EXPECT_EQ(m_pHome->m_currentSeason.m_iCount[S::GoalsFor], 0);
+    EXPECT_EQ(m_pHome->m_currentSeason.m_iCount[S::GoalsAgainst], 1);
+}
+
+TEST_F(CSimGameResults, AnOvertimeWinAddsNoGoalBesidesThePlayersLines)
+{
+    Finish(2, 3, false, 1);
+    for (const CTeam* team : {m_pHome, m_pAway})
+    {
+        EXPECT_EQ(team->m_currentSeason.m_iCount[S::GoalsFor], 0);
+        EXPECT_EQ(team->m_currentSeason.m_iCount[S::GoalsAgainst], 0);
+    }
+}
+
 TEST_F(CSimGameResults, AGroupGameGoesIntoTheCompetitionTables)
 {
     CTournament* t = m_World.AddTournament();

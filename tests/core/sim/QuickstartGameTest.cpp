@@ -17,11 +17,13 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/QuickstartStartState.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace
@@ -31,34 +33,13 @@ class QuickstartGameStart : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_OldFolders = g_FolderList;
-        const QString root = m_Dir.path();
-        g_FolderList =
-            QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
-        for (const char* sub : {"config", "user/quickstart_games", "cust/database", "cust/text", "saves"})
-            QDir(root).mkpath(QLatin1String(sub));
-        m_pOldHall = g_pHallOfFame;
-        g_pHallOfFame = &m_Hall;
-        m_pOldSettings = g_pSettings;
-        g_pSettings = &m_Settings;
-        m_pOldStore = g_pDatabase;
-        g_pDatabase = nullptr;
+        m_State.emplace();
         WriteFile(Cust("database/injuries.txt"), "header\n0,3,0,0,1,1,1,1,0,0,1,Bruised Knee,,5,\n"
                                                  "4,20,0,0,1,1,1,1,0,0,2,Sprained Wrist,,3,\n");
     }
-    void TearDown() override
-    {
-        delete g_pDatabase;
-        TestWorld::Clear();
-        g_InjuryTypes.clear();
-        g_pDatabase = m_pOldStore;
-        g_pSettings = m_pOldSettings;
-        g_pHallOfFame = m_pOldHall;
-        g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
-    }
+    void TearDown() override { m_State.reset(); }
 
-    QString Root() const { return m_Dir.path(); }
+    QString Root() const { return m_State->Root(); }
     QString Cust(const QString& file) const { return Root() + "/cust/" + file; }
     QString Saves() const { return Root() + "/saves"; }
     QString SetPath(const QString& set) const { return Root() + "/user/quickstart_games/" + set; }
@@ -122,15 +103,9 @@ protected:
         return QuickstartGame::Start(QuickstartGame::SetFolder(set), name, NewGameProgress());
     }
 
-    QTemporaryDir m_Dir;
-    QStringList m_OldFolders;
+    std::optional<QuickstartStartState> m_State;
     TestWorld m_World;
     GameDate m_Date{QDate(2013, 10, 10)};
-    CHallOfFame m_Hall;
-    CHallOfFame* m_pOldHall = nullptr;
-    CSettings m_Settings;
-    CSettings* m_pOldSettings = nullptr;
-    DATABASE* m_pOldStore = nullptr;
 };
 
 TEST_F(QuickstartGameStart, ASetBecomesTheOpenGameUnderTheSimplifiedName)
@@ -152,7 +127,7 @@ TEST_F(QuickstartGameStart, ASetBecomesTheOpenGameUnderTheSimplifiedName)
     ASSERT_NE(g_pDatabase, nullptr);
     EXPECT_TRUE(g_pDatabase->IsGameOpen());
     EXPECT_EQ(g_pDatabase->GetFolderName(), "My Game.lg");
-    EXPECT_EQ(m_Settings.m_sLastGameName, "My Game.lg");
+    EXPECT_EQ(m_State->Settings().m_sLastGameName, "My Game.lg");
     EXPECT_TRUE(m_Date.World().m_bNewGame);
     ASSERT_EQ(g_Personnel.size(), 2);
     EXPECT_EQ(g_usCurrentManagerId, 1) << "the last staff member plays";

@@ -96,24 +96,50 @@ TEST_F(CTeamAssistantLines, ASurplusDefencemanWhoPlaysNoForwardPositionStaysBack
     EXPECT_EQ(Filled(Unit(U::LinesDefence), 0, 8), 8);
 }
 
-TEST_F(CTeamAssistantLines, EmptySlotsAreFilledFromTheirOwnPositions)
+// Nobody plays two turns in a row: a line or a pair the dressed players
+// cannot fill stays empty and gets no ice time, rather than sending a
+// player out again with it.
+TEST_F(CTeamAssistantLines, ALineOrPairThatCannotBeFilledStaysEmptyWithNoIceTime)
 {
     CPlayer* leftWing = Add(P::PosLeftWing, 9.0, "LeftWing");
-    Add(P::PosCentre, 8.0, "Centre");
+    CPlayer* centre = Add(P::PosCentre, 8.0, "Centre");
     CPlayer* rightWing = Add(P::PosRightWing, 7.0, "RightWing");
-    CPlayer* secondCentre = Add(P::PosCentre, 6.0, "SecondCentre");
+    Add(P::PosCentre, 6.0, "SecondCentre");
     CPlayer* leftBack = Add(P::PosLeftDefence, 9.0, "LeftBack");
     CPlayer* rightBack = Add(P::PosRightDefence, 8.0, "RightBack");
-    CPlayer* secondRight = Add(P::PosRightDefence, 7.0, "SecondRight");
+    Add(P::PosRightDefence, 7.0, "SecondRight");
     Team().AskAssistantLines();
     const QVector<int32_t>& lines = Unit(U::LinesForwards);
-    EXPECT_EQ(lines[4], secondCentre->GetId());
-    EXPECT_EQ(lines[5], rightWing->GetId()) << "a right wing of line 1 plays again";
-    EXPECT_EQ(lines[3], leftWing->GetId()) << "the left wing's gap is filled by a left wing";
+    EXPECT_EQ(lines.mid(0, 3), (QVector<int32_t>{leftWing->GetId(), centre->GetId(), rightWing->GetId()}));
+    EXPECT_EQ(Filled(lines, 3, 9), 0);
+    EXPECT_EQ(Team().m_Tactics.IcetimeForwards[3], 0);
     const QVector<int32_t>& pairs = Unit(U::LinesDefence);
     EXPECT_EQ(pairs.mid(0, 2), (QVector<int32_t>{leftBack->GetId(), rightBack->GetId()}));
-    EXPECT_EQ(pairs[3], secondRight->GetId());
-    EXPECT_EQ(pairs[2], leftBack->GetId()) << "the left side's gap is filled by a left defenceman";
+    EXPECT_EQ(Filled(pairs, 2, 6), 0);
+    EXPECT_EQ(Team().m_Tactics.IcetimeDefender[2], 0);
+}
+
+// Twelve forwards and six defencemen dressed: four full lines and three
+// pairs, each player in one of them only, and the better goalie in net.
+TEST_F(CTeamAssistantLines, AFullBenchPutsEveryoneOnOneLineAndStartsTheBetterGoalie)
+{
+    AddMany(P::PosCentre, 12, 6.0, "C");
+    AddMany(P::PosLeftDefence, 6, 5.0, "D");
+    CPlayer* weaker = Add(P::PosGoalie, 9.0, "Weaker");
+    CPlayer* better = Add(P::PosGoalie, 5.0, "Better");
+    for (int a : {A::AttrGlove, A::AttrBlocker, A::AttrLowShots, A::AttrGPositioning, A::AttrReflexes})
+    {
+        weaker->SetAttribute(a, 8);
+        better->SetAttribute(a, 18);
+    }
+    ASSERT_GT(better->GetGoalieRating(), weaker->GetGoalieRating());
+    Team().AskAssistantLines();
+    EXPECT_EQ(Unit(U::LinesGoalies), (QVector<int32_t>{better->GetId(), weaker->GetId()}));
+    EXPECT_EQ(Filled(Unit(U::LinesForwards), 0, 12), 12);
+    EXPECT_EQ(Filled(Unit(U::LinesDefence), 0, 6), 6);
+    QVector<int32_t> even = Unit(U::LinesForwards) + Unit(U::LinesDefence).mid(0, 6);
+    std::sort(even.begin(), even.end());
+    EXPECT_EQ(std::adjacent_find(even.begin(), even.end()), even.end()) << "nobody on two lines";
 }
 
 TEST_F(CTeamAssistantLines, InTheEarlyYearsTheStarAlsoOpensTheFourthLine)

@@ -1,5 +1,8 @@
 #include "tests/core/team/RosterTestSupport.h"
 
+#include "core/development/CScoutReport.h"
+#include "core/people/CPersonnel.h"
+
 namespace
 {
 class CTeamCallUps : public RosterWorld
@@ -36,6 +39,21 @@ TEST_F(CTeamCallUps, WithRoomTheBestComesUpAndTheCheapestWhenShortOfRoom)
     EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), QList<int>{m_pGood->m_iId});
     EXPECT_TRUE(m_pClub->m_lForwardRoster.contains(m_pGood));
     ExpectConsistentWorld();
+}
+
+// A human manager's club knows the player it calls up: his ratings show on
+// its roster at once, not "no info".
+TEST_F(CTeamCallUps, AHumanManagersClubScoutsThePlayerItCallsUp)
+{
+    m_pClub->m_bHumanManaged = true;
+    m_World.AddStaff(CPersonnel::RoleScout, m_pClub->m_iId);
+    ASSERT_FALSE(m_pClub->HasScoutReport(m_pGood));
+    EXPECT_TRUE(CallUp(3000000, false));
+    ASSERT_EQ(m_pGood->GetTeamId(), m_pClub->m_iId);
+    const CScoutReport* report = m_pClub->GetScoutReport(m_pGood);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->m_bComplete);
+    EXPECT_FALSE(m_pClub->HasScoutReport(m_pCheap)) << "only the player who came up";
 }
 
 TEST_F(CTeamCallUps, CheapFirstTakesTheCheapestWithinTheCapRoom)

@@ -1,7 +1,9 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/database/CRules.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 #include "core/sim/CSim.h"
 #include "ui/app/SimRunWorld.h"
 
@@ -49,6 +51,20 @@ const char* const kScreens[] = {
     "openManagerNewsScreen(bool,int)", "openProtectPlayersScreen(bool)", "openRemovePlayersScreen(bool)",
     "openDraftScreen(bool)",
 };
+
+// A personal message to the manager, as the inbox files it: his club's
+// new-message flag goes up; awaiting an answer or not.
+CMessage* PersonalMessageTo(SimRunWorld& w, bool awaitsAnswer)
+{
+    auto* message = new CMessage();
+    message->m_iKind = CMessage::KindPersonal;
+    message->m_iRecipientId = w.manager->m_iId;
+    message->m_Date = CPerson::Today();
+    message->SetSubject(QStringLiteral("A word from the board"));
+    g_pDatabase->AddMessage(message, awaitsAnswer);
+    w.club->m_bNewsArrived = true;
+    return message;
+}
 
 TEST_P(ClubChecksChain, StopsHandlesAndClears)
 {
@@ -134,10 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ExtensionWindowWithSeveralManagersOnlyClears",
                   [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; }, true, true, false, "", "",
                   "", [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpened; }},
-        CheckCase{"PersonalMessage", [](SimRunWorld& w) { w.club->m_bNewsArrived = true; }, true, false, true,
+        CheckCase{"PersonalMessage", [](SimRunWorld& w) { PersonalMessageTo(w, true); }, true, false, true,
                   "openManagerNewsScreen", "Attention!", "Please check your PMs!",
                   // The message stop leaves the selected club alone.
                   [](SimRunWorld& w) { return !w.club->m_bNewsArrived && g_iCurrentTeamId == -1; }},
+        // A note that asks nothing of the manager waits in his inbox; the run goes on.
+        CheckCase{"PersonalMessageThatAsksNothing", [](SimRunWorld& w) { PersonalMessageTo(w, false); }, true,
+                  false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},
+        CheckCase{"PersonalMessageAlreadyAnswered",
+                  [](SimRunWorld& w)
+                  {
+                      const CMessage* message = PersonalMessageTo(w, true);
+                      g_pDatabase->FindMessageLink(message->m_iNumber, w.manager->m_iId)->m_bAnswered = true;
+                  },
+                  true, false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},
         CheckCase{"PersonalMessageWithTheBreakOff",
                   [](SimRunWorld& w)
                   {
@@ -208,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
 {
-    club->m_bNewsArrived = true;
+    PersonalMessageTo(*this, true);
     club->m_bInboxMessageArrived = true;
     UpperArea bar(nullptr);
     QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
@@ -250,5 +276,77 @@ TEST_F(ClubChecks, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
     link->m_bAnswered = true;
     bar.ProgressWorld(-1);
     EXPECT_EQ(days, 1);
+}
+
+// A club of twenty dressed players with lines built from them, a game today,
+// and one player of the lines gone to the rival (a trade).
+class ClubChecksLineup : public SimRunWorld
+{
+protected:
+    void SetUp() override
+    {
+        rules->SetEligibleSkaters(18);
+        rules->SetEligibleGoalies(2);
+        rules->SetPlayersDressed(20);
+        const int positions[] = {CPlayer::PosGoalie, CPlayer::PosGoalie};
+        for (int position : positions)
+            Add(position);
+        for (int i = 0; i < 18; ++i)
+            Add(i < 6 ? (i % 2 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence)
+                      : CPlayer::PosLeftWing + i % 3);
+        club->GenerateLines();
+        ASSERT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
+        AddGame(CPerson::Today());
+        traded = DATABASE::GetPlayer(club->GetLineSlot(CTeam::LinesForwards, 0));
+        ASSERT_NE(traded, nullptr);
+        traded->SetTeamId(other->GetId());
+        traded->SetFranchiseTeamId(other->GetId());
+        club->m_lPlayers.removeOne(traded);
+        ASSERT_FALSE(club->HasIncompleteLines(false)) << "the old check saw nothing wrong";
+    }
+    CPlayer* Add(int position)
+    {
+        CPlayer* p = world.AddPlayer();
+        world.SetName(p, QStringLiteral("Jon"), QStringLiteral("P%1").arg(club->m_lPlayers.size()));
+        p->m_iPosition = position;
+        p->SetPositionValue(position, 0, 20);
+        for (int a = 0; a < CPlayer::AttrCount; ++a)
+            p->SetAttribute(a, 10);
+        p->m_iFranchiseTeamId = club->GetId();
+        p->SetTeamId(club->GetId());
+        p->m_bDressed = true;
+        club->m_lPlayers.append(p);
+        return p;
+    }
+    CPlayer* traded = nullptr;
+};
+
+TEST_F(ClubChecksLineup, AManagerWhoSetsHisLinesIsWarnedBeforeTheGame)
+{
+    UpperArea bar(nullptr);
+    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+    QSignalSpy lineup(&bar, &UpperArea::openLineupScreen);
+    UpperArea::RunPass pass;
+    bar.RunClubChecks(manager, true, pass);
+    EXPECT_TRUE(pass.stop);
+    EXPECT_EQ(lineup.count(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    const QString text = messages.at(0).at(1).toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Your lineup cannot be played as it stands."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(traded->GetFullName())) << text.toStdString();
+}
+
+TEST_F(ClubChecksLineup, TheAssistantRefillsTheLinesAndTheRunGoesOn)
+{
+    manager->m_bOwnLineups = false;
+    manager->m_bOwnRosterMoves = false;
+    club->m_bHumanManaged = true;
+    UpperArea bar(nullptr);
+    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+    UpperArea::RunPass pass;
+    bar.RunClubChecks(manager, true, pass);
+    EXPECT_FALSE(pass.stop);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
 }
 } // namespace

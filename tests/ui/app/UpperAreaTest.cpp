@@ -76,4 +76,28 @@ TEST_F(UpperAreaBar, TheClubAndLeagueButtonsAreReadableWithoutSkinPictures)
         EXPECT_FALSE(button->styleSheet().contains(QStringLiteral("border-image"))) << name;
     }
 }
+// The four small buttons at the left of the strip show what they do, by a
+// picture that needs no skin file and by a tooltip; each picture differs.
+TEST_F(UpperAreaBar, TheSmallButtonsCarryPicturesAndTooltips)
+{
+    UpperArea bar(nullptr);
+    bar.UpdateUpperArea();
+    QList<QImage> pictures;
+    for (const char* name : {"upper_area_back_button", "upper_area_next_button", "upper_area_home_button",
+                             "upper_area_search_button"})
+    {
+        const auto* button = bar.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        ASSERT_FALSE(button->icon().isNull()) << name;
+        const QImage picture = button->icon().pixmap(20, 20).toImage();
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 128;
+        EXPECT_GT(drawn, 20) << name;
+        EXPECT_FALSE(pictures.contains(picture)) << name;
+        pictures << picture;
+    }
+}
 } // namespace

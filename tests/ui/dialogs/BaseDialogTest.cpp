@@ -139,6 +139,27 @@ TEST(BaseDialog, TheMessageShowsItsTextAsPlainText)
     EXPECT_TRUE(Renders(dialog));
 }
 
+// A message of several lines (what an action did, a line each) shows every
+// line: the box grows and its button moves down below the text.
+TEST(BaseDialog, AMessageOfSeveralLinesGrowsItsBox)
+{
+    WindowSize size(1280, 768);
+    QWidget parent;
+    const QString lines = QStringLiteral("The trade is complete.\nTo the Gulls: A. One\nTo the Pines: B. Two\nC. Three");
+    MessageDialog dialog(&parent, 500, 160, "Trade", lines, "OK", QString(), QString());
+    QLabel* text = nullptr;
+    for (QLabel* label : dialog.Frame()->findChildren<QLabel*>())
+        if (label->text() == lines)
+            text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->height(), 4 * text->fontMetrics().lineSpacing());
+    EXPECT_GT(dialog.Frame()->height(), 160);
+    ASSERT_NE(dialog.OkButton(), nullptr);
+    EXPECT_GE(dialog.OkButton()->y(), text->geometry().bottom());
+    EXPECT_LE(dialog.OkButton()->geometry().bottom(), dialog.Frame()->height());
+    EXPECT_TRUE(Renders(dialog));
+}
+
 TEST(BaseDialog, TheLongMessagesOwnOkLiesAboveTheFramesAndClosesIt)
 {
     WindowSize size(1280, 768);

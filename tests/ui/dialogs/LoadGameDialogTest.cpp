@@ -2,6 +2,7 @@
 // DELETE may remove.
 #include "ui/dialogs/LoadGameDialog.h"
 #include "core/database/CSavedGameList.h"
+#include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -83,6 +84,23 @@ protected:
     DATABASE* m_pOldStore = nullptr;
 };
 
+// The list writes its dates in the order the preferences choose, as every
+// other page does.
+TEST_F(LoadGameDialogList, TheDatesFollowThePreferencesOrder)
+{
+    CSettings settings;
+    CSettings* saved = g_pSettings;
+    g_pSettings = &settings;
+    AddGame("Spring");
+    for (const auto& [format, text] : {std::pair{0, "1/12/2014"}, std::pair{1, "12/1/2014"}})
+    {
+        settings.m_iDateFormat = static_cast<uint16_t>(format);
+        auto dialog = Open();
+        EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), QLatin1String(text)) << format;
+    }
+    g_pSettings = saved;
+}
+
 TEST_F(LoadGameDialogList, ListsNamedLiveGamesAndNothingIsChosen)
 {
     AddGame("Spring");
@@ -91,7 +109,7 @@ TEST_F(LoadGameDialogList, ListsNamedLiveGamesAndNothingIsChosen)
     AddGame("Undated", "", QDate());
     auto dialog = Open();
     EXPECT_EQ(Games(*dialog), (QStringList{"Spring", "Undated"}));
-    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), "12/01/2014");
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), "1/12/2014") << "month first, as the preferences say";
     EXPECT_EQ(dialog->List()->topLevelItem(1)->text(2), "");
     EXPECT_EQ(dialog->List()->geometry(), QRect(25, 70, 558, 382));
     EXPECT_EQ(dialog->findChild<QLabel*>("_League")->geometry(), QRect(588, 200, 150, 20));
@@ -130,7 +148,7 @@ TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
     EXPECT_EQ(dialog->List()->topLevelItem(1)->foreground(0).color(), QColor(147, 15, 15));
     EXPECT_EQ(dialog->List()->topLevelItem(0)->foreground(2).color(), QColor(0, 0, 0));
     EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
-    EXPECT_EQ(Label(*dialog, "_Date"), "05/03/2015");
+    EXPECT_EQ(Label(*dialog, "_Date"), "3/5/2015");
     EXPECT_TRUE(Enabled(*dialog, "dialog_button_delete"));
 
     // The list's own current row may wander; the marked row is what loads.

@@ -439,3 +439,28 @@ TEST_F(BoxscorePageInPlay, CurrentGameLinesAndPresentClubsDecide)
     EXPECT_EQ(goalies[0]->columnWidth(5), 60);
     inPlay->m_pGameSkaterEntry = nullptr;
 }
+
+// The live game's page is made in every break too: its score panel names the
+// break or the period, and says "FINAL" only once the game is over.
+TEST_F(BoxscorePageInPlay, TheScorePanelSaysFinalOnlyOnceTheGameIsOver)
+{
+    m_Engine.State().game = &Game();
+    const auto title = [&](int period, int phase, int clock)
+    {
+        m_Engine.State().period = period;
+        m_Engine.State().phase = phase;
+        m_Engine.State().gameClock = clock;
+        ScrollBoxGameLabel page(nullptr);
+        page.m_iLeagueId = m_pLeague->m_iId;
+        page.SetBoxscore();
+        for (QLabel* label : page.findChildren<QLabel*>(QStringLiteral("title_label")))
+            if (label->x() == 2 && label->y() == 3)
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(title(1, CGameInPlay::PhasePeriodStart, 1200), QStringLiteral("1st INTERMISSION"));
+    EXPECT_EQ(title(2, CGameInPlay::PhasePeriodStart, 1200), QStringLiteral("2nd INTERMISSION"));
+    EXPECT_EQ(title(2, CGameInPlay::PhasePuckInPlay, 431), QStringLiteral("3rd PERIOD"));
+    EXPECT_EQ(title(CGameInPlay::PeriodOvertime, CGameInPlay::PhaseFaceoff, 100), QStringLiteral("OVERTIME"));
+    EXPECT_EQ(title(2, CGameInPlay::PhasePuckInPlay, -1), QStringLiteral("FINAL"));
+}

@@ -15,6 +15,7 @@
 #include "ui/game/TeamMenuDialog.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -120,6 +121,27 @@ TEST_F(ComplexMenuDialogCases, OnlyALeftClickBesideThePopUpClosesTheMenu)
     Click(host, QPoint(5, 400), Qt::LeftButton);
     EXPECT_FALSE(host && host->isVisible());
     EXPECT_EQ(restyle.count(), 1);
+}
+
+// Escape closes the menu from wherever its focus stands, so no clear layer
+// stays over the window to take the next click.
+TEST_F(ComplexMenuDialogCases, EscapeClosesTheMenuAndLeavesNoLayerOverTheWindow)
+{
+    for (int kind : {0, 1, 2, 3, 4})
+    {
+        QPointer<ComplexMenuDialog> host = Open(kind);
+        ASSERT_NE(host, nullptr);
+        Settle();
+        QSignalSpy restyle(Screens(), &BaseScreen::ReloadUpperArea);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QWidget* inside = host->Popup()->findChild<QWidget*>();
+        QCoreApplication::sendEvent(inside ? inside : host->Popup(), &press);
+        EXPECT_FALSE(host && host->isVisible()) << kind;
+        EXPECT_EQ(restyle.count(), 1) << kind;
+        Settle();
+        EXPECT_TRUE(host.isNull()) << kind;
+        EXPECT_EQ(Screens()->CurrentDialog(), nullptr) << kind;
+    }
 }
 
 TEST_F(ComplexMenuDialogCases, AnEntryClosesTheMenuAndOpensWhatItNames)

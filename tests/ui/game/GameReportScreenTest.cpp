@@ -114,6 +114,7 @@ TEST_F(GameReportScreenTabs, ACompetitionGameUsesTheCompetitionsLeague)
     competition->m_iLeagueId = league->m_iId;
     m_Game.m_iLeagueId = -1;
     m_Game.m_iCompetitionId = competition->m_iId;
+    State().gameClock = -1; // the game is over: its page reads "FINAL"
     GameReportScreen screen(nullptr);
     EXPECT_EQ(screen.LeagueIndex(), league->m_iId);
     ASSERT_NE(screen.Page(), nullptr);

@@ -1,7 +1,9 @@
 #include "PostGamePopupFixture.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <ostream>
@@ -176,3 +178,59 @@ const SelectionCase kSelections[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Invalid, PostGamePopupSelection, ::testing::ValuesIn(kSelections),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+// Every report page can be left where it stands: its close button, Escape and
+// Enter close it and ask for no other page.
+struct CloseCase
+{
+    const char* name;
+    int key; // 0 the close button
+};
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PostGamePopupClose : public PostGamePopupFixture, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(PostGamePopupClose, TheReportClosesWithoutAskingForAnotherPage)
+{
+    for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})
+    {
+        QPointer<PostGamePopup> popup = Make(kind);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->show();
+        ASSERT_NE(popup->CloseButton(), nullptr);
+        EXPECT_TRUE(popup->rect().contains(popup->CloseButton()->geometry())) << kind;
+        EXPECT_FALSE(popup->CloseButton()->toolTip().isEmpty());
+        std::vector<std::unique_ptr<QSignalSpy>> pages;
+        for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openReportPlayerstatsScreen,
+                            &PostGamePopup::openReportGamestatsScreen, &PostGamePopup::openReportPbPScreen,
+                            &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
+            pages.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
+        if (GetParam().key == 0)
+            popup->CloseButton()->click();
+        else
+        {
+            // The key reaches the page from the widget of it that has the focus.
+            QKeyEvent press(QEvent::KeyPress, GetParam().key, Qt::NoModifier);
+            QApplication::sendEvent(popup->Tabs().constLast(), &press);
+        }
+        EXPECT_FALSE(popup->isVisible()) << kind;
+        for (const auto& page : pages)
+            EXPECT_EQ(page->count(), 0) << kind;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(popup.isNull()) << kind;
+    }
+}
+
+const CloseCase kCloseCases[] = {
+    {"CloseButton", 0},
+    {"Escape", Qt::Key_Escape},
+    {"Return", Qt::Key_Return},
+    {"Enter", Qt::Key_Enter},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, PostGamePopupClose, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });

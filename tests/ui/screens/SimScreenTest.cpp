@@ -1,4 +1,5 @@
 #include "ui/screens/SimScreen.h"
+#include "core/helper/CHelper.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -255,7 +256,8 @@ TEST_F(SimScreenPage, MessagesShowTenAtMostWithTodayNamed)
     ASSERT_EQ(page.MessageTable()->topLevelItemCount(), 10);
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(1), QStringLiteral("News 11"));
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(2), QStringLiteral("Today"));
-    EXPECT_EQ(page.MessageTable()->topLevelItem(1)->text(2), QStringLiteral("12/01/2014"));
+    EXPECT_EQ(page.MessageTable()->topLevelItem(1)->text(2), HelperOrDefault().GetDateTextNumeric(QDate(2014, 1, 12)))
+        << "the date in the order the preferences choose";
 }
 
 TEST_F(SimScreenPage, TheAnimationCyclesThroughFifteenFrames)

@@ -128,6 +128,12 @@ void GameScreen::simToEnd()
         m_pFieldBox->hide_active_zone();
     if (m_pLinesBox)
         m_pLinesBox->updateLines();
+    // Every box shows the game as it ended, not as it stood when the rest was
+    // played at once: the goalies in net, the team figures, the player lists.
+    CallBox(m_pTextBox, "updatePlayerLabel");
+    CallBox(m_pStatsBox, "updateBox");
+    CallBox(m_pPlayerInfoBox, "updateBox");
+    RefreshPlayerStats(true);
     if (g.gameClock != -1)
     {
         LogLine(QStringLiteral("GameScreen - simToEnd: the game did not end "));

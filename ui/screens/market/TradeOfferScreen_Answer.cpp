@@ -59,6 +59,31 @@ QString OfferKey(const CTradeOffer& offer)
           << CPerson::Today().toString(Qt::ISODate);
     return parts.join(QLatin1Char('|'));
 }
+
+// The players of one side of an offer, by name, for a message (plain text).
+QString PlayerNames(const QVector<int>& ids)
+{
+    QStringList names;
+    for (int id : ids)
+        if (const CPlayer* p = DATABASE::GetPlayer(id))
+            names << p->GetFullName();
+    return names.join(QStringLiteral(", "));
+}
+
+// True when every player of the offer now belongs to the club he was traded to.
+bool PlayersMoved(const CTradeOffer& offer)
+{
+    const auto at = [](const QVector<int>& ids, int club)
+    {
+        return std::all_of(ids.begin(), ids.end(),
+                           [club](int id)
+                           {
+                               const CPlayer* p = DATABASE::GetPlayer(id);
+                               return p && p->GetFranchiseTeamId() == club;
+                           });
+    };
+    return at(offer.m_vecProposerPlayers, offer.m_iPartnerId) && at(offer.m_vecPartnerPlayers, offer.m_iProposerId);
+}
 } // namespace TradeOfferScreenAnswerLocal
 
 using namespace TradeOfferScreenAnswerLocal;
@@ -230,6 +255,12 @@ void TradeOfferScreen::OfferTradeSlot()
         }
     }
     emit openHomeScreen(false);
+    const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
+    emit openMessageDialog(tr("Trade Offer"),
+                           tr("Your offer has been sent to the %1.\nTheir answer will reach you in %n day(s).",
+                              nullptr, std::max<int>(1, offer->m_usReplyDelay))
+                               .arg(partner ? partner->GetFullName() : QString()),
+                           tr("Ok"), QString(), QString());
 }
 
 QString TradeOfferScreen::FinalizeRefusal(const CTradeOffer& offer)
@@ -266,8 +297,30 @@ void TradeOfferScreen::FinalizeTradeSlot()
         emit openHomeScreen(false);
         return;
     }
+    const CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
+    const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
+    const QString proposerName = proposer ? proposer->GetFullName() : QString();
+    const QString partnerName = partner ? partner->GetFullName() : QString();
+    const CPlayer* key = DATABASE::GetPlayer(offer->m_iKeyPlayerId);
     offer->Execute(false);
     emit openHomeScreen(false);
+    QString text;
+    if (!offer->m_bTrade)
+        text = tr("The transfer fee is agreed. You may now offer %1 a contract.")
+                   .arg(key ? key->GetFullName() : QString());
+    else if (PlayersMoved(*offer))
+    {
+        text = tr("The trade between the %1 and the %2 is complete.").arg(proposerName, partnerName);
+        const QString toPartner = PlayerNames(offer->m_vecProposerPlayers);
+        const QString toProposer = PlayerNames(offer->m_vecPartnerPlayers);
+        if (!toProposer.isEmpty())
+            text += QStringLiteral("\n") + tr("To the %1: %2").arg(proposerName, toProposer);
+        if (!toPartner.isEmpty())
+            text += QStringLiteral("\n") + tr("To the %1: %2").arg(partnerName, toPartner);
+    }
+    else
+        text = tr("The trade could not be carried out.");
+    emit openMessageDialog(tr("Trade"), text, tr("Ok"), QString(), QString());
 }
 
 void TradeOfferScreen::CancelTradeSlot()

@@ -16,6 +16,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/OrganisationMoves.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/widgets/ContextMenu.h"
 
@@ -791,16 +792,21 @@ void RosterScreen::removeFromShortListSlot()
 
 void RosterScreen::SetupOrg()
 {
+    QStringList moves;
     if (CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId))
     {
+        const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*team);
         team->SetupOrganisation(false);
         team->KiCheckRoster();
         team->AutoLineup();
         // The notices about the injury list are answered by the new set-up.
         team->m_iInjuredPlayerToReport = -1;
         team->m_bInjuryReturnDue = false;
+        moves = OrganisationMoves::Describe(before);
     }
     updateScreen();
+    emit openMessageDialog(tr("Setup Organization"), OrganisationMoves::MessageText(moves), tr("Ok"),
+                           QString(), QString());
 }
 
 void RosterScreen::Appoint(int32_t CTeam::*honour)

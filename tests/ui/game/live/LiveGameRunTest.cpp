@@ -5,6 +5,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameTextBoxSmall.h"
 #include "ui/game/live/LiveGameFixture.h"
+#include "ui/game/live/PlayerInfoBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +293,42 @@ TEST_F(LiveGameRun, SimEndPlaysTheRestAndEndGameFinishesOnce)
     EXPECT_EQ(closed.size(), 1);
     EXPECT_TRUE(m_Game.m_bPlayed);
     EXPECT_FALSE(menu->EndGameButton()->isEnabled());
+}
+
+// The rest of the game played at once leaves no box as it stood before: the
+// player card, which starts on the goalie in net, shows the goalie who came
+// in during the played rest.
+TEST_F(LiveGameRun, SimEndRefreshesTheGoalieCard)
+{
+    CPlayer* starter = m_World.AddPlayer();
+    m_World.SetName(starter, QStringLiteral("Sam"), QStringLiteral("Starter"));
+    CPlayer* relief = m_World.AddPlayer();
+    m_World.SetName(relief, QStringLiteral("Rex"), QStringLiteral("Relief"));
+    for (CPlayer* p : {starter, relief})
+    {
+        p->m_iTeamId = m_pAway->m_iId;
+        p->m_iPosition = CPlayer::PosGoalie;
+    }
+    State().goalies[CGameInPlay::AwayGoalie] = starter;
+    SetWindow(1280, 768); // the card stands in the third column
+    GameScreen& screen = Screen();
+    auto* card = screen.findChild<PlayerInfoBox*>();
+    ASSERT_NE(card, nullptr);
+    card->updateBox();
+    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Starter"))) << card->Value("_Name").toStdString();
+    AddOpening();
+    m_Engine.Add({{},
+                  {QStringLiteral("**A change in goal for the visitors")},
+                  {},
+                  [relief](CGameInPlay& g)
+                  {
+                      g.goalies[CGameInPlay::AwayGoalie] = relief;
+                      g.gameClock -= 10;
+                  }});
+    AddFinal();
+    screen.simToEnd();
+    EXPECT_EQ(State().gameClock, -1);
+    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Relief"))) << card->Value("_Name").toStdString();
 }
 
 TEST_F(LiveGameRun, StopHoldsTheGameWhereItStands)

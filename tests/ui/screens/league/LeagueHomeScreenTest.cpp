@@ -1,5 +1,6 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 
+#include "core/helper/CHelper.h"
 #include "core/news/CMessageLink.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -331,7 +332,7 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
     EXPECT_EQ(news->topLevelItem(0)->text(1), QStringLiteral("Newest"));
     EXPECT_EQ(news->topLevelItem(0)->text(2), QStringLiteral("Today"));
     EXPECT_EQ(news->topLevelItem(1)->text(2),
-              CPerson::Today().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")));
+              HelperOrDefault().GetDateTextNumeric(CPerson::Today().addDays(-3)));
     EXPECT_EQ(screen.GetSelectedMessage(), newest->m_iNumber);
     EXPECT_EQ(news->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
     EXPECT_EQ(news->topLevelItem(1)->foreground(1).color(), QColor(0, 0, 0));

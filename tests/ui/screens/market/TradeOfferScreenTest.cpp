@@ -185,6 +185,39 @@ TEST_F(TradeOfferScreenPage, ACounterToAComputerProposalFreesItAndIsSent)
     EXPECT_EQ(home.size(), 1);
 }
 
+// Sending an offer and carrying out an accepted one each tell the manager
+// what happened, over the home page they lead to.
+TEST_F(TradeOfferScreenPage, SendingAndFinalisingTellTheManagerWhatHappened)
+{
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    CPlayer* own = AddPlayer(QStringLiteral("Own"), clubs[0]);
+    CTradeOffer* offer = OfferFor(wanted);
+    offer->m_vecProposerPlayers.append(own->GetId());
+    {
+        TradeOfferScreen screen(nullptr);
+        QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
+        QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+        screen.OfferTradeSlot();
+        EXPECT_EQ(offer->GetState(), CTradeOffer::StateHumanProposal);
+        EXPECT_EQ(home.size(), 1);
+        ASSERT_EQ(message.size(), 1);
+        const QString text = message.at(0).at(1).toString();
+        EXPECT_TRUE(text.contains(clubs[1]->GetFullName())) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("day"))) << text.toStdString();
+    }
+    offer->SetState(CTradeOffer::StateAccepted);
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+    screen.FinalizeTradeSlot();
+    EXPECT_EQ(wanted->GetFranchiseTeamId(), clubs[0]->m_iId);
+    EXPECT_EQ(own->GetFranchiseTeamId(), clubs[1]->m_iId);
+    ASSERT_EQ(message.size(), 1);
+    const QString text = message.at(0).at(1).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("is complete"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(wanted->GetFullName())) << text.toStdString();
+    EXPECT_TRUE(text.contains(own->GetFullName())) << text.toStdString();
+}
+
 TEST_F(TradeOfferScreenPage, AnAcceptedOfferWhosePlayerLeftIsVoidNotCarriedOut)
 {
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);

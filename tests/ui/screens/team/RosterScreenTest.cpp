@@ -215,6 +215,23 @@ TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
     EXPECT_EQ(opened.size(), 1);
 }
 
+// SETUP ORGANIZATION tells the manager what it moved, or that nothing had to.
+TEST_F(RosterScreenPage, SetupOrganizationTellsWhatItMoved)
+{
+    CPlayer* healed = AddPlayer(QStringLiteral("Healed"), CPlayer::PosRightWing, clubs[0]);
+    healed->m_iRosterStatus = 1;
+    healed->m_iInjuryId = -1;
+    healed->m_iIrlDaysLeft = 0;
+    RosterScreen screen(nullptr);
+    QSignalSpy message(&screen, &RosterScreen::openMessageDialog);
+    screen.SetupOrg();
+    EXPECT_EQ(healed->GetRosterStatus(), 0);
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.at(0).at(0).toString(), QStringLiteral("Setup Organization"));
+    const QString text = message.at(0).at(1).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A. Healed: back on the active roster"))) << text.toStdString();
+}
+
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
 {
     RosterScreen screen(nullptr);
