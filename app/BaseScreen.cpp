@@ -1,6 +1,7 @@
 #include "app/BaseScreen.h"
 
 #include "app/FolderSetup.h"
+#include "app/GameSession.h"
 #include "app/LabelLink.h"
 #include "app/UpperArea.h"
 #include "core/database/CInjuryType.h"
@@ -1501,7 +1502,7 @@ void BaseScreen::loadGame(QString dest)
     if (loaded)
     {
         g_pDatabase->SetGameOpen(true);
-        if (HasSeveralHumanManagers())
+        if (GameSession::LoginAsksForManager())
             g_usCurrentManagerId = kNoManager;
         closeProgressDialog();
         createGame();
@@ -1711,8 +1712,8 @@ void BaseScreen::openLoadGameDialog(QString title, QString display_text, QString
 
 void BaseScreen::openCloseGameDialog()
 {
-    // A game played live is never interrupted by the quit question.
-    if (m_pGameScreen)
+    // A game played live is never interrupted by the quit question; unsaved days ask to be saved first.
+    if (m_pGameScreen || GameSession::AskToSaveBeforeQuitting(this))
         return;
     auto* dialog = new CloseGameDialog(this, 500, 200, QStringLiteral("Quit Program"),
                                        QStringLiteral("Are you sure you want to quit the program?"),
@@ -1950,30 +1951,15 @@ void BaseScreen::openSelectLeaguesDialog()
     ShowDialog(dialog);
 }
 
-namespace
-{
-// A game object made by a new-game flow reports to the screens as a loaded one does.
-void ConnectNewGameObject(BaseScreen* screen)
-{
-    if (!g_pDatabase)
-        return;
-    QObject::connect(g_pDatabase, &DATABASE::openMessageDialog, screen, &BaseScreen::openMessageDialog);
-    QObject::connect(g_pDatabase, &DATABASE::startTwitter, screen, &BaseScreen::openBrowserDialog);
-    QObject::connect(g_pDatabase, &DATABASE::closeBrowser, screen, &BaseScreen::closeDialog);
-    QObject::connect(g_pDatabase, &DATABASE::openTweetDialog, screen, &BaseScreen::openEnterTweetDialog);
-}
-} // namespace
-
 void BaseScreen::openStartHistoricalDialog()
 {
     auto* dialog = new StartHistoricalDialog(this, 700, 480, tr("Start a Historical Game"), QString(),
-                                             QStringLiteral("OK"), QString(), QString());
+                                             QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &StartHistoricalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The creation makes the new game's object: it reports to the screens as a loaded one does.
-    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this,
-            [this] { ConnectNewGameObject(this); });
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, [this] { ConnectDatabase(); });
     connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
@@ -1987,14 +1973,13 @@ void BaseScreen::openStartHistoricalDialog()
 void BaseScreen::openStartFictionalDialog()
 {
     auto* dialog = new StartFictionalDialog(this, 900, 600, tr("Start a Fictional Game"), QString(),
-                                            QStringLiteral("OK"), QString(), QString());
+                                            QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &StartFictionalDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &StartFictionalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartFictionalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The new world's game object reports to the screens as a loaded one does.
-    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this,
-            [this] { ConnectNewGameObject(this); });
+    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, [this] { ConnectDatabase(); });
     connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartFictionalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);

@@ -21,6 +21,7 @@
 #include "core/database/RecordListFiles.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
+#include "core/database/UnsavedDays.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
@@ -428,6 +429,7 @@ bool DATABASE::SaveGame()
     m_hSavedFiles = saved;
     m_sSavedFilesFolder = game;
 
+    MarkGameSaved(m_sFolderName);
     UpdateSavedGamesList();
     if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
         SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
@@ -491,6 +493,7 @@ bool DATABASE::LoadGame()
     ClearBrowsePlayers();
     g_SearchResultList.clear();
     SetGameOpen(true);
+    MarkGameSaved(m_sFolderName);
     Report(*this, 64, QT_TRANSLATE_NOOP("DATABASE", "Finished Loading ..."));
     return true;
 }

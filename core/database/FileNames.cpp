@@ -1,5 +1,6 @@
 #include "core/database/FileNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString SanitizeFileName(const QString& name)
@@ -87,4 +88,44 @@ QString FileNameHref(const QString& fileName)
     href.replace(QLatin1Char('#'), QStringLiteral("%23"));
     href.replace(QLatin1Char('?'), QStringLiteral("%3F"));
     return href.toHtmlEscaped();
+}
+
+QString GameNameRefusal(const QString& name)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("FileNames", text); };
+    const QString invalid = tr("Invalid Game Name!");
+    if (name.isEmpty())
+        return invalid;
+    if (name.size() > kMaxGameNameLength)
+        return invalid + QLatin1Char(' ') +
+               tr("A game name can have at most %1 characters; this one has %2.")
+                   .arg(kMaxGameNameLength)
+                   .arg(name.size());
+    const QString safe = SanitizeFileName(name);
+    if (safe == name)
+        return QString();
+
+    // The refused characters, each named once, in the order they were typed.
+    QStringList found;
+    bool control = false;
+    for (const QChar c : name)
+    {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            control = true;
+        else if (QStringLiteral("/\\:*?\"<>|").contains(c) &&
+                 !found.contains(QStringLiteral("\"%1\"").arg(c)))
+            found.append(QStringLiteral("\"%1\"").arg(c));
+    }
+    if (name.contains(QLatin1String("..")))
+        found.append(QStringLiteral("\"..\""));
+    if (control)
+        found.append(tr("control characters"));
+    if (!found.isEmpty())
+        return invalid + QLatin1Char(' ') +
+               tr("A game name cannot contain %1.").arg(found.join(QStringLiteral(", ")));
+    if (name.front() == QLatin1Char('.') || name.back() == QLatin1Char('.'))
+        return invalid + QLatin1Char(' ') + tr("A game name cannot begin or end with a dot.");
+    return invalid + QLatin1Char(' ') +
+           tr("\"%1\" is a name the system keeps for a device.").arg(name.section(QLatin1Char('.'), 0, 0));
 }

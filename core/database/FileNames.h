@@ -22,3 +22,15 @@ QString OlderLogoFileStem(const QString& name);
 // mean something in a URL ("%", "#", "?") percent-encoded, then escaped for an
 // HTML attribute, so the link reaches the file of exactly that name.
 QString FileNameHref(const QString& fileName);
+
+// The longest game name a new game or a save under another name takes: the
+// folder name, its working copies and the files inside stay well within what
+// every file system allows.
+constexpr int kMaxGameNameLength = 60;
+
+// Why a game name (as typed, already simplified) cannot become the game's
+// folder as it stands: "Invalid Game Name!" followed by what is refused (the
+// characters found that SanitizeFileName would change, a leading or trailing
+// dot, a name the system keeps for a device, or the length). Empty when the
+// name is fine. New Game and Save As refuse with this one message.
+QString GameNameRefusal(const QString& name);

@@ -62,9 +62,12 @@ bool NewGameFolder::Check(const QString& entered)
 {
     m_sError.clear();
     m_sName = FolderName(entered);
-    if (m_sName.isEmpty())
+    // A name the folder would have to alter is refused with the reason, never
+    // changed behind the player's back.
+    m_sError = GameNameRefusal(entered.simplified());
+    if (!m_sError.isEmpty())
     {
-        m_sError = FolderTr("Invalid Game Name!");
+        m_sName.clear();
         return false;
     }
     const QString saves = NewGameSavesFolder();

@@ -34,7 +34,8 @@ public:
     static QString FolderName(const QString& entered);
 
     // Checks the name without making anything: false with Error() set when
-    // it is empty or a game of that name exists already.
+    // the name is refused (GameNameRefusal) or a game of that name exists
+    // already.
     bool Check(const QString& entered);
     // Checks the name and makes the folder in the saved games. False with
     // Error() set when the check fails or the folder cannot be made.

@@ -3,6 +3,7 @@
 #include "core/database/GlobalState.h"
 #include "ui/widgets/StyledBackground.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,6 +14,9 @@ BaseDialog::BaseDialog(QWidget* parent, int width, int height, const QString& ti
 {
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
     setAutoFillBackground(false);
+    // The dialog takes the keyboard when none of its fields has it, so that
+    // Escape reaches it.
+    setFocusPolicy(Qt::StrongFocus);
 
     m_pBox = new QLabel(this);
     m_pBox->setObjectName(QStringLiteral("PopupBg"));
@@ -67,6 +71,24 @@ void BaseDialog::paintEvent(QPaintEvent*)
 {
     // Drawn as a plain styled widget, so the skin can give the cover a look.
     PaintStyledBackground(this);
+}
+
+void BaseDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_pCancel && m_pCancel->isVisibleTo(this) && m_pCancel->isEnabled())
+    {
+        event->accept();
+        cancelReactionSlot();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BaseDialog::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        setFocus();
 }
 
 void BaseDialog::cancelReactionSlot()

@@ -11,6 +11,7 @@ class QPushButton;
 // the CANCEL, OK and HELP buttons at the box's bottom. A button exists only
 // for a non-empty string, but always reads the frame's own word. The frame's
 // widgets and those of the dialogs built on it are children of the box.
+// Escape anywhere in a dialog with CANCEL acts as CANCEL.
 class BaseDialog : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QLabel* m_pBox = nullptr;
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/EnterGameNameDialog.h"
 
 #include "ui/dialogs/EnterTextDialog.h"
+#include "ui/dialogs/GameNameLine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,11 +24,16 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, int width, int height,
     combo->addItem(tr("Opening Day"), QVariant());
     combo->addItem(tr("Current (Mar. 5th)"), QVariant());
     combo->setCurrentIndex(0);
+    m_pRefusal = std::make_unique<GameNameLine>(m_pBox, QRect(50, 150, width - 100, 36));
 }
+
+EnterGameNameDialog::~EnterGameNameDialog() = default;
 
 void EnterGameNameDialog::okReactionSlot()
 {
     const auto* combo = findChild<QComboBox*>(QStringLiteral("dbCombo"));
     const auto dbId = static_cast<USHORT>(combo ? combo->currentIndex() : 0);
+    if (!m_pRefusal->Accepts(m_pField->text()))
+        return;
     emit okReaction(m_pField->text(), QString(), dbId);
 }

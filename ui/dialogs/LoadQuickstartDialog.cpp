@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/sim/QuickstartGame.h"
+#include "ui/dialogs/GameNameLine.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 
@@ -58,6 +59,7 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, int width, int heigh
     m_pDescription->setObjectName(QStringLiteral("dialog_header"));
     m_pDescription->setGeometry(25, nameY + 40, 550, 100);
     m_pDescription->setReadOnly(true);
+    m_pRefusal = std::make_unique<GameNameLine>(m_pBox, QRect(25, nameY + 145, 550, 34));
 
     const QString sets = SetsFolder();
     if (!sets.isEmpty())
@@ -121,7 +123,12 @@ void LoadQuickstartDialog::updateDialog()
         OkButton()->setEnabled(true);
 }
 
+LoadQuickstartDialog::~LoadQuickstartDialog() = default;
+
 void LoadQuickstartDialog::okReactionSlot()
 {
+    // A refused name is explained here and the dialog stays for another try.
+    if (!m_pRefusal->Accepts(m_pName->text()))
+        return;
     emit okReaction(m_pName->text(), m_sStoredName + QStringLiteral(".quick"), 9999);
 }

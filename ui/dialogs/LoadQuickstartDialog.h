@@ -4,6 +4,7 @@
 #include "ui/widgets/DragText.h"
 
 #include <QStringList>
+#include <memory>
 
 class QLineEdit;
 class QTextEdit;
@@ -14,6 +15,8 @@ class Table;
 // the description of the chosen one and asks for the new game's name. OK hands
 // the set and the name to the start screen, which starts the game and closes
 // the dialog.
+class GameNameLine;
+
 class LoadQuickstartDialog : public BaseDialog
 {
     Q_OBJECT
@@ -21,6 +24,7 @@ public:
     LoadQuickstartDialog(QWidget* parent, int width, int height, const QString& title,
                          const QString& displayText, const QString& okButton, const QString& cancelButton,
                          const QString& helpButton);
+    ~LoadQuickstartDialog() override;
 
     Table* SetList() const { return m_pSets; }
     QLineEdit* NameField() const { return m_pName; }
@@ -48,6 +52,7 @@ private:
     QTextEdit* m_pDescription = nullptr;
     Table* m_pSets = nullptr;
     QLineEdit* m_pName = nullptr;
+    std::unique_ptr<GameNameLine> m_pRefusal;
     QStringList m_lFolders;
     int m_iChosen = 0;
     QString m_sDescription;

@@ -97,10 +97,11 @@ void SaveAsDialog::okReactionSlot()
     const QString name = m_pName->text().simplified();
     const QString folderName = name + kSuffix;
     // The name becomes a folder: one that the file-name rules would change
-    // (empty, a separator, "..", a device name) is refused, not altered.
-    if (name.isEmpty() || SanitizeFileName(folderName) != folderName)
+    // (empty, a separator, "..", a device name, too long) is refused with the
+    // reason, as a new game's name is, never altered.
+    if (const QString refusal = GameNameRefusal(name); !refusal.isEmpty())
     {
-        Error(tr("Invalid Game Name!"));
+        Error(refusal);
         return;
     }
     const QString saves = g_FolderList.value(DMPT_SAVES);

@@ -179,6 +179,11 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     label(tr("Confirm Password"), "entry_label", 450, false);
     QLineEdit* confirm = lineEdit("_Password2", 450);
     confirm->setEchoMode(QLineEdit::Password);
+    m_pPasswordRefusal = new QLabel(m_pBox);
+    m_pPasswordRefusal->setObjectName(QStringLiteral("password_refusal"));
+    m_pPasswordRefusal->setTextFormat(Qt::PlainText);
+    m_pPasswordRefusal->setGeometry(25, 472, labelWidth + fieldWidth, AddManagerDialogLocal::kRowHeight);
+    m_pPasswordRefusal->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
 
     m_pContextMenu = new QMenu(m_pBox);
     m_pListHeader = new Header(Qt::Horizontal, this);
@@ -381,21 +386,23 @@ void AddManagerDialog::saveChanges(bool refresh)
         manager.m_iReputation = static_cast<uint16_t>(m_pReputationList->currentData().toInt());
     manager.SetCanBeFired(!m_pCannotBeFiredBox->isChecked());
 
-    // Two different entries switch the login off; nothing is said.
-    const QString password = AddManagerDialogLocal::Field(*this, "_Password1")->text();
-    if (m_pUsePasswordBox->isChecked() &&
-        password == AddManagerDialogLocal::Field(*this, "_Password2")->text())
+    // The record takes a password only when it was typed twice alike; the
+    // rows keep what was typed until then, and the dialog says what is wrong.
+    PasswordForm form{m_pUsePasswordBox->isChecked(),
+                      AddManagerDialogLocal::Field(*this, "_Password1")->text(),
+                      AddManagerDialogLocal::Field(*this, "_Password2")->text()};
+    // A manager the world brought with his own password keeps it while
+    // nothing new is typed.
+    form.kept = form.use && form.first.isEmpty() && form.second.isEmpty() && manager.m_bUsePassword &&
+                !manager.m_sPasswordHash.isEmpty();
+    m_hPasswordForms.insert(currentManagerIndex, form);
+    if (!form.kept)
     {
-        manager.m_bUsePassword = true;
-        manager.SetPassword(password);
-        m_hTypedPasswords.insert(currentManagerIndex, password);
+        const bool valid = form.use && PasswordProblem(form).isEmpty();
+        manager.m_bUsePassword = valid;
+        manager.SetPassword(valid ? form.first : QString());
     }
-    else
-    {
-        manager.m_bUsePassword = false;
-        manager.SetPassword(QString());
-        m_hTypedPasswords.remove(currentManagerIndex);
-    }
+    m_pPasswordRefusal->setText(PasswordProblem(form));
     if (refresh)
         updateDialog();
 }
@@ -426,12 +433,15 @@ void AddManagerDialog::updateDialog()
     m_pExpansionBox->blockSignals(false);
     m_pTeamButton->setText(AddManagerDialogLocal::TeamText(selectedTeam));
     change_rep_combo();
+    const PasswordForm form =
+        m_hPasswordForms.value(currentManagerIndex, PasswordForm{manager.m_bUsePassword, QString(), QString(),
+                                                                 manager.m_bUsePassword});
     m_pUsePasswordBox->blockSignals(true);
-    m_pUsePasswordBox->setChecked(manager.m_bUsePassword);
+    m_pUsePasswordBox->setChecked(form.use);
     m_pUsePasswordBox->blockSignals(false);
-    const QString typed = m_hTypedPasswords.value(currentManagerIndex);
-    AddManagerDialogLocal::Field(*this, "_Password1")->setText(typed);
-    AddManagerDialogLocal::Field(*this, "_Password2")->setText(typed);
+    AddManagerDialogLocal::Field(*this, "_Password1")->setText(form.first);
+    AddManagerDialogLocal::Field(*this, "_Password2")->setText(form.second);
+    m_pPasswordRefusal->setText(PasswordProblem(form));
     m_pCommissionerBox->blockSignals(true);
     m_pCommissionerBox->setChecked(manager.m_bCommissionerMode);
     m_pCommissionerBox->blockSignals(false);
@@ -503,11 +513,11 @@ void AddManagerDialog::removeManagerSlot()
             kept.append(std::move(record));
     }
     g_Personnel.swap(kept);
-    QHash<int, QString> passwords;
-    for (auto it = m_hTypedPasswords.cbegin(); it != m_hTypedPasswords.cend(); ++it)
+    QHash<int, PasswordForm> passwords;
+    for (auto it = m_hPasswordForms.cbegin(); it != m_hPasswordForms.cend(); ++it)
         if (it.key() != currentManagerIndex)
             passwords.insert(it.key() > currentManagerIndex ? it.key() - 1 : it.key(), it.value());
-    m_hTypedPasswords = passwords;
+    m_hPasswordForms = passwords;
     for (int i = currentManagerIndex; i < g_Personnel.size(); ++i)
         if (CPersonnel* person = g_Personnel.at(i))
             person->m_iId = i;
@@ -526,9 +536,29 @@ void AddManagerDialog::removeManagerSlot()
     updateTeamMenu();
 }
 
+QString AddManagerDialog::PasswordProblem(const PasswordForm& form)
+{
+    if (!form.use || form.kept)
+        return QString();
+    if (form.first.isEmpty() && form.second.isEmpty())
+        return tr("Enter a password twice, or untick Use Password.");
+    if (form.first != form.second)
+        return tr("The two passwords do not match.");
+    return QString();
+}
+
 void AddManagerDialog::okReactionSlot()
 {
     saveChanges(true);
+    // The game starts only when every manager's password rows can be taken:
+    // the first one that cannot is shown with the reason.
+    for (auto it = m_hPasswordForms.cbegin(); it != m_hPasswordForms.cend(); ++it)
+        if (!PasswordProblem(it.value()).isEmpty() && DATABASE::GetPersonnel(it.key()))
+        {
+            currentManagerIndex = it.key();
+            updateDialog();
+            return;
+        }
     NewGame::Progress progress;
     progress.open = [this](int max) { emit OpenProgressBar(max); };
     progress.update = [this](int step, const QString& text) { emit UpdateProgressBar(step, text); };

@@ -9,6 +9,7 @@ class CPersonnel;
 class Header;
 class QAction;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QMenu;
 class QPushButton;
@@ -18,7 +19,8 @@ class Table;
 // The last page of a new game: the user's manager (name, nation, birthday),
 // his start club or an unemployed start with a reputation, the play options
 // and a login password. OK finishes the new game and starts it; there is no
-// way back.
+// way back. A login password must be typed twice alike: OK refuses, and the
+// dialog says why, while a manager's two entries differ or are empty.
 class AddManagerDialog : public BaseDialog
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     QComboBox* DayList() const { return m_pDayList; }
     QCheckBox* UsePasswordBox() const { return m_pUsePasswordBox; }
     QCheckBox* ExpansionBox() const { return m_pExpansionBox; }
+    QLabel* PasswordRefusal() const { return m_pPasswordRefusal; }
 
 signals:
     void StartGame();
@@ -93,7 +96,18 @@ private:
     QPushButton* m_pAddButton = nullptr;
     // Staff records from this index on were made by this dialog.
     int m_iFirstOwnRecord = -1;
-    // What was typed as each manager's password while the dialog is open, by
-    // staff index: the record keeps only its protected form.
-    QHash<int, QString> m_hTypedPasswords;
+    // What the password rows hold for each manager while the dialog is open,
+    // by staff index: the record keeps only the protected form of a password
+    // typed twice alike.
+    struct PasswordForm
+    {
+        bool use = false;
+        QString first;
+        QString second;
+        bool kept = false; // both rows empty: the record's own password stays
+    };
+    QHash<int, PasswordForm> m_hPasswordForms;
+    QLabel* m_pPasswordRefusal = nullptr;
+    // Why the manager's password rows cannot be taken; empty when they can.
+    static QString PasswordProblem(const PasswordForm& form);
 };

@@ -62,7 +62,8 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
 {
     const int contentWidth = (width * 4) / 5 - 30;
     auto* scroll = new QScrollArea(m_pBox);
-    scroll->setGeometry(25, 30, contentWidth, height - 60);
+    // The scroll area leaves the bottom row to the refusal line and OK.
+    scroll->setGeometry(25, 30, contentWidth, height - 100);
     scroll->setObjectName(QStringLiteral("select_leagues_area"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(false);
@@ -116,6 +117,13 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
     }
     contentLabel->setGeometry(0, 0, contentWidth, y);
     scroll->setWidget(contentLabel);
+
+    m_pRefusal = new QLabel(m_pBox);
+    m_pRefusal->setObjectName(QStringLiteral("leagues_refusal"));
+    m_pRefusal->setTextFormat(Qt::PlainText);
+    m_pRefusal->setWordWrap(true);
+    m_pRefusal->setGeometry(25, height - 58, contentWidth, 33);
+    m_pRefusal->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
 }
 
 void SelectLeaguesDialog::SetLeaguePlayable(CLeague* league, bool playable)
@@ -150,7 +158,17 @@ void SelectLeaguesDialog::changePlayable(int val)
 
 void SelectLeaguesDialog::okReactionSlot()
 {
+    bool anyPlayable = false;
+    for (const CLeague* league : g_Leagues)
+        anyPlayable = anyPlayable || SelectLeaguesDialogLocal::IsPlayable(league);
+    if (!anyPlayable)
+    {
+        m_pRefusal->setText(tr("Choose at least one league to play: without one no game is ever scheduled."));
+        return;
+    }
+    m_pRefusal->clear();
     NewGame::ApplyPlayableLeagues(leagues, m_hInitialFlags);
+
     emit openAddManagerDialog();
     close();
 }

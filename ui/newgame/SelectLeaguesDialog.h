@@ -13,7 +13,8 @@ class QLabel;
 // nation, one check box per playable league; some leagues switch together with
 // others. A click changes the league at once; OK lets the switched-off leagues
 // go quiet (no schedule, no competitions, no franchise rosters) and hands over
-// to the manager set-up.
+// to the manager set-up. A world without any playable league would never play
+// a game: OK refuses it and says so.
 class SelectLeaguesDialog : public BaseDialog
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 
     const QList<CLeague*>& Leagues() const { return leagues; }
     QLabel* ContentLabel() const { return contentLabel; }
+    QLabel* Refusal() const { return m_pRefusal; }
 
 signals:
     void openAddManagerDialog();
@@ -50,6 +52,7 @@ private:
 
     QList<CLeague*> leagues;
     QLabel* contentLabel = nullptr;
+    QLabel* m_pRefusal = nullptr;
     // Every league's flag when the dialog was built, by league index.
     QHash<int, bool> m_hInitialFlags;
 };

@@ -11,6 +11,7 @@
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -1011,6 +1013,15 @@ void StartFictionalDialog::BuildNamePage()
 void StartFictionalDialog::CreateWorld()
 {
     const auto* field = Find<QLineEdit>(6, QLatin1String(kGameName));
+    // The name is checked before the world is made, with the message every
+    // new game gives.
+    NewGameFolder check;
+    if (!check.Check(field ? field->text() : QString()))
+    {
+        ShowError(check.Error());
+        createDialog();
+        return;
+    }
     const NewGameProgress progress = Progress();
     m_bBusy = true;
     if (OkButton())
@@ -1183,4 +1194,13 @@ void StartFictionalDialog::okReactionSlot()
         return;
     }
     createDialog();
+}
+
+void StartFictionalDialog::cancelReactionSlot()
+{
+    // Not while the base world is read or the world is made; once made, the
+    // manager set-up has taken over.
+    if (m_bBusy || m_iPage >= kPages)
+        return;
+    close();
 }

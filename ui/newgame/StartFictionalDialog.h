@@ -20,8 +20,10 @@ class QStringListModel;
 // page by page (structure, names, draft, settings, rules, playoffs) and names
 // the game; OK walks the pages, and the last one makes the world and hands
 // over to the manager set-up. The base world is read as soon as the wizard
-// opens. There is no way back and no cancel: each OK reads the page into the
-// league's settings and the world's records.
+// opens. There is no way back: each OK reads the page into the league's
+// settings and the world's records. CANCEL (or Escape) on any page before the
+// world is made leaves: the base world read goes again and no game folder is
+// left behind.
 class StartFictionalDialog : public BaseDialog
 {
     Q_OBJECT
@@ -87,6 +89,7 @@ public slots:
     // The deadline day stays within the month of the season's second year.
     void changeTradingDeadlineDate();
     void changeTransferDeadlineDate();
+
 public:
     // End of the rules page
 
@@ -116,6 +119,7 @@ public slots:
     // Reads the base world; a refused set closes the wizard with its message.
     void import();
     void okReactionSlot() override;
+    void cancelReactionSlot() override;
 
 private:
     void ShowPage(int page);

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -188,10 +189,34 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
             &StartGameDialog::OpeningDayStart);
     connect(button(kHistoricalButton, QStringLiteral("Historical"), 400), &QPushButton::clicked, this,
             &StartGameDialog::HistoricalStart);
+    connect(button(kCancelButton, tr("Cancel"), 730), &QPushButton::clicked, this,
+            &StartGameDialog::CancelSlot);
+    setFocusPolicy(Qt::StrongFocus);
     CreateScreen();
 }
 
-StartGameDialog::~StartGameDialog() = default;
+StartGameDialog::~StartGameDialog()
+{
+    // A world read for a game that never started leaves nothing behind.
+    if (m_bWorldRead && !m_bStarted)
+    {
+        DATABASE closing(QStringLiteral("closing"));
+        closing.CloseGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+    }
+}
+
+void StartGameDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        CancelSlot();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void StartGameDialog::paintEvent(QPaintEvent*)
 {
@@ -589,6 +614,9 @@ int StartGameDialog::ComboData(const char* name, int iNumber) const
 
 void StartGameDialog::CancelSlot()
 {
+    // Not while a world is read or built: the run finishes first.
+    if (m_bWorking)
+        return;
     close();
 }
 
@@ -874,6 +902,7 @@ void StartGameDialog::StartTheGame()
     manager->SetCanBeFired(m_Form.canBeFired);
     NewGame::SetStartTeam(*manager, DATABASE::GetTeam(m_iTeam) ? m_iTeam : -1);
     NewGame::FinishNewGame(manager->m_iId, progress);
+    m_bStarted = true;
     m_bWorking = false;
     emit CloseProgressBar();
     emit CreateGame();
@@ -885,6 +914,8 @@ bool StartGameDialog::import()
     auto* next = findChild<QPushButton*>(QLatin1String(kContinueButton));
     if (next)
         next->setEnabled(false);
+    // The read lets the interface breathe: Cancel waits until it is done.
+    m_bWorking = true;
     emit OpenProgressBar(25);
 
     // Only a folder the scan found below the installation's database folder is read.
@@ -914,6 +945,7 @@ bool StartGameDialog::import()
             closing.CloseGame();
             NewGameFolder::NewTextEngine();
             m_pImport->CommitWorld();
+            m_bWorldRead = true;
             // The nations show their flags from the dialog's first page on, as
             // those of a loaded game do.
             for (CNation* nation : g_Nations)
@@ -928,6 +960,7 @@ bool StartGameDialog::import()
             m_pImport.reset();
         }
     }
+    m_bWorking = false;
     if (next)
         next->setEnabled(true);
     emit CloseProgressBar();

@@ -17,8 +17,10 @@ class Table;
 // game starts from it ("Current", "Opening Day", "Historical"), creates his
 // manager ("Create User") and picks the club he takes over ("Select a team").
 // Continue leads from page to page; the last one builds the world, keeps it
-// as a quick-start set and starts the game. The dialog is a plain widget,
-// deleted on close.
+// as a quick-start set and starts the game. Cancel (or Escape) leaves on any
+// page while nothing is being built: a world read from the database but never
+// started goes again, and nothing is left in the saved games. The dialog is a
+// plain widget, deleted on close.
 class StartGameDialog : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     static constexpr auto kTeamLabel = "_TeamLabel";
     static constexpr auto kRosterSetCombo = "_RosterSetCombo";
     static constexpr auto kContinueButton = "continue";
+    static constexpr auto kCancelButton = "cancel";
     static constexpr auto kOpeningDayButton = "openingDay";
     static constexpr auto kHistoricalButton = "hist";
     static constexpr auto kGameName = "_GameName";
@@ -147,6 +150,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The item data of entry iNumber of the named combo as an int; 0 when the
@@ -177,6 +181,10 @@ private:
     bool m_bHistorical = false;
     bool m_bOpeningDay = false;
     bool m_bWorking = false;
+    // A database's world is in the world's lists (the open game was closed
+    // for it), and whether the game was started from it.
+    bool m_bWorldRead = false;
+    bool m_bStarted = false;
     uint16_t m_iDatabase = 0;
     ManagerForm m_Form;
     QStringList m_lDatabasePaths;

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
+#include "core/sim/NewGameFolder.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QAbstractItemView>
@@ -206,6 +207,14 @@ void StartHistoricalDialog::okReactionSlot()
     if (m_bBusy || m_bCreated || !OkButton() || !OkButton()->isEnabled())
         return;
     const HistoricalGameOptions options = ReadOptions();
+    // The name is checked before anything of the world changes, with the
+    // message every new game gives.
+    NewGameFolder check;
+    if (!check.Check(options.name))
+    {
+        ShowError(tr("Error!"), check.Error());
+        return;
+    }
     m_iSeason = options.season;
     m_bRetire = options.retireInActualYear;
     m_bBusy = true;
@@ -234,4 +243,13 @@ void StartHistoricalDialog::okReactionSlot()
         break;
     }
     OkButton()->setEnabled(true);
+}
+
+void StartHistoricalDialog::cancelReactionSlot()
+{
+    // Not while the season's world is being made; the destructor lets the
+    // set go.
+    if (m_bBusy || m_bCreated)
+        return;
+    close();
 }

@@ -11,7 +11,8 @@ class QLineEdit;
 // The start of a game in a past season: the historical start set is read as
 // soon as the dialog opens, then one page asks for the season, five options
 // and the game's name. OK makes the season's world and hands over to the
-// manager creation.
+// manager creation. CANCEL (or Escape) leaves before the world is made: the
+// set read goes again and nothing is left in the saved games.
 class StartHistoricalDialog : public BaseDialog
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ public slots:
     void import();
     // The first call reads the set; every later one makes the chosen season's world.
     void okReactionSlot() override;
+    void cancelReactionSlot() override;
 
 private:
     HistoricalProgress Progress();

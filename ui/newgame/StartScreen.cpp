@@ -8,6 +8,7 @@
 #include "core/database/SystemBrowser.h"
 #include "core/sim/HistoricalGame.h"
 #include "core/sim/QuickstartGame.h"
+#include "ui/dialogs/LeaveGameDialog.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/widgets/StartScreenSmallButton.h"
 
@@ -171,7 +172,8 @@ void StartScreen::BuildBox(int height, bool rebuilt)
     connect(historical, &QPushButton::clicked, this, &StartScreen::StartHistGame);
     connect(MainButton(kCustom, 400), &QPushButton::clicked, this, &StartScreen::StartFictionalGame);
     connect(MainButton(kQuickstart, 450), &QPushButton::clicked, this,
-            &StartScreen::openLoadQuickstartDialog);
+            [this]
+            { LeaveOpenGameThen(tr("start a new game"), [this] { emit openLoadQuickstartDialog(); }); });
     connect(MainButton(kPreferences, 508), &QPushButton::clicked, this, &StartScreen::openSettingsScreen);
     auto* database = MainButton(kDatabase, kDatabaseButtonY);
     database->setVisible(DatabaseInstalled());
@@ -223,33 +225,61 @@ void StartScreen::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
+void StartScreen::LeaveOpenGameThen(const QString& leaving, std::function<void()> then)
+{
+    QWidget* host = parentWidget() ? parentWidget() : this;
+    if (LeaveGameDialog* question = LeaveGameDialog::AskThen(host, leaving, std::move(then)))
+    {
+        connect(question, &LeaveGameDialog::OpenProgressBar, this, &StartScreen::OpenProgressBar);
+        connect(question, &LeaveGameDialog::CloseProgressBar, this, &StartScreen::CloseProgressBar);
+        connect(question, &LeaveGameDialog::openMessageDialog, this, &StartScreen::openMessageDialog);
+    }
+}
+
 void StartScreen::StartNewGame()
 {
-    emit openNewGameDialog(false);
+    LeaveOpenGameThen(tr("start a new game"), [this] { emit openNewGameDialog(false); });
 }
 
 void StartScreen::StartModernGame()
 {
-    emit openEnterGameNameDialog(tr("Enter a name for the game ..."), tr("Name:"), QStringLiteral("OK"),
-                                 QStringLiteral("CANCEL"), QString());
+    LeaveOpenGameThen(tr("start a new game"),
+                      [this]
+                      {
+                          emit openEnterGameNameDialog(tr("Enter a name for the game ..."), tr("Name:"),
+                                                       QStringLiteral("OK"), QStringLiteral("CANCEL"),
+                                                       QString());
+                      });
 }
 
 void StartScreen::LoadGame()
 {
-    emit openLoadGameDialog(tr("Load Game"), QString(), QStringLiteral("OK"), QStringLiteral("CANCEL"),
-                            QString());
+    LeaveOpenGameThen(tr("load a game"),
+                      [this]
+                      {
+                          emit openLoadGameDialog(tr("Load Game"), QString(), QStringLiteral("OK"),
+                                                  QStringLiteral("CANCEL"), QString());
+                      });
 }
 
 void StartScreen::StartHistGame()
 {
-    CloseOpenGame();
-    emit openStartHistoricalGame();
+    LeaveOpenGameThen(tr("start a new game"),
+                      [this]
+                      {
+                          CloseOpenGame();
+                          emit openStartHistoricalGame();
+                      });
 }
 
 void StartScreen::StartFictionalGame()
 {
-    CloseOpenGame();
-    emit openStartFictionalGame();
+    LeaveOpenGameThen(tr("start a new game"),
+                      [this]
+                      {
+                          CloseOpenGame();
+                          emit openStartFictionalGame();
+                      });
 }
 
 void StartScreen::ContinueGameSlot()

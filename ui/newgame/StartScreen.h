@@ -3,6 +3,7 @@
 #include "ui/widgets/DragText.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +14,9 @@ class QPushButton;
 // saved earlier), the preferences, four small links and the way out. Every
 // button only asks: the screen manager turns the signals into dialogs and
 // screens, except the web links, which open in the browser, and the start of
-// a game from a quick-start set, which LoadModernGame performs.
+// a game from a quick-start set, which LoadModernGame performs. A button that
+// leaves an open game with days played since its last save first asks
+// whether to save it.
 class StartScreen : public QWidget
 {
     Q_OBJECT
@@ -90,6 +93,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Runs `then` once the player agreed to leave the open game (at once when
+    // nothing would be lost); `leaving` names what he is about to do.
+    void LeaveOpenGameThen(const QString& leaving, std::function<void()> then);
     // The box with its headlines and main buttons at the box height given.
     void BuildBox(int height, bool rebuilt);
     QPushButton* MainButton(const char* name, int y);

@@ -28,3 +28,31 @@ TEST(FileNames, NamesCannotLeaveTheirFolder)
         EXPECT_FALSE(got.contains(QLatin1String("..")));
     }
 }
+
+TEST(FileNames, AGameNameIsRefusedWithWhatIsWrongWithIt)
+{
+    const struct
+    {
+        const char* name;
+        const char* refusal; // empty: the name is taken
+    } cases[] = {
+        {"Rimeholt Rockets 1947", ""},
+        {"Åsa's Spring", ""},
+        {"", "Invalid Game Name!"},
+        {"../evil", "Invalid Game Name! A game name cannot contain \"/\", \"..\"."},
+        {"x/y", "Invalid Game Name! A game name cannot contain \"/\"."},
+        {"a:b*c?d/e/", "Invalid Game Name! A game name cannot contain \":\", \"*\", \"?\", \"/\"."},
+        {"Tab\tName", "Invalid Game Name! A game name cannot contain control characters."},
+        {".hidden", "Invalid Game Name! A game name cannot begin or end with a dot."},
+        {"Season.", "Invalid Game Name! A game name cannot begin or end with a dot."},
+        {"CON", "Invalid Game Name! \"CON\" is a name the system keeps for a device."},
+        {"lpt1.old", "Invalid Game Name! \"lpt1\" is a name the system keeps for a device."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameNameRefusal(QString::fromUtf8(c.name)), QString::fromUtf8(c.refusal)) << c.name;
+
+    EXPECT_EQ(GameNameRefusal(QString(kMaxGameNameLength, QLatin1Char('a'))), QString());
+    EXPECT_EQ(
+        GameNameRefusal(QString(300, QLatin1Char('a'))),
+        QStringLiteral("Invalid Game Name! A game name can have at most 60 characters; this one has 300."));
+}

@@ -8,6 +8,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/ShellServices.h"
+#include "core/database/UnsavedDays.h"
 #include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/CloseGameDialog.h"
@@ -214,6 +215,8 @@ TEST_F(DialogHosting, TheQuitQuestionOpensItsProgressBeforeTheSave)
     DATABASE store("Quitting");
     store.SetupGameFolder();
     store.SetGameOpen(true);
+    // Saved today: no days would be lost, so the plain quit question asks.
+    MarkGameSaved(store.GetFolderName());
     DATABASE* old = g_pDatabase;
     g_pDatabase = &store;
     QStringList events;

@@ -142,12 +142,20 @@ TEST_F(SaveAsDialogCopy, RefusedNamesCreateNothing)
     const Case cases[] = {
         {"", "Invalid Game Name!"},
         {"   ", "Invalid Game Name!"},
-        {"North/South", "Invalid Game Name!"},
-        {"..", "Invalid Game Name!"},
-        {"../Spring", "Invalid Game Name!"},
+        {"North/South", "Invalid Game Name! A game name cannot contain \"/\"."},
+        {"x/y", "Invalid Game Name! A game name cannot contain \"/\"."},
+        {"..", "Invalid Game Name! A game name cannot contain \"..\"."},
+        {"../Spring", "Invalid Game Name! A game name cannot contain \"/\", \"..\"."},
+        {"NUL", "Invalid Game Name! \"NUL\" is a name the system keeps for a device."},
+        {"Spring.", "Invalid Game Name! A game name cannot begin or end with a dot."},
         {"Spring", "This game name already exists!"},
         {"  Spring ", "This game name already exists!"},
     };
+    const QString longName(300, QLatin1Char('s'));
+    const QString tooLong =
+        "Invalid Game Name! A game name can have at most 60 characters; this one has 300.";
+    EXPECT_EQ(SaveAs(longName), QStringList{tooLong});
+    EXPECT_EQ(Folders(), QStringList{"Spring.lg"});
     for (const Case& c : cases)
     {
         EXPECT_EQ(SaveAs(c.name), QStringList{c.message}) << c.name;

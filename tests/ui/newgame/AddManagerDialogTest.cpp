@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -121,25 +122,71 @@ TEST_F(AddManagerDialogFixture, EmptyNamesBecomeTheDefaults)
     EXPECT_EQ(dialog->CurrentManager()->m_iNickNameId, -1);
 }
 
-TEST_F(AddManagerDialogFixture, PasswordsThatDifferAreCleared)
+// Two different entries (or none) are refused with the reason; the rows keep
+// what was typed, and OK does not start the game until they agree.
+TEST_F(AddManagerDialogFixture, PasswordsThatDifferAreRefusedWithTheReason)
 {
     auto dialog = Open();
-    dialog->UsePasswordBox()->setChecked(true);
-    Field(*dialog, "_Password1")->setText(QStringLiteral("Puck"));
-    Field(*dialog, "_Password2")->setText(QStringLiteral("puck"));
-    dialog->saveChanges(true);
-    EXPECT_FALSE(dialog->CurrentManager()->m_bUsePassword);
-    EXPECT_FALSE(dialog->UsePasswordBox()->isChecked());
-    EXPECT_TRUE(Field(*dialog, "_Password1")->text().isEmpty());
+    QSignalSpy start(dialog.get(), &AddManagerDialog::StartGame);
+    const struct
+    {
+        const char* first;
+        const char* second;
+        const char* refusal;
+    } refused[] = {
+        {"abc", "abd", "The two passwords do not match."},
+        {"Puck", "puck", "The two passwords do not match."},
+        {"abc", "", "The two passwords do not match."},
+        {"", "", "Enter a password twice, or untick Use Password."},
+    };
+    for (const auto& c : refused)
+    {
+        dialog->UsePasswordBox()->setChecked(true);
+        Field(*dialog, "_Password1")->setText(QString::fromLatin1(c.first));
+        Field(*dialog, "_Password2")->setText(QString::fromLatin1(c.second));
+        dialog->okReactionSlot();
+        EXPECT_EQ(start.count(), 0) << c.first << "/" << c.second;
+        EXPECT_EQ(dialog->PasswordRefusal()->text(), QString::fromLatin1(c.refusal));
+        EXPECT_FALSE(dialog->CurrentManager()->m_bUsePassword);
+        EXPECT_TRUE(dialog->UsePasswordBox()->isChecked());
+        EXPECT_EQ(Field(*dialog, "_Password1")->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(Field(*dialog, "_Password2")->text(), QString::fromLatin1(c.second));
+    }
 
-    dialog->UsePasswordBox()->setChecked(true);
     Field(*dialog, "_Password1")->setText(QStringLiteral("Puck"));
     Field(*dialog, "_Password2")->setText(QStringLiteral("Puck"));
     dialog->saveChanges(true);
+    EXPECT_TRUE(dialog->PasswordRefusal()->text().isEmpty());
     EXPECT_TRUE(dialog->CurrentManager()->m_bUsePassword);
     EXPECT_TRUE(dialog->CurrentManager()->CheckPassword(QStringLiteral("Puck")));
     EXPECT_FALSE(dialog->CurrentManager()->CheckPassword(QStringLiteral("puck")));
     EXPECT_EQ(Field(*dialog, "_Password2")->text(), QStringLiteral("Puck"));
+
+    // Unticked, the rows are not asked about.
+    Field(*dialog, "_Password2")->setText(QStringLiteral("other"));
+    dialog->UsePasswordBox()->setChecked(false);
+    EXPECT_TRUE(dialog->PasswordRefusal()->text().isEmpty());
+    EXPECT_FALSE(dialog->CurrentManager()->m_bUsePassword);
+}
+
+// A second manager's mismatch stops OK too, and the dialog turns to him.
+TEST_F(AddManagerDialogFixture, OkShowsTheManagerWhosePasswordsDiffer)
+{
+    auto dialog = Open();
+    const int first = dialog->CurrentManagerIndex();
+    dialog->UsePasswordBox()->setChecked(true);
+    Field(*dialog, "_Password1")->setText(QStringLiteral("abc"));
+    Field(*dialog, "_Password2")->setText(QStringLiteral("abd"));
+    dialog->saveChanges(true);
+    dialog->addManagerSlot();
+    ASSERT_NE(dialog->CurrentManagerIndex(), first);
+    EXPECT_FALSE(dialog->UsePasswordBox()->isChecked()) << "the new manager's rows start empty";
+    QSignalSpy start(dialog.get(), &AddManagerDialog::StartGame);
+    dialog->okReactionSlot();
+    EXPECT_EQ(start.count(), 0);
+    EXPECT_EQ(dialog->CurrentManagerIndex(), first);
+    EXPECT_EQ(dialog->PasswordRefusal()->text(), QStringLiteral("The two passwords do not match."));
+    EXPECT_EQ(Field(*dialog, "_Password2")->text(), QStringLiteral("abd"));
 }
 
 TEST_F(AddManagerDialogFixture, ATeamLocksTheReputationAndLeavesTheMenu)

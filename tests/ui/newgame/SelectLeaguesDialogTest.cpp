@@ -3,6 +3,7 @@
 #include "ui/newgame/SelectLeaguesDialog.h"
 
 #include "core/database/CNation.h"
+#include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -16,6 +17,8 @@
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/CheckBoxWhite.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <algorithm>
@@ -196,5 +199,65 @@ TEST_F(SelectLeaguesDialogFixture, OkSchedulesALeagueALinkSwitchedOn)
     ASSERT_TRUE(League("EIHL")->IsFullyManaged());
     dialog->okReactionSlot();
     EXPECT_NE(playoffs->m_dStartDate, QDate(2000, 1, 1));
+}
+// Switching every league off would leave a world where nothing is ever
+// scheduled: OK refuses it with the reason until a league is back on.
+TEST_F(SelectLeaguesDialogFixture, OkRefusesAChoiceWithoutALeague)
+{
+    League("NHL")->m_bFullyManaged = false;
+    League("AHL")->m_bFullyManaged = false;
+    auto dialog = Open();
+    QSignalSpy next(dialog.get(), &SelectLeaguesDialog::openAddManagerDialog);
+    for (const char* abbreviation : kAbbreviations)
+        if (CheckBoxWhite* box = Box(*dialog, abbreviation); box && box->isChecked())
+            box->click();
+    for (const CLeague* league : g_Leagues)
+        ASSERT_FALSE(league->IsFullyManaged()) << league->m_sAbbreviation.toStdString();
+    EXPECT_TRUE(dialog->Refusal()->text().isEmpty());
+    dialog->okReactionSlot();
+    EXPECT_EQ(next.count(), 0);
+    EXPECT_EQ(dialog->Refusal()->text(),
+              QStringLiteral("Choose at least one league to play: without one no game is ever scheduled."));
+    EXPECT_TRUE(League("SHL")->m_vSchedule.size() == 2) << "nothing was cleared";
+
+    Box(*dialog, "SHL")->click();
+    dialog->okReactionSlot();
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_TRUE(dialog->Refusal()->text().isEmpty());
+}
+
+// Under the game's skin a checked row carries a white tick inside its
+// indicator, an unchecked row none.
+TEST_F(SelectLeaguesDialogFixture, CheckedAndUncheckedBoxesLookApart)
+{
+    const QString skin = QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default");
+    QFile qss(skin + QStringLiteral("/default.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    QString sheet = QString::fromUtf8(qss.readAll());
+    CSettings::FillSkinPath(sheet, skin);
+    auto dialog = Open();
+    dialog->setStyleSheet(sheet);
+    dialog->show();
+    CheckBoxWhite* box = Box(*dialog, "SHL");
+    // Near-white pixels inside the indicator, its border left out.
+    const auto whiteInside = [box, &dialog]
+    {
+        // The box drawn over its dialog, as the player sees it.
+        const QImage picture = dialog->grab().toImage();
+        const QRect indicator = box->IndicatorRect();
+        const QRect inside =
+            QRect(box->mapTo(dialog.get(), indicator.topLeft()), indicator.size()).adjusted(2, 2, -2, -2);
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (QColor(picture.pixel(x, y)).lightness() > 220)
+                    ++count;
+        return count;
+    };
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_GT(whiteInside(), 6);
+    box->click();
+    ASSERT_FALSE(box->isChecked());
+    EXPECT_EQ(whiteInside(), 0);
 }
 } // namespace

@@ -16,10 +16,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -470,4 +472,50 @@ TEST_F_IN(StartGameDialog, DialogTest, AFailedSetWriteOpensNoGame)
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
     EXPECT_FALSE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/Blocked.lg")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Cancel and Escape leave the dialog on every page; a world read from the
+// database but never started goes with it, and no game folder is made.
+TEST_F_IN(StartGameDialog, DialogTest, CancelOrEscapeOnAnyPageLeavesNothingBehind)
+{
+    WriteSmallDatabase(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Small"));
+    // The first page, the manager's page (the world is read) and the club's page.
+    const StartGameDialog::Page pages[] = {StartGameDialog::PageDatabase, StartGameDialog::PageCreateUser,
+                                           StartGameDialog::PageSelectTeam};
+    for (const bool escape : {false, true})
+        for (int continues = 0; continues < 3; ++continues)
+        {
+            auto* dialog = new StartGameDialog();
+            const QPointer<StartGameDialog> alive(dialog);
+            dialog->show();
+            QSignalSpy created(dialog, &StartGameDialog::CreateGame);
+            for (int i = 0; i < continues; ++i)
+            {
+                if (auto* name = dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName)))
+                    name->setText(QStringLiteral("Left Early"));
+                dialog->ContinueSlot();
+            }
+            ASSERT_EQ(dialog->GetPage(), pages[continues]);
+            auto* cancel = dialog->findChild<QPushButton*>(QLatin1String(StartGameDialog::kCancelButton));
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_TRUE(cancel->isVisible());
+            if (escape)
+            {
+                // From a field of the page where there is one, as the player presses it.
+                QWidget* field = dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName));
+                QTest::keyClick(field ? field : dialog, Qt::Key_Escape);
+            }
+            else
+                cancel->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(alive.isNull()) << continues;
+            EXPECT_EQ(created.size(), 0);
+            EXPECT_EQ(g_pDatabase, nullptr) << continues;
+            EXPECT_TRUE(g_Leagues.empty()) << continues;
+            EXPECT_TRUE(g_Teams.empty()) << continues;
+            EXPECT_TRUE(g_Players.empty()) << continues;
+            EXPECT_TRUE(QDir(m_Folders.Root() + QStringLiteral("/saves"))
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                            .isEmpty());
+        }
 }

@@ -90,8 +90,9 @@ TEST_F(StartHistoricalDialogPage, ReturnInTheNameFieldActsAsOk)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Invalid Game Name!"));
-    // The refused name leaves the page as it was, ready for another try.
+    // The refused name leaves the page and the world as they were, ready for
+    // another try.
     EXPECT_TRUE(m_Dialog.OkButton()->isEnabled());
-    EXPECT_EQ(g_pSim->World().m_iSeasonYear, 1960);
+    EXPECT_EQ(g_pSim->World().m_iSeasonYear, 2013);
 }
 } // namespace

@@ -1,0 +1,39 @@
+#include "app/GameSession.h"
+
+#include "app/BaseScreen.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/database/UnsavedDays.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "ui/dialogs/LeaveGameDialog.h"
+
+#include <QApplication>
+
+bool GameSession::AskToSaveBeforeQuitting(BaseScreen* screens)
+{
+    if (!HasUnsavedDays())
+        return false;
+    LeaveGameDialog* question = LeaveGameDialog::AskThen(screens, QObject::tr("quit the program"),
+                                                         []
+                                                         {
+                                                             g_bQuitConfirmed = true;
+                                                             QApplication::closeAllWindows();
+                                                         });
+    if (!question)
+        return false;
+    QObject::connect(question, &LeaveGameDialog::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
+    QObject::connect(question, &LeaveGameDialog::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
+    QObject::connect(question, &LeaveGameDialog::openMessageDialog, screens, &BaseScreen::openMessageDialog);
+    return true;
+}
+
+bool GameSession::LoginAsksForManager()
+{
+    if (HasSeveralHumanManagers())
+        return true;
+    for (const CPersonnel* manager : g_Personnel)
+        if (manager && manager->m_bHumanManager && manager->m_bUsePassword)
+            return true;
+    return false;
+}

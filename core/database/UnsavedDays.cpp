@@ -1,0 +1,40 @@
+#include "core/database/UnsavedDays.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/sim/CSim.h"
+
+#include <QDate>
+
+namespace UnsavedDaysLocal
+{
+struct SavedState
+{
+    bool marked = false;
+    QString folder;
+    QDate date;
+};
+QDate Today()
+{
+    return g_pSim ? g_pSim->World().GetDate() : QDate();
+}
+SavedState& Saved()
+{
+    static SavedState state;
+    return state;
+}
+} // namespace UnsavedDaysLocal
+
+void MarkGameSaved(const QString& folderName)
+{
+    UnsavedDaysLocal::Saved() = {true, folderName, UnsavedDaysLocal::Today()};
+}
+
+bool HasUnsavedDays()
+{
+    if (!g_pDatabase || !g_pDatabase->IsGameOpen())
+        return false;
+    const UnsavedDaysLocal::SavedState& saved = UnsavedDaysLocal::Saved();
+    return !saved.marked || saved.folder != g_pDatabase->GetFolderName() ||
+           UnsavedDaysLocal::Today() != saved.date;
+}
