@@ -173,9 +173,9 @@ template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
 
 // The screen table: every screen class this program has, by type id (or by
 // the keys of the live game's screens). A screen issue adds its row here.
-std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
+std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
 {
-    static std::map<int, BaseScreen::ScreenFactory> table = {
+    return {
         {BaseScreen::kCreditsScreen,
          {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
         {HistoryLeagueScreen::kScreenType, ScreenRow<HistoryLeagueScreen>()},
@@ -273,6 +273,11 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
         {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
         {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
     };
+}
+
+std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
+{
+    static std::map<int, BaseScreen::ScreenFactory> table = ProgramScreenTable();
     return table;
 }
 
@@ -445,6 +450,11 @@ void BaseScreen::SetScreenFactory(int key, const ScreenFactory& factory)
         ScreenTable().erase(key);
     else
         ScreenTable()[key] = factory;
+}
+
+void BaseScreen::ResetScreenTable()
+{
+    ScreenTable() = ProgramScreenTable();
 }
 
 QByteArray BaseScreen::OpenSlotName(int screenType)
@@ -1650,11 +1660,6 @@ void BaseScreen::ShowDialog(QWidget* dialog)
     dialog->raise();
 }
 
-void BaseScreen::NoDialog(const char* opener)
-{
-    LogLine(QStringLiteral("Dialogs - %1: no such dialog in this version").arg(QString::fromLatin1(opener)));
-}
-
 void BaseScreen::openMessageDialog(QString title, QString display_text, QString ok_button,
                                    QString cancel_button, QString help_button)
 {
@@ -1690,11 +1695,6 @@ void BaseScreen::openEnterGameNameDialog(QString title, QString display_text, QS
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &EnterGameNameDialog::okReaction, this, &BaseScreen::startModernGame);
     ShowDialog(dialog);
-}
-
-void BaseScreen::openEnterTweetDialog(QString, QString, QString, QString, QString, QString)
-{
-    NoDialog("openEnterTweetDialog");
 }
 
 void BaseScreen::openLoadGameDialog(QString title, QString display_text, QString ok_button,
@@ -1755,11 +1755,6 @@ void BaseScreen::openDoneDialog(int reason)
     auto* dialog = new DoneDialog(this, reason);
     connect(dialog, &DoneDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     ShowDialog(dialog);
-}
-
-void BaseScreen::openErrorDialog()
-{
-    NoDialog("openErrorDialog");
 }
 
 void BaseScreen::openAddScoutJobDialog(int scout)
@@ -1824,18 +1819,6 @@ void BaseScreen::openAddRemoveGmDialog()
     ShowDialog(dialog);
 }
 
-void BaseScreen::openCreateTeamFileDialog()
-{
-    auto* dialog = new CreateTeamFile(this, 600, 510, tr("Manage Online League"), QString(), QString(),
-                                      QString(), QString());
-    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-    connect(dialog, &CreateTeamFile::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(dialog, &CreateTeamFile::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, &CreateTeamFile::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(dialog, &CreateTeamFile::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
-    ShowDialog(dialog);
-}
-
 void BaseScreen::openSettingsScreen()
 {
     auto* dialog = new SettingsDialog(this, 625, 490, QStringLiteral("Preferences"), QString(),
@@ -1866,38 +1849,6 @@ void BaseScreen::openQuestionDialog(int question)
     connect(dialog, &QuestionDialog::openHomeScreen, this, &BaseScreen::openHomeScreen);
     connect(dialog, &QuestionDialog::updateUpperArea, this, &BaseScreen::updateUpperArea);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-    ShowDialog(dialog);
-}
-
-void BaseScreen::openSaveQuickstartDialog()
-{
-    NoDialog("openSaveQuickstartDialog");
-}
-
-void BaseScreen::openSaveAsDialog()
-{
-    auto* dialog = new SaveAsDialog(this, 600, 300, QStringLiteral("Save Game as ..."), QString(),
-                                    QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
-    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-    connect(dialog, &SaveAsDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, &SaveAsDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(dialog, &SaveAsDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
-    ShowDialog(dialog);
-}
-
-void BaseScreen::openLoadQuickstartDialog()
-{
-    auto* dialog =
-        new LoadQuickstartDialog(this, 600, 500, QStringLiteral("Load a Quickstart Game"), QString(),
-                                 QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"), QString());
-    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-    connect(dialog, &LoadQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(dialog, &LoadQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, &LoadQuickstartDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(dialog, &LoadQuickstartDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    connect(dialog, &LoadQuickstartDialog::okReaction, this, &BaseScreen::startModernGame);
     ShowDialog(dialog);
 }
 
@@ -1987,34 +1938,6 @@ void BaseScreen::openStartFictionalDialog()
     connect(this, &BaseScreen::importDb, dialog, &StartFictionalDialog::import, Qt::SingleShotConnection);
     ShowDialog(dialog);
     emit importDb();
-}
-
-void BaseScreen::openColorPickerDialog(QColor color)
-{
-    auto* picker = new QColorDialog(color, this);
-    picker->setAutoFillBackground(true);
-    picker->setGeometry(g_usWindowWidth / 2 - 300, g_usWindowHeight / 2 - 300, 600, 600);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::Widget);
-    connect(picker, &QColorDialog::colorSelected, this, &BaseScreen::colorSelected);
-    picker->show();
-}
-
-void BaseScreen::openBrowserDialog(QUrl url)
-{
-    if (!IsMicroblogAddress(url))
-    {
-        LogLine(QStringLiteral("Dialogs - a browser address that is not the microblog service was refused"));
-        return;
-    }
-    SystemBrowser::Open(url);
-}
-
-bool BaseScreen::IsMicroblogAddress(const QUrl& url)
-{
-    const QString host = DATABASE::MicroblogStatusUrl().host();
-    return url.isValid() && url.scheme() == QLatin1String("https") && !host.isEmpty() &&
-           url.host().compare(host, Qt::CaseInsensitive) == 0;
 }
 
 void BaseScreen::openProgressDialog(int max)

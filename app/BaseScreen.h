@@ -86,6 +86,8 @@ public:
     // Adds or replaces a row of the screen table (a test may stand in a screen
     // of its own); an empty factory removes the row.
     static void SetScreenFactory(int key, const ScreenFactory& factory);
+    // Every row back as the program has it, stand-ins gone.
+    static void ResetScreenTable();
 
     explicit BaseScreen(QWidget* parent);
     ~BaseScreen() override;
@@ -291,8 +293,6 @@ private:
     void LoadDefaultPictures();
     // Makes the dialog the current one, over whatever is open.
     void ShowDialog(QWidget* dialog);
-    // A dialog whose class this program does not have yet: logged, nothing shown.
-    void NoDialog(const char* opener);
 
     // The common procedure of the open slots: builds the screen of the type
     // unless that type is shown already (or nothing is shown: a live game),

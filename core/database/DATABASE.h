@@ -270,6 +270,15 @@ public:
     // are missing or the file cannot be written.
     bool CreateTeamLogo(CTeam* team);
     bool CreateLeagueLogo(CLeague* league);
+    // The same from template `number` (1 to 9 for clubs, 1 or 2 for leagues).
+    bool CreateTeamLogo(CTeam& team, int number);
+    bool MakeLeagueLogo(CLeague& league, int number);
+    // A crest for every active club and league of the world that has none;
+    // the number made.
+    int CreateMissingLogos();
+    // A renamed club keeps its crest: the files of the old logo name (and its
+    // season variants) take the new one. False when nothing was moved.
+    bool KeepTeamLogo(const QString& oldStem, CTeam& team);
     // --- end of the logos ---
 
     // --- Microblog posting (DATABASE_Microblog.cpp) ---
@@ -287,6 +296,9 @@ public:
     QString GetDefaultTweetText() const;
     // The status-update address of the service named by the settings.
     static QUrl MicroblogStatusUrl();
+    // Tells the outcome of a step of the microblog (microblogPosted and a
+    // message dialog), so no step ends in silence.
+    void ReportMicroblog(bool ok, const QString& text);
     // --- end of the microblog ---
 
     // --- "world.dat" (DATABASE_World.cpp) ---

@@ -1,5 +1,6 @@
 // Logos made for clubs and leagues that bring none (a fictional world, an
-// expansion club): a template's layer A in white with its layer B tinted over it.
+// expansion club, a historical start): a template's layer A in white with its
+// layer B tinted over it.
 #include "core/database/DATABASE.h"
 
 #include "core/database/CRandom.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace DATABASELogosFileLocal
 {
@@ -97,31 +99,78 @@ bool MakeLogo(const QString& kind, int number, const QColor& tint, const QString
 
 bool DATABASE::CreateTeamLogo(CTeam* team)
 {
+    return team && CreateTeamLogo(
+                       *team, DATABASELogosFileLocal::DrawTemplate(DATABASELogosFileLocal::kTeamTemplates));
+}
+
+bool DATABASE::CreateTeamLogo(CTeam& team, int number)
+{
     using namespace DATABASELogosFileLocal;
-    if (!team)
-        return false;
     // The templates are there only when the test layer of the first league
     // template is.
     QImage test;
     if (!test.load(TemplatePath(QStringLiteral("league_logo"), 1, "_A.png")))
         return false;
-    const int number = DrawTemplate(kTeamTemplates);
-    const QColor secondary = team->GetSecondaryColor();
+    const QColor secondary = team.GetSecondaryColor();
     const QColor tint = secondary.name() == QLatin1String("#ffffff") ? QColor(Qt::black) : secondary;
     const QString folder = GameFolderPath();
-    return MakeLogo(QStringLiteral("team_logo"), number, tint,
+    return MakeLogo(QStringLiteral("team_logo"), std::clamp(number, 1, kTeamTemplates), tint,
                     folder.isEmpty() ? QString() : folder + QStringLiteral("/graphics/logo_teams"),
-                    team->GetLogoFileName(true));
+                    team.GetLogoFileName(true));
 }
 
 bool DATABASE::CreateLeagueLogo(CLeague* league)
 {
+    return league && MakeLeagueLogo(*league, DATABASELogosFileLocal::DrawTemplate(
+                                                 DATABASELogosFileLocal::kLeagueTemplates));
+}
+
+bool DATABASE::MakeLeagueLogo(CLeague& league, int number)
+{
     using namespace DATABASELogosFileLocal;
-    if (!league)
-        return false;
-    const int number = DrawTemplate(kLeagueTemplates);
     const QString folder = GameFolderPath();
-    return MakeLogo(QStringLiteral("league_logo"), number, Qt::black,
+    return MakeLogo(QStringLiteral("league_logo"), std::clamp(number, 1, kLeagueTemplates), Qt::black,
                     folder.isEmpty() ? QString() : folder + QStringLiteral("/graphics/logo_leagues"),
-                    league->GetLogoFileStem(true));
+                    league.GetLogoFileStem(true));
+}
+
+int DATABASE::CreateMissingLogos()
+{
+    int made = 0;
+    for (CTeam* team : g_Teams)
+        // The template follows from the club's id: no draw of the game's dice.
+        if (team && team->m_bActive && !team->LoadLogo() &&
+            CreateTeamLogo(*team, team->m_iId % DATABASELogosFileLocal::kTeamTemplates + 1))
+            made += team->LoadLogo() ? 1 : 0;
+    for (CLeague* league : g_Leagues)
+        if (league && league->IsActive() && !league->LoadLogo() &&
+            MakeLeagueLogo(*league, league->m_iId % 2 + 1))
+            made += league->LoadLogo() ? 1 : 0;
+    return made;
+}
+
+bool DATABASE::KeepTeamLogo(const QString& oldStem, CTeam& team)
+{
+    const QString stem = team.GetLogoFileName(false);
+    const QString folder = GameFolderPath();
+    if (oldStem.isEmpty() || oldStem == stem || folder.isEmpty())
+        return false;
+    // The crest and its season variants ("<stem>_<year>.png") take the new name.
+    QDir logos(folder + QStringLiteral("/graphics/logo_teams"));
+    bool moved = false;
+    for (const QString& name : logos.entryList({oldStem + QStringLiteral("*.png")}, QDir::Files))
+    {
+        const QString rest = name.mid(oldStem.size());
+        bool season = false;
+        if (rest.startsWith(QLatin1Char('_')))
+            rest.mid(1).chopped(4).toInt(&season);
+        if (rest != QLatin1String(".png") && !season)
+            continue;
+        const QString target = stem + rest;
+        if (logos.exists(target))
+            continue;
+        moved = logos.rename(name, target) || moved;
+    }
+    team.LoadLogo();
+    return moved;
 }

@@ -89,7 +89,7 @@ void DATABASE::StartMicroblogLinking()
     QOAuth1* link = CreateMicroblogLink();
     if (!link)
     {
-        emit microblogPosted(false, tr("No microblog service is set up."));
+        ReportMicroblog(false, tr("No microblog service is set up."));
         return;
     }
     if (!link->token().isEmpty())
@@ -118,7 +118,13 @@ void DATABASE::onLinkedChanged() {}
 
 void DATABASE::onLinkingFailed()
 {
-    emit microblogPosted(false, tr("The microblog account could not be linked."));
+    ReportMicroblog(false, tr("The microblog account could not be linked."));
+}
+
+void DATABASE::ReportMicroblog(bool ok, const QString& text)
+{
+    emit microblogPosted(ok, text);
+    emit openMessageDialog(tr("Microblog"), text, tr("OK"), QString(), QString());
 }
 
 void DATABASE::onLinkingSucceeded()
@@ -142,11 +148,7 @@ void DATABASE::postTweet(const QString& tweet, const QString& game)
 {
     using namespace DATABASEMicroblogFileLocal;
     Q_UNUSED(game);
-    const auto report = [this](bool ok, const QString& text)
-    {
-        emit microblogPosted(ok, text);
-        emit openMessageDialog(tr("Microblog"), text, tr("OK"), QString(), QString());
-    };
+    const auto report = [this](bool ok, const QString& text) { ReportMicroblog(ok, text); };
     QOAuth1* link = CreateMicroblogLink();
     if (!link)
     {

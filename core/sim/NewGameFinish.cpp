@@ -1,5 +1,7 @@
 #include "core/sim/NewGameFinish.h"
 
+#include "core/news/PreviewNews.h"
+
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
@@ -571,6 +573,22 @@ bool FinishNewGame(int shownManager, const Progress& progress)
     // A new game starts with an empty way back.
     ResetHistory();
     progress.Open(15);
+    // Clubs and leagues the new world brings without a crest get one in their colours.
+    if (g_pDatabase)
+        g_pDatabase->CreateMissingLogos();
+    // The news network files its season preview two days before a league's
+    // first game; a game that starts after that day, up to the opening night,
+    // gets it now rather than never.
+    if (world && g_pDatabase)
+        for (const CLeague* league : g_Leagues)
+        {
+            const QDate first =
+                league && league->IsActive() && league->IsFullyManaged() && !league->m_vSchedule.isEmpty()
+                    ? league->GetFirstGameDate()
+                    : QDate();
+            if (first.isValid() && world->GetDate() > first.addDays(-2) && world->GetDate() <= first)
+                PostSeasonPreview(league);
+        }
     const bool saved = g_pDatabase && g_pDatabase->SaveGame();
     progress.Close();
     if (!saved)

@@ -53,6 +53,8 @@ public:
     // without news into a temporary folder and read back, file name -> bytes,
     // in name order. Empty when the save failed or no game is open.
     static QMap<QString, QByteArray> SetFiles();
+    // The files (not the sub-folders) of a folder, name -> bytes, in name order.
+    static QMap<QString, QByteArray> FolderFiles(const QString& path);
     // Writes the files into the set folder (made when missing), each through
     // a temporary name so that a failed write never leaves half a file, and
     // makes the four picture folders, copying into them the pictures of the

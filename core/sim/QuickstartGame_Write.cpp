@@ -27,7 +27,13 @@ QMap<QString, QByteArray> QuickstartGame::SetFiles()
     g_FolderList = oldFolders;
     if (!saved)
         return files;
-    const QDir folder(saves.path() + QStringLiteral("/set"));
+    return FolderFiles(saves.path() + QStringLiteral("/set"));
+}
+
+QMap<QString, QByteArray> QuickstartGame::FolderFiles(const QString& path)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(path);
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
     {
         QFile file(folder.filePath(name));

@@ -202,6 +202,45 @@ QImage DrawClubLogo(int design, const QColor& primary, const QColor& secondary, 
     return image;
 }
 
+void DrawLogoTemplateLayers(int design, bool league, int size, QImage& shape, QImage& emblem)
+{
+    const int value = std::abs(design) % kDesigns;
+    const QPainterPath crest = CrestShape(league ? 0 : value);
+    for (QImage* layer : {&shape, &emblem})
+    {
+        *layer = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+        layer->fill(Qt::transparent);
+    }
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / kBoard, size / kBoard);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(crest);
+    }
+    QPainter p(&emblem);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kBoard, size / kBoard);
+    p.save();
+    p.setClipPath(crest);
+    if (league)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(108 + i * 24, 0, 12, kBoard));
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        p.drawPolygon(Star(34, 14, QPointF(66, 80)));
+    }
+    else
+        DrawEmblem(p, value / 4, Qt::black, QColor(0x90, 0x90, 0x90));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(crest);
+}
+
 QImage DrawLeagueLogo(int id, int size)
 {
     static const QColor kPairs[][2] = {{QColor(0x0B, 0x2A, 0x5C), QColor(0xC8, 0x10, 0x2E)},

@@ -109,6 +109,9 @@ CreateTeamFile::CreateTeamFile(QWidget* parent, int width, int height, const QSt
     header->setGeometry(30, 245, w, 20);
     Label(m_pBox, tr("Create CSV Output"), "entry_label", 30, 265, int(0.7 * w));
     m_pCsv = Button(m_pBox, tr("Create"), 30 + int(0.7 * w) + 2, 265, int(0.3 * w));
+    // The league pages of an online league's web site.
+    Label(m_pBox, tr("Create HTML Output"), "entry_label", 30, 285, int(0.7 * w));
+    m_pHtml = Button(m_pBox, tr("Create"), 30 + int(0.7 * w) + 2, 285, int(0.3 * w));
 
     m_pClose = new QPushButton(tr("OK"), m_pBox);
     m_pClose->setObjectName(QStringLiteral("ok_button"));
@@ -119,6 +122,7 @@ CreateTeamFile::CreateTeamFile(QWidget* parent, int width, int height, const QSt
     connect(m_pUpload, &QPushButton::clicked, this, &CreateTeamFile::uploadFileSlot);
     connect(m_pDownload, &QPushButton::clicked, this, &CreateTeamFile::downloadFilesSlot);
     connect(m_pCsv, &QPushButton::clicked, this, &CreateTeamFile::createCsvSlot);
+    connect(m_pHtml, &QPushButton::clicked, this, &CreateTeamFile::createHtmlSlot);
     connect(m_pClose, &QPushButton::clicked, this, &CreateTeamFile::closeSlot);
     RestoreButtons();
 
@@ -149,7 +153,7 @@ bool CreateTeamFile::IsCommissioner() const
 
 void CreateTeamFile::SetButtonsEnabled(bool enabled)
 {
-    for (QPushButton* b : {m_pCreate, m_pImport, m_pUpload, m_pDownload, m_pCsv, m_pClose})
+    for (QPushButton* b : {m_pCreate, m_pImport, m_pUpload, m_pDownload, m_pCsv, m_pHtml, m_pClose})
         b->setEnabled(enabled);
 }
 
@@ -162,6 +166,7 @@ void CreateTeamFile::RestoreButtons()
     m_pImport->setEnabled(commissioner);
     m_pDownload->setEnabled(commissioner);
     m_pCsv->setEnabled(true);
+    m_pHtml->setEnabled(true);
     m_pClose->setEnabled(true);
 }
 
@@ -306,20 +311,35 @@ void CreateTeamFile::transferProgress(qint64 bytesSent, qint64 bytesTotal)
                                  .arg(bytesTotal));
 }
 
+ExportProgress CreateTeamFile::Progress()
+{
+    return {[this](int max) { emit OpenProgressBar(max); },
+            [this](int step, const QString& text) { emit UpdateProgressBar(step, text); },
+            [this] { emit CloseProgressBar(); }};
+}
+
+void CreateTeamFile::ReportExport(const QDir& folder, const QString& pattern, const QString& done)
+{
+    const int written = int(folder.entryList({pattern}, QDir::Files).size());
+    if (written > 0)
+        Message(tr("Export Done"), done.arg(QDir::toNativeSeparators(folder.absolutePath())));
+    else
+        Message(tr("Error!"),
+                tr("Nothing could be written to\n%1").arg(QDir::toNativeSeparators(folder.absolutePath())));
+}
+
 void CreateTeamFile::createCsvSlot()
 {
-    LeagueExport::WriteCsv(LeagueExport::ExportsFolder(QStringLiteral("csv")),
-                           {[this](int max) { emit OpenProgressBar(max); },
-                            [this](int step, const QString& text) { emit UpdateProgressBar(step, text); },
-                            [this] { emit CloseProgressBar(); }});
+    const QDir folder = LeagueExport::ExportsFolder(QStringLiteral("csv"));
+    LeagueExport::WriteCsv(folder, Progress());
+    ReportExport(folder, QStringLiteral("*.csv"), tr("The CSV files were written to\n%1"));
 }
 
 void CreateTeamFile::createHtmlSlot()
 {
-    LeagueExport::WriteHtml(LeagueExport::ExportsFolder(QStringLiteral("html")),
-                            {[this](int max) { emit OpenProgressBar(max); },
-                             [this](int step, const QString& text) { emit UpdateProgressBar(step, text); },
-                             [this] { emit CloseProgressBar(); }});
+    const QDir folder = LeagueExport::ExportsFolder(QStringLiteral("html"));
+    LeagueExport::WriteHtml(folder, Progress());
+    ReportExport(folder, QStringLiteral("*_standings.html"), tr("The league pages were written to\n%1"));
 }
 
 void CreateTeamFile::closeSlot()

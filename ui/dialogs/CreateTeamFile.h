@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/FtpTransfer.h"
+#include "export/LeagueExport.h"
 #include "ui/dialogs/BaseDialog.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ class QPushButton;
 
 // The online league's dialog: the manager writes his club's team file and
 // sends it to the league's FTP server; the commissioner fetches every human
-// manager's file and imports them. It also starts the CSV export.
+// manager's file and imports them. It also starts the CSV and HTML exports.
 class CreateTeamFile : public BaseDialog
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     QPushButton* UploadButton() const { return m_pUpload; }
     QPushButton* DownloadButton() const { return m_pDownload; }
     QPushButton* CsvButton() const { return m_pCsv; }
+    QPushButton* HtmlButton() const { return m_pHtml; }
     QPushButton* CloseButton() const { return m_pClose; }
     QLabel* ProgressLabel() const { return m_pProgress; }
     FtpTransfer* Transfer() const { return m_pFtp; }
@@ -44,7 +46,7 @@ public slots:
     void downloadFilesSlot();
     void downloadNextFile();
     void createCsvSlot();
-    // The HTML export of the league pages; no control of the dialog starts it.
+    // The HTML export of the league pages (the row "Create HTML Output").
     void createHtmlSlot();
     void closeSlot();
     void transferProgress(qint64 bytesSent, qint64 bytesTotal);
@@ -68,6 +70,9 @@ private:
     void SetButtonsEnabled(bool enabled);
     void RestoreButtons();
     void Message(const QString& title, const QString& text);
+    ExportProgress Progress();
+    // Tells where an export went, or that it wrote no file of the pattern.
+    void ReportExport(const QDir& folder, const QString& pattern, const QString& done);
 
     QLabel* m_pProgress = nullptr;
     QString m_sLocalPath;
@@ -78,6 +83,7 @@ private:
     QPushButton* m_pUpload = nullptr;
     QPushButton* m_pDownload = nullptr;
     QPushButton* m_pCsv = nullptr;
+    QPushButton* m_pHtml = nullptr;
     QPushButton* m_pClose = nullptr;
     QLineEdit* m_pAddress = nullptr;
     QLineEdit* m_pUser = nullptr;

@@ -2,14 +2,22 @@
 
 #include <QWidget>
 
-// "Error": the confirmation's box without picture or button, for a screen
-// that shows an error line of its own in "standartBlue".
+class QLabel;
+
+// "Error": the confirmation's box without picture or button, its line in
+// "standartBlue"; a click anywhere closes it.
 class ErrorDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ErrorDialog(QWidget* parent);
+    explicit ErrorDialog(QWidget* parent, const QString& text = QString());
+
+    QString Text() const;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_pLine = nullptr;
 };

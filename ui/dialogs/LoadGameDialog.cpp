@@ -137,6 +137,15 @@ void LoadGameDialog::cancelReactionSlot()
 
 void LoadGameDialog::deleteButtonClickedSlot()
 {
+    // Nothing chosen, nothing to ask about: the player is told why.
+    if (!SelectedEntry())
+    {
+        emit openMessageDialog(tr("Delete Game"),
+                               m_usRows == 0 ? tr("There is no saved game to delete.")
+                                             : tr("Choose the saved game to delete first."),
+                               QStringLiteral("OK"), QString(), QString());
+        return;
+    }
     emit openQuestionDialog(11);
 }
 

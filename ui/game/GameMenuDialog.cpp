@@ -60,6 +60,10 @@ void GameMenuDialog::SaveGame()
     if (!saved)
         emit openMessageDialog(tr("Error!"), g_pDatabase->SaveError(), QStringLiteral("OK"), QString(),
                                QString());
+    else
+        emit openMessageDialog(
+            tr("Game Saved"), tr("The game \"%1\" is saved.").arg(g_pDatabase->GetGameName().toHtmlEscaped()),
+            QStringLiteral("OK"), QString(), QString());
 }
 
 void GameMenuDialog::SaveAs()

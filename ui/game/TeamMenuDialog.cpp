@@ -8,6 +8,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/history/HistoryTeamScreen.h"
 
 #include <QComboBox>
 #include <QPixmap>
@@ -268,5 +269,6 @@ void TeamMenuDialog::openTeamEditSlot()
 void TeamMenuDialog::openHistoryTeamSlot()
 {
     emit closeComplexMenu();
+    HistoryTeamScreen::OpenNextOnClub();
     emit openHistoryTeamScreen(false);
 }

@@ -290,19 +290,34 @@ void StartScreen::ContinueGameSlot()
         emit ContinueGame(g_pSettings->m_sLastGameName);
 }
 
+namespace StartScreenPagesLocal
+{
+// Opens one of the game's pages; when no browser takes it the player is told
+// where the page is.
+void OpenPage(StartScreen* screen, SystemBrowser::Page page)
+{
+    const QUrl url = SystemBrowser::PageUrl(page);
+    if (!SystemBrowser::Open(url))
+        emit screen->openMessageDialog(
+            StartScreen::tr("No Browser"),
+            StartScreen::tr("No browser could be started: %1").arg(url.toString()),
+            QStringLiteral("OK"), QString(), QString());
+}
+} // namespace StartScreenPagesLocal
+
 void StartScreen::openWebpage()
 {
-    SystemBrowser::Open(SystemBrowser::PageUrl(SystemBrowser::Page::Website));
+    StartScreenPagesLocal::OpenPage(this, SystemBrowser::Page::Website);
 }
 
 void StartScreen::openForum()
 {
-    SystemBrowser::Open(SystemBrowser::PageUrl(SystemBrowser::Page::Forum));
+    StartScreenPagesLocal::OpenPage(this, SystemBrowser::Page::Forum);
 }
 
 void StartScreen::openManual()
 {
-    SystemBrowser::Open(SystemBrowser::PageUrl(SystemBrowser::Page::Manual));
+    StartScreenPagesLocal::OpenPage(this, SystemBrowser::Page::Manual);
 }
 
 void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -142,4 +144,64 @@ TEST_F(DATABASELogos, LeagueLogoInGrey)
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(QColor(logo.pixel(20, 20)), QColor(100, 100, 100));
     EXPECT_TRUE(league->LoadLogo());
+}
+
+// The templates the game ships: a club made in a game gets a crest of its
+// colour from them, with no draw of the game's dice when the new world is
+// finished.
+TEST_F(DATABASELogos, TheShippedTemplatesGiveEveryClubWithoutACrestOne)
+{
+    const QDir shipped(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/logo_templates"));
+    const QStringList layers = shipped.entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(layers.size(), 22) << "nine club and two league templates of two layers each";
+    for (const QString& layer : layers)
+        ASSERT_TRUE(QFile::copy(shipped.filePath(layer), Templates() + "/" + layer)) << layer.toStdString();
+    CLeague* league = m_World.AddLeague();
+    league->m_sName = QStringLiteral("Fjord League");
+    for (const QColor colour : {QColor(200, 20, 30), QColor(20, 60, 180)})
+    {
+        CTeam* team = m_World.AddTeam(league);
+        team->m_sName = QStringLiteral("Club %1").arg(g_Teams.size());
+        team->m_cSecondary = colour;
+    }
+    g_Random.ScriptReals({});
+    EXPECT_EQ(m_Store.CreateMissingLogos(), 3);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    for (CTeam* team : g_Teams)
+    {
+        ASSERT_TRUE(team->LoadLogo()) << team->m_sName.toStdString();
+        // The crest's rim wears the club's second colour somewhere.
+        const QImage logo = team->GetLogo();
+        bool tinted = false;
+        for (int y = 0; y < logo.height() && !tinted; ++y)
+            for (int x = 0; x < logo.width() && !tinted; ++x)
+                tinted = QColor(logo.pixel(x, y)) == team->m_cSecondary && qAlpha(logo.pixel(x, y)) == 255;
+        EXPECT_TRUE(tinted) << team->m_sName.toStdString();
+    }
+    EXPECT_TRUE(league->LoadLogo());
+    // A second pass has nothing left to do.
+    EXPECT_EQ(m_Store.CreateMissingLogos(), 0);
+}
+
+TEST_F(DATABASELogos, ARenamedClubKeepsItsCrestAndItsSeasonCrests)
+{
+    CTeam* team = m_World.AddTeam();
+    team->m_sName = QStringLiteral("Harbour");
+    team->m_sNickname = QStringLiteral("Gulls");
+    QDir().mkpath(Output("logo_teams"));
+    const QString old = team->GetLogoFileName(false);
+    QImage crest(20, 20, QImage::Format_ARGB32);
+    crest.fill(Qt::red);
+    ASSERT_TRUE(crest.save(Output("logo_teams") + "/" + old + ".png"));
+    ASSERT_TRUE(crest.save(Output("logo_teams") + "/" + old + "_2015.png"));
+    ASSERT_TRUE(crest.save(Output("logo_teams") + "/" + old + " reserves.png"));
+    team->m_sName = QStringLiteral("Seaport");
+    EXPECT_TRUE(m_Store.KeepTeamLogo(old, *team));
+    const QString now = team->GetLogoFileName(false);
+    EXPECT_TRUE(QFileInfo::exists(Output("logo_teams") + "/" + now + ".png"));
+    EXPECT_TRUE(QFileInfo::exists(Output("logo_teams") + "/" + now + "_2015.png"));
+    // Another club's crest that merely begins with the old name stays.
+    EXPECT_TRUE(QFileInfo::exists(Output("logo_teams") + "/" + old + " reserves.png"));
+    EXPECT_TRUE(team->LoadLogo());
+    EXPECT_FALSE(m_Store.KeepTeamLogo(now, *team));
 }

@@ -5,6 +5,7 @@
 #include "core/database/SecretStore.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "support/FakeMicroblog.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QOAuth1>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -21,62 +23,10 @@
 
 namespace
 {
-// Answers every request with the given status and keeps the requests it saw.
-class FakeService : public QObject
-{
-public:
-    explicit FakeService(int status) : m_iStatus(status)
-    {
-        m_Server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_Server, &QTcpServer::newConnection, this, [this] { Accept(); });
-    }
-    quint16 Port() const { return m_Server.serverPort(); }
-    QList<QByteArray> m_Requests;
-
-private:
-    void Accept()
-    {
-        QTcpSocket* socket = m_Server.nextPendingConnection();
-        auto* buffer = new QByteArray;
-        QObject::connect(
-            socket, &QTcpSocket::readyRead, socket,
-            [this, socket, buffer]
-            {
-                *buffer += socket->readAll();
-                const int end = buffer->indexOf("\r\n\r\n");
-                if (end < 0)
-                    return;
-                const QByteArray head = buffer->left(end).toLower();
-                const int at = head.indexOf("content-length:");
-                const int length = at < 0 ? 0 : head.mid(at + 15).split('\r').first().trimmed().toInt();
-                if (buffer->size() < end + 4 + length)
-                    return;
-                m_Requests << *buffer;
-                delete buffer;
-                const QByteArray body = "{}";
-                socket->write("HTTP/1.1 " + QByteArray::number(m_iStatus) +
-                              " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-    }
-    QTcpServer m_Server;
-    int m_iStatus;
-};
-
 class Microblog : public ::testing::Test
 {
 protected:
-    void Configure(quint16 port)
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru",
-                           "Rimeholt 2014");
-        settings.setValue("Microblog/Host", QStringLiteral("http://127.0.0.1:%1").arg(port));
-        settings.setValue("Microblog/ConsumerKey", "key");
-        settings.setValue("Microblog/ConsumerSecret", "consumer-secret");
-        settings.setValue("Microblog/Token", ProtectSecret("account-token"));
-        settings.setValue("Microblog/TokenSecret", ProtectSecret("account-secret"));
-    }
+    void Configure(quint16 port) { ConfigureFakeMicroblog(port); }
 
     // Posts and waits for the outcome.
     std::pair<bool, QString> Post(const QString& text)
@@ -162,4 +112,18 @@ TEST_F(Microblog, DefaultTextNamesTheManagersClub)
     g_usCurrentManagerId = kNoManager;
     EXPECT_EQ(m_Store.GetDefaultTweetText(), QStringLiteral("has started a career as a hockey manager!"));
     g_usCurrentManagerId = 0;
+}
+
+// Linking without a service set up tells the player so, rather than nothing.
+TEST_F(Microblog, LinkingWithoutAServiceSaysSo)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014")
+        .remove("Microblog");
+    QSignalSpy posted(&m_Store, &DATABASE::microblogPosted);
+    QSignalSpy told(&m_Store, &DATABASE::openMessageDialog);
+    m_Store.StartMicroblogLinking();
+    ASSERT_EQ(posted.count(), 1);
+    EXPECT_FALSE(posted.at(0).at(0).toBool());
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("No microblog service is set up."));
 }

@@ -56,10 +56,8 @@ protected:
     {
         Screens()->openStartScreen();
         Settle();
-        for (int type : kTypes)
-            BaseScreen::SetScreenFactory(type, {});
-        BaseScreen::SetScreenFactory(BaseScreen::kGameScreen, {});
-        BaseScreen::SetScreenFactory(BaseScreen::kGameLineupKey, {});
+        // The program's own rows come back for the suites that follow.
+        BaseScreen::ResetScreenTable();
         m_pWorld.reset();
     }
 

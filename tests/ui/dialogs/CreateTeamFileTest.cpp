@@ -6,9 +6,11 @@
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "export/LeagueExport.h"
 #include "export/TeamFile.h"
 #include "support/EntryStreams.h"
 #include "support/FtpServer.h"
@@ -170,6 +172,53 @@ TEST_F(CreateTeamFileDialog, AnEmptyUserNameBecomesAnonymousAndThePasswordIsMask
     EXPECT_EQ(m_Date.World().m_sFtpUserName, QStringLiteral("anonymous"));
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("password"))->echoMode(), QLineEdit::Password);
 }
+
+struct ExportCase
+{
+    const char* name;
+    QPushButton* (CreateTeamFile::*button)() const;
+    const char* folder;
+    const char* file;
+};
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class CreateTeamFileExport : public CreateTeamFileDialog, public ::testing::WithParamInterface<ExportCase>
+{
+};
+
+// Each export has its button, writes its files below the game's "exports" and
+// tells the player where they went.
+TEST_P(CreateTeamFileExport, TheButtonWritesTheFilesAndSaysWhere)
+{
+    const ExportCase& c = GetParam();
+    CLeague* league = m_World.AddLeague();
+    league->SetAbbreviation(QStringLiteral("NHL"));
+    league->m_bActive = true;
+    league->m_bFullyManaged = true;
+    for (CTeam* team : g_Teams)
+        team->m_iLeagueId = league->GetId();
+    PlayAs(m_pManager);
+    const auto d = Open();
+    QPushButton* button = ((*d).*(c.button))();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisibleTo(d.get()));
+    EXPECT_TRUE(button->isEnabled());
+    QSignalSpy told(d.get(), &CreateTeamFile::openMessageDialogLong);
+    button->click();
+    const QString folder = LeagueExport::ExportsFolder(QLatin1String(c.folder)).absolutePath();
+    EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(c.file))) << folder.toStdString();
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("Export Done"));
+    EXPECT_TRUE(told.at(0).at(1).toString().contains(QDir::toNativeSeparators(folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreateTeamFileDialog, CreateTeamFileExport,
+    ::testing::Values(ExportCase{"Html", &CreateTeamFile::HtmlButton, "html", "NHL_standings.html"},
+                      ExportCase{"Csv", &CreateTeamFile::CsvButton, "csv", "league_data.csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreateTeamFileDialog, UploadWithoutATeamFileDoesNothing)
 {

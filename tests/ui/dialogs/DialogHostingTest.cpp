@@ -16,6 +16,7 @@
 #include "ui/dialogs/DoneDialog.h"
 #include "ui/dialogs/EnterGameNameDialog.h"
 #include "ui/dialogs/EnterTextDialog.h"
+#include "ui/dialogs/ErrorDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/LoadGameDialog.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -33,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -126,6 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         OpenerCase{"Settings", [](BaseScreen* s) { s->openSettingsScreen(); }, "SettingsDialog",
                    QSize(625, 490)},
         OpenerCase{"Done", [](BaseScreen* s) { s->openDoneDialog(18); }, "DoneDialog", QSize()},
+        OpenerCase{"Error", [](BaseScreen* s) { s->openErrorDialog(); }, "ErrorDialog", QSize()},
+        OpenerCase{"SaveQuickstart", [](BaseScreen* s) { s->openSaveQuickstartDialog(); },
+                   "SaveQuickstartDialog", QSize(600, 300)},
+        OpenerCase{"OnlineLeague", [](BaseScreen* s) { s->openCreateTeamFileDialog(); }, "CreateTeamFile",
+                   QSize(600, 510)},
+        OpenerCase{"Tweet",
+                   [](BaseScreen* s) {
+                       s->openEnterTweetDialog("Send your Tweet", "Tweet", "Ok", kNone, kNone,
+                                               "has been appointed");
+                   },
+                   "EnterTextDialog", QSize(450, 190)},
         OpenerCase{"Help", [](BaseScreen* s) { s->openHelpDialog(-1); }, "HelpDialog", QSize()}),
     [](const ::testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
 
@@ -241,3 +255,27 @@ TEST_F(DialogHosting, TheQuitQuestionOpensItsProgressBeforeTheSave)
     Screens()->show();
 }
 } // namespace
+
+// The error box tells what to look at and goes at a click.
+TEST_F(DialogHosting, TheErrorBoxSaysWhereToLookAndClosesAtAClick)
+{
+    Screens()->openErrorDialog();
+    auto* box = qobject_cast<ErrorDialog*>(Screens()->CurrentDialog());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->Text().contains(QLatin1String("crash_report.txt")));
+    QPointer<QWidget> shown = box;
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &click);
+    Settle();
+    EXPECT_TRUE(shown.isNull());
+}
+
+// The status dialog starts with the text it is given.
+TEST_F(DialogHosting, TheTweetDialogOffersTheStatusText)
+{
+    Screens()->openEnterTweetDialog("Send your Tweet", "Tweet", "Ok", kNone, kNone, "has been appointed");
+    auto* dialog = qobject_cast<EnterTextDialog*>(Screens()->CurrentDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Field()->text(), QStringLiteral("has been appointed"));
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/database/CSavedGameList.h"
+#include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/league/CHallOfFame.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -53,6 +57,40 @@ public:
 private:
     QTemporaryDir m_Dir;
     QStringList m_Old;
+};
+
+// The saved-games list, the settings and the hall of fame of an open game,
+// the test's own for its life; the old ones come back at the end.
+class OpenGameRecords
+{
+public:
+    OpenGameRecords()
+        : m_pOldList(g_pSavedGames), m_pOldSettings(g_pSettings), m_pOldHall(g_pHallOfFame),
+          m_pOldStore(g_pDatabase)
+    {
+        g_pSavedGames = &m_List;
+        g_pSettings = &m_Settings;
+        g_pHallOfFame = &m_Hall;
+    }
+    ~OpenGameRecords()
+    {
+        g_pDatabase = m_pOldStore;
+        g_pHallOfFame = m_pOldHall;
+        g_pSettings = m_pOldSettings;
+        g_pSavedGames = m_pOldList;
+    }
+    OpenGameRecords(const OpenGameRecords&) = delete;
+    OpenGameRecords& operator=(const OpenGameRecords&) = delete;
+
+    CSavedGameList m_List;
+    CSettings m_Settings;
+    CHallOfFame m_Hall;
+
+private:
+    CSavedGameList* m_pOldList;
+    CSettings* m_pOldSettings;
+    CHallOfFame* m_pOldHall;
+    DATABASE* m_pOldStore;
 };
 
 // The dialog's button with that object name; null when it has none.

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- How participants and matchups are found ---
 
-struct ModeCase
+struct PlayoffModeCase
 {
     const char* name;
     int structure;
@@ -191,19 +191,19 @@ struct ModeCase
     int participantsRead;
     int matchupsRead;
 };
-void PrintTo(const ModeCase& c, std::ostream* os)
+void PrintTo(const PlayoffModeCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
 class StartFictionalDialogPlayoffsModes : public StartFictionalDialogPlayoffsFixture,
-                                          public ::testing::WithParamInterface<ModeCase>
+                                          public ::testing::WithParamInterface<PlayoffModeCase>
 {
 };
 
 TEST_P(StartFictionalDialogPlayoffsModes, ShowTheStoredModeAndReadItBack)
 {
-    const ModeCase& c = GetParam();
+    const PlayoffModeCase& c = GetParam();
     WalkTo(4, c.structure);
     ASSERT_NE(Playoffs(0), nullptr);
     Playoffs(0)->m_iParticipantsMode = static_cast<uint16_t>(c.stored);
@@ -237,30 +237,30 @@ const QString kHistorical = QStringLiteral("Hist. NHL");
 
 INSTANTIATE_TEST_SUITE_P(
     StructureAndMode, StartFictionalDialogPlayoffsModes,
-    ::testing::Values(ModeCase{"GroupsLeague", kThirtyTeamsConferencesAndDivisions, 0, kAllGroups,
-                               kAllGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
-                      ModeCase{"GroupsConferences", kThirtyTeamsConferencesAndDivisions, 1, kAllGroups,
-                               kAllGroups + QStringList{kHistorical}, kConfs, kConfs, 1, 1},
-                      ModeCase{"GroupsDivisions", kThirtyTeamsConferencesAndDivisions, 2, kAllGroups,
-                               kAllGroups + QStringList{kHistorical}, kDivs, kDivs, 2, 2},
-                      ModeCase{"GroupsHistorical", kThirtyTeamsConferencesAndDivisions, 3, kAllGroups,
-                               kAllGroups + QStringList{kHistorical}, kLeague, kHistorical, 0, 3},
-                      ModeCase{"DivisionsLeague", kEighteenTeamsDivisionsOnly, 0, kDivisionsOnly,
-                               kDivisionsOnly + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+    ::testing::Values(PlayoffModeCase{"GroupsLeague", kThirtyTeamsConferencesAndDivisions, 0, kAllGroups,
+                                      kAllGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+                      PlayoffModeCase{"GroupsConferences", kThirtyTeamsConferencesAndDivisions, 1, kAllGroups,
+                                      kAllGroups + QStringList{kHistorical}, kConfs, kConfs, 1, 1},
+                      PlayoffModeCase{"GroupsDivisions", kThirtyTeamsConferencesAndDivisions, 2, kAllGroups,
+                                      kAllGroups + QStringList{kHistorical}, kDivs, kDivs, 2, 2},
+                      PlayoffModeCase{"GroupsHistorical", kThirtyTeamsConferencesAndDivisions, 3, kAllGroups,
+                                      kAllGroups + QStringList{kHistorical}, kLeague, kHistorical, 0, 3},
+                      PlayoffModeCase{"DivisionsLeague", kEighteenTeamsDivisionsOnly, 0, kDivisionsOnly,
+                                      kDivisionsOnly + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
                       // Conferences the league does not have: the whole league, never the
                       // item that happens to stand second.
-                      ModeCase{"DivisionsConferences", kEighteenTeamsDivisionsOnly, 1, kDivisionsOnly,
-                               kDivisionsOnly + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
-                      ModeCase{"DivisionsDivisions", kEighteenTeamsDivisionsOnly, 2, kDivisionsOnly,
-                               kDivisionsOnly + QStringList{kHistorical}, kDivs, kDivs, 2, 2},
-                      ModeCase{"NoGroupsLeague", kSixTeamsNoGroups, 0, kNoGroups,
-                               kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
-                      ModeCase{"NoGroupsConferences", kSixTeamsNoGroups, 1, kNoGroups,
-                               kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
-                      ModeCase{"NoGroupsDivisions", kSixTeamsNoGroups, 2, kNoGroups,
-                               kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
-                      ModeCase{"NoGroupsHistorical", kSixTeamsNoGroups, 3, kNoGroups,
-                               kNoGroups + QStringList{kHistorical}, kLeague, kHistorical, 0, 3}),
+                      PlayoffModeCase{"DivisionsConferences", kEighteenTeamsDivisionsOnly, 1, kDivisionsOnly,
+                                      kDivisionsOnly + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+                      PlayoffModeCase{"DivisionsDivisions", kEighteenTeamsDivisionsOnly, 2, kDivisionsOnly,
+                                      kDivisionsOnly + QStringList{kHistorical}, kDivs, kDivs, 2, 2},
+                      PlayoffModeCase{"NoGroupsLeague", kSixTeamsNoGroups, 0, kNoGroups,
+                                      kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+                      PlayoffModeCase{"NoGroupsConferences", kSixTeamsNoGroups, 1, kNoGroups,
+                                      kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+                      PlayoffModeCase{"NoGroupsDivisions", kSixTeamsNoGroups, 2, kNoGroups,
+                                      kNoGroups + QStringList{kHistorical}, kLeague, kLeague, 0, 0},
+                      PlayoffModeCase{"NoGroupsHistorical", kSixTeamsNoGroups, 3, kNoGroups,
+                                      kNoGroups + QStringList{kHistorical}, kLeague, kHistorical, 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class StartFictionalDialogPlayoffs_ : public StartFictionalDialogPlayoffsFixture

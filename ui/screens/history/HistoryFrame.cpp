@@ -194,3 +194,17 @@ void HistoryFrame::RebuildGuard::Run(const std::function<void()>& rebuild)
     } while (m_bPending);
     m_bRunning = false;
 }
+
+void HistoryFrame::NoteWhenEmpty(Table* table, const QString& text)
+{
+    if (!table || table->topLevelItemCount() > 0)
+        return;
+    auto* note = new QLabel(text, table->parentWidget());
+    note->setObjectName(QStringLiteral("EmptyIndexNote"));
+    // Dark on the list's light ground, whatever the skin gives plain labels.
+    note->setStyleSheet(QStringLiteral("color: #23405f;"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    note->setGeometry(table->x() + 20, table->y() + 60, std::max(200, table->width() - 40), 60);
+    note->show();
+}

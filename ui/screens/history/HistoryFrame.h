@@ -64,6 +64,10 @@ QList<QPushButton*> BuildOwnTab(ScreenBase* screen, const char* text, int width,
 // rebuild, which deletes the previous one with everything in it.
 QWidget* MakeContent(ScreenBase* screen);
 
+// An index without a row says why over its empty list (object name
+// "EmptyIndexNote"): a league's history begins when its first season ends.
+void NoteWhenEmpty(Table* table, const QString& text);
+
 // A list of the history pages: a header of the game's lists, the header's
 // tooltip, the back and next mouse buttons forwarded as the screen's signals,
 // no keyboard focus and no selection; "NoHover" names the calm style of the

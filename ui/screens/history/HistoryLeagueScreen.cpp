@@ -303,6 +303,9 @@ void HistoryLeagueScreen::BuildIndex()
         item->setData(3, Qt::DisplayRole, year);
     }
     table->sortItems(0, Qt::AscendingOrder);
+    HistoryFrame::NoteWhenEmpty(table, tr("No season of the %1 has ended yet. Its history begins when this "
+                                          "season is over: champions, standings, leaders and drafts.")
+                                           .arg(m_pLeague->GetName()));
     m_pContent->show();
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
+#include <utility>
 
 namespace HistoryTeamScreenLocal
 {
@@ -134,6 +135,17 @@ bool TakeLine(QList<Line*> lines, Totals& totals, Accumulate accumulate, int clu
 
 using namespace HistoryTeamScreenLocal;
 
+namespace HistoryTeamScreenOpenLocal
+{
+// Set by the team menu: the next fresh page opens on the shown club's seasons.
+bool g_bNextOnClub = false;
+} // namespace HistoryTeamScreenOpenLocal
+
+void HistoryTeamScreen::OpenNextOnClub()
+{
+    HistoryTeamScreenOpenLocal::g_bNextOnClub = true;
+}
+
 HistoryTeamScreen::HistoryTeamScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
     m_iLeagueId = g_usSelectedLeagueId;
@@ -203,6 +215,15 @@ void HistoryTeamScreen::updateScreen()
 
 void HistoryTeamScreen::Rebuild()
 {
+    // The club's own history, asked for by the team menu (on a fresh page or
+    // on this one), opens in the league the club plays in.
+    if (std::exchange(HistoryTeamScreenOpenLocal::g_bNextOnClub, false))
+        if (const CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+            club && DATABASE::GetLeague(club->m_iLeagueId))
+        {
+            m_usView = ViewTeamIndex;
+            g_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
+        }
     m_iLeagueId = g_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pClub = DATABASE::GetTeam(g_iCurrentTeamId);
@@ -303,6 +324,9 @@ void HistoryTeamScreen::BuildLeagueIndex()
     table->m_SortColumns.m_iIdColumn = kClubIdColumn;
     table->setSortingEnabled(true);
     table->sortItems(0, Qt::AscendingOrder);
+    HistoryFrame::NoteWhenEmpty(table, tr("No club has finished a season in the %1 yet. The clubs' records "
+                                          "come in when this season is over.")
+                                           .arg(m_pLeague->GetName()));
 }
 
 void HistoryTeamScreen::BuildTeamIndex()
@@ -343,6 +367,9 @@ void HistoryTeamScreen::BuildTeamIndex()
     }
     m_iIdColumn = kSeasonIdColumn;
     table->m_SortColumns.m_iIdColumn = kSeasonIdColumn;
+    HistoryFrame::NoteWhenEmpty(table, tr("The %1 have not finished a season in the %2 yet. Their first "
+                                          "season comes in when this one is over.")
+                                           .arg(m_pClub->GetFullName(-1), m_pLeague->GetName()));
 }
 
 bool HistoryTeamScreen::TakeSeasonLine(CPlayer* player, bool goalies) const

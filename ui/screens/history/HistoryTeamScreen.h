@@ -41,6 +41,10 @@ public:
     static constexpr int kPlayerIdColumn = 26;
 
     explicit HistoryTeamScreen(QWidget* parent);
+    // The next build of the page (fresh or a refresh of the shown one) shows
+    // the shown club's seasons (the team menu's "Team History") instead of
+    // the league's index of clubs.
+    static void OpenNextOnClub();
     // Restores the view, the club (as the shell's current club) and the season.
     HistoryTeamScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryTeamScreen() override;

@@ -6,6 +6,8 @@
 #include "core/database/HistoryEntry.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QComboBox>
@@ -114,6 +116,10 @@ void LeagueSettingsScreen::BuildLayout()
     save->setObjectName(QStringLiteral("action"));
     save->setGeometry(sw - 123, sh - 25, 120, 24);
     connect(save, &QPushButton::clicked, this, &LeagueSettingsScreen::saveSlot);
+    m_pStructure = new QPushButton(tr("EDIT LEAGUE STRUCTURE"), this);
+    m_pStructure->setObjectName(QStringLiteral("action"));
+    m_pStructure->setGeometry(sw - 318, sh - 25, 190, 24);
+    connect(m_pStructure, &QPushButton::clicked, this, &LeagueSettingsScreen::editStructureSlot);
 
     BuildPanel(this, QRect(2, 54, third - 2, 512), tr("LEAGUE ABILITIES"));
     for (int i = 0; i < 20; ++i)
@@ -155,6 +161,8 @@ void LeagueSettingsScreen::updateScreen()
 {
     using namespace LeagueSettingsScreenLocal;
     m_iLeague = g_usSelectedLeagueId;
+    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_pStructure->setVisible(manager && manager->IsCommissionerMode());
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
     {
@@ -214,4 +222,14 @@ void LeagueSettingsScreen::saveSlot()
     league->SetAssistsPerGoal(rules->GetAssistsPerGoal());
     rules->SetPenaltiesPerGame(value(kEngine[2].value));
     league->SetPenaltiesPerGame(rules->GetPenaltiesPerGame());
+    emit openMessageDialog(
+        tr("Saved"),
+        tr("The game engine settings of the %1 are saved.").arg(league->GetName().toHtmlEscaped()),
+        QStringLiteral("OK"), QString(), QString());
+}
+
+void LeagueSettingsScreen::editStructureSlot()
+{
+    LeagueEditScreen::OpenNextOnPage(LeagueEditScreen::PageNames);
+    emit openLeagueEditScreen(false);
 }

@@ -3,6 +3,7 @@
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 class HistoryEntry;
+class QPushButton;
 
 // The league's ability scale (read-only, 1-20) and the three scoring averages
 // the match engine plays its games by, which SAVE CHANGES writes into the
@@ -22,10 +23,19 @@ public:
     LeagueSettingsScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueSettingsScreen() override;
 
+signals:
+    void openLeagueEditScreen(bool hist);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+
 public slots:
     void updateScreen() override;
     void saveSlot();
+    // A commissioner's way to the league's conferences, divisions and clubs.
+    void editStructureSlot();
 
 private:
     void BuildLayout();
+
+    QPushButton* m_pStructure = nullptr;
 };

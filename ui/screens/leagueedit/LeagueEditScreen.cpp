@@ -46,10 +46,20 @@ QVariant ValueOf(const QWidget* widget)
         return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
     return QVariant();
 }
+// The page the next fresh editor opens on (League Settings asks for the
+// structure); taken once.
+uint16_t g_usNextPage = LeagueEditScreen::PageLeague;
 } // namespace LeagueEditScreenLocal
 
-LeagueEditScreen::LeagueEditScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+void LeagueEditScreen::OpenNextOnPage(Page page)
 {
+    LeagueEditScreenLocal::g_usNextPage = page < PageCount ? page : PageLeague;
+}
+
+LeagueEditScreen::LeagueEditScreen(QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_usPage(LeagueEditScreenLocal::g_usNextPage)
+{
+    LeagueEditScreenLocal::g_usNextPage = PageLeague;
     BuildLayout();
 }
 
@@ -157,7 +167,6 @@ void LeagueEditScreen::BuildFrame()
     connect(m_pFinanceButton, &QPushButton::clicked, this, &LeagueEditScreen::openFinanceWidget);
     m_pNamesButton = subTab(tr("NAMES / STRUCTURE"), 160);
     m_pNamesButton->setEnabled(false);
-    m_pNamesButton->hide();
     connect(m_pNamesButton, &QPushButton::clicked, this, &LeagueEditScreen::openNamesWidget);
     LeagueScreenFrame::BuildBottomBar(this);
     m_pSaveButton =

@@ -58,6 +58,8 @@ public:
     static constexpr uint16_t kOffseason = 2;
 
     explicit LeagueEditScreen(QWidget* parent);
+    // The next editor built fresh shows this page first.
+    static void OpenNextOnPage(Page page);
     // The page left open comes back; the league is always the shown one.
     LeagueEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueEditScreen() override;

@@ -442,6 +442,18 @@ void HomeScreen::FillTasks(const Context& c)
 
 void HomeScreen::FillAffiliations(const Context& c)
 {
+    // The club's farm clubs, then the clubs it is the farm club of: a farm
+    // club's manager sees his organisation too.
+    QList<const CTeam*> organisation;
+    for (int n = 1; c.club && n <= 9; ++n)
+        if (const CTeam* farm = DATABASE::GetTeam(c.club->GetAffiliate(n)))
+            organisation.append(farm);
+    QList<CTeam*> parents;
+    if (c.club)
+        c.club->GetAffiliateList(parents);
+    for (const CTeam* parent : std::as_const(parents))
+        if (organisation.size() < 9 && !organisation.contains(parent) && parent != c.club)
+            organisation.append(parent);
     int counted = 0;
     for (int n = 1; n <= 9; ++n)
     {
@@ -450,7 +462,7 @@ void HomeScreen::FillAffiliations(const Context& c)
         auto* name = m_pAffiliationsLabel->findChild<QLabel*>(stem + QStringLiteral("Name"));
         auto* stats = m_pAffiliationsLabel->findChild<QLabel*>(stem + QStringLiteral("Stats"));
         auto* league = m_pAffiliationsLabel->findChild<QLabel*>(stem + QStringLiteral("League"));
-        const CTeam* affiliate = c.club ? DATABASE::GetTeam(c.club->GetAffiliate(n)) : nullptr;
+        const CTeam* affiliate = organisation.value(n - 1);
         if (!affiliate)
         {
             picture->hide();

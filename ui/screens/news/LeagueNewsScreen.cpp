@@ -5,6 +5,7 @@
 #include "core/database/HistoryEntry.h"
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/news/NewsAnswers.h"
 
 #include <QPushButton>
 
@@ -58,6 +59,7 @@ void LeagueNewsScreen::updateScreen()
     else
         m_Inbox.Messages().clear();
     m_Inbox.Show(manager);
+    NewsAnswers::ShowRespondState(m_Inbox, manager);
 }
 
 void LeagueNewsScreen::changeNewsItem(QTreeWidgetItem* item, int)
@@ -94,4 +96,11 @@ void LeagueNewsScreen::closeScreen()
 {
     emit updateOfficeScreen();
     close();
+}
+
+void LeagueNewsScreen::respondToMessage()
+{
+    const int message = NewsAnswers::AnswerableMessage(m_Inbox, DATABASE::GetPersonnel(g_usCurrentManagerId));
+    if (message >= 0)
+        emit openManagerNewsScreen(false, message);
 }

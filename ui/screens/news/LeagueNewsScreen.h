@@ -23,6 +23,7 @@ public:
     int GetLeague() const { return m_iLeague; }
 
 signals:
+    void openManagerNewsScreen(bool hist, int messageId);
     void updateOfficeScreen();
 
 public slots:
@@ -35,8 +36,8 @@ public slots:
     void deleteMessage();
     void showInfoLabel(int player);
     void closeScreen();
-    // The league's inbox has nothing to answer.
-    void respondToMessage() {}
+    // A message waiting for the manager's answer opens in his inbox.
+    void respondToMessage();
 
 private:
     void BuildLayout();

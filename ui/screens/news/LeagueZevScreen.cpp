@@ -120,6 +120,7 @@ void LeagueZevScreen::updateScreen()
         row->setData(0, Qt::UserRole, message->m_iNumber);
     }
     m_pTable->show();
+    const bool noReport = m_pTable->topLevelItemCount() == 0;
 
     m_pBody->clear();
     m_pHeader->clear();
@@ -141,6 +142,15 @@ void LeagueZevScreen::updateScreen()
             m_pLogo->setPixmap(QPixmap::fromImage(league->GetLogo()));
         m_pPage->resize(m_pPage->width(),
                         std::max(LeagueScreenFrame::ScreenHeight() - 85, 75 + m_pBody->height() + 10));
+    }
+    else if (noReport && league)
+    {
+        // An empty page says when the network writes.
+        m_pBody->setText(tr("The Hockey News Network has filed no report on the %1 yet. Its season preview "
+                            "comes two days before the first game, its players' poll at the turn of the year "
+                            "and its draft rankings before the draft.")
+                             .arg(league->GetName().toHtmlEscaped()));
+        m_pBody->setFixedHeight(m_pBody->heightForWidth(bodyWidth));
     }
 }
 

@@ -101,7 +101,32 @@ void ManagerNewsScreen::BuildLayout()
     m_pMenu->setFixedWidth(160);
     connect(m_pMenu, &QMenu::triggered, this, &ManagerNewsScreen::respondToMessage);
     BuildSubscriptions(subscriptionsTop);
+    BuildMicroblog(subscriptionsTop);
     updateScreen();
+}
+
+void ManagerNewsScreen::BuildMicroblog(int top)
+{
+    const int left = LeagueScreenFrame::ScreenWidth() / 2 + 4;
+    const QRect pane(left, top, LeagueScreenFrame::ScreenWidth() - left - 2, 172);
+    LeagueScreenFrame::BuildPanel(this, pane, tr("MICROBLOG"));
+    auto* note = new QLabel(tr("Tell your followers about your club: link your microblog account once in "
+                               "the browser, then post a status."),
+                            this);
+    note->setObjectName(QStringLiteral("panel_profile_label"));
+    note->setWordWrap(true);
+    note->setGeometry(pane.x() + 5, top + 24, pane.width() - 10, 40);
+    auto* post = new QPushButton(tr("Post on Microblog"), this);
+    post->setObjectName(QStringLiteral("action"));
+    post->setProperty("role", QStringLiteral("microblog"));
+    post->setGeometry(pane.x() + 5, top + 70, 180, 24);
+    connect(post, &QPushButton::clicked, this, &ManagerNewsScreen::startMicroblog);
+}
+
+void ManagerNewsScreen::startMicroblog()
+{
+    if (g_pDatabase)
+        g_pDatabase->StartMicroblogLinking();
 }
 
 void ManagerNewsScreen::BuildSubscriptions(int top)

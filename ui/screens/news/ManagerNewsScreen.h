@@ -83,12 +83,14 @@ public slots:
     void openRespondMenu();
     void subscriptionsFilterSlot(int level);
     void changeSubsciptions(int id);
-    // The microblog has no part in the inbox yet.
-    void startMicroblog() {}
+    // "Post on Microblog": links the manager's microblog account in the
+    // browser (once) and asks for the status to post.
+    void startMicroblog();
 
 private:
     void BuildLayout();
     void BuildSubscriptions(int top);
+    void BuildMicroblog(int top);
     void ShowSubscriptions(const CPersonnel* manager);
     // The manager's link of the message is deleted and the offer it carries,
     // if still open, rejected.

@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/news/NewsAnswers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,7 @@ void TeamNewsScreen::updateScreen()
         if (g_pDatabase)
             g_pDatabase->GetTeamMessages(m_Inbox.Messages(), m_iTeam, m_Inbox.m_iFilter);
         m_Inbox.Show(manager);
+        NewsAnswers::ShowRespondState(m_Inbox, manager);
         return;
     }
     m_Inbox.ScrollToRow();
@@ -109,4 +111,11 @@ void TeamNewsScreen::closeScreen()
 {
     emit updateOfficeScreen();
     close();
+}
+
+void TeamNewsScreen::respondToMessage()
+{
+    const int message = NewsAnswers::AnswerableMessage(m_Inbox, DATABASE::GetPersonnel(g_usCurrentManagerId));
+    if (message >= 0)
+        emit openManagerNewsScreen(false, message);
 }

@@ -24,6 +24,7 @@ public:
     int GetTeam() const { return m_iTeam; }
 
 signals:
+    void openManagerNewsScreen(bool hist, int messageId);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void updateOfficeScreen();
     void openLabelLink(QString link);
@@ -40,8 +41,8 @@ public slots:
     void deleteMessage();
     void showInfoLabel(int player);
     void closeScreen();
-    // The club's inbox has nothing to answer; the manager answers in his own.
-    void respondToMessage() {}
+    // A message waiting for the manager's answer opens in his inbox.
+    void respondToMessage();
 
 private:
     void BuildLayout();

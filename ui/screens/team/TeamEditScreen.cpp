@@ -457,9 +457,13 @@ void TeamEditScreen::saveSlot()
         if (Changed(QLatin1String(name)) && (mayBeEmpty || !now.isEmpty()))
             field = now;
     };
+    const QString oldLogo = team.GetLogoFileName(false);
     text(tesl::kTeamName, team.m_sName, false);
     text(tesl::kNickName, team.m_sNickname, true);
     text(tesl::kAbbreviation, team.m_sAbbreviation, false);
+    // The crest goes with the club under its new name.
+    if (g_pDatabase)
+        g_pDatabase->KeepTeamLogo(oldLogo, team);
     if (Changed(QLatin1String(tesl::kCity)))
     {
         const QString place = Current(QLatin1String(tesl::kCity)).toString();

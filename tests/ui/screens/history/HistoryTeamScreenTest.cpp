@@ -285,4 +285,37 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHist
     restored.updateScreen();
     history_test::ExpectRenders(restored);
 }
+// "Team History" of the team menu shows the club's own seasons, on a fresh
+// page and on the page already shown; an index without rows says why.
+TEST_F_IN(HistoryTeamScreen, TeamTest, TheTeamMenuOpensTheClubsOwnSeasons)
+{
+    CTeam* club = AddClub(QStringLiteral("Oaks"));
+    AddSeason(club, 2011, 90);
+    g_iCurrentTeamId = club->GetId();
+    HistoryTeamScreen::OpenNextOnClub();
+    HistoryTeamScreen screen(nullptr);
+    EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
+    ASSERT_NE(screen.SeasonsTable(), nullptr);
+    EXPECT_EQ(screen.SeasonsTable()->topLevelItemCount(), 1);
+    // The request is taken once.
+    screen.setIndex();
+    screen.updateScreen();
+    EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
+    HistoryTeamScreen::OpenNextOnClub();
+    screen.updateScreen();
+    EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
+}
+
+TEST_F_IN(HistoryTeamScreen, TeamTest, AnEmptyIndexSaysWhenTheHistoryBegins)
+{
+    CTeam* club = AddClub(QStringLiteral("Oaks"));
+    g_iCurrentTeamId = club->GetId();
+    HistoryTeamScreen screen(nullptr);
+    auto* note = screen.Content()->findChild<QLabel*>(QStringLiteral("EmptyIndexNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(QLatin1String("when this season is over")));
+    AddSeason(club, 2011, 90);
+    screen.updateScreen();
+    EXPECT_EQ(screen.Content()->findChild<QLabel*>(QStringLiteral("EmptyIndexNote")), nullptr);
+}
 } // namespace history_team_test

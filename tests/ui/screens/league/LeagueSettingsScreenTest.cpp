@@ -1,6 +1,7 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -105,5 +106,52 @@ TEST_F(LeagueSettingsScreen, ItsHistoryEntryHoldsTheLeague)
     g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueSettingsScreen restored(g_History[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
+}
+} // namespace league_settings_screen_test
+
+namespace league_settings_screen_test
+{
+QPushButton* StructureButton(const QWidget& screen)
+{
+    for (QPushButton* button : screen.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("EDIT LEAGUE STRUCTURE"))
+            return button;
+    return nullptr;
+}
+
+// A commissioner reaches the league's conferences, divisions and clubs from
+// the settings; the editor opens on that page.
+TEST_F(LeagueSettingsScreen, ACommissionerOpensTheStructureEditorFromHere)
+{
+    manager->m_bCommissionerMode = false;
+    {
+        ::LeagueSettingsScreen plain(nullptr);
+        ASSERT_TRUE(StructureButton(plain));
+        EXPECT_TRUE(StructureButton(plain)->isHidden());
+    }
+    manager->m_bCommissionerMode = true;
+    ::LeagueSettingsScreen screen(nullptr);
+    QPushButton* structure = StructureButton(screen);
+    ASSERT_TRUE(structure);
+    EXPECT_FALSE(structure->isHidden());
+    QSignalSpy opened(&screen, &::LeagueSettingsScreen::openLeagueEditScreen);
+    structure->click();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_FALSE(opened.at(0).at(0).toBool());
+    LeagueEditScreen editor(nullptr);
+    EXPECT_EQ(editor.GetPage(), LeagueEditScreen::PageNames);
+    EXPECT_FALSE(editor.PageWidget(LeagueEditScreen::PageNames)->isHidden());
+    // The request is taken once: the next editor opens on its first page.
+    LeagueEditScreen next(nullptr);
+    EXPECT_EQ(next.GetPage(), LeagueEditScreen::PageLeague);
+}
+
+TEST_F(LeagueSettingsScreen, SaveChangesSaysItIsDone)
+{
+    ::LeagueSettingsScreen screen(nullptr);
+    QSignalSpy told(&screen, &::LeagueSettingsScreen::openMessageDialog);
+    screen.findChild<QPushButton*>(QStringLiteral("action"))->click();
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("Saved"));
 }
 } // namespace league_settings_screen_test

@@ -9,6 +9,7 @@
 #include "ui/tables/Table.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -527,5 +528,39 @@ TEST_F(HomeScreen, TheNewsRowAndWaiverRowComeBackFromTheHistory)
     EXPECT_EQ(restored.NewsRow(), 7);
     // Subjects of the rows in view are read; the planted markup stays text.
     EXPECT_FALSE(restored.NewsTable()->topLevelItem(7)->text(0).isEmpty());
+}
+} // namespace home_screen_test
+
+namespace home_screen_test
+{
+// AFFILIATIONS shows the whole organisation: a parent club's farm clubs, and
+// for a farm club the clubs it plays for.
+TEST_F(HomeScreen, TheAffiliationsShowTheFarmClubsAndTheParents)
+{
+    clubs[1]->m_aiAffiliates[0] = clubs[0]->m_iId;
+    const auto shown = [](const ::HomeScreen& screen)
+    {
+        QStringList names;
+        for (int n = 1; n <= 9; ++n)
+            if (auto* name = screen.findChild<QLabel*>(QStringLiteral("_Affiliation_%1_Name").arg(n));
+                name && !name->isHidden())
+                names << name->text();
+        return names;
+    };
+    {
+        ::HomeScreen parent(nullptr);
+        const QStringList names = shown(parent);
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_TRUE(names.first().contains(clubs[1]->GetFullName(-1).toHtmlEscaped()))
+            << names.first().toStdString();
+    }
+    // The manager of the farm club sees his parent club.
+    manager->m_iTeamId = clubs[1]->m_iId;
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    ::HomeScreen farm(nullptr);
+    const QStringList names = shown(farm);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_TRUE(names.first().contains(clubs[0]->GetFullName(-1).toHtmlEscaped()))
+        << names.first().toStdString();
 }
 } // namespace home_screen_test

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsColorizeEffect>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -424,4 +425,57 @@ TEST_F(NewsInbox, EveryInboxRendersWithItsNamedParts)
         EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("player_pic"))->isVisible());
     }
 }
+} // namespace news_inbox_test
+
+namespace news_inbox_test
+{
+struct RespondCase
+{
+    const char* name;
+    Screen screen;
+};
+void PrintTo(const RespondCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class NewsInboxRespond : public NewsInbox, public ::testing::WithParamInterface<RespondCase>
+{
+};
+
+// "Respond to Message" on the league and club pages: a message that waits for
+// the manager's answer opens in his inbox; news that waits for none leaves the
+// button greyed with the reason in its tooltip.
+TEST_P(NewsInboxRespond, AMessageWaitingForTheManagerOpensInHisInbox)
+{
+    CMessage* offer = Personal(CMessage::AnswerJobOffer, clubs[1]->m_iId, true, QStringLiteral("Job"));
+    offer->AddLeague(major->GetId());
+    offer->AddTeam(clubs[0]->m_iId);
+    const std::unique_ptr<QWidget> screen = Make(GetParam().screen);
+    ::NewsInbox& inbox = InboxOf(screen.get());
+    QPushButton* respond = inbox.RespondButton();
+
+    inbox.m_iSelected = general->m_iNumber;
+    inbox.Refresh();
+    EXPECT_FALSE(respond->isEnabled());
+    EXPECT_EQ(respond->toolTip(), QStringLiteral("This message waits for no answer of yours"));
+
+    inbox.m_iSelected = offer->m_iNumber;
+    inbox.Refresh();
+    ASSERT_TRUE(respond->isEnabled());
+    QSignalSpy inboxOpened(screen.get(), SIGNAL(openManagerNewsScreen(bool, int)));
+    respond->click();
+    ASSERT_EQ(inboxOpened.count(), 1);
+    EXPECT_EQ(inboxOpened.at(0).at(0).toBool(), false);
+    EXPECT_EQ(inboxOpened.at(0).at(1).toInt(), offer->m_iNumber);
+
+    // Answered, it waits no more.
+    Link(offer)->m_bAnswered = true;
+    inbox.Refresh();
+    EXPECT_FALSE(respond->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(NewsInbox, NewsInboxRespond,
+                         ::testing::Values(RespondCase{"League", Screen::League},
+                                           RespondCase{"Team", Screen::Team}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace news_inbox_test

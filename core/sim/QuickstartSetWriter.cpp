@@ -1,0 +1,146 @@
+#include "core/sim/QuickstartSetWriter.h"
+
+#include "core/database/CSavedGameList.h"
+#include "core/database/DATABASE.h"
+#include "core/database/FileNames.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordListFiles.h"
+#include "core/sim/QuickstartGame.h"
+#include "core/transactions/CTradeOffer.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace QuickstartSetWriterLocal
+{
+QString SetTr(const char* text)
+{
+    return QCoreApplication::translate("SaveQuickstartDialog", text);
+}
+
+// A trade list with no offers: a set starts with an empty market.
+QByteArray EmptyTradeFile()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PrepareGameStream(out);
+    SaveRecordList(out, CTradeOffer::kFileVersion, RecordList<CTradeOffer>());
+    return bytes;
+}
+
+// Every file of one of the open game's logo folders, as set entries below
+// "graphics".
+void AddLogos(QMap<QString, QByteArray>& files, const QString& game, const char* sub)
+{
+    const QString relative = QStringLiteral("graphics/") + QLatin1String(sub);
+    const QDir from(game + QLatin1Char('/') + relative);
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name))
+    {
+        QFile file(from.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(relative + QLatin1Char('/') + name, file.readAll());
+    }
+}
+} // namespace QuickstartSetWriterLocal
+
+using namespace QuickstartSetWriterLocal;
+
+QMap<QString, QByteArray> QuickstartSetWriter::OpenGameFiles(QString* error)
+{
+    QMap<QString, QByteArray> files;
+    QTemporaryDir saves;
+    if (!saves.isValid() || !g_pDatabase)
+    {
+        if (error)
+            *error = SetTr("No game is open.");
+        return files;
+    }
+    // The save goes to a folder of its own: the open game's folder, its name
+    // and the list of saved games stay as they are.
+    const QStringList folders = g_FolderList;
+    const QString folderName = g_pDatabase->GetFolderName();
+    CSavedGameList* const savedGames = g_pSavedGames;
+    while (g_FolderList.size() <= DMPT_SAVES)
+        g_FolderList.append(QString());
+    g_FolderList[DMPT_SAVES] = saves.path();
+    g_FolderList[DMPT_CONFIG] = QString();
+    g_pSavedGames = nullptr;
+    g_pDatabase->SetFolderName(QStringLiteral("set"));
+    const bool saved = g_pDatabase->SaveGame();
+    const QString saveError = g_pDatabase->SaveError();
+    g_pDatabase->SetFolderName(folderName);
+    g_pSavedGames = savedGames;
+    g_FolderList = folders;
+    if (!saved)
+    {
+        if (error)
+            *error = saveError;
+        return files;
+    }
+    files = QuickstartGame::FolderFiles(saves.path() + QStringLiteral("/set"));
+    // A set carries no news and no open offers.
+    files.remove(QStringLiteral("messages.dat"));
+    files.insert(QStringLiteral("trade.dat"), EmptyTradeFile());
+    return files;
+}
+
+QuickstartSetWriter::Result QuickstartSetWriter::Save(const QString& name, const QString& description,
+                                                      const NewGameProgress& progress)
+{
+    m_sError.clear();
+    m_sSetFolder.clear();
+    const QString user = g_FolderList.value(DMPT_USER);
+    if (!g_pDatabase || user.isEmpty())
+    {
+        m_sError = SetTr("No game is open.");
+        return Result::Failed;
+    }
+    // The name becomes a folder of the sets folder: it may not lead out of it.
+    if (name.trimmed().isEmpty() || SanitizeFileName(name) != name)
+    {
+        m_sError = SetTr("A quickstart name cannot be empty or hold the characters / \\ : * ? \" < > |.");
+        return Result::Failed;
+    }
+    m_sSetFolder = user + QStringLiteral("/quickstart_games/") + name + QStringLiteral(".quick");
+    if (QFileInfo::exists(m_sSetFolder + QStringLiteral("/players.dat")))
+    {
+        m_sError = SetTr("This quickstart name already exists!");
+        return Result::NameTaken;
+    }
+
+    progress.Open(18);
+    progress.Update(1, SetTr("Copy Graphics"));
+    const QString game = g_pDatabase->GameFolderPath();
+    QMap<QString, QByteArray> files;
+    AddLogos(files, game, "logo_leagues");
+    progress.Update(2, SetTr("Copy Graphics"));
+    AddLogos(files, game, "logo_teams");
+    QString error;
+    const QMap<QString, QByteArray> records = OpenGameFiles(&error);
+    if (records.isEmpty())
+    {
+        progress.Close();
+        m_sError = error.isEmpty() ? SetTr("The game could not be saved.") : error;
+        return Result::Failed;
+    }
+    files.insert(records);
+    progress.Update(17, SetTr("Save World"));
+    // "info.dat" goes last: the quick-start list shows only a set whose
+    // world was written whole.
+    const bool written =
+        QuickstartGame::WriteSet(m_sSetFolder, files) &&
+        QuickstartGame::WriteSet(m_sSetFolder,
+                                 {{QStringLiteral("info.dat"), QuickstartGame::InfoFile(description, name)}});
+    progress.Update(18, SetTr("Save Events"));
+    progress.Close();
+    if (!written)
+    {
+        m_sError = SetTr("The quickstart set could not be written to \"%1\".").arg(m_sSetFolder);
+        return Result::Failed;
+    }
+    return Result::Written;
+}
