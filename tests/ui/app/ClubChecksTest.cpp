@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WaiverNoteOfAMissingPlayerStopsWithoutAMessage",
                   [](SimRunWorld& w) { w.club->m_iWaiverLostNotice = 4711; }, true, false, true, "", "", "",
                   [](SimRunWorld& w) { return w.club->m_iWaiverLostNotice == -1; }},
-        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; },
-                  true, false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
+        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; }, true,
+                  false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
                   "It's now possible to extend expiring contracts.",
                   [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpened; }},
         CheckCase{"ExtensionWindowWithSeveralManagersOnlyClears",
@@ -203,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, true, true, "openRemovePlayersScreen", "Release Players!",
                   "Please select the players you want to release.",
-                  [](SimRunWorld& w)
-                  { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpened; }}),
+                  [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpened; }}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
