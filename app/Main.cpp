@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/BaseScreen.h"
+#include "app/SkinSetup.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -168,22 +168,7 @@ void Main::Init()
 
     g_pHelper = new CHelper();
 
-    static const char* const fonts[] = {"./data/fonts/LCDBOLD.TTF",
-                                        "./data/fonts/LCDLIGHT.TTF",
-                                        "./data/fonts/LCDNORMAL.TTF",
-                                        "./data/fonts/LCDULTRA.TTF",
-                                        "./data/fonts/UBUNTU.TTF",
-                                        "./data/fonts/UBUNTU TESK-BOLD.TTF",
-                                        "./data/fonts/Rimeholt-HEADLINE.TTF",
-                                        "./data/fonts/Arimo-Regular.ttf",
-                                        "./data/fonts/Arimo-Bold.ttf"};
-    QList<int> fontIds;
-    for (const char* font : fonts)
-        fontIds.append(QFontDatabase::addApplicationFont(QString::fromLatin1(font)));
-    // The style sheet and the profile pages ask for the families "Ubuntu" and
-    // "Rimeholt Headline"; the font files may carry other family names.
-    AddFontFamilyName(QStringLiteral("Ubuntu"), fontIds.at(4));
-    AddFontFamilyName(QStringLiteral("Rimeholt Headline"), fontIds.at(6));
+    SkinSetup::LoadFonts(QStringLiteral("."));
 
     auto* screens = new BaseScreen(this);
     connect(this, &Main::CloseGame, screens, &BaseScreen::openCloseGameDialog);
@@ -206,13 +191,6 @@ void Main::Init()
     setCentralWidget(screens);
     screens->show();
     g_pHallOfFame = new CHallOfFame();
-}
-
-void Main::AddFontFamilyName(const QString& family, int fontId)
-{
-    const QStringList loaded = QFontDatabase::applicationFontFamilies(fontId);
-    if (!loaded.isEmpty() && !loaded.contains(family))
-        QFont::insertSubstitution(family, loaded.first());
 }
 
 void Main::closeEvent(QCloseEvent* event)

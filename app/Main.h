@@ -34,8 +34,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Lets a font family name reach the font loaded under another name.
-    static void AddFontFamilyName(const QString& family, int fontId);
     void FreeGlobalObjects();
 
     QTranslator* m_pTranslator = nullptr;

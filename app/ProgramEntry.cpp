@@ -1,11 +1,9 @@
 #include "app/FolderSetup.h"
 #include "app/Main.h"
-#include "core/database/CSettings.h"
+#include "app/SkinSetup.h"
 #include "core/database/GlobalState.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 int main(int argc, char* argv[])
 {
@@ -17,14 +15,7 @@ int main(int argc, char* argv[])
     const QString skinPath = FolderSetup::FindSkinFolder(QCoreApplication::applicationDirPath());
     g_strStartupLog += QStringLiteral("\ndefault skin path (1):\n") + skinPath;
 
-    QFile qss(QDir(skinPath).filePath(QStringLiteral("default.qss")));
-    if (qss.open(QIODevice::ReadOnly))
-    {
-        QString sheet = QString::fromLatin1(qss.readAll());
-        CSettings::FillSkinPath(sheet, skinPath);
-        app.setStyleSheet(sheet);
-    }
-    else
+    if (!SkinSetup::Apply(app, skinPath))
     {
         g_strStartupLog +=
             QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!\n");

@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 namespace UpperAreaLocal
@@ -109,15 +111,28 @@ QString LeagueLink(const CLeague& league, int size, const QString& colour, const
         .arg(name.toHtmlEscaped());
 }
 
+// The calendar strip is light: its links are set in a dark blue.
+constexpr auto kStripLinkColour = "#00509e";
+
+// A link to the club in the strip's blue, its name cut with an ellipsis where
+// it would run past the label; the whole name stays in the tool tip.
+void SetClubLink(QLabel& label, const CTeam& club)
+{
+    const QString name = QTextDocumentFragment::fromHtml(club.GetLink(true, false)).toPlainText();
+    label.ensurePolished();
+    const QString shown = ElidedName::Fit(label, name, label.font(), label.width());
+    label.setText(
+        QStringLiteral("<a href=team#%1 style=\"color: %2;text-decoration:none\">%3</a>")
+            .arg(QString::number(club.m_iId), QLatin1String(kStripLinkColour), shown.toHtmlEscaped()));
+}
+
 // The club's name on its menu button, cut with an ellipsis where it would run
 // past the button's right edge; the whole name stays in the tool tip.
 void SetClubButtonText(QPushButton& button, const QString& name)
 {
     button.ensurePolished();
-    const int room = button.width() - button.iconSize().width() - 40;
-    const QString shown = button.fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 20));
-    button.setText(shown);
-    button.setToolTip(shown == name ? QString() : name);
+    button.setText(
+        ElidedName::Fit(button, name, button.font(), button.width() - button.iconSize().width() - 40));
 }
 
 QString PlayerHeaderLink(const CPlayer& player, bool retired)
@@ -303,12 +318,19 @@ void UpperArea::UpdateUpperArea()
         m_pTeamButton->show();
     }
     const QString unemployed = tr("UNEMPLOYED");
-    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QStringLiteral("#0066cc"),
+    m_pLeagueLabel->setText(managersLeague ? LeagueLink(*managersLeague, 12, QLatin1String(kStripLinkColour),
                                                         m_pLeagueLabel->font(), m_pLeagueLabel->width())
                                            : unemployed);
+    m_pLeagueLabel->setToolTip(managersLeague ? managersLeague->GetName() : QString());
     const QDate today = g_pSim ? g_pSim->World().GetDate() : QDate();
     m_pDateLabel->setText(today.isValid() ? HelperOrDefault().GetDateTextLong(today).toUpper() : QString());
-    m_pClubLabel->setText(managersClub ? managersClub->GetLink(true, false) : unemployed);
+    if (managersClub)
+        SetClubLink(*m_pClubLabel, *managersClub);
+    else
+    {
+        m_pClubLabel->setText(unemployed);
+        m_pClubLabel->setToolTip(QString());
+    }
     m_pStandingLabel->setText(managersClub ? managersClub->GetStandingsLink(false) : QString());
     m_pGameLabel->setText(GameName(false).toUpper());
     if (m_pCalendar && g_pDatabase && g_pDatabase->IsGameOpen())

@@ -59,7 +59,7 @@ const QString& CLeague::GetLink(bool shortText, bool upperArea, const CTeam* tea
 {
     using namespace CLeagueLinksFileLocal;
     static LinkRing ring;
-    QString colour = QStringLiteral("#0066cc");
+    QString colour = QStringLiteral("#8fd3ff");
     if (upperArea)
     {
         colour = QStringLiteral("#000000");

@@ -75,7 +75,7 @@ const QString& CPerson::MakeLink(const QString& text, bool retired) const
     if (retired)
         kind += QStringLiteral("_retired");
     slot = QStringLiteral("<a href=") + kind + QLatin1Char('#') + QString::number(m_iId) +
-           QStringLiteral(" style=\"color: #0066cc;text-decoration:none\">") + text.toHtmlEscaped() +
+           QStringLiteral(" style=\"color: #8fd3ff;text-decoration:none\">") + text.toHtmlEscaped() +
            QStringLiteral("</a>");
     return slot;
 }

@@ -51,7 +51,7 @@ QString CTeam::GetNameWithLeague() const
 
 QString CTeam::GetLink(bool withNickname, bool shortName, bool styled) const
 {
-    QString color = QStringLiteral("#0066cc");
+    QString color = QStringLiteral("#8fd3ff");
     if (styled)
     {
         const bool teamColors = g_pSettings && g_pSettings->m_bTeamColors;

@@ -163,8 +163,8 @@ TEST_F(CLeagueLinks, LeagueLinkLooks)
         const char* colour;
         const char* text;
     } const cases[] = {
-        {"the name in link blue", false, false, false, nullptr, "#0066cc", "Northern League"},
-        {"the abbreviation", true, false, true, m_pOwn, "#0066cc", "NL"},
+        {"the name in link blue", false, false, false, nullptr, "#8fd3ff", "Northern League"},
+        {"the abbreviation", true, false, true, m_pOwn, "#8fd3ff", "NL"},
         {"the top bar without team colours", true, true, false, m_pOwn, "#000000", "NL PLAYOFFS"},
         {"the top bar in the club's colour", true, true, true, m_pOwn, "#000080", "NL PLAYOFFS"},
         {"the top bar without a club", true, true, true, nullptr, "#000000", "NL PLAYOFFS"},

@@ -182,7 +182,7 @@ TEST(CPerson, NamesAndLinks)
     EXPECT_EQ(p.GetFullName(), QStringLiteral("Åsa <Berg>"));
     EXPECT_EQ(p.GetShortName(), QStringLiteral("Å. <Berg>"));
     const QString& first = p.GetLink(true, false);
-    EXPECT_EQ(first, QStringLiteral("<a href=player#12 style=\"color: #0066cc;text-decoration:none\">Åsa "
+    EXPECT_EQ(first, QStringLiteral("<a href=player#12 style=\"color: #8fd3ff;text-decoration:none\">Åsa "
                                     "&lt;Berg&gt;</a>"));
     const QString kept = first;
     CPersonnel staff;

@@ -74,11 +74,11 @@ TEST_F(CTeamNames, LinkLabelsAndColours)
         const char* colour;
         const char* label;
     } const cases[] = {
-        {"name and nickname", true, false, false, false, false, "#0066cc", "Boston Bears"},
-        {"name only", false, false, false, false, false, "#0066cc", "Boston"},
-        {"short", false, true, false, false, false, "#0066cc", "Bears"},
-        {"nickname first", true, false, false, true, false, "#0066cc", "Bears Boston"},
-        {"nickname first without it", false, false, false, true, false, "#0066cc", "Boston"},
+        {"name and nickname", true, false, false, false, false, "#8fd3ff", "Boston Bears"},
+        {"name only", false, false, false, false, false, "#8fd3ff", "Boston"},
+        {"short", false, true, false, false, false, "#8fd3ff", "Bears"},
+        {"nickname first", true, false, false, true, false, "#8fd3ff", "Bears Boston"},
+        {"nickname first without it", false, false, false, true, false, "#8fd3ff", "Boston"},
         {"styled, no team colours", true, false, true, false, false, "#000000", "BOSTON BEARS"},
         {"styled in team colours", true, false, true, false, true, "#000080", "BOSTON BEARS"},
     };

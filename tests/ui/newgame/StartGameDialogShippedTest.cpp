@@ -22,6 +22,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "support/DatabaseFolderWriter.h"
+#include "support/FileCopies.h"
 #include "support/SuiteNames.h"
 #include "support/TestFolders.h"
 
@@ -51,17 +52,6 @@ const QString& SourceFolder()
 QString ShippedFolder()
 {
     return SourceFolder() + QStringLiteral("/data/database/") + QLatin1String(kShippedName);
-}
-
-bool CopyFiles(const QString& from, const QString& to, const QStringList& names = {})
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    const QStringList files = names.isEmpty() ? source.entryList(QDir::Files) : names;
-    bool ok = !files.isEmpty();
-    for (const QString& name : files)
-        ok = QFile::copy(source.filePath(name), QDir(to).filePath(name)) && ok;
-    return ok;
 }
 
 struct ShippedStart

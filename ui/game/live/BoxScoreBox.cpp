@@ -7,6 +7,7 @@
 #include "core/team/CTeam.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/ScoreboardLabelScore.h"
 #include "ui/widgets/ScoreboardLabelText.h"
 #include "ui/widgets/ScoreboardLabelTextPenalty.h"
@@ -143,20 +144,22 @@ void BoxScoreBox::SetBoxScore()
         QLabel* name = Label(side.name);
         const QString text = side.team ? side.team->GetFullName(-1).toUpper() : QString();
         // A long club name is set smaller rather than cut at both ends.
+        // The smallest size still too wide cuts the name, whole in the tool tip.
         int size = 11;
+        QFont font(QStringLiteral("Arimo"));
+        font.setBold(true);
         for (; size > 8; --size)
         {
-            QFont font(QStringLiteral("Arimo"));
             font.setPixelSize(size);
-            font.setBold(true);
             if (QFontMetrics(font).horizontalAdvance(text) <= name->width() - 4)
                 break;
         }
+        font.setPixelSize(size);
         name->setStyleSheet(
             QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: %2px; font-weight: bold; }")
                 .arg(LiveViewStyle::ColourName(side.team ? side.team->GetSecondaryColor() : QColor()))
                 .arg(size));
-        name->setText(text);
+        name->setText(ElidedName::Fit(*name, text, font, name->width() - 4));
     }
     Label("Scoreboard_time")
         ->setText(g.gameClock == -1 ? QStringLiteral("0:00")

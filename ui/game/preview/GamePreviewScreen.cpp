@@ -15,6 +15,7 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QGraphicsColorizeEffect>
@@ -302,8 +303,10 @@ void GamePreviewScreen::ShowGameBox(const CLeague* league)
         logo->setPixmap(QPixmap::fromImage(m_pAwayTeam->GetLogo()));
     if (QLabel* logo = Find(QStringLiteral("logo_home")))
         logo->setPixmap(QPixmap::fromImage(m_pHomeTeam->GetLogo()));
-    SetText(QStringLiteral("name_team_away"), m_pAwayTeam->GetFullName(-1).toUpper());
-    SetText(QStringLiteral("name_team_home"), m_pHomeTeam->GetFullName(-1).toUpper());
+    if (QLabel* away = Find(QStringLiteral("name_team_away")))
+        ElidedName::Show(*away, m_pAwayTeam->GetFullName(-1).toUpper());
+    if (QLabel* home = Find(QStringLiteral("name_team_home")))
+        ElidedName::Show(*home, m_pHomeTeam->GetFullName(-1).toUpper());
     SetText(QStringLiteral("at"), QStringLiteral("AT"));
     SetText(QStringLiteral("record_team_away"), m_pAwayTeam->GetStandingText().toUpper());
     SetText(QStringLiteral("record_team_home"), m_pHomeTeam->GetStandingText().toUpper());

@@ -311,12 +311,12 @@ void FinanceScreen::updateScreen()
     gated("TransferFeesInValue", FinanceMoney(team->m_iTransferFeesReceived));
     if (StandartLabel* in = value("TransferFeesInValue"))
         in->setStyleSheet(own && team->m_iTransferFeesReceived > 0
-                              ? QStringLiteral("QLabel { color : green; }")
+                              ? QStringLiteral("QLabel { color : #6fdc6f; }")
                               : QString());
     gated("TransferFeesOutValue", FinanceMoney(team->m_iTransferFeesPaid));
     if (StandartLabel* out = value("TransferFeesOutValue"))
-        out->setStyleSheet(own && team->m_iTransferFeesPaid > 0 ? QStringLiteral("QLabel { color : red; }")
-                                                                : QString());
+        out->setStyleSheet(
+            own && team->m_iTransferFeesPaid > 0 ? QStringLiteral("QLabel { color : #ff7a7a; }") : QString());
     signedMoney("MoneyFasValue", moneyForFreeAgents, true);
     show("PlayerPayrollVal", FinanceMoney(payroll));
     show("PlayerCompVal", FinanceMoney(compensation));

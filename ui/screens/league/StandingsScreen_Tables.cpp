@@ -13,6 +13,7 @@
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/league/StandingsScreen.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ClubMarkColour.h"
 #include "ui/widgets/HeaderTableLabel.h"
 
 #include <QPixmap>
@@ -196,7 +197,7 @@ QTreeWidgetItem* StandingsScreen::AddTeamRow(const TableContext& context, const 
     row->setText(2, team->GetFullName(-1));
     row->setText(kTeamColumn, QString::number(team->m_iId));
     if (team->m_iId == context.managerTeam)
-        row->setForeground(2, QColor(147, 15, 15, 255));
+        row->setForeground(2, ClubMarkOnDark());
     for (int column = 3; column <= 19; ++column)
         row->setTextAlignment(column, Qt::AlignCenter);
     QFont bold = row->font(0);

@@ -18,6 +18,7 @@
 #include "core/team/ClubMoney.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ClubMarkColour.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -84,9 +85,9 @@ void SetMoney(const QWidget* parent, const char* name, int amount)
     if (!label)
         return;
     if (amount > 0)
-        label->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+        label->setStyleSheet(QStringLiteral("QLabel { color : #6fdc6f; }"));
     else if (amount < 0)
-        label->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        label->setStyleSheet(QStringLiteral("QLabel { color : #ff7a7a; }"));
     label->setText(Money(amount));
 }
 
@@ -222,7 +223,7 @@ void HomeScreen::FillStandings(const Context& c)
         row->setText(4, QString::number(team->GetPoints()));
         row->setText(kTeamColumn, QString::number(team->m_iId));
         if (team == c.club)
-            row->setForeground(2, kMarked);
+            row->setForeground(2, ClubMarkOnDark());
     }
     SortAndShow(table, true);
 }

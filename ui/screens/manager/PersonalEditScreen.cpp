@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/MoneySpinBox.h"
 
 #include <QAbstractItemView>
@@ -25,6 +26,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+
+namespace
+{
+// The club's name on the club button, cut before the button's arrow (whole in the tool tip).
+void ShowTeamButtonText(QPushButton& button, const QString& name)
+{
+    button.ensurePolished();
+    button.setText(ElidedName::Fit(button, name, button.font(), button.width() - 36));
+}
+} // namespace
 
 namespace PersonalEditScreenLocal
 {
@@ -293,7 +304,7 @@ void PersonalEditScreen::BuildTeamMenu()
     const CPersonnel* staff = DATABASE::GetPersonnel(m_iPersonalId);
     const CTeam* club = staff ? DATABASE::GetTeam(staff->m_iTeamId) : nullptr;
     m_iSelectedTeamId = staff ? staff->m_iTeamId : -1;
-    m_pTeamButton->setText(club ? club->GetFullName(-1) : FreeAgentText());
+    ShowTeamButtonText(*m_pTeamButton, club ? club->GetFullName(-1) : FreeAgentText());
     // A human manager changes clubs through the jobs he is offered or takes
     // over, which keep his club's posts and its human flag in step.
     if (staff && staff->m_bHumanManager)
@@ -350,7 +361,7 @@ void PersonalEditScreen::SelectTeam(QAction* action)
         return;
     const CTeam* club = DATABASE::GetTeam(action->data().toInt());
     m_iSelectedTeamId = club ? club->m_iId : -1;
-    m_pTeamButton->setText(club ? club->GetFullName(-1) : FreeAgentText());
+    ShowTeamButtonText(*m_pTeamButton, club ? club->GetFullName(-1) : FreeAgentText());
 }
 
 void PersonalEditScreen::updateScreen()

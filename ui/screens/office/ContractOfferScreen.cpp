@@ -240,11 +240,12 @@ void ContractOfferScreen::BuildCommentBox()
                  QRect(m_iCommentX, m_iCommentY, m_iCommentWidth, m_iCommentHeight));
     Make<HeaderLabel>(this, QStringLiteral("CommentBoxHeader"),
                       QRect(m_iCommentX, m_iCommentY, m_iCommentWidth, OfficeScreenFrame::kRowHeight));
+    // The caption ends where the mood's word begins, inside the box.
     auto* mood = Make<HeaderLabel>(
         this, QString(),
-        QRect(m_iCommentX + m_iCommentWidth - 160, m_iCommentY, 200, OfficeScreenFrame::kRowHeight));
+        QRect(m_iCommentX + m_iCommentWidth - 340, m_iCommentY, 230, OfficeScreenFrame::kRowHeight));
     mood->setText(tr("NEGOTIATION MOOD: "));
-    mood->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mood->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Make<QLabel>(
         this, QStringLiteral("_HeaderBox3"),
         QRect(m_iCommentX + m_iCommentWidth - 205, m_iCommentY + 1, 200, OfficeScreenFrame::kRowHeight))

@@ -168,8 +168,8 @@ void ContractOfferScreen::ShowPersonalDetails()
     SetText(this, "_NatPop", g_pHelper ? g_pHelper->GetExperienceText(p.m_iReputation) : QString());
     SetText(this, "_Health", p.GetHealthText());
     if (auto* health = findChild<QLabel*>(QStringLiteral("_Health")))
-        health->setStyleSheet(p.m_iInjuryId < 0 ? QStringLiteral("QLabel { color : green; }")
-                                                : QStringLiteral("QLabel { color : red; }"));
+        health->setStyleSheet(p.m_iInjuryId < 0 ? QStringLiteral("QLabel { color : #6fdc6f; }")
+                                                : QStringLiteral("QLabel { color : #ff7a7a; }"));
     SetText(this, "_Fitness", p.GetFitnessText());
 }
 

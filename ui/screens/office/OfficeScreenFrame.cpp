@@ -60,9 +60,9 @@ void ShowSignedMoney(QLabel* label, int amount, bool greenAtZero)
     label->setText(Money(amount));
     // A figure that falls to 0 loses the colour of its last sign.
     if (amount > 0 || (amount == 0 && greenAtZero))
-        label->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+        label->setStyleSheet(QStringLiteral("QLabel { color : #6fdc6f; }"));
     else if (amount < 0)
-        label->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        label->setStyleSheet(QStringLiteral("QLabel { color : #ff7a7a; }"));
     else
         label->setStyleSheet(QString());
 }

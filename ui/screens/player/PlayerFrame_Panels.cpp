@@ -263,8 +263,8 @@ void PlayerFrame::FillStatusPanel()
 {
     const CPlayer& p = *m_pPlayer;
     SetPlain(m_pHealth, p.GetHealthText());
-    m_pHealth->setStyleSheet(p.m_iInjuryId == -1 ? QStringLiteral("QLabel { color : green; }")
-                                                 : QStringLiteral("QLabel { color : red; }"));
+    m_pHealth->setStyleSheet(p.m_iInjuryId == -1 ? QStringLiteral("QLabel { color : #6fdc6f; }")
+                                                 : QStringLiteral("QLabel { color : #ff7a7a; }"));
     const CInjuryType* injury = p.m_iInjuryId >= 0 ? DATABASE::GetInjuryType(p.m_iInjuryId) : nullptr;
     m_pFitnessHead->setVisible(!injury);
     m_pFitness->setVisible(!injury);

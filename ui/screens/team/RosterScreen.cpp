@@ -18,6 +18,7 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/ContextMenu.h"
+#include "ui/widgets/ElidedName.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -338,8 +339,15 @@ void RosterScreen::ShowMinorTabs()
         QString name = affiliate->GetDisplayName(false);
         if (name.isEmpty())
             name = affiliate->GetNickname();
-        tabs[n - 1]->setText(
-            QStringLiteral("%1 (%2)").arg(name, league ? league->GetAbbreviation() : QString()).toUpper());
+        // A long name is cut before its league, the whole caption in the tool tip.
+        const QString tail =
+            QStringLiteral(" (%1)").arg(league ? league->GetAbbreviation() : QString()).toUpper();
+        QPushButton& tab = *tabs[n - 1];
+        tab.ensurePolished();
+        const QString shown = ElidedName::Fit(tab, name.toUpper(), tab.font(),
+                                              tab.width() - tab.fontMetrics().horizontalAdvance(tail) - 4);
+        tab.setText(shown + tail);
+        tab.setToolTip(tab.toolTip().isEmpty() ? QString() : name.toUpper() + tail);
         tabs[n - 1]->show();
     }
     if (!m_pTeam || (m_pTeam->GetAffiliate(1) < 0 && m_pTeam->GetAffiliate(2) < 0))

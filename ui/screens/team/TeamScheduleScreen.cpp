@@ -13,6 +13,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
+#include "ui/widgets/ClubMarkColour.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -22,7 +23,7 @@
 namespace TeamScheduleScreenLocal
 {
 // A club run by a human manager stands out in the list.
-const QColor kHumanClubColour(147, 15, 15);
+const QColor kHumanClubColour = ClubMarkOnDark();
 
 QIcon ScheduleLogo(const CTeam* club)
 {

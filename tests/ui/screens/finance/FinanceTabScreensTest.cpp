@@ -171,7 +171,7 @@ TEST_F(FinanceTabScreensPage, AFigureFallingToZeroLosesItsColour)
     FinanceScreen screen(nullptr);
     const auto style = [&](const char* name)
     { return screen.findChild<QLabel*>(QLatin1String(name))->styleSheet(); };
-    EXPECT_TRUE(style("ProjBudgetRoom").contains(QLatin1String("red")));
+    EXPECT_TRUE(style("ProjBudgetRoom").contains(QLatin1String("#ff7a7a")));
     clubs[0]->m_iBudget = 0;
     screen.updateScreen();
     EXPECT_TRUE(style("ProjBudgetRoom").isEmpty());

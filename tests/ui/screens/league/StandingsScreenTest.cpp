@@ -3,6 +3,7 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ClubMarkColour.h"
 #include "ui/widgets/HeaderTableLabel.h"
 #include "ui/widgets/PlayoffLabel.h"
 #include "ui/widgets/PlayoffLabelBlue.h"
@@ -250,8 +251,8 @@ TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
     const Table& table = *screen.GetTable();
     QTreeWidgetItem* own = RowOf(table, clubs[0]);
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->foreground(2).color(), QColor(147, 15, 15));
-    EXPECT_NE(RowOf(table, clubs[1])->foreground(2).color(), QColor(147, 15, 15));
+    EXPECT_EQ(own->foreground(2).color(), ClubMarkOnDark());
+    EXPECT_NE(RowOf(table, clubs[1])->foreground(2).color(), ClubMarkOnDark());
     // Two division sections, each under its header row.
     EXPECT_EQ(table.topLevelItem(0)->text(::StandingsScreen::kTeamColumn), QStringLiteral("-1"));
     EXPECT_EQ(HeaderTexts(table, 0).value(2), QStringLiteral("WEST"));

@@ -410,11 +410,11 @@ TEST_F(ContractOfferScreenPage, MoneyAtZeroLosesTheColourOfItsLastSign)
 {
     QLabel label;
     OfficeScreenFrame::ShowSignedMoney(&label, -5000, false);
-    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("red")));
+    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("#ff7a7a")));
     OfficeScreenFrame::ShowSignedMoney(&label, 0, false);
     EXPECT_TRUE(label.styleSheet().isEmpty());
     OfficeScreenFrame::ShowSignedMoney(&label, 0, true);
-    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("green")));
+    EXPECT_TRUE(label.styleSheet().contains(QStringLiteral("#6fdc6f")));
 }
 
 TEST_F(ContractOfferScreenPage, TheHistoryKeepsThePlayer)

@@ -6,6 +6,7 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ClubMarkColour.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -85,8 +86,8 @@ TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
     g_iCurrentTeamId = clubs[0]->m_iId;
     TeamScheduleScreen screen(nullptr);
     ASSERT_EQ(screen.Games()->topLevelItemCount(), 1);
-    EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), QColor(147, 15, 15));
-    EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), QColor(147, 15, 15));
+    EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), ClubMarkOnDark());
+    EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), ClubMarkOnDark());
 
     g_iCurrentTeamId = clubs[3]->m_iId;
     screen.updateScreen();

@@ -1,0 +1,528 @@
+#include "ui/app/CensusChecks.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace
+{
+// The accessibility guidelines' least ratio for ordinary text.
+constexpr double kLeastContrast = 4.5;
+// A rendered pixel this close to the pen (in every channel) counts as the pen.
+constexpr int kPenTolerance = 40;
+// A rectangle with no pixel standing out from its ground this much shows no
+// text at all (a list's sorting value under the cell's own picture); a text
+// drawn in the ground's own colour still counts, as its pen is found there.
+constexpr double kNothingDrawn = 1.05;
+// How many rows of a list (or of an open drop-down list) are looked at.
+constexpr int kSampleRows = 8;
+
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v)
+    {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+QString Describe(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+QString NameOf(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString Short(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text;
+}
+
+// True for a widget that lives inside a scrolled area: it may run past its
+// area's edges on purpose, and the scroll bars bring it into view.
+bool InScrolledArea(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+QString PlainText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+class Surveyor
+{
+public:
+    Surveyor(QWidget* window, const QString& screen) : m_pWindow(window), m_sScreen(screen)
+    {
+        m_Shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QStringList Run()
+    {
+        // A dialog or pop-up menu lays a layer over the whole window: the
+        // screen below it is dimmed on purpose and is not read.
+        QWidget* top = m_pWindow;
+        const QObjectList& children = m_pWindow->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (auto* layer = qobject_cast<QWidget*>(*it); layer && layer->isVisible() && !layer->isWindow())
+            {
+                if (layer->geometry().contains(m_pWindow->rect()))
+                    top = layer;
+                break;
+            }
+        for (QWidget* w : top->findChildren<QWidget*>())
+        {
+            if (!w->isVisible() || w->window() != m_pWindow || w->size().isEmpty())
+                continue;
+            CheckPlace(w);
+            if (w->visibleRegion().isEmpty())
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                CheckLabel(label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                CheckButton(button);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                CheckCombo(combo);
+            else if (auto* edit = qobject_cast<QLineEdit*>(w))
+                CheckLineEdit(edit);
+            else if (auto* tabs = qobject_cast<QTabBar*>(w))
+                CheckTabs(tabs);
+            else if (auto* header = qobject_cast<QHeaderView*>(w))
+                CheckHeader(header);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(w))
+                CheckRows(view, m_Shot, m_pWindow);
+            else if (auto* text = qobject_cast<QTextEdit*>(w))
+                CheckTextEdit(text);
+        }
+        return m_Findings;
+    }
+
+private:
+    void Report(const QWidget* w, const QString& text, const QString& problem)
+    {
+        m_Findings << QStringLiteral("%1: %2 \"%3\": %4").arg(m_sScreen, NameOf(w), Short(text), problem);
+    }
+
+    // The part of the widget a player sees, in its own coordinates.
+    QRect Seen(const QWidget* w) const
+    {
+        if (InScrolledArea(w, m_pWindow))
+            return w->rect();
+        return w->visibleRegion().boundingRect();
+    }
+
+    void CheckPlace(QWidget* w)
+    {
+        if (InScrolledArea(w, m_pWindow))
+            return;
+        const QRect placed(w->mapTo(m_pWindow, QPoint(0, 0)), w->size());
+        if (!m_pWindow->rect().contains(placed))
+        {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                text = PlainText(label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            Report(w, text,
+                   QStringLiteral("lies outside the window (%1,%2 %3x%4 in %5x%6)")
+                       .arg(placed.x())
+                       .arg(placed.y())
+                       .arg(placed.width())
+                       .arg(placed.height())
+                       .arg(m_pWindow->width())
+                       .arg(m_pWindow->height()));
+        }
+    }
+
+    // Contrast of the text drawn in `rect` (widget coordinates of `w`, taken
+    // from `shot`, which shows `host`) against the ground around it.
+    void CheckContrast(const QWidget* w, const QString& text, QRect rect, const QColor& pen,
+                       const QImage& shot, const QWidget* host)
+    {
+        if (!w->isEnabled() || text.trimmed().isEmpty())
+            return; // the guidelines leave switched-off controls out
+        rect = rect.intersected(Seen(w));
+        if (rect.width() < 2 || rect.height() < 2)
+            return;
+        const QRect inShot = QRect(w->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        Measure(w, text, inShot, inShot.adjusted(-2, -2, 2, 2).intersected(shot.rect()), pen, shot);
+    }
+
+    // The contrast of the text drawn in `inShot` against the ground of `around`.
+    void Measure(const QWidget* w, const QString& text, const QRect& inShot, const QRect& around,
+                 const QColor& pen, const QImage& shot)
+    {
+        if (inShot.width() < 2 || inShot.height() < 2)
+            return;
+        const QColor ground = census::Ground(shot, around);
+        const QColor drawn = census::DrawnPen(shot, inShot, pen, ground);
+        const double ratio = census::Contrast(drawn, ground);
+        if (ratio < kLeastContrast && (drawn == pen || ratio > kNothingDrawn))
+            Report(w, text,
+                   QStringLiteral("contrast %1:1, text %2 on %3")
+                       .arg(ratio, 0, 'f', 2)
+                       .arg(Describe(drawn), Describe(ground)));
+    }
+
+    void CheckFit(const QWidget* w, const QString& text, int need, const QRect& room,
+                  bool cutOnPurpose = false)
+    {
+        if (cutOnPurpose)
+            return;
+        const int width = std::min(room.width(), Seen(w).intersected(room).width());
+        if (need > width + 1)
+            Report(w, text, QStringLiteral("cut off: needs %1 px, has %2").arg(need).arg(width));
+    }
+
+    QColor Pen(const QWidget* w, QPalette::ColorRole role) const
+    {
+        return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+    }
+
+    // An ellipsis in the shown text with the whole text in the tool tip.
+    static bool ElidedWithTip(const QWidget* w, const QString& shown)
+    {
+        const bool cut = shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("..."));
+        return cut && w->toolTip().size() > shown.size() - 1;
+    }
+
+    void CheckLabel(QLabel* label)
+    {
+        if ((label->pixmap().isNull() == false) || label->movie())
+            return;
+        const QString text = PlainText(label);
+        if (text.trimmed().isEmpty())
+            return;
+        const bool rich = text != label->text();
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, margin, -margin, -margin);
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(label->font());
+        if (rich)
+            doc.setHtml(label->text());
+        else
+            doc.setPlainText(text);
+        if (label->wordWrap())
+            doc.setTextWidth(room.width());
+        const QSize need(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+        const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                need.boundedTo(room.size()), room);
+        CheckContrast(label, text, drawn, Pen(label, label->foregroundRole()), m_Shot, m_pWindow);
+        const bool purpose = ElidedWithTip(label, text);
+        CheckFit(label, text, need.width(), room, purpose);
+        if (label->wordWrap() && !purpose && need.height() > room.height() + 2)
+            Report(label, text,
+                   QStringLiteral("cut off: needs %1 px of height, has %2")
+                       .arg(need.height())
+                       .arg(room.height()));
+    }
+
+    void CheckButton(QAbstractButton* button)
+    {
+        const QString text = button->text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QFontMetrics fm(button->font());
+        const int textWidth = fm.horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+        QRect room = button->rect();
+        Qt::Alignment align = Qt::AlignCenter;
+        int need = textWidth;
+        if (auto* push = qobject_cast<QPushButton*>(button))
+        {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = text;
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            if (!push->icon().isNull())
+                need += push->iconSize().width() + 4;
+        }
+        else if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+        {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+            room = button->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        const QRect drawn = QStyle::alignedRect(button->layoutDirection(), align,
+                                                QSize(textWidth, fm.height()).boundedTo(room.size()), room);
+        CheckContrast(button, text, drawn, Pen(button, button->foregroundRole()), m_Shot, m_pWindow);
+        CheckFit(button, text, need, room, ElidedWithTip(button, text));
+    }
+
+    QRect ComboField(QComboBox* combo) const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = combo->currentText();
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                              combo);
+    }
+
+    void CheckCombo(QComboBox* combo)
+    {
+        const QString text = combo->currentText();
+        if (!text.trimmed().isEmpty())
+        {
+            const QRect room = ComboField(combo);
+            const QFontMetrics fm(combo->font());
+            const QRect drawn = QStyle::alignedRect(
+                combo->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                QSize(fm.horizontalAdvance(text), fm.height()).boundedTo(room.size()), room);
+            CheckContrast(combo, text, drawn,
+                          Pen(combo, combo->isEditable() ? QPalette::Text : combo->foregroundRole()), m_Shot,
+                          m_pWindow);
+        }
+        if (combo->isEnabled() && combo->count() > 0)
+            CheckPopup(combo);
+    }
+
+    // The drop-down list as it opens, its current entry highlighted.
+    void CheckPopup(QComboBox* combo)
+    {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* view = combo->view();
+        QWidget* popup = view->window();
+        if (view->isVisible())
+        {
+            const QImage shot = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QString before = m_sScreen;
+            m_sScreen = before + QStringLiteral(" (list of ") + NameOf(combo) + QLatin1Char(')');
+            CheckRows(view, shot, popup);
+            m_sScreen = before;
+        }
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+    }
+
+    void CheckLineEdit(QLineEdit* edit)
+    {
+        const QString text = edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+        if (text.trimmed().isEmpty())
+            return;
+        const QFontMetrics fm(edit->font());
+        const QRect room = edit->contentsRect();
+        const QRect drawn =
+            QStyle::alignedRect(edit->layoutDirection(), edit->alignment(),
+                                QSize(fm.horizontalAdvance(text), fm.height()).boundedTo(room.size()), room);
+        CheckContrast(edit, text, drawn, Pen(edit, QPalette::Text), m_Shot, m_pWindow);
+    }
+
+    void CheckTabs(QTabBar* tabs)
+    {
+        const QFontMetrics fm(tabs->font());
+        for (int i = 0; i < tabs->count(); ++i)
+        {
+            const QString text = tabs->tabText(i);
+            const QRect rect = tabs->tabRect(i);
+            const int need = fm.horizontalAdvance(text);
+            const QRect drawn = QStyle::alignedRect(tabs->layoutDirection(), Qt::AlignCenter,
+                                                    QSize(need, fm.height()).boundedTo(rect.size()), rect);
+            const QColor colour =
+                tabs->tabTextColor(i).isValid() ? tabs->tabTextColor(i) : Pen(tabs, tabs->foregroundRole());
+            CheckContrast(tabs, text, drawn, colour, m_Shot, m_pWindow);
+            CheckFit(tabs, text, need + 8, rect);
+        }
+    }
+
+    void CheckHeader(QHeaderView* header)
+    {
+        const QAbstractItemModel* model = header->model();
+        if (!model)
+            return;
+        const QFontMetrics fm(header->font());
+        const int count = header->count();
+        for (int logical = 0; logical < count; ++logical)
+        {
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                continue;
+            const QString text =
+                model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty())
+                continue;
+            QRect rect = header->orientation() == Qt::Horizontal
+                             ? QRect(header->sectionViewportPosition(logical), 0,
+                                     header->sectionSize(logical), header->viewport()->height())
+                             : QRect(0, header->sectionViewportPosition(logical), header->viewport()->width(),
+                                     header->sectionSize(logical));
+            if (!header->viewport()->rect().intersects(rect))
+                continue;
+            rect.translate(header->viewport()->pos());
+            const int need = fm.horizontalAdvance(text);
+            const QRect drawn = QStyle::alignedRect(header->layoutDirection(), Qt::AlignCenter,
+                                                    QSize(need, fm.height()).boundedTo(rect.size()), rect);
+            CheckContrast(header, text, drawn, Pen(header, QPalette::ButtonText), m_Shot, m_pWindow);
+            if (header->orientation() == Qt::Horizontal)
+                CheckFit(header, text, need + 2, rect);
+        }
+    }
+
+    // A sample of a list's rows, as `shot` (of `host`) shows them.
+    void CheckRows(QAbstractItemView* view, const QImage& shot, const QWidget* host)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        QWidget* viewport = view->viewport();
+        const QRect seen = viewport->rect();
+        int sampled = 0;
+        for (int y = 1; y < seen.height() && sampled < kSampleRows;)
+        {
+            const QModelIndex first = view->indexAt(QPoint(1, y));
+            if (!first.isValid())
+                break;
+            const QRect rowRect = view->visualRect(first);
+            for (int column = 0; column < model->columnCount(first.parent()); ++column)
+            {
+                const QModelIndex index = model->index(first.row(), column, first.parent());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty() || view->indexWidget(index))
+                    continue;
+                const QRect cell = view->visualRect(index).intersected(seen);
+                if (cell.isEmpty())
+                    continue;
+                const bool selected = view->selectionModel() && view->selectionModel()->isSelected(index);
+                const QVariant brush = index.data(Qt::ForegroundRole);
+                QColor pen = Pen(view, selected ? QPalette::HighlightedText : QPalette::Text);
+                if (!selected && brush.isValid())
+                    pen = brush.canConvert<QBrush>() ? brush.value<QBrush>().color() : brush.value<QColor>();
+                const QFontMetrics fm(index.data(Qt::FontRole).isValid()
+                                          ? index.data(Qt::FontRole).value<QFont>()
+                                          : view->font());
+                const QRect textRect =
+                    QRect(cell.x(), cell.y(), std::min(cell.width(), fm.horizontalAdvance(text) + 6),
+                          cell.height());
+                CheckContrastIn(view, viewport, text, textRect, pen, shot, host);
+            }
+            ++sampled;
+            y = std::max(y + 1, rowRect.bottom() + 2);
+        }
+    }
+
+    // As CheckContrast, for a rectangle of a list's viewport.
+    void CheckContrastIn(const QWidget* view, const QWidget* viewport, const QString& text, QRect rect,
+                         const QColor& pen, const QImage& shot, const QWidget* host)
+    {
+        if (!view->isEnabled())
+            return;
+        const QRect inShot =
+            QRect(viewport->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        Measure(view, text, inShot, inShot, pen, shot);
+    }
+
+    void CheckTextEdit(QTextEdit* edit)
+    {
+        const QString text = edit->toPlainText();
+        if (text.trimmed().isEmpty())
+            return;
+        QWidget* viewport = edit->viewport();
+        const QRect docRect(QPoint(0, 0), edit->document()->size().toSize());
+        CheckContrastIn(edit, viewport, text, docRect.intersected(viewport->rect()),
+                        Pen(edit, QPalette::Text), m_Shot, m_pWindow);
+    }
+
+    QWidget* m_pWindow;
+    QString m_sScreen;
+    QImage m_Shot;
+    QStringList m_Findings;
+};
+} // namespace
+
+double census::Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor census::Ground(const QImage& image, const QRect& rect)
+{
+    std::map<QRgb, int> buckets;
+    std::map<QRgb, std::array<long, 3>> sums;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+        {
+            const QRgb px = image.pixel(x, y);
+            const QRgb key = qRgb(qRed(px) & 0xf0, qGreen(px) & 0xf0, qBlue(px) & 0xf0);
+            ++buckets[key];
+            auto& sum = sums[key];
+            sum[0] += qRed(px);
+            sum[1] += qGreen(px);
+            sum[2] += qBlue(px);
+        }
+    if (buckets.empty())
+        return QColor();
+    const auto most = std::max_element(buckets.begin(), buckets.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto& sum = sums[most->first];
+    return QColor(int(sum[0] / most->second), int(sum[1] / most->second), int(sum[2] / most->second));
+}
+
+QColor census::DrawnPen(const QImage& image, const QRect& rect, const QColor& pen, const QColor& ground)
+{
+    const QRect r = rect.intersected(image.rect());
+    QColor best = ground;
+    double bestRatio = 1.0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+        {
+            const QColor px = QColor::fromRgb(image.pixel(x, y));
+            if (std::abs(px.red() - pen.red()) <= kPenTolerance &&
+                std::abs(px.green() - pen.green()) <= kPenTolerance &&
+                std::abs(px.blue() - pen.blue()) <= kPenTolerance)
+                return pen;
+            const double ratio = Contrast(px, ground);
+            if (ratio > bestRatio)
+            {
+                bestRatio = ratio;
+                best = px;
+            }
+        }
+    return best;
+}
+
+QStringList census::Survey(QWidget* window, const QString& screen)
+{
+    return Surveyor(window, screen).Run();
+}

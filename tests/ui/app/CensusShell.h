@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/BaseScreen.h"
+#include "app/SkinSetup.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/HistoryEntry.h"
+#include "core/sim/CSim.h"
+#include "support/FileCopies.h"
+#include "support/TestFolders.h"
+#include "ui/app/CensusChecks.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+namespace census
+{
+// The build folder, taken as the test program starts: the suites below work
+// in folders of their own.
+inline const QString& BuildFolder()
+{
+    static const QString folder = QDir(QStringLiteral(RIMEHOLT_SOURCE_DIR)).absolutePath();
+    return folder;
+}
+[[maybe_unused]] inline const bool kBuildFolderTaken = !BuildFolder().isEmpty();
+
+// The program as a player first sees it: the skin worn from the start, the
+// smallest window the preferences offer (1024 x 768), and a fresh install's
+// folders with the shipped database and name files. One for a whole suite.
+class Shell : public ::testing::Test
+{
+protected:
+    static void OpenShell()
+    {
+        s_OldPalette = QApplication::palette();
+        s_OldSheet = qApp->styleSheet();
+        SkinSetup::LoadFonts(BuildFolder());
+        SkinSetup::Apply(*qApp, BuildFolder() + QStringLiteral("/data/skins/default"));
+        s_pFolders = new TestFolders(true);
+        s_pOldSim = g_pSim;
+        g_pSim = new CSim();
+        g_usWindowWidth = 1024;
+        g_usWindowHeight = 768;
+        s_pScreens = new BaseScreen(nullptr);
+        s_pScreens->show();
+        // A fresh install's database folder and name files.
+        const QString root = s_pFolders->Root();
+        s_OldFolders = g_FolderList;
+        g_FolderList =
+            QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
+        QDir(root).mkpath(QStringLiteral("saves"));
+        QDir(root).mkpath(QStringLiteral("ManagerPics"));
+        const QString shipped = QStringLiteral("/data/database/Rimeholt Hockey World");
+        CopyFiles(BuildFolder() + shipped, root + shipped.mid(5));
+        CopyFiles(BuildFolder() + QStringLiteral("/default_data/database"), root + "/cust/database",
+                  {"names.txt", "first_names.txt", "nick_names.txt", "penalties.csv"});
+        CopyFiles(BuildFolder() + QStringLiteral("/default_data/database/nation_flags"),
+                  root + "/cust/database/nation_flags");
+    }
+    static void CloseShell()
+    {
+        Settle();
+        delete s_pScreens;
+        s_pScreens = nullptr;
+        Settle();
+        if (g_pDatabase)
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+            delete g_pDatabase;
+            g_pDatabase = nullptr;
+        }
+        g_FolderList = s_OldFolders;
+        delete g_pSim;
+        g_pSim = s_pOldSim;
+        g_usCurrentManagerId = 0;
+        delete s_pFolders;
+        s_pFolders = nullptr;
+        qApp->setStyleSheet(s_OldSheet);
+        QApplication::setPalette(s_OldPalette);
+    }
+    void TearDown() override
+    {
+        while (s_pScreens && s_pScreens->CurrentDialog())
+        {
+            s_pScreens->closeDialog();
+            Settle();
+        }
+        if (s_pScreens)
+            s_pScreens->closeProgressDialog();
+        Settle();
+    }
+
+public:
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    static BaseScreen* Screens() { return s_pScreens; }
+    static QString Root() { return s_pFolders->Root(); }
+
+    // The findings on the window as it stands, one line each.
+    static QString Findings(const QString& screen)
+    {
+        Settle();
+        return Survey(s_pScreens, screen).join(QLatin1Char('\n'));
+    }
+
+protected:
+    static inline TestFolders* s_pFolders = nullptr;
+    static inline BaseScreen* s_pScreens = nullptr;
+    static inline CSim* s_pOldSim = nullptr;
+    static inline QStringList s_OldFolders;
+    static inline QPalette s_OldPalette;
+    static inline QString s_OldSheet;
+};
+} // namespace census

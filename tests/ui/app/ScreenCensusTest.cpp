@@ -1,0 +1,379 @@
+// Every screen and dialog the program opens, as a player meets it in the
+// shipped world: each text readable against what is drawn behind it, whole
+// in its room (or cut on purpose with the whole text in the tool tip), and
+// nothing outside the window. One table, every screen; a finding names the
+// screen, the widget and its text.
+#include "ui/app/CensusShell.h"
+
+#include "app/UpperArea.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "ui/game/ComplexMenuDialog.h"
+#include "ui/game/SimMenuDialog.h"
+#include "ui/newgame/StartGameDialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <functional>
+
+namespace screen_census
+{
+struct Visit
+{
+    const char* name;
+    std::function<void(BaseScreen*)> open;
+};
+void PrintTo(const Visit& v, std::ostream* os)
+{
+    *os << v.name;
+}
+
+#define SCREEN(slot)                                                                                         \
+    Visit                                                                                                    \
+    {                                                                                                        \
+#slot, [](BaseScreen * s) { s->open##slot(false); }                                                  \
+    }
+
+// The screens of the screen manager's table, each opened by its slot.
+const Visit kCensusScreens[] = {
+    SCREEN(HomeScreen),
+    SCREEN(RosterScreen),
+    SCREEN(TacticScreen),
+    SCREEN(FinanceScreen),
+    SCREEN(LineupScreen),
+    SCREEN(StandingsScreen),
+    SCREEN(ScheduleScreen),
+    SCREEN(ManagerNewsScreen),
+    SCREEN(PlayerInfoScreen),
+    SCREEN(PlayerSeasonstatsScreen),
+    SCREEN(PlayerCareerstatsScreen),
+    SCREEN(PlayerScoutingScreen),
+    SCREEN(PlayerRatingsScreen),
+    SCREEN(PlayerContractScreen),
+    SCREEN(PlayerEditScreen),
+    SCREEN(PlayerHistoryScreen),
+    SCREEN(PersonalEditScreen),
+    SCREEN(LeagueEditScreen),
+    SCREEN(TeamEditScreen),
+    SCREEN(TradeOfferScreen),
+    SCREEN(SearchScreen),
+    SCREEN(TeamStaffScreen),
+    SCREEN(TrainingScreen),
+    SCREEN(ScoutingScreen),
+    SCREEN(LeagueInfoScreen),
+    SCREEN(DraftScreen),
+    SCREEN(StaffInfoScreen),
+    SCREEN(NextSeasonScreen),
+    SCREEN(ManagerOptionsScreen),
+    SCREEN(ContractOfferScreen),
+    SCREEN(LeagueNewsScreen),
+    SCREEN(LeagueZevScreen),
+    SCREEN(TeamNewsScreen),
+    SCREEN(LeagueRosterScreen),
+    SCREEN(ProtectPlayersScreen),
+    SCREEN(RemovePlayersScreen),
+    SCREEN(LeagueHomeScreen),
+    SCREEN(TeamHomeScreen),
+    SCREEN(SalaryObligationsScreen),
+    SCREEN(TeamScheduleScreen),
+    SCREEN(PossibleFreeAgentsScreen),
+    SCREEN(LeagueEventsScreen),
+    SCREEN(LeagueStatsScreen),
+    SCREEN(UnsignedDrafteesScreen),
+    SCREEN(DraftLogScreen),
+    SCREEN(BoxscoreScreen),
+    SCREEN(LeagueSettingsScreen),
+    SCREEN(WorldScreen),
+    SCREEN(TransferSummaryScreen),
+    SCREEN(JobOffersScreen),
+    SCREEN(ApplyForJobScreen),
+    SCREEN(TeamTransactionsScreen),
+    SCREEN(GameSettingsScreen),
+    SCREEN(HistoryPlayerScreen),
+    SCREEN(HistoryStaffScreen),
+    SCREEN(HistoryTeamScreen),
+    SCREEN(HistoryLeagueScreen),
+    SCREEN(HistoryLeaderboardsScreen),
+    SCREEN(HistoryAwardsScreen),
+    SCREEN(MilestoneWatchScreen),
+    SCREEN(HofScreen),
+    SCREEN(BoardConfidenceScreen),
+    SCREEN(TransferCenterScreen),
+    Visit{"SimScreen", [](BaseScreen* s) { s->openSimScreen(); }},
+    Visit{"TeamInfoScreen", [](BaseScreen* s) { s->openTeamInfoScreen(); }},
+};
+#undef SCREEN
+
+// The dialogs a game in progress opens.
+const Visit kCensusGameDialogs[] = {
+    {"MessageDialog", [](BaseScreen* s)
+     { s->openMessageDialog("Attention!", "Please check your lineup.", "OK", "CANCEL", ""); }},
+    {"MessageDialogLong",
+     [](BaseScreen* s)
+     {
+         s->openMessageDialogLong(
+             "Team File", "The team file was written to the folder of your online league.", "OK", "", "");
+     }},
+    {"EnterTextDialog",
+     [](BaseScreen* s) { s->openEnterTextDialog("Name", "Enter a name:", "OK", "CANCEL", ""); }},
+    {"EnterGameNameDialog",
+     [](BaseScreen* s) { s->openEnterGameNameDialog("Save Game", "Name of the game:", "OK", "CANCEL", ""); }},
+    {"LoadGameDialog", [](BaseScreen* s) { s->openLoadGameDialog("LOAD GAME", "", "LOAD", "CANCEL", ""); }},
+    {"CloseGameDialog", [](BaseScreen* s) { s->openCloseGameDialog(); }},
+    {"RosterLimitDialog", [](BaseScreen* s) { s->openRosterLimitDialog(1, g_iCurrentTeamId); }},
+    {"DoneDialog", [](BaseScreen* s) { s->openDoneDialog(0); }},
+    {"AddScoutJobDialog",
+     [](BaseScreen* s)
+     {
+         for (const CPersonnel* staff : g_Personnel)
+             if (staff->GetTeamId() == g_iCurrentTeamId && staff->GetRole() == CPersonnel::RoleScout)
+             {
+                 s->openAddScoutJobDialog(staff->m_iId);
+                 return;
+             }
+     }},
+    {"ExpandLeagueDialog", [](BaseScreen* s) { s->openExpandLeagueDialog(g_usSelectedLeagueId); }},
+    {"SelectGmDialog", [](BaseScreen* s) { s->openSelectGmDialog(false); }},
+    {"AddRemoveGmDialog", [](BaseScreen* s) { s->openAddRemoveGmDialog(); }},
+    {"CreateTeamFileDialog", [](BaseScreen* s) { s->openCreateTeamFileDialog(); }},
+    {"Preferences", [](BaseScreen* s) { s->openSettingsScreen(); }},
+    {"SimToDateDialog", [](BaseScreen* s) { s->openSimToDateDialog(); }},
+    {"QuestionDialog", [](BaseScreen* s) { s->openQuestionDialog(0); }},
+    {"SaveAsDialog", [](BaseScreen* s) { s->openSaveAsDialog(); }},
+    {"FilterDialog", [](BaseScreen* s) { s->openFilterDialog(); }},
+    {"HelpDialog", [](BaseScreen* s) { s->openHelpDialog(0); }},
+    {"LeagueMenu", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu); }},
+    {"TeamMenu", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::TeamMenu); }},
+    {"GameMenu", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::GameMenu); }},
+    {"ManagerMenu", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::ManagerMenu); }},
+    {"PlayMenu", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::PlayMenu); }},
+    {"ProgressDialog",
+     [](BaseScreen* s)
+     {
+         s->openProgressDialog(10);
+         s->updateProgressDialog(4, QStringLiteral("Simulate Day"));
+     }},
+};
+
+// The screens and dialogs before a game: the start screen and the ways into a game.
+const Visit kCensusStartVisits[] = {
+    {"StartScreen", [](BaseScreen* s) { s->openStartScreen(); }},
+    {"CreditsScreen", [](BaseScreen* s) { s->openCreditsScreen(); }},
+    {"Preferences", [](BaseScreen* s) { s->openSettingsScreen(); }},
+    {"NewGameDialog", [](BaseScreen* s) { s->openNewGameDialog(false); }},
+    {"HistoricalSeasonDialog", [](BaseScreen* s) { s->openStartHistoricalDialog(); }},
+    {"CustomLeagueDialog", [](BaseScreen* s) { s->openStartFictionalDialog(); }},
+    {"LoadGameDialog", [](BaseScreen* s) { s->openLoadGameDialog("LOAD GAME", "", "LOAD", "CANCEL", ""); }},
+    {"QuickStartSetDialog", [](BaseScreen* s) { s->openLoadQuickstartDialog(); }},
+};
+
+// Findings not mended yet, by screen and widget: each stands in the census's
+// report until its screen is reworked. A finding of any other widget fails.
+const char* const kLeftToMend[] = {
+    "BoardConfidenceScreen: infoBlue",
+    "CreditsScreen: StandartLabelHead",
+    "CreditsScreen: StandartLabelPadding",
+    "DraftScreen: action",
+    "EnterGameNameDialog: dialog_msg",
+    "EnterTextDialog: dialog_msg",
+    "HistoryLeaderboardsScreen: TableClick",
+    "LeagueEditScreen: info",
+    "LeagueHomeScreen: _TeamGoalsOne",
+    "LeagueHomeScreen: _TeamGoalsPPOne",
+    "LeagueHomeScreen: _TeamGoalsSHOne",
+    "LineupScreen: BoxHeaderLabel",
+    "ManagerMenu: complex_menu_button",
+    "MilestoneWatchScreen: QScrollBar",
+    "MilestoneWatchScreen: alternate_row_color",
+    "MilestoneWatchScreen: qt_scrollarea_vcontainer",
+    "NewGameDialog: start_screen_online_login",
+    "NewGameDialog: start_screen_preferences",
+    "NextSeasonScreen: infoBlue",
+    "PlayMenu: complex_menu_button",
+    "PlayerEditScreen: info",
+    "ScoutingScreen: ScoutList",
+    "SearchScreen: NumberLabel",
+    "TacticScreen: BoxHeaderLabelSmall",
+    "TeamInfoScreen: NoHover",
+    "TeamInfoScreen: popupBG",
+    "TeamMenu: complex_menu_button",
+    "TeamStaffScreen: AvailableStaffList",
+    "TeamStaffScreen: ClubStaffList",
+    "HelpDialog: DBTable",
+    "HelpDialog: tab_first",
+    "DoneDialog: CurrentPayrollHead",
+    "DoneDialog: title_label",
+};
+
+// The findings of a screen less those left to mend.
+QString NewFindings(const QString& findings)
+{
+    QStringList left;
+    for (const QString& line : findings.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        QString key = line.section(QLatin1Char('"'), 0, 0).trimmed();
+        key.replace(QRegularExpression(QStringLiteral(" \\(list of [^)]*\\)")), QString());
+        if (std::find_if(std::begin(kLeftToMend), std::end(kLeftToMend),
+                         [&](const char* known)
+                         { return key == QLatin1String(known); }) == std::end(kLeftToMend))
+            left << line;
+    }
+    return left.join(QLatin1Char('\n'));
+}
+
+// The shipped world's current season with the manager at the major league's
+// club of the longest name, so that names meet the fixed rooms at their worst.
+class ScreenCensus : public census::Shell, public ::testing::WithParamInterface<Visit>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        OpenShell();
+        Screens()->openNewGameDialog(false);
+        auto* dialog = qobject_cast<StartGameDialog*>(Screens()->CurrentDialog());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QPushButton*>(QLatin1String(StartGameDialog::kContinueButton))->click();
+        ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageCreateUser);
+        dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText("Census");
+        dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kFirstName))->setText("Tove");
+        dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText("Lindqvist");
+        dialog->ContinueSlot();
+        ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
+        const CTeam* club = nullptr;
+        for (const CTeam* team : g_Teams)
+            if (team->GetLeagueId() == 0 && team->m_bActive &&
+                (!club || team->GetFullName(-1).size() > club->GetFullName(-1).size()))
+                club = team;
+        ASSERT_NE(club, nullptr);
+        s_iClub = club->m_iId;
+        dialog->SelectTeam(s_iClub);
+        dialog->ContinueSlot();
+        Settle();
+        ASSERT_NE(g_pDatabase, nullptr);
+    }
+    static void TearDownTestSuite() { CloseShell(); }
+
+    // Every visit starts at the manager's club, one of its players and staff
+    // selected, and no dialog open.
+    void SetUp() override
+    {
+        ASSERT_NE(g_pDatabase, nullptr) << "the game did not start";
+        g_iCurrentTeamId = s_iClub;
+        const CTeam* club = DATABASE::GetTeam(s_iClub);
+        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+        for (const CPlayer* player : g_Players)
+            if (player->GetTeamId() == s_iClub)
+            {
+                g_iSelectedPlayer = player->m_iId;
+                break;
+            }
+        for (const CPersonnel* staff : g_Personnel)
+            if (staff->GetTeamId() == s_iClub && !staff->m_bHumanManager)
+            {
+                g_iSelectedPersonnel = staff->m_iId;
+                break;
+            }
+    }
+
+    static inline int s_iClub = -1;
+};
+
+using ScreenCensusDialogs = ScreenCensus;
+
+// Opens the screen or dialog and expects no finding but those left to mend.
+void Tour(const Visit& visit)
+{
+    visit.open(census::Shell::Screens());
+    census::Shell::Settle();
+    const QString findings = NewFindings(census::Shell::Findings(QLatin1String(visit.name)));
+    EXPECT_TRUE(findings.isEmpty()) << findings.toStdString();
+}
+
+class ScreenCensusBeforeAGame : public census::Shell, public ::testing::WithParamInterface<Visit>
+{
+protected:
+    static void SetUpTestSuite() { OpenShell(); }
+    static void TearDownTestSuite() { CloseShell(); }
+    void TearDown() override
+    {
+        census::Shell::TearDown();
+        Screens()->openStartScreen();
+        Settle();
+    }
+};
+} // namespace screen_census
+
+using namespace screen_census;
+
+TEST_P(ScreenCensus, ReadsWhole)
+{
+    Tour(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCensus, ::testing::ValuesIn(kCensusScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ScreenCensusDialogs, ReadsWhole)
+{
+    Screens()->openHomeScreen(false);
+    Tour(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScreenCensusDialogs, ::testing::ValuesIn(kCensusGameDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ScreenCensusBeforeAGame, ReadsWhole)
+{
+    Tour(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Start, ScreenCensusBeforeAGame, ::testing::ValuesIn(kCensusStartVisits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screen the manager's table gains is a screen the census must visit.
+TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
+{
+    QStringList visited;
+    for (const Visit& v : kCensusScreens)
+        visited << QStringLiteral("open") + QLatin1String(v.name);
+    for (int type = 0; type < 1000; ++type)
+    {
+        const QByteArray slot = BaseScreen::OpenSlotName(type);
+        if (!slot.isEmpty())
+            EXPECT_TRUE(visited.contains(QString::fromLatin1(slot))) << slot.toStdString();
+    }
+}
+
+// A ticked box must read as ticked at a glance: its mark differs from an
+// empty box's in much of the box, switched on and switched off alike.
+TEST_F(ScreenCensusBeforeAGame, ATickedBoxLooksUnlikeAnEmptyOne)
+{
+    for (const bool enabled : {true, false})
+    {
+        QWidget page;
+        page.setGeometry(0, 0, 200, 60);
+        auto* off = new QCheckBox(QStringLiteral("Use Team Colors"), &page);
+        auto* on = new QCheckBox(QStringLiteral("Use Team Colors"), &page);
+        off->setGeometry(0, 0, 200, 24);
+        on->setGeometry(0, 30, 200, 24);
+        on->setChecked(true);
+        page.setEnabled(enabled);
+        page.show();
+        Settle();
+        QStyleOptionButton option;
+        option.initFrom(off);
+        const QRect mark = off->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, off);
+        ASSERT_FALSE(mark.isEmpty());
+        const QImage a = off->grab(mark).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = on->grab(mark).toImage().convertToFormat(QImage::Format_RGB32);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += census::Contrast(QColor(a.pixel(x, y)), QColor(b.pixel(x, y))) > 1.5;
+        EXPECT_GT(differ, a.width() * a.height() / 4) << (enabled ? "switched on" : "switched off");
+    }
+}
