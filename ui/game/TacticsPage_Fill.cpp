@@ -1,5 +1,6 @@
 #include "core/people/CPlayer.h"
 #include "ui/game/TacticsPage.h"
+#include "ui/widgets/BackgroundLabel.h"
 
 #include <QComboBox>
 #include <QLabel>

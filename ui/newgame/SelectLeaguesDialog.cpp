@@ -30,6 +30,11 @@ bool IsFixed(const CLeague& league)
     return league.GetAbbreviation() == QLatin1String("NHL") ||
            league.GetAbbreviation() == QLatin1String("AHL");
 }
+
+bool IsPlayable(const CLeague* league)
+{
+    return league && league->IsActive() && league->IsFullyManaged();
+}
 } // namespace SelectLeaguesDialogLocal
 
 const QList<SelectLeaguesDialog::LeagueLink>& SelectLeaguesDialog::LeagueLinks()
