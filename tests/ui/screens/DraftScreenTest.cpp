@@ -212,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DraftScreenWorld, AFullProtectedListRefusesThePickWithTheRosterLimit)
 {
     SetOrder({0, 1, 2, 3});
-    rules->m_iPlayerProtectedList = 0;
+    // One place on the list, taken by the club's earlier pick.
+    rules->m_iPlayerProtectedList = 1;
+    prospects[0]->ClearLeagueRights();
+    prospects[0]->SetRightsHolder(clubs[0]->GetLeagueId(), clubs[0]->m_iId);
+    ASSERT_EQ(clubs[0]->CountProtectedListPlayers(), 1);
     DraftScreen room(nullptr);
     QSignalSpy limit(&room, &DraftScreen::openRosterLimitDialog);
     QSignalSpy question(&room, &DraftScreen::openQuestionDialog);
