@@ -53,6 +53,9 @@ public:
     QString GetDateTextLong(const QDate& date) const;
     QString GetDateTextShort(const QDate& date) const;
     QString GetDateTextNumeric(const QDate& date) const;
+    // Two-digit day and month in the order of the date-format setting
+    // ("08/15/2013", "15/08/2013"): the date columns of the message lists.
+    QString GetDateTextColumn(const QDate& date) const;
     QString GetDayMonthText(const QDate& date) const;
     QString GetDateTextWithWeekday(const QDate& date) const;
     QString GetMonthName(int month) const;

@@ -105,6 +105,19 @@ QString CHelper::GetDateTextNumeric(const QDate& date) const
     }
 }
 
+QString CHelper::GetDateTextColumn(const QDate& date) const
+{
+    switch (Order())
+    {
+    case DateOrder::MonthDayYear:
+        return date.toString(QStringLiteral("MM/dd/yyyy"));
+    case DateOrder::DayMonthYear:
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return QString();
+    }
+}
+
 QString CHelper::GetDayMonthText(const QDate& date) const
 {
     switch (Order())

@@ -597,7 +597,7 @@ void SimScreen::RefreshMessages()
         QTreeWidgetItem* row = m_pMessageTable->topLevelItem(i);
         row->setText(1, message->GetSubject());
         row->setText(2, message->m_Date == today ? QStringLiteral("Today")
-                                                 : message->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+                                                 : HelperOrDefault().GetDateTextColumn(message->m_Date));
     }
     m_pMessageTable->show();
 }

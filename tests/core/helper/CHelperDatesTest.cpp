@@ -19,6 +19,7 @@ TEST_F(CHelperDates, DatesInTheNorthAmericanOrder)
     EXPECT_EQ(m_Helper.GetDateTextLong(date), "August 15th, 2013");
     EXPECT_EQ(m_Helper.GetDateTextShort(date), "Aug. 15th, 2013");
     EXPECT_EQ(m_Helper.GetDateTextNumeric(date), "8/15/2013");
+    EXPECT_EQ(m_Helper.GetDateTextColumn(QDate(2013, 10, 6)), "10/06/2013") << "the month first, as set";
     EXPECT_EQ(m_Helper.GetDayMonthText(date), "Aug. 15th");
     EXPECT_EQ(m_Helper.GetDateTextShort(QDate(2014, 5, 1)), "May 1st, 2014");
     EXPECT_EQ(m_Helper.GetDateTextLong(QDate(2014, 1, 2)), "January 2nd, 2014");
@@ -31,6 +32,7 @@ TEST_F(CHelperDates, DatesInTheEuropeanOrderUseTheLocaleNames)
     EXPECT_EQ(m_Helper.GetDateTextLong(date), "15. " + LocaleMonth(8, QLocale::LongFormat) + ", 2013");
     EXPECT_EQ(m_Helper.GetDateTextShort(date), "15. " + LocaleMonth(8, QLocale::ShortFormat) + ", 2013");
     EXPECT_EQ(m_Helper.GetDateTextNumeric(date), "15/8/2013");
+    EXPECT_EQ(m_Helper.GetDateTextColumn(QDate(2013, 10, 6)), "06/10/2013");
     EXPECT_EQ(m_Helper.GetDayMonthText(date), "15. " + LocaleMonth(8, QLocale::ShortFormat));
 }
 
@@ -53,6 +55,7 @@ TEST_F(CHelperDates, UnknownDateFormatGivesEmptyDates)
     EXPECT_EQ(m_Helper.GetDateTextLong(date), "");
     EXPECT_EQ(m_Helper.GetDateTextShort(date), "");
     EXPECT_EQ(m_Helper.GetDateTextNumeric(date), "");
+    EXPECT_EQ(m_Helper.GetDateTextColumn(date), "");
     EXPECT_EQ(m_Helper.GetDayMonthText(date), "");
     EXPECT_EQ(m_Helper.GetDateTextWithWeekday(date), "");
 }

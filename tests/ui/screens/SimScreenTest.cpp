@@ -255,7 +255,7 @@ TEST_F(SimScreenPage, MessagesShowTenAtMostWithTodayNamed)
     ASSERT_EQ(page.MessageTable()->topLevelItemCount(), 10);
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(1), QStringLiteral("News 11"));
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(2), QStringLiteral("Today"));
-    EXPECT_EQ(page.MessageTable()->topLevelItem(1)->text(2), QStringLiteral("12/01/2014"));
+    EXPECT_EQ(page.MessageTable()->topLevelItem(1)->text(2), QStringLiteral("01/12/2014")) << "month first, as the date setting says";
 }
 
 TEST_F(SimScreenPage, TheAnimationCyclesThroughFifteenFrames)

@@ -347,7 +347,7 @@ void LeagueHomeScreen::ShowNewsTable()
         auto* row = new QTreeWidgetItem(m_pNewsList);
         row->setText(1, message->GetSubject());
         row->setText(2, message->m_Date == today ? tr("Today")
-                                                 : message->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+                                                 : HelperOrDefault().GetDateTextColumn(message->m_Date));
         row->setData(kMessageColumn, Qt::UserRole, message->m_iNumber);
         QColor colour;
         if (message->m_iNumber == m_iSelectedMessage)

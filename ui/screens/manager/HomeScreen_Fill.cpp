@@ -398,7 +398,7 @@ void HomeScreen::FillNews(const Context& c)
         auto* row = new QTreeWidgetItem(table);
         // The subject waits until the row comes into view (FillVisibleNewsSubjects).
         row->setText(1, message->m_Date == today ? tr("Today")
-                                                 : message->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+                                                 : HelperOrDefault().GetDateTextColumn(message->m_Date));
         row->setData(kMessageColumn, Qt::UserRole, message->m_iNumber);
         const CMessageLink* link =
             g_pDatabase ? g_pDatabase->FindMessageLink(message->m_iNumber, c.manager->m_iId) : nullptr;

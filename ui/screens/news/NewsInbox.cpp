@@ -283,7 +283,7 @@ void NewsInbox::AddRow(CMessage* message)
     row->setText(1, message->GetSubject());
     const QDate today = CPerson::Today();
     row->setText(2, message->m_Date == today ? Tr("Today")
-                                             : message->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+                                             : HelperOrDefault().GetDateTextColumn(message->m_Date));
     row->setData(0, Qt::UserRole, message->m_iNumber);
     QColor colour;
     if (message->m_iNumber == m_iSelected)

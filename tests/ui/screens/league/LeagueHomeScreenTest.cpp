@@ -331,7 +331,7 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
     EXPECT_EQ(news->topLevelItem(0)->text(1), QStringLiteral("Newest"));
     EXPECT_EQ(news->topLevelItem(0)->text(2), QStringLiteral("Today"));
     EXPECT_EQ(news->topLevelItem(1)->text(2),
-              CPerson::Today().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")));
+              CPerson::Today().addDays(-3).toString(QStringLiteral("MM/dd/yyyy")));
     EXPECT_EQ(screen.GetSelectedMessage(), newest->m_iNumber);
     EXPECT_EQ(news->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
     EXPECT_EQ(news->topLevelItem(1)->foreground(1).color(), QColor(0, 0, 0));

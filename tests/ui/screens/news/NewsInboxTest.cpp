@@ -164,7 +164,7 @@ TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
     QTreeWidget* table = inbox.List();
     ASSERT_EQ(table->topLevelItemCount(), 3);
     EXPECT_EQ(table->topLevelItem(0)->text(2), QStringLiteral("Today"));
-    EXPECT_EQ(table->topLevelItem(1)->text(2), trade->m_Date.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(table->topLevelItem(1)->text(2), trade->m_Date.toString(QStringLiteral("MM/dd/yyyy")));
     EXPECT_EQ(table->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
     EXPECT_EQ(table->topLevelItem(1)->foreground(1).color(), QColor(0, 0, 0));
 
