@@ -7,7 +7,8 @@
 # build are not taken. "tests" links back to the sources, where the tests that
 # run in the build folder find their frozen files and golden pages.
 file(COPY "${SOURCE}/data" DESTINATION "${DESTINATION}"
-    REGEX "/data/(fonts|database)$" EXCLUDE)
+    REGEX "/data/(fonts|database)$" EXCLUDE
+    REGEX "/data/languages/[^/]+\\.ts$" EXCLUDE)
 file(COPY "${SOURCE}/default_data" DESTINATION "${DESTINATION}"
     REGEX "/quickstart_games/[^/]+\\.quick/[^/]+\\.(dat|txt|new)$" EXCLUDE
     REGEX "/quickstart_games/[^/]+\\.quick/messages$" EXCLUDE

@@ -1,0 +1,15916 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AddManagerDialog</name>
+    <message>
+        <source>Selected Human Manager:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PERSONAL INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>TEAM &amp; PLAY MODE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play in Commissioner Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot be fired</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blind Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>MOT DE PASSE</translation>
+    </message>
+    <message>
+        <source>Use Password for Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADD MANAGER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Unemployed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACTIVE HUMAN MANAGERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Manager</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AddRemoveGmDialog</name>
+    <message>
+        <source>ADD MANAGER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+    <message>
+        <source>The active manager cannot be removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game needs at least one human manager.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Unemployed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AddScoutJobDialog</name>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Min. Year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length of the Assignment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Weeks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report back every</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 Weeks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 Weeks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End of Assignment</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ApplyForJobScreen</name>
+    <message>
+        <source>OFFER CONTRACT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Owner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Season Objective</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Payroll Budget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Payroll (Active Roster)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap</source>
+        <translation>Plafond salarial</translation>
+    </message>
+    <message>
+        <source>Money Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Negotiation Mood: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Demand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard GM Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Salary Cap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BaseDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+</context>
+<context>
+    <name>BaseScreen</name>
+    <message>
+        <source>Load Injuries</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Text Engine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This save is from an old version. Please start a new game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Assignment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select General Manager</source>
+        <translation>Choisir le directeur général</translation>
+    </message>
+    <message>
+        <source>Manage Human GMs</source>
+        <translation>Gérer les DG humains</translation>
+    </message>
+    <message>
+        <source>Auto-play to date</source>
+        <translation>Jouer jusqu'à une date</translation>
+    </message>
+    <message>
+        <source>Select Target Date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Set Up Your Manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Playable Leagues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start a Historical Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start a Fictional Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Something went wrong. The log "crash_report.txt" tells what.</source>
+        <translation>Une erreur s'est produite. Le journal « crash_report.txt » indique laquelle.</translation>
+    </message>
+    <message>
+        <source>Manage Online League</source>
+        <translation>Gérer la ligue en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>BoardConfidenceScreen</name>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>YOUR CONTRACT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Contract Expiry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAMOWNER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JOB SECURITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Season Objective</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Job Security</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CArena</name>
+    <message>
+        <source>Very Poor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CContract</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tryout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>CHelper</name>
+    <message>
+        <source>January</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jan.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feb.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jun.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jul.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aug.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oct.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nov.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dec.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Big</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disloyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Loyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fanatic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Key Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Core Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top Prospect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decent Young Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Off. Skill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off. Mental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Def. Skill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Def. Mental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G. Skill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G. Mental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phy. Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phy. Non-Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Pos. LD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Pos. RD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Pos. LW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Pos. C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Pos. RW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Greenhorn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Inexperienced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Still Inexperienced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Below Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Great</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Poor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>ST.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>NAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>HAP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>FIT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shoots / Catches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CON.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contracted To</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract: Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract: Average Value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WAIV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiver Eligible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PR. ROLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Promised Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CTR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Reservelist Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SKA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PUC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Puckhandling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playmaking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PHY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conditioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Character</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hockey Sense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSKA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GTEC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Technique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Positioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GREF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Reflexes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GREB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Rebounds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GHIS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie High Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GLOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Low Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Conditioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Character</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aggression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bravery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Determination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TPL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teamplayer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leadership</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperament</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AMB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screening</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Getting Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PAS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Accuracy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shhoting Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HITTING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SBL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shot Blocking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PCH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokechecking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPAS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Passing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPOK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Pokechecking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GBLO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Blocker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GGLO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Glove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GREC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPUC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Puckhandling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GLSH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GMEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Mental Toughness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSTA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stamina</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powerplay Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FOL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs Lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoff Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Blocked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fights Won</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game Winning goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game Tying Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shootout Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOIES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time On Ice Even Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOIPP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time On Ice Powerplay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOISH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time On Ice Shorthanded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average Time On Ice</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Time On Ice</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ties / Overtime Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Against</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against</source>
+        <translation>Buts encaissés</translation>
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Blanchissages</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Arrêts</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time On Ice</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TERM. CL.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Termination Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MINOR OPT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BON. GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Bonus: Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BON. G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Bonus: Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BON. P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Bonus: Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Days Until Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DTD%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Day-To-Day Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INJURY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BODY PART</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Body Part</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIN DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Days Until Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAX DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Days Until recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phyiscal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tchnical Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactical Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Phy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Physical Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Tec.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Technical Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIGNABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overall Draft Pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>NEXT GAMES</source>
+        <translation>PROCHAINS MATCHS</translation>
+    </message>
+    <message>
+        <source>Next Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOME TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AWAY TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game Result</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Scouting Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evaluate Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evaluate Player Abilities</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV. ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evaluate Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evaluate Player Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV. POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting Efficiency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting Connections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JOB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>Current Salary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEMAND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Demand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAT. REPUT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>National Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INT. REPUT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>International Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>Prefered Tactical Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TRAINING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prefered Training Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER MNG.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING DEF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Defenders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING FORW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING Vets.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Veterans</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING Prosp.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Prospects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals For</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>League Events</source>
+        <translation>Événements de la ligue</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Message Subject</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOSS OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Losses Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOSS PS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Losses Penalty Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DIFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Differential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home Record: Wins - Losses - Overtime Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AWAY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away Record: Wins - Losses - Overtime Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shootouts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STREAK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Streak</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUT</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Starting Goalie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup Goalie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals / Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assists / Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots / Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Missed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SM/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Missed / Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PMIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PMAJ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Major Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PMIS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Misconduct Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PGAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Match Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>InD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Round</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jersey Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minutes Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player's development is slowed because he is unhappy with the team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OffMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OffSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DefMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DefSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhyNSka</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhySka</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MenOn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MenOff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental OffIce (Determination , Leadership, Coachability)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GoaMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GoaSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PEN/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Penalties per Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Blocked per Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs per Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Play Goals Against</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Goals Against</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Play Opportunites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH Ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Kills</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Play Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Kill Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Assists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position on your Draft List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powerplay Assists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CInjuryType</name>
+    <message>
+        <source>Undisclosed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Torso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CLeague</name>
+    <message>
+        <source>College League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junior A League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>European Junior League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Major Junior League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junior League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Offseason</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preseason</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CPerson</name>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>GM / Head Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General Manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Head Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Owner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assistant Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Commissioner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Age %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Happy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unhappy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CPersonnel</name>
+    <message>
+        <source>Ok, let's make a deal!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A yearly salary of %1 and a contract length of %2 year(s).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not At All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Below Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desperate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excessively</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technical Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical-Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical-Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental-Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental-Defensive</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CPlayer</name>
+    <message>
+        <source>Position Left Defender +1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position Right Defender +1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position Left Wing +1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position Center +1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position Right Wing +1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 lbs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Promotion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sent Down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playing Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insufficient Playing Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Performance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bad Team Performance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injured</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DtD, %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out, %1 days; IRL %2 days left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out, %1 days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>goalie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defenceman</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>defenceman</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>left wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>centre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>right wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Released</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>College Leagues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junior Leagues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>European Junior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Signing not Possible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP %1, G %2, A %3, P %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP %1, W %2, L %3, SO %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screening</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Getting Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Puckhandling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Accuracy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hitting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shot Blocking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokechecking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokecheck</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Glove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rebound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflexes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aggression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bravery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Determination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teamplayer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leadership</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperament</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Toughness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coachability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No compensation needed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CScoutReport</name>
+    <message>
+        <source>This report was last updated on %1 by %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This report was last updated on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>playmaking ability.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>defensive play.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>intangibles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>goalscoring ability.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>physical play.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>skating.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CSim</name>
+    <message>
+        <source>Sim (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It looks like %1 got injured.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>But he can stay in the game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>And he needs to leave the game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game will continue with a faceoff.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>And we'll have a faceoff.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is the first start of the season for %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We are ready to drop the puck!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**We are back for the %1 period. The game is tied at %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lead</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>trail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**We are back for Overtime. The game is tied at %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**That's the end of the </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>first period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>second period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The game is tied and we go to overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The overtime is over!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The final score in regulation time is %1 - %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**We go to the shootout.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The game is still tied and we continue overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**Overtime is over, we go into the Shootout!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The game will be decided in a shootout.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The game is over</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The final score is %1 - %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>**The final score is %1 - %2 for %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's goal number %1 this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's his first goal this season...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's goal number %1 in the playoffs.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's his first goal in this playoffs...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's goal number %1 in relegation.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's his first goal in the relegation...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's goal number %1 in the pre-season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#It's his first goal in pre-season...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#He was assisted by %1 and %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#He was assisted by %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#The goal was unassisted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#The game is now tied at %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 pulls within just one goal. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 still trails by two goals. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 still with a comfortable lead. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 takes the one goal lead. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 with a two goal lead now. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#%1 with a comfortable lead now. The new score is %2 - %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Submit Protection Lists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player keeps the puck (HIT)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single Fight!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Process Draft...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 pull their goalie for an extra attacker!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>two minute minor </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>four minute double minor </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>five minute major </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We have a %1penalty to %2 for %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Defender - no Penalty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looks like there is an additional Misconduct penalty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is out of the game!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The puck is still loose!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Process Next Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The offense player keeps the puck (GA)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player keeps the puck (TA)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offside!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player keeps the puck (FP)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Puck goes over the glass!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CTeam</name>
+    <message>
+        <source>Championship</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Upper Third</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playoff Race</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upper Half</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avoid The Bottom Quarter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stay In The League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signed from %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1  -  %2  -  %3  -  Round: %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1%2 Round Draft Pick (%3), %4 %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>none.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Rimeholt Online League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Standings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Schedule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Goalies</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CTournament</name>
+    <message>
+        <source>Loss OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loss PS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BLANK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Round Of Sixteen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quarterfinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Goals F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CTradeOffer</name>
+    <message>
+        <source>The offer is not interesting and it is no basis for negotiations!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We can't add so much money to our payroll.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We are not interested in the offered players.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We are not interested in the offered player.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>We can't remove so much money from our payroll.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer (%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CTrainingSchedule</name>
+    <message>
+        <source>Very Easy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Extreme Hard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDay</name>
+    <message>
+        <source>YESTERDAY</source>
+        <translation>HIER</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD'HUI</translation>
+    </message>
+    <message>
+        <source>NO GAME</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CloseGameDialog</name>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Press Yes again to quit without saving.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ContractOfferScreen</name>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Shoots / Glove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Health Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Payroll Budget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Fees In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Fees Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Money Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cap Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cap Hit Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap</source>
+        <translation>Plafond salarial</translation>
+    </message>
+    <message>
+        <source>OFFER CONTRACT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PERSONAL DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM FINANCIAL INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEGOTIATION MOOD: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT OFFER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Years</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Two Way</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Year-by-Year Salary:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minors %1/%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADDITIONAL CLAUSES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Termination Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Trade Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Movement Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Promised Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Salary Cap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to match this offer?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enough free space on the Protected List.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Maximum Limit reached.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not willing to consider overseas offers right now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is too young!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No contract possible: %1 must sign for at least %2 years.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 has not yet been drafted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 own the league rights of %2!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sorry, I prefer to go to college.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sorry, I prefer to play in europe.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>This contract demand exceeds your budget!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateTeamFile</name>
+    <message>
+        <source>MANAGE TEAMFILES</source>
+        <translation>GÉRER LES FICHIERS D'ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>Create %1 Teamfile</source>
+        <translation>Créer le fichier d'équipe %1</translation>
+    </message>
+    <message>
+        <source>Create Teamfile</source>
+        <translation>Créer le fichier d'équipe</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Import Teamfiles</source>
+        <translation>Importer les fichiers d'équipe</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>UPLOAD / DOWNLOAD TEAMFILES</source>
+        <translation>ENVOYER / TÉLÉCHARGER LES FICHIERS</translation>
+    </message>
+    <message>
+        <source>Enter Address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>GENERATE OUTPUT</source>
+        <translation>GÉNÉRER LES EXPORTS</translation>
+    </message>
+    <message>
+        <source>Create CSV Output</source>
+        <translation>Créer les fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Create HTML Output</source>
+        <translation>Créer les pages HTML</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Teamfile successfully created</source>
+        <translation>Fichier d'équipe créé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The teamfile could not be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download finished.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Upload Not Possible</source>
+        <translation>Envoi impossible</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Upload Finished.</source>
+        <translation>Envoi terminé.</translation>
+    </message>
+    <message>
+        <source>Export Done</source>
+        <translation>Export terminé</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Nothing could be written to
+%1</source>
+        <translation>Rien n'a pu être écrit dans
+%1</translation>
+    </message>
+    <message>
+        <source>The CSV files were written to
+%1</source>
+        <translation>Les fichiers CSV ont été écrits dans
+%1</translation>
+    </message>
+    <message>
+        <source>The league pages were written to
+%1</source>
+        <translation>Les pages de la ligue ont été écrites dans
+%1</translation>
+    </message>
+    <message>
+        <source>Create Player Bios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Player Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Skater Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Injured Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Personnel Bios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Leagues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Schedules</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Injuries</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CreditsScreen</name>
+    <message>
+        <source>Rimeholt Credits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESEARCH / TESTING</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DATABASE</name>
+    <message>
+        <source>The game has no name yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no folder for saved games.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder "%1" cannot be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Continents ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Nations ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save States ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Cities ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Regions ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Leagues ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Teams ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Templates ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Personal ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Retired Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Rules ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Tournaments ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Arenas ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Drafts ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Trades ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save World ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Events ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save News ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damaged Save!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This save is from an old version. Please start a new game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finished Loading ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Cities ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load States ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Nations ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Regions ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Templates ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Teams ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Leagues ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Personal ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Retired Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Rules ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Tournaments ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Arenas ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Drafts ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Trades ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Events ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load News ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No microblog service is set up.</source>
+        <translation>Aucun service de microblog n'est configuré.</translation>
+    </message>
+    <message>
+        <source>has started a career as a hockey manager!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>has been appointed as manager of the %1!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The microblog account could not be linked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Microblog</source>
+        <translation>Microblog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send your Tweet</source>
+        <translation>Envoyez votre tweet</translation>
+    </message>
+    <message>
+        <source>Your status could not be posted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your status was posted.</source>
+        <translation>Votre statut a été publié.</translation>
+    </message>
+    <message>
+        <source>Your status could not be posted (%1).</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DoneDialog</name>
+    <message>
+        <source>Confirmation!</source>
+        <translation>Confirmation !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract accepted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract renewed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract offer canceled!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offersheet matched!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player stays at your team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offersheet accepted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player will leave your team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade accepted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade canceled!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report in process!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enough money!</source>
+        <translation>Pas assez d'argent !</translation>
+    </message>
+    <message>
+        <source>You have exceeded your scouting budget.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player claimed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You will receive a pm with the result.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Terminé !</translation>
+    </message>
+</context>
+<context>
+    <name>DraftLogScreen</name>
+    <message>
+        <source>Draft Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of players: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DraftScreen</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Health Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STANDINGS</source>
+        <translation>CLASSEMENT</translation>
+    </message>
+    <message>
+        <source>SCHEDULE</source>
+        <translation>CALENDRIER</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Draft Class</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>OLD TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEW TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>FINISH DRAFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CPU FINISH DRAFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK UNTIL HUMAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FORFEIT PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEXT PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USE DRAFT LIST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLEAR DRAFT LIST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROTECT PLAYER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 starts on %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 has no draft.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Payroll Budget %1 / Spare: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Round: %1 (Goalie Draft)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Round: %1 (Defender Draft)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Round: %1 (Forwards Draft)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Round: %1 (Skater Draft)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Draft List Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove %1 from Draft List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add %1 to Draft List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Please protect one additional player!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a Goalie!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a Defender!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a forward!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a Skater!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EnterGameNameDialog</name>
+    <message>
+        <source>Database:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening Day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current (Mar. 5th)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ErrorDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>ExpandLeagueDialog</name>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Abbr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fan Loyalty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arena Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of protected Players:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Rounds:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Straight Draft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FilterDialog</name>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Left Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>Minimum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABILITY / POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POSITION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MISC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FinanceScreen</name>
+    <message>
+        <source>FINANCIAL SUMMARY</source>
+        <translation>RÉSUMÉ FINANCIER</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Player Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available money for Free Agents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available money for Extensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OWNER INFORMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GENERAL INFORMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fans</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ticket Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BUDGET INFORMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Expenses to Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remaining Expenses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proj. Budget Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVAILABLE FUNDS CALCULATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Compensation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offered Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Fees In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Fees Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Money for Free Agents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXPENSES LISTING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Player Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Player Expenses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Staff Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staff Compensation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Staff Expenses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SALARY CAP INFORMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap</source>
+        <translation>Plafond salarial</translation>
+    </message>
+    <message>
+        <source>Salary Cap Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap Spare Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ARENA INFORMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Luxury Boxes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Av. Attend.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Attend.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gate Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concessions Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merchandising Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Luxury Boxes Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TV DEALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>National TV Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local TV Revenue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cap Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Cap Hit Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FinanceTabScreen</name>
+    <message>
+        <source>FINANCES</source>
+        <translation>FINANCES</translation>
+    </message>
+    <message>
+        <source>SALARY OBLIGATIONS</source>
+        <translation>ENGAGEMENTS SALARIAUX</translation>
+    </message>
+    <message>
+        <source>POSSIBLE FREE AGENTS</source>
+        <translation>AGENTS LIBRES POTENTIELS</translation>
+    </message>
+    <message>
+        <source>SCOUTING</source>
+        <translation>DÉPISTAGE</translation>
+    </message>
+    <message>
+        <source>PERSONNEL</source>
+        <translation>PERSONNEL</translation>
+    </message>
+    <message>
+        <source>TRANSACTION REPORT</source>
+        <translation>RAPPORT DES TRANSACTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Total </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameLabel</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Please check your lineup.</source>
+        <translation>Veuillez vérifier votre composition.</translation>
+    </message>
+    <message>
+        <source>Too many Foreigner on Active Roster.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameLineupScreen</name>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOX SCORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Offense Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Lineup!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your lineup.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Not possible to assign a skater.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameMenuBox</name>
+    <message>
+        <source>CONTROLS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Watch Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense Zone Entry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Action Expanded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Action Condensed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scoring Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pbp Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User Advance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USER ADVANCE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIM END</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIM PERIOD END</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>END GAME</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameMenuDialog</name>
+    <message>
+        <source>GAME MENU</source>
+        <translation>MENU DU JEU</translation>
+    </message>
+    <message>
+        <source>BASICS</source>
+        <translation>ESSENTIEL</translation>
+    </message>
+    <message>
+        <source>Save Current Game</source>
+        <translation>Sauvegarder la partie</translation>
+    </message>
+    <message>
+        <source>Save Game As...</source>
+        <translation>Sauvegarder sous...</translation>
+    </message>
+    <message>
+        <source>Select Human GM</source>
+        <translation>Choisir le DG humain</translation>
+    </message>
+    <message>
+        <source>Manage Human GMs</source>
+        <translation>Gérer les DG humains</translation>
+    </message>
+    <message>
+        <source>Manage Online Leagues</source>
+        <translation>Gérer les ligues en ligne</translation>
+    </message>
+    <message>
+        <source>Rimeholt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Screen</source>
+        <translation>Écran d'accueil</translation>
+    </message>
+    <message>
+        <source>Exit Rimeholt</source>
+        <translation>Quitter Rimeholt</translation>
+    </message>
+    <message>
+        <source>ADVANCED</source>
+        <translation>AVANCÉ</translation>
+    </message>
+    <message>
+        <source>Setup / Options</source>
+        <translation>Configuration / Options</translation>
+    </message>
+    <message>
+        <source>Save as Quickstart</source>
+        <translation>Sauvegarder en démarrage rapide</translation>
+    </message>
+    <message>
+        <source>REPORTS</source>
+        <translation>RAPPORTS</translation>
+    </message>
+    <message>
+        <source>Hockey News Network</source>
+        <translation>Hockey News Network</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Game Saved</source>
+        <translation>Partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>The game "%1" is saved.</source>
+        <translation>La partie « %1 » est sauvegardée.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePreviewScreen</name>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Goals PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against</source>
+        <translation>Buts encaissés</translation>
+    </message>
+    <message>
+        <source>Goals Against PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PK%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME PREVIEW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RANKINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STARTING GOALIES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STAR PLAYERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VS.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>LAST GAMES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME FACTS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameReportScreen</name>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOX SCORE</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameScreen</name>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOX SCORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHANGE VIEW</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameStatsScreen</name>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOX SCORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POWERPLAY GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHORTHANDED GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHOTS BLOCKED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FACEOFFS WON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GIVEAWAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TAKEAWAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIGHTS WON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PENALTY MINUTES</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameTacticsScreen</name>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOX SCORE</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameTextBox</name>
+    <message>
+        <source>PLAY BY PLAY</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>%1 Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 %2 Picks</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Assistant GM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Page Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Assistant GM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Page Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hello,</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I'm your assistant manager and I will assist you if you wish.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>If you do not seek assistance please disable the assistant manager at the bottom of this popup!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Office Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This is the main screen, which gives you access to all areas of the game. At the top of the screen you will find a calendar showing the actual day, the past day and the next few days (depending on your screen resolution).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On the right side of the screen you will find a sidebar (again depending on your screen resolution) which contains several widgets. These widgets are free selectable and can be changed on the preferences screen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The main area of the screen shows your office.....</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Roster Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Every player of your organisation, with his position, age, ratings and contract. Click a column's header to sort, a name to open the player's page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactic Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How your lines play: their style, their forecheck and how hard they go after the puck.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finance Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your club's income and expenses of the season so far, the payroll and the budgets that the owners gave you.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lineup Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drag players onto the lines to set who plays. A line with an empty place or an injured player is marked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standings Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The table of the league and its groups: games played, points and goals.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schedule Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Every game of the season with its date and result. Click a result to read its box score.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>News Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The messages that reach you: offers, injuries, trades and the news of the league.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player's profile: his ratings as your scouts see them, his contract and his health.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Seasonstats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What the player did in each game of this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Careerstats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player's seasons, club by club and league by league.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Scouting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The reports your scouts wrote on the player. The more reports, the surer their judgement.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The player's contract, what it costs each season and when it ends.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HighlightsBox</name>
+    <message>
+        <source>1ST PERIOD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2ND PERIOD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3RD PERIOD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OVERTIME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PENALTY SHOTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POWER PLAY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHORT HANDED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HIGHLIGHTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryAwardsScreen</name>
+    <message>
+        <source>SEASON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plus/Minus: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Plus/Minus: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> SV%: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> SO: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Perc.: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Goals Against: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Points: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Save Perc.: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Shutouts: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryLeaderboardsScreen</name>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BOARD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Career</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryLeagueScreen</name>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>CHAMPION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>ABB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPGA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHGA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROUND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OVERALL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryTeamScreen</name>
+    <message>
+        <source>Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Blanchissages</translation>
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>YEARS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RECORD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYOFFS</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>CHAMPION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTALS %1/%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEADERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Player Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available money for Free Agents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available money for Extensions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cap Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Goals PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against</source>
+        <translation>Buts encaissés</translation>
+    </message>
+    <message>
+        <source>Goals Against PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FINANCIAL SUMMARY</source>
+        <translation>RÉSUMÉ FINANCIER</translation>
+    </message>
+    <message>
+        <source>Team Away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arena</source>
+        <translation>Patinoire</translation>
+    </message>
+    <message>
+        <source>AFFILIATIONS</source>
+        <translation>CLUBS AFFILIÉS</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>TÂCHES</translation>
+    </message>
+    <message>
+        <source>SCORING LEADERS</source>
+        <translation>MEILLEURS MARQUEURS</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Take Over Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Withdraw Claim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Claim Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer New Contract</source>
+        <translation>Proposer un nouveau contrat</translation>
+    </message>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d'échange</translation>
+    </message>
+    <message>
+        <source>Transfer Offer</source>
+        <translation>Offre de transfert</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>You can't claim more players off waivers at once.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiver!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Claimed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Claim Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+    <message>
+        <source>%1 plays for no club that could sell him.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEXT GAME</source>
+        <translation>PROCHAIN MATCH</translation>
+    </message>
+    <message>
+        <source>No Game Scheduled</source>
+        <translation>Aucun match prévu</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTR. OFFERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANNUAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YEARS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>OPEN JOBS</source>
+        <translation>POSTES OUVERTS</translation>
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>WAIVER</source>
+        <translation>BALLOTTAGE</translation>
+    </message>
+    <message>
+        <source>CAP HIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>PICKED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>NOUVELLES</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>No Affiliation</source>
+        <translation>Aucun club affilié</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>INJURY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHORTLIST</source>
+        <translation>LISTE DE SUIVI</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE RANKINGS</source>
+        <translation>CLASSEMENTS</translation>
+    </message>
+    <message>
+        <source>NEXT GAMES</source>
+        <translation>PROCHAINS MATCHS</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>You don't have a job, please visit the %1 screen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>available jobs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JobOffersScreen</name>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Take Over Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply For Job</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueClubListScreen</name>
+    <message>
+        <source>ASK ASSISTANT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueEditScreen</name>
+    <message>
+        <source> None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT LEAGUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AWARDS / FINANCES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAMES / STRUCTURE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>You have to generate a new Schedule!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pre-Playoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Name Finals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Days Rest before Finals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fix Arena (Finals)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name Semifinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Days Rest before Semifinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fix Arena (Semifinals)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name Quarterfinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quarterfinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Days Rest before Quarterfinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fix Arena (Quarterfinals)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name Round of 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Round Of 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Days Rest before Round of 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fix Arena (Round of 16)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYOFFS</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>CREATE PLAYOFFS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REMOVE PLAYOFFS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Participants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Fixtures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Participants (Div. Leader Seeded)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Participants (Conf. Leader Seeded)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Fixtures (Div. Leader Seeded)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Fixtures (Conf. Leader Seeded)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PRE-PLAYOFFS</source>
+        <translation>PRÉ-SÉRIES</translation>
+    </message>
+    <message>
+        <source>Teams Qualify for Playoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RELEGATION</source>
+        <translation>RELÉGATION</translation>
+    </message>
+    <message>
+        <source>CREATE RELEGATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REMOVE RELEGATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The total number of Teams has to be even</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teams (Rel. League)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teams (Prom. League)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Promotion League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INTERLEAGUE TOURNAMENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CREATE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>Date (Day / Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Host Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> No Host Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Random Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relegation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Junior League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Canadian Junior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>European Junior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>US College</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Two</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junior Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(higher -&gt; better)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(higher -&gt; more trades)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average Budget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allocate Random Contracts to all Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset All Injuries</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Happiness of all Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Run Computer Manager on all Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate a new Schedule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Convert the League's Schedule File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Schedule generated!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid Schedule generated!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Names</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFT TWO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFT ONE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undrafted League Eligible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Date (Day / Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Order Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nation Two</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nation One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Region Two</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Region One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Age Two (Minimum / Maximum)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Age One (Minimum / Maximum)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use second Nation/Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Star)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Good)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Average)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Poor)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER SALARIES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>ROSTER RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Protected List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiver Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Reserve Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Foreign Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Dressed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(On Roster)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Prospects Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prospects Max Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Floor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include Money in Trades</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buy Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline (Day / Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Max. (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Salary (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Restricted FAs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer Sheets (Day / Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buyout Regular Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unconditional Waivers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Period Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sudden Death</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES PLAYOFFS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>NICKNAME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABBR.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Conference</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Division</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Inactive Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Division</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Arena</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueEventsScreen</name>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>EVENT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueExpansion</name>
+    <message>
+        <source>Seattle Arena</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quebec Arena</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueHomeScreen</name>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powerplay Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Arrêts</translation>
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Blanchissages</translation>
+    </message>
+    <message>
+        <source>Goals Against</source>
+        <translation>Buts encaissés</translation>
+    </message>
+    <message>
+        <source>SH Goals Against</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Goals Against</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shorthanded Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE NEWS</source>
+        <translation>NOUVELLES DE LA LIGUE</translation>
+    </message>
+    <message>
+        <source>STANDINGS</source>
+        <translation>CLASSEMENT</translation>
+    </message>
+    <message>
+        <source>EVENTS</source>
+        <translation>ÉVÉNEMENTS</translation>
+    </message>
+    <message>
+        <source>TRANS.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INJURIES</source>
+        <translation>BLESSURES</translation>
+    </message>
+    <message>
+        <source>TOP SKATERS</source>
+        <translation>MEILLEURS PATINEURS</translation>
+    </message>
+    <message>
+        <source>TEAM SCORING LEADERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOP GOALIES</source>
+        <translation>MEILLEURS GARDIENS</translation>
+    </message>
+    <message>
+        <source>TEAM DEFENDING LEADERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OTL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Trade (from %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retired</source>
+        <translation>Retraité</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Becomes Free Agent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Ext. - %1 / %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>SUJET</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueInfoScreen</name>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conferences</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Divisions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Av. Attendance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Av. Budget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Affiliated League 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Affiliated League 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Protected List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiver Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Reserve Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Foreign Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Prospects Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Max.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Salary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Restricted FAs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option Max Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buyout Regular Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unconditional Waivers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reg. Season Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap</source>
+        <translation>Plafond salarial</translation>
+    </message>
+    <message>
+        <source>Salary Floor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>All-Star Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relegation Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relegation League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playdowns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Period Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sudden Death</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROSTER RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES PLAYOFFS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueMenuDialog</name>
+    <message>
+        <source>BASICS</source>
+        <translation>ESSENTIEL</translation>
+    </message>
+    <message>
+        <source>League Home Screen</source>
+        <translation>Accueil de la ligue</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Scores / Schedule</source>
+        <translation>Résultats / Calendrier</translation>
+    </message>
+    <message>
+        <source>Stats &amp;&amp; Leaders</source>
+        <translation>Stats &amp;&amp; meneurs</translation>
+    </message>
+    <message>
+        <source>TRANSACTIONS</source>
+        <translation>TRANSACTIONS</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Trading Block</source>
+        <translation>Joueurs sur le marché</translation>
+    </message>
+    <message>
+        <source>Waiver Wire</source>
+        <translation>Ballottage</translation>
+    </message>
+    <message>
+        <source>RFA / Offer Sheets</source>
+        <translation>AAR / Offres hostiles</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>JOURNAUX</translation>
+    </message>
+    <message>
+        <source>INFO &amp; REPORTS</source>
+        <translation>INFOS &amp; RAPPORTS</translation>
+    </message>
+    <message>
+        <source>League News</source>
+        <translation>Nouvelles de la ligue</translation>
+    </message>
+    <message>
+        <source>League Events</source>
+        <translation>Événements de la ligue</translation>
+    </message>
+    <message>
+        <source>Milestone Watch</source>
+        <translation>Étapes en vue</translation>
+    </message>
+    <message>
+        <source>League History</source>
+        <translation>Histoire de la ligue</translation>
+    </message>
+    <message>
+        <source>ADVANCED</source>
+        <translation>AVANCÉ</translation>
+    </message>
+    <message>
+        <source>League Rules</source>
+        <translation>Règlement de la ligue</translation>
+    </message>
+    <message>
+        <source>League Settings</source>
+        <translation>Réglages de la ligue</translation>
+    </message>
+    <message>
+        <source>Edit League</source>
+        <translation>Modifier la ligue</translation>
+    </message>
+    <message>
+        <source>Other Leagues</source>
+        <translation>Autres ligues</translation>
+    </message>
+    <message>
+        <source>%1 Log</source>
+        <translation>Journal %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueRosterScreen</name>
+    <message>
+        <source>FREE AGENTS</source>
+        <translation>AGENTS LIBRES</translation>
+    </message>
+    <message>
+        <source>TRADE LIST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WAIVER</source>
+        <translation>BALLOTTAGE</translation>
+    </message>
+    <message>
+        <source>INJURY LIST</source>
+        <translation>LISTE DES BLESSÉS</translation>
+    </message>
+    <message>
+        <source>RFA / OFFER SHEETS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / -</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Remove From Trade Block</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d'échange</translation>
+    </message>
+    <message>
+        <source>Transfer Offer</source>
+        <translation>Offre de transfert</translation>
+    </message>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Claim Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You can't claim more players off waivers at once.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueScreenFrame</name>
+    <message>
+        <source>LEAGUE HOME</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>STANDINGS</source>
+        <translation>CLASSEMENT</translation>
+    </message>
+    <message>
+        <source>SCHEDULE</source>
+        <translation>CALENDRIER</translation>
+    </message>
+    <message>
+        <source>LEAGUE STATS</source>
+        <translation>STATS DE LA LIGUE</translation>
+    </message>
+    <message>
+        <source>TRANSACTIONS</source>
+        <translation>TRANSACTIONS</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>NOUVELLES</translation>
+    </message>
+    <message>
+        <source>LEAGUE EVENTS</source>
+        <translation>ÉVÉNEMENTS</translation>
+    </message>
+    <message>
+        <source>GAME SETUP</source>
+        <translation>CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>LEAGUE SETUP</source>
+        <translation>CONFIGURATION DE LA LIGUE</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>RÈGLEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueSettingsScreen</name>
+    <message>
+        <source>Mental Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Good</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals/Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assists/Goal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalties/Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT LEAGUE STRUCTURE</source>
+        <translation>MODIFIER LA STRUCTURE</translation>
+    </message>
+    <message>
+        <source>LEAGUE ABILITIES</source>
+        <translation>NIVEAUX DE LA LIGUE</translation>
+    </message>
+    <message>
+        <source>GAME ENGINE SETTINGS</source>
+        <translation>RÉGLAGES DU MOTEUR</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Sauvegardé</translation>
+    </message>
+    <message>
+        <source>The game engine settings of the %1 are saved.</source>
+        <translation>Les réglages du moteur de jeu de la %1 sont sauvegardés.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueStatsScreen</name>
+    <message>
+        <source>SKATER LEADERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALIE LEADERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM ATTENDANCE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASSISTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLUS/MINUS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FACEOFF PCT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIGHTS WON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHOTS BLOCKED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PENALTY MINUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POWERPLAY GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHORTHANDED GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Team Stats 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Stats 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIES / OT LOSSES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS AGAINST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALS AGAINST AVR.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SAVES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SAVE PCT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHUTOUTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAMES PLAYED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIME ON ICE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>FA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Left Defense</source>
+        <translation>Défenseur gauche</translation>
+    </message>
+    <message>
+        <source>Right Defense</source>
+        <translation>Défenseur droit</translation>
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>Key Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Core Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top Prospect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decent Young Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Trade Block</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place On Trade Block</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer New Contract</source>
+        <translation>Proposer un nouveau contrat</translation>
+    </message>
+    <message>
+        <source>Change Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Captain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Assistant 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Assistant 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d'échange</translation>
+    </message>
+    <message>
+        <source>Transfer Offer</source>
+        <translation>Offre de transfert</translation>
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>This player has already been heavily scouted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SM/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>InD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PEN/G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH Ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home Avg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away Avg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sellouts Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sellouts Away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capacity Use %</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeagueZevScreen</name>
+    <message>
+        <source>HOCKEY NEWS NETWORK</source>
+        <translation>HOCKEY NEWS NETWORK</translation>
+    </message>
+    <message>
+        <source>AVAILABLE REPORTS</source>
+        <translation>RAPPORTS DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LineupScreen</name>
+    <message>
+        <source>ROSTER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Offense Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ask Assistant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AI Setup Organization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Not possible to assign a skater.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LoadGameDialog</name>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete Game</source>
+        <translation>Supprimer la partie</translation>
+    </message>
+    <message>
+        <source>There is no saved game to delete.</source>
+        <translation>Il n'y a aucune partie sauvegardée à supprimer.</translation>
+    </message>
+    <message>
+        <source>Choose the saved game to delete first.</source>
+        <translation>Choisissez d'abord la partie à supprimer.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be deleted.</source>
+        <translation>Cette partie sauvegardée ne peut pas être supprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadQuickstartDialog</name>
+    <message>
+        <source>Select a Quickstart Game</source>
+        <translation>Choisir un démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Enter Name for the Game</source>
+        <translation>Nom de la partie</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Description of the selected Quickstart Game</source>
+        <translation>Description du démarrage rapide choisi</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerMenuDialog</name>
+    <message>
+        <source>MANAGER MENU</source>
+        <translation>MENU DU DIRECTEUR</translation>
+    </message>
+    <message>
+        <source>BASICS</source>
+        <translation>ESSENTIEL</translation>
+    </message>
+    <message>
+        <source>Manager Home Screen</source>
+        <translation>Accueil du directeur</translation>
+    </message>
+    <message>
+        <source>Manager Options</source>
+        <translation>Options du directeur</translation>
+    </message>
+    <message>
+        <source>News / Mail</source>
+        <translation>Nouvelles / Courrier</translation>
+    </message>
+    <message>
+        <source>YOUR JOB</source>
+        <translation>VOTRE POSTE</translation>
+    </message>
+    <message>
+        <source>Owner Confidence</source>
+        <translation>Confiance du propriétaire</translation>
+    </message>
+    <message>
+        <source>%1 Home Screen</source>
+        <translation>Accueil %1</translation>
+    </message>
+    <message>
+        <source>Available Jobs</source>
+        <translation>Postes disponibles</translation>
+    </message>
+    <message>
+        <source>Resign from Team</source>
+        <translation>Démissionner</translation>
+    </message>
+    <message>
+        <source>INFO &amp; TOOLS</source>
+        <translation>INFOS &amp; OUTILS</translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Temple de la renommée</translation>
+    </message>
+    <message>
+        <source>Explore Game World</source>
+        <translation>Explorer le monde</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerNewsScreen</name>
+    <message>
+        <source>MICROBLOG</source>
+        <translation>MICROBLOG</translation>
+    </message>
+    <message>
+        <source>Tell your followers about your club: link your microblog account once in the browser, then post a status.</source>
+        <translation>Parlez de votre club à vos abonnés : liez une fois votre compte de microblog dans le navigateur, puis publiez un statut.</translation>
+    </message>
+    <message>
+        <source>Post on Microblog</source>
+        <translation>Publier sur le microblog</translation>
+    </message>
+    <message>
+        <source>NEWS SUBSCRIPTION SETTINGS</source>
+        <translation>ABONNEMENTS AUX NOUVELLES</translation>
+    </message>
+    <message>
+        <source>Subscribe to:</source>
+        <translation>S'abonner à :</translation>
+    </message>
+    <message>
+        <source>Subscriptions include:</source>
+        <translation>Les abonnements comprennent :</translation>
+    </message>
+    <message>
+        <source>Match Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Don't Match Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Negotiate Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Assignment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pay Compensation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Withdraw Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Complete Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finalize Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reject Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discuss Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discuss Trade Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General league news</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade &amp; transactions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract news</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZEV news stories</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game performances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Special accomplishments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Major awards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor awards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury news</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>News involving shortlisted players</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ManagerOptionsScreen</name>
+    <message>
+        <source>Setting Lineups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Setting Tactics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Roster Moves (Demotions, Promotions etc)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transactions (Signing, Releasing Players etc)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Initiate and react to trades</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting</source>
+        <translation>Dépistage</translation>
+    </message>
+    <message>
+        <source>Setting Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When a player is injured:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When a player suffers a DTD injury:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When a player is eligible to come off the DL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When you receive a personal message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When you receive a trade proposal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SET TEAM CONTROL TO HUMAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SET TEAM CONTROL TO ASSISTANT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Use password for login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Commissioner Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEWS SUBSCRIPTION SETTINGS</source>
+        <translation>ABONNEMENTS AUX NOUVELLES</translation>
+    </message>
+    <message>
+        <source>Subscribe to:</source>
+        <translation>S'abonner à :</translation>
+    </message>
+    <message>
+        <source>Subscriptions include:</source>
+        <translation>Les abonnements comprennent :</translation>
+    </message>
+    <message>
+        <source>EXIT AUTO-PLAY...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM CONTROL SETTINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unemployed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The passwords differ: the old one stays</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type a password twice to log in with it</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ManagerScreenFrame</name>
+    <message>
+        <source>MANAGER HOME</source>
+        <translation>DIRECTEUR</translation>
+    </message>
+    <message>
+        <source>MANAGER OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>MANAGER NEWS</source>
+        <translation>COURRIER</translation>
+    </message>
+    <message>
+        <source>AVAILABLE JOBS</source>
+        <translation>POSTES DISPONIBLES</translation>
+    </message>
+</context>
+<context>
+    <name>MarketListScreen</name>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d'échange</translation>
+    </message>
+    <message>
+        <source>Transfer Offer</source>
+        <translation>Offre de transfert</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialogLong</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneWatchScreen</name>
+    <message>
+        <source>MILESTONE GAMES PLAYED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE GOALS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE ASSISTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE POINTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE WINS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE SHUTOUTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MILESTONE SAVES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>MILESTONE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEEDS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewGameFolder</name>
+    <message>
+        <source>Could not create graphics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create logo_teams folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create logo_leagues folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create player_pics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create personnel_pics folder!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>News</name>
+    <message>
+        <source>From a long-term perspective, %1 is very unhappy about your work as General Manager of the %2. You better start winning or you have to find a new job.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a long-term perspective, %1 is happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a long-term perspective, %1 is very happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season is successful so far and the team plays very well.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has progressed decently so far</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Your record in the last month is %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> In the last month your record dropped to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Your record in the last month has improved to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Your record in the last month has dropped to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks the team plays decently and is on the right track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> The record in the last month is %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Your record in the last month is only %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also made significant progress and developt a great team. This was a brilliant season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  but you did not reach this objective. This was a rather disappointing season, the team has not reached his potential.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and the team has shown a really decent performance. This was a promising season, the team has made significant progres.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and the team has shown a really good performance. This was a promising season, the team has made significant progres.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>. You have achieved this objective, the team has made significant progress in the last season. This was a very promising season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> but you did not reach this objective, the performance of the team was inadequate and this was a disappointing season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and the team has shown a decent performance. This was a quite promising season but you still have to improve the team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and the team has shown a good performance. This was a promising season but you have to further improve the team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and your are on a good path with rebuilding the team. This was a promising season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> but you did not reach this objective, the performance of the team was alarming and the season was very disappointing. You really need to improve the team this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and your are on a decent path with rebuilding the team but you still have to improve the team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> but you did not reach this objective, the performance of the team was very alarming and the season was a total disaster.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> but there was no progress in the last season. You really need to improve the team this season.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General News</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZEV News</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game Performance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Accomplishment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Trophées</translation>
+    </message>
+    <message>
+        <source>Minor Awards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury News</source>
+        <translation>Nouvelles des blessures</translation>
+    </message>
+    <message>
+        <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Best Skater: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardest Shot: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smartest: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toughest: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fastest: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Best role model: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleanest: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toughest goalie to beat: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coach you'd most like to play for: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 sent to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your roster.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have just been informed that %1 %2 is sent down.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 called up to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have just been informed by the %1 General Manager %2 that %3 %4 is called up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You have just been informed that %1 %2 is called up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Skaters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Left Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Right Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Left Wings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position: Right Wings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>left defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>right defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>left wings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>right wings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, Age: %5, %6/%7.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2, %3, Age: %4, %5/%6.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2, Free Agent, Age: %3, %5/%6.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The new report on %1, %2, %3, %4, Age: %5, %6/%7 is ready.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The new report on %1, %2, %3, Age: %4, %5/%6 is ready.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The new report on %1, %2, Free Agent, Age: %3, %4/%5 is ready.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report on %1, %2, %3, %4, Age: %5, %6/%7 has been updated.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report on %1, %2, %3, Age: %4, %5/%6 has been updated.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report on %1, %2, Free Agent, Age: %3, %4/%5 has been updated.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rights to %1, %2, %3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewsInbox</name>
+    <message>
+        <source>Answer it in your inbox</source>
+        <translation>Répondez-y dans votre boîte de réception</translation>
+    </message>
+    <message>
+        <source>This message waits for no answer of yours</source>
+        <translation>Ce message n'attend pas de réponse de votre part</translation>
+    </message>
+    <message>
+        <source>All Messages</source>
+        <translation>Tous les messages</translation>
+    </message>
+    <message>
+        <source>Unread Messages</source>
+        <translation>Messages non lus</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>General Messages</source>
+        <translation>Messages généraux</translation>
+    </message>
+    <message>
+        <source>Contract News</source>
+        <translation>Nouvelles des contrats</translation>
+    </message>
+    <message>
+        <source>Hockey News Network</source>
+        <translation>Hockey News Network</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Trophées</translation>
+    </message>
+    <message>
+        <source>Injury News</source>
+        <translation>Nouvelles des blessures</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Message Type</source>
+        <translation>Type de message</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>SUJET</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) found</source>
+        <translation><numerusform>%n message(s) trouvé(s)</numerusform><numerusform>%n message(s) trouvé(s)</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>NextSeasonScreen</name>
+    <message>
+        <source>INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT LEAGUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEASON INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PbpPhrases</name>
+    <message>
+        <source>Faceoff: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PersonalEditScreen</name>
+    <message>
+        <source>Patience (1-20)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Negotiating Skill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Prospects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting Abilities</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scouting Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technical Strong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical + Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical + Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental + Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental + Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PERSONAL DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>(higher -&gt; better)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactic Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Preference</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Contract Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Range:  1 -&gt; 20,  higher -&gt; better</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A human manager changes clubs through the available jobs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PersonnelTable</name>
+    <message>
+        <source>JOB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>REPUT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>TRAINING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER MNG.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV. ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV. POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING DEF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING FOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING PROSP.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>FROM-TO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OTL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHAMP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GMOY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIRED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL SALARY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REPUTATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT JOB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EVALUATE ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EVALUATE POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerCareerstatsScreen</name>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPTOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHTOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BASIC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXPANDED 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXPANDED 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerContractScreen</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Contract Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Termination Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Trade Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Movement Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RENEWED CONTRACT DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JUNIOR PREFERENCE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard Salary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cap Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average Salary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MINORS SALARY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RENEWED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>M. SALARY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>RIGHTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerEditScreen</name>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Left Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Defender</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>HIDDEN ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MENTAL ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PHYSICAL ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFFENSIVE ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFENSIVE ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALIE ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>RATINGS</source>
+        <translation>ÉVALUATIONS</translation>
+    </message>
+    <message>
+        <source>SCOUTING</source>
+        <translation>DÉPISTAGE</translation>
+    </message>
+    <message>
+        <source>CONTRACT</source>
+        <translation>CONTRAT</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>STATS DE LA SAISON</translation>
+    </message>
+    <message>
+        <source>CAREER STATS</source>
+        <translation>STATS EN CARRIÈRE</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>HISTORIQUE</translation>
+    </message>
+    <message>
+        <source>EDIT PLAYER</source>
+        <translation>MODIFIER LE JOUEUR</translation>
+    </message>
+    <message>
+        <source>BIO / CONTRACT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATTRIBUTES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PERSONAL DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nationality Two</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Shoots / Catches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contentment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POSITIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard Salary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary (Minors)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contracted To</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Term. Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>No Trade Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Movement Clause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE RIGHTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The disabled options are only available on Jul. 1st.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerFilterFileLocal</name>
+    <message>
+        <source>Filter: All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Goalie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Offense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Left Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Right Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Left Wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter: Right Wing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerFrame</name>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>RATINGS</source>
+        <translation>ÉVALUATIONS</translation>
+    </message>
+    <message>
+        <source>SCOUTING</source>
+        <translation>DÉPISTAGE</translation>
+    </message>
+    <message>
+        <source>CONTRACT</source>
+        <translation>CONTRAT</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>STATS DE LA SAISON</translation>
+    </message>
+    <message>
+        <source>CAREER STATS</source>
+        <translation>STATS EN CARRIÈRE</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>HISTORIQUE</translation>
+    </message>
+    <message>
+        <source>EDIT PLAYER</source>
+        <translation>MODIFIER LE JOUEUR</translation>
+    </message>
+    <message>
+        <source>to Goalie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>to Left Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>to Right Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>to Left Wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>to Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>to Right Wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Shortl.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Assign Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Make Trade Offer</source>
+        <translation>Faire une offre d'échange</translation>
+    </message>
+    <message>
+        <source>Make Transfer Offer</source>
+        <translation>Faire une offre de transfert</translation>
+    </message>
+    <message>
+        <source>Offer New Contract</source>
+        <translation>Proposer un nouveau contrat</translation>
+    </message>
+    <message>
+        <source>Change Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move To Reserve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign to %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>This player has already been heavily scouted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+    <message>
+        <source>PERSONAL DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Contract Expiry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiver Eligible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FA Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pr. Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUT</translation>
+    </message>
+    <message>
+        <source>Health Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of Injury</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Catches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retired</source>
+        <translation>Retraité</translation>
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>, Renewed: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Unrestricted FA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restricted FA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Career Ending</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerHistoryScreen</name>
+    <message>
+        <source>Picked from Waiver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Becomes Free Agent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Injury Reserve List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From Injury Reserve List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TRANSACTIONS</source>
+        <translation>TRANSACTIONS</translation>
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INJURIES</source>
+        <translation>BLESSURES</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerInfoBox</name>
+    <message>
+        <source>PLAYER INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Jersey Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Birthplace</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Catches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save %</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerInfoScreen</name>
+    <message>
+        <source>POSITION RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RATINGS</source>
+        <translation>ÉVALUATIONS</translation>
+    </message>
+    <message>
+        <source>No info available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LAST 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>LG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LAST 4 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerListContent</name>
+    <message>
+        <source>Draft Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Health Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Ratings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRatingsScreen</name>
+    <message>
+        <source>Aggression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bravery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Determination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leadership</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperament</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coachability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mental Toughness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screening</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Getting Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Puckhandling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Accuracy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hitting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shot Blocking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokechecking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokecheck</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Glove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rebound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflexes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MENTAL RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALIE RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PHYSICAL RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFFENSIVE RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFENSIVE RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POSITIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Ability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerScoutingScreen</name>
+    <message>
+        <source>PERSONALITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STRENGTHS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WEAKNESSES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT ROLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REPORT INFO</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerSeasonstatsScreen</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GT ES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GT PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GT SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cor. ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cor. OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cor. Rel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fen. ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fen. OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fen. Rel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GF60</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA60</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SF60</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA60</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sv%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerStatsBox</name>
+    <message>
+        <source>PLAYER STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skater Stats 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Stats</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FOL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlayerTable</name>
+    <message>
+        <source>%1 (%2 left)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>ST.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HAP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGE</source>
+        <translation>ÂGE</translation>
+    </message>
+    <message>
+        <source>FIT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TRAINING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CON.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CAPHIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>WAIV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABILITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POTENTIAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OffMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OffSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DefMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DefSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhyNSka</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhySka</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MenOn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MenOff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GoaMen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GoaSki</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>PREFERENCE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIGNING DEADLINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HEIGHT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WEIGHT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>FROM-TO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROUND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFTED FROM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SKA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PUC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PHY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSKA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GTEC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GREF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GREB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GHIS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GLOS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TPL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LEA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GMEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSTA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AGI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PAS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SBL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PCH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DTD%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INJURY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BODY PART</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIN DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAX DAYS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CTR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTR. TO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PR. ROLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TERM. CL.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NTC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NMC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MINOR OPT.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PossibleFreeAgentsScreen</name>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / -</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer New Contract</source>
+        <translation>Proposer un nouveau contrat</translation>
+    </message>
+    <message>
+        <source>Match Offer Sheet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Please Wait ...</source>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectPlayersScreen</name>
+    <message>
+        <source>  -  Please protect one additional player!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Protect Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unprotect Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Release %1 and pay %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire a new Head Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire %1 with a yearly salary of %2 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>and release %1 and pay a compensation of %2 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release your Head Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire a new Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire %1 as scout (Yearly Salary: %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release a Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire a new Assistant Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire %1 as assistant coach (Yearly Salary: %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release an Assistant Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resign?</source>
+        <translation>Démissionner ?</translation>
+    </message>
+    <message>
+        <source>Do you want to resign from your current team</source>
+        <translation>Voulez-vous démissionner de votre équipe</translation>
+    </message>
+    <message>
+        <source>Delete Tournament?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pick Player?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 demands a yearly salary of %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to pick %1?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Protect Player?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to protect %1?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Save?</source>
+        <translation>Supprimer la sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this Saved Game?</source>
+        <translation>Voulez-vous supprimer cette partie sauvegardée ?</translation>
+    </message>
+    <message>
+        <source>Finish Game?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to sim to the end of the game?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enough money!</source>
+        <translation>Pas assez d'argent !</translation>
+    </message>
+</context>
+<context>
+    <name>RatingLines</name>
+    <message>
+        <source>Goalie *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Left Defense *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Defense</source>
+        <translation>Défenseur gauche</translation>
+    </message>
+    <message>
+        <source>Right Defense *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Defense</source>
+        <translation>Défenseur droit</translation>
+    </message>
+    <message>
+        <source>Left Wing *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left wing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Center *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing *</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>OFFENSIVE RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFENSIVE RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OTHER RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALIE RATINGS 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GOALIE RATINGS 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Puckhandling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playmaking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physicality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conditioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Character</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hockey Sense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflexes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rebounds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RemovePlayersScreen</name>
+    <message>
+        <source>Your roster is correct.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / %2 -   Salary: %3  ( Salary Cap: %4 / Floor: %5 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of players: %1 -   Salary: %2  ( Salary Cap: %3 / Floor: %4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Player</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RosterLimitDialog</name>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Move not possible!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RosterScreen</name>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>ACTIVE ROSTER</source>
+        <translation>EFFECTIF ACTIF</translation>
+    </message>
+    <message>
+        <source>CONTRACT MAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROTECTED LIST</source>
+        <translation>LISTE DES PROTÉGÉS</translation>
+    </message>
+    <message>
+        <source>INJURY LIST</source>
+        <translation>LISTE DES BLESSÉS</translation>
+    </message>
+    <message>
+        <source>WAIVER</source>
+        <translation>BALLOTTAGE</translation>
+    </message>
+    <message>
+        <source>FREE AGENTS</source>
+        <translation>AGENTS LIBRES</translation>
+    </message>
+    <message>
+        <source>TRADE BLOCK</source>
+        <translation>SUR LE MARCHÉ</translation>
+    </message>
+    <message>
+        <source>SHORT LIST</source>
+        <translation>LISTE DE SUIVI</translation>
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / %2 (Dressed: %3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of players: %1 / - (Dressed: %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESERVE LIST</source>
+        <translation>LISTE DE RÉSERVE</translation>
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Left Defense</source>
+        <translation>Défenseur gauche</translation>
+    </message>
+    <message>
+        <source>Right Defense</source>
+        <translation>Défenseur droit</translation>
+    </message>
+    <message>
+        <source>Left Wing</source>
+        <translation>Ailier gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right Wing</source>
+        <translation>Ailier droit</translation>
+    </message>
+    <message>
+        <source>Key Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Core Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top Prospect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decent Young Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Assign Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Jersey Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d'échange</translation>
+    </message>
+    <message>
+        <source>Transfer Offer</source>
+        <translation>Offre de transfert</translation>
+    </message>
+    <message>
+        <source>Offer New Contract</source>
+        <translation>Proposer un nouveau contrat</translation>
+    </message>
+    <message>
+        <source>Buyout Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Trade Block</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place On Trade Block</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove From Trade List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lapse Player Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emergency call up to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Injury List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign to %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Reserve List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place On Trade List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make player trade eligible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Team Role</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Captain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Assistant 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Appoint Assistant 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scratch Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dress Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer New contract</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Too many Foreigners on the Active Roster.</source>
+        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+    </message>
+    <message>
+        <source>This player has already been heavily scouted.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SalaryObligationsScreen</name>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>CAP HIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>TOTAL FORWARDS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL DEFENSEMEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL GOALTENDERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL ROSTER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COMPENSATIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SALARY CAP DIF.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL TEAM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Copy Files ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Team Logos ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy League Logos ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Player Pics ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Messages ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a new Name</source>
+        <translation>Entrez un nouveau nom</translation>
+    </message>
+    <message>
+        <source>New Save Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Invalid Game Name!</source>
+        <translation>Nom de partie invalide !</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Ce nom de partie existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not copy "%1"!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create graphics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create logo_teams folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create logo_leagues folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create player_pics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create messages folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Data ...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveQuickstartDialog</name>
+    <message>
+        <source>Enter Name for the Quickstart Game</source>
+        <translation>Nom de la partie de démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Enter Name</source>
+        <translation>Entrez un nom</translation>
+    </message>
+    <message>
+        <source>My Quickstart</source>
+        <translation>Mon démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Enter Game Description</source>
+        <translation>Description de la partie</translation>
+    </message>
+    <message>
+        <source>Enter a description here!</source>
+        <translation>Entrez une description ici !</translation>
+    </message>
+    <message>
+        <source>Quickstart Saved</source>
+        <translation>Démarrage rapide sauvegardé</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ScheduleScreen</name>
+    <message>
+        <source>PREV</source>
+        <translation>PRÉC.</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SUIV.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoutingScreen</name>
+    <message>
+        <source>NO INFO AVAILABLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear Job</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SearchScreen</name>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>Number of players: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SelectGmDialog</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>MOT DE PASSE</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>INTERFACE</source>
+        <translation>INTERFACE</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximisé</translation>
+    </message>
+    <message>
+        <source>Use Team Colors</source>
+        <translation>Couleurs des équipes</translation>
+    </message>
+    <message>
+        <source>Use Metric System</source>
+        <translation>Système métrique</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Monnaie</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dollar américain</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dollar canadien</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>Month first</source>
+        <translation>Mois d'abord</translation>
+    </message>
+    <message>
+        <source>Day first</source>
+        <translation>Jour d'abord</translation>
+    </message>
+    <message>
+        <source>Note: You must start the game again for the changes to take effect!</source>
+        <translation>Remarque : relancez le jeu pour appliquer les changements !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved.</source>
+        <translation>Les préférences n'ont pas pu être sauvegardées.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Induction Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Committee</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Years Retired</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Fulfilled Criteria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalies: Min. Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalies: Min. Wins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalies: Min. Shutouts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalies: Min. Save Pct.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defencemen: Min. Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defencemen: Min. Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defencemen: Min. Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defencemen: Min. Plus/Minus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward: Min. Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward: Min. Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward: Min. Assists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward: Min. Plus/Minus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Injuries</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Frequency Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Development</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Peak Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Peak Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aging Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto-Save Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Blind Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INJURY OPTIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEVELOPMENT OPTIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AUTO-SAVE OPTIONS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BLIND MODE</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SimMenuDialog</name>
+    <message>
+        <source>PLAY MENU</source>
+        <translation>MENU DE JEU</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD'HUI</translation>
+    </message>
+    <message>
+        <source>Finish Today</source>
+        <translation>Terminer la journée</translation>
+    </message>
+    <message>
+        <source>Choose the human GM who plays in the game menu first.</source>
+        <translation>Choisissez d'abord dans le menu du jeu le DG humain qui joue.</translation>
+    </message>
+    <message>
+        <source>AUTO-PLAY UNTIL...</source>
+        <translation>JOUER AUTOMATIQUEMENT JUSQU'À...</translation>
+    </message>
+    <message>
+        <source>Next Game</source>
+        <translation>Prochain match</translation>
+    </message>
+    <message>
+        <source>Specific Date</source>
+        <translation>Date précise</translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <translation>Semaine prochaine</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mois prochain</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Année prochaine</translation>
+    </message>
+    <message>
+        <source>AUTO-PLAY TO EVENT...</source>
+        <translation>JOUER AUTOMATIQUEMENT JUSQU'À L'ÉVÉNEMENT...</translation>
+    </message>
+    <message>
+        <source>Play Game </source>
+        <translation>Jouer le match </translation>
+    </message>
+    <message>
+        <source>vs </source>
+        <translation>contre </translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>chez </translation>
+    </message>
+    <message>
+        <source>Please check your lineup.</source>
+        <translation>Veuillez vérifier votre composition.</translation>
+    </message>
+    <message>
+        <source>Too many Foreigner on Active Roster.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+</context>
+<context>
+    <name>SimScreen</name>
+    <message>
+        <source>Press ESC or click to stop sim!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOP SKATERS</source>
+        <translation>MEILLEURS PATINEURS</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OTL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>SUJET</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>TOP GOALIES</source>
+        <translation>MEILLEURS GARDIENS</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FA</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StaffInfoScreen</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Evaluate Abilities</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evaluate Potential</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Forwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coaching Prospects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Management</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactic Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Preference</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>PERSONAL DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Ville de naissance</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Scouting Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Financial Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT</source>
+        <translation>CONTRAT</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Contract Expiry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCOUTING RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COACHING RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MISC. RATINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>SALARY</source>
+        <translation>SALAIRE</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LG</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OTL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MOY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIR</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StaffScreenFrame</name>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>MODIFIER</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsScreen</name>
+    <message>
+        <source>DIVISION</source>
+        <translation>DIVISION</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>ASSOCIATION</translation>
+    </message>
+    <message>
+        <source>LEAGUE</source>
+        <translation>LIGUE</translation>
+    </message>
+    <message>
+        <source>PRE-PLAYOFFS</source>
+        <translation>PRÉ-SÉRIES</translation>
+    </message>
+    <message>
+        <source>PLAYOFFS</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>RELEGATION</source>
+        <translation>RELÉGATION</translation>
+    </message>
+    <message>
+        <source>PRE RELEGATION</source>
+        <translation>PRÉ-RELÉGATION</translation>
+    </message>
+</context>
+<context>
+    <name>StartFictionalDialog</name>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>SELECT LEAGUE STRUCTURE:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Pre-Defined Structure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MODIFY STRUCTURE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Conferences</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Divisions (each Conference)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MINOR LEAGUE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a Minor League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold Amateur Draft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYOFFS</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Schedule Playoffs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FICTIONAL PLAYERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Fictional Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Divisions (each Conference):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Divisions:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Teams (each Division):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Teams (each Conference):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of Teams:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SET LEAGUE &amp; TEAM NAMES:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Nation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Region (optional):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Abbreviation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM NAME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM NICKNAME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PARENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>SET DRAFT OPTIONS (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Date (Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Date (Day)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Rounds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Order Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT LEAGUE SETTINGS (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER SALARIES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Star)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Good)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Average)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typical Salary (Poor)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME ENGINE SETTINGS</source>
+        <translation>RÉGLAGES DU MOTEUR</translation>
+    </message>
+    <message>
+        <source>Goals / Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assists / Goal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalties / Game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCHEDULE SETTINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games per Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games vs. Division Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games vs. Conference Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum Games per Week</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENTER A NAME FOR THE GAME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Could not create graphics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Game Name!</source>
+        <translation>Nom de partie invalide !</translation>
+    </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Ce nom de partie existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This save is from an old version. Please start a new game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The base world of the fictional league is damaged and cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The base world holds no leagues to shape.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Round of Sixteen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quarterfinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playoffs Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Round</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Round of Sixteen Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quarterfinals Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semifinals Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finals Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WINS NEEDED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DAYS REST BEFORE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DAYS REST BETWEEN GAMES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FIX ARENA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TWO LEG TIE MODE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PARTICIPANTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Division Leader Seeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conference Leader Seeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate Participants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MATCHUPS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate MATCHUPS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Matchups From Previous Round</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prefer Divisional Matchups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Floor (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline (Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trading Deadline (Day)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Deadline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Deadline (Month)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfer Deadline (Day)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROSTER RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Players Dressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player Protected List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Skater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eligible Goalies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiver Counter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Injury Reserve List Duration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. Foreign Players</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. Prospects Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prospects Max Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONTRACT RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entry Level Max. (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum Salary (0 = None)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Restricted FAs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option Needed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor Option Max Age</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buyout Regular Season</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2-Week Buyout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unconditional Waivers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Win Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Loss Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Points Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Skaters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Length Overtime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sudden Death</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overtime Draw</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GAME RULES PLAYOFFS:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Period Length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Major League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minor League</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MIL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30 teams, 2 conferences, 4 divisions, 82 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30 teams, 2 conferences, 4 divisions, 76 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>28 teams, 2 conferences, 4 divisions, 52 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>28 teams, 2 conferences, 6 divisions, 82 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>27 teams, 2 conferences, 6 divisions, 82 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>26 teams, 2 conferences, 4 divisions, 84 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>24 teams, 2 conferences, 4 divisions, 84 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>22 teams, 2 conferences, 4 divisions, 80 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>22 teams, 2 conferences, 4 divisions, 72 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>22 teams, 2 conferences, 5 divisions, 72 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>21 teams, 2 conferences, 4 divisions, 80 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>20 teams, 2 conferences, 4 divisions, 68 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>18 teams, 2 conferences, 4 divisions, 80 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>18 teams, 0 conferences, 3 divisions, 68 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>16 teams, 0 conferences, 0 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 3 divisions, 80 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 3 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 0 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 0 divisions, 60 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 0 divisions, 52 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>14 teams, 0 conferences, 0 divisions, 26 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 teams, 0 conferences, 2 divisions, 80 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 teams, 0 conferences, 2 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 teams, 0 conferences, 0 divisions, 74 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 teams, 0 conferences, 0 divisions, 55 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 teams, 0 conferences, 0 divisions, 54 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 teams, 0 conferences, 2 divisions, 52 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 teams, 0 conferences, 0 divisions, 45 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>9 teams, 0 conferences, 0 divisions, 32 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>8 teams, 0 conferences, 0 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>7 teams, 0 conferences, 0 divisions, 78 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 teams, 0 conferences, 0 divisions, 70 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 teams, 0 conferences, 0 divisions, 60 Games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Game ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Staff ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Drafts ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prepare Teams ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Events ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Initial Draft ...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StartGameDialog</name>
+    <message>
+        <source>Select Database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Database Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Database Author:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No database was found in the folder %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medium Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create User</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teamchef</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General Manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playing Experience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Non-Professional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semi-Professional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Favourite Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can be fired</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie</source>
+        <translation>Gardien</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Natinality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The new world could not be written to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No database was found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The database file %1 is damaged and cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StartHistoricalDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Old Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This save is from an old version. Please start a new game.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The historical start set is damaged and cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a Historical Season:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retire player in actual year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically expand league</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold expansion draft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draft Rookies</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate Rookies at Age 17</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Player development...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name for the game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>The historical start set offers no season before the current one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Game Name!</source>
+        <translation>Nom de partie invalide !</translation>
+    </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Ce nom de partie existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create graphics folder!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load Events ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create World</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate Attributes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate Team Staff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team KI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team History</source>
+        <translation>Histoire de l'équipe</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreen</name>
+    <message>
+        <source>WEBSITE</source>
+        <translation>SITE WEB</translation>
+    </message>
+    <message>
+        <source>FORUMS</source>
+        <translation>FORUMS</translation>
+    </message>
+    <message>
+        <source>CREDITS</source>
+        <translation>CRÉDITS</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>MANUEL</translation>
+    </message>
+    <message>
+        <source>Version %1, %2</source>
+        <translation>Version %1, %2</translation>
+    </message>
+    <message>
+        <source>Enter a name for the game ...</source>
+        <translation>Entrez un nom pour la partie ...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>No Browser</source>
+        <translation>Aucun navigateur</translation>
+    </message>
+    <message>
+        <source>No browser could be started: %1</source>
+        <translation>Aucun navigateur n'a pu être lancé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatsBox</name>
+    <message>
+        <source>GAME STATS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Powerplays</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH Goals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Blocked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shots Missed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Step</name>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>RANK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TacticsPage</name>
+    <message>
+        <source>LINES SETTINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM SETTINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SELECTED LINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZONE ASSIGNMENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defensive Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>While your team is in possession of the puck in that zone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>While the opposing team is in possession of the puck in that zone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your players' assigned locations while the opposing team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st Line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd Line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3rd Line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4th Line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st PP 5 on 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd PP 5 on 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st PP 5 on 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd PP 5 on 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st PK 4 on 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd PK 4 on 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3rd PK 4 on 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st PK 3 on 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd PK 3 on 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1st 4 on 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2nd 4 on 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not used in games</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TACTICAL CHOICES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shoot/Pass Preference</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whether your team tends to shoot at every opportunity, or prefers to pass to improve the scoring chance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shoot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Instructions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whether your team plays physically at the risk of more penalties, or backs off to lower the odds of being penalized.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avoid Penalties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Physical Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Zone Entry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whether you prefer to skate the puck into the zone, set up a pass near the blueline, or dump the puck in and attempt to recover it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checking Effort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Passive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Active</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offensive Risk-Taking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of offensive risks you take; more risks lead to more scoring, but also to more turnovers by your team.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Low-Risk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low-Risk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High-Risk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very High-Risk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ICETIME TARGET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pull Goalie (Down by 1 Goal)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pull Goalie (Down by 2 Goals)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shot Targeting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The number of minutes your assistant will attempt to use the defencemen listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The percentage of time your assistant will attempt to use the forwards listed below on the power play.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TacticsScreen</name>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>SAVE TEMPLATE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>%1 Saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditScreen</name>
+    <message>
+        <source>Very Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Big</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disloyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very Loyal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fanatic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nick First</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Always Nick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fan Loyalty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arena</source>
+        <translation>Patinoire</translation>
+    </message>
+    <message>
+        <source>Basis Attendance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SELECT COLOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ARENA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(higher -&gt; better)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Luxury Boxes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAFT:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeamHomeScreen</name>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Goals PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against</source>
+        <translation>Buts encaissés</translation>
+    </message>
+    <message>
+        <source>Goals Against PP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goals Against SH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SH Chances</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM HOME</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>SCHEDULE</source>
+        <translation>CALENDRIER</translation>
+    </message>
+    <message>
+        <source>SCORING LEADERS</source>
+        <translation>MEILLEURS MARQUEURS</translation>
+    </message>
+    <message>
+        <source>CURRENT INJURIES</source>
+        <translation>BLESSURES EN COURS</translation>
+    </message>
+    <message>
+        <source>WHO'S HOT?</source>
+        <translation>QUI EST EN FORME ?</translation>
+    </message>
+    <message>
+        <source>AFFILIATIONS</source>
+        <translation>CLUBS AFFILIÉS</translation>
+    </message>
+    <message>
+        <source>TOP PROSPECTS</source>
+        <translation>MEILLEURS ESPOIRS</translation>
+    </message>
+    <message>
+        <source>%1 G, %2 A in %3 GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nobody</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>No Affiliation</source>
+        <translation>Aucun club affilié</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>NEXT GAMES</source>
+        <translation>PROCHAINS MATCHS</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMenuDialog</name>
+    <message>
+        <source>BASICS</source>
+        <translation>ESSENTIEL</translation>
+    </message>
+    <message>
+        <source>Team Home Screen</source>
+        <translation>Accueil de l'équipe</translation>
+    </message>
+    <message>
+        <source>Scores / Schedule</source>
+        <translation>Résultats / Calendrier</translation>
+    </message>
+    <message>
+        <source>MANAGEMENT</source>
+        <translation>GESTION</translation>
+    </message>
+    <message>
+        <source>Roster Overview</source>
+        <translation>Aperçu de l'effectif</translation>
+    </message>
+    <message>
+        <source>Lines Setup</source>
+        <translation>Composition des lignes</translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation>Tactique</translation>
+    </message>
+    <message>
+        <source>TRANSACTIONS</source>
+        <translation>TRANSACTIONS</translation>
+    </message>
+    <message>
+        <source>Free Agent Center</source>
+        <translation>Centre des agents libres</translation>
+    </message>
+    <message>
+        <source>Injury Reserve List</source>
+        <translation>Liste des blessés</translation>
+    </message>
+    <message>
+        <source>Waiver</source>
+        <translation>Ballottage</translation>
+    </message>
+    <message>
+        <source>Trade Player(s)</source>
+        <translation>Échanger des joueurs</translation>
+    </message>
+    <message>
+        <source>Trading Block</source>
+        <translation>Joueurs sur le marché</translation>
+    </message>
+    <message>
+        <source>Unsigned Draftees</source>
+        <translation>Repêchés non signés</translation>
+    </message>
+    <message>
+        <source>FRONT OFFICE</source>
+        <translation>DIRECTION</translation>
+    </message>
+    <message>
+        <source>Team Finances</source>
+        <translation>Finances de l'équipe</translation>
+    </message>
+    <message>
+        <source>Salary Obligations</source>
+        <translation>Engagements salariaux</translation>
+    </message>
+    <message>
+        <source>Possible Free Agents</source>
+        <translation>Agents libres potentiels</translation>
+    </message>
+    <message>
+        <source>Scouting</source>
+        <translation>Dépistage</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>INFO &amp; REPORTS</source>
+        <translation>INFOS &amp; RAPPORTS</translation>
+    </message>
+    <message>
+        <source>Team News</source>
+        <translation>Nouvelles de l'équipe</translation>
+    </message>
+    <message>
+        <source>Transaction Report</source>
+        <translation>Rapport des transactions</translation>
+    </message>
+    <message>
+        <source>Team History</source>
+        <translation>Histoire de l'équipe</translation>
+    </message>
+    <message>
+        <source>Edit Team</source>
+        <translation>Modifier l'équipe</translation>
+    </message>
+</context>
+<context>
+    <name>TeamScheduleScreen</name>
+    <message>
+        <source>TEAM HOME</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>SCHEDULE</source>
+        <translation>CALENDRIER</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>AWAY TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOME TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeamStaffScreen</name>
+    <message>
+        <source>OWNER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Patience</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GENERAL MANAGER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Contract Expiry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HEAD COACH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STAFF FINANCES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Money Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Scouting</source>
+        <translation>Dépistage</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 STAFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVAILABLE STAFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Head Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Assistant Coach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire Scout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hire Assistant Coach</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeamTransactionsScreen</name>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>Picked from Waiver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retired</source>
+        <translation>Retraité</translation>
+    </message>
+    <message>
+        <source>Becomes Free Agent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contract Extension</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To Injury Reserve List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From Injury Reserve List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tryout Player</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TextEngine</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TradeOfferScreen</name>
+    <message>
+        <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offer Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finalize Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Force Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TRADE INFO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Team</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Money</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 OFFER:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rights: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Rights</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Pick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The offer is far too weak and you have to offer much more.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The offer is too weak. You have to increase your offer to make this possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This is an interesting offer but you have to increase your offer a little.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok, let's make a deal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please finalize the trade.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please make your trade offer!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This offer is accepted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This offer is void: a club of it no longer exists.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This offer is void: the %1 no longer have the money for it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This offer is void: trading is closed in the %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tactic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Physical</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Goalie Technique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROSTER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LINEUP</source>
+        <translation>COMPOSITION</translation>
+    </message>
+    <message>
+        <source>TACTICS</source>
+        <translation>TACTIQUE</translation>
+    </message>
+    <message>
+        <source>NO INFO AVAILABLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular Season</source>
+        <translation>Saison régulière</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>SCHEDULE</source>
+        <translation>CALENDRIER</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASSISTANT COACH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assistant Coach: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assign %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TransferCenterScreen</name>
+    <message>
+        <source>FREE AGENTS</source>
+        <translation>AGENTS LIBRES</translation>
+    </message>
+    <message>
+        <source>FA SIGNINGS BY TEAM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press ESC or click to stop sim!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+    <message>
+        <source>FINANCES</source>
+        <translation>FINANCES</translation>
+    </message>
+    <message>
+        <source>Player Payroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offered Contracts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Money for FAs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Payroll Active Roster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap</source>
+        <translation>Plafond salarial</translation>
+    </message>
+    <message>
+        <source>Offered Cap Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salary Cap Spare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>SIGNINGS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>ANNUAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YEARS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OPEN OFFERS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Remove From Shortlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add To Shortlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Offer Contract</source>
+        <translation>Proposer un contrat</translation>
+    </message>
+    <message>
+        <source>Remove Offer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Offer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TransferSummaryScreen</name>
+    <message>
+        <source>TEAMS / VALUE GAINED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free agency</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UnsignedDrafteesScreen</name>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTRE</translation>
+    </message>
+</context>
+<context>
+    <name>UpperArea</name>
+    <message>
+        <source>Search player</source>
+        <translation>Chercher un joueur</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>PARTIE</translation>
+    </message>
+    <message>
+        <source>LOADED GAME:</source>
+        <translation>PARTIE CHARGÉE :</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>SANS EMPLOI</translation>
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>GAME SETUP</source>
+        <translation>CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>HOCKEY NEWS NETWORK</source>
+        <translation>HOCKEY NEWS NETWORK</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>You have to answer a PM!</source>
+        <translation>Vous devez répondre à un message personnel !</translation>
+    </message>
+    <message>
+        <source>Auto-Save</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+</context>
+<context>
+    <name>WorldScreen</name>
+    <message>
+        <source>EXPLORE WORLD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbr</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Population</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
