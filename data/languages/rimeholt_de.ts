@@ -3730,7 +3730,7 @@
     <name>CalendarDay</name>
     <message>
         <source>YESTERDAY</source>
-        <translation type="unfinished" />
+        <translation>GESTERN</translation>
     </message>
     <message>
         <source>TODAY</source>
@@ -14521,7 +14521,7 @@
     </message>
     <message>
         <source>CREDITS</source>
-        <translation>MITWIRKENDE</translation>
+        <translation>CREDITS</translation>
     </message>
     <message>
         <source>MANUAL</source>

@@ -3730,7 +3730,7 @@
     <name>CalendarDay</name>
     <message>
         <source>YESTERDAY</source>
-        <translation type="unfinished" />
+        <translation>HIER</translation>
     </message>
     <message>
         <source>TODAY</source>
