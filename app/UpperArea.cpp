@@ -119,11 +119,9 @@ constexpr auto kStripLinkColour = "#00509e";
 void SetClubLink(QLabel& label, const CTeam& club)
 {
     const QString name = QTextDocumentFragment::fromHtml(club.GetLink(true, false)).toPlainText();
-    label.ensurePolished();
-    const QString shown = ElidedName::Fit(label, name, label.font(), label.width());
-    label.setText(
-        QStringLiteral("<a href=team#%1 style=\"color: %2;text-decoration:none\">%3</a>")
-            .arg(QString::number(club.m_iId), QLatin1String(kStripLinkColour), shown.toHtmlEscaped()));
+    ElidedName::ShowLink(
+        label, QStringLiteral("<a href=team#%1 style=\"color: %2;text-decoration:none\">%3</a>")
+                   .arg(QString::number(club.m_iId), QLatin1String(kStripLinkColour), name.toHtmlEscaped()));
 }
 
 // The club's name on its menu button, cut with an ellipsis where it would run
@@ -226,6 +224,9 @@ UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
     m_pPortrait = MakeLabel(this, QString(), QRect(0, 0, 170, kHeight));
     m_pPortrait->setAlignment(Qt::AlignHCenter);
     m_pPortrait->hide();
+    // The club's crest sits in the corner beside the person's picture, in front of it.
+    m_pBadge->setGeometry(2, 2, 44, 44);
+    m_pBadge->raise();
 
     m_pCalendarBackground =
         MakeLabel(m_pMenuStrip, QStringLiteral("upper_area_calendar_bg"), QRect(0, 0, s - 1, 36));

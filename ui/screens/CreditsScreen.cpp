@@ -81,12 +81,29 @@ void AddRow(QWidget* screen, QTableWidget* list, const QStringList& cells, bool 
                                                  : static_cast<QLabel*>(new StandartLabelPadding(screen));
         label->setText(cells.at(column));
         label->setAlignment(Qt::AlignCenter);
+        // A long caption or credit takes a second line rather than running past its column.
+        label->setWordWrap(true);
         auto* item = new QTableWidgetItem();
         item->setData(Qt::DisplayRole, -1);
         item->setForeground(Qt::transparent);
         list->setItem(row, column, item);
         list->setCellWidget(row, column, label);
     }
+}
+
+// Rows grow to the lines their wrapped texts take, once the columns have their widths.
+void FitRows(QTableWidget* list)
+{
+    list->show();
+    for (int row = 0; row < list->rowCount(); ++row)
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (auto* label = qobject_cast<QLabel*>(list->cellWidget(row, column)))
+            {
+                label->ensurePolished();
+                const int needed = label->heightForWidth(list->columnWidth(column)) + 4;
+                if (needed > list->rowHeight(row))
+                    list->setRowHeight(row, needed);
+            }
 }
 
 void FillSections(QWidget* screen, QTableWidget* list, const QList<Section>& sections, bool closingRows)
@@ -183,14 +200,14 @@ void CreditsScreen::updateScreen()
     using namespace CreditsScreenLocal;
     PrepareColumns(m_pMakers, 2);
     FillSections(this, m_pMakers, Makers(), true);
-    m_pMakers->show();
+    FitRows(m_pMakers);
 
     PrepareColumns(m_pNotices, 1);
     for (const QString& line : Notices())
         AddRow(this, m_pNotices, {line}, false);
-    m_pNotices->show();
+    FitRows(m_pNotices);
 
     PrepareColumns(m_pResearch, 2);
     FillSections(this, m_pResearch, Research(), false);
-    m_pResearch->show();
+    FitRows(m_pResearch);
 }

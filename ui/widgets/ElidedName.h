@@ -15,4 +15,6 @@ namespace ElidedName
 QString Fit(QWidget& widget, const QString& name, const QFont& font, int room);
 // Shows the name in the label, cut to the label's contents width in its own font.
 void Show(QLabel& label, const QString& name);
+// Shows a link (`<a href=...>name</a>`) in the label, its name cut as Show cuts it.
+void ShowLink(QLabel& label, const QString& link);
 } // namespace ElidedName

@@ -178,16 +178,11 @@ const Visit kCensusStartVisits[] = {
 // report until its screen is reworked. A finding of any other widget fails.
 const char* const kLeftToMend[] = {
     "BoardConfidenceScreen: infoBlue",
-    "CreditsScreen: StandartLabelHead",
-    "CreditsScreen: StandartLabelPadding",
     "DraftScreen: action",
     "EnterGameNameDialog: dialog_msg",
     "EnterTextDialog: dialog_msg",
     "HistoryLeaderboardsScreen: TableClick",
     "LeagueEditScreen: info",
-    "LeagueHomeScreen: _TeamGoalsOne",
-    "LeagueHomeScreen: _TeamGoalsPPOne",
-    "LeagueHomeScreen: _TeamGoalsSHOne",
     "LineupScreen: BoxHeaderLabel",
     "ManagerMenu: complex_menu_button",
     "MilestoneWatchScreen: QScrollBar",

@@ -355,8 +355,10 @@ void GamePreviewScreen::ShowRankings(CLeague* league)
 void GamePreviewScreen::ShowGoalies(const CLeague* league)
 {
     const CGameInPlay& g = g_pSim->Play();
-    SetText(QStringLiteral("goalie_away_header"), m_pAwayTeam->GetFullName(-1));
-    SetText(QStringLiteral("goalie_home_header"), m_pHomeTeam->GetFullName(-1));
+    if (QLabel* header = Find(QStringLiteral("goalie_away_header")))
+        ElidedName::Show(*header, m_pAwayTeam->GetFullName(-1));
+    if (QLabel* header = Find(QStringLiteral("goalie_home_header")))
+        ElidedName::Show(*header, m_pHomeTeam->GetFullName(-1));
     SetText(QStringLiteral("versus"), tr("VS."));
     const int leagueId = league ? league->GetId() : -1;
     for (const auto& [goalie, side] : {std::pair{g.GoalieInNet(CGameInPlay::Away), "away"},
@@ -404,8 +406,10 @@ void GamePreviewScreen::ShowStars(const CLeague* league)
             star[side] = p;
         }
     }
-    SetText(QStringLiteral("captain_away_header"), m_pAwayTeam->GetFullName(-1));
-    SetText(QStringLiteral("captain_home_header"), m_pHomeTeam->GetFullName(-1));
+    if (QLabel* header = Find(QStringLiteral("captain_away_header")))
+        ElidedName::Show(*header, m_pAwayTeam->GetFullName(-1));
+    if (QLabel* header = Find(QStringLiteral("captain_home_header")))
+        ElidedName::Show(*header, m_pHomeTeam->GetFullName(-1));
     const int leagueId = league ? league->GetId() : -1;
     for (int side = 0; side < 2; ++side)
     {

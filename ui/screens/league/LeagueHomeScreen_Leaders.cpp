@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
 
@@ -104,7 +105,7 @@ void LeagueHomeScreen::FillLeaderBoards()
         {
             const QString name = QLatin1String(board.prefix) + QLatin1String(kRanks[k]);
             if (QLabel* leader = label(name))
-                leader->setText(k < names.size() ? names[k] : QStringLiteral("-"));
+                ElidedName::ShowLink(*leader, k < names.size() ? names[k] : QStringLiteral("-"));
             if (QLabel* value = label(name + QStringLiteral("Number")))
                 value->setText(k < values.size() ? values[k] : QStringLiteral("-"));
         }
