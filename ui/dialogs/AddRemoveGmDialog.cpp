@@ -15,6 +15,7 @@
 #include "ui/widgets/ContextMenu.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
