@@ -11,9 +11,10 @@ namespace ShippedWorldDraftLocal
 {
 constexpr const char* kDraftName = "Rimeholt Entry Draft";
 constexpr int kRounds = 7;
-// Juniors of each coming class: every pick of the league's clubs, and some to
-// spare for the clubs' second thoughts.
-constexpr int kClassSpare = 60;
+// Juniors of each coming class: every pick of the league's clubs, and enough
+// to spare for those born too late in the year for the cut-off and those who
+// give up the game before draft day.
+constexpr int kClassSpare = 150;
 
 // A junior of the given age grows up in the country of one of the world's
 // clubs, passed round them so that every hockey nation sends its share.
@@ -66,4 +67,11 @@ void AddShippedDraft(CLeague& major, int startYear)
     for (uint16_t age : {uint16_t(17), uint16_t(16)})
         for (int i = 0; i < perClass; ++i)
             AddUnattachedJunior(*clubs.at((next++ * 7) % clubs.size()), age);
+
+    // As every turn of a season leaves them: players past the draft's ages and
+    // players under contract elsewhere are closed to a league's draft, so the
+    // free agents among them can be signed at once.
+    for (CLeague* league : g_Leagues)
+        if (league)
+            league->UpdateDraftEligibility(false);
 }

@@ -189,6 +189,8 @@ TEST_F(NewGameSeason, OneClubPlaysThroughThePlayoffsTheDraftAndFreeAgencyIntoThe
             player->GetAge() >= 22 && (!signing || player->m_iOverall > signing->m_iOverall))
             signing = player;
     ASSERT_NE(signing, nullptr);
+    // No draft waits for him: the offer page lets the club talk to him.
+    EXPECT_EQ(signing->GetRightsHolder(major->GetId()), -2);
     ASSERT_NE(OfferDemand(*signing, *club), nullptr);
     signing->DecideOnContractOffers();
     EXPECT_EQ(signing->GetFranchiseTeamId(), club->m_iId) << "the free agent signs";
