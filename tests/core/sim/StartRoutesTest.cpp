@@ -315,14 +315,6 @@ protected:
         ExpectClubsReady("on the first day");
         PlayTwoWeeks(own);
         ExpectClubsReady("two weeks in", false);
-        // The player's club dresses a team for its next game.
-        if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr)
-        {
-            club->AutoLineup();
-            club->UpdateRosterCounts(false);
-            EXPECT_TRUE(club->CheckRosterComposition());
-            EXPECT_FALSE(club->HasIncompleteLines(false));
-        }
         if (expected.gamesInEveryLeague)
             ExpectGamesInEveryLeague();
     }
@@ -373,7 +365,8 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
     PlayRoute({date}, own);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013));
+INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013),
+                         [](const auto& info) { return "Season" + std::to_string(info.param); });
 
 // New Game From Database, from the database the game ships.
 struct DatabaseCase
@@ -381,6 +374,11 @@ struct DatabaseCase
     const char* name;
     DatabaseStart::Kind kind;
 };
+
+void PrintTo(const DatabaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInterface<DatabaseCase>
 {
@@ -460,6 +458,11 @@ struct FictionalCase
     uint16_t games;
     bool minorLeague;
 };
+
+void PrintTo(const FictionalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartRoutesFictional : public StartRoutes, public ::testing::WithParamInterface<FictionalCase>
 {

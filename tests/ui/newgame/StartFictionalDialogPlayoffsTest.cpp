@@ -311,7 +311,7 @@ TEST_F(StartFictionalDialogPlayoffsPage, ALeagueWithoutGroupsSeedsNoGroupLeaders
 TEST_F(StartFictionalDialogPlayoffsPage, ANewRecordShowsItsDefaultsOnBothPasses)
 {
     WalkTo(1, kThirtyTeamsConferencesAndDivisions);
-    // A later abbreviation does not rename the playoffs the structure made.
+    // The playoffs the structure made follow the league's new abbreviation.
     Dialog()
         .Container(1)
         ->findChild<QLineEdit*>(QStringLiteral("_LeagueAbb0"))
@@ -325,7 +325,7 @@ TEST_F(StartFictionalDialogPlayoffsPage, ANewRecordShowsItsDefaultsOnBothPasses)
         EXPECT_EQ(Title(), league == 0 ? QStringLiteral("SET PLAYOFFS OPTIONS (MAJOR LEAGUE)")
                                        : QStringLiteral("SET PLAYOFFS OPTIONS (MINOR LEAGUE)"));
         EXPECT_EQ(Field<QLineEdit>(QStringLiteral("_PlayoffsName"), -1, league)->text(),
-                  league == 0 ? QStringLiteral("MAL Playoffs") : QStringLiteral("MIL Playoffs"));
+                  league == 0 ? QStringLiteral("FRB Playoffs") : QStringLiteral("MIL Playoffs"));
         for (int round = 0; round < 4; ++round)
         {
             SCOPED_TRACE(round);
@@ -356,7 +356,7 @@ TEST_F(StartFictionalDialogPlayoffsPage, ANewRecordShowsItsDefaultsOnBothPasses)
     EXPECT_EQ(Dialog().Page(), 6);
     // Confirmed unchanged: the usual series, counted from the page.
     const CTournament* major = Playoffs(0);
-    EXPECT_EQ(major->GetName(), QStringLiteral("MAL Playoffs"));
+    EXPECT_EQ(major->GetName(), QStringLiteral("FRB Playoffs"));
     EXPECT_EQ(major->GetRounds(), CTournament::RoundOfSixteen);
     for (int round = 0; round < 4; ++round)
     {
