@@ -39,6 +39,9 @@ public:
     // --- Money (CHelper_Money.cpp) ---------------------------------------
     // The prefix of entry fields: "US$ ", "C$ " or the euro sign and a blank.
     QString GetCurrencyPrefix() const;
+    // What one stored dollar is worth in the currency of the settings (the
+    // money texts and the money boxes convert with it).
+    double GetCurrencyRate() const;
     // The next multiple of the money step in the chosen direction; a multiple
     // comes back unchanged. The step: 100 below 10,000 (and for negative
     // amounts), 1,000 below 100,000, 5,000 below 1,000,000, else 10,000.

@@ -48,6 +48,19 @@ QString CHelper::GetCurrencyPrefix() const
     }
 }
 
+double CHelper::GetCurrencyRate() const
+{
+    switch (Currency())
+    {
+    case 1:
+        return 0.94;
+    case 2:
+        return 0.69;
+    default:
+        return 1.0;
+    }
+}
+
 int CHelper::RoundMoney(int amount, bool up) const
 {
     int64_t step = 100;
@@ -86,9 +99,10 @@ QString CHelper::GetMoneyText(int amount) const
     case 0:
         return QStringLiteral("$%1").arg(GroupDigits(amount, QLatin1Char(',')));
     case 1:
-        return QStringLiteral("$%1").arg(GroupDigits(static_cast<int64_t>(amount * 0.94), QLatin1Char(',')));
+        return QStringLiteral("$%1").arg(
+            GroupDigits(static_cast<int64_t>(amount * GetCurrencyRate()), QLatin1Char(',')));
     case 2:
-        return GroupDigits(static_cast<int64_t>(amount * 0.69), QLatin1Char('.')) + kEuroSign;
+        return GroupDigits(static_cast<int64_t>(amount * GetCurrencyRate()), QLatin1Char('.')) + kEuroSign;
     default:
         return QString();
     }

@@ -166,7 +166,7 @@ void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* pl
     const QString compensation =
         player ? player->GetOfferSheetCompensationText(managerClub).toHtmlEscaped() : QString();
     message->SetSubject(Tr("Offer Sheet Compensation for %1").arg(PersonShortName(player)));
-    message->SetBody(Tr("You have to pay an compensation for %1 to his former team, the %2 of: <br>%3")
+    message->SetBody(Tr("You have to pay a compensation for %1 to his former team, the %2 of: <br>%3")
                          .arg(PersonLink(player), ClubLink(formerClub), compensation));
     File(std::move(message), true);
 }

@@ -271,7 +271,7 @@ void PostTradeReactionNews(const CTeam* answeringClub, const CTeam* proposingClu
                                 .arg(ClubName(answeringClub), accepted ? Tr("ACCEPTED!") : Tr("NO WAY!"));
     QString body = Tr("You have just been informed by %1")
                        .arg(ManagerName(answeringClub, "the general manager of the %1"));
-    body += accepted ? Tr(" that he accepts your trade prosposal.")
+    body += accepted ? Tr(" that he accepts your trade proposal.")
                      : Tr(" that he cannot accept your trade proposal.");
     body += Tr(" He said: \"%1\"").arg(ReactionQuote(*offer, answerLevel)) + kParagraph;
     body += ProposalExchange(*offer, true);

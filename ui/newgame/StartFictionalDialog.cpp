@@ -845,7 +845,11 @@ void StartFictionalDialog::BuildSettingsPage()
             box->setRange(10000, 15000000);
             box->setSingleStep(100000);
             if (g_pHelper)
+            {
+                // The box keeps dollars and shows them in the chosen currency.
                 box->setPrefix(g_pHelper->GetCurrencyPrefix());
+                box->m_dDisplayRate = g_pHelper->GetCurrencyRate();
+            }
         }
         if (capped)
         {

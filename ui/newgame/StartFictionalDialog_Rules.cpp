@@ -156,7 +156,11 @@ void StartFictionalDialog::BuildRulesPage()
     {
         auto* box = new MoneySpinBox(page);
         if (g_pHelper)
+        {
+            // The box keeps dollars and shows them in the chosen currency.
             box->setPrefix(g_pHelper->GetCurrencyPrefix());
+            box->m_dDisplayRate = g_pHelper->GetCurrencyRate();
+        }
         box->setRange(min, max);
         box->setSingleStep(step);
         box->setValue(value);

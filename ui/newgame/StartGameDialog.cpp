@@ -437,7 +437,7 @@ void StartGameDialog::BuildCreateUserPage()
     // The nation chosen is the one the combo shows.
     m_iNation = static_cast<uint16_t>(nation->currentData().toInt());
     Label(this, "headerJob", {620, 240, 50, 25}, tr("Job"));
-    Combo(this, "_JobCombo", {705, 240, 145, 23}, {tr("Teamchef"), tr("General Manager"), tr("Coach")});
+    Combo(this, "_JobCombo", {705, 240, 145, 23}, {tr("GM / Head Coach"), tr("General Manager"), tr("Coach")});
     Label(this, "headerPlayingExperience", {30, 280, 125, 25}, tr("Playing Experience"));
     Combo(this, "_PlayingExperienceCombo", {165, 280, 145, 23},
           {tr("Non-Professional"), tr("Semi-Professional"), tr("Professional")});
@@ -556,7 +556,7 @@ void StartGameDialog::FillRoster()
     if (m_iRosterSet == 0)
     {
         widths << 100 << 75 << 175;
-        labels << tr("Age") << tr("Shoots") << tr("Natinality");
+        labels << tr("Age") << tr("Shoots") << tr("Nationality");
     }
     for (const RosterColumn& column : set)
     {

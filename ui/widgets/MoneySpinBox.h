@@ -12,7 +12,11 @@ public:
     explicit MoneySpinBox(QWidget* parent = nullptr);
 
     QLocale m_Locale;
+    // The box holds stored dollars and shows them times this rate (the
+    // currency of the settings); what the user types is converted back.
+    double m_dDisplayRate = 1.0;
 
 protected:
     QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
 };

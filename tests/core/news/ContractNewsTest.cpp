@@ -363,7 +363,7 @@ TEST_F(ContractNews, OfferSheetCompensationWaitsForTheManager)
     EXPECT_EQ(m->GetSubject(), QStringLiteral("Offer Sheet Compensation for O. Nordmann"));
     EXPECT_EQ(
         Readable(m->GetBody()),
-        QStringLiteral("You have to pay an compensation for [Ola Nordmann] to his former team, the [Tromsø "
+        QStringLiteral("You have to pay a compensation for [Ola Nordmann] to his former team, the [Tromsø "
                        "Ravens] of: <br>") +
             owed.toHtmlEscaped());
     EXPECT_EQ(m->m_iCategory, 0);

@@ -210,7 +210,7 @@ TEST_F(TradeNews, ReactionByAnswerLevel)
         const QString body = m->GetBody();
         EXPECT_TRUE(
             body.contains(QStringLiteral(" He said: \"%1\"<br><br>").arg(QString::fromUtf8(c.quote))));
-        EXPECT_TRUE(body.contains(yes ? QStringLiteral("that he accepts your trade prosposal.")
+        EXPECT_TRUE(body.contains(yes ? QStringLiteral("that he accepts your trade proposal.")
                                       : QStringLiteral("that he cannot accept your trade proposal.")));
         if (yes)
             EXPECT_TRUE(body.endsWith(QStringLiteral(" in return.\n\n") + QString::fromUtf8(c.closing)));

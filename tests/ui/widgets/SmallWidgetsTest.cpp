@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace
@@ -128,6 +129,23 @@ TEST_F(SmallWidgets, MoneyIsWrittenWithTheLocalesGrouping)
         box.setValue(1000000);
         EXPECT_EQ(box.text(), QLatin1String(c.text));
     }
+}
+
+// A money box in another currency shows the stored dollars converted and
+// reads what the user types back into dollars (the fictional league wizard
+// with the Euro chosen).
+TEST_F(SmallWidgets, MoneyIsShownInTheChosenCurrency)
+{
+    MoneySpinBox box;
+    box.m_Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    box.m_dDisplayRate = 0.69;
+    box.setPrefix(QStringLiteral("EUR "));
+    box.setRange(10000, 15000000);
+    box.setValue(8500000);
+    EXPECT_EQ(box.text(), QStringLiteral("EUR 5,865,000"));
+    box.findChild<QLineEdit*>()->setText(QStringLiteral("EUR 690,000"));
+    box.interpretText();
+    EXPECT_EQ(box.value(), 1000000);
 }
 
 TEST_F(SmallWidgets, TheContextMenuCarriesTheScreensRequests)
