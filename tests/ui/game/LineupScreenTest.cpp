@@ -428,6 +428,32 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantWithTooFewPlayersOnlySa
     EXPECT_EQ(Lines(), before);
 }
 
+// Asked with a dressed set the rules would not send out, the assistant
+// dresses the team anew: the rules' number, both goalies, the better of them
+// in net, and lines the club may play.
+TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantDressesAFullTeamAndStartsTheBetterGoalie)
+{
+    m_Lines.m_World.AddStaff(CPersonnel::RoleAssistantCoach, m_Lines.m_pTeam->m_iId);
+    m_Lines.m_pRules->SetEligibleSkaters(18);
+    m_Lines.m_pRules->SetPlayersDressed(20);
+    CPlayer* better = m_Lines.Add(0, 700, QStringLiteral("Lundqvist"));
+    for (int a : {CPlayer::AttrGlove, CPlayer::AttrBlocker, CPlayer::AttrLowShots, CPlayer::AttrGPositioning,
+                  CPlayer::AttrReflexes})
+        better->SetAttribute(a, 18);
+    for (int i = 0; i < 17; ++i)
+        m_Lines.Add(i < 5 ? CPlayer::PosRightDefence : CPlayer::PosLeftWing + i % 3, 500,
+                    QStringLiteral("Skater%1").arg(i));
+    LineupScreen* screen = Open();
+    screen->AskAssistantSlot();
+    const CTeam& team = *m_Lines.m_pTeam;
+    const auto dressed = std::count_if(team.m_lPlayers.begin(), team.m_lPlayers.end(),
+                                       [](const CPlayer* p) { return p->m_bDressed; });
+    EXPECT_EQ(dressed, 20);
+    EXPECT_EQ(team.GetLineSlot(CTeam::LinesGoalies, 0), better->GetId());
+    EXPECT_EQ(team.GetLineSlot(CTeam::LinesGoalies, 1), m_pPlayers[Goalie]->GetId());
+    EXPECT_TRUE(team.GetLineupFaults().isEmpty()) << team.GetLineupFaults().join("; ").toStdString();
+}
+
 TEST_F_IN(LineupScreen, LineupScreenFixture, DressingAtTheLimitAsksForTheRosterLimitDialog)
 {
     CPlayer* extra = ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Zetterberg")));
