@@ -4,7 +4,7 @@
 // or bends its figures shows at once. No game texts, no autosave, no event
 // pumping.
 //
-//   rimeholt_season_bench [--set FOLDER] [--days N]
+//   rimeholt_season_bench [--set FOLDER] [--days N] [--seed N] [--engine SLOT=VALUE] [--fighting-level N]
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -13,6 +13,9 @@
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
+#include "core/people/PlayerGameLines.h"
+#include "core/team/CTeam.h"
+#include "core/team/CTeamSeason.h"
 #include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"
 
@@ -21,7 +24,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -34,6 +39,10 @@ struct SeasonFigures
     long shots = 0;
     long powerPlayGoals = 0;
     long penalties = 0;
+    long fights = 0;
+    long powerPlays = 0;
+    long powerPlayGoalsFor = 0;
+    QMap<int, std::pair<int, int>> fighters; // player id: fights, games
     long homePoints = 0;
     long points = 0;
 };
@@ -46,6 +55,15 @@ void AddGame(SeasonFigures& f, const CGame& game)
     ++f.games;
     f.goals += game.m_iHomeGoals + game.m_iAwayGoals;
     f.shots += game.CountShots(true) + game.CountShots(false);
+    for (const CPlayer* p : game.m_lDressedPlayers)
+        if (const CSkaterGameEntry* line =
+                PlayerGameLines::FindSkaterLine(*p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
+        {
+            f.fights += line->m_iFights;
+            auto& fighter = f.fighters[p->GetId()];
+            fighter.first += line->m_iFights;
+            ++fighter.second;
+        }
     for (const CGameEvent& event : game.m_vEvents)
     {
         if (event.m_iKind == CGameEvent::Goal && event.m_iDetail == 2)
@@ -99,6 +117,12 @@ int main(int argc, char** argv)
          QStringLiteral("Seed of the world's dice, so that two runs play the same season; 0 rolls "
                         "a fresh one."),
          QStringLiteral("seed"), QStringLiteral("2014")});
+    parser.addOption({QStringLiteral("engine"),
+                      QStringLiteral("Tries an engine setting on every league: slot=value (the league's "
+                                     "engine figures by their index); may be given several times."),
+                      QStringLiteral("slot=value")});
+    parser.addOption({QStringLiteral("fighting-level"),
+                      QStringLiteral("Tries a fighting level on every league."), QStringLiteral("level")});
     parser.process(app);
 
     // The set's files go into a game folder of their own, as a new game copies them.
@@ -125,6 +149,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Settings tried without writing the world again; the figures show what they do.
+    for (const QString& setting : parser.values(QStringLiteral("engine")))
+    {
+        const int slot = setting.section(QLatin1Char('='), 0, 0).toInt();
+        const double value = setting.section(QLatin1Char('='), 1).toDouble();
+        if (slot < 0 || slot >= CLeague::EngineAverageCount)
+            continue;
+        for (CLeague* league : g_Leagues)
+            league->m_adEngineAverages[slot] = value;
+    }
+    if (parser.isSet(QStringLiteral("fighting-level")))
+        for (CLeague* league : g_Leagues)
+            league->m_iFightingLevel = static_cast<uint16_t>(parser.value(QStringLiteral("fighting-level")).toUInt());
+
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);
 
@@ -142,6 +180,13 @@ int main(int argc, char** argv)
             return;
         for (const CGame& game : major->m_vSchedule)
             AddGame(figures, game);
+        // The power plays that really began, as the clubs' books count them.
+        for (const CTeam* team : g_Teams)
+            if (team->m_iLeagueId == major->m_iId)
+            {
+                figures.powerPlays += team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];
+                figures.powerPlayGoalsFor += team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsFor];
+            }
         figuresRead = true;
     };
 
@@ -170,13 +215,20 @@ int main(int argc, char** argv)
     const double seasonSeconds = season.nsecsElapsed() / 1e9;
     readFigures();
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    // The busiest fighter of the season among the men who played a quarter of it.
+    double topFighter = 0;
+    for (const auto& [fights, played] : figures.fighters)
+        if (played >= 20)
+            topFighter = std::max(topFighter, ratio(fights, played));
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f\n",
+                "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f\n",
                 days, games, seasonSeconds, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
-                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points));
+                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
+                ratio(figures.powerPlayGoalsFor, figures.powerPlays), ratio(figures.fights / 2.0, figures.games),
+                topFighter);
     store.CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;
