@@ -543,6 +543,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals1] = 2.3;
         rates[CLeague::EngineGoals2] = 1.3;
         rates[CLeague::EngineGoals4] = 0.75;
+        // A league that keeps its enforcers to about a fight every third game.
+        league->m_iFightingLevel = 250;
         const int money = shape.managed ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;
