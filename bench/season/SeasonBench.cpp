@@ -9,6 +9,7 @@
 // its figures shows at once. No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
+//                         [--engine SLOT=VALUE] [--fighting-level N]
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
@@ -21,8 +22,10 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/CTeamSeason.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
@@ -32,6 +35,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +52,10 @@ struct SeasonFigures
     long shots = 0;
     long powerPlayGoals = 0;
     long penalties = 0;
+    long fights = 0;
+    long powerPlays = 0;
+    long powerPlayGoalsFor = 0;
+    QMap<int, std::pair<int, int>> fighters; // player id: fights, games
     long homePoints = 0;
     long points = 0;
 };
@@ -60,6 +68,15 @@ void AddGame(SeasonFigures& f, const CGame& game)
     ++f.games;
     f.goals += game.m_iHomeGoals + game.m_iAwayGoals;
     f.shots += game.CountShots(true) + game.CountShots(false);
+    for (const CPlayer* p : game.m_lDressedPlayers)
+        if (const CSkaterGameEntry* line =
+                PlayerGameLines::FindSkaterLine(*p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
+        {
+            f.fights += line->m_iFights;
+            auto& fighter = f.fighters[p->GetId()];
+            fighter.first += line->m_iFights;
+            ++fighter.second;
+        }
     for (const CGameEvent& event : game.m_vEvents)
     {
         if (event.m_iKind == CGameEvent::Goal && event.m_iDetail == 2)
@@ -205,6 +222,12 @@ int main(int argc, char** argv)
          QStringLiteral("Seed of the world's dice, so that two runs play the same season; 0 rolls "
                         "a fresh one."),
          QStringLiteral("seed"), QStringLiteral("2014")});
+    parser.addOption({QStringLiteral("engine"),
+                      QStringLiteral("Tries an engine setting on every league: slot=value (the league's "
+                                     "engine figures by their index); may be given several times."),
+                      QStringLiteral("slot=value")});
+    parser.addOption({QStringLiteral("fighting-level"),
+                      QStringLiteral("Tries a fighting level on every league."), QStringLiteral("level")});
     parser.process(app);
 
     // The set's files go into a game folder of their own, as a new game copies them.
@@ -237,6 +260,20 @@ int main(int argc, char** argv)
                      qPrintable(store->LoadErrorText()));
         return 1;
     }
+
+    // Settings tried without writing the world again; the figures show what they do.
+    for (const QString& setting : parser.values(QStringLiteral("engine")))
+    {
+        const int slot = setting.section(QLatin1Char('='), 0, 0).toInt();
+        const double value = setting.section(QLatin1Char('='), 1).toDouble();
+        if (slot < 0 || slot >= CLeague::EngineAverageCount)
+            continue;
+        for (CLeague* league : g_Leagues)
+            league->m_adEngineAverages[slot] = value;
+    }
+    if (parser.isSet(QStringLiteral("fighting-level")))
+        for (CLeague* league : g_Leagues)
+            league->m_iFightingLevel = static_cast<uint16_t>(parser.value(QStringLiteral("fighting-level")).toUInt());
 
     // The staff member the set names as its manager stands in for a player
     // who leaves the draft to his assistant: the computer makes every pick.
@@ -304,6 +341,14 @@ int main(int argc, char** argv)
                 return;
             for (const CGame& game : major->m_vSchedule)
                 AddGame(seasonFigures, game);
+            // The power plays that really began, as the clubs' books count them.
+            for (const CTeam* team : g_Teams)
+                if (team->m_iLeagueId == major->m_iId)
+                {
+                    seasonFigures.powerPlays += team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];
+                    seasonFigures.powerPlayGoalsFor +=
+                        team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsFor];
+                }
             unplayed = CountUnplayed(CPerson::Today());
             figuresRead = true;
         };
@@ -354,6 +399,15 @@ int main(int argc, char** argv)
         figures.shots += seasonFigures.shots;
         figures.powerPlayGoals += seasonFigures.powerPlayGoals;
         figures.penalties += seasonFigures.penalties;
+        figures.fights += seasonFigures.fights;
+        figures.powerPlays += seasonFigures.powerPlays;
+        figures.powerPlayGoalsFor += seasonFigures.powerPlayGoalsFor;
+        for (auto it = seasonFigures.fighters.cbegin(); it != seasonFigures.fighters.cend(); ++it)
+        {
+            auto& fighter = figures.fighters[it.key()];
+            fighter.first += it->first;
+            fighter.second += it->second;
+        }
         figures.homePoints += seasonFigures.homePoints;
         figures.points += seasonFigures.points;
         const LogCounts log = CountLog(logPath);
@@ -385,18 +439,24 @@ int main(int argc, char** argv)
                          qPrintable(saved ? store->LoadErrorText() : QStringLiteral("save failed")));
     }
 
+    // The busiest fighter among the men who played a quarter of a season.
+    double topFighter = 0;
+    for (const auto& [fights, played] : figures.fighters)
+        if (played >= 20 * seasons)
+            topFighter = std::max(topFighter, ratio(fights, played));
     long teams = 0;
     for (const CTeam* team : g_Teams)
         teams += team && team->m_iLeagueId >= 0;
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d load_ms=%.1f "
+                "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d load_ms=%.1f "
                 "rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
                 days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
                 ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
-                ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
+                ratio(figures.powerPlayGoalsFor, figures.powerPlays), ratio(figures.fights / 2.0, figures.games),
+                topFighter, ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
                 rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
                 playoffGames, draftPicks);
     store->CloseGame();

@@ -8,7 +8,7 @@ namespace
 // The engine averages of a new league, by position.
 constexpr double kDefaultEngineAverages[CLeague::EngineAverageCount] = {
     1.72, 14.17, 16.6,   22.5, 2.7,  1.47,  0.8,  5.25, 7.58, 10.17, 9.43, 9.43, 9.43, 0.9,
-    0.36, 0.15,  109.52, 0.4,  15.5, 13.74, 45.5, 21.7, 7.09, 0.4,   0,    0,    0};
+    0.36, 0.15,  109.52, 0.4,  15.5, 13.74, 45.5, 21.7, 7.09, 0,     0,    0,    0.4};
 
 // (player value, money amount) of a new league.
 constexpr int32_t kDefaultValueTable[] = {

@@ -98,7 +98,8 @@ public:
         EngineHitsPerGame = 20,
         EngineStoppagesPerGame = 21,
         EnginePenaltiesPerGame = 22,
-        EngineFightsPerGame = 23, // its own slot: the rules' engine factor never overwrites it
+        // 22 to 25 hold the league's penalty figures.
+        EngineFightsPerGame = 26, // its own slot: the rules' engine factor never overwrites it
         EngineAverageCount = 27
     };
 

@@ -536,6 +536,16 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
                                league->m_vPenaltyTypes);
         league->m_dLeagueValue = shape.value;
         league->m_iDetailLevel = shape.managed ? 2 : 0;
+        // The professional game of the day: about thirty shots a club and
+        // night, more goals from rebounds (where a power play lives) and
+        // fewer from the first shot.
+        double* rates = league->m_adEngineAverages;
+        rates[CLeague::EngineShotAttemptsPerGame] = 122;
+        rates[CLeague::EngineGoals1] = 2.3;
+        rates[CLeague::EngineGoals2] = 1.3;
+        rates[CLeague::EngineGoals4] = 0.75;
+        // A league that keeps its enforcers to about a fight every third game.
+        league->m_iFightingLevel = 250;
         const int money = shape.managed ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;

@@ -139,7 +139,7 @@ TEST_F(CLeagueFile, CurrentEntryComesBackWholeAndKeepsItsSizes)
     // The rates of play, fights apart from the engine factor, and the fighting level are kept.
     EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineShotAttemptsPerGame], 116);
     EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineHitsPerGame], 120);
-    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineFightsPerGame], 123);
+    EXPECT_DOUBLE_EQ(loaded.m_adEngineAverages[CLeague::EngineFightsPerGame], 126);
     EXPECT_EQ(loaded.m_iFightingLevel, 350);
     // The engine factor comes from the rules and is never saved.
     EXPECT_DOUBLE_EQ(loaded.GetEngineFactor(), 0.4);

@@ -108,7 +108,12 @@ TEST_F(LiveGameBoxes, TheScoreboardPadsOnceAndPlainAfterwards)
     CGameEvent shot;
     shot.m_iKind = CGameEvent::ShotOnGoal;
     shot.m_iTeam = static_cast<uint16_t>(m_pAway->m_iId);
+    shot.m_iPeriod = 4;
     m_Game.m_vEvents.append(shot);
+    // A shootout attempt is no shot on goal.
+    CGameEvent attempt = shot;
+    attempt.m_iPeriod = 5;
+    m_Game.m_vEvents.append(attempt);
     State().period = 3;
     box.UpdateBoxScore();
     EXPECT_EQ(box.Label("Sccoreboard_score_away")->text(), QStringLiteral("9"));
