@@ -242,8 +242,9 @@ protected:
             const qint64 footer = RosterFooter(*team);
             EXPECT_GT(listed, 0) << name;
             // The footer counts what the club itself pays this season; the
-            // organisation's list holds its farm players too.
-            EXPECT_GE(footer, listed / 3) << name << " lists " << listed;
+            // organisation's list holds its farm players too, and a start late
+            // in the season (5 March) has the smaller part of it still to pay.
+            EXPECT_GE(footer, listed / 4) << name << " lists " << listed;
             EXPECT_LE(footer, listed * 3 / 2) << name << " lists " << listed;
             EXPECT_GE(qint64(team->m_iBudget), listed / 2) << name << " lists " << listed;
             EXPECT_LE(qint64(team->m_iBudget), listed * 8) << name << " lists " << listed;
