@@ -283,6 +283,9 @@ public:
     // The minor option: the rule applies up to an age; foreigners may qualify;
     // a qualifying player may get it without asking.
     bool IsMinorOptionNeeded() const { return m_bMinorOption; }
+    // A club that claimed a player from waivers may not offer him on to the
+    // other claiming clubs. Only a league's database sets it; the editor does not.
+    bool WithholdsTradeEligibleOffer() const { return m_bSetting84; }
     uint16_t GetMinorOptionMaxAge() const { return m_iMinorOptionMaxAge; }
     bool MinorOptionForeigners() const { return m_bSetting23; }
     bool MinorOptionAutomatic() const { return m_bSetting22; }

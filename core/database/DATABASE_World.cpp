@@ -90,6 +90,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
             << league->m_bLevelCap << league->m_iLevelCap << league->m_iDetailLevel;
         WriteDate(out, league->m_dFreeAgentsFileDate);
     }
+    out << w.m_bCommissionerOption;
     return StreamOk(out);
 }
 
@@ -168,6 +169,12 @@ bool DATABASE::LoadWorld(QDataStream& in)
             extras.append(e);
         }
     }
+    // Older games were made without the option: their commissioners act for
+    // their own clubs, as they always did.
+    if (version >= kWorldV9CommissionerOption)
+        in >> w.m_bCommissionerOption;
+    else
+        w.m_bCommissionerOption = false;
     if (!StreamOk(in))
     {
         LogLine(QStringLiteral("LoadWorld - world.dat is damaged or ends early "));

@@ -52,8 +52,11 @@ enum StaffFileVersion : int
     // The password fields; season lines count each game once (older ones are halved).
     kStaffV6Passwords = 6,
     kStaffV7NoLayoutChange = 7,
+    // The human manager's choices to keep his trade list and his protected
+    // list over the season change.
+    kStaffV8KeepLists = 8,
 };
-constexpr int kStaffFileVersion = kStaffV7NoLayoutChange;
+constexpr int kStaffFileVersion = kStaffV8KeepLists;
 
 // "teams.dat": the club's entry; online-league team files embed the newest one.
 enum TeamsFileVersion : int
@@ -113,8 +116,10 @@ enum WorldFileVersion : int
     // staff salary base, nation restriction, level cap flag and cap, detail
     // level and the date of the free-agent file.
     kWorldV8LeagueExtras = 8,
+    // The game-wide commissioner option chosen when the game was made.
+    kWorldV9CommissionerOption = 9,
 };
-constexpr int kWorldFileVersion = kWorldV8LeagueExtras;
+constexpr int kWorldFileVersion = kWorldV9CommissionerOption;
 
 // "continents.dat" follows the database version text; older versions are
 // refused, so the list starts where the readable layout does.

@@ -299,6 +299,10 @@ public:
     const QString& GetProfileHeaderLine() const;
     const QString& GetNameHeader() const;
     QImage GetPicture();
+    // Files the picture in the open game's staff picture folder under his
+    // name and birthday, where every later look-up finds it. False when there
+    // is no such folder or it cannot be written.
+    bool KeepPicture(const QImage& picture);
 
     // --- Scouting (CPersonnel_Scouting.cpp) ---
     void AssignScoutJob(int region, int league, int team, int draft, int minBirthYear, int maxBirthYear,

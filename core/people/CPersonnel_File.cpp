@@ -118,6 +118,7 @@ bool CPersonnel::Save(QDataStream& out) const
     out << m_bUsePassword
         << (m_sPasswordHash.isEmpty() || IsPasswordHash(m_sPasswordHash) ? m_sPasswordHash
                                                                          : HashPassword(m_sPasswordHash));
+    out << m_bKeepTradingBlock << m_bKeepProtectedList;
     return out.status() == QDataStream::Ok;
 }
 
@@ -255,6 +256,8 @@ bool CPersonnel::Load(QDataStream& in, int version)
         if (!m_sPasswordHash.isEmpty() && !IsPasswordHash(m_sPasswordHash))
             m_sPasswordHash = HashPassword(m_sPasswordHash);
     }
+    if (version >= kStaffV8KeepLists)
+        in >> m_bKeepTradingBlock >> m_bKeepProtectedList;
     if (!StreamOk(in))
     {
         LogLine(QStringLiteral("CPersonnel::Load - Entry %1 is cut short").arg(m_iId));

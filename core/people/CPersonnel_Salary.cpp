@@ -10,6 +10,8 @@
 #include "core/people/CPersonnelSupport.h"
 #include "core/team/CTeam.h"
 
+#include <QDir>
+#include <QFile>
 #include <array>
 
 using namespace PersonnelSupport;
@@ -206,4 +208,23 @@ QImage CPersonnel::GetPicture()
     }
     // Everyone without a picture of his own shares the game's staff placeholder.
     return g_pHelper ? g_pHelper->GetDefaultStaffPicture() : QImage();
+}
+
+bool CPersonnel::KeepPicture(const QImage& picture)
+{
+    if (picture.isNull() || !g_pDatabase || !g_pDatabase->StaffPicturesFolder())
+        return false;
+    const QDir& folder = *g_pDatabase->StaffPicturesFolder();
+    const QString path = folder.filePath(GetPictureFileName(QStringLiteral(".png")));
+    // The look-up tries ".jpg" first: an older picture of the same name must
+    // not hide this one.
+    QFile::remove(folder.filePath(GetPictureFileName(QStringLiteral(".jpg"))));
+    if (!QDir().mkpath(folder.absolutePath()) || !picture.save(path, "PNG"))
+    {
+        LogLine(QStringLiteral("CPersonnel::KeepPicture - %1 could not be written").arg(path));
+        return false;
+    }
+    m_pPicture = picture;
+    m_iPictureState = 1;
+    return true;
 }

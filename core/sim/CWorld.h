@@ -69,6 +69,9 @@ public:
     uint16_t m_iQueueBatch = 0;
 
     bool m_bSeveralHumanManagers = false;
+    // Set when the game was made with a manager playing in commissioner mode:
+    // a commissioner may then act for every club, not only his own.
+    bool m_bCommissionerOption = false;
 
     // --- Team-file exchange of an online league ---
     QString m_sFtpAddress;

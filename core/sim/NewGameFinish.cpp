@@ -505,7 +505,15 @@ bool FinishNewGame(int shownManager, const Progress& progress)
 
     const int humans = local::InstallHumanManagers();
     if (world)
+    {
         world->m_bSeveralHumanManagers = humans > 1;
+        // A game made with a manager playing in commissioner mode lets a
+        // commissioner act for every club; switching the mode on later in the
+        // manager options does not widen a game made without it.
+        world->m_bCommissionerOption = std::any_of(g_HumanManagers.cbegin(), g_HumanManagers.cend(),
+                                                   [](const CPersonnel* human)
+                                                   { return human->m_bCommissionerMode; });
+    }
     g_usCurrentManagerId = humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager);
 
     for (CPersonnel* human : g_HumanManagers)

@@ -332,6 +332,9 @@ void StaffEntry(Fields& f, int v)
         const bool typed = v < kStaffV7NoLayoutChange;
         f.Flag(typed).Text(typed ? QStringLiteral("secret") : QString());
     }
+    // Keep the trade list, not the protected list.
+    if (v >= kStaffV8KeepLists)
+        f.Flag(true).Flag(false);
 }
 
 // --- Teams -----------------------------------------------------------------

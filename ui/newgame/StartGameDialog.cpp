@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -900,6 +901,9 @@ void StartGameDialog::StartTheGame()
     manager->m_bHumanManager = true;
     manager->m_iRole = CPersonnel::RoleManagerCoach;
     manager->SetCanBeFired(m_Form.canBeFired);
+    // The face chosen on the form is his from now on: the game keeps it with his name.
+    if (m_iPicture < m_lManagerPics.size())
+        manager->KeepPicture(QImage(m_lManagerPics.at(m_iPicture)));
     NewGame::SetStartTeam(*manager, DATABASE::GetTeam(m_iTeam) ? m_iTeam : -1);
     NewGame::FinishNewGame(manager->m_iId, progress);
     m_bStarted = true;

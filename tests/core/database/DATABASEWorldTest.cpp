@@ -56,6 +56,8 @@ QByteArray OldWorldFile(int v, const QString& password = QStringLiteral("secret"
                 out << qint32(1) << qint32(90000) << true << true << quint16(700) << quint16(1);
                 WriteDate(out, QDate(2015, 7, 1));
             }
+            if (v > 8)
+                out << true;
             return true;
         });
 }
@@ -103,6 +105,7 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         w.m_bSeveralHumanManagers = false;
         w.m_sFtpAddress = "kept";
         w.m_bOnlineLeague = true;
+        w.m_bCommissionerOption = true;
         w.m_lGoalieNumbers = {50, 51, 52};
 
         ASSERT_TRUE(LoadEntry(OldWorldFile(v), [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
@@ -144,6 +147,8 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         EXPECT_EQ(league->m_iStaffSalaryBase, v > 7 ? 90000 : 5);
         EXPECT_EQ(league->m_bLevelCap, v > 7);
         EXPECT_EQ(league->m_dFreeAgentsFileDate, v > 7 ? QDate(2015, 7, 1) : QDate());
+        // Games made before the commissioner option keep commissioners to their own clubs.
+        EXPECT_EQ(w.m_bCommissionerOption, v > 8);
     }
 }
 
@@ -156,6 +161,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     w.m_sFtpPassword = "Hunter2Pass";
     w.m_sFtpUserName = "gm";
     w.m_bOnlineLeague = true;
+    w.m_bCommissionerOption = true;
     w.m_lDefenceNumbers = {4, 2, 3};
     m_Hall.m_lInductees = {1, 2010, 2, 2011, 3, 2012};
     m_Hall.m_iInducteeCount = 3;
@@ -174,6 +180,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     EXPECT_EQ(w.m_sFtpPassword, "Hunter2Pass");
     EXPECT_EQ(w.m_sFtpUserName, "gm");
     EXPECT_TRUE(w.m_bOnlineLeague);
+    EXPECT_TRUE(w.m_bCommissionerOption);
     EXPECT_EQ(w.m_lDefenceNumbers, saved.m_lDefenceNumbers);
     EXPECT_EQ(m_Hall.m_lInductees.size(), 6);
     EXPECT_EQ(m_Hall.m_iInducteeCount, 3);

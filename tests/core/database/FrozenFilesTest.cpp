@@ -167,6 +167,7 @@ struct StaffCase
     uint16_t assignmentActive;
     int targets;
     bool typedPassword;
+    bool keepsTradeList = false; // older files keep neither list over the season change
 };
 
 const QList<uint16_t> kHalved = {3, 0, 2, 0, 0, 1};
@@ -177,6 +178,7 @@ const StaffCase kStaffCases[] = {
     {2, true, 1234, kHalved, 0, 0, 1, false}, {3, true, 1234, kHalved, 0, 0, 1, false},
     {4, true, 1234, kHalved, 0, 0, 1, false}, {5, true, 1234, kHalved, 3, 1, 1, false},
     {6, true, 1234, kCounted, 3, 1, 1, true}, {7, true, 1234, kCounted, 3, 1, 1, false},
+    {8, true, 1234, kCounted, 3, 1, 1, false, true},
 };
 
 void ExpectStaff(const CPersonnel& s, const StaffCase& c)
@@ -214,6 +216,8 @@ void ExpectStaff(const CPersonnel& s, const StaffCase& c)
     // A typed password of an old file is kept only as its hash, and still logs in.
     EXPECT_EQ(s.CheckPassword(QStringLiteral("secret")), c.typedPassword);
     EXPECT_FALSE(s.m_sPasswordHash.contains(QStringLiteral("secret")));
+    EXPECT_EQ(s.m_bKeepTradingBlock, c.keepsTradeList);
+    EXPECT_FALSE(s.m_bKeepProtectedList);
 }
 
 // --- Rules -----------------------------------------------------------------

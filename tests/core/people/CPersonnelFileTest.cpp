@@ -52,6 +52,7 @@ TEST_F(CPersonnelFile, SavedEntryComesBackField_by_field)
     s.m_iCandidateValue = 99;
     s.m_bUsePassword = true;
     s.SetPassword(QStringLiteral("secret"));
+    s.m_bKeepProtectedList = true;
 
     CPersonnel r;
     ASSERT_TRUE(LoadStaff(SaveEntry(s), r));
@@ -65,6 +66,8 @@ TEST_F(CPersonnelFile, SavedEntryComesBackField_by_field)
     EXPECT_EQ(r.m_totals.m_iGames, 0);
     EXPECT_EQ(r.m_iCandidateValue, 0);
     EXPECT_TRUE(r.CheckPassword(QStringLiteral("secret")));
+    EXPECT_TRUE(r.m_bKeepProtectedList);
+    EXPECT_FALSE(r.m_bKeepTradingBlock);
 }
 
 TEST_F(CPersonnelFile, ShortlistIdsOfMissingPlayersAreDropped)
@@ -133,10 +136,10 @@ TEST_F(CPersonnelFile, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
     s.SetPassword(QStringLiteral("secret"));
     const QStringList parts = s.m_sPasswordHash.split(QLatin1Char('$'));
     ASSERT_EQ(parts.size(), 4);
-    // The stored hash is the last field of the entry: the entry without it,
-    // then the hash as a file would hold it.
+    // The stored hash is followed only by the two keep-list flags: the entry
+    // without the three, then the hash as a file would hold it and the flags.
     s.m_sPasswordHash.clear();
-    const QByteArray head = SaveEntry(s).chopped(4);
+    const QByteArray head = SaveEntry(s).chopped(4 + 2);
     struct Case
     {
         const char* count;
@@ -150,7 +153,7 @@ TEST_F(CPersonnelFile, PasswordHashWithAnIterationCountOutOfRangeIsRefused)
         QByteArray bytes = head;
         QDataStream out(&bytes, QIODevice::Append);
         PrepareGameStream(out);
-        out << stored.join(QLatin1Char('$'));
+        out << stored.join(QLatin1Char('$')) << false << false;
         CPersonnel r;
         EXPECT_EQ(LoadStaff(bytes, r), c.loads) << c.count;
         if (c.loads)

@@ -43,6 +43,7 @@ void Scribble(CWorld& w)
     w.m_lQueue = {3, 1, 2};
     w.m_iQueueBatch = 2;
     w.m_bSeveralHumanManagers = true;
+    w.m_bCommissionerOption = true;
     w.m_sFtpAddress = QStringLiteral("ftp.example.org");
     w.m_sFtpUserName = QStringLiteral("coach");
     w.m_sFtpPassword = QStringLiteral("hunter2");
@@ -89,6 +90,7 @@ void ExpectSameOutsideFilter(const CWorld& a, const CWorld& b, const char* what)
     EXPECT_EQ(a.m_lQueue, b.m_lQueue);
     EXPECT_EQ(a.m_iQueueBatch, b.m_iQueueBatch);
     EXPECT_EQ(a.m_bSeveralHumanManagers, b.m_bSeveralHumanManagers);
+    EXPECT_EQ(a.m_bCommissionerOption, b.m_bCommissionerOption);
     EXPECT_EQ(a.m_sFtpAddress, b.m_sFtpAddress);
     EXPECT_EQ(a.m_sFtpUserName, b.m_sFtpUserName);
     EXPECT_TRUE(a.m_sFtpPassword == b.m_sFtpPassword) << "the password differs"; // never printed

@@ -168,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(NewGameFinish, NewGameFinishCases,
                                            FinishCase{"TwoManagers", {0, -1}, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The game-wide commissioner option is chosen with the managers' play mode
+// when the game is made; it stays as made.
+TEST_F(NewGameFinishFixture, AManagerInCommissionerModeMakesACommissionersGame)
+{
+    CPersonnel* first = AddHuman(0);
+    CPersonnel* second = AddHuman(-1);
+    m_Date.World().m_bCommissionerOption = true;
+    NewGame::FinishNewGame(first->m_iId, {});
+    EXPECT_FALSE(m_Date.World().m_bCommissionerOption);
+
+    second->m_bCommissionerMode = true;
+    NewGame::FinishNewGame(first->m_iId, {});
+    EXPECT_TRUE(m_Date.World().m_bCommissionerOption);
+}
+
 TEST_F(NewGameFinishFixture, NoOfferWhereTheOwnersAreContent)
 {
     for (int t : {2, 3})

@@ -79,7 +79,7 @@ protected:
         g_FolderList =
             QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
         QDir(root).mkpath(QStringLiteral("saves"));
-        QDir(root).mkpath(QStringLiteral("ManagerPics"));
+        ASSERT_TRUE(CopyFiles(SourceFolder() + QStringLiteral("/data/ManagerPics"), root + "/ManagerPics"));
         // The installation's database folder and the player's name files, as a fresh install has them.
         ASSERT_TRUE(CopyFiles(ShippedFolder(), root + "/database/" + QLatin1String(kShippedName)))
             << "the build writes the shipped database into data/database";
@@ -138,6 +138,9 @@ TEST_P(StartGameDialogShipped, EndsInASavedGameWithTheFormsManagerAtHisClub)
     dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kGameName))->setText(game);
     dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kFirstName))->setText(QStringLiteral("Tove"));
     dialog->findChild<QLineEdit*>(QLatin1String(StartGameDialog::kLastName))->setText(QStringLiteral("Lindqvist"));
+    dialog->NextPicSlot();
+    ASSERT_GT(dialog->ManagerPictures().size(), 1);
+    const QImage face = QImage(dialog->ManagerPictures().at(1)).convertToFormat(QImage::Format_ARGB32);
     dialog->ContinueSlot();
     ASSERT_EQ(dialog->GetPage(), StartGameDialog::PageSelectTeam);
     // A club of the major league, chosen by its name so that the check below
@@ -165,12 +168,19 @@ TEST_P(StartGameDialogShipped, EndsInASavedGameWithTheFormsManagerAtHisClub)
     EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/") + game + QStringLiteral(".lg")));
     ASSERT_NE(g_pDatabase, nullptr);
     EXPECT_TRUE(g_pDatabase->IsGameOpen());
-    const CPersonnel* manager = nullptr;
-    for (const CPersonnel* staff : g_Personnel)
+    CPersonnel* manager = nullptr;
+    for (CPersonnel* staff : g_Personnel)
         if (staff->m_bHumanManager)
             manager = staff;
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));
+    // The face chosen on the form is his, in the game's folder, found again by a fresh look-up.
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/") + game +
+                                  QStringLiteral(".lg/graphics/personnel_pics/") +
+                                  manager->GetPictureFileName(QStringLiteral(".png"))));
+    manager->m_pPicture = QImage();
+    manager->m_iPictureState = 0;
+    EXPECT_EQ(manager->GetPicture().convertToFormat(QImage::Format_ARGB32), face);
     if (c.withClub)
     {
         const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());

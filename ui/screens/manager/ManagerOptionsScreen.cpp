@@ -189,7 +189,9 @@ void ManagerOptionsScreen::BuildLayout()
     BuildProfileBox(profile);
     BuildNewsBox(news);
     BuildStopsBox(stops);
-    BuildTeamControlBox(QRect(rightX, kBodyTop, w - 2 - rightX, 232));
+    const QRect control(rightX, kBodyTop, w - 2 - rightX, 232);
+    BuildTeamControlBox(control);
+    BuildSeasonChangeBox(QRect(rightX, control.bottom() + 3, control.width(), 3 * kOptionRow));
     connect(m_pBoxes, &QButtonGroup::idClicked, this, &ManagerOptionsScreen::changeSubsciptions);
 
     // A game of several human managers lets a manager leave commissioner mode,
@@ -358,6 +360,36 @@ void ManagerOptionsScreen::BuildTeamControlBox(const QRect& box)
         combo->addItem(tr("Assistant"));
         connect(combo, &QComboBox::activated, this, areaSlots[entry.area]);
         m_apAreaBoxes[entry.area] = combo;
+    }
+}
+
+// What the new season leaves of the manager's own lists: without these the
+// season change empties his club's part of the trade list and the computer
+// rebuilds his protected list.
+void ManagerOptionsScreen::BuildSeasonChangeBox(const QRect& box)
+{
+    LeagueScreenFrame::BuildPanel(this, box, tr("AT THE NEW SEASON"));
+    const struct
+    {
+        const char* name;
+        QString text;
+        bool checked;
+        void (ManagerOptionsScreen::*slot)(int);
+    } boxes[] = {
+        {"_KeepTradingBlock", tr("Keep my players on the Trade List"), m_pManager->m_bKeepTradingBlock,
+         &ManagerOptionsScreen::changeKeepTradingBlock},
+        {"_KeepProtectedList", tr("Keep my Protected List as I set it"), m_pManager->m_bKeepProtectedList,
+         &ManagerOptionsScreen::changeKeepProtectedList},
+    };
+    int y = box.y() + kOptionRow;
+    for (const auto& entry : boxes)
+    {
+        auto* check = new QCheckBox(entry.text, this);
+        check->setObjectName(QLatin1String(entry.name));
+        check->setGeometry(box.x() + 4, y, box.width() - 8, kOptionRow);
+        check->setChecked(entry.checked);
+        connect(check, &QCheckBox::stateChanged, this, entry.slot);
+        y += kOptionRow;
     }
 }
 
@@ -533,6 +565,18 @@ void ManagerOptionsScreen::changeCommishState(int state)
 {
     if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
         manager->m_bCommissionerMode = state != Qt::Unchecked;
+}
+
+void ManagerOptionsScreen::changeKeepTradingBlock(int state)
+{
+    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        manager->m_bKeepTradingBlock = state != Qt::Unchecked;
+}
+
+void ManagerOptionsScreen::changeKeepProtectedList(int state)
+{
+    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        manager->m_bKeepProtectedList = state != Qt::Unchecked;
 }
 
 void ManagerOptionsScreen::ShowPasswordWarning()

@@ -58,6 +58,8 @@ public slots:
     void changeInjuryFilter(int index);
     void changeDtdFilter(int index);
     void changeCommishState(int state);
+    void changeKeepTradingBlock(int state);
+    void changeKeepProtectedList(int state);
 
 private:
     void BuildLayout();
@@ -65,6 +67,7 @@ private:
     void BuildNewsBox(const QRect& box);
     void BuildStopsBox(const QRect& box);
     void BuildTeamControlBox(const QRect& box);
+    void BuildSeasonChangeBox(const QRect& box);
     void ShowPasswordWarning();
     // The steps of leaving the page: the scouts, then the password.
     void AssignScoutsIfHandedOver();

@@ -234,9 +234,9 @@ void RosterScreen::updateScreen()
 
 bool RosterScreen::CommissionerAllowed()
 {
-    // The world state does not carry the game's commissioner option yet: a
-    // manager in commissioner mode acts for his own club only.
-    return false;
+    // Chosen when the game was made; without it a manager in commissioner mode
+    // acts for his own club only.
+    return g_pSim && g_pSim->World().m_bCommissionerOption;
 }
 
 void RosterScreen::FollowMinorTab()

@@ -404,9 +404,8 @@ void RosterScreen::AddActiveRosterEntries(const MoveContext& c)
         return;
     if (p->GetFranchiseTeamId() == screen->GetId())
         AddTradeListEntries(c, QT_TR_NOOP("Remove From Trade List"), QT_TR_NOOP("Place On Trade List"));
-    // No rule of the leagues this game builds withholds the offer to the
-    // other claiming clubs.
-    if (p->m_bWaiverClaimed && !p->m_bWaiverCleared && !p->m_lWaiverClaims.isEmpty())
+    if (p->m_bWaiverClaimed && !p->m_bWaiverCleared && !p->m_lWaiverClaims.isEmpty() &&
+        !(c.rules && c.rules->WithholdsTradeEligibleOffer()))
         AddEntry(tr("Make player trade eligible"), &RosterScreen::MakeTradeEligible);
     AddExtensionEntry(c, false, tr("Offer New Contract"));
     if (p->GetFranchiseTeamId() == screen->GetId() && !waivers)

@@ -311,6 +311,24 @@ TEST_F(ManagerOptionsScreen, SeveralHumanManagersMayLeaveCommissionerModeButNotE
     EXPECT_TRUE(manager->m_bCommissionerMode);
 }
 
+// The two lists the season change would otherwise rebuild: each box starts
+// from the record and writes it at once.
+TEST_F(ManagerOptionsScreen, TheKeepListBoxesWriteTheRecordAtOnce)
+{
+    manager->m_bKeepProtectedList = true;
+    auto screen = Open();
+    auto* block = Find<QCheckBox>(*screen, "_KeepTradingBlock");
+    auto* protectedList = Find<QCheckBox>(*screen, "_KeepProtectedList");
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(protectedList, nullptr);
+    EXPECT_FALSE(block->isChecked());
+    EXPECT_TRUE(protectedList->isChecked());
+    Click(block);
+    Click(protectedList);
+    EXPECT_TRUE(manager->m_bKeepTradingBlock);
+    EXPECT_FALSE(manager->m_bKeepProtectedList);
+}
+
 TEST_F(ManagerOptionsScreen, ShowsTheProfileAndRendersWithAndWithoutAClub)
 {
     {

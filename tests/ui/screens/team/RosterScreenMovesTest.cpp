@@ -327,3 +327,43 @@ TEST_F(RosterScreenMovesWorld, AnIdleScoutIsSentAfterThePlayer)
     EXPECT_EQ(scout->m_lScoutTargets.value(0), p);
 }
 } // namespace roster_screen_moves_test
+
+namespace roster_screen_moves_test
+{
+// A commissioner acts for the club he looks at only in a game made with the
+// commissioner option; otherwise another club's roster offers him what it
+// offers any manager.
+TEST_F(RosterScreenMovesWorld, ACommissionerActsForAnotherClubOnlyWithTheGamesOption)
+{
+    CPlayer* p = AddPlayer(QStringLiteral("Elsewhere"), CPlayer::PosCentre, clubs[1]);
+    manager->m_bCommissionerMode = true;
+    g_iCurrentTeamId = clubs[1]->m_iId;
+    RosterScreen screen(nullptr);
+    g_iSelectedPlayer = p->GetId();
+    EXPECT_EQ(Entries(screen.BuildContextMenu()),
+              (QStringList{"Assign Scout", "Trade Offer", "Change Jersey Number", "Add To Shortlist"}));
+    EXPECT_FALSE(screen.SetupButton()->isEnabled());
+
+    m_Date.World().m_bCommissionerOption = true;
+    screen.updateScreen();
+    const QStringList ownClubs = QStringList{"Assign Scout", "To Injury List", "To Reserve List",
+                                             "Place On Trade List", "Buyout Rights"} +
+                                 kCommon + QStringList{"Add To Shortlist"};
+    EXPECT_EQ(Entries(screen.BuildContextMenu()), ownClubs);
+    EXPECT_TRUE(screen.SetupButton()->isEnabled());
+}
+
+// A player claimed from waivers may be offered to the other claiming clubs
+// unless his league's rules withhold it.
+TEST_F(RosterScreenMovesWorld, TheLeaguesRulesMayWithholdMakingAClaimedPlayerTradeEligible)
+{
+    CPlayer* p = AddPlayer(QStringLiteral("Claimed"), CPlayer::PosCentre, clubs[0]);
+    p->m_bWaiverClaimed = true;
+    p->m_lWaiverClaims = {clubs[2]->m_iId};
+    RosterScreen screen(nullptr);
+    g_iSelectedPlayer = p->GetId();
+    EXPECT_NE(Entry(screen.BuildContextMenu(), QStringLiteral("Make player trade eligible")), nullptr);
+    rules->m_bSetting84 = true;
+    EXPECT_EQ(Entry(screen.BuildContextMenu(), QStringLiteral("Make player trade eligible")), nullptr);
+}
+} // namespace roster_screen_moves_test
