@@ -203,8 +203,6 @@ const char* const kLeftToMend[] = {
     "TeamStaffScreen: ClubStaffList",
     "HelpDialog: DBTable",
     "HelpDialog: tab_first",
-    "DoneDialog: CurrentPayrollHead",
-    "DoneDialog: title_label",
 };
 
 // The findings of a screen less those left to mend.
@@ -339,7 +337,9 @@ TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
     {
         const QByteArray slot = BaseScreen::OpenSlotName(type);
         if (!slot.isEmpty())
+        {
             EXPECT_TRUE(visited.contains(QString::fromLatin1(slot))) << slot.toStdString();
+        }
     }
 }
 
