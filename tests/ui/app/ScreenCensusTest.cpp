@@ -177,17 +177,13 @@ const Visit kCensusStartVisits[] = {
 // Findings not mended yet, by screen and widget: each stands in the census's
 // report until its screen is reworked. A finding of any other widget fails.
 const char* const kLeftToMend[] = {
-    "BoardConfidenceScreen: infoBlue",
     "LeagueEditScreen: info",
     "MilestoneWatchScreen: QScrollBar",
     "MilestoneWatchScreen: alternate_row_color",
     "MilestoneWatchScreen: qt_scrollarea_vcontainer",
-    "NextSeasonScreen: infoBlue",
     "PlayMenu: complex_menu_button",
     "PlayerEditScreen: info",
     "ScoutingScreen: ScoutList",
-    "SearchScreen: NumberLabel",
-    "TeamInfoScreen: popupBG",
     "TeamMenu: complex_menu_button",
 };
 
