@@ -181,10 +181,8 @@ const char* const kLeftToMend[] = {
     "MilestoneWatchScreen: QScrollBar",
     "MilestoneWatchScreen: alternate_row_color",
     "MilestoneWatchScreen: qt_scrollarea_vcontainer",
-    "PlayMenu: complex_menu_button",
     "PlayerEditScreen: info",
     "ScoutingScreen: ScoutList",
-    "TeamMenu: complex_menu_button",
 };
 
 // The findings of a screen less those left to mend.
