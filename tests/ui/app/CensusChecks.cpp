@@ -469,9 +469,15 @@ private:
                 const QFontMetrics fm(index.data(Qt::FontRole).isValid()
                                           ? index.data(Qt::FontRole).value<QFont>()
                                           : view->font());
-                const QRect textRect =
-                    QRect(cell.x(), cell.y(), std::min(cell.width(), fm.horizontalAdvance(text) + 6),
-                          cell.height());
+                // The text lies where the cell aligns it: a number column's
+                // figures at the right.
+                const int textWidth = std::min(cell.width(), fm.horizontalAdvance(text) + 6);
+                const QVariant align = index.data(Qt::TextAlignmentRole);
+                const int flags = align.isValid() ? align.toInt() : int(Qt::AlignLeft);
+                const int x = (flags & Qt::AlignRight)     ? cell.right() + 1 - textWidth
+                              : (flags & Qt::AlignHCenter) ? cell.x() + (cell.width() - textWidth) / 2
+                                                           : cell.x();
+                const QRect textRect = QRect(x, cell.y(), textWidth, cell.height());
                 CheckContrastIn(view, viewport, text, textRect, pen, shot, host);
             }
             ++sampled;

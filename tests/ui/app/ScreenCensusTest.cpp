@@ -178,11 +178,7 @@ const Visit kCensusStartVisits[] = {
 // report until its screen is reworked. A finding of any other widget fails.
 const char* const kLeftToMend[] = {
     "LeagueEditScreen: info",
-    "MilestoneWatchScreen: QScrollBar",
-    "MilestoneWatchScreen: alternate_row_color",
-    "MilestoneWatchScreen: qt_scrollarea_vcontainer",
     "PlayerEditScreen: info",
-    "ScoutingScreen: ScoutList",
 };
 
 // The findings of a screen less those left to mend.
