@@ -17,10 +17,10 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, int width, int height,
 
     auto* dbLabel = new QLabel(tr("Database:"), m_pBox);
     dbLabel->setObjectName(QStringLiteral("dialog_msg"));
-    dbLabel->setGeometry(50, 125, 75, 20);
+    dbLabel->setGeometry(50, 125, m_pField->x() - 55, 20);
     auto* combo = new QComboBox(m_pBox);
     combo->setObjectName(QStringLiteral("dbCombo"));
-    combo->setGeometry(130, 125, 240, 20);
+    combo->setGeometry(m_pField->x(), 125, 240, 20);
     combo->addItem(tr("Opening Day"), QVariant());
     combo->addItem(tr("Current (Mar. 5th)"), QVariant());
     combo->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 
 EnterTextDialog::EnterTextDialog(QWidget* parent, int width, int height, const QString& title,
                                  const QString& displayText, const QString& okButton,
@@ -19,7 +20,12 @@ QLineEdit* EnterTextDialog::MakeEntryRow(BaseDialog* dialog, QWidget* box, const
     auto* text = new QLabel(label, box);
     text->setObjectName(QStringLiteral("dialog_msg"));
     text->setTextFormat(Qt::PlainText);
-    text->setGeometry(50, 95, labelWidth, 20);
+    // A longer prompt than the row was laid out for pushes the field right
+    // rather than losing its end.
+    text->ensurePolished();
+    const int need = text->fontMetrics().horizontalAdvance(label) + 2;
+    fieldX += std::max(0, need - labelWidth);
+    text->setGeometry(50, 95, std::max(labelWidth, need), 20);
     auto* field = new QLineEdit(box);
     field->setGeometry(fieldX, 95, 240, 20);
     field->setMaxLength(131);

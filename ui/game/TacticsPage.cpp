@@ -157,7 +157,7 @@ void TacticsPage::BuildPage(const Layout& layout)
     const int U = A - V - 5;
     auto* choicesHeader = new QLabel(tr("TACTICAL CHOICES"), m_pLinesBox);
     choicesHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-    choicesHeader->setGeometry(605, 45, 540, 25);
+    choicesHeader->setGeometry(605, 45, std::max(150, std::min(540, L - 610)), 25);
     struct ChoiceRow
     {
         Choice choice;

@@ -327,11 +327,24 @@ void DraftScreen::BuildPage()
         {QT_TR_NOOP("CLEAR DRAFT LIST"), 125, &DraftScreen::ClearDraftListSlot},
         {QT_TR_NOOP("PROTECT PLAYER"), 120, nullptr},
     };
+    // The run buttons fill the bottom row from the right; on a narrow window
+    // they close up to their captions' widths so that none runs off the left.
+    int widths[RunButtonCount];
+    int total = 0;
+    for (int i = 0; i < RunButtonCount; ++i)
+    {
+        m_apButtons[i] = button(tr(rows[i].text), "action", QRect(0, H - 25, rows[i].width, 24));
+        widths[i] = fitted(m_apButtons[i], rows[i].width);
+        total += widths[i] + 5;
+    }
+    if (total > W - 5)
+        for (int i = 0; i < RunButtonCount; ++i)
+            widths[i] = m_apButtons[i]->fontMetrics().horizontalAdvance(m_apButtons[i]->text()) + 28;
     int right = W - 5;
     for (int i = 0; i < RunButtonCount; ++i)
     {
-        QPushButton* b = button(tr(rows[i].text), "action", QRect(0, H - 25, rows[i].width, 24));
-        const int width = fitted(b, rows[i].width);
+        QPushButton* b = m_apButtons[i];
+        const int width = widths[i];
         b->setGeometry(right - width, H - 25, width, 24);
         right -= width + 5;
         b->setEnabled(false);
@@ -339,7 +352,6 @@ void DraftScreen::BuildPage()
             connect(b, &QPushButton::clicked, this, rows[i].slot);
         else
             connect(b, &QPushButton::clicked, this, [this] { emit openProtectPlayersScreen(); });
-        m_apButtons[i] = b;
     }
     m_pContextMenu = new QMenu(this);
 

@@ -43,15 +43,16 @@ void SetFlag(TableItem* item, int column, const CPersonnel* staff, bool tooltip)
 
 QColor PersonnelTable::RatingColour(int rating)
 {
+    // Light shades of green, blue, sky and red, readable on the lists' navy.
     if (rating > 7)
-        return QColor(0, 135, 10, 255);
+        return QColor(0x4c, 0xd9, 0x64);
     if (rating >= 6)
-        return QColor(0, 62, 175, 255);
+        return QColor(0x8a, 0xb4, 0xff);
     if (rating >= 4)
-        return QColor(0, 136, 199, 255);
+        return QColor(0x5c, 0xc8, 0xff);
     if (rating >= 2)
         return QColor();
-    return QColor(162, 0, 0, 255);
+    return QColor(0xff, 0x7a, 0x7a);
 }
 
 void PersonnelTable::FillTable(int unused, uint16_t firstColumnMode, int split)

@@ -10,4 +10,11 @@ class BackgroundLabel : public QLabel
     Q_OBJECT
 public:
     BackgroundLabel(QWidget* parent, const QString& title);
+
+protected:
+    // The title runs across the box's width and no further.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_pHeader;
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -135,6 +136,43 @@ private:
         m_Findings << QStringLiteral("%1: %2 \"%3\": %4").arg(m_sScreen, NameOf(w), Short(text), problem);
     }
 
+    // What the window's later layers (a pop-up that does not dim the whole
+    // screen) lay over the widget, in window coordinates: the text below is
+    // hidden there, not badly drawn.
+    QRegion CoveredOver(const QWidget* w) const
+    {
+        const QWidget* layer = w;
+        while (layer->parentWidget() && layer->parentWidget() != m_pWindow)
+            layer = layer->parentWidget();
+        QRegion covered;
+        const QObjectList& children = m_pWindow->children();
+        bool above = false;
+        for (const QObject* child : children)
+        {
+            if (child == layer)
+            {
+                above = true;
+                continue;
+            }
+            if (auto* over = qobject_cast<const QWidget*>(child);
+                above && over && over->isVisible() && !over->isWindow())
+                covered += over->geometry();
+        }
+        return covered;
+    }
+
+    // The largest part of `inShot` (window coordinates) left open by the
+    // layers over `w`.
+    QRect Uncovered(const QWidget* w, const QRect& inShot) const
+    {
+        const QRegion open = QRegion(inShot) - CoveredOver(w);
+        QRect best;
+        for (const QRect& part : open)
+            if (part.width() * part.height() > best.width() * best.height())
+                best = part;
+        return best;
+    }
+
     // The part of the widget a player sees, in its own coordinates.
     QRect Seen(const QWidget* w) const
     {
@@ -176,7 +214,9 @@ private:
         rect = rect.intersected(Seen(w));
         if (rect.width() < 2 || rect.height() < 2)
             return;
-        const QRect inShot = QRect(w->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        QRect inShot = QRect(w->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        if (host == m_pWindow)
+            inShot = Uncovered(w, inShot);
         Measure(w, text, inShot, inShot.adjusted(-2, -2, 2, 2).intersected(shot.rect()), pen, shot);
     }
 
@@ -429,9 +469,15 @@ private:
                 const QFontMetrics fm(index.data(Qt::FontRole).isValid()
                                           ? index.data(Qt::FontRole).value<QFont>()
                                           : view->font());
-                const QRect textRect =
-                    QRect(cell.x(), cell.y(), std::min(cell.width(), fm.horizontalAdvance(text) + 6),
-                          cell.height());
+                // The text lies where the cell aligns it: a number column's
+                // figures at the right.
+                const int textWidth = std::min(cell.width(), fm.horizontalAdvance(text) + 6);
+                const QVariant align = index.data(Qt::TextAlignmentRole);
+                const int flags = align.isValid() ? align.toInt() : int(Qt::AlignLeft);
+                const int x = (flags & Qt::AlignRight)     ? cell.right() + 1 - textWidth
+                              : (flags & Qt::AlignHCenter) ? cell.x() + (cell.width() - textWidth) / 2
+                                                           : cell.x();
+                const QRect textRect = QRect(x, cell.y(), textWidth, cell.height());
                 CheckContrastIn(view, viewport, text, textRect, pen, shot, host);
             }
             ++sampled;
@@ -445,8 +491,9 @@ private:
     {
         if (!view->isEnabled())
             return;
-        const QRect inShot =
-            QRect(viewport->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        QRect inShot = QRect(viewport->mapTo(host, rect.topLeft()), rect.size()).intersected(shot.rect());
+        if (host == m_pWindow)
+            inShot = Uncovered(view, inShot);
         Measure(view, text, inShot, inShot, pen, shot);
     }
 

@@ -177,34 +177,8 @@ const Visit kCensusStartVisits[] = {
 // Findings not mended yet, by screen and widget: each stands in the census's
 // report until its screen is reworked. A finding of any other widget fails.
 const char* const kLeftToMend[] = {
-    "BoardConfidenceScreen: infoBlue",
-    "DraftScreen: action",
-    "EnterGameNameDialog: dialog_msg",
-    "EnterTextDialog: dialog_msg",
-    "HistoryLeaderboardsScreen: TableClick",
     "LeagueEditScreen: info",
-    "LineupScreen: BoxHeaderLabel",
-    "ManagerMenu: complex_menu_button",
-    "MilestoneWatchScreen: QScrollBar",
-    "MilestoneWatchScreen: alternate_row_color",
-    "MilestoneWatchScreen: qt_scrollarea_vcontainer",
-    "NewGameDialog: start_screen_online_login",
-    "NewGameDialog: start_screen_preferences",
-    "NextSeasonScreen: infoBlue",
-    "PlayMenu: complex_menu_button",
     "PlayerEditScreen: info",
-    "ScoutingScreen: ScoutList",
-    "SearchScreen: NumberLabel",
-    "TacticScreen: BoxHeaderLabelSmall",
-    "TeamInfoScreen: NoHover",
-    "TeamInfoScreen: popupBG",
-    "TeamMenu: complex_menu_button",
-    "TeamStaffScreen: AvailableStaffList",
-    "TeamStaffScreen: ClubStaffList",
-    "HelpDialog: DBTable",
-    "HelpDialog: tab_first",
-    "DoneDialog: CurrentPayrollHead",
-    "DoneDialog: title_label",
 };
 
 // The findings of a screen less those left to mend.
@@ -339,7 +313,9 @@ TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
     {
         const QByteArray slot = BaseScreen::OpenSlotName(type);
         if (!slot.isEmpty())
+        {
             EXPECT_TRUE(visited.contains(QString::fromLatin1(slot))) << slot.toStdString();
+        }
     }
 }
 

@@ -137,11 +137,11 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, RatingWordsTakeTheirColours)
         int rating;
         QColor colour;
     };
-    const Case cases[] = {{8, QColor(0, 135, 10)},
-                          {6, QColor(0, 62, 175)},
-                          {4, QColor(0, 136, 199)},
+    const Case cases[] = {{8, QColor(0x4c, 0xd9, 0x64)},
+                          {6, QColor(0x8a, 0xb4, 0xff)},
+                          {4, QColor(0x5c, 0xc8, 0xff)},
                           {3, QColor()},
-                          {1, QColor(162, 0, 0)}};
+                          {1, QColor(0xff, 0x7a, 0x7a)}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.rating);

@@ -201,8 +201,8 @@ void HistoryFrame::NoteWhenEmpty(Table* table, const QString& text)
         return;
     auto* note = new QLabel(text, table->parentWidget());
     note->setObjectName(QStringLiteral("EmptyIndexNote"));
-    // Dark on the list's light ground, whatever the skin gives plain labels.
-    note->setStyleSheet(QStringLiteral("color: #23405f;"));
+    // Light on the list's dark ground, whatever the skin gives plain labels.
+    note->setStyleSheet(QStringLiteral("color: #e8eef3; background: transparent;"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     note->setGeometry(table->x() + 20, table->y() + 60, std::max(200, table->width() - 40), 60);

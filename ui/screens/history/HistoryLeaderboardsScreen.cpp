@@ -111,7 +111,7 @@ QLabel* FlagLabel(const CPlayer* p)
 
 QString BoardLink(const char* kind, int k, const QString& caption)
 {
-    return QStringLiteral("<a href=%1#%2 style=\"color: #0066cc;text-decoration:none\">%3</a>")
+    return QStringLiteral("<a href=%1#%2 style=\"color: #0052a3;text-decoration:none\">%3</a>")
         .arg(QLatin1String(kind))
         .arg(k)
         .arg(caption);

@@ -225,7 +225,7 @@ void MilestoneWatchScreen::BuildForm()
         {{"SKATER MILESTONES", 200, "setSkater"}, {"GOALIE MILESTONES", 200, "setGoalies"}});
     m_pList = HistoryFrame::MakeTable(this, this, false);
     m_pList->setObjectName(QStringLiteral("alternate_row_color"));
-    m_pList->setGeometry(2, HistoryFrame::kContentTop, g_iScreenWidth, g_iScreenHeight - 81);
+    m_pList->setGeometry(2, HistoryFrame::kContentTop, g_iScreenWidth - 4, g_iScreenHeight - 81);
     connect(m_pList, &QTreeWidget::itemClicked, this, &MilestoneWatchScreen::OpenPlayerSlot);
 }
 

@@ -50,7 +50,7 @@ void NextSeasonScreen::BuildLayout()
     BuildBottomBar(this);
     label("info", QString(), QRect(2, 55, box, 220));
     label("title", tr("SEASON INFO"), QRect(2, 55, box, 20));
-    label("infoBlue", tr("-"), QRect(2, 75, 170, 20));
+    label("infoBlue", tr("-"), QRect(2, 75, 170, 20))->setProperty("sign", true);
     auto* value = new StandartLabel(this);
     value->setObjectName(QStringLiteral("_Abbreviation"));
     value->setGeometry(172, 75, sw / 3 - 174, 20);

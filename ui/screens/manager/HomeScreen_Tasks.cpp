@@ -23,7 +23,7 @@ namespace HomeScreenTasksLocal
 // The anchor of a link of the box; the shell's link handler opens its target.
 QString Link(const QString& target, const QString& text)
 {
-    return QStringLiteral("<a href=%1 style=\"color: #0066cc;text-decoration:none;\">%2</a>")
+    return QStringLiteral("<a href=%1 style=\"color: #8fd3ff;text-decoration:none;\">%2</a>")
         .arg(target, text);
 }
 

@@ -62,7 +62,7 @@ void SearchScreen::BuildForm()
     const int W = LeagueScreenFrame::ScreenWidth();
     const int H = LeagueScreenFrame::ScreenHeight();
     m_pNumberLabel =
-        OfficeScreenFrame::MakeLabel(this, QStringLiteral("NumberLabel"), QRect(W - 400, H - 20, 395, 22));
+        OfficeScreenFrame::MakeLabel(this, QStringLiteral("NumberLabel"), QRect(W - 400, H - 22, 395, 22));
     m_pNumberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(0, 53, W, 24));
     auto* filter = new QPushButton(tr("FILTER"), this);

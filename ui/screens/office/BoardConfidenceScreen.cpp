@@ -134,12 +134,14 @@ void BoardConfidenceScreen::BuildPage()
     const QRect securityBar(security.x() + kOwnerCaption + 20, securityY + 2, valueWidth - 40 - 5, 16);
     QLabel* securityBg = OfficeScreenFrame::MakeLabel(this, QStringLiteral("_Box3BarBg1"), securityBar);
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("_Box3Rating1"), securityBar);
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
-                                 QRect(securityBar.x() - 17, securityY, 15, OfficeScreenFrame::kRowHeight))
-        ->setText(QStringLiteral("-"));
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
-                                 QRect(securityBar.right() + 3, securityY, 15, OfficeScreenFrame::kRowHeight))
-        ->setText(QStringLiteral("+"));
+    QLabel* minus = OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
+                                              QRect(securityBar.x() - 17, securityY, 15, OfficeScreenFrame::kRowHeight));
+    minus->setText(QStringLiteral("-"));
+    minus->setProperty("sign", true);
+    QLabel* plus = OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
+                                              QRect(securityBar.right() + 3, securityY, 15, OfficeScreenFrame::kRowHeight));
+    plus->setText(QStringLiteral("+"));
+    plus->setProperty("sign", true);
 
     const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
     const QString background =

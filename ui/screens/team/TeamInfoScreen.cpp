@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace TeamInfoScreenLocal
 {
@@ -64,7 +65,9 @@ void TeamInfoScreen::BuildPage()
 {
     setObjectName(QStringLiteral("StandingsScreen"));
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
-    OfficeScreenFrame::MakeLabel(this, QStringLiteral("popupBG"), QRect(0, 3, 1017, 620));
+    // The pop-up's ground ends at the window's edges on a small window.
+    OfficeScreenFrame::MakeLabel(this, QStringLiteral("popupBG"),
+                                 QRect(0, 3, std::min(1017, width()), std::min(620, height() - 3)));
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("boxBlue"), QRect(25, 55, 967, 350));
     auto* tab = new QPushButton(QStringLiteral("Team Info"), this);
     tab->setObjectName(QStringLiteral("tabdown"));
