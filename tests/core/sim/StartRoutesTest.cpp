@@ -337,6 +337,30 @@ TEST_F(StartRoutes, NewGameOnOpeningDay)
     EXPECT_EQ(date.month(), 10);
 }
 
+// The player picks a club in Europe: the nations of the world's European
+// leagues are offered beside North America's, and he takes a Swedish club.
+TEST_F(StartRoutes, NewGameWithAEuropeanClub)
+{
+    StartFromSet("OpeningDay.quick", QStringLiteral("Nordic"));
+    QStringList nations;
+    const CLeague* swedish = nullptr;
+    for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
+    {
+        nations.append(nation.nation ? nation.nation->m_sName : QString());
+        for (const CLeague* league : nation.leagues)
+            if (nation.nation && nation.nation->m_sName == QLatin1String("Sweden"))
+                swedish = league;
+    }
+    for (const char* name : {"The United States", "Sweden", "Finland", "Czech Republic", "Russia"})
+        EXPECT_TRUE(nations.contains(QLatin1String(name))) << name << " not in " << nations.join(u',').toStdString();
+    ASSERT_NE(swedish, nullptr);
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(swedish->GetId()));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetLeagueId(), swedish->GetId());
+    PlayRoute({date}, own);
+}
+
 TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
