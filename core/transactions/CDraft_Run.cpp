@@ -149,12 +149,13 @@ void SettleInitialDraftLeagues(const CDraft& initial)
         {
             if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
                 continue;
-            team->m_Tactics.IcetimeForwards = {22, 19, 14, 5};
-            team->m_Tactics.IcetimeDefender = {25, 20, 15, 0};
             CheckRoster(team);
             // The club was put together today: it dresses its team and sets
-            // its lines before its first game.
+            // its lines before its first game, then plays the league's ice
+            // times whatever lines it could fill.
             team->AutoLineup();
+            team->m_Tactics.IcetimeForwards = {22, 19, 14, 5};
+            team->m_Tactics.IcetimeDefender = {25, 20, 15, 0};
             for (int month = 0; month < monthStarts; ++month)
                 team->CommitAccumulatedExpenses();
             team->ChooseCaptains();
