@@ -214,6 +214,8 @@ void SignFromFile(CTeam& team, CDraft& draft, CPlayer* p, int salary)
     TakeFromPool(team, draft, p, -1);
     p->SetFranchiseTeamId(team.m_iId);
     p->SetTeamId(team.m_iId);
+    // Whatever he dressed for before, his new club has not dressed him yet.
+    p->m_bDressed = false;
     p->AssignJerseyNumber(false);
     team.AddToFranchiseRoster(p);
     p->CreateNewContract(true, 0, true, false, true);

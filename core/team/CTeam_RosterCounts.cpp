@@ -134,7 +134,16 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
     CLeague* league = DATABASE::GetLeague(m_iLeagueId);
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (league && league->m_aiMinRoster[GroupDefence] < 2 * league->m_iDefencePairs)
+    {
         league->m_aiMinRoster[GroupDefence] = static_cast<uint16_t>(2 * league->m_iDefencePairs);
+        // The forwards give way where the minima would ask for more players
+        // than a game dresses: no club could ever dress such a team.
+        const int room = rules ? int(rules->m_iPlayersDressed) - league->m_aiMinRoster[GroupGoalies] -
+                                     league->m_aiMinRoster[GroupDefence]
+                               : -1;
+        if (room > 0 && league->m_aiMinRoster[GroupForwards] > room)
+            league->m_aiMinRoster[GroupForwards] = static_cast<uint16_t>(room);
+    }
     const int halfInjuryList = rules ? rules->GetInjuryCounter() / 2 : 0;
     const bool rosterLimit = HasRosterLimit(rules);
 

@@ -149,13 +149,28 @@ void SettleInitialDraftLeagues(const CDraft& initial)
         {
             if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
                 continue;
+            CheckRoster(team);
+            // The club was put together today: it dresses its team and sets
+            // its lines before its first game, then plays the league's ice
+            // times whatever lines it could fill.
+            team->AutoLineup();
             team->m_Tactics.IcetimeForwards = {22, 19, 14, 5};
             team->m_Tactics.IcetimeDefender = {25, 20, 15, 0};
-            CheckRoster(team);
             for (int month = 0; month < monthStarts; ++month)
                 team->CommitAccumulatedExpenses();
             team->ChooseCaptains();
             team->m_lDraftList.clear();
+        }
+    }
+    // Their farm clubs play with the players sent down to them: they dress
+    // their team and set their lines too.
+    for (CTeam* team : g_Teams)
+    {
+        const CTeam* parent = team && team->IsActive() ? DATABASE::GetTeam(team->m_aiAffiliates[0]) : nullptr;
+        if (parent && !leagues.contains(team->GetLeague()) && leagues.contains(parent->GetLeague()))
+        {
+            CheckRoster(team);
+            team->AutoLineup();
         }
     }
     // Every manager reads the rules of the league he starts in.

@@ -62,11 +62,47 @@ struct LeagueShape
 const LeagueShape kLeagues[] = {
     {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0},
     {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55},
-    {"Nordic Premier League", "NPL", "Sweden", 14, false, 6, 52, 0.62},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, false, 6, 60, 0.6},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, false, 6, 52, 0.58},
-    {"Volga Continental League", "VCL", "Russia", 16, false, 7, 56, 0.7},
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62},
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6},
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58},
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7},
 };
+// The North American leagues: the major league and its farm league.
+constexpr int kNorthAmericanLeagues = 2;
+
+// A European league's own rules: no cap, a roster of 25, a limit on the
+// imports it dresses and the defence pairs it plays; its playoffs take the
+// best eight. The game plays four defence pairs in the world's third league,
+// the Swedish one: its clubs dress twenty-two, eight of them defencemen.
+struct EuropeanRules
+{
+    const char* abbreviation;
+    const char* playoffs;
+    uint16_t imports;
+    uint16_t defencePairs;
+};
+const EuropeanRules kEuropeanRules[] = {
+    {"NPL", "Nordic Crown Playoffs", 4, 4},
+    {"LHL", "Lakeland Cup Playoffs", 4, 3},
+    {"CEX", "Central Cup Playoffs", 5, 3},
+    {"VCL", "Volga Cup Playoffs", 5, 3},
+};
+
+const EuropeanRules* EuropeanRulesOf(const QString& abbreviation)
+{
+    for (const EuropeanRules& rules : kEuropeanRules)
+        if (abbreviation == QLatin1String(rules.abbreviation))
+            return &rules;
+    return nullptr;
+}
+
+// The defence pairs a league plays: three, or the European league's own.
+uint16_t DefencePairsOf(const QString& abbreviation)
+{
+    const EuropeanRules* european = EuropeanRulesOf(abbreviation);
+    return european ? european->defencePairs : 3;
+}
+
 
 // The major league's conferences and divisions: two of each, three divisions
 // of five a conference.
@@ -219,6 +255,16 @@ CRules* MakeRules(const LeagueShape& shape)
         rules->m_iWaiverCounter = 1;
         rules->m_bTradingDeadline = true;
         rules->m_dTradingDeadline = QDate(2014, 3, 5);
+    }
+    else if (const EuropeanRules* european = EuropeanRulesOf(QString::fromLatin1(shape.abbreviation)))
+    {
+        rules->m_iActiveRoster = 25;
+        rules->m_iPlayersDressed = static_cast<uint16_t>(2 + 2 * european->defencePairs + 12);
+        rules->m_iEligibleSkaters = static_cast<uint16_t>(rules->m_iPlayersDressed - 2);
+        rules->m_iMaxForeignPlayers = european->imports;
+        rules->m_iMaxForeignPlayersRoster = static_cast<uint16_t>(european->imports + 2);
+        rules->m_iMinimumSalary = 60000;
+        rules->m_bFreeAgents = true;
     }
     return rules;
 }
@@ -491,16 +537,14 @@ void FitPayrollToRules(CTeam& team)
     }
 }
 
-// A full active roster: two goalies, seven defencemen and thirteen forwards
-// or more.
-void FillRoster(CTeam& team, int extra)
+// A full active roster: two goalies, a spare defenceman beyond the league's
+// pairs and thirteen forwards or more.
+void FillRoster(CTeam& team, int extra, int defencePairs)
 {
-    static constexpr int kPositions[] = {
-        CPlayer::PosGoalie,       CPlayer::PosGoalie,       CPlayer::PosLeftDefence,
-        CPlayer::PosRightDefence, CPlayer::PosLeftDefence,  CPlayer::PosRightDefence,
-        CPlayer::PosLeftDefence,  CPlayer::PosRightDefence, CPlayer::PosLeftDefence};
-    for (const int position : kPositions)
-        MakePlayer(team, position);
+    MakePlayer(team, CPlayer::PosGoalie);
+    MakePlayer(team, CPlayer::PosGoalie);
+    for (int i = 0; i < 2 * defencePairs + 1; ++i)
+        MakePlayer(team, i % 2 == 0 ? CPlayer::PosLeftDefence : CPlayer::PosRightDefence);
     for (int i = 0; i < 13 + extra; ++i)
         MakePlayer(team, CPlayer::PosLeftWing + i % 3);
 }
@@ -546,19 +590,21 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals4] = 0.75;
         // A league that keeps its enforcers to about a fight every third game.
         league->m_iFightingLevel = 250;
-        const int money = shape.managed ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
+        const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
+        const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;
         league->m_aiContractBasis[2] = money / 8;
         league->m_aiContractBasis[3] = money / 16;
         league->m_iAverageBudget = money * 6;
-        league->m_iAverageTicketPrice = shape.managed ? 45 : 20;
+        league->m_iAverageTicketPrice = northAmerican ? 45 : 25;
         SetLevels(*league, shape.quality);
         if (shape.managed)
             AddAwards(*league, league->m_iId == 0);
-        // Twenty dressed: two goalies, at least six defencemen and twelve forwards.
+        // Two goalies, two defencemen a pair and twelve forwards dressed.
+        league->m_iDefencePairs = DefencePairsOf(league->m_sAbbreviation);
         league->m_aiMinRoster[0] = 2;
-        league->m_aiMinRoster[1] = 6;
+        league->m_aiMinRoster[1] = static_cast<uint16_t>(2 * league->m_iDefencePairs);
         league->m_aiMinRoster[2] = 12;
         CRules* rules = MakeRules(shape);
         league->m_iRulesId = static_cast<uint16_t>(rules->m_iId);
@@ -579,7 +625,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             // The major league and its farm league play in both North American
             // nations, one club in three in Canada.
             CNation* home = nation;
-            if (shape.managed && c % 3 == 0)
+            if (northAmerican && c % 3 == 0)
                 home = NationByName(QStringLiteral("Canada"));
             int& town = nextTown[home->m_iId];
             CCity* city = home->m_lCities.value(town++ % std::max<int>(1, home->m_lCities.size()));
@@ -591,9 +637,9 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             }
         }
     }
-    // The playoffs of the two managed leagues: sixteen clubs, by conference in
-    // the major league.
-    for (int l = 0; l < 2; ++l)
+    // The playoffs of the North American leagues: sixteen clubs, by conference
+    // in the major league.
+    for (int l = 0; l < kNorthAmericanLeagues; ++l)
     {
         CLeague* league = g_Leagues.at(l);
         auto* playoffs = new CTournament();
@@ -620,6 +666,34 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             rules->m_iPlayoffs = playoffs->m_iId;
     }
 
+    // Each European league crowns its champion among its best eight, in
+    // best-of-seven series.
+    for (CLeague* league : g_Leagues)
+    {
+        const EuropeanRules* european = EuropeanRulesOf(league->m_sAbbreviation);
+        if (!european)
+            continue;
+        auto* playoffs = new CTournament();
+        playoffs->m_iId = g_Tournaments.append(playoffs);
+        playoffs->m_sName = QString::fromLatin1(european->playoffs);
+        playoffs->m_iLeagueId = league->m_iId;
+        playoffs->m_iKind = CTournament::KindPlayoffs;
+        playoffs->m_iStartRound = CTournament::RoundQuarterfinals;
+        playoffs->m_iCurrentRound = CTournament::RoundQuarterfinals;
+        playoffs->m_iFirstRoundTeams = 8;
+        playoffs->m_iParticipantsMode = CTournament::ModeCompleteLeague;
+        playoffs->m_iFixturesMode = CTournament::ModeCompleteLeague;
+        static const char* const rounds[] = {"First Round", "Quarterfinals", "Semifinals", "Final"};
+        for (int r = 0; r < 4; ++r)
+        {
+            playoffs->m_asRoundNames[r] = QString::fromLatin1(rounds[r]);
+            playoffs->m_aiSeriesLength[r] = CTournament::SeriesBestOfSeven;
+        }
+        SetShippedPlayoffCalendar(*playoffs);
+        if (CRules* rules = DATABASE::GetRules(league->m_iRulesId))
+            rules->m_iPlayoffs = playoffs->m_iId;
+    }
+
     // Every major club's farm club is the club of the same place in the farm league.
     for (int c = 0; c < kLeagues[0].clubs; ++c)
     {
@@ -632,7 +706,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     // Rosters: the clubs of each league, then prospects of the major clubs,
     // then the free agents.
     for (CTeam* team : g_Teams)
-        FillRoster(*team, team->m_iLeagueId <= 1 ? 1 : 0);
+        FillRoster(*team, team->m_iLeagueId <= 1 ? 1 : 0, g_Leagues.at(team->m_iLeagueId)->m_iDefencePairs);
     for (int c = 0; c < kLeagues[0].clubs; ++c)
     {
         CTeam* team = g_Teams.at(c);

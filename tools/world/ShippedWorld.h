@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The world the game ships: a fictional North American major league of 30
-// clubs with its 30 farm clubs, four European background leagues, their
+// clubs with its 30 farm clubs, four European leagues of their own, their
 // players, staff, arenas and towns. Built into the process-wide record lists
 // from a fixed seed, so the same seed gives the same world byte for byte.
 struct ShippedWorldOptions

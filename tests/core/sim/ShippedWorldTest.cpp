@@ -143,7 +143,7 @@ protected:
             EXPECT_GE(team->m_iHeadCoachId, 0) << name;
             EXPECT_GE(team->m_iGeneralManagerId, 0) << name;
         }
-        EXPECT_EQ(clubs, 60);
+        EXPECT_EQ(clubs, 118);
     }
 
     // Nobody plays for two clubs, and the clubs' indexes equal a full walk
@@ -186,7 +186,7 @@ protected:
     std::unique_ptr<DATABASE> m_pLoader;
 };
 
-TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
+TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedLeaguesInFiveNations)
 {
     const QMap<QString, QByteArray> files = BuildOpeningDay(7);
     // Every club and league wears its crest, found by the name the game looks
@@ -230,8 +230,20 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedAndBackgroundLeagues)
     EXPECT_EQ(farmClubs, 30);
     for (int l = 2; l < g_Leagues.size(); ++l)
     {
+        // A European league plays a season of its own: no cap, a limit on
+        // imports, its own playoffs, and as many dressed as its pairs ask.
         const CLeague* league = g_Leagues.at(l);
-        EXPECT_FALSE(league->IsFullyManaged());
+        const std::string name = league->GetAbbreviation().toStdString();
+        EXPECT_TRUE(league->IsFullyManaged()) << name;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        ASSERT_NE(rules, nullptr) << name;
+        EXPECT_LE(rules->GetSalaryCap(), 0) << name;
+        EXPECT_LT(rules->m_iMaxForeignPlayers, 99) << name;
+        EXPECT_TRUE(rules->HasPlayoffs()) << name;
+        EXPECT_EQ(league->m_aiMinRoster[1], 2 * league->m_iDefencePairs) << name;
+        EXPECT_EQ(rules->m_iPlayersDressed,
+                  league->m_aiMinRoster[0] + league->m_aiMinRoster[1] + league->m_aiMinRoster[2])
+            << name;
         int clubs = 0;
         for (const CTeam* team : g_Teams)
             clubs += team->m_iLeagueId == l;

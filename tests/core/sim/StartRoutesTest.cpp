@@ -338,6 +338,30 @@ TEST_F(StartRoutes, NewGameOnOpeningDay)
     EXPECT_EQ(date.month(), 10);
 }
 
+// The player picks a club in Europe: the nations of the world's European
+// leagues are offered beside North America's, and he takes a Swedish club.
+TEST_F(StartRoutes, NewGameWithAEuropeanClub)
+{
+    StartFromSet("OpeningDay.quick", QStringLiteral("Nordic"));
+    QStringList nations;
+    const CLeague* swedish = nullptr;
+    for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
+    {
+        nations.append(nation.nation ? nation.nation->m_sName : QString());
+        for (const CLeague* league : nation.leagues)
+            if (nation.nation && nation.nation->m_sName == QLatin1String("Sweden"))
+                swedish = league;
+    }
+    for (const char* name : {"The United States", "Sweden", "Finland", "Czech Republic", "Russia"})
+        EXPECT_TRUE(nations.contains(QLatin1String(name))) << name << " not in " << nations.join(u',').toStdString();
+    ASSERT_NE(swedish, nullptr);
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(swedish->GetId()));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetLeagueId(), swedish->GetId());
+    PlayRoute({date}, own);
+}
+
 TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
@@ -467,20 +491,25 @@ void PrintTo(const FictionalCase& c, std::ostream* os)
 
 class StartRoutesFictional : public StartRoutes, public ::testing::WithParamInterface<FictionalCase>
 {
+protected:
+    // The wizard's pages, the world, the manager and the initial draft with
+    // the computer picking for every club; the player's club.
+    CTeam* StartAndDraft(FictionalWorldSettings& settings, QDate& start);
 };
 
-TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
+CTeam* StartRoutesFictional::StartAndDraft(FictionalWorldSettings& settings, QDate& start)
 {
     InstallSet("Majors.quick");
-    FictionalWorldSettings settings;
-    ASSERT_EQ(ImportFictionalBaseSet(FictionalBaseSetFolder(), settings.setAsideCompetitions),
-              HistoricalImportResult::Loaded);
+    if (ImportFictionalBaseSet(FictionalBaseSetFolder(), settings.setAsideCompetitions) !=
+        HistoricalImportResult::Loaded)
+        return nullptr;
     settings.divisionSizes = GetParam().divisionSizes;
     settings.divisions = static_cast<uint16_t>(GetParam().divisionSizes.size());
     settings.conferences = GetParam().conferences;
     settings.gamesPerTeam = GetParam().games;
     settings.minorLeagueFlag = GetParam().minorLeague;
-    ASSERT_TRUE(ApplyFictionalStructure(settings));
+    if (!ApplyFictionalStructure(settings))
+        return nullptr;
     const int leagues = settings.minorLeagueFlag ? 2 : 1;
     for (int league = 0; league < leagues; ++league)
     {
@@ -495,34 +524,69 @@ TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
         // The settings page starts from the league's own salaries and the
         // structure's games.
         const CLeague* record = DATABASE::GetLeague(league == 0 ? settings.majorLeague : settings.minorLeague);
-        ASSERT_NE(record, nullptr);
+        if (!record)
+            return nullptr;
         for (int i = 0; i < 4; ++i)
             settings.leagueSettings[league].salaries[i] = record->m_aiContractBasis[i];
         settings.leagueSettings[league].gamesPerTeam = settings.gamesPerTeam;
         ApplyFictionalLeagueSettings(settings, league);
         ApplyFictionalRules(settings, league);
     }
-    ASSERT_EQ(CreateFictionalGame(QStringLiteral("Custom"), settings), FictionalGameResult::Created);
-    const QDate date = CPerson::Today();
+    if (CreateFictionalGame(QStringLiteral("Custom"), settings) != FictionalGameResult::Created)
+        return nullptr;
+    start = CPerson::Today();
     CTeam* own = TakeClubAndFinish(FirstClubOf(settings.majorLeague));
-    ASSERT_NE(own, nullptr);
     // The initial draft is today: the player lets the computer pick for every
     // club, his own too, as the draft room's run to the end does.
     CLeague* major = DATABASE::GetLeague(settings.majorLeague);
     CDraft* draft = major ? DATABASE::GetDraft(major->m_iCurrentDraftId) : nullptr;
-    ASSERT_NE(draft, nullptr);
-    ASSERT_TRUE(draft->IsRunningToday());
+    if (!own || !draft || !draft->IsRunningToday())
+        return nullptr;
     while (draft->IsRunningToday())
     {
         if (CTeam* club = DATABASE::GetTeam(draft->GetClockOwner(major)))
             club->KiMakeDraftPick(draft->GetId());
         draft->NextPick(false);
     }
-    ASSERT_TRUE(draft->IsThrough());
+    EXPECT_TRUE(draft->IsThrough());
     draft->Conclude(own, major);
+    return own;
+}
+
+TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
+{
+    FictionalWorldSettings settings;
+    QDate date;
+    CTeam* own = StartAndDraft(settings, date);
+    ASSERT_NE(own, nullptr);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
     PlayRoute({date, true, true}, own);
+}
+
+// The clubs the initial draft put together dress a team of the rules' size
+// and set their lines at once: none still wears the flags of the club he
+// dressed for before.
+TEST_P(StartRoutesFictional, TheInitialDraftsClubsDressATeam)
+{
+    FictionalWorldSettings settings;
+    QDate date;
+    ASSERT_NE(StartAndDraft(settings, date), nullptr);
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        if (!team->IsActive() || !Playable(league))
+            continue;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        ASSERT_NE(rules, nullptr);
+        int dressed = 0;
+        for (const CPlayer* player : g_Players)
+            dressed += player && !player->m_bRetired && player->GetTeamId() == team->m_iId && player->m_bDressed;
+        const std::string name =
+            (team->GetFullName() + QStringLiteral(" (") + league->GetAbbreviation() + QLatin1Char(')')).toStdString();
+        EXPECT_GT(dressed, 0) << name;
+        EXPECT_LE(dressed, int(rules->m_iPlayersDressed)) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartRoutesFictional,
