@@ -1,5 +1,6 @@
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
+#include "core/people/CPlayer.h"
 #include "ui/app/SimRunWorld.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
@@ -74,6 +75,36 @@ TEST_F(UpperAreaBar, TheClubAndLeagueButtonsAreReadableWithoutSkinPictures)
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("color: #ffffff"))) << name;
         EXPECT_FALSE(button->styleSheet().contains(QStringLiteral("border-image"))) << name;
+    }
+}
+
+TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
+{
+    club->m_sName = QStringLiteral("Granite Heights");
+    CPlayer* player = world.AddPlayer();
+    player->m_iPosition = CPlayer::PosRightWing;
+    player->SetBirthDate(1995, 5, 27);
+    struct Case
+    {
+        const char* what;
+        int team;
+        int franchise;
+        QString club;
+    };
+    const Case cases[] = {{"on the club's roster", club->GetId(), club->GetId(), club->m_sName},
+                          {"a prospect playing elsewhere", -1, club->GetId(), club->m_sName},
+                          {"a free agent", -1, -1, QStringLiteral("Free Agent")}};
+    for (const Case& c : cases)
+    {
+        player->SetTeamId(c.team);
+        player->SetFranchiseTeamId(c.franchise);
+        UpperArea bar(nullptr);
+        bar.UpdateUpperAreaInfo(-1, -1, -1, player->m_iId, -1, -1, false, false);
+        bool found = false;
+        for (const QLabel* label : bar.findChildren<QLabel*>())
+            found = found || (label->text().contains(QStringLiteral(", RW, ")) &&
+                              label->text().contains(c.club.toUpper()));
+        EXPECT_TRUE(found) << c.what;
     }
 }
 } // namespace
