@@ -32,7 +32,8 @@ QString ContractOfferScreen::SubmitOutcomeText() const
     if (HasNextContractWith(*m_pPlayer, team))
         return tr("%1 has agreed to a new contract with %2 from next season.").arg(name, club);
     const CContract* offer = Offer();
-    const bool waiting = offer && offer->m_iStatus == CContract::StatusOffer && offer->m_iContractTeamId == team;
+    const bool waiting =
+        offer && offer->m_iStatus == CContract::StatusOffer && offer->m_iContractTeamId == team;
     if (waiting && offer->m_iDecisionDays > 0)
     {
         if (offer->m_iDecisionDays == 1)

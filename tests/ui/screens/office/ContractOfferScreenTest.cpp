@@ -365,10 +365,11 @@ TEST_F(ContractOfferScreenPage, SubmittingTellsTheManagerWhatBecameOfTheOffer)
     ASSERT_EQ(waiting.count(), 1);
     const int days = screen->Offer()->m_iDecisionDays;
     ASSERT_GT(days, 0);
-    EXPECT_EQ(waiting.at(0).at(1).toString(),
-              QStringLiteral("Your offer to Free Agent has been submitted. He will give his answer within %1 %2.")
-                  .arg(days)
-                  .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
+    EXPECT_EQ(
+        waiting.at(0).at(1).toString(),
+        QStringLiteral("Your offer to Free Agent has been submitted. He will give his answer within %1 %2.")
+            .arg(days)
+            .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
 }
 
 TEST_F(ContractOfferScreenPage, AnUnsetFirstYearNeverBooksANegativeAmount)
