@@ -401,9 +401,12 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
         m_pInfoHeadline->setText(p ? PlayerHeaderLink(*p, retired).toUpper() : QString());
         QString subline;
         if (p)
-            subline = QStringLiteral("%1, %2, %3")
-                          .arg(ClubOrUnemployed(p->GetTeamId(), tr("Free Agent")), p->GetPositionShort(),
-                               QString::number(p->GetAge()));
+            // A prospect who plays elsewhere belongs to the club that holds him.
+            subline =
+                QStringLiteral("%1, %2, %3")
+                    .arg(ClubOrUnemployed(p->GetTeamId() != -1 ? p->GetTeamId() : p->GetFranchiseTeamId(),
+                                          tr("Free Agent")),
+                         p->GetPositionShort(), QString::number(p->GetAge()));
         m_pInfoSubline->setStyleSheet(QString());
         m_pInfoSubline->setText(subline.toUpper());
         clearPictures();

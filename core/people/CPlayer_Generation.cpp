@@ -603,6 +603,9 @@ void CPlayer::CalcNewPlayerValues()
     CalcAbilityOrPotential(true, false);
     CalcAbilityOrPotential(false, false);
     InitScoutingError();
+    // A new player has made no name for himself yet: a junior's reputation
+    // only ever rises from here, so it must not start at the record's 100.
+    m_iReputation = 0;
     UpdateReputation();
 }
 

@@ -710,14 +710,20 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     for (int c = 0; c < kLeagues[0].clubs; ++c)
     {
         CTeam* team = g_Teams.at(c);
+        CPlayer* best = nullptr;
         for (int p = 0; p < 4; ++p)
         {
             auto* prospect = new CPlayer();
             prospect->m_iId = g_Players.append(prospect);
             prospect->GenerateProspect(team->m_iId, static_cast<uint16_t>(18 + p % 2));
-            // He plays junior hockey elsewhere; the club holds his rights.
+            // He plays junior hockey elsewhere; the club holds his rights and
+            // sees him as a young player of its own, its best hope above all.
             prospect->SetTeamId(-1);
+            prospect->m_iTeamRole = CPlayer::RoleDecentYoungPlayer;
+            if (!best || prospect->m_iPotentialOverall > best->m_iPotentialOverall)
+                best = prospect;
         }
+        best->m_iTeamRole = CPlayer::RoleTopProspect;
     }
     CTeam* source = g_Teams.at(kLeagues[0].clubs * 2);
     for (int i = 0; i < 420; ++i)

@@ -68,6 +68,20 @@ void AddShippedDraft(CLeague& major, int startYear)
         for (int i = 0; i < perClass; ++i)
             AddUnattachedJunior(*clubs.at((next++ * 7) % clubs.size()), age);
 
+    // The players the league's clubs hold came through its draft: a club
+    // holds the rights of those still of draft age, so it may talk to them
+    // about an extension, and nobody may claim the older ones any more.
+    for (CPlayer* player : g_Players)
+    {
+        const CTeam* holder = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+        if (!holder || holder->m_iLeagueId != major.m_iId || player->GetRightsHolder(major.m_iId) != -1)
+            continue;
+        if (player->m_vLeagueRights.size() <= major.m_iId)
+            player->m_vLeagueRights.resize(major.m_iId + 1, -1);
+        const bool pastDraftAge = player->GetAge() > draft->GetMaxAgeOne();
+        player->SetRightsHolder(major.m_iId, pastDraftAge ? -2 : holder->m_iId);
+    }
+
     // As every turn of a season leaves them: players past the draft's ages and
     // players under contract elsewhere are closed to a league's draft, so the
     // free agents among them can be signed at once.

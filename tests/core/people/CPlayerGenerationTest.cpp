@@ -745,6 +745,8 @@ TEST_F(CPlayerGeneration, ProspectsOverManySeeds)
         EXPECT_LE(p->m_iPreferredNumber, 99) << where();
         EXPECT_NE(g_Nations.at(p->m_iNationId), nullptr) << where();
         EXPECT_FALSE(p->GetTextId().isEmpty()) << where();
+        // A junior's name comes from his promise alone, never from the record's default.
+        EXPECT_LE(p->m_iReputation, std::max(0, p->m_iPotentialOverall / 10 - 30 + 15)) << where();
 
         if (p->IsSkater())
         {

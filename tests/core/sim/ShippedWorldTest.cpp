@@ -16,6 +16,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -392,6 +393,36 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedLeaguesInFiveNations)
 }
 
 // The sets the build wrote into the installation's data.
+TEST_F(ShippedWorld, EachMajorClubHoldsItsPlayersAndProspectsAsItsOwn)
+{
+    BuildOpeningDay(7);
+    const CLeague* major = g_Leagues.at(0);
+    int prospects = 0;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* holder = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+        if (!holder || holder->GetLeagueId() != major->GetId())
+            continue;
+        const std::string who = player->GetFullName().toStdString();
+        // His club may talk to him about an extension: it holds his rights,
+        // or nobody may claim him any more, past the draft's ages.
+        const int draftAge = DATABASE::GetDraft(major->GetDraftOneId())->GetMaxAgeOne();
+        const int rights = player->GetRightsHolder(major->GetId());
+        EXPECT_TRUE(rights == holder->GetId() || (rights == -2 && player->GetAge() > draftAge))
+            << who << " " << rights;
+        if (player->GetTeamId() != -1)
+            continue;
+        // A prospect playing elsewhere: a young player of the club, known
+        // only for his promise.
+        ++prospects;
+        EXPECT_TRUE(player->m_iTeamRole == CPlayer::RoleTopProspect ||
+                    player->m_iTeamRole == CPlayer::RoleDecentYoungPlayer)
+            << who;
+        EXPECT_LT(player->m_iReputation, 90) << who;
+    }
+    EXPECT_EQ(prospects, 4 * major->CountTeams(-1, -1));
+}
+
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
 {
 };

@@ -1,5 +1,6 @@
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
+#include "core/people/CPlayer.h"
 #include "ui/app/SimRunWorld.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
@@ -76,6 +77,7 @@ TEST_F(UpperAreaBar, TheClubAndLeagueButtonsAreReadableWithoutSkinPictures)
         EXPECT_FALSE(button->styleSheet().contains(QStringLiteral("border-image"))) << name;
     }
 }
+
 // The four small buttons at the left of the strip show what they do, by a
 // picture that needs no skin file and by a tooltip; each picture differs.
 TEST_F(UpperAreaBar, TheSmallButtonsCarryPicturesAndTooltips)
@@ -98,6 +100,36 @@ TEST_F(UpperAreaBar, TheSmallButtonsCarryPicturesAndTooltips)
         EXPECT_GT(drawn, 20) << name;
         EXPECT_FALSE(pictures.contains(picture)) << name;
         pictures << picture;
+    }
+}
+
+TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
+{
+    club->m_sName = QStringLiteral("Granite Heights");
+    CPlayer* player = world.AddPlayer();
+    player->m_iPosition = CPlayer::PosRightWing;
+    player->SetBirthDate(1995, 5, 27);
+    struct Case
+    {
+        const char* what;
+        int team;
+        int franchise;
+        QString club;
+    };
+    const Case cases[] = {{"on the club's roster", club->GetId(), club->GetId(), club->m_sName},
+                          {"a prospect playing elsewhere", -1, club->GetId(), club->m_sName},
+                          {"a free agent", -1, -1, QStringLiteral("Free Agent")}};
+    for (const Case& c : cases)
+    {
+        player->SetTeamId(c.team);
+        player->SetFranchiseTeamId(c.franchise);
+        UpperArea bar(nullptr);
+        bar.UpdateUpperAreaInfo(-1, -1, -1, player->m_iId, -1, -1, false, false);
+        bool found = false;
+        for (const QLabel* label : bar.findChildren<QLabel*>())
+            found = found || (label->text().contains(QStringLiteral(", RW, ")) &&
+                              label->text().contains(c.club.toUpper()));
+        EXPECT_TRUE(found) << c.what;
     }
 }
 } // namespace

@@ -107,6 +107,9 @@ private:
     bool IsOwnRestrictedFreeAgent() const;
     // The page's length has a salary box for every year.
     bool HasBoxesForLength() const;
+    // What became of the offer just submitted, told to the manager
+    // (ContractOfferScreen_Outcome.cpp).
+    QString SubmitOutcomeText() const;
 
     MoneySpinBox* MajorBox(int year) const;
     MoneySpinBox* MinorBox(int year) const;

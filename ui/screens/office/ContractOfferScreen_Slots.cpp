@@ -316,7 +316,10 @@ void ContractOfferScreen::ContinueSlot()
         else
             offer->m_iDecisionDays = DecisionDays(*m_pPlayer, m_pLeague);
     }
+    const QString outcome = SubmitOutcomeText();
     emit openBackSlot();
+    if (!outcome.isEmpty())
+        emit openMessageDialog(tr("Contract Offer"), outcome, tr("Ok"), QString(), QString());
 }
 
 void ContractOfferScreen::CancelSlot()

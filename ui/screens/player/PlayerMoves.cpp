@@ -123,6 +123,15 @@ bool ForeignerLimitReached(const CPlayer* player, const CTeam* club)
     return league && league->IsPlayerForeigner(player, club) && !club->HasForeignerSlotFree();
 }
 
+bool MayOpenTalks(CPlayer* player, const CTeam* club)
+{
+    if (!player || !club)
+        return false;
+    // The club's own player talks about an extension; the offer page holds
+    // the rules of those talks. Anyone else must be signable now.
+    return player->GetFranchiseTeamId() == club->GetId() || club->is_signing_possible(player, true);
+}
+
 QString ContractOfferRefusal(CPlayer* player, const CPersonnel* manager, const CTeam* club, bool* ok)
 {
     *ok = false;
@@ -132,8 +141,7 @@ QString ContractOfferRefusal(CPlayer* player, const CPersonnel* manager, const C
         return Tr("Manage Transactions is set to AI!");
     if (!club)
         return QString();
-    // One rule on every player page, the club's own players included.
-    if (!club->is_signing_possible(player, true))
+    if (!MayOpenTalks(player, club))
         return club->is_signing_possible_string(player, true);
     if (player->GetFranchiseTeamId() != club->GetId() && ForeignerLimitReached(player, club))
         return Tr("Too many Foreigners on the Active Roster.");

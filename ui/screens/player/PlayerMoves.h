@@ -46,6 +46,9 @@ RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* 
 // are those of the manager's club's league.
 RosterQuestion Assign(const CPlayer& player, const CRules* managersRules);
 
+// Whether the club may open contract talks with the player: always with one of
+// its own (an extension), else only when it may sign him now.
+bool MayOpenTalks(CPlayer* player, const CTeam* club);
 // Why the manager's club may not open contract talks with the player; empty
 // when it may. No club: the talks do not open either, and nothing is said
 // (ok false).

@@ -829,9 +829,10 @@ void RosterScreen::offerContractSlot()
         c.manager && c.manager->m_iTeamId >= 0 ? DATABASE::GetTeam(c.manager->m_iTeamId) : nullptr;
     if (!club || !c.player)
         return;
-    if (!club->is_signing_possible(c.player, true))
+    if (!PlayerMoves::MayOpenTalks(c.player, club))
         SendMessage(club->is_signing_possible_string(c.player, true));
-    else if (PlayerMoves::ForeignerLimitReached(c.player, club))
+    else if (c.player->GetFranchiseTeamId() != club->GetId() &&
+             PlayerMoves::ForeignerLimitReached(c.player, club))
         SendMessage(tr("Too many Foreigners on the Active Roster."));
     else
         emit openOfferContractScreen(false);

@@ -339,6 +339,39 @@ TEST_F(ContractOfferScreenPage, AskingBooksTheFirstYearOnceAndSigningGivesItBack
     EXPECT_EQ(player->GetFranchiseTeamId(), clubs[0]->m_iId);
 }
 
+// Submitting always tells the manager what became of the offer.
+TEST_F(ContractOfferScreenPage, SubmittingTellsTheManagerWhatBecameOfTheOffer)
+{
+    // The club's own junior agrees at once to a contract from next season.
+    player->SetFranchiseTeamId(clubs[0]->m_iId);
+    StandingOffer(CContract::KindJunior, 300000)->m_bAgreed = true;
+    auto screen = Open();
+    QSignalSpy told(screen.get(), &ContractOfferScreen::openMessageDialog);
+    screen->ContinueSlot();
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(),
+              QStringLiteral("Free Agent has agreed to a new contract with %1 from next season.")
+                  .arg(clubs[0]->GetFullName()));
+    screen.reset();
+
+    // Another club's player waits for the club's standard offer and thinks it over.
+    CContract* offer = player->GetContractAt(static_cast<uint16_t>(player->GetContractCount() - 1));
+    offer->m_iStatus = CContract::StatusEnded;
+    player->SetFranchiseTeamId(clubs[1]->m_iId);
+    StandingOffer(CContract::KindStandard, 300000)->m_bAgreed = true;
+    screen = Open();
+    QSignalSpy waiting(screen.get(), &ContractOfferScreen::openMessageDialog);
+    screen->ContinueSlot();
+    ASSERT_EQ(waiting.count(), 1);
+    const int days = screen->Offer()->m_iDecisionDays;
+    ASSERT_GT(days, 0);
+    EXPECT_EQ(
+        waiting.at(0).at(1).toString(),
+        QStringLiteral("Your offer to Free Agent has been submitted. He will give his answer within %1 %2.")
+            .arg(days)
+            .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
+}
+
 TEST_F(ContractOfferScreenPage, AnUnsetFirstYearNeverBooksANegativeAmount)
 {
     clubs[0]->m_iOfferedSalaryTotal = 0;

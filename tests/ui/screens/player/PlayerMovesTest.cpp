@@ -229,6 +229,22 @@ TEST_F(PlayerMoves, AContractOfferIsRefusedWithItsReason)
     EXPECT_FALSE(ok);
 }
 
+TEST_F(PlayerMoves, TheClubsOwnPlayerAndProspectMayBeOfferedAnExtension)
+{
+    manager->m_bOwnTransactions = true;
+    CPlayer* prospect = AddSkater(alpha, "Prospect");
+    // He plays junior hockey elsewhere; the club holds him.
+    prospect->SetTeamId(-1);
+    for (CPlayer* own : {player, prospect})
+    {
+        // No signing path leads to a club's own player: the talks are an extension.
+        ASSERT_FALSE(alpha->is_signing_possible(own, true));
+        bool ok = false;
+        EXPECT_TRUE(::PlayerMoves::ContractOfferRefusal(own, manager, alpha, &ok).isEmpty());
+        EXPECT_TRUE(ok) << own->GetFullName().toStdString();
+    }
+}
+
 TEST_F(PlayerMoves, TheOfferEntryShowsTheRefusalInAMessage)
 {
     CPlayer* target = AddSkater(beta, "Signed");
