@@ -182,8 +182,9 @@ public:
     // window, 0 or -3 not at all (-3 also keeps that league's clubs from this
     // league's free agents); one entry per league, a missing one reads 0.
     QVector<int> m_viTransferRules;
-    // Seasons a contract records its rights-holding club when signed with a
-    // player whose draft rights a club of this league holds; 0 none.
+    // The junior age limit: the age up to which a drafted junior may stay with
+    // a club of this league, recorded in the contract he signs with the club
+    // that drafted him; 0 none.
     uint16_t m_iSigningSeasons = 0;
     // Background leagues: a player is placed into this league only at this value
     // or more, moves up above the upper threshold, and moves at random with this

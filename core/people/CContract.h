@@ -62,7 +62,8 @@ public:
     // Average main salary of the offer when the last negotiation answer was made.
     int m_iOfferAmount = 0;
     // A league's claim value and the team it goes with, written when the computer
-    // signs the player.
+    // signs the player; on an entry-level offer the junior age limit and the
+    // junior club the player may stay with up to that age.
     uint16_t m_usClaimValue = 0;
     int m_iClaimTeamId = -1;
     // The result of the negotiation answer of the contract offer screen; cleared
@@ -147,6 +148,9 @@ public:
     void PickNoTradeTeams(const CPlayer* player);
     bool IsNoTradeTeam(int team) const { return m_lNoTradeTeams.contains(team); }
     void SetJuniorContract(int team, int years);
+    // An entry-level offer of `team` takes the junior age limit and club from
+    // the draft that gave the team the player, else from his organisation.
+    void TakeJuniorAgeLimit(const CPlayer& player, int team);
     void PushAnswer(int answer);
     void LowerPatience(int severity);
 };

@@ -97,15 +97,13 @@ void CPlayer::AssignJerseyNumber(bool renumber)
     if (!team)
         return;
 
-    QList<CTeam*> lists;
-    team->GetAffiliateList(lists);
-    lists.prepend(const_cast<CTeam*>(team));
+    // Everyone who plays for the club: its own players, those its parent club
+    // sent down and those on loan, whichever club's list holds them.
     QSet<int> used;
-    for (const CTeam* owner : std::as_const(lists))
-        for (const CPlayer* other : owner->m_lPlayers)
-            if (other && other != this && !other->m_bInactive && !other->m_bRetired &&
-                other->m_iTeamId == m_iTeamId)
-                used.insert(other->m_iJerseyNumber);
+    for (int id : team->m_vPlayingIds)
+        if (const CPlayer* other = DATABASE::GetPlayer(id);
+            other && other != this && !other->m_bInactive && !other->m_bRetired && other->m_iTeamId == m_iTeamId)
+            used.insert(other->m_iJerseyNumber);
     const auto isFree = [&used](int number) { return number != 0 && !used.contains(number); };
 
     if (isFree(m_iPreferredNumber))

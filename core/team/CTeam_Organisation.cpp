@@ -204,6 +204,8 @@ void CTeam::SetupOrganisation(bool placeNewPlayers)
         league->AddTransaction(p->m_iId, m_iId, kSentKind, affiliate->m_iId, QStringLiteral("Sent Down"));
         if (!own)
             affiliate->AddToFranchiseRoster(p);
+        // The farm club checks its own roster, so a full one makes room.
+        flag(affiliate);
     };
 
     QList<CPlayer*> collected;

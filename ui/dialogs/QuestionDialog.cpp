@@ -160,10 +160,9 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
                 int salary = pick->GetMarketSalary(league, parties.club, true, false, true);
                 if (g_pHelper)
                     salary = g_pHelper->RoundMoney(salary, true);
-                lines[1] = tr("%1 demands a yearly salary of %2.").arg(pick->GetFullName(), Money(salary));
+                lines[0] = tr("%1 demands a yearly salary of %2.").arg(pick->GetFullName(), Money(salary));
             }
-            else
-                lines[1] = tr("Do you want to pick %1?").arg(pick->GetFullName());
+            lines[1] = tr("Do you want to pick %1?").arg(pick->GetFullName());
         }
         break;
     case kProtectPlayer:

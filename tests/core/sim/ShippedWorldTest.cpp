@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -565,6 +566,21 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
         const int foreigners = team->m_iForeignersCount;
         team->UpdateRosterCounts(false);
         EXPECT_EQ(foreigners, team->m_iForeignersCount) << "foreigners";
+    }
+    // Every club of the world, the farm clubs of the played leagues among them:
+    // within its roster limit, each number worn once.
+    for (const CTeam* team : g_Teams)
+    {
+        const CRules* rules = team && team->IsActive() ? DATABASE::GetLeagueRules(team->GetLeague()) : nullptr;
+        if (!rules)
+            continue;
+        SCOPED_TRACE(team->GetFullName().toStdString());
+        if (rules->GetActiveRosterSize() > 0 && rules->GetActiveRosterSize() < 99)
+            EXPECT_LE(team->CountRosterPlayers(), rules->GetActiveRosterSize()) << "roster limit";
+        QMap<int, int> worn;
+        for (int id : team->m_vPlayingIds)
+            if (const CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->m_iJerseyNumber > 0)
+                EXPECT_EQ(++worn[p->m_iJerseyNumber], 1) << "number " << p->m_iJerseyNumber;
     }
     for (const CLeague* league : g_Leagues)
     {

@@ -125,9 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Pick", 9, "Pick Player?", "Do you want to pick Ake Holm?"},
         TextCase{"Protect", 10, "Protect Player?", "Do you want to protect Ake Holm?"},
         TextCase{"DeleteSave", 11, "Delete Save?", "Do you want to delete this Saved Game?"},
-        TextCase{"PickWithContract", 12, "Pick Player?", "Ake Holm demands a yearly salary of "},
+        TextCase{"PickWithContract", 12, "Pick Player?", "Do you want to pick Ake Holm?"},
         TextCase{"SimToEnd", 13, "Finish Game?", "Are you sure you want to sim to the end"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionDialogStaff, APickWithAContractStatesTheDemandAboveTheQuestion)
+{
+    CPlayer* player = m_World.AddPlayer();
+    m_World.SetName(player, "Ake", "Holm");
+    g_iSelectedPlayer = player->m_iId;
+    g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    auto dialog = Ask(QuestionDialog::kPickPlayerWithContract);
+    EXPECT_TRUE(dialog->Line(0)->text().startsWith("Ake Holm demands a yearly salary of "))
+        << dialog->Line(0)->text().toStdString();
+    EXPECT_EQ(dialog->Line(1)->text(), "Do you want to pick Ake Holm?");
+    g_iSelectedPlayer = -1;
+}
 
 TEST_F(QuestionDialogStaff, AMissingCompetitionIsNamedAndItsOkDoesNothing)
 {

@@ -69,7 +69,7 @@ void ContractOfferScreen::StartOffer()
         return;
     m_iOfferIndex = m_pPlayer->GetContractCount() - 1;
     CContract* offer = Offer();
-
+    offer->TakeJuniorAgeLimit(*m_pPlayer, team);
     if (released)
     {
         offer->m_iRoundsLeft = 0;

@@ -195,6 +195,85 @@ TEST_F(ContractOfferScreenPage, AShortestLengthAboveTheLongestOffersNoContract)
     EXPECT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
 }
 
+// --- The junior age limit of an entry-level offer ---
+// A junior league of two clubs keeping their juniors to 20, a second of one
+// club keeping them to 19; the player is new to the major league, so the club
+// offers him an entry-level contract.
+class ContractOfferScreenJuniorLimit : public ContractOfferScreenPage
+{
+public:
+    ContractOfferScreenJuniorLimit()
+    {
+        rules->SetEntryLevelContracts(true);
+        player->SetBirthDate(1995, 3, 1);
+        juniors = world.AddLeague();
+        juniors->m_iSigningSeasons = 20;
+        juniorClub = world.AddTeam(juniors);
+        otherJunior = world.AddTeam(juniors);
+        college = world.AddLeague();
+        college->m_iSigningSeasons = 19;
+        collegeClub = world.AddTeam(college);
+        player->m_vLeagueRights = QVector<int>{clubs[0]->m_iId, -1, -1};
+    }
+
+    // A draft row: the draft, year, round, pick, the drafting club, the overall
+    // pick and the organisation he was drafted from.
+    void Drafted(int club, int from)
+    {
+        player->m_lDraftRecords.append({0, 2013, 0, 4, club, 4, from});
+        ++player->m_iDraftRecordCount;
+    }
+
+    const CContract& Opened()
+    {
+        auto screen = Open();
+        EXPECT_EQ(screen->Offer()->m_iKind, CContract::KindEntryLevel);
+        return *player->GetContractAt(static_cast<uint16_t>(player->GetContractCount() - 1));
+    }
+
+    CLeague* juniors = nullptr;
+    CLeague* college = nullptr;
+    CTeam* juniorClub = nullptr;
+    CTeam* otherJunior = nullptr;
+    CTeam* collegeClub = nullptr;
+};
+
+TEST_F(ContractOfferScreenJuniorLimit, ADrafteeCarriesTheAgeOfTheJuniorClubHeWasDraftedFrom)
+{
+    Drafted(clubs[1]->m_iId, collegeClub->m_iId); // another club's pick counts for nothing
+    Drafted(clubs[0]->m_iId, juniorClub->m_iId);
+    const CContract& offer = Opened();
+    EXPECT_EQ(offer.m_usClaimValue, 20);
+    EXPECT_EQ(offer.m_iClaimTeamId, juniorClub->m_iId);
+}
+
+TEST_F(ContractOfferScreenJuniorLimit, AGoneJuniorClubGivesWayToTheFirstLeagueHoldingHisRights)
+{
+    player->m_vLeagueRights = QVector<int>{clubs[0]->m_iId, otherJunior->m_iId, collegeClub->m_iId};
+    Drafted(clubs[0]->m_iId, 99);
+    const CContract& offer = Opened();
+    EXPECT_EQ(offer.m_usClaimValue, 20);
+    EXPECT_EQ(offer.m_iClaimTeamId, otherJunior->m_iId);
+}
+
+TEST_F(ContractOfferScreenJuniorLimit, WithoutTheClubsDraftHisOrganisationDecides)
+{
+    player->SetFranchiseTeamId(collegeClub->m_iId);
+    const CContract& offer = Opened();
+    EXPECT_EQ(offer.m_usClaimValue, 19);
+    EXPECT_EQ(offer.m_iClaimTeamId, collegeClub->m_iId);
+}
+
+TEST_F(ContractOfferScreenJuniorLimit, AStandardOfferCarriesNoAge)
+{
+    rules->SetEntryLevelContracts(false);
+    Drafted(clubs[0]->m_iId, juniorClub->m_iId);
+    auto screen = Open();
+    EXPECT_EQ(screen->Offer()->m_iKind, CContract::KindStandard);
+    EXPECT_EQ(screen->Offer()->m_usClaimValue, 0);
+    EXPECT_EQ(screen->Offer()->m_iClaimTeamId, -1);
+}
+
 // --- Salary boxes ---
 struct RangeCase
 {
