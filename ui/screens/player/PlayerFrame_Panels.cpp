@@ -28,6 +28,15 @@ void SetFlag(QLabel* label, const CNation* nation)
     label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
     label->setToolTip(nation->GetName());
 }
+
+// A player without a club or contract: "Retired" where the panel may say so
+// and he has ended his career, else "Free Agent". The contract page says it in
+// its contract panel, every other page in the personal details.
+QString RetiredText(const CPlayer& p, bool mayRetire)
+{
+    return mayRetire && (p.m_bRetired || p.m_bInactive) ? PlayerFrame::tr("Retired")
+                                                          : PlayerFrame::tr("Free Agent");
+}
 } // namespace PlayerFramePanelsLocal
 
 using namespace PlayerFramePanelsLocal;
@@ -202,7 +211,7 @@ void PlayerFrame::FillPersonalDetails()
     if (r.club)
         m_pCurrentTeam->setText(r.club->GetLink(false, false, false));
     else
-        m_pCurrentTeam->setText(p.m_bRetired || p.m_bInactive ? tr("Retired") : tr("Free Agent"));
+        m_pCurrentTeam->setText(RetiredText(p, m_eOwnTab != TabContract));
     SetPlain(m_pPosition, p.GetPositionName());
     const QString reason = p.GetHappinessReasonText();
     m_pContentment->setPixmap(QPixmap::fromImage(p.GetHappinessIcon()));
@@ -219,7 +228,7 @@ void PlayerFrame::FillContractPanel()
     const Records& r = m_Records;
     const CContract* contract = r.contract;
     if (!contract)
-        m_pTeam->setText(tr("Free Agent"));
+        m_pTeam->setText(RetiredText(p, m_eOwnTab == TabContract));
     else if (const CTeam* signer = DATABASE::GetTeam(contract->m_iContractTeamId))
         m_pTeam->setText(signer->GetLink(false, false, false));
     else

@@ -485,7 +485,9 @@ TEST_F(PlayerContractScreen, ARetiredPlayerShowsRetiredAndNoContract)
     AddContract(retired, alpha, 2);
     g_iSelectedPlayer = retired->GetId();
     ::PlayerContractScreen screen(nullptr, true);
-    EXPECT_EQ(Text(screen, "_CurrentTeam"), QStringLiteral("Retired"));
+    // The contract page says it in its contract panel, not in the personal details.
+    EXPECT_EQ(Text(screen, "_Team"), QStringLiteral("Retired"));
+    EXPECT_EQ(Text(screen, "_CurrentTeam"), QStringLiteral("Free Agent"));
     EXPECT_TRUE(Rows(screen.SalaryTable()).isEmpty());
     EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("ratings"))->isEnabled());
     EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("season_stats"))->isEnabled());
