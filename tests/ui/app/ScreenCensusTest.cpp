@@ -178,7 +178,6 @@ const Visit kCensusStartVisits[] = {
 // report until its screen is reworked. A finding of any other widget fails.
 const char* const kLeftToMend[] = {
     "LeagueEditScreen: info",
-    "PlayerEditScreen: info",
 };
 
 // The findings of a screen less those left to mend.
