@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <functional>
@@ -174,29 +173,6 @@ const Visit kCensusStartVisits[] = {
     {"QuickStartSetDialog", [](BaseScreen* s) { s->openLoadQuickstartDialog(); }},
 };
 
-// Findings not mended yet, by screen and widget: each stands in the census's
-// report until its screen is reworked. A finding of any other widget fails.
-const char* const kLeftToMend[] = {
-    "LeagueEditScreen: info",
-    "PlayerEditScreen: info",
-};
-
-// The findings of a screen less those left to mend.
-QString NewFindings(const QString& findings)
-{
-    QStringList left;
-    for (const QString& line : findings.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    {
-        QString key = line.section(QLatin1Char('"'), 0, 0).trimmed();
-        key.replace(QRegularExpression(QStringLiteral(" \\(list of [^)]*\\)")), QString());
-        if (std::find_if(std::begin(kLeftToMend), std::end(kLeftToMend),
-                         [&](const char* known)
-                         { return key == QLatin1String(known); }) == std::end(kLeftToMend))
-            left << line;
-    }
-    return left.join(QLatin1Char('\n'));
-}
-
 // The shipped world's current season with the manager at the major league's
 // club of the longest name, so that names meet the fixed rooms at their worst.
 class ScreenCensus : public census::Shell, public ::testing::WithParamInterface<Visit>
@@ -256,12 +232,12 @@ protected:
 
 using ScreenCensusDialogs = ScreenCensus;
 
-// Opens the screen or dialog and expects no finding but those left to mend.
+// Opens the screen or dialog and expects no finding.
 void Tour(const Visit& visit)
 {
     visit.open(census::Shell::Screens());
     census::Shell::Settle();
-    const QString findings = NewFindings(census::Shell::Findings(QLatin1String(visit.name)));
+    const QString findings = census::Shell::Findings(QLatin1String(visit.name));
     EXPECT_TRUE(findings.isEmpty()) << findings.toStdString();
 }
 

@@ -133,8 +133,8 @@ void LeagueEditScreen::BuildToolsSection(QWidget* page)
     using namespace LeagueEditScreenDetailsLocal;
     using namespace LeagueEditForm;
     const int w1 = DetailsWidth();
-    const int sh = LeagueScreenFrame::ScreenHeight();
-    BuildSection(page, QRect(2, 365, w1, sh - 395), tr(""));
+    // The tools' box ends just above the page's foot.
+    BuildSection(page, QRect(2, 365, w1, page->height() - 367), tr(""));
     struct Tool
     {
         QString label;

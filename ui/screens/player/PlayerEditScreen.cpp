@@ -237,7 +237,8 @@ void PlayerEditScreen::BuildBioPage()
 {
     QWidget* page = m_pBioPage;
     const int w = g_iScreenWidth;
-    const int h = g_iScreenHeight;
+    // The panels end just above the page's foot, over the bottom bar.
+    const int bottom = page->height() - 2;
     const int c = w / 3 - 4;
 
     // PERSONAL DETAILS
@@ -308,7 +309,7 @@ void PlayerEditScreen::BuildBioPage()
     pesl::MakeSpinBox(page, QLatin1String(pef::kReputation), QRect(132, 242, c - 130, 19), 100);
 
     // POSITIONS
-    LeagueScreenFrame::BuildPanel(page, QRect(2, 344, c, h - 372), tr("POSITIONS"));
+    LeagueScreenFrame::BuildPanel(page, QRect(2, 344, c, bottom - 344), tr("POSITIONS"));
     for (int p = 0; p < CPlayer::kPositions; ++p)
     {
         const int y = 364 + 20 * p;
@@ -319,7 +320,7 @@ void PlayerEditScreen::BuildBioPage()
 
     // CONTRACT
     const int x2 = c + 4;
-    LeagueScreenFrame::BuildPanel(page, QRect(x2, 2, c, h - 30), tr("CONTRACT"));
+    LeagueScreenFrame::BuildPanel(page, QRect(x2, 2, c, bottom - 2), tr("CONTRACT"));
     const int s = (c - 92) / 2;
     caption(x2, 22, 90, QT_TR_NOOP("Year"));
     caption(x2 + 90, 22, s, QT_TR_NOOP("Standard Salary"));
@@ -376,7 +377,7 @@ void PlayerEditScreen::BuildBioPage()
     // LEAGUE RIGHTS
     const int x3 = 2 * c + 6;
     const int r = w - x3 - 2;
-    LeagueScreenFrame::BuildPanel(page, QRect(x3, 2, r, h - 30), tr("LEAGUE RIGHTS"));
+    LeagueScreenFrame::BuildPanel(page, QRect(x3, 2, r, bottom - 2), tr("LEAGUE RIGHTS"));
     int row = 0;
     for (int i = 0; i < g_Leagues.size(); ++i)
     {
@@ -402,13 +403,13 @@ void PlayerEditScreen::BuildBioPage()
 void PlayerEditScreen::BuildAttributesPage()
 {
     QWidget* page = m_pAttributesPage;
-    const int h = g_iScreenHeight;
+    const int bottom = page->height() - 2;
     const int a = static_cast<int>(g_iScreenWidth / 3.4 - 4.0);
     for (const pef::AttributePanel& panel : pef::kAttributePanels)
     {
         const int x = panel.column == 0 ? 2 : panel.column == 1 ? a + 4 : 2 * a + 6;
         const int y = panel.lower ? 254 : 2;
-        LeagueScreenFrame::BuildPanel(page, QRect(x, y, a, panel.lower ? h - 282 : 250), tr(panel.title));
+        LeagueScreenFrame::BuildPanel(page, QRect(x, y, a, panel.lower ? bottom - y : 250), tr(panel.title));
         int rowY = y + 20;
         for (const pef::AttributeRow& row : panel.rows)
         {
