@@ -30,21 +30,19 @@ QString ContractOfferScreen::SubmitOutcomeText() const
     const QString club = m_pTeam->GetFullName();
     const int team = m_pTeam->GetId();
     if (HasNextContractWith(*m_pPlayer, team))
-        return tr("%1 has agreed to a new contract with %2 from next season.").arg(name, club);
+        return tr("%1 agrees to a new contract from next season.").arg(name);
     const CContract* offer = Offer();
     const bool waiting =
         offer && offer->m_iStatus == CContract::StatusOffer && offer->m_iContractTeamId == team;
     if (waiting && offer->m_iDecisionDays > 0)
     {
         if (offer->m_iDecisionDays == 1)
-            return tr("Your offer to %1 has been submitted. He will give his answer within 1 day.").arg(name);
-        return tr("Your offer to %1 has been submitted. He will give his answer within %2 days.")
-            .arg(name)
-            .arg(offer->m_iDecisionDays);
+            return tr("%1 will answer your offer within 1 day.").arg(name);
+        return tr("%1 will answer your offer within %2 days.").arg(name).arg(offer->m_iDecisionDays);
     }
     if (m_pPlayer->GetFranchiseTeamId() == team)
         return tr("%1 has signed with %2.").arg(name, club);
     if (waiting)
-        return tr("Your offer to %1 has been submitted.").arg(name);
+        return tr("%1 will answer your offer soon.").arg(name);
     return tr("%1 has turned down your offer.").arg(name);
 }

@@ -429,8 +429,7 @@ TEST_F(ContractOfferScreenPage, SubmittingTellsTheManagerWhatBecameOfTheOffer)
     screen->ContinueSlot();
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.at(0).at(1).toString(),
-              QStringLiteral("Free Agent has agreed to a new contract with %1 from next season.")
-                  .arg(clubs[0]->GetFullName()));
+              QStringLiteral("Free Agent agrees to a new contract from next season."));
     screen.reset();
 
     // Another club's player waits for the club's standard offer and thinks it over.
@@ -444,11 +443,10 @@ TEST_F(ContractOfferScreenPage, SubmittingTellsTheManagerWhatBecameOfTheOffer)
     ASSERT_EQ(waiting.count(), 1);
     const int days = screen->Offer()->m_iDecisionDays;
     ASSERT_GT(days, 0);
-    EXPECT_EQ(
-        waiting.at(0).at(1).toString(),
-        QStringLiteral("Your offer to Free Agent has been submitted. He will give his answer within %1 %2.")
-            .arg(days)
-            .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
+    EXPECT_EQ(waiting.at(0).at(1).toString(),
+              QStringLiteral("Free Agent will answer your offer within %1 %2.")
+                  .arg(days)
+                  .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
 }
 
 TEST_F(ContractOfferScreenPage, AnUnsetFirstYearNeverBooksANegativeAmount)
