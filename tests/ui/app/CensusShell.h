@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
+#include "core/database/ShellServices.h"
 #include "core/sim/CSim.h"
 #include "support/FileCopies.h"
 #include "support/TestFolders.h"
@@ -45,6 +46,8 @@ protected:
         g_pSim = new CSim();
         g_usWindowWidth = 1024;
         g_usWindowHeight = 768;
+        // The top bar's full height, whatever a test run before left there.
+        g_usUpperAreaHeight = kUpperAreaFullHeight;
         s_pScreens = new BaseScreen(nullptr);
         s_pScreens->show();
         // A fresh install's database folder and name files.
