@@ -541,7 +541,8 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
     ASSERT_TRUE(human->m_bHumanManaged);
     ASSERT_TRUE(PlayShippedWorldUntil(CPerson::Today().addDays(30)));
     const auto clubs = PlayedClubs();
-    EXPECT_EQ(clubs.size(), 60);
+    // The two North American leagues' 60 clubs and the four European leagues' 58.
+    EXPECT_EQ(clubs.size(), 118);
     for (const auto& [team, league] : clubs)
     {
         SCOPED_TRACE(team->GetFullName().toStdString());
