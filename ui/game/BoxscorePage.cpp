@@ -159,6 +159,9 @@ QLabel* BoxscorePage::AddLabel(const char* name, const QRect& geometry, const QS
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     label->setText(text);
+    // A lone "-" (no arena, no city, no figure) is a thin stroke the skin draws bold.
+    if (text == QLatin1String("-"))
+        label->setProperty("sign", true);
     if (alignment)
         label->setAlignment(alignment);
     return label;
