@@ -1,5 +1,7 @@
 #include "core/sim/PlayableLeagues.h"
 
+#include "core/sim/NewGameLeagues.h"
+
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
@@ -70,54 +72,12 @@ bool PlayableLeagues::Apply(const QList<const CLeague*>& initiallyManaged)
 {
     if (!AnyChosen())
         return false;
-    for (CTournament* competition : g_Tournaments)
-    {
-        if (!competition)
-            continue;
-        const CLeague* league = DATABASE::GetLeague(competition->GetLeagueId());
-        if (league && !league->IsFullyManaged())
-        {
-            competition->m_bRemoved = true;
-            continue;
-        }
-        // A competition that takes clubs from a switched-off league's
-        // competition takes them from the league's table instead.
-        const CTournament* feeder = DATABASE::GetTournament(competition->m_iFeederId);
-        const CLeague* feederLeague = feeder ? DATABASE::GetLeague(feeder->GetLeagueId()) : nullptr;
-        if (feederLeague && !feederLeague->IsFullyManaged())
-        {
-            competition->m_iFeederId = -1;
-            competition->m_iPromotionLeagueTeams = static_cast<uint16_t>(
-                competition->m_iPromotionLeagueTeams + competition->m_iFeederTeamsOtherLeague);
-            competition->m_iFeederTeamsOtherLeague = 0;
-        }
-    }
-
-    // Every league that was on offer, and every league whose state changed.
-    for (CLeague* league : g_Leagues)
-    {
-        if (!league || !league->IsActive())
-            continue;
-        const bool wasManaged = initiallyManaged.contains(league);
-        if (!wasManaged && !league->IsFullyManaged())
-            continue;
-        if (league->IsFullyManaged())
-        {
-            league->ScheduleCompetitionEvents();
-            continue;
-        }
-        if (g_pDatabase)
-            for (CLeagueEvent* event : g_pDatabase->LeagueEvents())
-                if (event && event->m_iOwnerId == league->GetId())
-                    event->m_bDisabled = true;
-        league->ClearSchedule();
-    }
-
-    for (CTeam* team : g_Teams)
-    {
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        if (team && team->IsActive() && league && !league->IsFullyManaged() && !team->m_lPlayers.isEmpty())
-            team->m_lPlayers.clear();
-    }
+    // The dialog's own step: every league played now is set up, every league
+    // that was played and no longer is gives up its games and clubs.
+    QHash<int, bool> before;
+    for (const CLeague* league : initiallyManaged)
+        if (league)
+            before.insert(league->GetId(), true);
+    NewGame::ApplyPlayableLeagues(NewGame::PlayableLeagues(), before);
     return true;
 }
