@@ -985,10 +985,9 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     }
     report.Close();
 
-    // 13. The game opens.
-    for (int i = 0; i < 10; ++i)
-        g_History.emplace_back();
-    g_History.shrink_to_fit();
+    // 13. The game opens, with a navigation history of its own (a game open
+    // before left its ten entries, which appending would double).
+    ResetHistory();
     delete g_pTextEngine;
     g_pTextEngine = new TextEngine();
     if (g_FolderList.size() > DMPT_CUST)

@@ -211,6 +211,8 @@ TEST_F(HistoricalGame, TheRivalLeaguePlaysOnlyInItsOwnSeasons)
 
 TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
 {
+    // A game was open before: its navigation history gives way to the new game's.
+    ResetHistory();
     ImportSet();
     const int setClubs = m_Set.clubs.size();
     ASSERT_EQ(Create(1975), HistoricalGameResult::Created);
