@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/ContractRefusal.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 
@@ -242,12 +243,12 @@ QString CPlayer::GetNegotiationAnswerText(int index)
         return phrase(20) + termsLine;
     };
 
-    if (offer->m_iAskedSalary == -99)
+    if (IsRefusal(offer->m_iAskedSalary, ContractRefusal::NotForThisClub))
     {
         offer->m_iStatus = CContract::StatusClosed;
         return Tr("I'm not interested to play for %1!").arg(team ? team->GetDisplayName() : QString());
     }
-    if (offer->m_iAskedSalary == -98)
+    if (IsRefusal(offer->m_iAskedSalary, ContractRefusal::WillNotRenew))
     {
         offer->m_iStatus = CContract::StatusClosed;
         return Tr("I don't want to renew my contract. I will test the market.");

@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
+#include "core/people/ContractRefusal.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -436,7 +437,7 @@ void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExper
     int demand = 0;
     if (offseasonDemand(demand))
     {
-        if (demand == -99)
+        if (IsRefusal(demand, ContractRefusal::NotForThisClub))
         {
             offer->m_iStatus = CContract::StatusClosed;
             return;

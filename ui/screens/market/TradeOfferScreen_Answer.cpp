@@ -2,8 +2,6 @@
 // club's answer and the trade carried out.
 #include "ui/screens/market/TradeOfferScreen.h"
 
-#include "core/database/CRandom.h"
-#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
@@ -14,12 +12,12 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/TradeAnswer.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/tables/TextEdit.h"
 
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 namespace TradeOfferScreenAnswerLocal
 {
@@ -32,11 +30,6 @@ QString GmLine(const CTeam& club)
     if (manager)
         return QStringLiteral("%1 GM %2: ").arg(club.GetDisplayName(true), manager->GetFullName());
     return QStringLiteral("%1 GM: ").arg(club.GetFullName());
-}
-
-uint16_t ReplyDelay()
-{
-    return static_cast<uint16_t>(1 + static_cast<int>(std::floor(g_Random.NextRealUpTo(3.0))));
 }
 
 // The key of what an offer holds, for the scout's cached word on it.
@@ -70,34 +63,25 @@ QString PlayerNames(const QVector<int>& ids)
     return names.join(QStringLiteral(", "));
 }
 
-// True when every player of the offer now belongs to the club he was traded to.
-bool PlayersMoved(const CTradeOffer& offer)
-{
-    const auto at = [](const QVector<int>& ids, int club)
-    {
-        return std::all_of(ids.begin(), ids.end(),
-                           [club](int id)
-                           {
-                               const CPlayer* p = DATABASE::GetPlayer(id);
-                               return p && p->GetFranchiseTeamId() == club;
-                           });
-    };
-    return at(offer.m_vecProposerPlayers, offer.m_iPartnerId) && at(offer.m_vecPartnerPlayers, offer.m_iProposerId);
-}
 } // namespace TradeOfferScreenAnswerLocal
 
 using namespace TradeOfferScreenAnswerLocal;
 
 QString TradeOfferScreen::AnswerText(uint16_t code, const CTradeOffer& offer)
 {
-    if (code == 0)
+    switch (TradeAnswer::VerdictOf(code))
+    {
+    case TradeAnswer::Verdict::Reasoned:
         return offer.GetAnswerText();
-    if (code <= 2)
+    case TradeAnswer::Verdict::FarTooWeak:
         return tr("The offer is far too weak and you have to offer much more.");
-    if (code <= 4)
+    case TradeAnswer::Verdict::TooWeak:
         return tr("The offer is too weak. You have to increase your offer to make this possible.");
-    if (code == 5)
+    case TradeAnswer::Verdict::NearlyThere:
         return tr("This is an interesting offer but you have to increase your offer a little.");
+    case TradeAnswer::Verdict::Deal:
+        break;
+    }
     return tr("Ok, let's make a deal.") + QStringLiteral("<br><br>") + tr("Please finalize the trade.");
 }
 
@@ -174,28 +158,7 @@ void TradeOfferScreen::ShowInfoText()
 
 CTradeOffer* TradeOfferScreen::Mirror(CTradeOffer* offer)
 {
-    CTradeOffer* mirror = DATABASE::NewTradeOffer();
-    mirror->m_dateMade = CPerson::Today();
-    mirror->m_iProposerId = offer->m_iPartnerId;
-    mirror->m_iPartnerId = offer->m_iProposerId;
-    mirror->m_vecPartnerPlayers = offer->m_vecProposerPlayers;
-    mirror->m_vecPartnerRights = offer->m_vecProposerRights;
-    mirror->m_vecProposerPlayers = offer->m_vecPartnerPlayers;
-    mirror->m_vecProposerRights = offer->m_vecPartnerRights;
-    for (int i = 0; i + 1 < offer->m_vecProposerPicks.size(); i += 2)
-        mirror->AddPartnerPick(offer->m_vecProposerPicks[i], offer->m_vecProposerPicks[i + 1]);
-    for (int i = 0; i + 1 < offer->m_vecPartnerPicks.size(); i += 2)
-        mirror->AddProposerPick(offer->m_vecPartnerPicks[i], offer->m_vecPartnerPicks[i + 1]);
-    for (int i = 0; i + 1 < offer->m_vecProposerPicksTwo.size(); i += 2)
-        mirror->AddPartnerPickTwo(offer->m_vecProposerPicksTwo[i], offer->m_vecProposerPicksTwo[i + 1]);
-    for (int i = 0; i + 1 < offer->m_vecPartnerPicksTwo.size(); i += 2)
-        mirror->AddProposerPickTwo(offer->m_vecPartnerPicksTwo[i], offer->m_vecPartnerPicksTwo[i + 1]);
-    mirror->m_iProposerMoney = offer->m_iPartnerMoney;
-    mirror->m_iPartnerMoney = offer->m_iProposerMoney;
-    mirror->SetState(CTradeOffer::StateHumanProposal);
-    mirror->m_usReplyDelay = ReplyDelay();
-    mirror->m_bTrade = true;
-    offer->SetState(CTradeOffer::StateFree);
+    CTradeOffer* mirror = TradeAnswer::Mirror(*offer);
     g_iCurrentTradeOfferId = mirror->m_iId;
     return mirror;
 }
@@ -216,10 +179,9 @@ void TradeOfferScreen::OfferTradeSlot()
         CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
         if (!partner)
             return;
-        const uint16_t code = offer->m_bTrade ? partner->EvaluateTradeOffer(offer, false)
-                                              : partner->EvaluateTransferOffer(offer, false);
+        const uint16_t code = TradeAnswer::Grade(*partner, *offer);
         m_pTradeText->setHtml(AnswerText(code, *offer));
-        if (code >= 6 && !HasSeveralHumanManagers())
+        if (TradeAnswer::VerdictOf(code) == TradeAnswer::Verdict::Deal && !HasSeveralHumanManagers())
             m_pFinalizeButton->setEnabled(true);
         if (offer->m_iId != g_iCurrentTradeOfferId || offer->GetState() == CTradeOffer::StateHumanProposal)
         {
@@ -233,7 +195,7 @@ void TradeOfferScreen::OfferTradeSlot()
     {
         offer->SetState(CTradeOffer::StateHumanProposal);
         g_iSelectedPlayer = offer->m_iKeyPlayerId;
-        offer->m_usReplyDelay = ReplyDelay();
+        offer->m_usReplyDelay = TradeAnswer::ReplyDelay();
     }
     else
         offer = Mirror(offer);
@@ -265,20 +227,25 @@ void TradeOfferScreen::OfferTradeSlot()
 
 QString TradeOfferScreen::FinalizeRefusal(const CTradeOffer& offer)
 {
-    const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId);
-    const CTeam* partner = DATABASE::GetTeam(offer.m_iPartnerId);
-    if (!proposer || !partner)
+    switch (TradeAnswer::CheckStillValid(offer))
+    {
+    case TradeAnswer::Void::None:
+        break;
+    case TradeAnswer::Void::ClubGone:
         return tr("This offer is void: a club of it no longer exists.");
-    if (!offer.IsStillValid())
+    case TradeAnswer::Void::ItemsMoved:
         return tr("This offer is void: a player, a right or a pick of it has changed clubs since.");
-    if (offer.m_iProposerMoney > 0 && offer.m_iProposerMoney > std::max(0, proposer->GetAvailableMoney(true)))
-        return tr("This offer is void: the %1 no longer have the money for it.").arg(proposer->GetFullName());
-    const CLeague* league = DATABASE::GetLeague(proposer->GetLeagueId());
-    const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-    if (offer.m_bTrade && rules &&
-        (!rules->m_bTrading ||
-         (rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < CPerson::Today())))
-        return tr("This offer is void: trading is closed in the %1.").arg(league->GetName());
+    case TradeAnswer::Void::NoMoney:
+        if (const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId))
+            return tr("This offer is void: the %1 no longer have the money for it.")
+                .arg(proposer->GetFullName());
+        break;
+    case TradeAnswer::Void::TradingClosed:
+        if (const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId))
+            if (const CLeague* league = DATABASE::GetLeague(proposer->GetLeagueId()))
+                return tr("This offer is void: trading is closed in the %1.").arg(league->GetName());
+        break;
+    }
     return QString();
 }
 
@@ -308,7 +275,7 @@ void TradeOfferScreen::FinalizeTradeSlot()
     if (!offer->m_bTrade)
         text = tr("The transfer fee is agreed. You may now offer %1 a contract.")
                    .arg(key ? key->GetFullName() : QString());
-    else if (PlayersMoved(*offer))
+    else if (TradeAnswer::PlayersMoved(*offer))
     {
         text = tr("The trade between the %1 and the %2 is complete.").arg(proposerName, partnerName);
         const QString toPartner = PlayerNames(offer->m_vecProposerPlayers);

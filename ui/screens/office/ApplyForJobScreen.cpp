@@ -16,6 +16,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/JobOffer.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -67,51 +68,6 @@ ApplyForJobScreen::~ApplyForJobScreen()
 void ApplyForJobScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {m_bFirstView});
-}
-
-void ApplyForJobScreen::MakeOffer(CPersonnel& owner, const CPersonnel& manager, const CTeam& team)
-{
-    const CLeague* league = team.GetLeague();
-    const int reputation = manager.m_iReputation;
-    const int prestige = league ? league->GetPrestigeLevel() : 0;
-    int salary = 0;
-    if (manager.GetTeamId() == owner.GetTeamId())
-    {
-        const int confidence = owner.m_iConfidence;
-        const double factor =
-            confidence > 85
-                ? 1.19
-                : (confidence > 75 ? 1.09 : (confidence > 65 ? 1.05 : (confidence > 50 ? 1.03 : 1.0)));
-        salary = static_cast<int>(manager.GetSalary() * factor);
-    }
-    else
-    {
-        salary = static_cast<int>(manager.GetSalaryDemand(league) * 0.95);
-        if (reputation > prestige + 60)
-            salary = static_cast<int>(salary * 1.1);
-        else if (reputation > prestige + 40)
-            salary = static_cast<int>(salary * 1.07);
-        else if (reputation > prestige + 20)
-            salary = static_cast<int>(salary * 1.04);
-        const int budget = std::max(team.GetStaffBudgetLeft(), 2000);
-        if (salary > budget * 0.8)
-            salary = static_cast<int>(budget * 0.8);
-    }
-    owner.m_iOfferSalary = RoundUp(salary);
-
-    int years = static_cast<int>(g_Random.NextReal() * 10) < 5 ? 3 : 2;
-    if (years == 2 && reputation > prestige + 40)
-        years = 3;
-    else if (years == 3 && reputation > prestige + 50)
-        years = 4;
-    owner.m_iOfferYears = static_cast<uint16_t>(years);
-
-    int rounds = static_cast<int>(g_Random.NextReal() * 3 + 3);
-    for (int step : {20, 40, 60})
-        if (reputation > prestige + step)
-            ++rounds;
-    owner.m_iNegotiationRounds = static_cast<uint16_t>(rounds);
-    owner.m_bDealAgreed = false;
 }
 
 void ApplyForJobScreen::BuildPage()
@@ -238,7 +194,7 @@ void ApplyForJobScreen::updateScreen()
     }
     if (m_pOwner->m_iOfferSalary == 0)
     {
-        MakeOffer(*m_pOwner, *m_pManager, *m_pTeam);
+        JobOffer::Make(*m_pOwner, *m_pManager, *m_pTeam);
         m_bFirstView = true;
     }
     {
@@ -342,25 +298,11 @@ void ApplyForJobScreen::ContinueSlot()
     // The events run while the reports are made: a second click must not
     // take the job again.
     m_pAcceptButton->setEnabled(false);
-    const int salary = m_pOwner->m_iOfferSalary;
-    const int years = m_pOwner->m_iOfferYears;
     const bool renewal = m_pManager && m_pManager->GetTeamId() == m_pOwner->GetTeamId();
     if (renewal)
-    {
-        manager->m_iContractYears = static_cast<uint16_t>(years + 1);
-        PostManagerContractNews(m_pTeam, manager);
-        manager->SetSalary(salary);
-        m_pOwner->m_iOfferSalary = 0;
-        m_pOwner->m_iOfferYears = 0;
-        m_pOwner->m_iNegotiationRounds = 0;
-        m_pOwner->m_bDealAgreed = false;
-        manager->m_iLastDemandSalary = 0;
-        manager->m_iLastDemandYears = 0;
-        if (m_pTeam->GetStaffBudgetLeft() < 0)
-            m_pTeam->m_iStaffBudget += m_pTeam->m_iOtherStaffExpenses + 50000;
-    }
+        JobOffer::AcceptRenewal(*m_pOwner, *manager, *m_pTeam);
     else
-        TakeNewJob(*manager, salary, years);
+        TakeNewJob(*manager, m_pOwner->m_iOfferSalary, m_pOwner->m_iOfferYears);
 
     // Every job offer he had waits for no answer any more.
     QList<CMessage*> inbox;

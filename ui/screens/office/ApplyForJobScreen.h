@@ -25,11 +25,6 @@ public:
 
     void SaveHistoryEntry() override;
 
-    // The owner's offer to the manager for his club, when he has made none:
-    // a renewal grows the manager's salary with the owner's confidence, a new
-    // club pays by the manager's demand, reputation and its staff budget.
-    static void MakeOffer(CPersonnel& owner, const CPersonnel& manager, const CTeam& team);
-
 signals:
     void openHelpPage(int id);
     void ReloadUpperArea();

@@ -2,6 +2,7 @@
 
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/transactions/JobOffer.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QLabel>
@@ -91,7 +92,7 @@ TEST_F(ApplyForJobScreenPage, ANewClubPaysAtMostFourFifthsOfItsStaffBudgetLeft)
     manager->m_iReputation = 90;
     CPersonnel owner;
     owner.SetTeamId(clubs[1]->m_iId);
-    ApplyForJobScreen::MakeOffer(owner, *manager, *clubs[1]);
+    ::JobOffer::Make(owner, *manager, *clubs[1]);
     EXPECT_LE(owner.m_iOfferSalary, 80000);
     EXPECT_GE(owner.m_iOfferYears, 2);
 }
