@@ -22,13 +22,13 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 #include <QImage>
 #include <QOAuth1>
@@ -249,8 +249,8 @@ void DATABASE::CloseGame()
     // The messages find their text files through the open game's folder; the
     // folder itself stays with the store until it is deleted.
     CMessage::SetTextFolder(nullptr);
-    if (g_pSim)
-        g_pSim->ResetWorld();
+    if (CurrentWorld())
+        CurrentWorld()->Reset();
     // The hall of fame belongs to the world that closes: a new game starts with
     // the default settings and nobody inducted.
     if (g_pHallOfFame)

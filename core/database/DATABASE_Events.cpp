@@ -2,7 +2,7 @@
 #include "core/database/DATABASE.h"
 
 #include "core/news/CLeagueEvent.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <memory>
 
@@ -40,7 +40,7 @@ namespace DATABASEEventsFileLocal
 {
 QDate Today()
 {
-    return g_pSim ? g_pSim->World().GetDate() : QDate();
+    return CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
 }
 
 bool TypeMatches(const CLeagueEvent& e, int type)

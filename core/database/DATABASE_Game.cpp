@@ -30,12 +30,12 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,8 +173,8 @@ struct WorldAside
     void Take(DATABASE& store)
     {
         SwapLists(store);
-        if (g_pSim)
-            world = g_pSim->World();
+        if (CurrentWorld())
+            world = *CurrentWorld();
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
         manager = g_usCurrentManagerId;
@@ -187,8 +187,8 @@ struct WorldAside
     void Restore(DATABASE& store)
     {
         SwapLists(store);
-        if (g_pSim)
-            g_pSim->World() = world;
+        if (CurrentWorld())
+            *CurrentWorld() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
         g_usCurrentManagerId = manager;
@@ -447,7 +447,7 @@ bool DATABASE::UpdateSavedGamesList()
     if (!entry)
         return false;
     entry->m_sGameName = m_sGameName;
-    entry->m_dGameDate = g_pSim ? g_pSim->World().GetDate() : QDate();
+    entry->m_dGameDate = CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
     const CPersonnel* manager =
@@ -516,7 +516,7 @@ bool DATABASE::ReadWholeGame()
             return damaged(file);
         return true;
     };
-    const int seasonYear = g_pSim ? g_pSim->World().m_iSeasonYear : 2013;
+    const int seasonYear = CurrentWorld() ? CurrentWorld()->m_iSeasonYear : 2013;
     int version = 0;
     int playersVersion = 0;
     int teamsVersion = 0;
@@ -650,7 +650,7 @@ bool DATABASE::ReadWholeGame()
               }))
         return false;
     Report(*this, 54, QT_TRANSLATE_NOOP("DATABASE", "Load Rules ..."));
-    const int worldSeason = g_pSim ? g_pSim->World().m_iSeasonYear : seasonYear;
+    const int worldSeason = CurrentWorld() ? CurrentWorld()->m_iSeasonYear : seasonYear;
     if (!read(kRules,
               [&](QDataStream& in)
               {

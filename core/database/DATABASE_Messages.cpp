@@ -10,9 +10,9 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -190,7 +190,7 @@ bool Reaches(const CMessage& m, const CPersonnel& manager)
 // A personal message may stop the run of days for the recipient's club.
 void RaiseStopFlags(const CMessage& m, const CPersonnel& manager)
 {
-    if (!m.m_bMayInterrupt || (g_pSim && g_pSim->World().m_bNewGame) || manager.m_bMuteNews)
+    if (!m.m_bMayInterrupt || (CurrentWorld() && CurrentWorld()->m_bNewGame) || manager.m_bMuteNews)
         return;
     CTeam* club = DATABASE::GetTeam(manager.m_iTeamId);
     if (!club)

@@ -10,7 +10,7 @@
 #include "core/database/StreamCounts.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 namespace DATABASEWorldFileLocal
 {
@@ -58,7 +58,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
 {
     using namespace DATABASEWorldFileLocal;
     static const CWorld defaults;
-    const CWorld& w = g_pSim ? g_pSim->World() : defaults;
+    const CWorld& w = CurrentWorld() ? *CurrentWorld() : defaults;
     static const CHallOfFame defaultHall;
     const CHallOfFame& hall = g_pHallOfFame ? *g_pHallOfFame : defaultHall;
 
@@ -106,7 +106,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
         return false;
     }
     // Everything is read aside and put in place only when the whole file was read.
-    CWorld w = g_pSim ? g_pSim->World() : CWorld();
+    CWorld w = CurrentWorld() ? *CurrentWorld() : CWorld();
     CHallOfFame hall = g_pHallOfFame ? *g_pHallOfFame : CHallOfFame();
     uint16_t manager = g_usCurrentManagerId;
     QList<LeagueExtras> extras;
@@ -181,8 +181,8 @@ bool DATABASE::LoadWorld(QDataStream& in)
         return false;
     }
     g_iWorldVersion = version;
-    if (g_pSim)
-        g_pSim->World() = w;
+    if (CurrentWorld())
+        *CurrentWorld() = w;
     if (g_pHallOfFame)
         *g_pHallOfFame = hall;
     g_usCurrentManagerId = manager;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sim/NewGameFolder.h"
+#include "core/database/NewGameProgress.h"
 
 #include <QDate>
 #include <QElapsedTimer>

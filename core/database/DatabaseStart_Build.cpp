@@ -16,11 +16,11 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
-#include "core/sim/FictionalWorld.h"
+#include "core/people/StaffStart.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -34,7 +34,7 @@ QString BuildTr(const char* text)
 
 int BuildSeasonYear()
 {
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::Today().year();
+    return CurrentWorld() ? CurrentWorld()->m_iSeasonYear : CPerson::Today().year();
 }
 
 CLeague* BuildLeagueOf(const CTeam* team)
@@ -1085,8 +1085,8 @@ void DatabaseStart::FileCalendarEvents()
 
 void DatabaseStart::NumberJerseys()
 {
-    if (g_pSim)
-        g_pSim->InitJerseyNumberLists();
+    if (CurrentWorld())
+        CurrentWorld()->InitJerseyNumberLists();
     for (int t = 0; t < g_Teams.size(); ++t)
     {
         QList<CPlayer*> roster;

@@ -2,7 +2,7 @@
 
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 QDate DatabaseStart::OpeningDate()
 {
@@ -23,8 +23,8 @@ QDate DatabaseStart::OpeningDate()
 void DatabaseStart::DateTheWorld()
 {
     const QDate opening = OpeningDate();
-    if (!g_pSim || !opening.isValid())
+    if (!CurrentWorld() || !opening.isValid())
         return;
-    g_pSim->World().SetCurrentDate(opening);
-    g_pSim->World().m_iSeasonYear = opening.month() >= 7 ? opening.year() : opening.year() - 1;
+    CurrentWorld()->SetCurrentDate(opening);
+    CurrentWorld()->m_iSeasonYear = opening.month() >= 7 ? opening.year() : opening.year() - 1;
 }

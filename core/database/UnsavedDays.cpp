@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <QDate>
 
@@ -16,7 +16,7 @@ struct SavedState
 };
 QDate Today()
 {
-    return g_pSim ? g_pSim->World().GetDate() : QDate();
+    return CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
 }
 SavedState& Saved()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sim/CGameInPlay.h"
-#include "core/sim/CWorld.h"
+#include "core/world/CWorld.h"
 #include "core/sim/FixedList.h"
 #include "core/text/LiveGameContext.h"
 
@@ -662,13 +662,3 @@ private:
 
 // The one controller of the program; null while none exists.
 extern CSim* g_pSim;
-
-// What kind of game is running, for code that may also run with none loaded.
-inline bool IsHistoricalGame()
-{
-    return g_pSim && g_pSim->World().IsHistorical();
-}
-inline bool HasSeveralHumanManagers()
-{
-    return g_pSim && g_pSim->World().m_bSeveralHumanManagers;
-}

@@ -59,10 +59,7 @@ int HomeNation(const CTeam& team)
 
 CPersonnel* NewStaff(int role, int team)
 {
-    auto* staff = new CPersonnel();
-    staff->SetId(g_Personnel.append(staff));
-    staff->Generate(role, team);
-    return staff;
+    return AppendNewStaff(role, team);
 }
 
 // The set-aside competitions join the list; the references other competitions
@@ -103,32 +100,6 @@ void AppendSetAsideCompetitions(const QList<CTournament*>& competitions)
 int ClubHomeNation(const CTeam& team)
 {
     return FictionalWorldLocal::HomeNation(team);
-}
-
-CPersonnel* AppendNewStaff(int role, int team)
-{
-    return FictionalWorldLocal::NewStaff(role, team);
-}
-
-const QList<StandardTrainingSchedule>& StandardTrainingSchedules()
-{
-    static const QList<StandardTrainingSchedule> schedules = {
-        {"Offensive Skill / Offensive Mental", {2, 1, 0, 0, 0, 0}},
-        {"Offensive Skill / Defensive Skill", {2, 0, 1, 0, 0, 0}},
-        {"Offensive Skill / Defensive Mental", {2, 0, 0, 1, 0, 0}},
-        {"Offensive Mental / OffensiveSkill", {1, 2, 0, 0, 0, 0}},
-        {"Offensive Mental / Defensive Skill", {0, 2, 1, 0, 0, 0}},
-        {"Offensive Mental / Defensive Mental", {0, 2, 0, 1, 0, 0}},
-        {"Defensive Skill / Defensive Mental", {0, 0, 2, 1, 0, 0}},
-        {"Defensive Skill / Offensive Skill", {1, 0, 2, 0, 0, 0}},
-        {"Defensive Skill / Offensive Mental", {0, 1, 2, 0, 0, 0}},
-        {"Defensive Mental / Defensive Skill", {0, 0, 1, 2, 0, 0}},
-        {"Defensive Mental / Offensive Skill", {1, 0, 0, 2, 0, 0}},
-        {"Defensive Mental / Offensive Mental", {0, 1, 0, 2, 0, 0}},
-        {"Goalie Skill / Goalie Mental", {0, 0, 0, 0, 2, 1}},
-        {"Goalie Mental / Goalie Skill", {0, 0, 0, 0, 1, 2}},
-    };
-    return schedules;
 }
 
 int CreateFictionalWorld(const FictionalWorldSettings& settings)

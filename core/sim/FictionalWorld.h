@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/people/StaffStart.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -198,15 +200,3 @@ class CTeam;
 // The nation of the club's home town (through its state); CPerson::kNoNation
 // without one.
 int ClubHomeNation(const CTeam& team);
-// A new staff member of the role, generated for the club (-1 none) and
-// appended to the world's staff list with his index as id.
-CPersonnel* AppendNewStaff(int role, int team);
-
-// The fourteen training schedules every head coach starts with, in their
-// order: (name, six focus weights).
-struct StandardTrainingSchedule
-{
-    const char* name;
-    unsigned short weights[6];
-};
-const QList<StandardTrainingSchedule>& StandardTrainingSchedules();

@@ -30,26 +30,6 @@ QString NewGameSavesFolder()
 
 using namespace NewGameFolderLocal;
 
-void NewGameProgress::Open(int max) const
-{
-    if (open)
-        open(max);
-    RunProgressHook();
-}
-
-void NewGameProgress::Update(int step, const QString& text) const
-{
-    if (update)
-        update(step, text);
-    RunProgressHook();
-}
-
-void NewGameProgress::Close() const
-{
-    if (close)
-        close();
-}
-
 QString NewGameFolder::FolderName(const QString& entered)
 {
     const QString name = entered.simplified();

@@ -8,7 +8,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
-#include "core/sim/CWorld.h"
+#include "core/world/CWorld.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 

@@ -8,7 +8,8 @@
 // The state of the world: today's date, the season and the game-wide options.
 // Held by the one simulation controller; its users read and write the members
 // directly. A fresh program and a closed game hold the same values: the
-// defaults below.
+// defaults below. It stands at the bottom of the engine: the records and the
+// store read the date and the options without knowing the simulation.
 class CWorld
 {
 public:
@@ -100,4 +101,27 @@ public:
     void SetCurrentDate(int year, int month, int day) { m_dToday = QDate(year, month, day); }
     void SetCurrentDate(const QDate& date) { m_dToday = date; }
     void SetNewGameFlag(bool newGame) { m_bNewGame = newGame; }
+
+    // A closed game leaves the world as a freshly started program holds it.
+    void Reset();
+    // Fills the three preferred jersey-number lists of a new world.
+    void InitJerseyNumberLists();
+    // The shared player-list filter back to "show everyone".
+    void ResetPlayerFilter();
 };
+
+// The world of the running simulation (the one controller, g_pSim); null while
+// none exists. The simulation owns the world and answers this.
+CWorld* CurrentWorld();
+
+// What kind of game is running, for code that may also run with none loaded.
+inline bool IsHistoricalGame()
+{
+    const CWorld* world = CurrentWorld();
+    return world && world->IsHistorical();
+}
+inline bool HasSeveralHumanManagers()
+{
+    const CWorld* world = CurrentWorld();
+    return world && world->m_bSeveralHumanManagers;
+}
