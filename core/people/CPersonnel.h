@@ -267,7 +267,8 @@ public:
     void CalcReputation(const CLeague* league);
 
     // --- Jobs and season lines (CPersonnel_Jobs.cpp) ---
-    QString GetJobNegotiationAnswer(int salary, uint16_t years, bool opening, bool repeat);
+    // The owner's answer to the manager who talks terms with him (null: none).
+    QString GetJobNegotiationAnswer(CPersonnel* manager, int salary, uint16_t years, bool opening, bool repeat);
     void TakeOverTeam(CTeam* team);
     void TakeOverRunningTeam(CTeam* team);
     int LeaveTeam();

@@ -4,7 +4,6 @@
 
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -38,9 +37,9 @@ void ClearSlotsNaming(CTeam* team, int staffId)
 }
 } // namespace
 
-QString CPersonnel::GetJobNegotiationAnswer(int salary, uint16_t years, bool opening, bool repeat)
+QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uint16_t years, bool opening,
+                                            bool repeat)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
     LogIfNull(manager, "CPersonnel::GetJobNegotiationAnswer", "Manager");
     QString answer;
 

@@ -31,7 +31,7 @@ using CPersonnelJobsTalks = NegotiationTest;
 
 TEST_F(CPersonnelJobsTalks, TalksEndInADeal)
 {
-    const QString greeting = m_owner->GetJobNegotiationAnswer(0, 0, true, false);
+    const QString greeting = m_owner->GetJobNegotiationAnswer(m_manager, 0, 0, true, false);
     EXPECT_TRUE(greeting.startsWith(QStringLiteral("Thank you very much for your interest in the job.\n")));
     EXPECT_TRUE(greeting.contains(QStringLiteral("$95,000 and a contract length of 3 year(s).")));
     EXPECT_EQ(m_manager->m_iLastDemandSalary, CPersonnel::kNoDemand);
@@ -39,7 +39,7 @@ TEST_F(CPersonnelJobsTalks, TalksEndInADeal)
 
     // Same years, more money: the owner adds 5 % (95,000 -> 99,750 -> 100,000).
     g_Random.ScriptReals({0.4});
-    const QString counter = m_owner->GetJobNegotiationAnswer(120000, 3, false, false);
+    const QString counter = m_owner->GetJobNegotiationAnswer(m_manager, 120000, 3, false, false);
     EXPECT_EQ(m_owner->m_iOfferSalary, 100000);
     EXPECT_EQ(counter,
               QStringLiteral("Your salary demand is too high.<br><br>Ok, I will add some money. Here is my "
@@ -49,17 +49,30 @@ TEST_F(CPersonnelJobsTalks, TalksEndInADeal)
 
     // Below the new offer: the owner takes the demand and agrees.
     g_Random.ScriptReals({0.0});
-    EXPECT_EQ(m_owner->GetJobNegotiationAnswer(98000, 3, false, false),
+    EXPECT_EQ(m_owner->GetJobNegotiationAnswer(m_manager, 98000, 3, false, false),
               QStringLiteral("Ok, let's make a deal!"));
     EXPECT_TRUE(m_owner->m_bDealAgreed);
-    EXPECT_EQ(m_owner->GetJobNegotiationAnswer(150000, 1, false, true),
+    EXPECT_EQ(m_owner->GetJobNegotiationAnswer(m_manager, 150000, 1, false, true),
               QStringLiteral("Ok, let's make a deal!"));
+}
+
+TEST_F(CPersonnelJobsTalks, TheOwnerAnswersTheManagerHeTalksTo)
+{
+    // His own club's manager hears of a new contract, whoever the active
+    // manager of the game is; a manager from elsewhere hears of the job.
+    CPersonnel* own = m_world.AddStaff(CPersonnel::RoleManagerCoach, m_owner->GetTeamId());
+    const QString renewal = m_owner->GetJobNegotiationAnswer(own, 0, 0, true, true);
+    EXPECT_TRUE(renewal.startsWith(QStringLiteral("I think we should continue the successful work.")));
+    EXPECT_EQ(own->m_iLastDemandYears, 9999);
+    EXPECT_EQ(m_manager->m_iLastDemandYears, 0);
+    const QString applicant = m_owner->GetJobNegotiationAnswer(m_manager, 0, 0, true, true);
+    EXPECT_TRUE(applicant.startsWith(QStringLiteral("Thank you very much for your interest in the job.")));
 }
 
 TEST_F(CPersonnelJobsTalks, AskingMoreThanLastTimeCostsARound)
 {
     m_manager->m_iLastDemandSalary = 100000;
-    const QString answer = m_owner->GetJobNegotiationAnswer(110000, 3, false, false);
+    const QString answer = m_owner->GetJobNegotiationAnswer(m_manager, 110000, 3, false, false);
     EXPECT_TRUE(answer.startsWith(QStringLiteral("Your last demand was smaller!\nHere is my offer again:")));
     EXPECT_EQ(m_owner->m_iNegotiationRounds, 2);
 }
@@ -68,7 +81,7 @@ TEST_F(CPersonnelJobsTalks, NoRoundsLeftEndsTheTalks)
 {
     m_owner->m_iNegotiationRounds = 0;
     for (bool repeat : {false, true})
-        EXPECT_EQ(m_owner->GetJobNegotiationAnswer(95000, 3, false, repeat),
+        EXPECT_EQ(m_owner->GetJobNegotiationAnswer(m_manager, 95000, 3, false, repeat),
                   QStringLiteral("I'm not interested in further negotiations!"));
 }
 

@@ -249,8 +249,8 @@ void ApplyForJobScreen::updateScreen()
     if (auto* mood = OfficeScreenFrame::FindChild<QLabel>(this, "_HeaderBox3"))
         mood->setPixmap(QPixmap::fromImage(CPerson::GetMoodIcon(m_pOwner->m_iNegotiationRounds * 3)));
     set("clip_content_background",
-        PlainAnswer(m_pOwner->GetJobNegotiationAnswer(salary->value(), static_cast<uint16_t>(years),
-                                                      m_bFirstView, m_bDisplayOnly)));
+        PlainAnswer(m_pOwner->GetJobNegotiationAnswer(
+            m_pManager, salary->value(), static_cast<uint16_t>(years), m_bFirstView, m_bDisplayOnly)));
 }
 
 void ApplyForJobScreen::SelectLength(int)
