@@ -177,6 +177,11 @@ TEST_F(ContractNegotiationOpening, TheLengthsLieBetweenTheRulesShortestAndTheClu
     EXPECT_EQ(lengths.min, longest + 1);
     EXPECT_EQ(lengths.length, longest + 1);
 
+    // A league without rules sets no shortest length for him.
+    lengths = ContractNegotiation::LengthsFor(*m_pPlayer, At(index), *m_pClub, nullptr);
+    EXPECT_EQ(lengths.min, 1);
+    EXPECT_EQ(lengths.length, 3);
+
     // A junior contract offers the longest length.
     m_pRules->m_iContractSetting10 = 1;
     At(index).m_iKind = CContract::KindJunior;
