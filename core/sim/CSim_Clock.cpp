@@ -30,6 +30,19 @@ bool InSideSlots(const CGameInPlay& g, const CPlayer* p)
     return std::find(ice.begin(), ice.end(), p) != ice.end();
 }
 
+// Seconds of ice time of one kind (CGameInPlay::ShiftTime) as a stat delta.
+CSkaterGameEntry ShiftTimeEntry(int kind, int seconds)
+{
+    CSkaterGameEntry time;
+    if (kind == CGameInPlay::ShiftEven)
+        time.m_iTimeEven = seconds;
+    else if (kind == CGameInPlay::ShiftPowerPlay)
+        time.m_iTimePowerPlay = seconds;
+    else
+        time.m_iTimeShortHanded = seconds;
+    return time;
+}
+
 int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 {
     int filled = 0;
@@ -78,6 +91,21 @@ QStringList CSim::AdvanceClock()
             if (p->IsSkater())
                 p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
 
+    // A man who left the ice, or a goalie his net, since the clock last ran
+    // has ended his shift: its time goes into his lines now.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const auto& ice = g.onIce[side];
+        for (CPlayer* p : g.shiftIce[side])
+            if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
+                BookShiftTime(g.GameIndexOf(p));
+        g.shiftIce[side] = ice;
+        CPlayer* goalie = g.GoalieInNet(side);
+        if (g.shiftNets[side] && g.shiftNets[side] != goalie)
+            BookShiftTime(g.GameIndexOf(g.shiftNets[side]));
+        g.shiftNets[side] = goalie;
+    }
+
     // The ice: time by manpower, time out of position, tired legs.
     const bool even = g.EvenStrengthPlay();
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
@@ -87,13 +115,9 @@ QStringList CSim::AdvanceClock()
             if (!p)
                 continue;
             CGameDayCopy& d = p->m_Game;
-            g.eventState = CSkaterGameEntry();
-            if (even)
-                g.eventState.m_iTimeEven = s;
-            else if (g.OnPowerPlay(side))
-                g.eventState.m_iTimePowerPlay = s;
-            else
-                g.eventState.m_iTimeShortHanded = s;
+            const int kind = even                  ? CGameInPlay::ShiftEven
+                             : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
+                                                   : CGameInPlay::ShiftShortHanded;
             const int index = g.GameIndexOf(p);
             if (index >= 0 && index < g.iceSeconds.size())
             {
@@ -104,19 +128,29 @@ QStringList CSim::AdvanceClock()
                     away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
                 }
             }
-            p->AddGameToSkaterStats(g.eventState, game);
+            if (index >= 0 && index < g.shiftSeconds.size())
+                g.shiftSeconds[index][kind] += s;
+            else
+                p->AddGameToSkaterStats(ShiftTimeEntry(kind, s), game);
             d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
             d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
         }
-    g.eventState = CSkaterGameEntry();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (CPlayer* goalie = g.GoalieInNet(side))
         {
-            g.goalieEvent = CGoalieGameEntry();
-            g.goalieEvent.m_iTimeOnIce = s;
-            goalie->AddGameToGoalieStats(g.goalieEvent, game);
+            const int index = g.GameIndexOf(goalie);
+            if (index >= 0 && index < g.shiftSeconds.size())
+                g.shiftSeconds[index][CGameInPlay::ShiftInNet] += s;
+            else
+            {
+                CGoalieGameEntry inNet;
+                inNet.m_iTimeOnIce = s;
+                goalie->AddGameToGoalieStats(inNet, game);
+            }
         }
-    g.goalieEvent = CGoalieGameEntry();
+    // The live view shows every man's ice time to the second.
+    if (g.commentary)
+        BookShiftTime();
 
     // Misconducts wait for the penalty they follow; an ejected man is done.
     for (CPlayer* p : g.misconducts)
@@ -325,11 +359,54 @@ void CSim::DrawInGameInjury(QStringList& lines)
     g.phase = CGameInPlay::PhaseFaceoff;
 }
 
+void CSim::BookShiftTime(int index)
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || index < 0 || index >= g.shiftSeconds.size() || index >= g.game->m_lDressedPlayers.size())
+        return;
+    std::array<int, CGameInPlay::ShiftTimeKinds>& t = g.shiftSeconds[index];
+    CPlayer* p = g.game->m_lDressedPlayers.at(index);
+    if (t[CGameInPlay::ShiftEven] != 0 || t[CGameInPlay::ShiftPowerPlay] != 0 ||
+        t[CGameInPlay::ShiftShortHanded] != 0)
+    {
+        CSkaterGameEntry time;
+        time.m_iTimeEven = t[CGameInPlay::ShiftEven];
+        time.m_iTimePowerPlay = t[CGameInPlay::ShiftPowerPlay];
+        time.m_iTimeShortHanded = t[CGameInPlay::ShiftShortHanded];
+        p->AddGameToSkaterStats(time, g.game);
+    }
+    if (t[CGameInPlay::ShiftInNet] != 0)
+    {
+        CGoalieGameEntry inNet;
+        inNet.m_iTimeOnIce = t[CGameInPlay::ShiftInNet];
+        p->AddGameToGoalieStats(inNet, g.game);
+    }
+    t = {};
+}
+
+void CSim::BookShiftTime()
+{
+    for (int index = 0; index < m_Play.shiftSeconds.size(); ++index)
+        BookShiftTime(index);
+}
+
+int CSim::GameEvenSeconds(const CPlayer* player) const
+{
+    const CGameInPlay& g = m_Play;
+    if (!player)
+        return 0;
+    const int index = g.GameIndexOf(player);
+    const int running =
+        index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
+    return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
+}
+
 void CSim::BookBenchTime()
 {
     CGameInPlay& g = m_Play;
     if (!g.game)
         return;
+    BookShiftTime();
     // The bench time of the whole game at once: every second of the clock
     // that a skater did not spend on the ice.
     for (CPlayer* p : g.game->m_lDressedPlayers)

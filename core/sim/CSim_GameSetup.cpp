@@ -396,6 +396,7 @@ void CSim::InitGame()
     const int dressed = static_cast<int>(game->m_lDressedPlayers.size());
     g.iceSeconds.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);
+    g.shiftSeconds.fill({}, dressed);
 }
 
 int CGameInPlay::GameIndexOf(const CPlayer* p) const

@@ -174,10 +174,6 @@ bool IsPenalised(const CPlayer* p)
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
 
-int EvenTime(const CPlayer* p)
-{
-    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : 0;
-}
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
@@ -376,7 +372,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
             bench = !IsOnIce(members[k][m]);
-            played += EvenTime(members[k][m]);
+            played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
         const double deficit = bench ? target[k] * 60.0 * b.memberCount - played : -1;
