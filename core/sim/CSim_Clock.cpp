@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
 // and the players' legs, the releases from the box, the knocks players take
@@ -65,8 +66,11 @@ QStringList CSim::AdvanceClock()
     g.clockSeconds += s;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
+    // The bench rests; a stoppage rests everybody, a long one after a call more.
     FixedList<CPlayer*, 8> returning;
-    for (CPlayer* p : game->m_lDressedPlayers)
+    const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+    const int stoppageRest = g.penaltyStoppage ? 20 : 10;
+    for (CPlayer* p : std::as_const(game->m_lDressedPlayers))
     {
         CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
@@ -80,16 +84,13 @@ QStringList CSim::AdvanceClock()
                 returning.Append(p);
             }
         }
-    }
-
-    // The bench rests; a stoppage rests everybody, a long one after a call more.
-    for (CPlayer* p : game->m_lDressedPlayers)
-        if (p->IsSkater() && !InSideSlots(g, p))
+        if (!p->IsSkater())
+            continue;
+        if (!InSideSlots(g, p))
             p->ChangeShiftEnergy(s, false);
-    if (g.phase == CGameInPlay::PhaseFaceoff)
-        for (CPlayer* p : game->m_lDressedPlayers)
-            if (p->IsSkater())
-                p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
+        if (faceoff)
+            p->ChangeShiftEnergy(stoppageRest, false);
+    }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
     // has ended his shift: its time goes into his lines now.
@@ -153,18 +154,20 @@ QStringList CSim::AdvanceClock()
         BookShiftTime();
 
     // Misconducts wait for the penalty they follow; an ejected man is done.
-    for (CPlayer* p : g.misconducts)
+    for (CPlayer* p : std::as_const(g.misconducts))
     {
         p->m_Game.m_iMisconductTimeLeft = kMisconductWaiting;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
-    g.misconducts.clear();
-    for (CPlayer* p : g.ejections)
+    if (!g.misconducts.isEmpty())
+        g.misconducts.clear();
+    for (CPlayer* p : std::as_const(g.ejections))
     {
         p->m_Game.m_bOutOfGame = true;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
-    g.ejections.clear();
+    if (!g.ejections.isEmpty())
+        g.ejections.clear();
 
     ReleaseOnPowerPlayGoal(CGameInPlay::Home);
     ReleaseOnPowerPlayGoal(CGameInPlay::Away);
@@ -409,7 +412,7 @@ void CSim::BookBenchTime()
     BookShiftTime();
     // The bench time of the whole game at once: every second of the clock
     // that a skater did not spend on the ice.
-    for (CPlayer* p : g.game->m_lDressedPlayers)
+    for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
     {
         const int index = g.GameIndexOf(p);
         if (!p->IsSkater() || index < 0 || index >= g.iceSeconds.size())

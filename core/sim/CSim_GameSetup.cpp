@@ -398,9 +398,3 @@ void CSim::InitGame()
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
 }
-
-int CGameInPlay::GameIndexOf(const CPlayer* p) const
-{
-    const int id = p ? p->GetId() : -1;
-    return id >= 0 && id < gameIndex.size() ? gameIndex.at(id) : -1;
-}
