@@ -70,8 +70,23 @@ QStringList CSim::AdvanceClock()
     FixedList<CPlayer*, 8> returning;
     const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
     const int stoppageRest = g.penaltyStoppage ? 20 : 10;
-    for (CPlayer* p : std::as_const(game->m_lDressedPlayers))
+    // Who is on the ice, a bit for each game index, by side.
+    const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
+    uint64_t onIceBits[2] = {};
+    bool bitsHold = dressed.size() <= 64;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (const CPlayer* p : g.onIce[side])
+            if (p)
+            {
+                const int index = g.GameIndexOf(p);
+                if (index >= 0 && index < 64)
+                    onIceBits[side] |= uint64_t(1) << index;
+                else
+                    bitsHold = false;
+            }
+    for (int i = 0; i < dressed.size(); ++i)
     {
+        CPlayer* p = dressed[i];
         CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
             d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
@@ -86,10 +101,12 @@ QStringList CSim::AdvanceClock()
         }
         if (!p->IsSkater())
             continue;
-        if (!InSideSlots(g, p))
-            p->ChangeShiftEnergy(s, false);
-        if (faceoff)
-            p->ChangeShiftEnergy(stoppageRest, false);
+        const bool onIce =
+            bitsHold && g.GameIndexOf(p) == i ? (onIceBits[GameSideOf(p)] >> i & 1) != 0 : InSideSlots(g, p);
+        // The bench's rest and the stoppage's in one go: the legs fill up to
+        // the same top either way.
+        if (!onIce || faceoff)
+            p->ChangeShiftEnergy((onIce ? 0 : s) + (faceoff ? stoppageRest : 0), false);
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
