@@ -139,7 +139,8 @@ void CSim::RunPlayStep(QStringList& lines)
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
         text += ResolveLoosePuck(side);
     RestoreStepRatings();
-    lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    if (!text.isEmpty())
+        lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
     if (g.zone < 1 || g.zone > 24)
     {
         LogLine(QStringLiteral("Match Engine - Puck out of zone index!"));
