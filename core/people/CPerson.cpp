@@ -151,11 +151,27 @@ int CPerson::CurrentYear()
 
 uint16_t CPerson::GetAgeAt(const QDate& date) const
 {
-    int age = date.year() - m_dBirthDate.year();
+    // Ages are asked for on the same day for thousands of people: that day is
+    // split into year, month and day once, not once a person.
+    struct DayParts
+    {
+        bool set = false;
+        qint64 julian = 0;
+        int year = 0, month = 0, day = 0;
+    };
+    static thread_local DayParts lastDay;
+    if (!lastDay.set || lastDay.julian != date.toJulianDay())
+    {
+        date.getDate(&lastDay.year, &lastDay.month, &lastDay.day);
+        lastDay.julian = date.toJulianDay();
+        lastDay.set = true;
+    }
+    int birthYear = 0, birthMonth = 0, birthDay = 0;
+    m_dBirthDate.getDate(&birthYear, &birthMonth, &birthDay);
+    int age = lastDay.year - birthYear;
     // The month decides before the day: someone born on 29 February is a year
     // older on 1 March of a common year.
-    if (date.month() < m_dBirthDate.month() ||
-        (date.month() == m_dBirthDate.month() && date.day() < m_dBirthDate.day()))
+    if (lastDay.month < birthMonth || (lastDay.month == birthMonth && lastDay.day < birthDay))
         --age;
     return static_cast<uint16_t>(age);
 }

@@ -792,6 +792,8 @@ public:
     void StartGameSkaterStats(const CGame* game);
     void StartGameGoalieStats(const CGame* game, bool started);
     void AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game);
+    // Only the shot counts while he was on and off the ice, as AddGameToSkaterStats adds them.
+    void AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce, const CGame* game);
     void AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game);
     void AddSkaterGameEntry(int gameId);
     void AddGoalieGameEntry(int gameId);

@@ -455,6 +455,24 @@ void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
     StartEntry(*this, m_lGoalieGameEntries, m_pGameGoalieEntry, *game, kind, started);
 }
 
+namespace
+{
+// The season line a game in play adds to, made (and its game counted) when
+// the game has none yet; none for a kind of game that keeps no season lines.
+template <class Line>
+Line* LineInPlay(CPlayer& player, std::vector<Line>& lines, Line*& current, const CGame& game)
+{
+    const uint16_t kind = CPlayer::StatKindOfGameType(game.m_iType);
+    if (kind == 0)
+        return nullptr;
+    if (current)
+        return current;
+    Line* line = LineForGame(player, lines, current, game, kind);
+    ++line->m_iGamesPlayed;
+    return line;
+}
+} // namespace
+
 void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game)
 {
     if (!game)
@@ -462,17 +480,27 @@ void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToSkaterStats", "Game");
         return;
     }
-    const uint16_t kind = StatKindOfGameType(game->m_iType);
-    if (kind != 0)
-    {
-        const bool lineWasSet = m_pGameSkaterLine != nullptr;
-        CSkaterSeasonLine* line = LineForGame(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game, kind);
-        if (!lineWasSet)
-            ++line->m_iGamesPlayed;
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
         line->Add(delta);
-    }
     if (m_pGameSkaterEntry)
         m_pGameSkaterEntry->Add(delta);
+}
+
+void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce,
+                               const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameIceCounts", "Game");
+        return;
+    }
+    // The season line keeps no on-ice counts, but the game still counts on it.
+    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    if (m_pGameSkaterEntry)
+    {
+        m_pGameSkaterEntry->m_OnIce.Add(onIce);
+        m_pGameSkaterEntry->m_OffIce.Add(offIce);
+    }
 }
 
 void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
@@ -482,15 +510,8 @@ void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToGoalieStats", "Game");
         return;
     }
-    const uint16_t kind = StatKindOfGameType(game->m_iType);
-    if (kind != 0)
-    {
-        const bool lineWasSet = m_pGameGoalieLine != nullptr;
-        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game, kind);
-        if (!lineWasSet)
-            ++line->m_iGamesPlayed;
+    if (CGoalieSeasonLine* line = LineInPlay(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game))
         line->Add(delta);
-    }
     if (m_pGameGoalieEntry)
         m_pGameGoalieEntry->Add(delta);
 }

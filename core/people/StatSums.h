@@ -7,10 +7,14 @@
 // Stat numbers are added up over games, careers, clubs and whole leagues. Each
 // sum is taken in a wide type and held at the limits of the counter, so a long
 // career or a damaged line never wraps round into a small or negative number.
-template <class T> void AddClamped(T& total, int64_t delta)
+template <class T> inline void AddClamped(T& total, int64_t delta)
 {
+    // Most of a game's deltas are zero: nothing to add, nothing to hold.
+    if (delta == 0)
+        return;
     const int64_t sum = static_cast<int64_t>(total) + delta;
-    total = static_cast<T>(std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    total = static_cast<T>(
+        std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // The most seconds of one kind of ice time that a stored season line or game

@@ -138,7 +138,7 @@ struct CGameInPlay
     // One entry a dressed player, in the game's dressed order: the player's
     // game index (GameIndexOf) is his entry.
     QList<RatingsSnapshot> snapshot;
-    QList<CPlayer*> playersOnIce;
+    FixedList<CPlayer*, 2 * kSlots> playersOnIce;
     // Players off the ice whose game ratings a step changed for the moment:
     // the step's restore puts them back along with the players on the ice.
     FixedList<CPlayer*, 8> ratingsTouched;
@@ -213,10 +213,30 @@ struct CGameInPlay
     QVector<int> iceSeconds;
     // By game index: his seconds in a slot of another position, by position code.
     QVector<std::array<uint16_t, 6>> outOfPositionSeconds;
+    // By game index: the seconds of the shift under way that are not in his
+    // stat lines yet, by ShiftTime. A shift's time is booked when he leaves
+    // the ice (a goalie his net) and at the end of every period.
+    enum ShiftTime
+    {
+        ShiftEven = 0,
+        ShiftPowerPlay,
+        ShiftShortHanded,
+        ShiftInNet,
+        ShiftTimeKinds
+    };
+    QVector<std::array<int, ShiftTimeKinds>> shiftSeconds;
+    // Who was on the ice and in the nets when the clock last ran (by side).
+    std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
+    std::array<CPlayer*, 2> shiftNets = {};
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.
     QVector<int> gameIndex;
-    int GameIndexOf(const CPlayer* p) const;
+    // (A template only so that it is read where CPlayer is known, and inlined.)
+    template <class Player> int GameIndexOf(const Player* p) const
+    {
+        const int id = p ? p->GetId() : -1;
+        return id >= 0 && id < gameIndex.size() ? gameIndex[id] : -1;
+    }
 
     // --- The puck ---
     int puckSide = Home;

@@ -125,6 +125,12 @@ public:
     void ReturnToIce(CPlayer* player, int side);
     // The bench time of every dressed skater, booked once the game is over.
     void BookBenchTime();
+    // The time of the shifts under way into the stat lines: every dressed
+    // player's, or one player's by his game index.
+    void BookShiftTime();
+    void BookShiftTime(int index);
+    // His even-strength seconds of the game, the shift under way included.
+    int GameEvenSeconds(const CPlayer* player) const;
     // Whether the side's forwards and defence stay on the ice, gather around
     // their freshest man (only into the allowed slots) or make way for a new unit.
     void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,

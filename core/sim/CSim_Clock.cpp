@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
 // and the players' legs, the releases from the box, the knocks players take
@@ -28,6 +29,19 @@ bool InSideSlots(const CGameInPlay& g, const CPlayer* p)
 {
     const auto& ice = g.onIce[GameSideOf(p)];
     return std::find(ice.begin(), ice.end(), p) != ice.end();
+}
+
+// Seconds of ice time of one kind (CGameInPlay::ShiftTime) as a stat delta.
+CSkaterGameEntry ShiftTimeEntry(int kind, int seconds)
+{
+    CSkaterGameEntry time;
+    if (kind == CGameInPlay::ShiftEven)
+        time.m_iTimeEven = seconds;
+    else if (kind == CGameInPlay::ShiftPowerPlay)
+        time.m_iTimePowerPlay = seconds;
+    else
+        time.m_iTimeShortHanded = seconds;
+    return time;
 }
 
 int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
@@ -52,9 +66,27 @@ QStringList CSim::AdvanceClock()
     g.clockSeconds += s;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
+    // The bench rests; a stoppage rests everybody, a long one after a call more.
     FixedList<CPlayer*, 8> returning;
-    for (CPlayer* p : game->m_lDressedPlayers)
+    const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+    const int stoppageRest = g.penaltyStoppage ? 20 : 10;
+    // Who is on the ice, a bit for each game index, by side.
+    const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
+    uint64_t onIceBits[2] = {};
+    bool bitsHold = dressed.size() <= 64;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (const CPlayer* p : g.onIce[side])
+            if (p)
+            {
+                const int index = g.GameIndexOf(p);
+                if (index >= 0 && index < 64)
+                    onIceBits[side] |= uint64_t(1) << index;
+                else
+                    bitsHold = false;
+            }
+    for (int i = 0; i < dressed.size(); ++i)
     {
+        CPlayer* p = dressed[i];
         CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
             d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
@@ -67,16 +99,30 @@ QStringList CSim::AdvanceClock()
                 returning.Append(p);
             }
         }
+        if (!p->IsSkater())
+            continue;
+        const bool onIce =
+            bitsHold && g.GameIndexOf(p) == i ? (onIceBits[GameSideOf(p)] >> i & 1) != 0 : InSideSlots(g, p);
+        // The bench's rest and the stoppage's in one go: the legs fill up to
+        // the same top either way.
+        if (!onIce || faceoff)
+            p->ChangeShiftEnergy((onIce ? 0 : s) + (faceoff ? stoppageRest : 0), false);
     }
 
-    // The bench rests; a stoppage rests everybody, a long one after a call more.
-    for (CPlayer* p : game->m_lDressedPlayers)
-        if (p->IsSkater() && !InSideSlots(g, p))
-            p->ChangeShiftEnergy(s, false);
-    if (g.phase == CGameInPlay::PhaseFaceoff)
-        for (CPlayer* p : game->m_lDressedPlayers)
-            if (p->IsSkater())
-                p->ChangeShiftEnergy(g.penaltyStoppage ? 20 : 10, false);
+    // A man who left the ice, or a goalie his net, since the clock last ran
+    // has ended his shift: its time goes into his lines now.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const auto& ice = g.onIce[side];
+        for (CPlayer* p : g.shiftIce[side])
+            if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
+                BookShiftTime(g.GameIndexOf(p));
+        g.shiftIce[side] = ice;
+        CPlayer* goalie = g.GoalieInNet(side);
+        if (g.shiftNets[side] && g.shiftNets[side] != goalie)
+            BookShiftTime(g.GameIndexOf(g.shiftNets[side]));
+        g.shiftNets[side] = goalie;
+    }
 
     // The ice: time by manpower, time out of position, tired legs.
     const bool even = g.EvenStrengthPlay();
@@ -87,13 +133,9 @@ QStringList CSim::AdvanceClock()
             if (!p)
                 continue;
             CGameDayCopy& d = p->m_Game;
-            g.eventState = CSkaterGameEntry();
-            if (even)
-                g.eventState.m_iTimeEven = s;
-            else if (g.OnPowerPlay(side))
-                g.eventState.m_iTimePowerPlay = s;
-            else
-                g.eventState.m_iTimeShortHanded = s;
+            const int kind = even                  ? CGameInPlay::ShiftEven
+                             : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
+                                                   : CGameInPlay::ShiftShortHanded;
             const int index = g.GameIndexOf(p);
             if (index >= 0 && index < g.iceSeconds.size())
             {
@@ -104,33 +146,45 @@ QStringList CSim::AdvanceClock()
                     away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
                 }
             }
-            p->AddGameToSkaterStats(g.eventState, game);
+            if (index >= 0 && index < g.shiftSeconds.size())
+                g.shiftSeconds[index][kind] += s;
+            else
+                p->AddGameToSkaterStats(ShiftTimeEntry(kind, s), game);
             d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
             d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
         }
-    g.eventState = CSkaterGameEntry();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (CPlayer* goalie = g.GoalieInNet(side))
         {
-            g.goalieEvent = CGoalieGameEntry();
-            g.goalieEvent.m_iTimeOnIce = s;
-            goalie->AddGameToGoalieStats(g.goalieEvent, game);
+            const int index = g.GameIndexOf(goalie);
+            if (index >= 0 && index < g.shiftSeconds.size())
+                g.shiftSeconds[index][CGameInPlay::ShiftInNet] += s;
+            else
+            {
+                CGoalieGameEntry inNet;
+                inNet.m_iTimeOnIce = s;
+                goalie->AddGameToGoalieStats(inNet, game);
+            }
         }
-    g.goalieEvent = CGoalieGameEntry();
+    // The live view shows every man's ice time to the second.
+    if (g.commentary)
+        BookShiftTime();
 
     // Misconducts wait for the penalty they follow; an ejected man is done.
-    for (CPlayer* p : g.misconducts)
+    for (CPlayer* p : std::as_const(g.misconducts))
     {
         p->m_Game.m_iMisconductTimeLeft = kMisconductWaiting;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
-    g.misconducts.clear();
-    for (CPlayer* p : g.ejections)
+    if (!g.misconducts.isEmpty())
+        g.misconducts.clear();
+    for (CPlayer* p : std::as_const(g.ejections))
     {
         p->m_Game.m_bOutOfGame = true;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
-    g.ejections.clear();
+    if (!g.ejections.isEmpty())
+        g.ejections.clear();
 
     ReleaseOnPowerPlayGoal(CGameInPlay::Home);
     ReleaseOnPowerPlayGoal(CGameInPlay::Away);
@@ -325,14 +379,57 @@ void CSim::DrawInGameInjury(QStringList& lines)
     g.phase = CGameInPlay::PhaseFaceoff;
 }
 
+void CSim::BookShiftTime(int index)
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || index < 0 || index >= g.shiftSeconds.size() || index >= g.game->m_lDressedPlayers.size())
+        return;
+    std::array<int, CGameInPlay::ShiftTimeKinds>& t = g.shiftSeconds[index];
+    CPlayer* p = g.game->m_lDressedPlayers.at(index);
+    if (t[CGameInPlay::ShiftEven] != 0 || t[CGameInPlay::ShiftPowerPlay] != 0 ||
+        t[CGameInPlay::ShiftShortHanded] != 0)
+    {
+        CSkaterGameEntry time;
+        time.m_iTimeEven = t[CGameInPlay::ShiftEven];
+        time.m_iTimePowerPlay = t[CGameInPlay::ShiftPowerPlay];
+        time.m_iTimeShortHanded = t[CGameInPlay::ShiftShortHanded];
+        p->AddGameToSkaterStats(time, g.game);
+    }
+    if (t[CGameInPlay::ShiftInNet] != 0)
+    {
+        CGoalieGameEntry inNet;
+        inNet.m_iTimeOnIce = t[CGameInPlay::ShiftInNet];
+        p->AddGameToGoalieStats(inNet, g.game);
+    }
+    t = {};
+}
+
+void CSim::BookShiftTime()
+{
+    for (int index = 0; index < m_Play.shiftSeconds.size(); ++index)
+        BookShiftTime(index);
+}
+
+int CSim::GameEvenSeconds(const CPlayer* player) const
+{
+    const CGameInPlay& g = m_Play;
+    if (!player)
+        return 0;
+    const int index = g.GameIndexOf(player);
+    const int running =
+        index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
+    return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
+}
+
 void CSim::BookBenchTime()
 {
     CGameInPlay& g = m_Play;
     if (!g.game)
         return;
+    BookShiftTime();
     // The bench time of the whole game at once: every second of the clock
     // that a skater did not spend on the ice.
-    for (CPlayer* p : g.game->m_lDressedPlayers)
+    for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
     {
         const int index = g.GameIndexOf(p);
         if (!p->IsSkater() || index < 0 || index >= g.iceSeconds.size())

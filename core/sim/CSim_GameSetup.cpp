@@ -396,10 +396,5 @@ void CSim::InitGame()
     const int dressed = static_cast<int>(game->m_lDressedPlayers.size());
     g.iceSeconds.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);
-}
-
-int CGameInPlay::GameIndexOf(const CPlayer* p) const
-{
-    const int id = p ? p->GetId() : -1;
-    return id >= 0 && id < gameIndex.size() ? gameIndex.at(id) : -1;
+    g.shiftSeconds.fill({}, dressed);
 }

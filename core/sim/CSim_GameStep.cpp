@@ -174,6 +174,8 @@ void CSim::StartShootout()
 void CSim::EndPeriod(QStringList& lines)
 {
     CGameInPlay& g = m_Play;
+    // The horn ends every shift.
+    BookShiftTime();
     const CRules* rules = g.rules;
     const int type = g.game ? g.game->GetGameType() : 0;
     const bool level = !g.game || g.game->GetHomeScore() == g.game->GetAwayScore();

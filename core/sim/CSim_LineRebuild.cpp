@@ -6,6 +6,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 
 #include <QHash>
@@ -49,17 +50,17 @@ int WantedDefencemen(int n)
 
 void Rank(PlayerVec& list)
 {
-    std::stable_sort(list.begin(), list.end(), ComparePlayerRankingScoreDesc);
+    SortPlayers(list, ComparePlayerRankingScoreDesc);
 }
 
 void RankAscending(PlayerVec& list)
 {
-    std::stable_sort(list.begin(), list.end(), ComparePlayerRankingScoreAsc);
+    SortPlayers(list, ComparePlayerRankingScoreAsc);
 }
 
 void RankBySecond(PlayerVec& list)
 {
-    std::stable_sort(list.begin(), list.end(), ComparePlayerAltRankingScore);
+    SortPlayers(list, ComparePlayerAltRankingScore);
 }
 
 // A player's rating at a position (0 for none). Named apart from the other

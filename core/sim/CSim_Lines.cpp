@@ -7,7 +7,6 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/CSim.h"
-#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -174,10 +173,6 @@ bool IsPenalised(const CPlayer* p)
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
 
-int EvenTime(const CPlayer* p)
-{
-    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : 0;
-}
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
@@ -376,7 +371,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
             bench = !IsOnIce(members[k][m]);
-            played += EvenTime(members[k][m]);
+            played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
         const double deficit = bench ? target[k] * 60.0 * b.memberCount - played : -1;
@@ -448,39 +443,38 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
     const CGameInPlay& g = m_Play;
     if (!g.game)
         return nullptr;
-    QList<CPlayer*> candidates;
-    for (CPlayer* p : g.game->m_lDressedPlayers)
+    auto free = [&](const CPlayer* p)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home))
-            continue;
+            return false;
         if (p == exclude1 || p == exclude2 || p == exclude3 || p == exclude4)
-            continue;
+            return false;
         if (p->m_Game.m_iPenaltyTimeLeft != -1 || p->m_Game.m_iMisconductTimeLeft != -1 ||
             p->m_Game.m_bOutOfGame)
-            continue;
+            return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
-        if (IsOnIce(p) || p == g.GoalieOnIce(side) || p == g.pulledGoalieHolder)
-            continue;
-        candidates.append(p);
-    }
-    QList<CPlayer*> kept;
+        return !IsOnIce(p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
+    };
+    // The best work value among those who can play the position well, else
+    // passably, else anyone; the first in the dressed order among equals.
     for (int least : {13, 7, 0})
     {
-        for (CPlayer* p : candidates)
-            if (least == 0 || p->GetPositionValue(position, 0) >= least)
-                kept.append(p);
-        if (!kept.isEmpty())
-            break;
+        CPlayer* best = nullptr;
+        for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
+        {
+            if (!free(p) || (least != 0 && p->GetPositionValue(position, 0) < least))
+                continue;
+            p->m_iSortValue = static_cast<int>(p->GetPositionValue(position, 0) +
+                                               p->m_Game.m_iGameTimeBudget + p->m_dAbility);
+            p->m_iSecondSortValue = 0;
+            if (!best || p->m_iSortValue > best->m_iSortValue)
+                best = p;
+        }
+        if (best)
+            return best;
     }
-    for (CPlayer* p : kept)
-    {
-        p->m_iSortValue =
-            static_cast<int>(p->GetPositionValue(position, 0) + p->m_Game.m_iGameTimeBudget + p->m_dAbility);
-        p->m_iSecondSortValue = 0;
-    }
-    std::stable_sort(kept.begin(), kept.end(), ComparePlayerSortValueDesc);
-    return kept.isEmpty() ? nullptr : kept.first();
+    return nullptr;
 }
 
 void CSim::InsertExtraAttacker(int side)

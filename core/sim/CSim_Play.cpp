@@ -139,7 +139,8 @@ void CSim::RunPlayStep(QStringList& lines)
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
         text += ResolveLoosePuck(side);
     RestoreStepRatings();
-    lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+    if (!text.isEmpty())
+        lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
     if (g.zone < 1 || g.zone > 24)
     {
         LogLine(QStringLiteral("Match Engine - Puck out of zone index!"));
@@ -166,11 +167,11 @@ void CSim::ApplyRatingsOfTheMoment()
                 p->m_Game.m_aAttributes[a] =
                     static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
         }
-    g.playersOnIce.clear();
+    g.playersOnIce.Clear();
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         for (CPlayer* p : g.onIce[side])
             if (p)
-                g.playersOnIce.append(p);
+                g.playersOnIce.Append(p);
     // A defenceman up front shoots closer in, a forward on the point from further out.
     auto shift = [](CPlayer* p, int attribute, int by)
     {
@@ -235,7 +236,7 @@ void CSim::RestoreStepRatings()
         RestoreRatings(p);
     for (const auto& ice : g.onIce)
         for (CPlayer* p : ice)
-            if (p && !g.playersOnIce.contains(p))
+            if (p && std::find(g.playersOnIce.begin(), g.playersOnIce.end(), p) == g.playersOnIce.end())
                 RestoreRatings(p);
     for (CPlayer* p : g.ratingsTouched)
         RestoreRatings(p);

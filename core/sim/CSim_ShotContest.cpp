@@ -4,6 +4,7 @@
 #include "core/sim/CSim.h"
 
 #include <algorithm>
+#include <utility>
 
 // The fights for the puck after a shot that did not reach the goalie, and the
 // shot counts of the skaters on and off the ice.
@@ -158,21 +159,18 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
     {
         const int shift = side == shootingSide ? 0 : 1; // the "against" count follows each "for" count
         const auto& ice = g.onIce[side];
-        g.eventState = CSkaterGameEntry();
+        CSkaterIceCounts counts;
         for (int count : forCounts)
-            g.eventState.m_OnIce[count + shift] = 1;
+            counts[count + shift] = 1;
+        const CSkaterIceCounts none;
         for (CPlayer* p : ice)
             if (p)
-                p->AddGameToSkaterStats(g.eventState, g.game);
-        g.eventState = CSkaterGameEntry();
-        for (int count : forCounts)
-            g.eventState.m_OffIce[count + shift] = 1;
+                p->AddGameIceCounts(counts, none, g.game);
         const bool home = side == CGameInPlay::Home;
-        for (CPlayer* p : g.game->m_lDressedPlayers)
+        for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
             if (p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
                 std::none_of(ice.begin(), ice.end(),
                              [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); }))
-                p->AddGameToSkaterStats(g.eventState, g.game);
+                p->AddGameIceCounts(none, counts, g.game);
     }
-    g.eventState = CSkaterGameEntry();
 }
