@@ -51,9 +51,10 @@ void SetGameFileWriteFault(const QString& fileName)
 }
 
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
-                       QByteArray& bytes)
+                       QByteArray& bytes, qsizetype expected)
 {
     bytes.clear();
+    bytes.reserve(expected);
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
     QBuffer buffer(&bytes);
