@@ -1,5 +1,6 @@
 #include "core/database/GameStream.h"
 
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
 #include <QBuffer>
@@ -68,8 +69,10 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     {
         LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
         bytes.clear();
+        KeptRecordBytes::FileDone(bytes);
         return false;
     }
+    KeptRecordBytes::FileDone(bytes);
     return true;
 }
 

@@ -19,12 +19,15 @@ size_t qHash(const Key& key, size_t seed = 0)
     return qHashMulti(seed, key.list, key.type);
 }
 
-// One list as the last save streamed it: the records' memory, their bytes
-// and where each record's bytes end, with the stream settings they were made with.
+// One list as the last save streamed it: the records' memory, and where
+// their bytes stand in the file that save made (shared with the store's copy
+// of that file, not held twice), each record's end counted from the list's start,
+// with the stream settings they were made with.
 struct Kept
 {
     QByteArray copy;
-    QByteArray bytes;
+    QByteArray file;
+    qsizetype offset = 0;
     std::vector<qint32> ends;
     int version = 0;
     QDataStream::ByteOrder order = QDataStream::BigEndian;
@@ -35,6 +38,8 @@ struct Kept
 struct State
 {
     QHash<Key, Kept> lists;
+    // Lists written into the file being made, which learn its bytes when it is done.
+    QList<Key> pending;
     int depth = 0;
     quint32 generation = 0;
     qint64 streamed = 0;
@@ -59,12 +64,29 @@ KeptRecordBytes::SaveScope::~SaveScope()
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     if (--state.depth > 0)
         return;
+    for (const KeptRecordBytesLocal::Key& key : state.pending)
+        state.lists.remove(key);
+    state.pending.clear();
     state.lists.removeIf([&state](const auto& entry) { return entry.value().generation != state.generation; });
 }
 
 void KeptRecordBytes::Clear()
 {
     KeptRecordBytesLocal::Current().lists.clear();
+    KeptRecordBytesLocal::Current().pending.clear();
+}
+
+void KeptRecordBytes::FileDone(const QByteArray& bytes)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    for (const KeptRecordBytesLocal::Key& key : state.pending)
+    {
+        if (bytes.isEmpty())
+            state.lists.remove(key);
+        else if (auto it = state.lists.find(key); it != state.lists.end())
+            it->file = bytes;
+    }
+    state.pending.clear();
 }
 
 qsizetype KeptRecordBytes::KeptLists()
@@ -82,7 +104,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
                                    const std::function<void(QDataStream&, qsizetype)>& save)
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    if (state.depth == 0)
+    auto* buffer = qobject_cast<QBuffer*>(out.device());
+    if (state.depth == 0 || !buffer)
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -91,7 +114,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     const KeptRecordBytesLocal::Key key{list, type};
     KeptRecordBytesLocal::Kept& kept = state.lists[key];
     kept.generation = state.generation;
-    if (kept.version != out.version() || kept.order != out.byteOrder() ||
+    if (kept.file.isEmpty() || kept.version != out.version() || kept.order != out.byteOrder() ||
         kept.precision != out.floatingPointPrecision())
     {
         kept = KeptRecordBytesLocal::Kept();
@@ -112,32 +135,21 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
             ++k;
         same = k;
     }
-    kept.bytes.truncate(same > 0 ? kept.ends[static_cast<size_t>(same - 1)] : 0);
+    const qint64 start = buffer->pos();
+    if (same > 0)
+        out.writeRawData(kept.file.constData() + kept.offset, kept.ends[static_cast<size_t>(same - 1)]);
     kept.ends.resize(static_cast<size_t>(same));
-    if (same < count)
+    for (qsizetype i = same; i < count; ++i)
     {
-        QBuffer buffer(&kept.bytes);
-        buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-        QDataStream stream(&buffer);
-        stream.setVersion(kept.version);
-        stream.setByteOrder(kept.order);
-        stream.setFloatingPointPrecision(kept.precision);
-        for (qsizetype i = same; i < count; ++i)
-        {
-            save(stream, i);
-            kept.ends.push_back(static_cast<qint32>(kept.bytes.size()));
-        }
-        state.streamed += count - same;
-        if (stream.status() != QDataStream::Ok)
-        {
-            state.lists.remove(key);
-            out.setStatus(QDataStream::WriteFailed);
-            return;
-        }
+        save(out, i);
+        kept.ends.push_back(static_cast<qint32>(buffer->pos() - start));
     }
+    state.streamed += count - same;
+    kept.offset = start;
+    kept.file = QByteArray();
+    state.pending.append(key);
     kept.copy.resize(count * recordSize);
     if (same < count)
         std::memcpy(kept.copy.data() + same * recordSize, records + same * recordSize,
                     static_cast<size_t>((count - same) * recordSize));
-    out.writeRawData(kept.bytes.constData(), static_cast<int>(kept.bytes.size()));
 }

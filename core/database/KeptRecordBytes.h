@@ -10,7 +10,7 @@
 // of past seasons. While a game is being saved, the stored bytes of each such
 // list are kept with a copy of the records they were made from; at the next
 // save a record whose memory equals its kept copy is not streamed again, its
-// bytes are reused. A weekly save so streams the week's new records only, and
+// bytes are copied from the file the last save made. A weekly save so streams the week's new records only, and
 // its files hold exactly the bytes a full streaming would give.
 namespace KeptRecordBytes
 {
@@ -28,13 +28,16 @@ public:
 
 // Forgets every kept list (a game closed or loaded).
 void Clear();
+// The file being made is done: the lists written into it keep their bytes
+// there. Empty bytes (the file failed) drop them.
+void FileDone(const QByteArray& bytes);
 // The lists kept now and the records streamed again by the saves so far; for
 // the tests and the benchmark.
 qsizetype KeptLists();
 qint64 StreamedRecords();
 
 // Writes `count` records of `recordSize` bytes each, starting at `records`,
-// reusing the kept bytes of the list `list` (of the record type `type`) where
+// into a stream on a buffer (a file being made in memory), reusing the kept bytes of the list `list` (of the record type `type`) where
 // the records are unchanged; `save` streams record i.
 void WriteRecords(QDataStream& out, const void* list, const void* type, const char* records, qsizetype count,
                   qsizetype recordSize, const std::function<void(QDataStream&, qsizetype)>& save);
