@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace CLeagueScheduleGeneratorLocal
 {
@@ -308,10 +309,25 @@ int LongestRest(const QVector<CGame>& schedule, int teamId)
     return longest;
 }
 
+// A stable sort by date. The order is found on the games' positions and the
+// games are moved once, so a schedule sorted again after a few games moved
+// costs a pass, not a shuffle of whole games.
 void SortByDate(QVector<CGame>& schedule)
 {
-    std::stable_sort(schedule.begin(), schedule.end(),
-                     [](const CGame& a, const CGame& b) { return a.m_dDate < b.m_dDate; });
+    QVector<int> order(schedule.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&schedule](int a, int b) { return schedule[a].m_dDate < schedule[b].m_dDate; });
+    bool sorted = true;
+    for (int i = 0; i < order.size() && sorted; ++i)
+        sorted = order[i] == i;
+    if (sorted)
+        return;
+    QVector<CGame> games;
+    games.reserve(schedule.size());
+    for (int i : order)
+        games.append(std::move(schedule[i]));
+    schedule.swap(games);
 }
 } // namespace CLeagueScheduleGeneratorLocal
 
@@ -584,11 +600,12 @@ bool CLeague::GenerateSchedule()
     const QDate monthStart(year, m_dScheduleStart.month(), 1);
     const QDate start = monthStart.addDays(std::min(m_dScheduleStart.day(), monthStart.daysInMonth()) - 1);
     ScheduleCalendar calendar(perWeek);
+    const QDate lastTry = start.addYears(10);
     for (Pairing& p : pairings)
     {
         const int h = p.home;
         const int a = p.away;
-        for (QDate d = start; d < start.addYears(10); d = d.addDays(1))
+        for (QDate d = start; d < lastTry; d = d.addDays(1))
         {
             if (g_Random.NextRealUpTo(100.0) + 1 > WeekdayWeight(d))
                 continue;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-const std::vector<int>* ScheduleCalendar::GamesOn(qint64 day) const
+const ScheduleCalendar::Day* ScheduleCalendar::DayAt(qint64 day) const
 {
     const qint64 at = day - m_iFirstDay;
     if (m_vDays.empty() || at < 0 || at >= static_cast<qint64>(m_vDays.size()))
@@ -12,35 +12,41 @@ const std::vector<int>* ScheduleCalendar::GamesOn(qint64 day) const
     return &m_vDays[static_cast<size_t>(at)];
 }
 
-std::vector<int>& ScheduleCalendar::GamesOnDay(qint64 day)
+ScheduleCalendar::Day& ScheduleCalendar::DayFor(qint64 day)
 {
     if (m_vDays.empty())
         m_iFirstDay = day;
     if (day < m_iFirstDay)
     {
-        const size_t more = static_cast<size_t>(m_iFirstDay - day);
-        m_vDays.insert(m_vDays.begin(), more, std::vector<int>());
-        m_vWeekNumbers.insert(m_vWeekNumbers.begin(), more, 0);
+        m_vDays.insert(m_vDays.begin(), static_cast<size_t>(m_iFirstDay - day), Day());
         m_iFirstDay = day;
     }
     const size_t at = static_cast<size_t>(day - m_iFirstDay);
     if (at >= m_vDays.size())
-    {
         m_vDays.resize(at + 1);
-        m_vWeekNumbers.resize(at + 1, 0);
-    }
     return m_vDays[at];
 }
 
+void ScheduleCalendar::CountOnDay(Day& day, int club, int change)
+{
+    const size_t at = static_cast<size_t>(club);
+    if (at >= day.clubs.size())
+        day.clubs.resize(at + 1, 0);
+    day.clubs[at] = static_cast<uint8_t>(day.clubs[at] + change);
+}
+
+// The ISO week number, as QDate::weekNumber gives it: the week belongs to the
+// year of its Thursday and counts from that year's first Thursday.
 int ScheduleCalendar::WeekOf(qint64 day) const
 {
-    const qint64 at = day - m_iFirstDay;
-    if (at < 0 || at >= static_cast<qint64>(m_vWeekNumbers.size()))
-        return QDate::fromJulianDay(day).weekNumber();
-    signed char& week = m_vWeekNumbers[static_cast<size_t>(at)];
-    if (week == 0)
-        week = static_cast<signed char>(QDate::fromJulianDay(day).weekNumber());
-    return week;
+    const qint64 thursday = day - day % 7 + 3; // Julian day 0 is a Monday
+    for (const Year& year : m_aYears)
+        if (thursday >= year.start && thursday < year.next)
+            return static_cast<int>((thursday - year.start) / 7) + 1;
+    const int number = QDate::fromJulianDay(thursday).year();
+    m_aYears[1] = m_aYears[0];
+    m_aYears[0] = {QDate(number, 1, 1).toJulianDay(), QDate(number + 1, 1, 1).toJulianDay()};
+    return static_cast<int>((thursday - m_aYears[0].start) / 7) + 1;
 }
 
 std::vector<int>& ScheduleCalendar::ClubWeeks(int club)
@@ -60,10 +66,12 @@ int ScheduleCalendar::Add(int home, int away, const QDate& date)
     const int game = Count();
     const qint64 day = date.toJulianDay();
     m_vGames.push_back({home, away, day});
-    GamesOnDay(day).push_back(game);
+    Day& on = DayFor(day);
+    on.games.push_back(game);
     const int week = WeekOf(day);
     for (const int club : {home, away})
     {
+        CountOnDay(on, club, 1);
         ++ClubWeeks(club)[static_cast<size_t>(week)];
         m_vClubGames[static_cast<size_t>(club)].push_back(game);
     }
@@ -74,14 +82,18 @@ void ScheduleCalendar::Move(int game, const QDate& date)
 {
     Game& g = m_vGames[static_cast<size_t>(game)];
     const qint64 day = date.toJulianDay();
-    std::vector<int>& from = GamesOnDay(g.day);
-    from.erase(std::find(from.begin(), from.end(), game));
-    std::vector<int>& to = GamesOnDay(day);
-    to.insert(std::upper_bound(to.begin(), to.end(), game), game);
-    const int oldWeek = WeekOf(g.day);
+    const qint64 oldDay = g.day;
+    DayFor(day); // may move the days: the old day is looked up after
+    Day& from = DayFor(oldDay);
+    from.games.erase(std::find(from.games.begin(), from.games.end(), game));
+    Day& to = DayFor(day);
+    to.games.insert(std::upper_bound(to.games.begin(), to.games.end(), game), game);
+    const int oldWeek = WeekOf(oldDay);
     const int newWeek = WeekOf(day);
     for (const int club : {g.home, g.away})
     {
+        CountOnDay(DayFor(oldDay), club, -1);
+        CountOnDay(DayFor(day), club, 1);
         std::vector<int>& weeks = ClubWeeks(club);
         --weeks[static_cast<size_t>(oldWeek)];
         ++weeks[static_cast<size_t>(newWeek)];
@@ -91,12 +103,13 @@ void ScheduleCalendar::Move(int game, const QDate& date)
 
 int ScheduleCalendar::OnDay(int club, const QDate& day, int ignore) const
 {
-    const std::vector<int>* games = GamesOn(day.toJulianDay());
-    if (!games)
+    const qint64 jd = day.toJulianDay();
+    const Day* on = DayAt(jd);
+    if (!on || club < 0 || static_cast<size_t>(club) >= on->clubs.size())
         return 0;
-    int n = 0;
-    for (const int game : *games)
-        n += game != ignore && Involves(game, club);
+    int n = on->clubs[static_cast<size_t>(club)];
+    if (ignore >= 0 && ignore < Count() && m_vGames[static_cast<size_t>(ignore)].day == jd && Involves(ignore, club))
+        --n;
     return n;
 }
 
@@ -136,11 +149,11 @@ int ScheduleCalendar::BackToBacksInWeek(int club, const QDate& d, int ignore) co
         const qint64 day = m_vGames[static_cast<size_t>(game)].day;
         if (game == ignore || WeekOf(day) != week || WeekOf(day + 1) != week)
             continue;
-        const std::vector<int>* next = GamesOn(day + 1);
+        const Day* next = DayAt(day + 1);
         if (!next)
             continue;
         // The day's games are in ascending number: the later ones stand last.
-        for (auto it = next->rbegin(); it != next->rend() && *it > game; ++it)
+        for (auto it = next->games.rbegin(); it != next->games.rend() && *it > game; ++it)
             if (*it != ignore)
             {
                 ++n;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <cstdint>
 #include <vector>
 
 // The dated games of a schedule being made, with the checks that keep a club
@@ -46,8 +47,14 @@ private:
         int away = 0;
         qint64 day = 0; // Julian day
     };
-    const std::vector<int>* GamesOn(qint64 day) const;
-    std::vector<int>& GamesOnDay(qint64 day);
+    struct Day
+    {
+        std::vector<int> games;     // in ascending number
+        std::vector<uint8_t> clubs; // games of each club on the day
+    };
+    const Day* DayAt(qint64 day) const;
+    Day& DayFor(qint64 day);
+    void CountOnDay(Day& day, int club, int change);
     int WeekOf(qint64 day) const;
     std::vector<int>& ClubWeeks(int club);
     bool Involves(int game, int club) const
@@ -59,8 +66,15 @@ private:
     double m_dMaxPerWeek;
     std::vector<Game> m_vGames;
     qint64 m_iFirstDay = 0; // Julian day of m_vDays[0]
-    std::vector<std::vector<int>> m_vDays;          // games of each day, in ascending number
+    std::vector<Day> m_vDays;
     std::vector<std::vector<int>> m_vClubGames;     // games of each club
     std::vector<std::vector<int>> m_vClubWeekGames; // games of each club by week number
-    mutable std::vector<signed char> m_vWeekNumbers; // week number of each day of m_vDays, 0 unknown
+    // The years that week numbers were asked in: the first Julian day of each
+    // and of the year after (a season spans two).
+    struct Year
+    {
+        qint64 start = 0;
+        qint64 next = 0;
+    };
+    mutable Year m_aYears[2];
 };
