@@ -6,7 +6,9 @@
 // back. One line per season with the world's health (players, staff, scoring,
 // the best player, unplayed games, log lines, files of the save, memory), then a
 // last line of key=value pairs so that a change that slows the season or bends
-// its figures shows at once. No game texts and no event pumping.
+// its figures shows at once: day_ms is the mean day's work outside the games on
+// the days without an autosave or the turn of the season, save_ms_max the
+// largest autosave. No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
 //                         [--engine SLOT=VALUE] [--fighting-level N]
@@ -320,6 +322,9 @@ int main(int argc, char** argv)
     int days = 0;
     int games = 0;
     qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0;
+    // The day's work of the ordinary days: no autosave, no turn of the season.
+    qint64 plainDayNs = 0;
+    int plainDays = 0;
     long injuries = 0;
     int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
@@ -383,6 +388,11 @@ int main(int argc, char** argv)
             seasonNs += simNs + workNs;
             if (lastDay)
                 rolloverNs += workNs - dayWithSaveNs;
+            else
+            {
+                plainDayNs += workNs - dayWithSaveNs;
+                ++plainDays;
+            }
             for (const CPlayer* player : g_Players)
             {
                 const bool now = player->m_iInjuryDays > 0;
@@ -449,14 +459,16 @@ int main(int argc, char** argv)
         teams += team && team->m_iLeagueId >= 0;
     std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d load_ms=%.1f "
-                "rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
+                "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
+                "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
+                "load_ms=%.1f rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
                 days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
                 ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
                 ratio(figures.powerPlayGoalsFor, figures.powerPlays), ratio(figures.fights / 2.0, figures.games),
-                topFighter, ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
+                topFighter, ratio(plainDayNs / 1e6, plainDays), ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6,
+                ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
                 rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
                 playoffGames, draftPicks);
     store->CloseGame();

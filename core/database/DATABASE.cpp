@@ -1,5 +1,7 @@
 #include "core/database/DATABASE.h"
 
+#include "core/database/KeptRecordBytes.h"
+
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
@@ -214,6 +216,7 @@ CTradeOffer* DATABASE::NewTradeOffer()
 void DATABASE::CloseGame()
 {
     m_bGameOpen = false;
+    KeptRecordBytes::Clear();
     g_usCurrentManagerId = 0;
     g_InjuryTypes.clear();
     delete g_pTextEngine;

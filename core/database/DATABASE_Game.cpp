@@ -16,6 +16,7 @@
 #include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/SearchResults.h"
 #include "core/database/Log.h"
 #include "core/database/RecordListFiles.h"
@@ -316,6 +317,8 @@ bool DATABASE::SaveGame()
                     .arg(QLatin1String(file)));
         return false;
     };
+    // The season's history is streamed once: later saves reuse its bytes.
+    const KeptRecordBytes::SaveScope keptBytes;
     // A file whose bytes equal those the last save put in the game folder is
     // not written again: the swap below carries it over from there.
     if (m_sSavedFilesFolder != game)
@@ -325,9 +328,9 @@ bool DATABASE::SaveGame()
     {
         const QString name = QLatin1String(file);
         QByteArray bytes;
-        if (!SerializeGameFile(name, writer, bytes))
-            return false;
         const auto last = m_hSavedFiles.constFind(name);
+        if (!SerializeGameFile(name, writer, bytes, last != m_hSavedFiles.cend() ? last->size() + 4096 : 0))
+            return false;
         const bool unchanged = last != m_hSavedFiles.cend() && *last == bytes &&
                                QFileInfo::exists(game + QLatin1Char('/') + name);
         if (!unchanged && !WriteGameFileBytes(staging + QLatin1Char('/') + name, bytes))
@@ -492,6 +495,7 @@ bool DATABASE::LoadGame()
     // into the loaded pool only.
     ClearBrowsePlayers();
     g_SearchResultList.clear();
+    KeptRecordBytes::Clear();
     SetGameOpen(true);
     MarkGameSaved(m_sFolderName);
     Report(*this, 64, QT_TRANSLATE_NOOP("DATABASE", "Finished Loading ..."));

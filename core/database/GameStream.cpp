@@ -1,5 +1,6 @@
 #include "core/database/GameStream.h"
 
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
 #include <QBuffer>
@@ -51,9 +52,10 @@ void SetGameFileWriteFault(const QString& fileName)
 }
 
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
-                       QByteArray& bytes)
+                       QByteArray& bytes, qsizetype expected)
 {
     bytes.clear();
+    bytes.reserve(expected);
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
     QBuffer buffer(&bytes);
@@ -67,8 +69,10 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     {
         LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
         bytes.clear();
+        KeptRecordBytes::FileDone(bytes);
         return false;
     }
+    KeptRecordBytes::FileDone(bytes);
     return true;
 }
 

@@ -34,9 +34,10 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
 // wrote last time: the writer's bytes made in memory (false when the writer
 // failed; `name` is the file's name, for the log and the test seam), and bytes
 // put on disk in one write under a temporary name, in place only when all of
-// them reached the disk.
+// them reached the disk. `expected` is room set aside for the bytes at once
+// (the file's size at the last save).
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
-                       QByteArray& bytes);
+                       QByteArray& bytes, qsizetype expected = 0);
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 
 // Test seam: every later write of a game file with this name (the last part of

@@ -4,6 +4,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/PlayerIdStream.h"
@@ -48,9 +49,9 @@ bool CGame::Save(QDataStream& out) const
     for (const QString& text : m_lTexts)
         out << text;
     out << static_cast<int32_t>(m_iCompetitionRound);
+    // A played game's events never change: a save reuses their bytes.
     out << static_cast<int32_t>(m_vEvents.size());
-    for (const CGameEvent& e : m_vEvents)
-        e.Save(out);
+    WriteKeptRecords(out, &m_vEvents, m_vEvents.constData(), m_vEvents.size());
     WritePlayerIds(out, m_lDressedPlayers);
     out << static_cast<int32_t>(m_iArenaId) << static_cast<int32_t>(m_iPlayingLeagueId);
     return StreamOk(out);

@@ -3,6 +3,8 @@
 // week, and a repair that fills long idle stretches when the league allows it.
 #include "core/league/CLeague.h"
 
+#include "core/league/ScheduleCalendar.h"
+
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace CLeagueScheduleGeneratorLocal
 {
@@ -61,20 +64,26 @@ public:
 
     void Pair(int home, int away)
     {
-        m_Pairings.append({home, away, QDate()});
+        AppendPairing(home, away);
         ++m_Clubs[home].home;
         ++m_Clubs[away].away;
     }
-    int CountHome(int club) const
+    // The pairings are changed through these two, which keep each club's
+    // count of home and away pairings.
+    void AppendPairing(int home, int away)
     {
-        return static_cast<int>(std::count_if(m_Pairings.begin(), m_Pairings.end(),
-                                              [club](const Pairing& p) { return p.home == club; }));
+        m_Pairings.append({home, away, QDate()});
+        ++HomeCount(home);
+        ++AwayCount(away);
     }
-    int CountAway(int club) const
+    void ReplaceAway(int pairing, int away)
     {
-        return static_cast<int>(std::count_if(m_Pairings.begin(), m_Pairings.end(),
-                                              [club](const Pairing& p) { return p.away == club; }));
+        --AwayCount(m_Pairings[pairing].away);
+        m_Pairings[pairing].away = away;
+        ++AwayCount(away);
     }
+    int CountHome(int club) const { return m_vHome.value(club); }
+    int CountAway(int club) const { return m_vAway.value(club); }
     void ResetCounters()
     {
         for (Club& club : m_Clubs)
@@ -250,8 +259,8 @@ public:
                     const int y = m_Pairings[i].away;
                     if (!swapTest(u, x, y))
                         continue;
-                    m_Pairings[i].away = u;
-                    m_Pairings.append({u, y, QDate()});
+                    ReplaceAway(i, u);
+                    AppendPairing(u, y);
                     ++m_Clubs[u].home;
                     ++m_Clubs[u].away;
                     --need;
@@ -260,77 +269,22 @@ public:
             }
         }
     }
-};
-
-// Dated games of the calendar, with the checks that keep a club from playing
-// twice a day, three days running or more than the weekly cap.
-class Calendar
-{
-public:
-    explicit Calendar(double maxPerWeek) : m_dMaxPerWeek(maxPerWeek) {}
-
-    QVector<Pairing> m_Dated;
-
-    int OnDay(int club, const QDate& day, int ignore = -1) const
-    {
-        int n = 0;
-        for (int i = 0; i < m_Dated.size(); ++i)
-            if (i != ignore && m_Dated[i].date == day && (m_Dated[i].home == club || m_Dated[i].away == club))
-                ++n;
-        return n;
-    }
-    int InWeek(int club, const QDate& day, int ignore = -1) const
-    {
-        int n = 0;
-        for (int i = 0; i < m_Dated.size(); ++i)
-            if (i != ignore && (m_Dated[i].home == club || m_Dated[i].away == club) &&
-                m_Dated[i].date.weekNumber() == day.weekNumber())
-                ++n;
-        return n;
-    }
-    // False when the club would play a third day running; sets backToBack
-    // when the day joins a game the day before or after.
-    bool NeighboursAllow(int club, const QDate& d, bool& backToBack, int ignore = -1) const
-    {
-        const int m2 = OnDay(club, d.addDays(-2), ignore);
-        const int m1 = OnDay(club, d.addDays(-1), ignore);
-        const int p1 = OnDay(club, d.addDays(1), ignore);
-        const int p2 = OnDay(club, d.addDays(2), ignore);
-        if (m1 + p1 >= 2 || m2 + m1 >= 2 || p1 + p2 >= 2)
-            return false;
-        if (m1 + p1 == 1)
-            backToBack = true;
-        return true;
-    }
-    // A club already with a back-to-back in the week gets no second one.
-    int BackToBacksInWeek(int club, const QDate& d, int ignore = -1) const
-    {
-        int n = 0;
-        for (int i = 0; i < m_Dated.size(); ++i)
-        {
-            const Pairing& p = m_Dated[i];
-            if (i == ignore || (p.home != club && p.away != club) || p.date.weekNumber() != d.weekNumber())
-                continue;
-            for (int j = i; j < m_Dated.size(); ++j)
-                if (j != ignore && m_Dated[j].date.weekNumber() == d.weekNumber() &&
-                    m_Dated[j].date == p.date.addDays(1))
-                {
-                    ++n;
-                    break;
-                }
-        }
-        return n;
-    }
-    int WeekCap() const
-    {
-        int cap = static_cast<int>(m_dMaxPerWeek);
-        if (m_dMaxPerWeek != cap && g_Random.NextReal() < 0.5)
-            ++cap;
-        return cap;
-    }
 
 private:
-    double m_dMaxPerWeek;
+    int& HomeCount(int club)
+    {
+        if (club >= m_vHome.size())
+            m_vHome.resize(club + 1);
+        return m_vHome[club];
+    }
+    int& AwayCount(int club)
+    {
+        if (club >= m_vAway.size())
+            m_vAway.resize(club + 1);
+        return m_vAway[club];
+    }
+    QVector<int> m_vHome; // pairings each club hosts
+    QVector<int> m_vAway; // pairings each club visits
 };
 
 int WeekdayWeight(const QDate& d)
@@ -355,10 +309,25 @@ int LongestRest(const QVector<CGame>& schedule, int teamId)
     return longest;
 }
 
+// A stable sort by date. The order is found on the games' positions and the
+// games are moved once, so a schedule sorted again after a few games moved
+// costs a pass, not a shuffle of whole games.
 void SortByDate(QVector<CGame>& schedule)
 {
-    std::stable_sort(schedule.begin(), schedule.end(),
-                     [](const CGame& a, const CGame& b) { return a.m_dDate < b.m_dDate; });
+    QVector<int> order(schedule.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&schedule](int a, int b) { return schedule[a].m_dDate < schedule[b].m_dDate; });
+    bool sorted = true;
+    for (int i = 0; i < order.size() && sorted; ++i)
+        sorted = order[i] == i;
+    if (sorted)
+        return;
+    QVector<CGame> games;
+    games.reserve(schedule.size());
+    for (int i : order)
+        games.append(std::move(schedule[i]));
+    schedule.swap(games);
 }
 } // namespace CLeagueScheduleGeneratorLocal
 
@@ -594,8 +563,8 @@ bool CLeague::GenerateSchedule()
                     clubs[p.away].division != clubs[u].division)
                     continue;
                 const int y = p.away;
-                p.away = u;
-                maker.m_Pairings.append({u, y, QDate()});
+                maker.ReplaceAway(i, u);
+                maker.AppendPairing(u, y);
                 --need;
             }
             if (need > 0)
@@ -630,12 +599,13 @@ bool CLeague::GenerateSchedule()
     const int year = g_pSim ? g_pSim->World().GetCurrentYear() : m_dScheduleStart.year();
     const QDate monthStart(year, m_dScheduleStart.month(), 1);
     const QDate start = monthStart.addDays(std::min(m_dScheduleStart.day(), monthStart.daysInMonth()) - 1);
-    Calendar calendar(perWeek);
+    ScheduleCalendar calendar(perWeek);
+    const QDate lastTry = start.addYears(10);
     for (Pairing& p : pairings)
     {
         const int h = p.home;
         const int a = p.away;
-        for (QDate d = start; d < start.addYears(10); d = d.addDays(1))
+        for (QDate d = start; d < lastTry; d = d.addDays(1))
         {
             if (g_Random.NextRealUpTo(100.0) + 1 > WeekdayWeight(d))
                 continue;
@@ -653,19 +623,19 @@ bool CLeague::GenerateSchedule()
             if (1 + calendar.InWeek(h, d) > cap || 1 + calendar.InWeek(a, d) > cap)
                 continue;
             p.date = d;
-            calendar.m_Dated.append(p);
+            calendar.Add(h, a, d);
             break;
         }
     }
-    for (const Pairing& p : calendar.m_Dated)
+    for (int i = 0; i < calendar.Count(); ++i)
     {
         CGame game;
         game.m_iLeagueId = m_iId;
         game.m_iGameNumber = m_vSchedule.size();
-        game.m_dDate = p.date;
-        game.m_iAwayTeam = clubs[p.away].team->m_iId;
-        game.m_iHomeTeam = clubs[p.home].team->m_iId;
-        game.m_iArenaId = clubs[p.home].team->GetArenaId();
+        game.m_dDate = calendar.Date(i);
+        game.m_iAwayTeam = clubs[calendar.Away(i)].team->m_iId;
+        game.m_iHomeTeam = clubs[calendar.Home(i)].team->m_iId;
+        game.m_iArenaId = clubs[calendar.Home(i)].team->GetArenaId();
         m_vSchedule.append(game);
     }
 
@@ -673,8 +643,9 @@ bool CLeague::GenerateSchedule()
     {
         QVector<int> home(n), away(n), division(n);
         QVector<double> conference(n);
-        for (const Pairing& p : calendar.m_Dated)
+        for (int i = 0; i < calendar.Count(); ++i)
         {
+            const Pairing p{calendar.Home(i), calendar.Away(i), calendar.Date(i)};
             ++home[p.home];
             ++away[p.away];
             if (clubs[p.home].division == clubs[p.away].division)
@@ -708,20 +679,6 @@ bool CLeague::GenerateSchedule()
     {
         SortByDate(m_vSchedule);
         const QDate last = m_vSchedule.last().m_dDate;
-        auto spacing = [this](int teamId, const QDate& day) {
-            int prev = 99, next = 99;
-            for (const CGame& g : m_vSchedule)
-            {
-                if ((g.m_iHomeTeam != teamId && g.m_iAwayTeam != teamId) || g.m_dDate == day)
-                    continue;
-                const int days = static_cast<int>(day.daysTo(g.m_dDate));
-                if (days < 0)
-                    prev = std::min(prev, -days);
-                else
-                    next = std::min(next, days);
-            }
-            return prev + next;
-        };
         for (const Club& club : clubs)
         {
             const int teamId = club.team->m_iId;
@@ -745,15 +702,16 @@ bool CLeague::GenerateSchedule()
                 if (gap > 5)
                     breaks.append(previous.addDays(gap / 2));
             }
+            // The whole schedule by club ids, kept up to date as games move.
+            ScheduleCalendar around(perWeek);
+            for (const CGame& g : m_vSchedule)
+                around.Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
             for (int k = 1; k < own.size() && !breaks.isEmpty(); ++k)
             {
                 CGame& game = m_vSchedule[own[k]];
                 const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
-                if (spacing(teamId, game.m_dDate) >= 6 || spacing(opponent, game.m_dDate) >= 6)
+                if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
                     continue;
-                Calendar around(perWeek);
-                for (const CGame& g : m_vSchedule)
-                    around.m_Dated.append({g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate});
                 for (int b = 0; b < breaks.size(); ++b)
                 {
                     const QDate m = breaks[b];
@@ -768,6 +726,7 @@ bool CLeague::GenerateSchedule()
                     if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
                         continue;
                     game.m_dDate = m;
+                    around.Move(own[k], m);
                     breaks.removeAt(b);
                     break;
                 }

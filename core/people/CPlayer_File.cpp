@@ -4,6 +4,7 @@
 // is guarded by the players-file version being read.
 
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
@@ -55,11 +56,11 @@ QDate ReadYmd(QDataStream& in)
     return QDate(y, m, d);
 }
 
+// Season and game lines stay as they were once written: a save reuses their bytes.
 template <class Record> void WriteRecords(QDataStream& out, const std::vector<Record>& records)
 {
     out << qint32(records.size());
-    for (const Record& r : records)
-        r.Save(out);
+    WriteKeptRecords(out, &records, records.data(), static_cast<qsizetype>(records.size()));
 }
 
 // Records are read in one pass into a fresh vector; the count is checked against

@@ -35,6 +35,19 @@ bool LastEventOn(int type, int league, const QDate& date)
     return event && event->m_Date == date;
 }
 
+// The club holds the rights of a player of another organisation or none, as
+// CTeam::GetBestRightsPlayer(true) finds one, without ranking them: the day
+// asks of every club whether there is one at all.
+bool HoldsRightsOfOthers(const CTeam& team)
+{
+    const int league = team.m_iLeagueId;
+    const int id = team.m_iId;
+    for (const CPlayer* p : g_Players)
+        if (p && !p->m_bInactive && p->GetRightsHolder(league) == id && p->GetFranchiseTeamId() != id)
+            return true;
+    return false;
+}
+
 // The chance that a computer club offers an extension today, by the days
 // left to its league's season end.
 double ExtensionOdds(qint64 daysLeft)
@@ -250,7 +263,7 @@ void CSim::RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules)
 
     const bool professional = league.m_iJuniorType == CLeague::KindProfessional;
     const bool heldBack = today.month() == 6 || (today.month() == 7 && today.day() <= 14);
-    if (team.GetBestRightsPlayer(true) && (!team.m_bHumanManaged || !ManagerHandles(CTeam::AiTransactions)) &&
+    if (HoldsRightsOfOthers(team) && (!team.m_bHumanManaged || !ManagerHandles(CTeam::AiTransactions)) &&
         (!heldBack || !professional))
     {
         if (!team.HasOpenContractOffers() &&

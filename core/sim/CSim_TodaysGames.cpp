@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 // Today's games: every league's games of the day, then every competition's,
 // each played from the opening faceoff to the post-game books.
@@ -155,21 +154,19 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
         team->AutoLineup();
     }
 
-    // The step text of the game goes to "game.txt", which always holds the last game simulated.
-    QFile file(GameTextPath());
-    QTextStream out;
-    if (!file.fileName().isEmpty())
+    // The step text of the game goes to "game.txt", which always holds the last
+    // game simulated: gathered while the game runs and written in one call.
+    const QString textPath = GameTextPath();
+    QByteArray text;
+    auto write = [&text, wanted = !textPath.isEmpty()](const QStringList& lines)
     {
-        QFile::remove(file.fileName());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            out.setDevice(&file);
-    }
-    auto write = [&out](const QStringList& lines)
-    {
-        if (!out.device())
+        if (!wanted)
             return;
         for (const QString& line : lines)
-            out << line << Qt::endl;
+        {
+            text += line.toUtf8();
+            text += '\n';
+        }
     };
 
     InitGame();
@@ -182,8 +179,13 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
             break;
         AdvanceClock();
     }
-    out.setDevice(nullptr);
-    file.close();
+    if (!textPath.isEmpty())
+    {
+        QFile::remove(textPath);
+        QFile file(textPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(text);
+    }
     g.commentary = true;
     if (g.gameClock != -1)
     {

@@ -1,6 +1,7 @@
 // The tactic block's defaults, its stored form and the ranges of its values.
 #include "core/tactics/TacticBlock.h"
 
+#include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
 
@@ -445,7 +446,10 @@ void TacticBlock::ReadSettings(QDataStream& in)
 
 void TacticBlock::WriteZones(QDataStream& out) const
 {
-    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { out << v; });
+    // Thousands of one-byte cells per club: gathered, then written as one block.
+    QByteArray cells;
+    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells.append(static_cast<char>(v)); });
+    out.writeRawData(cells.constData(), static_cast<int>(cells.size()));
 }
 
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)

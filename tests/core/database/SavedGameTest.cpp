@@ -6,8 +6,10 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
+#include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
@@ -520,5 +522,83 @@ TEST_F(SavedGame, AFileThatDidNotChangeIsCarriedOverNotWrittenAgain)
     EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
     EXPECT_EQ(g_Players.size(), 5);
     EXPECT_EQ(loader.GetMessage(1)->GetSubject(), "Welcome");
+    g_pDatabase = nullptr;
+}
+
+// The season's history is streamed once: a later save reuses the bytes of
+// every game line and game event that did not change, streams the new and
+// the changed ones, and its files hold exactly what a full streaming gives.
+TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    const auto addLines = [](CPlayer* player, int from, int to)
+    {
+        for (int game = from; game < to; ++game)
+        {
+            CSkaterGameEntry& line = player->m_lSkaterGameEntries.emplace_back();
+            line.m_iSeason = 2013;
+            line.m_iGameId = static_cast<uint16_t>(game);
+            line.m_iGoals = static_cast<uint16_t>(game % 3);
+            line.m_iShots = static_cast<uint16_t>(game % 7);
+        }
+    };
+    for (CPlayer* player : g_Players)
+        addLines(player, 0, 10);
+    CGame played;
+    played.m_iLeagueId = 0;
+    played.m_bPlayed = true;
+    for (int i = 0; i < 6; ++i)
+    {
+        CGameEvent& event = played.m_vEvents.emplace_back();
+        event.m_iKind = CGameEvent::ShotOnGoal;
+        event.m_iTime = static_cast<uint16_t>(100 * i);
+        event.m_iPlayer1 = i % 5;
+    }
+    g_Leagues.at(0)->m_vSchedule.append(played);
+    store.SetupGameFolder();
+
+    const auto save = [&store]
+    {
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        EXPECT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        return KeptRecordBytes::StreamedRecords() - before;
+    };
+    // What a save that keeps nothing writes for the same world.
+    const auto fullStreaming = [&]
+    {
+        KeptRecordBytes::Clear();
+        DATABASE copy("Copy");
+        g_pDatabase = &copy;
+        copy.SetupGameFolder();
+        EXPECT_TRUE(copy.SaveGame()) << copy.SaveError().toStdString();
+        g_pDatabase = &store;
+        return ReadFiles("Copy");
+    };
+    EXPECT_EQ(save(), 5 * 10 + 6) << "the first save streams every line and event";
+    EXPECT_EQ(save(), 0) << "nothing changed";
+    EXPECT_GT(KeptRecordBytes::KeptLists(), 0);
+
+    // A new game for two players, an old line corrected in place, a history
+    // emptied, and an event added and one changed.
+    addLines(g_Players.at(0), 10, 13);
+    addLines(g_Players.at(1), 10, 11);
+    g_Players.at(2)->m_lSkaterGameEntries[7].m_iAssists = 2;
+    g_Players.at(3)->m_lSkaterGameEntries.clear();
+    CGame& game = g_Leagues.at(0)->m_vSchedule.last();
+    const CGameEvent again = game.m_vEvents.first();
+    game.m_vEvents.append(again);
+    game.m_vEvents[4].m_iKind = CGameEvent::Goal;
+    EXPECT_EQ(save(), 3 + 1 + (10 - 7) + (7 - 4)) << "the new lines and events, and those after a change";
+    const QMap<QString, QByteArray> kept = ReadFiles("Spring");
+    const QMap<QString, QByteArray> full = fullStreaming();
+    // The events and messages belong to the store, which the copy does not share.
+    for (const QString& name : kGameFiles)
+        if (name != "league_event.dat" && name != "messages.dat")
+        {
+            EXPECT_EQ(kept[name], full[name]) << name.toStdString();
+        }
+    EXPECT_EQ(save(), 0) << "the copy's save kept the same lists";
     g_pDatabase = nullptr;
 }
