@@ -362,11 +362,11 @@ TEST_F(StartRoutes, NewGameWithAEuropeanClub)
     PlayRoute({date}, own);
 }
 
-// Switched off: since the shipped world carries its entry draft, its young
-// players' rights and four European leagues, one major club of the 5 March set
-// (Cobaltford) opens with a roster its league's composition rules refuse; the
-// set's generator must leave every club legal on the day it is written.
-TEST_F(StartRoutes, DISABLED_NewGameOnTheFifthOfMarch)
+// The set is written at the end of 4 March, with that night's injuries: the
+// new game's trading-block recount moves the injured of a short group to the
+// injury list, and the club's manager must call up their replacements before
+// the first day.
+TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
