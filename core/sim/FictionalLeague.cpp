@@ -110,6 +110,22 @@ int NewPlayoffs(const CLeague& league, CRules& rules)
     return playoffs->GetId();
 }
 
+// What the base club paid and was owed in its season so far: the new club has
+// paid no one yet, so its payroll is its players' salaries.
+void ClearSeasonMoney(CTeam& team)
+{
+    team.m_iSalarySpending = 0;
+    team.m_iSalaryPaidToday = 0;
+    team.m_dSalaryRemainder = 0;
+    team.m_iStaffSalarySpending = 0;
+    team.m_dStaffSalariesPaid = 0;
+    team.m_iOtherStaffExpenses = 0;
+    team.m_iTransferFeesPaid = 0;
+    team.m_iTransferFeesReceived = 0;
+    team.m_iOfferedSalaryTotal = 0;
+    team.m_viCompensation.fill(0);
+}
+
 // The clubs of the new leagues: the base world's first sixty club records are
 // used again in order, further clubs are new records.
 class ClubMaker
@@ -141,6 +157,7 @@ private:
             team->m_currentSeason.ClearCounters();
             team->m_vCompetitionRecords.clear();
             team->m_vHistory.clear();
+            ClearSeasonMoney(*team);
         }
         else
         {
