@@ -110,6 +110,22 @@ int NewPlayoffs(const CLeague& league, CRules& rules)
     return playoffs->GetId();
 }
 
+// What the base club paid and was owed in its season so far: the new club has
+// paid no one yet, so its payroll is its players' salaries.
+void ClearSeasonMoney(CTeam& team)
+{
+    team.m_iSalarySpending = 0;
+    team.m_iSalaryPaidToday = 0;
+    team.m_dSalaryRemainder = 0;
+    team.m_iStaffSalarySpending = 0;
+    team.m_dStaffSalariesPaid = 0;
+    team.m_iOtherStaffExpenses = 0;
+    team.m_iTransferFeesPaid = 0;
+    team.m_iTransferFeesReceived = 0;
+    team.m_iOfferedSalaryTotal = 0;
+    team.m_viCompensation.fill(0);
+}
+
 // The clubs of the new leagues: the base world's first sixty club records are
 // used again in order, further clubs are new records.
 class ClubMaker
@@ -141,6 +157,7 @@ private:
             team->m_currentSeason.ClearCounters();
             team->m_vCompetitionRecords.clear();
             team->m_vHistory.clear();
+            ClearSeasonMoney(*team);
         }
         else
         {
@@ -595,6 +612,74 @@ void ApplyFictionalPlayoffs(const FictionalWorldSettings& settings, int leagueId
     playoffs->m_bDivisionBracket = options.preferDivisionalMatchups;
 }
 
+namespace FictionalLeagueLocal
+{
+// The lineup and the money limits the rules of a league put in line.
+struct MoneyLimits
+{
+    uint16_t dressed = 0;
+    int minimumSalary = 0;
+    qint64 leastCap = 0; // pays everyone dressed, and five more, the minimum
+    int cap = 0;
+    int reachableFloor = -1; // -1: no limit
+};
+
+MoneyLimits LimitsOf(const FictionalWorldSettings& settings, int leagueId, const CLeague& league)
+{
+    const FictionalWorldSettings::LeagueRules& r = settings.leagueRules[leagueId];
+    MoneyLimits m;
+    m.dressed = r.playersDressed != 0 && r.playersDressed > r.activeRoster ? r.activeRoster : r.playersDressed;
+    m.minimumSalary =
+        std::max(0, r.minimumSalary >= 0 ? r.minimumSalary : settings.leagueSettings[leagueId].salaries[3]);
+    m.leastCap = qint64(m.dressed + 5) * m.minimumSalary;
+    m.cap = r.salaryCap > 0 && r.salaryCap < m.leastCap ? static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))
+                                                        : r.salaryCap;
+    // The major league's clubs start from free agents: no floor above what
+    // most of them could pay for a roster of the best ones.
+    if (leagueId == 0)
+        m.reachableFloor = HelperOrDefault().RoundMoney(
+            static_cast<int>(std::trunc(league.EstimateTeamPayroll() * 0.9)), true);
+    return m;
+}
+} // namespace FictionalLeagueLocal
+
+QString FictionalRulesRefusal(const FictionalWorldSettings& settings, int leagueId)
+{
+    if (leagueId < 0 || leagueId > 1)
+        return {};
+    const CLeague* league = DATABASE::GetLeague(leagueId == 0 ? settings.majorLeague : settings.minorLeague);
+    if (!league)
+        return {};
+    const int floor = settings.leagueRules[leagueId].salaryFloor;
+    if (floor <= 0)
+        return {};
+    const MoneyLimits m = LimitsOf(settings, leagueId, *league);
+    const CHelper& helper = HelperOrDefault();
+    if (m.cap > 0 && floor > m.cap)
+        return FictionalTr("The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.")
+            .arg(helper.GetMoneyText(floor), helper.GetMoneyText(m.cap));
+    if (m.cap > 0 && qint64(m.cap) - floor < m.leastCap)
+        return FictionalTr("The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a "
+                           "club can dress a team at the minimum salary beside its stars.")
+            .arg(helper.GetMoneyText(floor),
+                 helper.GetMoneyText(static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))),
+                 helper.GetMoneyText(m.cap));
+    if (m.reachableFloor >= 0 && floor > m.reachableFloor)
+        return FictionalTr("The clubs start from free agents and could pay about %1 for their rosters: a "
+                           "salary floor of %2 lies out of their reach.")
+            .arg(helper.GetMoneyText(m.reachableFloor), helper.GetMoneyText(floor));
+    return {};
+}
+
+QString FictionalDraftRefusal(const FictionalWorldSettings::DraftOptions& draft)
+{
+    if (draft.minAge > draft.maxAge)
+        return FictionalTr("The draft's minimum age (%1) lies above its maximum age (%2).")
+            .arg(draft.minAge)
+            .arg(draft.maxAge);
+    return {};
+}
+
 void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
 {
     if (leagueId < 0 || leagueId > 1)
@@ -621,8 +706,8 @@ void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
     rules->SetLeagueRights(r.leagueRights && !minor);
 
     rules->SetActiveRosterSize(r.activeRoster);
-    const uint16_t dressed =
-        r.playersDressed != 0 && r.playersDressed > r.activeRoster ? r.activeRoster : r.playersDressed;
+    const MoneyLimits limits = LimitsOf(settings, leagueId, *league);
+    const uint16_t dressed = limits.dressed;
     rules->SetPlayersDressed(dressed);
     // The lineup a club dresses; as many defence pairs as the defencemen
     // fill, so a seventh defenceman is a spare rather than half a pair.
@@ -648,23 +733,16 @@ void ApplyFictionalRules(const FictionalWorldSettings& settings, int leagueId)
 
     rules->SetEntryLevelContracts(r.entryLevelContracts);
     rules->SetEntryLevelMax(r.entryLevelMax);
-    const int minimumSalary =
-        r.minimumSalary >= 0 ? r.minimumSalary : settings.leagueSettings[leagueId].salaries[3];
-    rules->m_iMinimumSalary = std::max(0, minimumSalary);
-    // The smallest cap pays everyone dressed, and five more, the minimum.
-    const qint64 leastCap = qint64(dressed + 5) * rules->m_iMinimumSalary;
+    rules->m_iMinimumSalary = limits.minimumSalary;
+    // The smallest cap pays everyone dressed, and five more, the minimum. The
+    // page refuses a floor out of line (FictionalRulesRefusal); a caller that
+    // did not ask still gets rules a club can meet.
+    const qint64 leastCap = limits.leastCap;
     const auto money = [](qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); };
-    rules->SetSalaryCap(r.salaryCap > 0 && r.salaryCap < leastCap ? money(leastCap) : r.salaryCap);
+    rules->SetSalaryCap(limits.cap);
     rules->SetSalaryFloor(r.salaryFloor);
-    // The major league's clubs start from free agents: no floor above what
-    // most of them could pay for a roster of the best ones.
-    if (!minor && rules->m_iSalaryFloor > 0)
-    {
-        const int reachable = HelperOrDefault().RoundMoney(
-            static_cast<int>(std::trunc(league->EstimateTeamPayroll() * 0.9)), true);
-        if (rules->m_iSalaryFloor > reachable)
-            rules->SetSalaryFloor(reachable);
-    }
+    if (limits.reachableFloor >= 0 && rules->m_iSalaryFloor > limits.reachableFloor)
+        rules->SetSalaryFloor(limits.reachableFloor);
     if (rules->m_iSalaryFloor > 0 && rules->m_iSalaryCap > 0 &&
         qint64(rules->m_iSalaryCap) - rules->m_iSalaryFloor < leastCap)
         rules->SetSalaryFloor(money(std::max<qint64>(0, rules->m_iSalaryCap - leastCap)));

@@ -63,6 +63,15 @@ void ApplyFictionalDraft(const FictionalWorldSettings& settings);
 // second year, on a day the month has.
 void ApplyFictionalRules(const FictionalWorldSettings& settings, int league);
 
+// Why the rules page may not be left with the rules the player typed for the
+// league (0 major, 1 minor), in the words the page shows; empty when they may
+// be kept. A floor above the cap, a floor that leaves no room under the cap
+// for a roster at the minimum salary, and a major floor the clubs, which start
+// from free agents, could not reach are refused rather than changed.
+QString FictionalRulesRefusal(const FictionalWorldSettings& settings, int league);
+// Why the draft page may not be left: a minimum age above the maximum age.
+QString FictionalDraftRefusal(const FictionalWorldSettings::DraftOptions& draft);
+
 // The league's (0 major, 1 minor) playoffs as the playoffs page left them,
 // into the playoffs record the structure made for it. A two-leg round is
 // decided by two wins.

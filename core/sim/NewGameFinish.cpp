@@ -359,6 +359,31 @@ void PrepareTeams(int stepSize, const Progress& progress)
                 team->KiClearPlayerProtectedList();
 }
 
+// The trading block's recount and the contract maximum take injured and
+// surplus players off the active roster; a set saved in mid-season, with
+// injuries of the last game day, would leave a computer club short of a
+// lineup until its first game. Its manager mends the roster now, as the
+// day's roster sweep does, so that every club opens with a team it may dress.
+void MendComputerRosters()
+{
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? team->GetLeague() : nullptr;
+        if (!team || !team->IsActive() || !IsPlayable(league) || !team->IsAiInCharge(CTeam::AiRosterMoves))
+            continue;
+        // Clubs that an initial draft is still to fill pick their players there.
+        const CDraft* draft = DATABASE::GetDraft(league->m_iCurrentDraftId);
+        if (draft && draft->m_bInitialDraft && !draft->m_bFinished)
+            continue;
+        team->UpdateRosterCounts(false);
+        if (team->CheckRosterComposition() && !team->HasIncompleteLines(false))
+            continue;
+        team->KiCheckRoster();
+        if (team->IsAiInCharge(CTeam::AiLineups) && team->HasIncompleteLines(false))
+            team->AutoLineup();
+    }
+}
+
 // Phase 13: every draft of an active league without a class gets one, shared
 // with the first two other active leagues that hold the same draft.
 void CreateDraftClasses(const QSet<int>& classMade, const Progress& progress)
@@ -570,6 +595,7 @@ bool FinishNewGame(int shownManager, const Progress& progress)
     progress.Open(g_Teams.size() / teamStep);
     local::PrepareTeams(teamStep, progress);
     progress.Close();
+    local::MendComputerRosters();
     if (!local::IsHistorical())
         local::CreateDraftClasses(classMade, progress);
     progress.Close();

@@ -61,23 +61,34 @@ struct FreeAgentTerms
 FreeAgentTerms WorkOutTerms(CTeam& team, const CLeague& league, const CRules& rules)
 {
     FreeAgentTerms t;
-    int goalies = 0, defence = 0, forwards = 0, prospects = 0, foreigners = 0;
+    int goalies = 0, defence = 0, forwards = 0, prospects = 0, foreigners = 0, players = 0;
     qint64 money = team.m_iBudget;
     for (const CPlayer* p : std::as_const(team.m_lPlayers))
     {
         if (!p)
             continue;
+        // A player out injured fills no place in the lineup the club must dress.
         const int group = GroupOf(p);
-        ++(group == 0 ? goalies : group == 1 ? defence : forwards);
+        ++players;
+        if (p->IsFitToPlay())
+            ++(group == 0 ? goalies : group == 1 ? defence : forwards);
         prospects += team.IsProspect(p) ? 1 : 0;
         foreigners += league.IsPlayerForeigner(p, &team) ? 1 : 0;
         if (const CContract* c = p->GetContract())
             money -= c->GetFirstYearSalary();
     }
     t.money = static_cast<int>(money);
-    t.goalies = league.m_aiMinRoster[0] - goalies;
-    t.defence = league.m_aiMinRoster[1] - defence;
-    t.forwards = league.m_aiMinRoster[2] - forwards;
+    // The organisation drafts for its farm clubs too: a new league's farm club
+    // has no players but those its parent sends down.
+    int required[3] = {league.m_aiMinRoster[0], league.m_aiMinRoster[1], league.m_aiMinRoster[2]};
+    for (int n : {1, 2})
+        if (const CTeam* farm = DATABASE::GetTeam(team.GetAffiliate(n)); farm && farm->IsActive())
+            if (const CLeague* farmLeague = farm->GetLeague(); farmLeague && farmLeague->IsFullyManaged())
+                for (int g = 0; g < 3; ++g)
+                    required[g] += farmLeague->m_aiMinRoster[g];
+    t.goalies = required[0] - goalies;
+    t.defence = required[1] - defence;
+    t.forwards = required[2] - forwards;
     t.prospects = rules.m_iMinProspects - prospects;
     t.foreignersAllowed =
         foreigners != std::min(rules.m_iMaxForeignPlayers, rules.m_iMaxForeignPlayersRoster);
@@ -88,7 +99,6 @@ FreeAgentTerms WorkOutTerms(CTeam& team, const CLeague& league, const CRules& ru
     const int aMid = lMin + (lAvg - lMin) / 2;
     const int gMid = lAvg + (lGood - lAvg) / 2;
     qint64 x = std::min<qint64>(qint64(rules.m_iMinimumSalary) + std::max(0, rules.m_iBuryAllowance), aMid);
-    const int players = goalies + defence + forwards;
     const int active = rules.m_iActiveRoster;
     const int cap = rules.GetSalaryCap();
 

@@ -19,6 +19,8 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 
+#include <algorithm>
+
 namespace DraftRunLocal
 {
 // The new round (counted from 0) after which the 1967 expansion clubs fill
@@ -118,6 +120,28 @@ void ScoutTheLeagueForNewClub(CTeam& club)
     }
 }
 
+// A club put together by the initial draft, or stocked by its parent's picks,
+// signs free agents of its own for the places of its lineup still open: the
+// league is in its offseason, when the roster check signs nobody, and the
+// club must dress a team on its first game day.
+void SignForOpenPlaces(CTeam& team)
+{
+    const CLeague* league = team.GetLeague();
+    if (!league)
+        return;
+    team.UpdateRosterCounts(false);
+    const auto fit = [](const QList<CPlayer*>& list)
+    { return int(std::count_if(list.begin(), list.end(), [](const CPlayer* p) { return p->IsFitToPlay(); })); };
+    int goalies = league->m_aiMinRoster[0] - fit(team.m_lGoalieRoster);
+    int defence = league->m_aiMinRoster[1] - fit(team.m_lDefenceRoster);
+    int forwards = league->m_aiMinRoster[2] - fit(team.m_lForwardRoster);
+    int prospects = 0;
+    if (goalies <= 0 && defence <= 0 && forwards <= 0)
+        return;
+    team.KiCallUpPlayers(goalies, defence, forwards, prospects, CTeam::kNoCapRoom, 0, 0, false, true, false,
+                         true);
+}
+
 // A finished initial draft sets its leagues up for the season under way: back
 // pay, ice times, rosters, expenses, captains, the rules news and the amateur
 // drafts' classes.
@@ -150,6 +174,7 @@ void SettleInitialDraftLeagues(const CDraft& initial)
             if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
                 continue;
             CheckRoster(team);
+            SignForOpenPlaces(*team);
             // The club was put together today: it dresses its team and sets
             // its lines before its first game, then plays the league's ice
             // times whatever lines it could fill.
@@ -170,6 +195,7 @@ void SettleInitialDraftLeagues(const CDraft& initial)
         if (parent && !leagues.contains(team->GetLeague()) && leagues.contains(parent->GetLeague()))
         {
             CheckRoster(team);
+            SignForOpenPlaces(*team);
             team->AutoLineup();
         }
     }

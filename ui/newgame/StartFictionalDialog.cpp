@@ -723,11 +723,11 @@ void StartFictionalDialog::BuildDraftPage()
     SetListHeight(order, 50);
     Placed(order, fieldX, 60, other);
     RowLabel(page, tr("Minimum Age"), 5, 80, other);
-    QSpinBox* minAge = Placed(spin(kDraftMinAge, 0, 99, 18), fieldX, 80, other);
-    connect(minAge, &QSpinBox::valueChanged, this, &StartFictionalDialog::changeDraftMinAge);
+    // The ages stay as typed: a minimum above the maximum is refused when the
+    // page is left.
+    Placed(spin(kDraftMinAge, 0, 99, 18), fieldX, 80, other);
     RowLabel(page, tr("Maximum Age"), 5, 100, other);
-    QSpinBox* maxAge = Placed(spin(kDraftMaxAge, 0, 99, 20), fieldX, 100, other);
-    connect(maxAge, &QSpinBox::valueChanged, this, &StartFictionalDialog::changeDraftMaxAge);
+    Placed(spin(kDraftMaxAge, 0, 99, 20), fieldX, 100, other);
 }
 
 void StartFictionalDialog::changeDraftDate()
@@ -741,24 +741,6 @@ void StartFictionalDialog::changeDraftDate()
     if (day->value() > days)
         day->setValue(days);
     day->setMaximum(days);
-}
-
-void StartFictionalDialog::changeDraftMinAge()
-{
-    auto* minAge = Find<QSpinBox>(2, QLatin1String(kDraftMinAge));
-    auto* maxAge = Find<QSpinBox>(2, QLatin1String(kDraftMaxAge));
-    if (!minAge || !maxAge || minAge->value() < maxAge->value())
-        return;
-    maxAge->setValue(minAge->value() >= 99 ? minAge->value() : minAge->value() + 1);
-}
-
-void StartFictionalDialog::changeDraftMaxAge()
-{
-    auto* minAge = Find<QSpinBox>(2, QLatin1String(kDraftMinAge));
-    auto* maxAge = Find<QSpinBox>(2, QLatin1String(kDraftMaxAge));
-    if (!minAge || !maxAge || maxAge->value() > minAge->value())
-        return;
-    minAge->setValue(maxAge->value() <= 0 ? maxAge->value() : maxAge->value() - 1);
 }
 
 FictionalWorldSettings::DraftOptions StartFictionalDialog::ReadDraftOptions() const
@@ -1142,11 +1124,19 @@ void StartFictionalDialog::okReactionSlot()
         break;
     }
     case 2:
-        m_Settings.draft = ReadDraftOptions();
+    {
+        const FictionalWorldSettings::DraftOptions draft = ReadDraftOptions();
+        if (const QString refusal = FictionalDraftRefusal(draft); !refusal.isEmpty())
+        {
+            ShowError(refusal);
+            return;
+        }
+        m_Settings.draft = draft;
         ApplyFictionalDraft(m_Settings);
         toMajor();
         m_iPage = 3;
         break;
+    }
     case 3:
         if (const CLeague* league = CurrentLeague(); league && (league->GetId() == 0 || league->GetId() == 1))
         {
@@ -1164,7 +1154,14 @@ void StartFictionalDialog::okReactionSlot()
     case 4:
         if (const CLeague* league = CurrentLeague(); league && (league->GetId() == 0 || league->GetId() == 1))
         {
+            const FictionalWorldSettings::LeagueRules kept = m_Settings.leagueRules[league->GetId()];
             m_Settings.leagueRules[league->GetId()] = ReadLeagueRules();
+            if (const QString refusal = FictionalRulesRefusal(m_Settings, league->GetId()); !refusal.isEmpty())
+            {
+                m_Settings.leagueRules[league->GetId()] = kept;
+                ShowError(refusal);
+                return;
+            }
             ApplyFictionalRules(m_Settings, league->GetId());
         }
         if (minor && !onMinor)

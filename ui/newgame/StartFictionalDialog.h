@@ -80,9 +80,6 @@ public:
     // applies them.
     FictionalWorldSettings::LeagueRules ReadLeagueRules() const;
 public slots:
-    // The floor never above the cap, either way round.
-    void changeSalaryCap();
-    void changeSalaryFloor();
     // The prospects age stays above the minimum age.
     void ProspectAgeChanged();
     void MinAgeChanged();
@@ -110,8 +107,6 @@ public slots:
     void selectNumTeams(int index);
     void changeTeamNation(const QString& team);
     void changeDraftDate();
-    void changeDraftMinAge();
-    void changeDraftMaxAge();
     void changeSalaryStar();
     void changeSalaryGood();
     void changeSalaryAverage();

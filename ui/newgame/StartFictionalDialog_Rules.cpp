@@ -182,12 +182,11 @@ void StartFictionalDialog::BuildRulesPage()
     };
 
     // Each box is connected once its first value is in, so building runs no slot.
-    MoneySpinBox* cap = money(tr("Salary Cap (0 = None)"), kBoxSalaryCap, 0, 100000000, 100000,
-                              std::max(0, rules->GetSalaryCap()));
-    connect(cap, &QSpinBox::valueChanged, this, &StartFictionalDialog::changeSalaryCap);
-    MoneySpinBox* floor = money(tr("Salary Floor (0 = None)"), kBoxSalaryFloor, 0, 100000000, 100000,
-                                std::max(0, rules->GetSalaryFloor()));
-    connect(floor, &QSpinBox::valueChanged, this, &StartFictionalDialog::changeSalaryFloor);
+    // Cap and floor stay as typed: a floor out of line with the cap is
+    // refused when the page is left.
+    money(tr("Salary Cap (0 = None)"), kBoxSalaryCap, 0, 100000000, 100000, std::max(0, rules->GetSalaryCap()));
+    money(tr("Salary Floor (0 = None)"), kBoxSalaryFloor, 0, 100000000, 100000,
+          std::max(0, rules->GetSalaryFloor()));
     check(tr("Trading"), kBoxTrading, rules->m_bTrading);
     check(tr("Trading Deadline"), kBoxTradingDeadline, true, false);
     QSpinBox* tradingMonth = spin(tr("Trading Deadline (Month)"), kBoxTradingMonth, 1, 12, 2);
@@ -252,22 +251,6 @@ void StartFictionalDialog::BuildRulesPage()
     spin(tr("Penalty Shots"), kBoxPenaltyShotsPO, 0, 20, 0);
     check(tr("Sudden Death"), kBoxSuddenDeathPO, true);
     FinishScrollPage(4, y);
-}
-
-void StartFictionalDialog::changeSalaryCap()
-{
-    const QSpinBox* cap = RulesBox<QSpinBox>(*this, kBoxSalaryCap);
-    QSpinBox* floor = RulesBox<QSpinBox>(*this, kBoxSalaryFloor);
-    if (cap && floor && floor->value() > cap->value())
-        floor->setValue(cap->value());
-}
-
-void StartFictionalDialog::changeSalaryFloor()
-{
-    QSpinBox* cap = RulesBox<QSpinBox>(*this, kBoxSalaryCap);
-    const QSpinBox* floor = RulesBox<QSpinBox>(*this, kBoxSalaryFloor);
-    if (cap && floor && cap->value() < floor->value())
-        cap->setValue(floor->value());
 }
 
 void StartFictionalDialog::MinAgeChanged()

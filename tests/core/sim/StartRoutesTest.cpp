@@ -5,6 +5,7 @@
 // games in every playable league, payrolls and budgets that add up and the
 // date the start promised.
 #include "core/database/CNation.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/DatabaseImport.h"
@@ -76,7 +77,6 @@ struct Expectation
 {
     QDate date;
     bool gamesInEveryLeague = true;
-    bool draftDay = false;
 };
 
 class StartRoutes : public ::testing::Test
@@ -84,6 +84,8 @@ class StartRoutes : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Every run draws the same world.
+        g_Random.InitGenrand(20140305);
         m_OldFolders = g_FolderList;
         const QString root = m_Dir.path();
         QDir().mkpath(root + QStringLiteral("/user/quickstart_games"));
@@ -201,6 +203,14 @@ protected:
         return sum;
     }
 
+    // A farm club of a new league dresses the players its parent drafted for
+    // it: their salaries are the parent's to pay and show on its roster.
+    static bool StockedByParent(const CTeam& club)
+    {
+        const CTeam* parent = DATABASE::GetTeam(club.m_aiAffiliates[0]);
+        return parent && parent->IsActive() && ListedSalaries(club) < ListedSalaries(*parent) / 4;
+    }
+
     // The goalies the club holds or dresses: a farm club's may be its parent's.
     static int OrganisationGoalies(const CTeam& club)
     {
@@ -240,6 +250,13 @@ protected:
             }
             const qint64 listed = ListedSalaries(*team);
             const qint64 footer = RosterFooter(*team);
+            if (StockedByParent(*team))
+            {
+                // It pays the players of its own, if any, and no more.
+                EXPECT_LE(footer, listed * 3 / 2 + 1) << name << " lists " << listed;
+                EXPECT_GE(qint64(team->m_iBudget), listed) << name << " lists " << listed;
+                continue;
+            }
             EXPECT_GT(listed, 0) << name;
             // The footer counts what the club itself pays this season; the
             // organisation's list holds its farm players too, and a start late
@@ -307,12 +324,6 @@ protected:
         ASSERT_NE(g_pSim, nullptr);
         EXPECT_EQ(CPerson::Today().toString(Qt::ISODate).toStdString(),
                   expected.date.toString(Qt::ISODate).toStdString());
-        if (expected.draftDay)
-        {
-            // The clubs drafted today: the day's work sets their lines.
-            g_pSim->SimDay();
-            g_pSim->AdvanceWorldDate();
-        }
         ExpectClubsReady("on the first day");
         PlayTwoWeeks(own);
         ExpectClubsReady("two weeks in", false);
@@ -362,11 +373,11 @@ TEST_F(StartRoutes, NewGameWithAEuropeanClub)
     PlayRoute({date}, own);
 }
 
-// Switched off: since the shipped world carries its entry draft, its young
-// players' rights and four European leagues, one major club of the 5 March set
-// (Cobaltford) opens with a roster its league's composition rules refuse; the
-// set's generator must leave every club legal on the day it is written.
-TEST_F(StartRoutes, DISABLED_NewGameOnTheFifthOfMarch)
+// The set is written at the end of 4 March, with that night's injuries: the
+// new game's trading-block recount moves the injured of a short group to the
+// injury list, and the club's manager must call up their replacements before
+// the first day.
+TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
@@ -557,7 +568,11 @@ CTeam* StartRoutesFictional::StartAndDraft(FictionalWorldSettings& settings, QDa
     return own;
 }
 
-TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
+// Every club of both levels dresses a team from the day of the draft: the
+// major clubs draft for their farm clubs too, and a club still short at a
+// position signs a free agent of its own. The club records the new league
+// takes over from the base world start without the base season's payments.
+TEST_P(StartRoutesFictional, TheCustomLeaguePlays)
 {
     FictionalWorldSettings settings;
     QDate date;
@@ -565,7 +580,7 @@ TEST_P(StartRoutesFictional, DISABLED_TheCustomLeaguePlays)
     ASSERT_NE(own, nullptr);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
-    PlayRoute({date, true, true}, own);
+    PlayRoute({date, true}, own);
 }
 
 // The clubs the initial draft put together dress a team of the rules' size

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -463,10 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoneyCase{"CapRaisedToPayEveryoneDressed", false, 20, 23, 525000, 10000000, 0, 20,
                                 13125000, 0, 12, 6},
                       MoneyCase{"NoCapStaysNone", false, 20, 23, 525000, 0, 0, 20, 0, 0, 12, 6},
-                      MoneyCase{"MinorFloorLeavesRoomUnderTheCap", true, 20, 23, 25000, 5000000, 4800000, 20,
-                                5000000, 4375000, 12, 6},
-                      MoneyCase{"MinorSmallCapRaisedAndFloorDropped", true, 20, 23, 25000, 500000, 100000, 20,
-                                625000, 0, 12, 6},
+                      MoneyCase{"MinorFloorWithRoomUnderTheCapIsKept", true, 20, 23, 25000, 5000000, 4375000,
+                                20, 5000000, 4375000, 12, 6},
+                      MoneyCase{"MinorSmallCapRaised", true, 20, 23, 25000, 500000, 0, 20, 625000, 0, 12, 6},
                       MoneyCase{"DressedWithinTheActiveRoster", false, 25, 22, 525000, 0, 0, 22, 0, 0, 13, 7},
                       MoneyCase{"FewDressedPlayNineForwards", false, 18, 23, 525000, 0, 0, 18, 0, 0, 9, 6}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartFictionalDialogRulesLimits,
                                            LimitCase{"ProtectedComparedFirst", 35, 35, 40, 35, 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartFictionalDialogRules, TheMajorFloorStaysWithinReachOfTheFreeAgents)
+TEST_F(StartFictionalDialogRules, AMajorFloorOutOfTheFreeAgentsReachIsRefused)
 {
     // Free agents the major league's clubs could sign.
     for (int i = 0; i < 5; ++i)
@@ -517,25 +517,35 @@ TEST_F(StartFictionalDialogRules, TheMajorFloorStaysWithinReachOfTheFreeAgents)
         player->m_dAbility = 40 + i;
     }
     WalkToRules();
+    QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
     Spin("_SalaryFloor")->setValue(90000000);
     Ok();
     const int payroll = g_Leagues.at(0)->EstimateTeamPayroll();
     ASSERT_GT(payroll, 0);
     const int reachable = HelperOrDefault().RoundMoney(static_cast<int>(std::trunc(payroll * 0.9)), true);
-    EXPECT_LT(reachable, 90000000);
+    ASSERT_LT(reachable, 90000000);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.at(0).at(1).toString().contains(HelperOrDefault().GetMoneyText(reachable)))
+        << messages.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(Dialog().CurrentLeague()->GetId(), 0);
+    EXPECT_LE(RulesOf(0).GetSalaryFloor(), 0); // still none
+    // The floor the clubs can reach is kept as typed.
+    Spin("_SalaryFloor")->setValue(reachable);
+    Ok();
+    EXPECT_EQ(messages.count(), 1);
     EXPECT_EQ(RulesOf(0).GetSalaryFloor(), reachable);
-    // The cap rose with the floor while the player typed; the floor then made
-    // room for a roster at the minimum salary below it.
-    EXPECT_EQ(RulesOf(0).GetSalaryCap(), 90000000);
+    EXPECT_EQ(RulesOf(0).GetSalaryCap(), 0);
 
     // The minor league's floor has no such limit.
     Spin("_SalaryCap")->setValue(50000000);
     Spin("_SalaryFloor")->setValue(20000000);
     Ok();
+    EXPECT_EQ(messages.count(), 1);
     EXPECT_GT(20000000,
               HelperOrDefault().RoundMoney(
                   static_cast<int>(std::trunc(g_Leagues.at(1)->EstimateTeamPayroll() * 0.9)), true));
     EXPECT_EQ(RulesOf(1).GetSalaryFloor(), 20000000);
+    EXPECT_EQ(RulesOf(1).GetSalaryCap(), 50000000);
 }
 
 // --- The deadline days follow the month in the season's second year ---
@@ -605,24 +615,66 @@ TEST_F(StartFictionalDialogRules, ThirtyFirstJanuaryAndThirtiethAprilAreStoredIn
     EXPECT_EQ(rules.GetTransferDeadlineDate(), QDate(2014, 4, 30));
 }
 
-// --- Salary cap and floor while the player edits ---
+// --- Salary cap and floor as the player types them ---
 
-TEST_F(StartFictionalDialogRules, TheFloorNeverRisesAboveTheCap)
+struct FloorCase
 {
-    WalkToRules();
-    QSpinBox* cap = Spin("_SalaryCap");
-    QSpinBox* floor = Spin("_SalaryFloor");
-    // No cap: a floor takes the cap up with it.
-    floor->setValue(30000000);
-    EXPECT_EQ(cap->value(), 30000000);
-    cap->setValue(50000000);
-    EXPECT_EQ(floor->value(), 30000000);
-    cap->setValue(20000000);
-    EXPECT_EQ(floor->value(), 20000000);
-    // No cap again: no floor either.
-    cap->setValue(0);
-    EXPECT_EQ(floor->value(), 0);
+    const char* name;
+    int cap;
+    int floor;
+    const char* refusal; // part of the message, none when the page is left
+};
+void PrintTo(const FloorCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class StartFictionalDialogRulesFloor : public StartFictionalDialogRulesFixture,
+                                       public ::testing::WithParamInterface<FloorCase>
+{
+};
+
+// On the minor league's page, where the floor need not lie within the free
+// agents' reach: the boxes keep what was typed, the page refuses a floor out
+// of line with the cap and keeps the rules it was left with.
+TEST_P(StartFictionalDialogRulesFloor, TheTypedCapAndFloorAreKeptOrRefused)
+{
+    const FloorCase& c = GetParam();
+    WalkToRules();
+    Ok();
+    ASSERT_EQ(Dialog().CurrentLeague()->GetId(), 1);
+    QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
+    Spin("_SalaryCap")->setValue(c.cap);
+    Spin("_SalaryFloor")->setValue(c.floor);
+    EXPECT_EQ(Spin("_SalaryCap")->value(), c.cap);
+    EXPECT_EQ(Spin("_SalaryFloor")->value(), c.floor);
+    Ok();
+    if (c.refusal)
+    {
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
+        EXPECT_TRUE(messages.at(0).at(1).toString().contains(QLatin1String(c.refusal)))
+            << messages.at(0).at(1).toString().toStdString();
+        EXPECT_EQ(Dialog().Page(), 4);
+        EXPECT_EQ(Dialog().CurrentLeague()->GetId(), 1);
+        // Nothing stored: still none of either.
+        EXPECT_LE(RulesOf(1).GetSalaryCap(), 0);
+        EXPECT_LE(RulesOf(1).GetSalaryFloor(), 0);
+        return;
+    }
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(RulesOf(1).GetSalaryCap(), c.cap);
+    EXPECT_EQ(RulesOf(1).GetSalaryFloor(), c.floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFictionalDialogRulesFloor,
+    ::testing::Values(FloorCase{"FloorAboveTheCap", 50000000, 60000000, "lies above the salary cap"},
+                      FloorCase{"NoRoomUnderTheCap", 5000000, 4800000, "must lie at least"},
+                      FloorCase{"FloorBelowTheCap", 60000000, 50000000, nullptr},
+                      FloorCase{"FloorWithoutACap", 0, 3000000, nullptr},
+                      FloorCase{"CapWithoutAFloor", 40000000, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Prospects age and minimum age ---
 

@@ -350,11 +350,9 @@ TEST_F(StartFictionalDialogNames, TheReadBackCarriesTheTypedTexts)
 struct AgeCase
 {
     const char* name;
-    bool onMaximum;   // which box the player changes
-    bool stepped;     // one step at a time, or typed at once
-    int target;
     int minAge;
     int maxAge;
+    bool refused;
 };
 void PrintTo(const AgeCase& c, std::ostream* os)
 {
@@ -375,23 +373,33 @@ protected:
     }
 };
 
-TEST_P(StartFictionalDialogDraft, TheAgesStayApart)
+// The ages stay as typed; a minimum above the maximum is refused with a
+// message and the page stays open.
+TEST_P(StartFictionalDialogDraft, TheTypedAgesAreKeptOrRefused)
 {
     const AgeCase& c = GetParam();
     ASSERT_EQ(Dialog().Page(), 2);
     auto* minAge = Field<QSpinBox>(2, QLatin1String(StartFictionalDialog::kDraftMinAge));
     auto* maxAge = Field<QSpinBox>(2, QLatin1String(StartFictionalDialog::kDraftMaxAge));
-    QSpinBox* box = c.onMaximum ? maxAge : minAge;
-    if (c.stepped)
-        while (box->value() != c.target)
-            box->value() < c.target ? box->stepUp() : box->stepDown();
-    else
-        box->setValue(c.target);
+    QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
+    maxAge->setValue(c.maxAge);
+    minAge->setValue(c.minAge);
     EXPECT_EQ(minAge->value(), c.minAge);
     EXPECT_EQ(maxAge->value(), c.maxAge);
     Ok();
     const CDraft* draft = DATABASE::GetDraft(Dialog().Settings().amateurDraft);
     ASSERT_NE(draft, nullptr);
+    if (c.refused)
+    {
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.at(0).at(1).toString(),
+                  QStringLiteral("The draft's minimum age (%1) lies above its maximum age (%2).")
+                      .arg(c.minAge)
+                      .arg(c.maxAge));
+        EXPECT_EQ(Dialog().Page(), 2);
+        return;
+    }
+    EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(draft->m_iMinAgeOne, c.minAge);
     EXPECT_EQ(draft->GetMaxAgeOne(), c.maxAge);
     EXPECT_EQ(draft->GetDate(), QDate(2013, 6, 21));
@@ -399,12 +407,11 @@ TEST_P(StartFictionalDialogDraft, TheAgesStayApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, StartFictionalDialogDraft,
-                         ::testing::Values(AgeCase{"MinimumUpToTheMaximum", false, false, 20, 20, 21},
-                                           AgeCase{"MinimumSteppedTo99", false, true, 99, 99, 99},
-                                           AgeCase{"MinimumTyped99", false, false, 99, 98, 99},
-                                           AgeCase{"MaximumSteppedTo0", true, true, 0, 0, 0},
-                                           AgeCase{"MaximumTyped0", true, false, 0, 0, 1},
-                                           AgeCase{"MaximumDownToTheMinimum", true, false, 18, 17, 18}),
+                         ::testing::Values(AgeCase{"InOrder", 18, 20, false},
+                                           AgeCase{"OneAge", 20, 20, false},
+                                           AgeCase{"Widest", 0, 99, false},
+                                           AgeCase{"MinimumAboveTheMaximum", 22, 20, true},
+                                           AgeCase{"MaximumZero", 18, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using StartFictionalDialogDraftPage = StartFictionalDialog_;
