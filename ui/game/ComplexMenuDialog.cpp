@@ -34,6 +34,18 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
         m_pPopup = new SimMenuDialog(this);
         connect(this, &ComplexMenuDialog::updateSimMenu, static_cast<SimMenuDialog*>(m_pPopup),
                 &SimMenuDialog::updateDialog);
+        // The day's progress dialog and the rebuilt screen took the focus:
+        // the menu that stays open takes it back, so that Escape closes it
+        // and the next key does not land on the screen below.
+        connect(this, &ComplexMenuDialog::updateSimMenu, this,
+                [this]
+                {
+                    if (!isVisible())
+                        return;
+                    raise();
+                    activateWindow();
+                    setFocus(Qt::PopupFocusReason);
+                });
         break;
     default:
         return;

@@ -14,6 +14,7 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -195,6 +196,35 @@ TEST_F(ComplexMenuDialogCases, FinishTodayKeepsThePlayMenuAndShowsTheNewDay)
     ASSERT_TRUE(host && host->isVisible());
     ASSERT_EQ(menu->EventEntries().size(), 1);
     EXPECT_TRUE(menu->EventEntries().first()->text().endsWith(QStringLiteral("Opening")));
+}
+
+// The one-day run's progress dialog and the rebuilt screen take the focus;
+// the play menu that stays open takes it back, so Escape still closes it and
+// the next click is not taken by an entry that starts a longer run.
+TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
+{
+    QPointer<ComplexMenuDialog> host = Open(4);
+    ASSERT_NE(host, nullptr);
+    Settle();
+    auto* menu = qobject_cast<SimMenuDialog*>(host->Popup());
+    UpperArea::SetDaySimulation(
+        [&]
+        {
+            Screens()->openProgressDialog(3);
+            if (QWidget* progress = Screens()->findChild<ProgressDialog*>())
+                progress->setFocus();
+            m_Date.SetToday(Today().addDays(1));
+            Screens()->closeProgressDialog();
+        });
+    menu->FinishTodayEntry()->click();
+    Settle();
+    ASSERT_TRUE(host && host->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    EXPECT_FALSE(host && host->isVisible());
 }
 
 TEST_F(ComplexMenuDialogCases, SpecificDateOpensTheSimToDateDialog)
