@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -225,6 +226,48 @@ TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(focus, &press);
     EXPECT_FALSE(host && host->isVisible());
+}
+
+// "Save Current Game" leaves the game menu open behind the save's progress
+// and message, and the screen below may take the focus meanwhile: the menu
+// takes it back, so Escape still closes it and no key reaches the screen.
+TEST_F(ComplexMenuDialogCases, TheFocusFallingBelowTheOpenMenuComesBackToIt)
+{
+    // The window has the keys, as the game's window has them.
+    QWidget* window = Screens()->window();
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
+    auto* below = new QLineEdit(Screens()); // a field of the screen under the menu's layer
+    below->show();
+    QPointer<ComplexMenuDialog> host = Open(2);
+    ASSERT_NE(host, nullptr);
+    Settle();
+    below->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), below) << "the screen below has taken the keys";
+    QCoreApplication::processEvents();
+    Settle();
+    ASSERT_TRUE(host && host->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    EXPECT_FALSE(host && host->isVisible());
+    // A message over the menu keeps the keys while it is open.
+    host = Open(2);
+    Screens()->openMessageDialog(QStringLiteral("Game Saved"), QStringLiteral("Saved."), QStringLiteral("Ok"),
+                                 QString(), QString());
+    QWidget* message = Screens()->CurrentDialog();
+    ASSERT_NE(message, nullptr);
+    message->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(host->hasFocus());
+    Screens()->closeDialog();
+    QCoreApplication::processEvents();
+    Settle();
+    delete below;
 }
 
 TEST_F(ComplexMenuDialogCases, SpecificDateOpensTheSimToDateDialog)
