@@ -49,6 +49,17 @@ protected:
         Screens()->openComplexMenuDialog(kind);
         return qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
     }
+    // The open menu holds the keys: Escape sent where the focus stands closes it.
+    static void ExpectEscapeFromTheFocusCloses(const QPointer<ComplexMenuDialog>& host)
+    {
+        ASSERT_TRUE(host && host->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        EXPECT_FALSE(host && host->isVisible());
+    }
     static void Click(QWidget* widget, const QPoint& at, Qt::MouseButton button)
     {
         QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
@@ -219,13 +230,7 @@ TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
         });
     menu->FinishTodayEntry()->click();
     Settle();
-    ASSERT_TRUE(host && host->isVisible());
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &press);
-    EXPECT_FALSE(host && host->isVisible());
+    ExpectEscapeFromTheFocusCloses(host);
 }
 
 // "Save Current Game" leaves the game menu open behind the save's progress
@@ -248,13 +253,7 @@ TEST_F(ComplexMenuDialogCases, TheFocusFallingBelowTheOpenMenuComesBackToIt)
     ASSERT_EQ(QApplication::focusWidget(), below) << "the screen below has taken the keys";
     QCoreApplication::processEvents();
     Settle();
-    ASSERT_TRUE(host && host->isVisible());
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &press);
-    EXPECT_FALSE(host && host->isVisible());
+    ExpectEscapeFromTheFocusCloses(host);
     // A message over the menu keeps the keys while it is open.
     host = Open(2);
     Screens()->openMessageDialog(QStringLiteral("Game Saved"), QStringLiteral("Saved."), QStringLiteral("Ok"),
