@@ -162,13 +162,13 @@ const ScoutingRegion kScoutingRegions[] = {
 
 // Calendar events of a league's season that only the new world files.
 // A series between the league and its partner league, on each one's calendar.
-constexpr int kEventPartnerSeries = CLeagueEvent::TypeInterleagueStart;
-constexpr int kEventPartnerSeriesAsPartner = 20;
+constexpr int kEventPartnerSeries = CLeagueEvent::TypeRelegationStart;
+constexpr int kEventPartnerSeriesAsPartner = CLeagueEvent::TypeRelegationUpStart;
 // A competition that follows another of the league's competitions.
-constexpr int kEventSecondStage = 21;
+constexpr int kEventSecondStage = CLeagueEvent::TypePreRelegationStart;
 // A cup of several leagues' competitions, and the league's second draft.
-constexpr int kEventCup = 22;
-constexpr int kEventSecondDraft = 23;
+constexpr int kEventCup = CLeagueEvent::TypeInterleagueStart;
+constexpr int kEventSecondDraft = CLeagueEvent::TypeSecondDraft;
 // The competition kind of such a series.
 constexpr uint16_t kPartnerSeriesKind = 1;
 

@@ -480,9 +480,17 @@ public:
     // preseason and regular-season start events, the next season end, the
     // offer-sheet window and the yearly deadlines.
     void SetupSeasonSchedule();
-    // Places the league's playoffs (and pre-playoffs) and interleague
-    // tournament after its last regular-season game, with their events.
+    // Places the league's playoffs (and pre-playoffs) and relegation after
+    // its last regular-season game, with their events; an interleague
+    // tournament keeps its own date.
     void ScheduleCompetitionEvents();
+    // Dates the league's relegation after its own season and the promotion
+    // league's playoffs, behind the pre-relegation that feeds it, and moves
+    // the start on both leagues' calendars.
+    void ScheduleRelegationEvents(CTournament* relegation);
+    // The pre-relegation stage a relegation waits for: its named feeder, else
+    // the pre-relegation of either league; null when none.
+    CTournament* GetPreRelegationFeeding(const CTournament* relegation) const;
     // Players of computer clubs leave the trading block at the new season; a
     // human manager's stay when he asked to keep them there.
     void CleanTradingBlock();

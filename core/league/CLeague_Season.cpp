@@ -389,9 +389,17 @@ void CLeague::ScheduleCompetitionEvents()
     };
     for (CTournament* t : std::as_const(competitions))
     {
-        const bool interleague = t->m_iKind == CTournament::KindInterleague;
-        if (t->m_iKind == CTournament::KindRelegation)
+        // An interleague tournament keeps its own date, which moves on a year
+        // at each season end; a pre-relegation is dated with the relegation
+        // it feeds.
+        if (t->m_iKind == CTournament::KindInterleague)
             continue;
+        if (t->m_iKind == CTournament::KindRelegation)
+        {
+            if (!t->m_bQualifyingStage)
+                ScheduleRelegationEvents(t);
+            continue;
+        }
         if (IsHistorical() && !t->m_bPrePlayoffs)
         {
             QDate date = last.addDays(3);
@@ -401,11 +409,8 @@ void CLeague::ScheduleCompetitionEvents()
                 MoveOrAddEvent(CLeagueEvent::TypePrePlayoffsStart, m_iId, date, pre->m_sName);
                 date = date.addDays(pre->GetLengthInDays());
             }
-            start(t, date,
-                  interleague ? CLeagueEvent::TypeInterleagueStart : CLeagueEvent::TypePlayoffsStart);
+            start(t, date, CLeagueEvent::TypePlayoffsStart);
         }
-        else if (interleague)
-            start(t, last.addDays(3), CLeagueEvent::TypeInterleagueStart);
         else if (!hasPrePlayoffs)
             start(t, last.addDays(3), CLeagueEvent::TypePlayoffsStart);
         else if (t->m_bPrePlayoffs)
@@ -413,6 +418,69 @@ void CLeague::ScheduleCompetitionEvents()
         else
             start(t, last.addDays(14), CLeagueEvent::TypePlayoffsStart);
     }
+}
+
+CTournament* CLeague::GetPreRelegationFeeding(const CTournament* relegation) const
+{
+    if (!relegation)
+        return nullptr;
+    CTournament* feeder = DATABASE::GetTournament(relegation->m_iFeederId);
+    if (feeder && feeder != relegation && !feeder->m_bRemoved && feeder->m_bQualifyingStage)
+        return feeder;
+    // Without a named feeder, the pre-relegation of either league it joins.
+    if (CTournament* own = GetPreRelegation(); own && own != relegation)
+        return own;
+    if (const CLeague* partner = DATABASE::GetLeague(relegation->m_iOtherLeagueId); partner && partner != this)
+        if (CTournament* other = partner->GetPreRelegation(); other && other != relegation)
+            return other;
+    return nullptr;
+}
+
+void CLeague::ScheduleRelegationEvents(CTournament* relegation)
+{
+    using namespace CLeagueSeasonLocal;
+    const QDate last = GetLastGameDate();
+    CLeague* partner = DATABASE::GetLeague(relegation->m_iOtherLeagueId);
+    if (partner == this || (partner && !partner->m_bFullyManaged))
+        partner = nullptr;
+
+    // The promotion league's best clubs come from its playoffs, so the
+    // relegation waits until those are over as well as its own season.
+    QDate date = last;
+    if (IsHistorical())
+        date = last.addDays(3);
+    else
+    {
+        if (partner)
+        {
+            QDate partnerEnd = partner->GetLastGameDate();
+            if (const CTournament* playoffs = partner->GetPlayoffs(false))
+                partnerEnd = partnerEnd.addDays(3 + playoffs->GetLengthInDays());
+            if (partnerEnd.isValid() && (!date.isValid() || partnerEnd > date))
+                date = partnerEnd;
+        }
+        date = date.addDays(3);
+    }
+
+    // A pre-relegation plays first, from three days after its own league's
+    // last game, and the relegation begins once it is over.
+    if (CTournament* stage = GetPreRelegationFeeding(relegation))
+    {
+        const CLeague* stageLeague = DATABASE::GetLeague(stage->m_iLeagueId);
+        const QDate stageStart = (stageLeague ? stageLeague->GetLastGameDate() : last).addDays(3);
+        stage->m_dStartDate = stageStart;
+        MoveLastEvent(CLeagueEvent::TypePreRelegationStart, m_iId, stageStart);
+        if (stage->m_iLeagueId != m_iId)
+            MoveLastEvent(CLeagueEvent::TypePreRelegationStart, stage->m_iLeagueId, stageStart);
+        const QDate stageEnd = stageStart.addDays(stage->GetLengthInDays());
+        if (stageEnd > date)
+            date = stageEnd;
+    }
+
+    relegation->m_dStartDate = date;
+    MoveLastEvent(CLeagueEvent::TypeRelegationStart, m_iId, date);
+    if (partner)
+        MoveLastEvent(CLeagueEvent::TypeRelegationUpStart, partner->m_iId, date);
 }
 
 void CLeague::GenerateScoutReportsForPlayer(CPlayer* player)

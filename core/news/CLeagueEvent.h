@@ -27,7 +27,14 @@ public:
     static constexpr int TypeRegularSeasonStart = 14;
     static constexpr int TypePlayoffsStart = 17;
     static constexpr int TypePrePlayoffsStart = 18;
-    static constexpr int TypeInterleagueStart = 19;
+    // A relegation's start on the calendar of the league that owns it, the same
+    // start filed for its promotion league, and the start of the pre-relegation
+    // stage that the relegation waits for.
+    static constexpr int TypeRelegationStart = 19;
+    static constexpr int TypeRelegationUpStart = 20;
+    static constexpr int TypePreRelegationStart = 21;
+    static constexpr int TypeInterleagueStart = 22;
+    static constexpr int TypeSecondDraft = 23;
     static constexpr int TypeFreeAgentsFile = 25;
 
     int32_t m_iOwnerId = -1; // the league (or other record) the event belongs to

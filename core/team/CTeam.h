@@ -859,7 +859,7 @@ public:
     // parents' franchise rosters who play for this club.
     void CollectOrganisationPool(QList<CPlayer*>& out) const;
     // The day's growth of the regular season's salary ceiling by the share of
-    // the cap room a season's day is worth.
+    // the room under the league's cap a season's day is worth.
     void AccrueCapSpace();
     // The first injured player of the club (injury list) marked for an
     // emergency replacement (link -2); -1 none.

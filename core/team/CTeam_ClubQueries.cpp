@@ -3,6 +3,7 @@
 // replacement it may call up, and the day's growth of its salary ceiling.
 #include "core/team/CTeam.h"
 
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
@@ -50,8 +51,13 @@ void CTeam::AccrueCapSpace()
     const int days = league->GetSeasonLengthDays();
     if (days == 0)
         return;
+    // The day's share of the room the league's cap leaves: measured against
+    // the cap itself, not against the ceiling already grown, so that the
+    // room saved does not earn room of its own day after day.
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    const qint64 cap = rules && rules->GetSalaryCap() > 0 ? rules->GetSalaryCap() : m_iRunningSalaryCeiling;
     const qint64 spent = qint64(GetPayroll(true, true)) + GetPlayerCompensation();
-    m_iRunningSalaryCeiling += static_cast<int32_t>(m_iRunningSalaryCeiling / days - spent / days);
+    m_iRunningSalaryCeiling += static_cast<int32_t>(cap / days - spent / days);
 }
 
 int CTeam::GetEmergencyInjuredPlayer() const

@@ -31,15 +31,16 @@ ClubMoney GetClubMoney(const CTeam& club)
     m.offeredSalaries = club.m_iOfferedSalaryTotal;
     m.offeredCapHits = club.GetOfferedCapHits();
     m.moneyForFreeAgents = club.GetAvailableMoney(true);
+    // The roster lists each player's cap hit (his salary where no cap is
+    // kept), so its footer adds up the same figures with or without a cap;
+    // the season's salary bill, paid by the day, is the finances' payroll.
+    m.capHit = club.GetPayroll(true, true);
+    m.footerSalary = Clamped(qint64(m.capHit) + m.compensation);
     if (m.capped)
     {
         m.cap = club.GetSalaryCeiling(true);
-        m.capHit = club.GetPayroll(true, true);
         m.capSpare = Clamped(qint64(m.cap) - (qint64(m.capHit) + m.compensation));
-        m.footerSalary = Clamped(qint64(m.capHit) + m.compensation);
     }
-    else
-        m.footerSalary = Clamped(qint64(m.payroll) + m.compensation);
     return m;
 }
 

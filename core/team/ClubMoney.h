@@ -15,8 +15,9 @@ struct ClubMoney
     // The cap the club works under today: the regular season's running
     // ceiling, outside it the league's cap with its tolerance; 0 without a cap.
     int cap = 0;
-    // What the organisation's contracts count against the cap, and this
-    // season's compensation owed (which counts against it too).
+    // What the organisation's contracts count against the cap (without a
+    // cap, the same count of their salaries), and this season's compensation
+    // owed (which counts against it too).
     int capHit = 0;
     int compensation = 0;
     // cap - (capHit + compensation); the rules' cap room.
@@ -25,8 +26,8 @@ struct ClubMoney
     // players who play for the club.
     int payroll = 0;
     int rosterSalaries = 0;
-    // The roster footer's "Salary": the cap hit with a cap, else the salaries,
-    // each with the compensation owed.
+    // The roster footer's "Salary": the cap hit with the compensation owed,
+    // with or without a cap.
     int footerSalary = 0;
     int budget = 0;
     // Salaries and cap hits held for open offers.

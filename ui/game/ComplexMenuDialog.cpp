@@ -7,9 +7,42 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QTimer>
+
+namespace ComplexMenuDialogLocal
+{
+// True when the widget lies under the menu's layer: inside a sibling of the
+// layer that is stacked below it (the screens, the top bar).
+bool IsBelow(const QWidget* widget, const QWidget* layer)
+{
+    const QWidget* parent = layer->parentWidget();
+    if (!parent)
+        return false;
+    const QWidget* top = widget;
+    while (top && top->parentWidget() != parent)
+        top = top->parentWidget();
+    if (!top || top == layer)
+        return false;
+    const QObjectList& stack = parent->children();
+    return stack.indexOf(const_cast<QWidget*>(top)) < stack.indexOf(const_cast<QWidget*>(layer));
+}
+} // namespace ComplexMenuDialogLocal
+
+void ComplexMenuDialog::ReclaimFocus()
+{
+    if (!isVisible())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus) && !ComplexMenuDialogLocal::IsBelow(focus, this))
+        return; // a dialog over the menu keeps it
+    raise();
+    activateWindow();
+    setFocus(Qt::PopupFocusReason);
+}
 
 ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent)
 {
@@ -38,6 +71,18 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
     default:
         return;
     }
+
+    // A menu that stays open behind a dialog of one of its entries (the save's
+    // message, the day's progress) or behind the screen its run rebuilt takes
+    // the focus back when the focus falls to nothing or to the screen below
+    // its layer, so that Escape closes it and no key reaches the screen.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now)
+            {
+                if (isVisible() && (!now || ComplexMenuDialogLocal::IsBelow(now, this)))
+                    QTimer::singleShot(0, this, [this] { ReclaimFocus(); });
+            });
+    connect(this, &ComplexMenuDialog::updateSimMenu, this, [this] { ReclaimFocus(); });
 
     // Every signal of the pop-up reaches the host's signal of the same name;
     // the pop-up's own restyling of the top bar is the host's to do.

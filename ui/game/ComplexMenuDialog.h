@@ -105,5 +105,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Takes the keys back unless a dialog over the menu holds them.
+    void ReclaimFocus();
+
     QWidget* m_pPopup = nullptr;
 };

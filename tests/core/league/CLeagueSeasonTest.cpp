@@ -325,13 +325,71 @@ TEST_F(CLeagueSeason, CompetitionsStartAfterTheLastGame)
     m_pLeague->ScheduleCompetitionEvents();
     EXPECT_EQ(pre->m_dStartDate, QDate(2015, 4, 13));
     EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 24));
-    EXPECT_EQ(relegation->m_dStartDate, QDate(2015, 5, 1)) << "a relegation keeps its date";
+    EXPECT_EQ(relegation->m_dStartDate, QDate(2015, 4, 13)) << "without a promotion league, after the season";
 
     // A league not played game by game places nothing.
     m_pLeague->m_bFullyManaged = false;
     Schedule({QDate(2015, 5, 1)});
     m_pLeague->ScheduleCompetitionEvents();
     EXPECT_EQ(playoffs->m_dStartDate, QDate(2015, 4, 24));
+}
+
+// Event 19 is the relegation's start on every calendar (the league editor's,
+// the play menu's, the new world's), 20 the same start on the promotion
+// league's, 21 the pre-relegation's and 22 an interleague tournament's.
+TEST_F(CLeagueSeason, TheRelegationWaitsForThePromotionLeaguesPlayoffsAndItsPreRelegation)
+{
+    Schedule({QDate(2015, 4, 10)});
+    CLeague* lower = m_World.AddLeague();
+    lower->m_bFullyManaged = true;
+    CTeam* lowerClub = m_World.AddTeam(lower);
+    CGame lowerGame;
+    lowerGame.m_dDate = QDate(2015, 4, 20);
+    lowerGame.m_iHomeTeam = lowerClub->m_iId;
+    lowerGame.m_iAwayTeam = m_World.AddTeam(lower)->m_iId;
+    lower->m_vSchedule.append(lowerGame);
+    CTournament* lowerPlayoffs = m_World.AddTournament();
+    lowerPlayoffs->m_iLeagueId = lower->m_iId;
+
+    CTournament* relegation = m_World.AddTournament();
+    relegation->m_iLeagueId = m_pLeague->m_iId;
+    relegation->m_iKind = CTournament::KindRelegation;
+    relegation->m_iOtherLeagueId = lower->m_iId;
+    CTournament* cup = m_World.AddTournament();
+    cup->m_iKind = CTournament::KindInterleague;
+    cup->m_iLeagueId = m_pLeague->m_iId;
+    cup->m_dStartDate = QDate(2015, 1, 3);
+    DATABASE& store = m_Store.Store();
+    store.AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypeRelegationStart, m_pLeague->m_iId);
+    store.AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypeRelegationUpStart, lower->m_iId);
+    store.AddEvent(QDate(2014, 4, 1), CLeagueEvent::TypePreRelegationStart, m_pLeague->m_iId);
+    store.AddEvent(QDate(2015, 1, 3), CLeagueEvent::TypeInterleagueStart, m_pLeague->m_iId);
+
+    m_pLeague->ScheduleCompetitionEvents();
+    const QDate afterLowerPlayoffs = QDate(2015, 4, 23).addDays(lowerPlayoffs->GetLengthInDays() + 3);
+    EXPECT_EQ(relegation->m_dStartDate, afterLowerPlayoffs);
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypeRelegationStart)->m_Date, afterLowerPlayoffs);
+    EXPECT_EQ(store.FindLastEvent(CLeagueEvent::TypeRelegationUpStart, lower->m_iId)->m_Date, afterLowerPlayoffs);
+    EXPECT_EQ(cup->m_dStartDate, QDate(2015, 1, 3)) << "a tournament keeps its own date";
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypeInterleagueStart)->m_Date, QDate(2015, 1, 3));
+
+    // A pre-relegation of the lower league plays first; a long one holds the
+    // relegation back until it is over.
+    CTournament* stage = m_World.AddTournament();
+    stage->m_iLeagueId = lower->m_iId;
+    stage->m_iKind = CTournament::KindRelegation;
+    stage->m_bQualifyingStage = true;
+    stage->m_iStartRound = CTournament::RoundOfSixteen;
+    relegation->m_iFeederId = stage->m_iId;
+    m_pLeague->ScheduleCompetitionEvents();
+    EXPECT_EQ(stage->m_dStartDate, QDate(2015, 4, 23));
+    EXPECT_EQ(LastEvent(CLeagueEvent::TypePreRelegationStart)->m_Date, QDate(2015, 4, 23));
+    const QDate later = std::max(afterLowerPlayoffs, QDate(2015, 4, 23).addDays(stage->GetLengthInDays()));
+    EXPECT_EQ(relegation->m_dStartDate, later);
+
+    // The lower league's own walk leaves the stage to the relegation.
+    lower->ScheduleCompetitionEvents();
+    EXPECT_EQ(stage->m_dStartDate, QDate(2015, 4, 23));
 }
 
 TEST_F(CLeagueSeason, AHistoricalWorldChainsThePrePlayoffsBeforeThePlayoffs)

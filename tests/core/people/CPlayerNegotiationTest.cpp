@@ -209,3 +209,21 @@ TEST_F(CPlayerNegotiation, ShippedNegotiationPhrasesReadAsSentences)
         }
     }
 }
+
+// A counter-demand phrase is also the whole answer to an offer that meets the
+// player's terms, above "Please submit your offer!": none of them may say the
+// offer still falls short (his terms, when they do, follow on the next line).
+TEST_F(CPlayerNegotiation, ShippedCounterDemandPhrasesAlsoReadAsAYes)
+{
+    QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/english.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(m_Engine.ReadTextData(file.readAll(), file.fileName()));
+    const int i = Offer(m_pBears, 1000000, 2, 1040000);
+    for (int k = 0; k < 8; ++k)
+    {
+        const QString phrase = m_Engine.GetText(17, m_pPlayer, TextKind::Person, m_pBears, TextKind::Team,
+                                                m_pLeague, TextKind::League, &At(i), TextKind::Contract);
+        for (const char* shortfall : {"not there", "not quite", "enough", "a little more", "more and"})
+            EXPECT_FALSE(phrase.contains(QLatin1String(shortfall), Qt::CaseInsensitive)) << phrase.toStdString();
+    }
+}

@@ -17,6 +17,7 @@
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "support/ClubMoneyChecks.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -543,31 +544,11 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
     const auto clubs = PlayedClubs();
     // The two North American leagues' 60 clubs and the four European leagues' 58.
     EXPECT_EQ(clubs.size(), 118);
+    int footersListed = 0;
     for (const auto& [team, league] : clubs)
-    {
-        SCOPED_TRACE(team->GetFullName().toStdString());
-        const ClubMoney money = GetClubMoney(*team);
-        const CRules* rules = DATABASE::GetLeagueRules(league);
-        ASSERT_NE(rules, nullptr);
-        EXPECT_EQ(money.capped, rules->GetSalaryCap() > 0);
-        if (money.capped)
-        {
-            // The spare every page shows is the room the signing rules use.
-            EXPECT_EQ(money.capSpare, team->GetCapRoom());
-            EXPECT_EQ(money.capSpare, money.cap - (money.capHit + money.compensation));
-            EXPECT_EQ(money.footerSalary, money.capHit + money.compensation);
-            if (team != human)
-                EXPECT_GE(money.capSpare, 0) << "a computer club keeps under its cap";
-        }
-        else
-            EXPECT_EQ(money.footerSalary, money.payroll + money.compensation);
-        EXPECT_LE(money.payroll, money.budget + team->m_iTransferFeesReceived) << "within its budget";
-        EXPECT_GT(team->m_iTicketPrice, 0) << "the finances show a ticket price";
-        // The foreigners the club counts between recounts.
-        const int foreigners = team->m_iForeignersCount;
-        team->UpdateRosterCounts(false);
-        EXPECT_EQ(foreigners, team->m_iForeignersCount) << "foreigners";
-    }
+        footersListed += ClubMoneyChecks::ExpectClubMoneyInStep(*team, *league, team == human) ? 1 : 0;
+    // The European clubs keep their whole organisation on the roster.
+    EXPECT_GT(footersListed, 0) << "some footer is set against its list";
     // Every club of the world, the farm clubs of the played leagues among them:
     // within its roster limit, each number worn once.
     for (const CTeam* team : g_Teams)
@@ -587,15 +568,7 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
     {
         if (!league->IsFullyManaged())
             continue;
-        qint64 crowd = 0;
-        int played = 0;
-        for (int g = 0; g < league->GetGameCount(); ++g)
-            if (const CGame* game = league->GetGame(g); game->m_bPlayed)
-            {
-                crowd += game->m_iAttendance;
-                ++played;
-            }
-        ASSERT_GT(played, 0) << league->m_sAbbreviation.toStdString();
+        ClubMoneyChecks::ExpectAverageAttendanceOfPlayedGames(*league);
         // What the league page shows of the rules: the offer-sheet window and
         // the league its clubs' affiliates play in.
         if (const CRules* rules = DATABASE::GetLeagueRules(league); rules && rules->HasFreeAgency())
@@ -604,6 +577,5 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
         for (const CTeam* team : g_Teams)
             farms = farms || (team->m_iLeagueId == league->m_iId && team->GetAffiliate(1) >= 0);
         EXPECT_EQ(league->GetAffiliatedLeagueId(1) >= 0, farms) << league->m_sAbbreviation.toStdString();
-        EXPECT_EQ(league->m_iAverageAttendance, crowd / played) << league->m_sAbbreviation.toStdString();
     }
 }

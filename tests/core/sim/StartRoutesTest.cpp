@@ -29,6 +29,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/text/TextEngine.h"
+#include "support/ClubMoneyChecks.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -606,6 +607,45 @@ TEST_P(StartRoutesFictional, TheInitialDraftsClubsDressATeam)
         EXPECT_GT(dressed, 0) << name;
         EXPECT_LE(dressed, int(rules->m_iPlayersDressed)) << name;
     }
+}
+
+// A month of the custom league's season keeps its money as the shipped world does:
+// every page's figure the rule's, the footer the listed cap hits, and the
+// league's average attendance the mean of its played games.
+TEST_P(StartRoutesFictional, AMonthKeepsTheMoneyInStep)
+{
+    FictionalWorldSettings settings;
+    QDate date;
+    CTeam* own = StartAndDraft(settings, date);
+    ASSERT_NE(own, nullptr);
+    CLeague* major = DATABASE::GetLeague(settings.majorLeague);
+    ASSERT_NE(major, nullptr);
+    // Thirty days of play from the league's opening day.
+    const QDate until = major->GetFirstGameDate().addDays(30);
+    ASSERT_TRUE(until.isValid());
+    ASSERT_LE(CPerson::Today().daysTo(until), 400);
+    while (CPerson::Today() < until)
+    {
+        if (CTeam* club = DATABASE::GetTeam(own->m_iId); club && club->HasGameToday(false) &&
+                                                          club->HasIncompleteLines(false))
+            club->AutoLineup();
+        g_pSim->SimDay();
+        g_pSim->AdvanceWorldDate();
+    }
+    int clubs = 0;
+    for (CTeam* team : g_Teams)
+        if (team && team->IsActive() && team->GetLeagueId() == major->m_iId)
+        {
+            ++clubs;
+            ClubMoneyChecks::ExpectClubMoneyInStep(*team, *major, team->m_iId == own->m_iId);
+        }
+    EXPECT_EQ(clubs, [&] {
+        int n = 0;
+        for (uint16_t size : GetParam().divisionSizes)
+            n += size;
+        return n;
+    }());
+    ClubMoneyChecks::ExpectAverageAttendanceOfPlayedGames(*major);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartRoutesFictional,

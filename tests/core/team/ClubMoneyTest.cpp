@@ -53,3 +53,51 @@ TEST_F(ClubMoneyMoves, AMoveChangesTheCapHitByWhatTheRulesBook)
         p->SetFranchiseTeamId(-1);
     }
 }
+
+// Without a cap the roster lists each player's salary as his cap hit; its
+// footer and the finances' "Salary" add up those same figures, not the
+// season's bill paid by the day (which the finances show as the payroll).
+TEST_F(ClubMoneyMoves, WithoutACapTheFooterAddsUpTheListedSalaries)
+{
+    m_pRules->SetSalaryCap(0);
+    m_pClub->m_iRunningSalaryCeiling = 0;
+    CPlayer* rising = Signed(m_pClub, m_pClub, {1000000, 3000000});
+    m_pClub->m_iSalarySpending = 400000; // paid since the summer
+    const ClubMoney money = GetClubMoney(*m_pClub);
+    ASSERT_FALSE(money.capped);
+    qint64 listed = 0;
+    for (const CPlayer* p : g_Players)
+        if (p && p->GetTeamId() == m_pClub->m_iId)
+            listed += p->GetCapHit(2);
+    EXPECT_EQ(rising->GetCapHit(2), 2000000) << "the average of his two years";
+    EXPECT_EQ(listed, 5000000);
+    EXPECT_EQ(money.footerSalary, listed);
+    EXPECT_EQ(money.capHit, listed) << "the finances' Salary";
+    EXPECT_NE(money.payroll, listed) << "the season's bill is another figure";
+}
+
+// The regular season's ceiling grows by a day's share of the room under the
+// league's cap: a club that stays 6,000,000 under a cap of 60,000,000 over a
+// season of 180 days gains 33,333 a day, however far its ceiling has grown.
+TEST_F(ClubMoneyMoves, TheCeilingGrowsByTheDaysShareOfTheRoomUnderTheCap)
+{
+    m_pRules->SetSalaryCap(60000000);
+    Signed(m_pClub, m_pClub, {51000000}); // with the fixture's 3,000,000: 54,000,000
+    // A season of 180 days, from 1 October to 30 March; today is 15 October.
+    CGame first;
+    first.m_dDate = QDate(2013, 10, 1);
+    first.m_iHomeTeam = m_pClub->m_iId;
+    first.m_iAwayTeam = m_pRival->m_iId;
+    CGame last = first;
+    last.m_dDate = QDate(2013, 10, 1).addDays(180);
+    m_pLeague->m_vSchedule = {first, last};
+    ASSERT_EQ(m_pLeague->GetSeasonLengthDays(), 180);
+    ASSERT_EQ(m_pClub->GetPayroll(true, true), 54000000);
+    for (const int ceiling : {60000000, 70000000})
+    {
+        SCOPED_TRACE(ceiling);
+        m_pClub->m_iRunningSalaryCeiling = ceiling;
+        m_pClub->AccrueCapSpace();
+        EXPECT_EQ(m_pClub->m_iRunningSalaryCeiling, ceiling + 333333 - 300000);
+    }
+}

@@ -14,8 +14,10 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -46,6 +48,17 @@ protected:
     {
         Screens()->openComplexMenuDialog(kind);
         return qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
+    }
+    // The open menu holds the keys: Escape sent where the focus stands closes it.
+    static void ExpectEscapeFromTheFocusCloses(const QPointer<ComplexMenuDialog>& host)
+    {
+        ASSERT_TRUE(host && host->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus == host || host->isAncestorOf(focus)) << focus->metaObject()->className();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        EXPECT_FALSE(host && host->isVisible());
     }
     static void Click(QWidget* widget, const QPoint& at, Qt::MouseButton button)
     {
@@ -195,6 +208,65 @@ TEST_F(ComplexMenuDialogCases, FinishTodayKeepsThePlayMenuAndShowsTheNewDay)
     ASSERT_TRUE(host && host->isVisible());
     ASSERT_EQ(menu->EventEntries().size(), 1);
     EXPECT_TRUE(menu->EventEntries().first()->text().endsWith(QStringLiteral("Opening")));
+}
+
+// The one-day run's progress dialog and the rebuilt screen take the focus;
+// the play menu that stays open takes it back, so Escape still closes it and
+// the next click is not taken by an entry that starts a longer run.
+TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
+{
+    QPointer<ComplexMenuDialog> host = Open(4);
+    ASSERT_NE(host, nullptr);
+    Settle();
+    auto* menu = qobject_cast<SimMenuDialog*>(host->Popup());
+    UpperArea::SetDaySimulation(
+        [&]
+        {
+            Screens()->openProgressDialog(3);
+            if (QWidget* progress = Screens()->findChild<ProgressDialog*>())
+                progress->setFocus();
+            m_Date.SetToday(Today().addDays(1));
+            Screens()->closeProgressDialog();
+        });
+    menu->FinishTodayEntry()->click();
+    Settle();
+    ExpectEscapeFromTheFocusCloses(host);
+}
+
+// "Save Current Game" leaves the game menu open behind the save's progress
+// and message, and the screen below may take the focus meanwhile: the menu
+// takes it back, so Escape still closes it and no key reaches the screen.
+TEST_F(ComplexMenuDialogCases, TheFocusFallingBelowTheOpenMenuComesBackToIt)
+{
+    // The window has the keys, as the game's window has them.
+    QWidget* window = Screens()->window();
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
+    auto* below = new QLineEdit(Screens()); // a field of the screen under the menu's layer
+    below->show();
+    QPointer<ComplexMenuDialog> host = Open(2);
+    ASSERT_NE(host, nullptr);
+    Settle();
+    below->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), below) << "the screen below has taken the keys";
+    QCoreApplication::processEvents();
+    Settle();
+    ExpectEscapeFromTheFocusCloses(host);
+    // A message over the menu keeps the keys while it is open.
+    host = Open(2);
+    Screens()->openMessageDialog(QStringLiteral("Game Saved"), QStringLiteral("Saved."), QStringLiteral("Ok"),
+                                 QString(), QString());
+    QWidget* message = Screens()->CurrentDialog();
+    ASSERT_NE(message, nullptr);
+    message->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(host->hasFocus());
+    Screens()->closeDialog();
+    QCoreApplication::processEvents();
+    Settle();
+    delete below;
 }
 
 TEST_F(ComplexMenuDialogCases, SpecificDateOpensTheSimToDateDialog)

@@ -381,7 +381,7 @@ void FinanceScreen::FillSalaryCap()
         head->setText(cap ? tr("Cap Hit") : tr("Salary"));
     if (auto* head = findChild<StandartLabelHead*>(QStringLiteral("CapHitPenaltiesHead")))
         head->setText(cap ? tr("Cap Hit Penalties") : tr("Compensation"));
-    const int capHits = cap ? money.capHit : m_pTeam->GetPayroll(true, true);
+    const int capHits = money.capHit;
     const int compensation = money.compensation;
     const auto label = [this](const char* name) { return findChild<StandartLabel*>(QLatin1String(name)); };
     if (StandartLabel* l = label("PayrollActiveRoster"))

@@ -40,8 +40,8 @@ enum Section
 // The league's calendar events of its competitions.
 constexpr int kPlayoffsEvent = CLeagueEvent::TypePlayoffsStart;       // 17
 constexpr int kPrePlayoffsEvent = CLeagueEvent::TypePrePlayoffsStart; // 18
-constexpr int kRelegationEvent = 19;
-constexpr int kInterleagueEvent = 22;
+constexpr int kRelegationEvent = CLeagueEvent::TypeRelegationStart;
+constexpr int kInterleagueEvent = CLeagueEvent::TypeInterleagueStart;
 
 // The rows of one knockout round; rounds count back from the final (1) to
 // the round of sixteen (4).

@@ -38,8 +38,7 @@ QString Page(int page, int parameter)
 }
 
 // Calendar events of the league that the calendar has no name for yet.
-constexpr int kInterleaguePartnerStart = 20;
-constexpr int kSecondDraft = 23;
+constexpr int kSecondDraft = CLeagueEvent::TypeSecondDraft;
 
 constexpr int kRosterPage = 1;
 constexpr int kLineupPage = 5;
@@ -221,8 +220,10 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     const Start starts[] = {
         {CLeagueEvent::TypePlayoffsStart, league->GetPlayoffs(false)},
         {CLeagueEvent::TypePrePlayoffsStart, league->GetPlayoffs(true)},
+        {CLeagueEvent::TypeRelegationStart, league->GetOwnRelegation()},
+        {CLeagueEvent::TypeRelegationUpStart, league->GetRelegationUp()},
+        {CLeagueEvent::TypePreRelegationStart, league->GetPreRelegation()},
         {CLeagueEvent::TypeInterleagueStart, league->GetInterleagueTournament()},
-        {kInterleaguePartnerStart, league->GetInterleagueTournament()},
     };
     const QDate yesterday = today.addDays(-1);
     for (const Start& start : starts)
