@@ -197,7 +197,8 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     m_pAddButton = new QPushButton(tr("ADD MANAGER"), m_pBox);
     m_pAddButton->setObjectName(QStringLiteral("dialog_button_cancel"));
     m_pAddButton->setGeometry(25, height - 58, 150, 33);
-    m_pAddButton->hide();
+    // Further human managers are added here: a game made with two or more of
+    // them is the one that can be run as an online league.
 
     for (QLineEdit* edit : {first, last, nick, confirm})
         connect(edit, &QLineEdit::editingFinished, this, qOverload<>(&AddManagerDialog::saveChanges));
