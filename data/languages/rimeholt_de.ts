@@ -4,11 +4,11 @@
     <name>AddManagerDialog</name>
     <message>
         <source>Selected Human Manager:</source>
-        <translation type="unfinished" />
+        <translation>Ausgewählter Manager:</translation>
     </message>
     <message>
         <source>PERSONAL INFO</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -32,31 +32,31 @@
     </message>
     <message>
         <source>TEAM &amp; PLAY MODE</source>
-        <translation type="unfinished" />
+        <translation>TEAM &amp; SPIELMODUS</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <source>Play in Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Im Kommissar-Modus spielen</translation>
     </message>
     <message>
         <source>Cannot be fired</source>
-        <translation type="unfinished" />
+        <translation>Unkündbar</translation>
     </message>
     <message>
         <source>Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Blindmodus</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Start Reputation</source>
-        <translation type="unfinished" />
+        <translation>Anfangsruf</translation>
     </message>
     <message>
         <source>PASSWORD</source>
@@ -64,50 +64,50 @@
     </message>
     <message>
         <source>Use Password for Login</source>
-        <translation type="unfinished" />
+        <translation>Anmeldung mit Passwort</translation>
     </message>
     <message>
         <source>Use Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort verwenden</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>MANAGER HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job beginnen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>ACTIVE HUMAN MANAGERS</source>
-        <translation type="unfinished" />
+        <translation>AKTIVE MENSCHLICHE MANAGER</translation>
     </message>
     <message>
         <source>no team</source>
-        <translation type="unfinished" />
+        <translation>kein Team</translation>
     </message>
     <message>
         <source>Remove Manager</source>
-        <translation type="unfinished" />
+        <translation>Manager entfernen</translation>
     </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>MANAGER HINZUFÜGEN</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -115,34 +115,34 @@
     </message>
     <message>
         <source>The active manager cannot be removed.</source>
-        <translation type="unfinished" />
+        <translation>Der aktive Manager kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The game needs at least one human manager.</source>
-        <translation type="unfinished" />
+        <translation>Die Partie braucht mindestens einen menschlichen Manager.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished" />
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job beginnen</translation>
     </message>
     <message>
         <source>Create Scouting Reports</source>
-        <translation type="unfinished" />
+        <translation>Scoutingberichte werden erstellt</translation>
     </message>
 </context>
 <context>
     <name>AddScoutJobDialog</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>League</source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation type="unfinished" />
+        <translation>Jahrgang min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation type="unfinished" />
+        <translation>Jahrgang max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Skater</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Forwards</source>
-        <translation type="unfinished" />
+        <translation>Stürmer</translation>
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -202,66 +202,66 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Draft</translation>
     </message>
     <message>
         <source>Min. Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke min.</translation>
     </message>
     <message>
         <source>Max. Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke max.</translation>
     </message>
     <message>
         <source>Min. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial min.</translation>
     </message>
     <message>
         <source>Max. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial max.</translation>
     </message>
     <message>
         <source>Length of the Assignment</source>
-        <translation type="unfinished" />
+        <translation>Dauer des Auftrags</translation>
     </message>
     <message>
         <source>1 Week</source>
-        <translation type="unfinished" />
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>%1 Weeks</source>
-        <translation type="unfinished" />
+        <translation>%1 Wochen</translation>
     </message>
     <message>
         <source>Report back every</source>
-        <translation type="unfinished" />
+        <translation>Bericht alle</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Woche</translation>
     </message>
     <message>
         <source>2 Weeks</source>
-        <translation type="unfinished" />
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>4 Weeks</source>
-        <translation type="unfinished" />
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>End of Assignment</source>
-        <translation type="unfinished" />
+        <translation>Ende des Auftrags</translation>
     </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT</translation>
     </message>
     <message>
         <source>TEAM INFO</source>
-        <translation type="unfinished" />
+        <translation>TEAMINFO</translation>
     </message>
     <message>
         <source>Team</source>
@@ -273,31 +273,31 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Teambesitzer</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Saisonziel</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsbudget</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter</translation>
     </message>
     <message>
         <source>Payroll (Active Roster)</source>
-        <translation type="unfinished" />
+        <translation>Gehälter (aktiver Kader)</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Negotiation Mood: </source>
-        <translation type="unfinished" />
+        <translation>Stimmung: </translation>
     </message>
     <message>
         <source>Contract Demand</source>
-        <translation type="unfinished" />
+        <translation>Vertragsforderung</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Standard GM Contract</source>
-        <translation type="unfinished" />
+        <translation>Standardvertrag Sportdirektor</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Kein Salary Cap</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -351,27 +351,27 @@
     <name>BaseScreen</name>
     <message>
         <source>Load Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen werden geladen</translation>
     </message>
     <message>
         <source>Load Text Engine</source>
-        <translation type="unfinished" />
+        <translation>Texte werden geladen</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished" />
+        <translation>Datenbank wird erstellt</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>%1 Assignment</source>
-        <translation type="unfinished" />
+        <translation>Auftrag: %1</translation>
     </message>
     <message>
         <source>Select General Manager</source>
@@ -395,19 +395,19 @@
     </message>
     <message>
         <source>Set Up Your Manager</source>
-        <translation type="unfinished" />
+        <translation>Richte deinen Manager ein</translation>
     </message>
     <message>
         <source>Select Playable Leagues</source>
-        <translation type="unfinished" />
+        <translation>Spielbare Ligen wählen</translation>
     </message>
     <message>
         <source>Start a Historical Game</source>
-        <translation type="unfinished" />
+        <translation>Historisches Spiel beginnen</translation>
     </message>
     <message>
         <source>Start a Fictional Game</source>
-        <translation type="unfinished" />
+        <translation>Fiktives Spiel beginnen</translation>
     </message>
     <message>
         <source>Something went wrong. The log "crash_report.txt" tells what.</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>YOUR CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>DEIN VERTRAG</translation>
     </message>
     <message>
         <source>Team</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>TEAMOWNER</source>
-        <translation type="unfinished" />
+        <translation>TEAMBESITZER</translation>
     </message>
     <message>
         <source>Name</source>
@@ -466,27 +466,27 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>JOB SECURITY</source>
-        <translation type="unfinished" />
+        <translation>JOBSICHERHEIT</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Saisonziel</translation>
     </message>
     <message>
         <source>Job Security</source>
-        <translation type="unfinished" />
+        <translation>Jobsicherheit</translation>
     </message>
     <message>
         <source>-</source>
@@ -690,35 +690,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Kein Team</translation>
     </message>
     <message>
         <source>None</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Above Average</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>SHTS</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Waiver-pflichtig</translation>
     </message>
     <message>
         <source>ABILITY</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>PUC</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>FIG</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Technik</translation>
     </message>
     <message>
         <source>GPOS</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>SPE</source>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>PPP</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>SHP</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>OT</source>
@@ -1730,7 +1730,7 @@
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
@@ -1738,7 +1738,7 @@
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
@@ -1746,7 +1746,7 @@
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>BON. GP</source>
@@ -1790,7 +1790,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>Injury Name</source>
@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Offensive Development</source>
@@ -1838,7 +1838,7 @@
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Defensive Development</source>
@@ -1850,7 +1850,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Tchnical Development</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Tactical Development</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>HEIMTEAM</translation>
     </message>
     <message>
         <source>Home Team</source>
@@ -1926,7 +1926,7 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>GASTTEAM</translation>
     </message>
     <message>
         <source>Away Team</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>ERGEBNIS</translation>
     </message>
     <message>
         <source>Game Result</source>
@@ -2002,7 +2002,7 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -2058,7 +2058,7 @@
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>COACHING G</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
@@ -2082,7 +2082,7 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>COACHING Vets.</source>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>GF</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>Draft Round</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>Power Play Percentage</source>
@@ -2675,11 +2675,11 @@
     </message>
     <message>
         <source>GM / Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor / Cheftrainer</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor</translation>
     </message>
     <message>
         <source>Head Coach</source>
@@ -2687,7 +2687,7 @@
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Teambesitzer</translation>
     </message>
     <message>
         <source>Scout</source>
@@ -2750,11 +2750,11 @@
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Below Average</source>
@@ -2770,11 +2770,11 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>Desperate</source>
@@ -2786,11 +2786,11 @@
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr defensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -2798,11 +2798,11 @@
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr offensiv</translation>
     </message>
     <message>
         <source>Very Easy</source>
@@ -2822,19 +2822,19 @@
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Körperlich stark</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Mental stark</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Technisch stark</translation>
     </message>
     <message>
         <source>Physical-Offensive</source>
@@ -2889,11 +2889,11 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Promotion</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben</translation>
     </message>
     <message>
         <source>DtD, %1</source>
@@ -2985,7 +2985,7 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Entlassen</translation>
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -2993,7 +2993,7 @@
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>
     </message>
     <message>
         <source>Signing</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -3609,7 +3609,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source> </source>
@@ -3625,7 +3625,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3645,11 +3645,11 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -3738,7 +3738,7 @@
     </message>
     <message>
         <source>NO GAME</source>
-        <translation type="unfinished" />
+        <translation>KEIN SPIEL</translation>
     </message>
 </context>
 <context>
@@ -3749,7 +3749,7 @@
     </message>
     <message>
         <source>Press Yes again to quit without saving.</source>
-        <translation type="unfinished" />
+        <translation>Drücke noch einmal auf Ja, um ohne Speichern zu beenden.</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3780,7 @@
     </message>
     <message>
         <source>Shoots / Glove</source>
-        <translation type="unfinished" />
+        <translation>Schusshand / Fanghand</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3788,55 +3788,55 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsbudget</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Einnahmen</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Ausgaben</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Cap-Strafen</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -3844,123 +3844,123 @@
     </message>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>TEAM FINANCIAL INFO</source>
-        <translation type="unfinished" />
+        <translation>FINANZEN DES TEAMS</translation>
     </message>
     <message>
         <source>NEGOTIATION MOOD: </source>
-        <translation type="unfinished" />
+        <translation>STIMMUNG: </translation>
     </message>
     <message>
         <source>CONTRACT OFFER</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSANGEBOT</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished" />
+        <translation>Laufzeit in Jahren</translation>
     </message>
     <message>
         <source>Two Way</source>
-        <translation type="unfinished" />
+        <translation>Zweiwege</translation>
     </message>
     <message>
         <source>Year-by-Year Salary:</source>
-        <translation type="unfinished" />
+        <translation>Gehalt pro Jahr:</translation>
     </message>
     <message>
         <source>Minors %1/%2</source>
-        <translation type="unfinished" />
+        <translation>Farmteam %1/%2</translation>
     </message>
     <message>
         <source>ADDITIONAL CLAUSES</source>
-        <translation type="unfinished" />
+        <translation>ZUSATZKLAUSELN</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>Promised Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Kein Salary Cap</translation>
     </message>
     <message>
         <source>Do you want to match this offer?</source>
-        <translation type="unfinished" />
+        <translation>Willst du bei diesem Angebot gleichziehen?</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Not enough free space on the Protected List.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Platz auf der Schutzliste.</translation>
     </message>
     <message>
         <source>Contract Maximum Limit reached.</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl an Verträgen erreicht.</translation>
     </message>
     <message>
         <source>%1 is not willing to consider overseas offers right now.</source>
-        <translation type="unfinished" />
+        <translation>%1 will im Moment keine Angebote aus Übersee prüfen.</translation>
     </message>
     <message>
         <source>%1 is too young!</source>
-        <translation type="unfinished" />
+        <translation>%1 ist zu jung!</translation>
     </message>
     <message>
         <source>%1 is too old!</source>
-        <translation type="unfinished" />
+        <translation>%1 ist zu alt!</translation>
     </message>
     <message>
         <source>No contract possible: %1 must sign for at least %2 years.</source>
-        <translation type="unfinished" />
+        <translation>Kein Vertrag möglich: %1 muss für mindestens %2 Jahre unterschreiben.</translation>
     </message>
     <message>
         <source>%1 has not yet been drafted!</source>
-        <translation type="unfinished" />
+        <translation>%1 wurde noch nicht gedraftet!</translation>
     </message>
     <message>
         <source>The %1 own the league rights of %2!</source>
-        <translation type="unfinished" />
+        <translation>Die %1 besitzen die Ligarechte an %2!</translation>
     </message>
     <message>
         <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann einen Juniorenvertrag bekommen. Nimm dafür „Angebot abgeben“.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to go to college.</source>
-        <translation type="unfinished" />
+        <translation>Tut mir leid, ich gehe lieber aufs College.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to play in europe.</source>
-        <translation type="unfinished" />
+        <translation>Tut mir leid, ich spiele lieber in Europa.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -3968,7 +3968,7 @@
     </message>
     <message>
         <source>This contract demand exceeds your budget!</source>
-        <translation type="unfinished" />
+        <translation>Diese Forderung sprengt dein Budget!</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4019,11 +4019,11 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Herunterladen</translation>
+        <translation>Abrufen</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Hochladen</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>GENERATE OUTPUT</source>
@@ -4055,7 +4055,7 @@
     </message>
     <message>
         <source>The teamfile could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Die Teamdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Download finished.</source>
@@ -4101,58 +4101,78 @@
     </message>
     <message>
         <source>Create Player Bios</source>
-        <translation type="unfinished" />
+        <translation>Spielerprofile werden erstellt</translation>
     </message>
     <message>
         <source>Create Player Ratings</source>
-        <translation type="unfinished" />
+        <translation>Spielerbewertungen werden erstellt</translation>
     </message>
     <message>
         <source>Create Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Feldspielerstatistik wird erstellt</translation>
     </message>
     <message>
         <source>Create Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik wird erstellt</translation>
     </message>
     <message>
         <source>Create Injured Player</source>
-        <translation type="unfinished" />
+        <translation>Verletztenliste wird erstellt</translation>
     </message>
     <message>
         <source>Create Personnel Bios</source>
-        <translation type="unfinished" />
+        <translation>Profile der Betreuer werden erstellt</translation>
     </message>
     <message>
         <source>Create Teams</source>
-        <translation type="unfinished" />
+        <translation>Teams werden erstellt</translation>
     </message>
     <message>
         <source>Create Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden erstellt</translation>
     </message>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished" />
+        <translation>Spielpläne werden erstellt</translation>
     </message>
     <message>
         <source>Create Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen werden erstellt</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported.</source>
+        <translation>%1 Datei erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported.</source>
+        <translation>%1 Dateien erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 Datei erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>CreditsScreen</name>
     <message>
         <source>Rimeholt Credits</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt – Mitwirkende</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>RESEARCH / TESTING</source>
-        <translation type="unfinished" />
+        <translation>RECHERCHE / TESTS</translation>
     </message>
 </context>
 <context>
@@ -4251,7 +4271,7 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>Damaged Save!</source>
@@ -4259,7 +4279,7 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
@@ -4271,7 +4291,7 @@
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden geladen …</translation>
     </message>
     <message>
         <source>Load Cities ...</source>
@@ -4291,7 +4311,7 @@
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Templates ...</source>
@@ -4335,7 +4355,7 @@
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
         <source>Load News ...</source>
@@ -4343,7 +4363,7 @@
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Namen werden importiert …</translation>
     </message>
     <message>
         <source>No microblog service is set up.</source>
@@ -4398,47 +4418,47 @@
     </message>
     <message>
         <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
-        <translation type="unfinished" />
+        <translation>Die neuen Spieler stehen auf der Liste „zur Zuteilung“ (Kaderbildschirm).</translation>
     </message>
     <message>
         <source>Contract accepted!</source>
-        <translation type="unfinished" />
+        <translation>Vertrag angenommen!</translation>
     </message>
     <message>
         <source>Contract renewed!</source>
-        <translation type="unfinished" />
+        <translation>Vertrag verlängert!</translation>
     </message>
     <message>
         <source>Contract offer canceled!</source>
-        <translation type="unfinished" />
+        <translation>Vertragsangebot zurückgezogen!</translation>
     </message>
     <message>
         <source>Offersheet matched!</source>
-        <translation type="unfinished" />
+        <translation>Offerte gleichgezogen!</translation>
     </message>
     <message>
         <source>The player stays at your team.</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler bleibt in deinem Team.</translation>
     </message>
     <message>
         <source>Offersheet accepted!</source>
-        <translation type="unfinished" />
+        <translation>Offerte angenommen!</translation>
     </message>
     <message>
         <source>The player will leave your team.</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler wird dein Team verlassen.</translation>
     </message>
     <message>
         <source>Trade accepted!</source>
-        <translation type="unfinished" />
+        <translation>Trade angenommen!</translation>
     </message>
     <message>
         <source>Trade canceled!</source>
-        <translation type="unfinished" />
+        <translation>Trade abgebrochen!</translation>
     </message>
     <message>
         <source>Report in process!</source>
-        <translation type="unfinished" />
+        <translation>Bericht in Arbeit!</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -4446,15 +4466,15 @@
     </message>
     <message>
         <source>You have exceeded your scouting budget.</source>
-        <translation type="unfinished" />
+        <translation>Du hast dein Scoutingbudget überschritten.</translation>
     </message>
     <message>
         <source>Player claimed!</source>
-        <translation type="unfinished" />
+        <translation>Spieler angefordert!</translation>
     </message>
     <message>
         <source>You will receive a pm with the result.</source>
-        <translation type="unfinished" />
+        <translation>Du erhältst das Ergebnis per Nachricht.</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -4473,11 +4493,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1</translation>
     </message>
 </context>
 <context>
@@ -4488,11 +4508,11 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -4532,7 +4552,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Draft Info</source>
@@ -4548,7 +4568,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -4564,11 +4584,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>POS</source>
@@ -4699,15 +4719,15 @@
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation type="unfinished" />
+        <translation>Datenbank:</translation>
     </message>
     <message>
         <source>Opening Day</source>
-        <translation type="unfinished" />
+        <translation>Saisonauftakt</translation>
     </message>
     <message>
         <source>Current (Mar. 5th)</source>
-        <translation type="unfinished" />
+        <translation>Aktuell (5. März)</translation>
     </message>
 </context>
 <context>
@@ -4721,7 +4741,7 @@
     <name>ExpandLeagueDialog</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4733,31 +4753,31 @@
     </message>
     <message>
         <source>Abbr.</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fantreue</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Arena Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Halle</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished" />
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl geschützter Spieler:</translation>
     </message>
     <message>
         <source>16</source>
@@ -4765,7 +4785,7 @@
     </message>
     <message>
         <source>Draft Rounds:</source>
-        <translation type="unfinished" />
+        <translation>Draftrunden:</translation>
     </message>
     <message>
         <source>25</source>
@@ -4773,15 +4793,15 @@
     </message>
     <message>
         <source>Draft Mode:</source>
-        <translation type="unfinished" />
+        <translation>Draftmodus:</translation>
     </message>
     <message>
         <source>Straight Draft</source>
-        <translation type="unfinished" />
+        <translation>Feste Reihenfolge</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
@@ -4792,11 +4812,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -4816,43 +4836,43 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>ABILITY / POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE / POTENZIAL</translation>
     </message>
     <message>
         <source>Min Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke min.</translation>
     </message>
     <message>
         <source>Max Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke max.</translation>
     </message>
     <message>
         <source>Min Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial min.</translation>
     </message>
     <message>
         <source>Max Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial max.</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished" />
+        <translation>POSITION</translation>
     </message>
     <message>
         <source>MISC</source>
-        <translation type="unfinished" />
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>Signable</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtbar</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -4860,7 +4880,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished" />
+        <translation>ZURÜCKSETZEN</translation>
     </message>
 </context>
 <context>
@@ -4875,19 +4895,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Free Agents</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Verlängerungen</translation>
     </message>
     <message>
         <source>OWNER INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BESITZER</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -4911,107 +4931,107 @@
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Expectations</source>
-        <translation type="unfinished" />
+        <translation>Erwartungen</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>GENERAL INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>ALLGEMEINES</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished" />
+        <translation>Fans</translation>
     </message>
     <message>
         <source>Ticket Price</source>
-        <translation type="unfinished" />
+        <translation>Ticketpreis</translation>
     </message>
     <message>
         <source>BUDGET INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BUDGET</translation>
     </message>
     <message>
         <source>Total Expenses to Date</source>
-        <translation type="unfinished" />
+        <translation>Ausgaben bisher</translation>
     </message>
     <message>
         <source>Remaining Expenses</source>
-        <translation type="unfinished" />
+        <translation>Noch anstehende Ausgaben</translation>
     </message>
     <message>
         <source>Proj. Budget Room</source>
-        <translation type="unfinished" />
+        <translation>Voraussichtlicher Budgetspielraum</translation>
     </message>
     <message>
         <source>AVAILABLE FUNDS CALCULATION</source>
-        <translation type="unfinished" />
+        <translation>BERECHNUNG DER VERFÜGBAREN MITTEL</translation>
     </message>
     <message>
         <source>Cash</source>
-        <translation type="unfinished" />
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Player Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen Spieler</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Angebotene Verträge</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Einnahmen</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Ausgaben</translation>
     </message>
     <message>
         <source>Money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Geld für Free Agents</translation>
     </message>
     <message>
         <source>EXPENSES LISTING</source>
-        <translation type="unfinished" />
+        <translation>AUSGABEN</translation>
     </message>
     <message>
         <source>Current Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Spielergehälter</translation>
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation type="unfinished" />
+        <translation>Spielerausgaben gesamt</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter Betreuer</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen Betreuer</translation>
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation type="unfinished" />
+        <translation>Betreuerausgaben gesamt</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>SALARY CAP</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -5019,15 +5039,15 @@
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation type="unfinished" />
+        <translation>Platz unter dem Cap (nächste Saison)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>HALLE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5035,63 +5055,63 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Logen</translation>
     </message>
     <message>
         <source>Av. Attend.</source>
-        <translation type="unfinished" />
+        <translation>Zuschauerschnitt</translation>
     </message>
     <message>
         <source>Total Attend.</source>
-        <translation type="unfinished" />
+        <translation>Zuschauer gesamt</translation>
     </message>
     <message>
         <source>Gate Revenue</source>
-        <translation type="unfinished" />
+        <translation>Ticketeinnahmen</translation>
     </message>
     <message>
         <source>Concessions Revenue</source>
-        <translation type="unfinished" />
+        <translation>Gastronomie-Einnahmen</translation>
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation type="unfinished" />
+        <translation>Merchandising-Einnahmen</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
-        <translation type="unfinished" />
+        <translation>Logen-Einnahmen</translation>
     </message>
     <message>
         <source>Total Revenue</source>
-        <translation type="unfinished" />
+        <translation>Einnahmen gesamt</translation>
     </message>
     <message>
         <source>TV DEALS</source>
-        <translation type="unfinished" />
+        <translation>TV-VERTRÄGE</translation>
     </message>
     <message>
         <source>National TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>TV-Einnahmen national</translation>
     </message>
     <message>
         <source>Local TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>TV-Einnahmen regional</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -5099,11 +5119,11 @@
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Cap-Strafen</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
 </context>
 <context>
@@ -5137,15 +5157,15 @@
     <name>Form</name>
     <message>
         <source>Total </source>
-        <translation type="unfinished" />
+        <translation>Gesamt </translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>AUFTEILUNG</translation>
     </message>
 </context>
 <context>
@@ -5184,7 +5204,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
 </context>
 <context>
@@ -5203,11 +5223,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5215,23 +5235,23 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Offensivstatistik</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Defensivstatistik</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Invalid Lineup!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Aufstellung!</translation>
     </message>
     <message>
         <source>Your lineup has open spots. Please review your lineup.</source>
-        <translation type="unfinished" />
+        <translation>Deine Aufstellung hat Lücken. Bitte überprüfe sie.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5243,22 +5263,22 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Kein Feldspieler einsetzbar.</translation>
     </message>
 </context>
 <context>
     <name>GameMenuBox</name>
     <message>
         <source>CONTROLS</source>
-        <translation type="unfinished" />
+        <translation>STEUERUNG</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Sehr langsam</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5266,51 +5286,51 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Watch Mode</source>
-        <translation type="unfinished" />
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Full Game</source>
-        <translation type="unfinished" />
+        <translation>Ganzes Spiel</translation>
     </message>
     <message>
         <source>Offense Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Angriffe ins Drittel</translation>
     </message>
     <message>
         <source>All Shots</source>
-        <translation type="unfinished" />
+        <translation>Alle Schüsse</translation>
     </message>
     <message>
         <source>Action Expanded</source>
-        <translation type="unfinished" />
+        <translation>Aktionen ausführlich</translation>
     </message>
     <message>
         <source>Action Condensed</source>
-        <translation type="unfinished" />
+        <translation>Aktionen kompakt</translation>
     </message>
     <message>
         <source>Scoring Summary</source>
-        <translation type="unfinished" />
+        <translation>Nur Tore</translation>
     </message>
     <message>
         <source>Pbp Speed</source>
-        <translation type="unfinished" />
+        <translation>Tempo Ticker</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation type="unfinished" />
+        <translation>Tempo Uhr</translation>
     </message>
     <message>
         <source>User Advance</source>
-        <translation type="unfinished" />
+        <translation>Manuell weiter</translation>
     </message>
     <message>
         <source>PLAY</source>
@@ -5318,23 +5338,23 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>STOPP</translation>
     </message>
     <message>
         <source>USER ADVANCE</source>
-        <translation type="unfinished" />
+        <translation>MANUELL WEITER</translation>
     </message>
     <message>
         <source>SIM END</source>
-        <translation type="unfinished" />
+        <translation>BIS ZUM ENDE</translation>
     </message>
     <message>
         <source>SIM PERIOD END</source>
-        <translation type="unfinished" />
+        <translation>BIS DRITTELENDE</translation>
     </message>
     <message>
         <source>END GAME</source>
-        <translation type="unfinished" />
+        <translation>SPIEL BEENDEN</translation>
     </message>
 </context>
 <context>
@@ -5420,11 +5440,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -5432,47 +5452,47 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>PK%</source>
-        <translation type="unfinished" />
+        <translation>UZ%</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished" />
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>GAME PREVIEW</source>
-        <translation type="unfinished" />
+        <translation>SPIELVORSCHAU</translation>
     </message>
     <message>
         <source>RANKINGS</source>
-        <translation type="unfinished" />
+        <translation>RANGLISTE</translation>
     </message>
     <message>
         <source>STARTING GOALIES</source>
-        <translation type="unfinished" />
+        <translation>STARTENDE TORHÜTER</translation>
     </message>
     <message>
         <source>STAR PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>TOPSPIELER</translation>
     </message>
     <message>
         <source>VS.</source>
-        <translation type="unfinished" />
+        <translation>GEGEN</translation>
     </message>
     <message>
         <source>GS</source>
-        <translation type="unfinished" />
+        <translation>SE</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5480,15 +5500,15 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -5500,11 +5520,11 @@
     </message>
     <message>
         <source>LAST GAMES</source>
-        <translation type="unfinished" />
+        <translation>LETZTE SPIELE</translation>
     </message>
     <message>
         <source>GAME FACTS</source>
-        <translation type="unfinished" />
+        <translation>ZAHLEN ZUM SPIEL</translation>
     </message>
 </context>
 <context>
@@ -5523,11 +5543,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
 </context>
 <context>
@@ -5546,15 +5566,15 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>CHANGE VIEW</source>
-        <translation type="unfinished" />
+        <translation>ANSICHT</translation>
     </message>
 </context>
 <context>
@@ -5573,59 +5593,59 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>TORE</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>ÜBERZAHLTORE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>UNTERZAHLTORE</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>SCHÜSSE</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>GEBLOCKTE SCHÜSSE</translation>
     </message>
     <message>
         <source>FACEOFFS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE BULLYS</translation>
     </message>
     <message>
         <source>GIVEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>SCHEIBENVERLUSTE</translation>
     </message>
     <message>
         <source>TAKEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>SCHEIBENGEWINNE</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE FIGHTS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>STRAFMINUTEN</translation>
     </message>
 </context>
 <context>
@@ -5644,11 +5664,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
 </context>
 <context>
@@ -5662,15 +5682,15 @@
     <name>General</name>
     <message>
         <source>%1 Players</source>
-        <translation type="unfinished" />
+        <translation>%1 – Spieler</translation>
     </message>
     <message>
         <source>%1 Rights</source>
-        <translation type="unfinished" />
+        <translation>%1 – Rechte</translation>
     </message>
     <message>
         <source>%1 %2 Picks</source>
-        <translation type="unfinished" />
+        <translation>%1 – Picks %2</translation>
     </message>
 </context>
 <context>
@@ -5934,7 +5954,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>BOARD</source>
@@ -5942,7 +5962,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Season</source>
@@ -5957,7 +5977,7 @@
     <name>HistoryLeagueScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -5969,15 +5989,15 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -5985,7 +6005,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -5997,11 +6017,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -6041,7 +6061,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>OVERALL</source>
@@ -6088,11 +6108,11 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -6100,7 +6120,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Save Percentage</source>
@@ -6120,7 +6140,7 @@
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>RECORD</source>
@@ -6140,19 +6160,19 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -6160,7 +6180,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>FINISH</source>
@@ -6199,23 +6219,23 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Free Agents</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Verlängerungen</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6223,11 +6243,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -6235,19 +6255,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>FINANCIAL SUMMARY</source>
@@ -6255,11 +6275,11 @@
     </message>
     <message>
         <source>Team Away</source>
-        <translation type="unfinished" />
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>Team Home</source>
-        <translation type="unfinished" />
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -6295,23 +6315,23 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Team übernehmen</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Neues Angebot</translation>
     </message>
     <message>
         <source>Withdraw Claim</source>
-        <translation type="unfinished" />
+        <translation>Anspruch zurückziehen</translation>
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler anfordern</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -6335,7 +6355,7 @@
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6343,11 +6363,11 @@
     </message>
     <message>
         <source>Waiver!</source>
-        <translation type="unfinished" />
+        <translation>Waiver!</translation>
     </message>
     <message>
         <source>%1 Claimed!</source>
-        <translation type="unfinished" />
+        <translation>%1 angefordert!</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -6355,7 +6375,7 @@
     </message>
     <message>
         <source>Claim Removed</source>
-        <translation type="unfinished" />
+        <translation>Anspruch zurückgezogen</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -6363,7 +6383,7 @@
     </message>
     <message>
         <source>%1 plays for no club that could sell him.</source>
-        <translation type="unfinished" />
+        <translation>%1 spielt für keinen Verein, der ihn abgeben könnte.</translation>
     </message>
     <message>
         <source>NEXT GAME</source>
@@ -6375,7 +6395,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -6383,31 +6403,31 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>CONTR. OFFERS</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOTE</translation>
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>JÄHRLICH</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>AKTIV</translation>
     </message>
     <message>
         <source>YES</source>
@@ -6431,7 +6451,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>CAP HIT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -6439,7 +6459,7 @@
     </message>
     <message>
         <source>PICKED</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>NEWS</source>
@@ -6463,7 +6483,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>SHORTLIST</source>
@@ -6487,11 +6507,11 @@
     </message>
     <message>
         <source>You don't have a job, please visit the %1 screen.</source>
-        <translation type="unfinished" />
+        <translation>Du hast keinen Job. Schau auf der Seite %1 vorbei.</translation>
     </message>
     <message>
         <source>available jobs</source>
-        <translation type="unfinished" />
+        <translation>Offene Stellen</translation>
     </message>
 </context>
 <context>
@@ -6506,15 +6526,15 @@
     </message>
     <message>
         <source>OBJECTIVE</source>
-        <translation type="unfinished" />
+        <translation>ZIEL</translation>
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Team übernehmen</translation>
     </message>
     <message>
         <source>Apply For Job</source>
-        <translation type="unfinished" />
+        <translation>Bewerben</translation>
     </message>
 </context>
 <context>
@@ -6792,11 +6812,11 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>Draft Two</source>
@@ -6816,7 +6836,7 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Trade Frequency</source>
@@ -7056,11 +7076,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7156,7 +7176,7 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -7180,7 +7200,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move Team</source>
@@ -7249,15 +7269,15 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>Powerplay Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -7277,15 +7297,15 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Unterzahl</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Überzahl</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>LEAGUE NEWS</source>
@@ -7301,7 +7321,7 @@
     </message>
     <message>
         <source>TRANS.</source>
-        <translation type="unfinished" />
+        <translation>TRANS.</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -7313,7 +7333,7 @@
     </message>
     <message>
         <source>TEAM SCORING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>TOPSCORER DER TEAMS</translation>
     </message>
     <message>
         <source>TOP GOALIES</source>
@@ -7321,39 +7341,39 @@
     </message>
     <message>
         <source>TEAM DEFENDING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE VERTEIDIGER DER TEAMS</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7365,7 +7385,7 @@
     </message>
     <message>
         <source>Trade (from %1)</source>
-        <translation type="unfinished" />
+        <translation>Trade (von %1)</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -7373,15 +7393,15 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Entlassen</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>Contract Ext. - %1 / %2</source>
-        <translation type="unfinished" />
+        <translation>Vertragsverl. – %1 / %2</translation>
     </message>
     <message>
         <source>Player</source>
@@ -7401,11 +7421,11 @@
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished" />
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>Needs</source>
-        <translation type="unfinished" />
+        <translation>Bedarf</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -7428,7 +7448,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -7464,7 +7484,7 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Draft</translation>
     </message>
     <message>
         <source>Draft 2</source>
@@ -7512,11 +7532,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7810,7 +7830,7 @@
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -7834,11 +7854,11 @@
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler anfordern</translation>
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8031,7 +8051,7 @@
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>TORE</translation>
     </message>
     <message>
         <source>ASSISTS</source>
@@ -8043,7 +8063,7 @@
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>SCHÜSSE</translation>
     </message>
     <message>
         <source>PLUS/MINUS</source>
@@ -8055,27 +8075,27 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE FIGHTS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>GEBLOCKTE SCHÜSSE</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>STRAFMINUTEN</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>ÜBERZAHLTORE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>UNTERZAHLTORE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -8111,7 +8131,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>WINS</source>
@@ -8155,7 +8175,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8163,7 +8183,7 @@
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>FA</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -8191,39 +8211,39 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Auf den Transfermarkt setzen</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -8231,35 +8251,35 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Position ändern</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Training festlegen</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Zum Kapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Zum 1. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Zum 2. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
     <message>
         <source>Trade Offer</source>
@@ -8283,7 +8303,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8295,11 +8315,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -8307,7 +8327,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -8395,7 +8415,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -8446,18 +8466,18 @@
     </message>
     <message>
         <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
-        <translation type="unfinished" />
+        <translation>Das Hockey News Network hat noch keinen Bericht über die %1 veröffentlicht. Die Saisonvorschau erscheint zwei Tage vor dem ersten Spiel, die Spielerumfrage zum Jahreswechsel und die Draft-Rangliste vor dem Draft.</translation>
     </message>
 </context>
 <context>
     <name>LineupScreen</name>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>KADER</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -8469,27 +8489,27 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Offensivstatistik</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Defensivstatistik</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished" />
+        <translation>Reihen leeren</translation>
     </message>
     <message>
         <source>Ask Assistant</source>
-        <translation type="unfinished" />
+        <translation>Assistenten fragen</translation>
     </message>
     <message>
         <source>AI Setup Organization</source>
-        <translation type="unfinished" />
+        <translation>KI stellt Organisation auf</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -8497,7 +8517,7 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Kein Feldspieler einsetzbar.</translation>
     </message>
 </context>
 <context>
@@ -8641,118 +8661,118 @@
     </message>
     <message>
         <source>Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Gleichziehen</translation>
     </message>
     <message>
         <source>Don't Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Nicht gleichziehen</translation>
     </message>
     <message>
         <source>Negotiate Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot verhandeln</translation>
     </message>
     <message>
         <source>Reject Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot ablehnen</translation>
     </message>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished" />
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>Pay Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindung zahlen</translation>
     </message>
     <message>
         <source>Withdraw Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade abschließen</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot abschließen</translation>
     </message>
     <message>
         <source>Reject Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade ablehnen</translation>
     </message>
     <message>
         <source>Discuss Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade besprechen</translation>
     </message>
     <message>
         <source>Discuss Trade Again</source>
-        <translation type="unfinished" />
+        <translation>Trade erneut besprechen</translation>
     </message>
     <message>
         <source>General league news</source>
-        <translation type="unfinished" />
+        <translation>Allgemeine Liganews</translation>
     </message>
     <message>
         <source>Trade &amp; transactions</source>
-        <translation type="unfinished" />
+        <translation>Trades &amp; Transaktionen</translation>
     </message>
     <message>
         <source>Contract news</source>
-        <translation type="unfinished" />
+        <translation>Vertragsnews</translation>
     </message>
     <message>
         <source>ZEV news stories</source>
-        <translation type="unfinished" />
+        <translation>Reportagen des News Network</translation>
     </message>
     <message>
         <source>Game performances</source>
-        <translation type="unfinished" />
+        <translation>Leistungen im Spiel</translation>
     </message>
     <message>
         <source>Special accomplishments</source>
-        <translation type="unfinished" />
+        <translation>Besondere Leistungen</translation>
     </message>
     <message>
         <source>Major awards</source>
-        <translation type="unfinished" />
+        <translation>Große Auszeichnungen</translation>
     </message>
     <message>
         <source>Minor awards</source>
-        <translation type="unfinished" />
+        <translation>Kleine Auszeichnungen</translation>
     </message>
     <message>
         <source>Injury news</source>
-        <translation type="unfinished" />
+        <translation>Verletzungsnews</translation>
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation type="unfinished" />
+        <translation>News zu Spielern auf der Beobachtungsliste</translation>
     </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
     <message>
         <source>Setting Lineups</source>
-        <translation type="unfinished" />
+        <translation>Aufstellungen</translation>
     </message>
     <message>
         <source>Setting Tactics</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Roster Moves (Demotions, Promotions etc)</source>
-        <translation type="unfinished" />
+        <translation>Kaderbewegungen (Farmteam, Berufungen usw.)</translation>
     </message>
     <message>
         <source>Transactions (Signing, Releasing Players etc)</source>
-        <translation type="unfinished" />
+        <translation>Transaktionen (Verpflichten, Entlassen usw.)</translation>
     </message>
     <message>
         <source>Initiate and react to trades</source>
-        <translation type="unfinished" />
+        <translation>Trades anbieten und beantworten</translation>
     </message>
     <message>
         <source>Draft Players</source>
-        <translation type="unfinished" />
+        <translation>Spieler draften</translation>
     </message>
     <message>
         <source>Scouting</source>
@@ -8760,35 +8780,35 @@
     </message>
     <message>
         <source>Setting Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>When a player is injured:</source>
-        <translation type="unfinished" />
+        <translation>Wenn sich ein Spieler verletzt:</translation>
     </message>
     <message>
         <source>When a player suffers a DTD injury:</source>
-        <translation type="unfinished" />
+        <translation>Bei einer Day-to-Day-Verletzung:</translation>
     </message>
     <message>
         <source>When a player is eligible to come off the DL</source>
-        <translation type="unfinished" />
+        <translation>Wenn ein Spieler von der Verletztenliste zurückkehren kann</translation>
     </message>
     <message>
         <source>When you receive a personal message</source>
-        <translation type="unfinished" />
+        <translation>Wenn du eine persönliche Nachricht erhältst</translation>
     </message>
     <message>
         <source>When you receive a trade proposal</source>
-        <translation type="unfinished" />
+        <translation>Wenn du ein Tradeangebot erhältst</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO HUMAN</source>
-        <translation type="unfinished" />
+        <translation>TEAM SELBST FÜHREN</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>TEAM AN ASSISTENTEN ABGEBEN</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -8820,27 +8840,27 @@
     </message>
     <message>
         <source>Use password for login</source>
-        <translation type="unfinished" />
+        <translation>Anmeldung mit Passwort</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <source>Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Kommissar-Modus</translation>
     </message>
     <message>
         <source>NEWS SUBSCRIPTION SETTINGS</source>
@@ -8856,27 +8876,27 @@
     </message>
     <message>
         <source>EXIT AUTO-PLAY...</source>
-        <translation type="unfinished" />
+        <translation>AUTOPLAY BEENDEN …</translation>
     </message>
     <message>
         <source>TEAM CONTROL SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TEAMFÜHRUNG</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job</translation>
     </message>
     <message>
         <source>The passwords differ: the old one stays</source>
-        <translation type="unfinished" />
+        <translation>Die Passwörter stimmen nicht überein: das alte bleibt</translation>
     </message>
     <message>
         <source>Type a password twice to log in with it</source>
-        <translation type="unfinished" />
+        <translation>Gib das Passwort zweimal ein, um dich damit anzumelden</translation>
     </message>
 </context>
 <context>
@@ -8992,30 +9012,30 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
     <name>NewGameFolder</name>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_teams konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_leagues konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner player_pics konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create personnel_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner personnel_pics konnte nicht angelegt werden!</translation>
     </message>
 </context>
 <context>
@@ -9554,91 +9574,91 @@
     <name>PersonalEditScreen</name>
     <message>
         <source>Patience (1-20)</source>
-        <translation type="unfinished" />
+        <translation>Geduld (1–20)</translation>
     </message>
     <message>
         <source>Negotiating Skill</source>
-        <translation type="unfinished" />
+        <translation>Verhandlungsgeschick</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
-        <translation type="unfinished" />
+        <translation>Scouting Stärke</translation>
     </message>
     <message>
         <source>Scouting Potential</source>
-        <translation type="unfinished" />
+        <translation>Scouting Potenzial</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr defensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished" />
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr offensiv</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Körperlich stark</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Mental stark</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Technisch stark</translation>
     </message>
     <message>
         <source>Physical + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich + offensiv</translation>
     </message>
     <message>
         <source>Physical + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich + defensiv</translation>
     </message>
     <message>
         <source>Mental + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + offensiv</translation>
     </message>
     <message>
         <source>Mental + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + defensiv</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -9666,31 +9686,31 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Taktische Anpassung</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Spielertyp</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -9698,19 +9718,19 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Vertragslaufzeit</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTE</translation>
     </message>
     <message>
         <source>Range:  1 -&gt; 20,  higher -&gt; better</source>
-        <translation type="unfinished" />
+        <translation>Bereich: 1 bis 20, höher = besser</translation>
     </message>
     <message>
         <source>A human manager changes clubs through the available jobs</source>
-        <translation type="unfinished" />
+        <translation>Ein menschlicher Manager wechselt den Verein über die offenen Stellen</translation>
     </message>
 </context>
 <context>
@@ -9848,7 +9868,7 @@
     <name>PlayerCareerstatsScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -9864,19 +9884,19 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -9972,11 +9992,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T/OL</source>
@@ -9992,7 +10012,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10000,11 +10020,11 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>BASIC</source>
@@ -10039,59 +10059,59 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Vertragslaufzeit</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSDETAILS</translation>
     </message>
     <message>
         <source>RENEWED CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>VERLÄNGERTER VERTRAG</translation>
     </message>
     <message>
         <source>JUNIOR PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>JUNIOREN-VORLIEBE</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Standardgehalt</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Average Salary</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittsgehalt</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation type="unfinished" />
+        <translation>GEHALT FARMTEAM</translation>
     </message>
     <message>
         <source>RENEWED</source>
-        <translation type="unfinished" />
+        <translation>VERLÄNGERT</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10099,7 +10119,7 @@
     </message>
     <message>
         <source>M. SALARY</source>
-        <translation type="unfinished" />
+        <translation>GEH. FARM</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -10107,27 +10127,27 @@
     </message>
     <message>
         <source>RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>RECHTE</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished" />
+        <translation>Vorliebe</translation>
     </message>
 </context>
 <context>
@@ -10138,11 +10158,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -10218,11 +10238,11 @@
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTE</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -10270,7 +10290,7 @@
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>POSITIONS</source>
@@ -10278,11 +10298,11 @@
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Standardgehalt</translation>
     </message>
     <message>
         <source>Salary (Minors)</source>
@@ -10290,7 +10310,7 @@
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -10306,11 +10326,11 @@
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
@@ -10412,31 +10432,31 @@
     </message>
     <message>
         <source>to Goalie</source>
-        <translation type="unfinished" />
+        <translation>zum Torhüter</translation>
     </message>
     <message>
         <source>to Left Defense</source>
-        <translation type="unfinished" />
+        <translation>zum linken Verteidiger</translation>
     </message>
     <message>
         <source>to Right Defense</source>
-        <translation type="unfinished" />
+        <translation>zum rechten Verteidiger</translation>
     </message>
     <message>
         <source>to Left Wing</source>
-        <translation type="unfinished" />
+        <translation>zum linken Flügel</translation>
     </message>
     <message>
         <source>to Center</source>
-        <translation type="unfinished" />
+        <translation>zum Center</translation>
     </message>
     <message>
         <source>to Right Wing</source>
-        <translation type="unfinished" />
+        <translation>zum rechten Flügel</translation>
     </message>
     <message>
         <source>Remove From Shortl.</source>
-        <translation type="unfinished" />
+        <translation>Von Beob.-Liste entfernen</translation>
     </message>
     <message>
         <source>Add To Shortlist</source>
@@ -10444,7 +10464,7 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -10464,23 +10484,23 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>In den aktiven Kader</translation>
     </message>
     <message>
         <source>Move To Reserve</source>
-        <translation type="unfinished" />
+        <translation>In die Reserve</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zu %1 (%2)</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) zuteilen</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -10488,7 +10508,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10500,7 +10520,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>Nickname</source>
@@ -10540,11 +10560,11 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -10552,23 +10572,23 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Waiver-pflichtig</translation>
     </message>
     <message>
         <source>FA Type</source>
-        <translation type="unfinished" />
+        <translation>Free-Agent-Status</translation>
     </message>
     <message>
         <source>Pr. Team Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>STATUS</source>
@@ -10576,31 +10596,31 @@
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Date of Injury</source>
-        <translation type="unfinished" />
+        <translation>Verletzt seit</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished" />
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation type="unfinished" />
+        <translation>Ausfallzeit</translation>
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Schießt</translation>
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -10612,7 +10632,7 @@
     </message>
     <message>
         <source>, Renewed: </source>
-        <translation type="unfinished" />
+        <translation>, verlängert: </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10624,15 +10644,15 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation type="unfinished" />
+        <translation>Uneingeschränkter Free Agent</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkter Free Agent</translation>
     </message>
     <message>
         <source>Career Ending</source>
-        <translation type="unfinished" />
+        <translation>Karriereende</translation>
     </message>
 </context>
 <context>
@@ -10643,7 +10663,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
@@ -10734,7 +10754,7 @@
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -10758,7 +10778,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Save %</source>
@@ -10769,15 +10789,15 @@
     <name>PlayerInfoScreen</name>
     <message>
         <source>POSITION RATINGS</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE JE POSITION</translation>
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial</translation>
     </message>
     <message>
         <source>RATINGS</source>
@@ -10785,27 +10805,27 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben verfügbar</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>AUFTEILUNG</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -10841,15 +10861,15 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -10857,11 +10877,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10873,7 +10893,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>SO</source>
@@ -10881,15 +10901,15 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>LAST 4</source>
@@ -10936,15 +10956,15 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -10984,7 +11004,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -11043,7 +11063,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -11175,11 +11195,11 @@
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial</translation>
     </message>
 </context>
 <context>
@@ -11217,31 +11237,31 @@
     <name>PlayerSeasonstatsScreen</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11301,7 +11321,7 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>F</source>
@@ -11385,11 +11405,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -11401,11 +11421,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SO</source>
@@ -11440,11 +11460,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>SF</source>
@@ -11452,11 +11472,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11528,7 +11548,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>SV</source>
@@ -11536,7 +11556,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -11675,7 +11695,7 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -11691,7 +11711,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -11947,7 +11967,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -12063,47 +12083,47 @@
     <name>QuestionDialog</name>
     <message>
         <source>Release %1 and pay %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 entlassen und %2 zahlen.</translation>
     </message>
     <message>
         <source>Hire a new Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Neuen Cheftrainer einstellen</translation>
     </message>
     <message>
         <source>Hire %1 with a yearly salary of %2 </source>
-        <translation type="unfinished" />
+        <translation>%1 mit einem Jahresgehalt von %2 einstellen </translation>
     </message>
     <message>
         <source>and release %1 and pay a compensation of %2 </source>
-        <translation type="unfinished" />
+        <translation>und %1 gegen eine Abfindung von %2 entlassen </translation>
     </message>
     <message>
         <source>Release your Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Cheftrainer entlassen</translation>
     </message>
     <message>
         <source>Hire a new Scout</source>
-        <translation type="unfinished" />
+        <translation>Neuen Scout einstellen</translation>
     </message>
     <message>
         <source>Hire %1 as scout (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>%1 als Scout einstellen (Jahresgehalt: %2).</translation>
     </message>
     <message>
         <source>Release a Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout entlassen</translation>
     </message>
     <message>
         <source>Hire a new Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Neuen Co-Trainer einstellen</translation>
     </message>
     <message>
         <source>Hire %1 as assistant coach (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>%1 als Co-Trainer einstellen (Jahresgehalt: %2).</translation>
     </message>
     <message>
         <source>Release an Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer entlassen</translation>
     </message>
     <message>
         <source>Resign?</source>
@@ -12115,27 +12135,27 @@
     </message>
     <message>
         <source>Delete Tournament?</source>
-        <translation type="unfinished" />
+        <translation>Turnier löschen?</translation>
     </message>
     <message>
         <source>Pick Player?</source>
-        <translation type="unfinished" />
+        <translation>Spieler draften?</translation>
     </message>
     <message>
         <source>%1 demands a yearly salary of %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 verlangt ein Jahresgehalt von %2.</translation>
     </message>
     <message>
         <source>Do you want to pick %1?</source>
-        <translation type="unfinished" />
+        <translation>Möchtest du %1 draften?</translation>
     </message>
     <message>
         <source>Protect Player?</source>
-        <translation type="unfinished" />
+        <translation>Spieler schützen?</translation>
     </message>
     <message>
         <source>Do you want to protect %1?</source>
-        <translation type="unfinished" />
+        <translation>Möchtest du %1 schützen?</translation>
     </message>
     <message>
         <source>Delete Save?</source>
@@ -12147,11 +12167,11 @@
     </message>
     <message>
         <source>Finish Game?</source>
-        <translation type="unfinished" />
+        <translation>Spiel beenden?</translation>
     </message>
     <message>
         <source>Are you sure you want to sim to the end of the game?</source>
-        <translation type="unfinished" />
+        <translation>Willst du das Spiel wirklich bis zum Ende simulieren?</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -12234,7 +12254,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -12274,7 +12294,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Positioning</source>
@@ -12328,14 +12348,14 @@
     </message>
     <message>
         <source>Move not possible!</source>
-        <translation type="unfinished" />
+        <translation>Wechsel nicht möglich!</translation>
     </message>
 </context>
 <context>
     <name>RosterScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -12347,7 +12367,7 @@
     </message>
     <message>
         <source>CONTRACT MAX</source>
-        <translation type="unfinished" />
+        <translation>VERTR.-MAX.</translation>
     </message>
     <message>
         <source>PROTECTED LIST</source>
@@ -12355,7 +12375,7 @@
     </message>
     <message>
         <source>INJURY LIST</source>
-        <translation>VERLETZTENLISTE</translation>
+        <translation>VERLETZTE</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -12367,11 +12387,11 @@
     </message>
     <message>
         <source>TRADE BLOCK</source>
-        <translation>TRANSFERLISTE</translation>
+        <translation>TRADES</translation>
     </message>
     <message>
         <source>SHORT LIST</source>
-        <translation>BEOBACHTUNGSLISTE</translation>
+        <translation>BEOBACHTET</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -12379,11 +12399,11 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %3)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %3)</translation>
     </message>
     <message>
         <source>Number of players: %1 / - (Dressed: %2)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / - (im Aufgebot: %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -12391,11 +12411,11 @@
     </message>
     <message>
         <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 – aktiver Kader: %2 / %3 (im Aufgebot: %6)  –  Gehälter: %4  (Salary Cap: %5 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Salary Cap: %4 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>RESERVE LIST</source>
@@ -12427,35 +12447,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zu %1 (%2)</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12467,15 +12487,15 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
     <message>
         <source>Change Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Trikotnummer ändern</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -12495,87 +12515,87 @@
     </message>
     <message>
         <source>Buyout Rights</source>
-        <translation type="unfinished" />
+        <translation>Rechte auskaufen</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Auf den Transfermarkt setzen</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>In den aktiven Kader</translation>
     </message>
     <message>
         <source>Remove From Trade List</source>
-        <translation type="unfinished" />
+        <translation>Von der Tradeliste nehmen</translation>
     </message>
     <message>
         <source>Lapse Player Rights</source>
-        <translation type="unfinished" />
+        <translation>Spielerrechte verfallen lassen</translation>
     </message>
     <message>
         <source>Emergency call up to %1</source>
-        <translation type="unfinished" />
+        <translation>Notberufung zu %1</translation>
     </message>
     <message>
         <source>To Injury List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Verletztenliste</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) zuteilen</translation>
     </message>
     <message>
         <source>To Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Reserveliste</translation>
     </message>
     <message>
         <source>Place On Trade List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Tradeliste setzen</translation>
     </message>
     <message>
         <source>Make player trade eligible</source>
-        <translation type="unfinished" />
+        <translation>Spieler für Trades freigeben</translation>
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Position ändern</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Training festlegen</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Zum Kapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Zum 1. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Zum 2. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Scratch Player</source>
-        <translation type="unfinished" />
+        <translation>Aus dem Aufgebot nehmen</translation>
     </message>
     <message>
         <source>Dress Player</source>
-        <translation type="unfinished" />
+        <translation>Ins Aufgebot nehmen</translation>
     </message>
     <message>
         <source>Offer New contract</source>
-        <translation type="unfinished" />
+        <translation>Neuen Vertrag anbieten</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12591,7 +12611,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
 </context>
 <context>
@@ -12602,7 +12622,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>CAP HIT</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -12641,23 +12661,23 @@
     <name>SaveAsDialog</name>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Dateien werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Team Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Teamlogos werden kopiert …</translation>
     </message>
     <message>
         <source>Copy League Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Ligalogos werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Player Pics ...</source>
-        <translation type="unfinished" />
+        <translation>Spielerbilder werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Messages ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden kopiert …</translation>
     </message>
     <message>
         <source>Enter a new Name</source>
@@ -12677,7 +12697,7 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>This game name already exists!</source>
@@ -12685,31 +12705,31 @@
     </message>
     <message>
         <source>Could not copy "%1"!</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_teams konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_leagues konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner player_pics konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create messages folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Nachrichtenordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Load Data ...</source>
-        <translation type="unfinished" />
+        <translation>Daten werden geladen …</translation>
     </message>
 </context>
 <context>
@@ -12744,7 +12764,7 @@
     </message>
     <message>
         <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist gespeichert. Du findest es auf dem Startbildschirm unter Schnellstart-Satz.</translation>
     </message>
 </context>
 <context>
@@ -12762,15 +12782,15 @@
     <name>ScoutingScreen</name>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>KEINE ANGABEN VERFÜGBAR</translation>
     </message>
     <message>
         <source>Assign Job</source>
-        <translation type="unfinished" />
+        <translation>Auftrag erteilen</translation>
     </message>
     <message>
         <source>Clear Job</source>
-        <translation type="unfinished" />
+        <translation>Auftrag löschen</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12801,7 @@
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1</translation>
     </message>
 </context>
 <context>
@@ -12882,111 +12902,111 @@
     <name>SettingsScreen</name>
     <message>
         <source>Induction Type</source>
-        <translation type="unfinished" />
+        <translation>Art der Aufnahme</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished" />
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Committee</source>
-        <translation type="unfinished" />
+        <translation>Komitee</translation>
     </message>
     <message>
         <source>Min. Years Retired</source>
-        <translation type="unfinished" />
+        <translation>Min. Jahre im Ruhestand</translation>
     </message>
     <message>
         <source>Min. Fulfilled Criteria</source>
-        <translation type="unfinished" />
+        <translation>Min. erfüllte Kriterien</translation>
     </message>
     <message>
         <source>Goalies: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Spiele</translation>
     </message>
     <message>
         <source>Goalies: Min. Wins</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Siege</translation>
     </message>
     <message>
         <source>Goalies: Min. Shutouts</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Shutouts</translation>
     </message>
     <message>
         <source>Goalies: Min. Save Pct.</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Fangquote</translation>
     </message>
     <message>
         <source>Defencemen: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Spiele</translation>
     </message>
     <message>
         <source>Defencemen: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Punkte</translation>
     </message>
     <message>
         <source>Defencemen: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Tore</translation>
     </message>
     <message>
         <source>Defencemen: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Plus/Minus</translation>
     </message>
     <message>
         <source>Forward: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Punkte</translation>
     </message>
     <message>
         <source>Forward: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Tore</translation>
     </message>
     <message>
         <source>Forward: Min. Assists</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Vorlagen</translation>
     </message>
     <message>
         <source>Forward: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Plus/Minus</translation>
     </message>
     <message>
         <source>Enable Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen an</translation>
     </message>
     <message>
         <source>Injury Frequency</source>
-        <translation type="unfinished" />
+        <translation>Verletzungshäufigkeit</translation>
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation type="unfinished" />
+        <translation>Verletzungshäufigkeit im Training</translation>
     </message>
     <message>
         <source>Enable Development</source>
-        <translation type="unfinished" />
+        <translation>Spielerentwicklung an</translation>
     </message>
     <message>
         <source>Player Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Leistungshöhepunkt (Alter)</translation>
     </message>
     <message>
         <source>Physical Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Körperlicher Höhepunkt (Alter)</translation>
     </message>
     <message>
         <source>Aging Speed</source>
-        <translation type="unfinished" />
+        <translation>Alterungstempo</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Sehr langsam</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -12994,55 +13014,55 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Auto-Save Frequency</source>
-        <translation type="unfinished" />
+        <translation>Automatisch speichern</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished" />
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished" />
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished" />
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished" />
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Enable Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Blindmodus an</translation>
     </message>
     <message>
         <source>HALL OF FAME</source>
-        <translation type="unfinished" />
+        <translation>HALL OF FAME</translation>
     </message>
     <message>
         <source>INJURY OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNGEN</translation>
     </message>
     <message>
         <source>DEVELOPMENT OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>SPIELERENTWICKLUNG</translation>
     </message>
     <message>
         <source>AUTO-SAVE OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>AUTOMATISCH SPEICHERN</translation>
     </message>
     <message>
         <source>BLIND MODE</source>
-        <translation type="unfinished" />
+        <translation>BLINDMODUS</translation>
     </message>
 </context>
 <context>
@@ -13065,7 +13085,7 @@
     </message>
     <message>
         <source>AUTO-PLAY UNTIL...</source>
-        <translation>AUTOMATISCH SPIELEN BIS...</translation>
+        <translation>SPIELEN BIS …</translation>
     </message>
     <message>
         <source>Next Game</source>
@@ -13089,7 +13109,7 @@
     </message>
     <message>
         <source>AUTO-PLAY TO EVENT...</source>
-        <translation>AUTOMATISCH SPIELEN BIS ZUM EREIGNIS...</translation>
+        <translation>BIS ZUM EREIGNIS …</translation>
     </message>
     <message>
         <source>Play Game </source>
@@ -13109,7 +13129,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -13120,7 +13140,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13132,43 +13152,43 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -13184,15 +13204,15 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>FA</translation>
     </message>
 </context>
 <context>
@@ -13215,27 +13235,27 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Training Adjustment</source>
@@ -13243,11 +13263,11 @@
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Taktische Anpassung</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Spielertyp</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -13259,7 +13279,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>Age</source>
@@ -13283,11 +13303,11 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Financial Patience</source>
@@ -13295,7 +13315,7 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>CONTRACT</source>
@@ -13311,7 +13331,7 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
@@ -13351,7 +13371,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>LG</source>
@@ -13480,7 +13500,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>Hold Amateur Draft</source>
@@ -13604,11 +13624,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
@@ -13684,7 +13704,7 @@
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -13696,15 +13716,15 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
@@ -13712,7 +13732,7 @@
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Datenbankversion!</translation>
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
@@ -14191,27 +14211,27 @@
     <name>StartGameDialog</name>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished" />
+        <translation>Datenbank wählen</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished" />
+        <translation>Name der Datenbank:</translation>
     </message>
     <message>
         <source>Database Author:</source>
-        <translation type="unfinished" />
+        <translation>Autor der Datenbank:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>No database was found in the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Im Ordner %1 wurde keine Datenbank gefunden.</translation>
     </message>
     <message>
         <source>League Detail</source>
-        <translation type="unfinished" />
+        <translation>Ligadetails</translation>
     </message>
     <message>
         <source>League</source>
@@ -14219,27 +14239,27 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>Detailgrad</translation>
     </message>
     <message>
         <source>Low Detail</source>
-        <translation type="unfinished" />
+        <translation>Geringer Detailgrad</translation>
     </message>
     <message>
         <source>Medium Detail</source>
-        <translation type="unfinished" />
+        <translation>Mittlerer Detailgrad</translation>
     </message>
     <message>
         <source>Full Detail</source>
-        <translation type="unfinished" />
+        <translation>Voller Detailgrad</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished" />
+        <translation>Manager anlegen</translation>
     </message>
     <message>
         <source>Game Name</source>
-        <translation type="unfinished" />
+        <translation>Name des Spielstands</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -14255,7 +14275,7 @@
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -14263,51 +14283,51 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Teamchef</source>
-        <translation type="unfinished" />
+        <translation>Teamchef</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished" />
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Playing Experience</source>
-        <translation type="unfinished" />
+        <translation>Spielerfahrung</translation>
     </message>
     <message>
         <source>Non-Professional</source>
-        <translation type="unfinished" />
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi-Professional</source>
-        <translation type="unfinished" />
+        <translation>Halbprofi</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished" />
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Favourite Team</source>
-        <translation type="unfinished" />
+        <translation>Lieblingsteam</translation>
     </message>
     <message>
         <source>Can be fired</source>
-        <translation type="unfinished" />
+        <translation>Kündbar</translation>
     </message>
     <message>
         <source>Select a team</source>
-        <translation type="unfinished" />
+        <translation>Wähle ein Team</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Kein Team</translation>
     </message>
     <message>
         <source>Info</source>
@@ -14315,19 +14335,19 @@
     </message>
     <message>
         <source>Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -14339,7 +14359,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Player</source>
@@ -14351,11 +14371,11 @@
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Schießt</translation>
     </message>
     <message>
         <source>Natinality</source>
-        <translation type="unfinished" />
+        <translation>Nationalität</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14367,15 +14387,15 @@
     </message>
     <message>
         <source>The new world could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>Die neue Welt konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>No database was found.</source>
-        <translation type="unfinished" />
+        <translation>Es wurde keine Datenbank gefunden.</translation>
     </message>
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Datenbankdatei %1 ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -14386,11 +14406,11 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14398,47 +14418,47 @@
     </message>
     <message>
         <source>The historical start set is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Der historische Startsatz ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Datenbankversion!</translation>
     </message>
     <message>
         <source>Select a Historical Season:</source>
-        <translation type="unfinished" />
+        <translation>Wähle eine historische Saison:</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished" />
+        <translation>Startjahr</translation>
     </message>
     <message>
         <source>Retire player in actual year</source>
-        <translation type="unfinished" />
+        <translation>Spieler im tatsächlichen Jahr zurücktreten lassen</translation>
     </message>
     <message>
         <source>Automatically expand league</source>
-        <translation type="unfinished" />
+        <translation>Liga automatisch erweitern</translation>
     </message>
     <message>
         <source>Hold expansion draft</source>
-        <translation type="unfinished" />
+        <translation>Expansion Draft abhalten</translation>
     </message>
     <message>
         <source>Draft Rookies</source>
-        <translation type="unfinished" />
+        <translation>Rookies draften</translation>
     </message>
     <message>
         <source>Generate Rookies at Age 17</source>
-        <translation type="unfinished" />
+        <translation>Rookies mit 17 Jahren erzeugen</translation>
     </message>
     <message>
         <source>Player development...</source>
-        <translation type="unfinished" />
+        <translation>Spielerentwicklung …</translation>
     </message>
     <message>
         <source>Enter a name for the game</source>
-        <translation type="unfinished" />
+        <translation>Gib dem Spielstand einen Namen</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -14446,7 +14466,7 @@
     </message>
     <message>
         <source>The historical start set offers no season before the current one.</source>
-        <translation type="unfinished" />
+        <translation>Der historische Startsatz bietet keine Saison vor der aktuellen.</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -14458,51 +14478,51 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Dateien werden kopiert …</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden geladen …</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Namen werden importiert …</translation>
     </message>
     <message>
         <source>Create World</source>
-        <translation type="unfinished" />
+        <translation>Welt wird erstellt</translation>
     </message>
     <message>
         <source>Generate Attributes</source>
-        <translation type="unfinished" />
+        <translation>Attribute werden erzeugt</translation>
     </message>
     <message>
         <source>Create Contracts</source>
-        <translation type="unfinished" />
+        <translation>Verträge werden erstellt</translation>
     </message>
     <message>
         <source>Generate Team Staff</source>
-        <translation type="unfinished" />
+        <translation>Betreuerstäbe werden erzeugt</translation>
     </message>
     <message>
         <source>Team KI</source>
-        <translation type="unfinished" />
+        <translation>Team-KI</translation>
     </message>
     <message>
         <source>Team History</source>
@@ -14551,6 +14571,42 @@
         <source>No browser could be started: %1</source>
         <translation>Es konnte kein Browser gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>WEITERSPIELEN</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>SPIEL LADEN</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>HISTORICAL SEASON</source>
+        <translation>HISTORISCHE SAISON</translation>
+    </message>
+    <message>
+        <source>CUSTOM LEAGUE</source>
+        <translation>EIGENE LIGA</translation>
+    </message>
+    <message>
+        <source>QUICK-START SET</source>
+        <translation>SCHNELLSTART</translation>
+    </message>
+    <message>
+        <source>PREFERENCES</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>NEW GAME FROM DATABASE</source>
+        <translation>NEUES SPIEL AUS DATENBANK</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>BEENDEN</translation>
+    </message>
 </context>
 <context>
     <name>StatsBox</name>
@@ -14560,7 +14616,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -14615,7 +14671,7 @@
     <name>Step</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
@@ -14637,35 +14693,35 @@
     <name>TacticsPage</name>
     <message>
         <source>LINES SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TEAM SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TEAM</translation>
     </message>
     <message>
         <source>SELECTED LINE</source>
-        <translation type="unfinished" />
+        <translation>GEWÄHLTE REIHE</translation>
     </message>
     <message>
         <source>ZONE ASSIGNMENT</source>
-        <translation type="unfinished" />
+        <translation>ZONENAUFTEILUNG</translation>
     </message>
     <message>
         <source>Offensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Defensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Defensive</translation>
     </message>
     <message>
         <source>While your team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Wenn dein Team in diesem Drittel die Scheibe hat.</translation>
     </message>
     <message>
         <source>While the opposing team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Wenn der Gegner in diesem Drittel die Scheibe hat.</translation>
     </message>
     <message>
         <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
@@ -14677,143 +14733,143 @@
     </message>
     <message>
         <source>1st Line</source>
-        <translation type="unfinished" />
+        <translation>1. Reihe</translation>
     </message>
     <message>
         <source>2nd Line</source>
-        <translation type="unfinished" />
+        <translation>2. Reihe</translation>
     </message>
     <message>
         <source>3rd Line</source>
-        <translation type="unfinished" />
+        <translation>3. Reihe</translation>
     </message>
     <message>
         <source>4th Line</source>
-        <translation type="unfinished" />
+        <translation>4. Reihe</translation>
     </message>
     <message>
         <source>1st PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>1. ÜZ 5 gegen 4</translation>
     </message>
     <message>
         <source>2nd PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>2. ÜZ 5 gegen 4</translation>
     </message>
     <message>
         <source>1st PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>1. ÜZ 5 gegen 3</translation>
     </message>
     <message>
         <source>2nd PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>2. ÜZ 5 gegen 3</translation>
     </message>
     <message>
         <source>1st PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>1. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>2nd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>2. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>3rd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>3. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>1st PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>1. UZ 3 gegen 5</translation>
     </message>
     <message>
         <source>2nd PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>2. UZ 3 gegen 5</translation>
     </message>
     <message>
         <source>1st 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>1. 4 gegen 4</translation>
     </message>
     <message>
         <source>2nd 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>2. 4 gegen 4</translation>
     </message>
     <message>
         <source>Not used in games</source>
-        <translation type="unfinished" />
+        <translation>Nicht im Spiel eingesetzt</translation>
     </message>
     <message>
         <source>TACTICAL CHOICES</source>
-        <translation type="unfinished" />
+        <translation>TAKTISCHE VORGABEN</translation>
     </message>
     <message>
         <source>Shoot/Pass Preference</source>
-        <translation type="unfinished" />
+        <translation>Schuss oder Pass</translation>
     </message>
     <message>
         <source>Whether your team tends to shoot at every opportunity, or prefers to pass to improve the scoring chance.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team bei jeder Gelegenheit schießt oder lieber noch einen Pass spielt, um die Chance zu verbessern.</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished" />
+        <translation>Schießen</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished" />
+        <translation>Passen</translation>
     </message>
     <message>
         <source>Physical Instructions</source>
-        <translation type="unfinished" />
+        <translation>Körperspiel</translation>
     </message>
     <message>
         <source>Whether your team plays physically at the risk of more penalties, or backs off to lower the odds of being penalized.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team hart spielt und mehr Strafen riskiert oder zurückhaltend bleibt, um seltener auf die Strafbank zu müssen.</translation>
     </message>
     <message>
         <source>Avoid Penalties</source>
-        <translation type="unfinished" />
+        <translation>Strafen vermeiden</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished" />
+        <translation>Normales Spiel</translation>
     </message>
     <message>
         <source>Physical Play</source>
-        <translation type="unfinished" />
+        <translation>Hartes Spiel</translation>
     </message>
     <message>
         <source>Offensive Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Einfahrt ins Angriffsdrittel</translation>
     </message>
     <message>
         <source>Whether you prefer to skate the puck into the zone, set up a pass near the blueline, or dump the puck in and attempt to recover it.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team die Scheibe ins Drittel trägt, an der blauen Linie einen Pass spielt oder sie hineinschießt und nachsetzt.</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished" />
+        <translation>Hineinschießen</translation>
     </message>
     <message>
         <source>Skate</source>
-        <translation type="unfinished" />
+        <translation>Laufen</translation>
     </message>
     <message>
         <source>Checking Effort</source>
-        <translation type="unfinished" />
+        <translation>Forechecking</translation>
     </message>
     <message>
         <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
-        <translation type="unfinished" />
+        <translation>Wie sehr dein Team den Scheibenführenden unter Druck setzt; mehr Druck erzwingt mehr Scheibenverluste, öffnet aber auch Lücken in der Abwehr.</translation>
     </message>
     <message>
         <source>Very Passive</source>
-        <translation type="unfinished" />
+        <translation>Sehr passiv</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished" />
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14821,75 +14877,75 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Very Active</source>
-        <translation type="unfinished" />
+        <translation>Sehr aktiv</translation>
     </message>
     <message>
         <source>Offensive Risk-Taking</source>
-        <translation type="unfinished" />
+        <translation>Offensives Risiko</translation>
     </message>
     <message>
         <source>The number of offensive risks you take; more risks lead to more scoring, but also to more turnovers by your team.</source>
-        <translation type="unfinished" />
+        <translation>Wie viel dein Team im Angriff riskiert; mehr Risiko bringt mehr Tore, aber auch mehr Scheibenverluste.</translation>
     </message>
     <message>
         <source>Very Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sehr sicher</translation>
     </message>
     <message>
         <source>Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sicher</translation>
     </message>
     <message>
         <source>High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Riskant</translation>
     </message>
     <message>
         <source>Very High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sehr riskant</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished" />
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
-        <translation type="unfinished" />
+        <translation>Das Tempo, das dein Team mit der Scheibe vorgibt; bei langsamerem Tempo dauern die Aktionen etwas länger.</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>ICETIME TARGET</source>
-        <translation type="unfinished" />
+        <translation>ANGESTREBTE EISZEIT</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 1 Goal)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter raus (1 Tor hinten)</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 2 Goals)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter raus (2 Tore hinten)</translation>
     </message>
     <message>
         <source>Shot Targeting</source>
-        <translation type="unfinished" />
+        <translation>Schussziel</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
@@ -14912,7 +14968,7 @@
     <name>TacticsScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -14920,11 +14976,11 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation type="unfinished" />
+        <translation>VORLAGE SPEICHERN</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
-        <translation type="unfinished" />
+        <translation>Speichert die Taktik dieses Teams samt Zonenaufteilung als neue Vorlage.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -14932,7 +14988,7 @@
     </message>
     <message>
         <source>%1 Saved</source>
-        <translation type="unfinished" />
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15015,15 +15071,15 @@
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fantreue</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -15059,19 +15115,19 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Logen</translation>
     </message>
     <message>
         <source>DRAFT:</source>
@@ -15094,11 +15150,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -15106,19 +15162,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>TEAM HOME</source>
@@ -15150,7 +15206,7 @@
     </message>
     <message>
         <source>%1 G, %2 A in %3 GP</source>
-        <translation type="unfinished" />
+        <translation>%1 T, %2 A in %3 Sp.</translation>
     </message>
     <message>
         <source>Nobody</source>
@@ -15162,7 +15218,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -15170,11 +15226,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15304,22 +15360,22 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>GASTTEAM</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>HEIMTEAM</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>ERGEBNIS</translation>
     </message>
 </context>
 <context>
     <name>TeamStaffScreen</name>
     <message>
         <source>OWNER</source>
-        <translation type="unfinished" />
+        <translation>BESITZER</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15335,15 +15391,15 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>GENERAL MANAGER</source>
-        <translation type="unfinished" />
+        <translation>SPORTDIREKTOR</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -15351,15 +15407,15 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>HEAD COACH</source>
-        <translation type="unfinished" />
+        <translation>CHEFTRAINER</translation>
     </message>
     <message>
         <source>STAFF FINANCES</source>
-        <translation type="unfinished" />
+        <translation>FINANZEN DES STABS</translation>
     </message>
     <message>
         <source>Budget</source>
@@ -15367,15 +15423,15 @@
     </message>
     <message>
         <source>Payroll</source>
-        <translation type="unfinished" />
+        <translation>Gehälter</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Info</source>
@@ -15387,35 +15443,35 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>%1 STAFF</source>
-        <translation type="unfinished" />
+        <translation>BETREUERSTAB %1</translation>
     </message>
     <message>
         <source>AVAILABLE STAFF</source>
-        <translation type="unfinished" />
+        <translation>VERFÜGBARE BETREUER</translation>
     </message>
     <message>
         <source>Release Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout entlassen</translation>
     </message>
     <message>
         <source>Release Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Cheftrainer entlassen</translation>
     </message>
     <message>
         <source>Release Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer entlassen</translation>
     </message>
     <message>
         <source>Hire Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einstellen</translation>
     </message>
     <message>
         <source>Hire Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer einstellen</translation>
     </message>
 </context>
 <context>
@@ -15434,7 +15490,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>Contract Extension</source>
@@ -15472,43 +15528,43 @@
     <name>TradeOfferScreen</name>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>
     </message>
     <message>
         <source>Offer Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade anbieten</translation>
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade abschließen</translation>
     </message>
     <message>
         <source>Force Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade erzwingen</translation>
     </message>
     <message>
         <source>TRADE INFO</source>
-        <translation type="unfinished" />
+        <translation>TRADE-INFO</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished" />
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished" />
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Team</source>
@@ -15516,118 +15572,118 @@
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished" />
+        <translation>Runde %1</translation>
     </message>
     <message>
         <source>%1 OFFER:</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT %1:</translation>
     </message>
     <message>
         <source>Rights: </source>
-        <translation type="unfinished" />
+        <translation>Rechte: </translation>
     </message>
     <message>
         <source>Add Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler hinzufügen</translation>
     </message>
     <message>
         <source>Add Rights</source>
-        <translation type="unfinished" />
+        <translation>Rechte hinzufügen</translation>
     </message>
     <message>
         <source>Add Pick</source>
-        <translation type="unfinished" />
+        <translation>Pick hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>The offer is far too weak and you have to offer much more.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist viel zu schwach, da musst du deutlich mehr bieten.</translation>
     </message>
     <message>
         <source>The offer is too weak. You have to increase your offer to make this possible.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist zu schwach. Du musst nachlegen, damit das klappt.</translation>
     </message>
     <message>
         <source>This is an interesting offer but you have to increase your offer a little.</source>
-        <translation type="unfinished" />
+        <translation>Ein interessantes Angebot, aber ein bisschen musst du noch drauflegen.</translation>
     </message>
     <message>
         <source>Ok, let's make a deal.</source>
-        <translation type="unfinished" />
+        <translation>Okay, wir sind uns einig.</translation>
     </message>
     <message>
         <source>Please finalize the trade.</source>
-        <translation type="unfinished" />
+        <translation>Bitte schließe den Trade ab.</translation>
     </message>
     <message>
         <source>Please make your trade offer!</source>
-        <translation type="unfinished" />
+        <translation>Bitte mach dein Angebot!</translation>
     </message>
     <message>
         <source>This offer is accepted!</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist angenommen!</translation>
     </message>
     <message>
         <source>This offer is void: a club of it no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: ein beteiligter Verein existiert nicht mehr.</translation>
     </message>
     <message>
         <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: ein Spieler, ein Recht oder ein Pick hat inzwischen den Verein gewechselt.</translation>
     </message>
     <message>
         <source>This offer is void: the %1 no longer have the money for it.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: die %1 haben das Geld dafür nicht mehr.</translation>
     </message>
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: in der %1 sind keine Trades mehr möglich.</translation>
     </message>
 </context>
 <context>
     <name>TrainingScreen</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Goalie Physical</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Athletik</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Technik</translation>
     </message>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>KADER</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -15635,7 +15691,7 @@
     </message>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>KEINE ANGABEN VERFÜGBAR</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -15651,31 +15707,31 @@
     </message>
     <message>
         <source>INTENSITY</source>
-        <translation type="unfinished" />
+        <translation>INTENSITÄT</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>ASSISTANT COACH</source>
-        <translation type="unfinished" />
+        <translation>CO-TRAINER</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished" />
+        <translation>Plan:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished" />
+        <translation>Intensität:</translation>
     </message>
     <message>
         <source>Assistant Coach: %1</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer: %1</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
 </context>
 <context>
@@ -15686,11 +15742,11 @@
     </message>
     <message>
         <source>FA SIGNINGS BY TEAM</source>
-        <translation type="unfinished" />
+        <translation>FA-ZUGÄNGE JE TEAM</translation>
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15702,19 +15758,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Angebote</translation>
     </message>
     <message>
         <source>Money for FAs</source>
-        <translation type="unfinished" />
+        <translation>Geld für Free Agents</translation>
     </message>
     <message>
         <source>Payroll Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Gehälter Kader</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -15722,11 +15778,11 @@
     </message>
     <message>
         <source>Offered Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Angeb. Cap Hit</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15734,7 +15790,7 @@
     </message>
     <message>
         <source>SIGNINGS</source>
-        <translation type="unfinished" />
+        <translation>VERPFLICHTUNGEN</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -15742,15 +15798,15 @@
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>JÄHRLICH</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>POS</source>
@@ -15758,15 +15814,15 @@
     </message>
     <message>
         <source>OPEN OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFENE ANGEBOTE</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>AKTIV</translation>
     </message>
     <message>
         <source>YES</source>
@@ -15790,11 +15846,11 @@
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Neues Angebot</translation>
     </message>
 </context>
 <context>
@@ -15882,7 +15938,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Abbr</source>

@@ -4,11 +4,11 @@
     <name>AddManagerDialog</name>
     <message>
         <source>Selected Human Manager:</source>
-        <translation type="unfinished" />
+        <translation>Manager sélectionné :</translation>
     </message>
     <message>
         <source>PERSONAL INFO</source>
-        <translation type="unfinished" />
+        <translation>INFORMATIONS PERSONNELLES</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -32,31 +32,31 @@
     </message>
     <message>
         <source>TEAM &amp; PLAY MODE</source>
-        <translation type="unfinished" />
+        <translation>ÉQUIPE ET MODE DE JEU</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>Play in Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Jouer en mode commissaire</translation>
     </message>
     <message>
         <source>Cannot be fired</source>
-        <translation type="unfinished" />
+        <translation>Ne peut pas être congédié</translation>
     </message>
     <message>
         <source>Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode aveugle</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Start Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation de départ</translation>
     </message>
     <message>
         <source>PASSWORD</source>
@@ -64,50 +64,50 @@
     </message>
     <message>
         <source>Use Password for Login</source>
-        <translation type="unfinished" />
+        <translation>Connexion par mot de passe</translation>
     </message>
     <message>
         <source>Use Password</source>
-        <translation type="unfinished" />
+        <translation>Utiliser un mot de passe</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>AJOUTER UN MANAGER</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Commencer sans emploi</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>ACTIVE HUMAN MANAGERS</source>
-        <translation type="unfinished" />
+        <translation>MANAGERS HUMAINS ACTIFS</translation>
     </message>
     <message>
         <source>no team</source>
-        <translation type="unfinished" />
+        <translation>aucune équipe</translation>
     </message>
     <message>
         <source>Remove Manager</source>
-        <translation type="unfinished" />
+        <translation>Retirer le manager</translation>
     </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>AJOUTER UN MANAGER</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -115,34 +115,34 @@
     </message>
     <message>
         <source>The active manager cannot be removed.</source>
-        <translation type="unfinished" />
+        <translation>Le manager actif ne peut pas être retiré.</translation>
     </message>
     <message>
         <source>The game needs at least one human manager.</source>
-        <translation type="unfinished" />
+        <translation>La partie exige au moins un manager humain.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished" />
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Commencer sans emploi</translation>
     </message>
     <message>
         <source>Create Scouting Reports</source>
-        <translation type="unfinished" />
+        <translation>Création des rapports de dépistage</translation>
     </message>
 </context>
 <context>
     <name>AddScoutJobDialog</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Région</translation>
     </message>
     <message>
         <source>League</source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation type="unfinished" />
+        <translation>Année min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation type="unfinished" />
+        <translation>Année max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineur</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Forwards</source>
-        <translation type="unfinished" />
+        <translation>Attaquants</translation>
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -202,66 +202,66 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Repêchage</translation>
     </message>
     <message>
         <source>Min. Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent min.</translation>
     </message>
     <message>
         <source>Max. Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent max.</translation>
     </message>
     <message>
         <source>Min. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel min.</translation>
     </message>
     <message>
         <source>Max. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel max.</translation>
     </message>
     <message>
         <source>Length of the Assignment</source>
-        <translation type="unfinished" />
+        <translation>Durée de la mission</translation>
     </message>
     <message>
         <source>1 Week</source>
-        <translation type="unfinished" />
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>%1 Weeks</source>
-        <translation type="unfinished" />
+        <translation>%1 semaines</translation>
     </message>
     <message>
         <source>Report back every</source>
-        <translation type="unfinished" />
+        <translation>Rapport toutes les</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>semaine</translation>
     </message>
     <message>
         <source>2 Weeks</source>
-        <translation type="unfinished" />
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>4 Weeks</source>
-        <translation type="unfinished" />
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>End of Assignment</source>
-        <translation type="unfinished" />
+        <translation>Fin de la mission</translation>
     </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>OFFRE</translation>
     </message>
     <message>
         <source>TEAM INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SUR L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Team</source>
@@ -273,31 +273,31 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Objectif de la saison</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget salarial</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle</translation>
     </message>
     <message>
         <source>Payroll (Active Roster)</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale (alignement actif)</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Negotiation Mood: </source>
-        <translation type="unfinished" />
+        <translation>Humeur : </translation>
     </message>
     <message>
         <source>Contract Demand</source>
-        <translation type="unfinished" />
+        <translation>Exigences contractuelles</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Standard GM Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat standard de DG</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Aucun plafond salarial</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
@@ -351,27 +351,27 @@
     <name>BaseScreen</name>
     <message>
         <source>Load Injuries</source>
-        <translation type="unfinished" />
+        <translation>Chargement des blessures</translation>
     </message>
     <message>
         <source>Load Text Engine</source>
-        <translation type="unfinished" />
+        <translation>Chargement des textes</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished" />
+        <translation>Création de la base de données</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>%1 Assignment</source>
-        <translation type="unfinished" />
+        <translation>Mission : %1</translation>
     </message>
     <message>
         <source>Select General Manager</source>
@@ -395,19 +395,19 @@
     </message>
     <message>
         <source>Set Up Your Manager</source>
-        <translation type="unfinished" />
+        <translation>Créez votre manager</translation>
     </message>
     <message>
         <source>Select Playable Leagues</source>
-        <translation type="unfinished" />
+        <translation>Choisir les ligues jouables</translation>
     </message>
     <message>
         <source>Start a Historical Game</source>
-        <translation type="unfinished" />
+        <translation>Commencer une partie historique</translation>
     </message>
     <message>
         <source>Start a Fictional Game</source>
-        <translation type="unfinished" />
+        <translation>Commencer une partie fictive</translation>
     </message>
     <message>
         <source>Something went wrong. The log "crash_report.txt" tells what.</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>YOUR CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>VOTRE CONTRAT</translation>
     </message>
     <message>
         <source>Team</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>TEAMOWNER</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -466,27 +466,27 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>JOB SECURITY</source>
-        <translation type="unfinished" />
+        <translation>SÉCURITÉ D'EMPLOI</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Objectif de la saison</translation>
     </message>
     <message>
         <source>Job Security</source>
-        <translation type="unfinished" />
+        <translation>Sécurité d'emploi</translation>
     </message>
     <message>
         <source>-</source>
@@ -690,35 +690,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Aucune équipe</translation>
     </message>
     <message>
         <source>None</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Above Average</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>SHTS</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Soumis au ballottage</translation>
     </message>
     <message>
         <source>ABILITY</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>PUC</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>FIG</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Gardien : technique</translation>
     </message>
     <message>
         <source>GPOS</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>SPE</source>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>PPP</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>SHP</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>OT</source>
@@ -1730,7 +1730,7 @@
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
@@ -1738,7 +1738,7 @@
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
@@ -1746,7 +1746,7 @@
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>BON. GP</source>
@@ -1790,7 +1790,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>Injury Name</source>
@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Offensive Development</source>
@@ -1838,7 +1838,7 @@
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Defensive Development</source>
@@ -1850,7 +1850,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Tchnical Development</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Tactical Development</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>LOCAUX</translation>
     </message>
     <message>
         <source>Home Team</source>
@@ -1926,7 +1926,7 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>VISITEURS</translation>
     </message>
     <message>
         <source>Away Team</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>POINTAGE</translation>
     </message>
     <message>
         <source>Game Result</source>
@@ -2002,7 +2002,7 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -2058,7 +2058,7 @@
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>COACHING G</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
@@ -2082,7 +2082,7 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>COACHING Vets.</source>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>GF</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>Draft Round</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>Power Play Percentage</source>
@@ -2675,11 +2675,11 @@
     </message>
     <message>
         <source>GM / Head Coach</source>
-        <translation type="unfinished" />
+        <translation>DG / Entraîneur-chef</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Directeur général</translation>
     </message>
     <message>
         <source>Head Coach</source>
@@ -2687,7 +2687,7 @@
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Scout</source>
@@ -2750,11 +2750,11 @@
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Très bas</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Below Average</source>
@@ -2770,11 +2770,11 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Très élevé</translation>
     </message>
     <message>
         <source>Desperate</source>
@@ -2786,11 +2786,11 @@
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Très défensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -2798,11 +2798,11 @@
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Très offensif</translation>
     </message>
     <message>
         <source>Very Easy</source>
@@ -2822,19 +2822,19 @@
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort physiquement</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort mentalement</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort techniquement</translation>
     </message>
     <message>
         <source>Physical-Offensive</source>
@@ -2889,11 +2889,11 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Promotion</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Aucune info</translation>
     </message>
     <message>
         <source>DtD, %1</source>
@@ -2985,7 +2985,7 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Libéré</translation>
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -2993,7 +2993,7 @@
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>
     </message>
     <message>
         <source>Signing</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -3609,7 +3609,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source> </source>
@@ -3625,7 +3625,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3645,11 +3645,11 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -3738,7 +3738,7 @@
     </message>
     <message>
         <source>NO GAME</source>
-        <translation type="unfinished" />
+        <translation>PAS DE MATCH</translation>
     </message>
 </context>
 <context>
@@ -3749,7 +3749,7 @@
     </message>
     <message>
         <source>Press Yes again to quit without saving.</source>
-        <translation type="unfinished" />
+        <translation>Appuyez de nouveau sur Oui pour quitter sans enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3780,7 @@
     </message>
     <message>
         <source>Shoots / Glove</source>
-        <translation type="unfinished" />
+        <translation>Lance / Mitaine</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3788,55 +3788,55 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget salarial</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert reçues</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert versées</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités sur le plafond</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -3844,123 +3844,123 @@
     </message>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>OFFRE</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>TEAM FINANCIAL INFO</source>
-        <translation type="unfinished" />
+        <translation>FINANCES DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>NEGOTIATION MOOD: </source>
-        <translation type="unfinished" />
+        <translation>HUMEUR : </translation>
     </message>
     <message>
         <source>CONTRACT OFFER</source>
-        <translation type="unfinished" />
+        <translation>OFFRE DE CONTRAT</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'années</translation>
     </message>
     <message>
         <source>Two Way</source>
-        <translation type="unfinished" />
+        <translation>Deux volets</translation>
     </message>
     <message>
         <source>Year-by-Year Salary:</source>
-        <translation type="unfinished" />
+        <translation>Salaire année par année :</translation>
     </message>
     <message>
         <source>Minors %1/%2</source>
-        <translation type="unfinished" />
+        <translation>Mineures %1/%2</translation>
     </message>
     <message>
         <source>ADDITIONAL CLAUSES</source>
-        <translation type="unfinished" />
+        <translation>CLAUSES SUPPLÉMENTAIRES</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>Promised Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Aucun plafond salarial</translation>
     </message>
     <message>
         <source>Do you want to match this offer?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous égaler cette offre ?</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Not enough free space on the Protected List.</source>
-        <translation type="unfinished" />
+        <translation>Pas assez de place sur la liste de protection.</translation>
     </message>
     <message>
         <source>Contract Maximum Limit reached.</source>
-        <translation type="unfinished" />
+        <translation>Nombre maximal de contrats atteint.</translation>
     </message>
     <message>
         <source>%1 is not willing to consider overseas offers right now.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne veut pas étudier d'offres d'outre-mer pour le moment.</translation>
     </message>
     <message>
         <source>%1 is too young!</source>
-        <translation type="unfinished" />
+        <translation>%1 est trop jeune !</translation>
     </message>
     <message>
         <source>%1 is too old!</source>
-        <translation type="unfinished" />
+        <translation>%1 est trop âgé !</translation>
     </message>
     <message>
         <source>No contract possible: %1 must sign for at least %2 years.</source>
-        <translation type="unfinished" />
+        <translation>Contrat impossible : %1 doit signer pour au moins %2 ans.</translation>
     </message>
     <message>
         <source>%1 has not yet been drafted!</source>
-        <translation type="unfinished" />
+        <translation>%1 n'a pas encore été repêché !</translation>
     </message>
     <message>
         <source>The %1 own the league rights of %2!</source>
-        <translation type="unfinished" />
+        <translation>Les %1 détiennent les droits de %2 dans la ligue !</translation>
     </message>
     <message>
         <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
-        <translation type="unfinished" />
+        <translation>%1 peut recevoir un contrat junior. Pour le mettre sous contrat, utilisez Soumettre l'offre.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to go to college.</source>
-        <translation type="unfinished" />
+        <translation>Désolé, je préfère aller au collège.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to play in europe.</source>
-        <translation type="unfinished" />
+        <translation>Désolé, je préfère jouer en Europe.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -3968,7 +3968,7 @@
     </message>
     <message>
         <source>This contract demand exceeds your budget!</source>
-        <translation type="unfinished" />
+        <translation>Cette exigence dépasse votre budget !</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4019,7 +4019,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Télécharger</translation>
+        <translation>Recevoir</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -4055,7 +4055,7 @@
     </message>
     <message>
         <source>The teamfile could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier d'équipe n'a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Download finished.</source>
@@ -4101,58 +4101,78 @@
     </message>
     <message>
         <source>Create Player Bios</source>
-        <translation type="unfinished" />
+        <translation>Création des fiches de joueurs</translation>
     </message>
     <message>
         <source>Create Player Ratings</source>
-        <translation type="unfinished" />
+        <translation>Création des cotes des joueurs</translation>
     </message>
     <message>
         <source>Create Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Création des statistiques des patineurs</translation>
     </message>
     <message>
         <source>Create Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Création des statistiques des gardiens</translation>
     </message>
     <message>
         <source>Create Injured Player</source>
-        <translation type="unfinished" />
+        <translation>Création de la liste des blessés</translation>
     </message>
     <message>
         <source>Create Personnel Bios</source>
-        <translation type="unfinished" />
+        <translation>Création des fiches du personnel</translation>
     </message>
     <message>
         <source>Create Teams</source>
-        <translation type="unfinished" />
+        <translation>Création des équipes</translation>
     </message>
     <message>
         <source>Create Leagues</source>
-        <translation type="unfinished" />
+        <translation>Création des ligues</translation>
     </message>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished" />
+        <translation>Création des calendriers</translation>
     </message>
     <message>
         <source>Create Injuries</source>
-        <translation type="unfinished" />
+        <translation>Création des blessures</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported.</source>
+        <translation>%1 fichier importé avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported.</source>
+        <translation>%1 fichiers importés avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 fichier importé avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 fichiers importés avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>CreditsScreen</name>
     <message>
         <source>Rimeholt Credits</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt – Générique</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>RESEARCH / TESTING</source>
-        <translation type="unfinished" />
+        <translation>RECHERCHE / TESTS</translation>
     </message>
 </context>
 <context>
@@ -4251,7 +4271,7 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>Damaged Save!</source>
@@ -4259,7 +4279,7 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
@@ -4271,7 +4291,7 @@
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des continents…</translation>
     </message>
     <message>
         <source>Load Cities ...</source>
@@ -4291,7 +4311,7 @@
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs…</translation>
     </message>
     <message>
         <source>Load Templates ...</source>
@@ -4335,7 +4355,7 @@
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des événements…</translation>
     </message>
     <message>
         <source>Load News ...</source>
@@ -4343,7 +4363,7 @@
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Importation des noms…</translation>
     </message>
     <message>
         <source>No microblog service is set up.</source>
@@ -4398,47 +4418,47 @@
     </message>
     <message>
         <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
-        <translation type="unfinished" />
+        <translation>Les joueurs acquis figurent sur la liste « à affecter » (écran de l'effectif).</translation>
     </message>
     <message>
         <source>Contract accepted!</source>
-        <translation type="unfinished" />
+        <translation>Contrat accepté !</translation>
     </message>
     <message>
         <source>Contract renewed!</source>
-        <translation type="unfinished" />
+        <translation>Contrat prolongé !</translation>
     </message>
     <message>
         <source>Contract offer canceled!</source>
-        <translation type="unfinished" />
+        <translation>Offre de contrat annulée !</translation>
     </message>
     <message>
         <source>Offersheet matched!</source>
-        <translation type="unfinished" />
+        <translation>Offre hostile égalée !</translation>
     </message>
     <message>
         <source>The player stays at your team.</source>
-        <translation type="unfinished" />
+        <translation>Le joueur reste dans votre équipe.</translation>
     </message>
     <message>
         <source>Offersheet accepted!</source>
-        <translation type="unfinished" />
+        <translation>Offre hostile acceptée !</translation>
     </message>
     <message>
         <source>The player will leave your team.</source>
-        <translation type="unfinished" />
+        <translation>Le joueur va quitter votre équipe.</translation>
     </message>
     <message>
         <source>Trade accepted!</source>
-        <translation type="unfinished" />
+        <translation>Échange accepté !</translation>
     </message>
     <message>
         <source>Trade canceled!</source>
-        <translation type="unfinished" />
+        <translation>Échange annulé !</translation>
     </message>
     <message>
         <source>Report in process!</source>
-        <translation type="unfinished" />
+        <translation>Rapport en préparation !</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -4446,15 +4466,15 @@
     </message>
     <message>
         <source>You have exceeded your scouting budget.</source>
-        <translation type="unfinished" />
+        <translation>Vous avez dépassé votre budget de dépistage.</translation>
     </message>
     <message>
         <source>Player claimed!</source>
-        <translation type="unfinished" />
+        <translation>Joueur réclamé !</translation>
     </message>
     <message>
         <source>You will receive a pm with the result.</source>
-        <translation type="unfinished" />
+        <translation>Vous recevrez le résultat par message.</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -4473,11 +4493,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1</translation>
     </message>
 </context>
 <context>
@@ -4488,11 +4508,11 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -4532,7 +4552,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Draft Info</source>
@@ -4548,7 +4568,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -4564,11 +4584,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>POS</source>
@@ -4699,15 +4719,15 @@
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation type="unfinished" />
+        <translation>Base de données :</translation>
     </message>
     <message>
         <source>Opening Day</source>
-        <translation type="unfinished" />
+        <translation>Match d'ouverture</translation>
     </message>
     <message>
         <source>Current (Mar. 5th)</source>
-        <translation type="unfinished" />
+        <translation>Actuelle (5 mars)</translation>
     </message>
 </context>
 <context>
@@ -4721,7 +4741,7 @@
     <name>ExpandLeagueDialog</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4733,31 +4753,31 @@
     </message>
     <message>
         <source>Abbr.</source>
-        <translation type="unfinished" />
+        <translation>Abrév.</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fidélité des partisans</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Arena Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de l'aréna</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished" />
+        <translation>Prendre en main</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs protégés :</translation>
     </message>
     <message>
         <source>16</source>
@@ -4765,7 +4785,7 @@
     </message>
     <message>
         <source>Draft Rounds:</source>
-        <translation type="unfinished" />
+        <translation>Rondes de repêchage :</translation>
     </message>
     <message>
         <source>25</source>
@@ -4773,15 +4793,15 @@
     </message>
     <message>
         <source>Draft Mode:</source>
-        <translation type="unfinished" />
+        <translation>Mode de repêchage :</translation>
     </message>
     <message>
         <source>Straight Draft</source>
-        <translation type="unfinished" />
+        <translation>Ordre fixe</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -4792,11 +4812,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -4816,43 +4836,43 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>ABILITY / POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>TALENT / POTENTIEL</translation>
     </message>
     <message>
         <source>Min Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent min.</translation>
     </message>
     <message>
         <source>Max Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent max.</translation>
     </message>
     <message>
         <source>Min Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel min.</translation>
     </message>
     <message>
         <source>Max Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel max.</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished" />
+        <translation>POSITION</translation>
     </message>
     <message>
         <source>MISC</source>
-        <translation type="unfinished" />
+        <translation>DIVERS</translation>
     </message>
     <message>
         <source>Signable</source>
-        <translation type="unfinished" />
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -4860,7 +4880,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished" />
+        <translation>RÉINITIALISER</translation>
     </message>
 </context>
 <context>
@@ -4875,19 +4895,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale des joueurs</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les joueurs autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les prolongations</translation>
     </message>
     <message>
         <source>OWNER INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -4911,107 +4931,107 @@
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Expectations</source>
-        <translation type="unfinished" />
+        <translation>Attentes</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>GENERAL INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRALITÉS</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished" />
+        <translation>Partisans</translation>
     </message>
     <message>
         <source>Ticket Price</source>
-        <translation type="unfinished" />
+        <translation>Prix des billets</translation>
     </message>
     <message>
         <source>BUDGET INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BUDGET</translation>
     </message>
     <message>
         <source>Total Expenses to Date</source>
-        <translation type="unfinished" />
+        <translation>Dépenses à ce jour</translation>
     </message>
     <message>
         <source>Remaining Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses restantes</translation>
     </message>
     <message>
         <source>Proj. Budget Room</source>
-        <translation type="unfinished" />
+        <translation>Marge budgétaire prévue</translation>
     </message>
     <message>
         <source>AVAILABLE FUNDS CALCULATION</source>
-        <translation type="unfinished" />
+        <translation>CALCUL DES FONDS DISPONIBLES</translation>
     </message>
     <message>
         <source>Cash</source>
-        <translation type="unfinished" />
+        <translation>Liquidités</translation>
     </message>
     <message>
         <source>Player Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités des joueurs</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats offerts</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert reçues</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert versées</translation>
     </message>
     <message>
         <source>Money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Argent pour les joueurs autonomes</translation>
     </message>
     <message>
         <source>EXPENSES LISTING</source>
-        <translation type="unfinished" />
+        <translation>DÉPENSES</translation>
     </message>
     <message>
         <source>Current Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle des joueurs</translation>
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses totales pour les joueurs</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle du personnel</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités du personnel</translation>
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses totales pour le personnel</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>PLAFOND SALARIAL</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -5019,15 +5039,15 @@
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation type="unfinished" />
+        <translation>Marge sous le plafond (saison prochaine)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5035,63 +5055,63 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Loges</translation>
     </message>
     <message>
         <source>Av. Attend.</source>
-        <translation type="unfinished" />
+        <translation>Assistance moy.</translation>
     </message>
     <message>
         <source>Total Attend.</source>
-        <translation type="unfinished" />
+        <translation>Assistance totale</translation>
     </message>
     <message>
         <source>Gate Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus de billetterie</translation>
     </message>
     <message>
         <source>Concessions Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des concessions</translation>
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des produits dérivés</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des loges</translation>
     </message>
     <message>
         <source>Total Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus totaux</translation>
     </message>
     <message>
         <source>TV DEALS</source>
-        <translation type="unfinished" />
+        <translation>DROITS TÉLÉ</translation>
     </message>
     <message>
         <source>National TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus télé nationaux</translation>
     </message>
     <message>
         <source>Local TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus télé locaux</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Aucune info</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -5099,11 +5119,11 @@
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités sur le plafond</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
 </context>
 <context>
@@ -5137,15 +5157,15 @@
     <name>Form</name>
     <message>
         <source>Total </source>
-        <translation type="unfinished" />
+        <translation>Total </translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION</translation>
     </message>
 </context>
 <context>
@@ -5184,7 +5204,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
     </message>
 </context>
 <context>
@@ -5203,11 +5223,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5215,23 +5235,23 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques offensives</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques défensives</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Invalid Lineup!</source>
-        <translation type="unfinished" />
+        <translation>Formation invalide !</translation>
     </message>
     <message>
         <source>Your lineup has open spots. Please review your lineup.</source>
-        <translation type="unfinished" />
+        <translation>Votre formation a des places vides. Veuillez la vérifier.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5243,22 +5263,22 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'affecter un patineur.</translation>
     </message>
 </context>
 <context>
     <name>GameMenuBox</name>
     <message>
         <source>CONTROLS</source>
-        <translation type="unfinished" />
+        <translation>COMMANDES</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5266,51 +5286,51 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Watch Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode d'affichage</translation>
     </message>
     <message>
         <source>Full Game</source>
-        <translation type="unfinished" />
+        <translation>Match complet</translation>
     </message>
     <message>
         <source>Offense Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Entrées en zone offensive</translation>
     </message>
     <message>
         <source>All Shots</source>
-        <translation type="unfinished" />
+        <translation>Tous les tirs</translation>
     </message>
     <message>
         <source>Action Expanded</source>
-        <translation type="unfinished" />
+        <translation>Actions détaillées</translation>
     </message>
     <message>
         <source>Action Condensed</source>
-        <translation type="unfinished" />
+        <translation>Actions condensées</translation>
     </message>
     <message>
         <source>Scoring Summary</source>
-        <translation type="unfinished" />
+        <translation>Sommaire des buts</translation>
     </message>
     <message>
         <source>Pbp Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du fil</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du chrono</translation>
     </message>
     <message>
         <source>User Advance</source>
-        <translation type="unfinished" />
+        <translation>Avance manuelle</translation>
     </message>
     <message>
         <source>PLAY</source>
@@ -5318,23 +5338,23 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>USER ADVANCE</source>
-        <translation type="unfinished" />
+        <translation>AVANCE MANUELLE</translation>
     </message>
     <message>
         <source>SIM END</source>
-        <translation type="unfinished" />
+        <translation>SIMULER LA FIN</translation>
     </message>
     <message>
         <source>SIM PERIOD END</source>
-        <translation type="unfinished" />
+        <translation>FIN DE PÉRIODE</translation>
     </message>
     <message>
         <source>END GAME</source>
-        <translation type="unfinished" />
+        <translation>TERMINER LE MATCH</translation>
     </message>
 </context>
 <context>
@@ -5420,11 +5440,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -5432,47 +5452,47 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>PK%</source>
-        <translation type="unfinished" />
+        <translation>DN%</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished" />
+        <translation>CONTINUER</translation>
     </message>
     <message>
         <source>GAME PREVIEW</source>
-        <translation type="unfinished" />
+        <translation>AVANT-MATCH</translation>
     </message>
     <message>
         <source>RANKINGS</source>
-        <translation type="unfinished" />
+        <translation>CLASSEMENTS</translation>
     </message>
     <message>
         <source>STARTING GOALIES</source>
-        <translation type="unfinished" />
+        <translation>GARDIENS PARTANTS</translation>
     </message>
     <message>
         <source>STAR PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>JOUEURS VEDETTES</translation>
     </message>
     <message>
         <source>VS.</source>
-        <translation type="unfinished" />
+        <translation>CONTRE</translation>
     </message>
     <message>
         <source>GS</source>
-        <translation type="unfinished" />
+        <translation>MA</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5480,15 +5500,15 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -5500,11 +5520,11 @@
     </message>
     <message>
         <source>LAST GAMES</source>
-        <translation type="unfinished" />
+        <translation>DERNIERS MATCHS</translation>
     </message>
     <message>
         <source>GAME FACTS</source>
-        <translation type="unfinished" />
+        <translation>FAITS DU MATCH</translation>
     </message>
 </context>
 <context>
@@ -5523,11 +5543,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
 </context>
 <context>
@@ -5546,15 +5566,15 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>CHANGE VIEW</source>
-        <translation type="unfinished" />
+        <translation>VUE</translation>
     </message>
 </context>
 <context>
@@ -5573,59 +5593,59 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>TIRS BLOQUÉS</translation>
     </message>
     <message>
         <source>FACEOFFS WON</source>
-        <translation type="unfinished" />
+        <translation>MISES EN JEU GAGNÉES</translation>
     </message>
     <message>
         <source>GIVEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>REVIREMENTS</translation>
     </message>
     <message>
         <source>TAKEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>RÉCUPÉRATIONS</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>COMBATS GAGNÉS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>MINUTES DE PÉNALITÉ</translation>
     </message>
 </context>
 <context>
@@ -5644,11 +5664,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
 </context>
 <context>
@@ -5662,15 +5682,15 @@
     <name>General</name>
     <message>
         <source>%1 Players</source>
-        <translation type="unfinished" />
+        <translation>%1 – joueurs</translation>
     </message>
     <message>
         <source>%1 Rights</source>
-        <translation type="unfinished" />
+        <translation>%1 – droits</translation>
     </message>
     <message>
         <source>%1 %2 Picks</source>
-        <translation type="unfinished" />
+        <translation>%1 – choix %2</translation>
     </message>
 </context>
 <context>
@@ -5934,7 +5954,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>BOARD</source>
@@ -5942,7 +5962,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>Season</source>
@@ -5957,7 +5977,7 @@
     <name>HistoryLeagueScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -5969,15 +5989,15 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -5985,7 +6005,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -5997,11 +6017,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -6041,7 +6061,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>OVERALL</source>
@@ -6088,11 +6108,11 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -6100,7 +6120,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Save Percentage</source>
@@ -6120,7 +6140,7 @@
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>RECORD</source>
@@ -6140,19 +6160,19 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -6160,7 +6180,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>FINISH</source>
@@ -6199,23 +6219,23 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale des joueurs</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les joueurs autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les prolongations</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6223,11 +6243,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -6235,19 +6255,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>FINANCIAL SUMMARY</source>
@@ -6255,11 +6275,11 @@
     </message>
     <message>
         <source>Team Away</source>
-        <translation type="unfinished" />
+        <translation>Équipe visiteuse</translation>
     </message>
     <message>
         <source>Team Home</source>
-        <translation type="unfinished" />
+        <translation>Équipe locale</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -6295,23 +6315,23 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Prendre l'équipe en main</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle offre</translation>
     </message>
     <message>
         <source>Withdraw Claim</source>
-        <translation type="unfinished" />
+        <translation>Retirer la réclamation</translation>
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Réclamer le joueur</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -6335,7 +6355,7 @@
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6343,11 +6363,11 @@
     </message>
     <message>
         <source>Waiver!</source>
-        <translation type="unfinished" />
+        <translation>Ballottage !</translation>
     </message>
     <message>
         <source>%1 Claimed!</source>
-        <translation type="unfinished" />
+        <translation>%1 réclamé !</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -6355,7 +6375,7 @@
     </message>
     <message>
         <source>Claim Removed</source>
-        <translation type="unfinished" />
+        <translation>Réclamation retirée</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -6363,7 +6383,7 @@
     </message>
     <message>
         <source>%1 plays for no club that could sell him.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne joue pour aucun club qui pourrait le céder.</translation>
     </message>
     <message>
         <source>NEXT GAME</source>
@@ -6375,7 +6395,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -6383,31 +6403,31 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>CONTR. OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFRES</translation>
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>ANNUEL</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>YES</source>
@@ -6431,7 +6451,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>IMPACT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -6439,7 +6459,7 @@
     </message>
     <message>
         <source>PICKED</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>NEWS</source>
@@ -6463,7 +6483,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>SHORTLIST</source>
@@ -6487,11 +6507,11 @@
     </message>
     <message>
         <source>You don't have a job, please visit the %1 screen.</source>
-        <translation type="unfinished" />
+        <translation>Vous êtes sans emploi : consultez l'écran %1.</translation>
     </message>
     <message>
         <source>available jobs</source>
-        <translation type="unfinished" />
+        <translation>Postes disponibles</translation>
     </message>
 </context>
 <context>
@@ -6506,15 +6526,15 @@
     </message>
     <message>
         <source>OBJECTIVE</source>
-        <translation type="unfinished" />
+        <translation>OBJECTIF</translation>
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Prendre l'équipe en main</translation>
     </message>
     <message>
         <source>Apply For Job</source>
-        <translation type="unfinished" />
+        <translation>Postuler</translation>
     </message>
 </context>
 <context>
@@ -6792,11 +6812,11 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Région</translation>
     </message>
     <message>
         <source>Draft Two</source>
@@ -6816,7 +6836,7 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Trade Frequency</source>
@@ -7056,11 +7076,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7156,7 +7176,7 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -7180,7 +7200,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Move Team</source>
@@ -7249,15 +7269,15 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>Powerplay Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -7277,15 +7297,15 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en DN</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en AN</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>LEAGUE NEWS</source>
@@ -7301,7 +7321,7 @@
     </message>
     <message>
         <source>TRANS.</source>
-        <translation type="unfinished" />
+        <translation>TRANS.</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -7313,7 +7333,7 @@
     </message>
     <message>
         <source>TEAM SCORING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MEILLEURS MARQUEURS PAR ÉQUIPE</translation>
     </message>
     <message>
         <source>TOP GOALIES</source>
@@ -7321,39 +7341,39 @@
     </message>
     <message>
         <source>TEAM DEFENDING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MEILLEURS DÉFENSEURS PAR ÉQUIPE</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>BP</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7365,7 +7385,7 @@
     </message>
     <message>
         <source>Trade (from %1)</source>
-        <translation type="unfinished" />
+        <translation>Échange (de %1)</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -7373,15 +7393,15 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Libéré</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>Contract Ext. - %1 / %2</source>
-        <translation type="unfinished" />
+        <translation>Prolongation – %1 / %2</translation>
     </message>
     <message>
         <source>Player</source>
@@ -7401,11 +7421,11 @@
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished" />
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>Needs</source>
-        <translation type="unfinished" />
+        <translation>Besoins</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -7428,7 +7448,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -7464,7 +7484,7 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Repêchage</translation>
     </message>
     <message>
         <source>Draft 2</source>
@@ -7512,11 +7532,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7810,7 +7830,7 @@
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -7834,11 +7854,11 @@
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Réclamer le joueur</translation>
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8031,7 +8051,7 @@
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS</translation>
     </message>
     <message>
         <source>ASSISTS</source>
@@ -8043,7 +8063,7 @@
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS</translation>
     </message>
     <message>
         <source>PLUS/MINUS</source>
@@ -8055,27 +8075,27 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>COMBATS GAGNÉS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>TIRS BLOQUÉS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>MINUTES DE PÉNALITÉ</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -8111,7 +8131,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>WINS</source>
@@ -8155,7 +8175,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8163,7 +8183,7 @@
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>JA</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -8191,39 +8211,39 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur le marché des échanges</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -8231,35 +8251,35 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Changer de position</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Régler l'entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Nommer capitaine</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Nommer 1er adjoint</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Nommer 2e adjoint</translation>
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
     <message>
         <source>Trade Offer</source>
@@ -8283,7 +8303,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8295,11 +8315,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -8307,7 +8327,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -8395,7 +8415,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -8446,18 +8466,18 @@
     </message>
     <message>
         <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
-        <translation type="unfinished" />
+        <translation>Le Hockey News Network n'a encore publié aucun reportage sur la %1. Son aperçu de la saison paraît deux jours avant le premier match, son sondage des joueurs au tournant de l'année et son classement du repêchage avant le repêchage.</translation>
     </message>
 </context>
 <context>
     <name>LineupScreen</name>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>EFFECTIF</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -8469,27 +8489,27 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques offensives</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques défensives</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished" />
+        <translation>Vider les trios</translation>
     </message>
     <message>
         <source>Ask Assistant</source>
-        <translation type="unfinished" />
+        <translation>Demander à l'adjoint</translation>
     </message>
     <message>
         <source>AI Setup Organization</source>
-        <translation type="unfinished" />
+        <translation>Organisation par l'IA</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -8497,7 +8517,7 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'affecter un patineur.</translation>
     </message>
 </context>
 <context>
@@ -8641,118 +8661,118 @@
     </message>
     <message>
         <source>Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Égaler l'offre</translation>
     </message>
     <message>
         <source>Don't Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Ne pas égaler l'offre</translation>
     </message>
     <message>
         <source>Negotiate Offer</source>
-        <translation type="unfinished" />
+        <translation>Négocier l'offre</translation>
     </message>
     <message>
         <source>Reject Offer</source>
-        <translation type="unfinished" />
+        <translation>Refuser l'offre</translation>
     </message>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle mission</translation>
     </message>
     <message>
         <source>Pay Compensation</source>
-        <translation type="unfinished" />
+        <translation>Payer l'indemnité</translation>
     </message>
     <message>
         <source>Withdraw Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation type="unfinished" />
+        <translation>Conclure l'échange</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
-        <translation type="unfinished" />
+        <translation>Finaliser l'offre</translation>
     </message>
     <message>
         <source>Reject Trade</source>
-        <translation type="unfinished" />
+        <translation>Refuser l'échange</translation>
     </message>
     <message>
         <source>Discuss Trade</source>
-        <translation type="unfinished" />
+        <translation>Discuter de l'échange</translation>
     </message>
     <message>
         <source>Discuss Trade Again</source>
-        <translation type="unfinished" />
+        <translation>Rediscuter de l'échange</translation>
     </message>
     <message>
         <source>General league news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles générales de la ligue</translation>
     </message>
     <message>
         <source>Trade &amp; transactions</source>
-        <translation type="unfinished" />
+        <translation>Échanges et transactions</translation>
     </message>
     <message>
         <source>Contract news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des contrats</translation>
     </message>
     <message>
         <source>ZEV news stories</source>
-        <translation type="unfinished" />
+        <translation>Reportages du News Network</translation>
     </message>
     <message>
         <source>Game performances</source>
-        <translation type="unfinished" />
+        <translation>Performances en match</translation>
     </message>
     <message>
         <source>Special accomplishments</source>
-        <translation type="unfinished" />
+        <translation>Exploits</translation>
     </message>
     <message>
         <source>Major awards</source>
-        <translation type="unfinished" />
+        <translation>Grands trophées</translation>
     </message>
     <message>
         <source>Minor awards</source>
-        <translation type="unfinished" />
+        <translation>Distinctions mineures</translation>
     </message>
     <message>
         <source>Injury news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des blessures</translation>
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des joueurs de la liste de surveillance</translation>
     </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
     <message>
         <source>Setting Lineups</source>
-        <translation type="unfinished" />
+        <translation>Formations</translation>
     </message>
     <message>
         <source>Setting Tactics</source>
-        <translation type="unfinished" />
+        <translation>Tactiques</translation>
     </message>
     <message>
         <source>Roster Moves (Demotions, Promotions etc)</source>
-        <translation type="unfinished" />
+        <translation>Mouvements d'effectif (rétrogradations, rappels, etc.)</translation>
     </message>
     <message>
         <source>Transactions (Signing, Releasing Players etc)</source>
-        <translation type="unfinished" />
+        <translation>Transactions (signatures, libérations, etc.)</translation>
     </message>
     <message>
         <source>Initiate and react to trades</source>
-        <translation type="unfinished" />
+        <translation>Proposer des échanges et y répondre</translation>
     </message>
     <message>
         <source>Draft Players</source>
-        <translation type="unfinished" />
+        <translation>Repêcher des joueurs</translation>
     </message>
     <message>
         <source>Scouting</source>
@@ -8760,35 +8780,35 @@
     </message>
     <message>
         <source>Setting Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>When a player is injured:</source>
-        <translation type="unfinished" />
+        <translation>Quand un joueur se blesse :</translation>
     </message>
     <message>
         <source>When a player suffers a DTD injury:</source>
-        <translation type="unfinished" />
+        <translation>Lors d'une blessure au jour le jour :</translation>
     </message>
     <message>
         <source>When a player is eligible to come off the DL</source>
-        <translation type="unfinished" />
+        <translation>Quand un joueur peut quitter la liste des blessés</translation>
     </message>
     <message>
         <source>When you receive a personal message</source>
-        <translation type="unfinished" />
+        <translation>Quand vous recevez un message personnel</translation>
     </message>
     <message>
         <source>When you receive a trade proposal</source>
-        <translation type="unfinished" />
+        <translation>Quand vous recevez une proposition d'échange</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO HUMAN</source>
-        <translation type="unfinished" />
+        <translation>DIRIGER L'ÉQUIPE SOI-MÊME</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>CONFIER L'ÉQUIPE À L'ADJOINT</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -8820,27 +8840,27 @@
     </message>
     <message>
         <source>Use password for login</source>
-        <translation type="unfinished" />
+        <translation>Connexion par mot de passe</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode commissaire</translation>
     </message>
     <message>
         <source>NEWS SUBSCRIPTION SETTINGS</source>
@@ -8856,27 +8876,27 @@
     </message>
     <message>
         <source>EXIT AUTO-PLAY...</source>
-        <translation type="unfinished" />
+        <translation>QUITTER LE JEU AUTOMATIQUE…</translation>
     </message>
     <message>
         <source>TEAM CONTROL SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>DIRECTION DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation>Adjoint</translation>
     </message>
     <message>
         <source>Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Sans emploi</translation>
     </message>
     <message>
         <source>The passwords differ: the old one stays</source>
-        <translation type="unfinished" />
+        <translation>Les mots de passe diffèrent : l'ancien est conservé</translation>
     </message>
     <message>
         <source>Type a password twice to log in with it</source>
-        <translation type="unfinished" />
+        <translation>Saisissez le mot de passe deux fois pour vous connecter avec</translation>
     </message>
 </context>
 <context>
@@ -8992,30 +9012,30 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
     <name>NewGameFolder</name>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_teams !</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_leagues !</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier player_pics !</translation>
     </message>
     <message>
         <source>Could not create personnel_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier personnel_pics !</translation>
     </message>
 </context>
 <context>
@@ -9554,91 +9574,91 @@
     <name>PersonalEditScreen</name>
     <message>
         <source>Patience (1-20)</source>
-        <translation type="unfinished" />
+        <translation>Patience (1-20)</translation>
     </message>
     <message>
         <source>Negotiating Skill</source>
-        <translation type="unfinished" />
+        <translation>Habileté à négocier</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
-        <translation type="unfinished" />
+        <translation>Dépistage du talent</translation>
     </message>
     <message>
         <source>Scouting Potential</source>
-        <translation type="unfinished" />
+        <translation>Dépistage du potentiel</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Très défensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished" />
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Très offensif</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort physiquement</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort mentalement</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort techniquement</translation>
     </message>
     <message>
         <source>Physical + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Physique + offensif</translation>
     </message>
     <message>
         <source>Physical + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Physique + défensif</translation>
     </message>
     <message>
         <source>Mental + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + offensif</translation>
     </message>
     <message>
         <source>Mental + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + défensif</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -9666,31 +9686,31 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustements tactiques</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Type de joueur préféré</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -9698,19 +9718,19 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Durée du contrat</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS</translation>
     </message>
     <message>
         <source>Range:  1 -&gt; 20,  higher -&gt; better</source>
-        <translation type="unfinished" />
+        <translation>Échelle : 1 à 20, plus haut = meilleur</translation>
     </message>
     <message>
         <source>A human manager changes clubs through the available jobs</source>
-        <translation type="unfinished" />
+        <translation>Un manager humain change de club par les postes disponibles</translation>
     </message>
 </context>
 <context>
@@ -9848,7 +9868,7 @@
     <name>PlayerCareerstatsScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -9864,19 +9884,19 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -9972,11 +9992,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T/OL</source>
@@ -9992,7 +10012,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10000,11 +10020,11 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>BASIC</source>
@@ -10039,59 +10059,59 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Durée du contrat</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DU CONTRAT</translation>
     </message>
     <message>
         <source>RENEWED CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>CONTRAT PROLONGÉ</translation>
     </message>
     <message>
         <source>JUNIOR PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>PRÉFÉRENCE JUNIOR</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire standard</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Average Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire moyen</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation type="unfinished" />
+        <translation>SALAIRE DANS LES MINEURES</translation>
     </message>
     <message>
         <source>RENEWED</source>
-        <translation type="unfinished" />
+        <translation>PROLONGÉ</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10099,7 +10119,7 @@
     </message>
     <message>
         <source>M. SALARY</source>
-        <translation type="unfinished" />
+        <translation>SAL. MIN.</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -10107,27 +10127,27 @@
     </message>
     <message>
         <source>RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>DROITS</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished" />
+        <translation>Préférence</translation>
     </message>
 </context>
 <context>
@@ -10138,11 +10158,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -10218,11 +10238,11 @@
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -10270,7 +10290,7 @@
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>POSITIONS</source>
@@ -10278,11 +10298,11 @@
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Année</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire standard</translation>
     </message>
     <message>
         <source>Salary (Minors)</source>
@@ -10290,7 +10310,7 @@
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -10306,11 +10326,11 @@
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
@@ -10412,31 +10432,31 @@
     </message>
     <message>
         <source>to Goalie</source>
-        <translation type="unfinished" />
+        <translation>au poste de gardien</translation>
     </message>
     <message>
         <source>to Left Defense</source>
-        <translation type="unfinished" />
+        <translation>en défense gauche</translation>
     </message>
     <message>
         <source>to Right Defense</source>
-        <translation type="unfinished" />
+        <translation>en défense droite</translation>
     </message>
     <message>
         <source>to Left Wing</source>
-        <translation type="unfinished" />
+        <translation>à l'aile gauche</translation>
     </message>
     <message>
         <source>to Center</source>
-        <translation type="unfinished" />
+        <translation>au centre</translation>
     </message>
     <message>
         <source>to Right Wing</source>
-        <translation type="unfinished" />
+        <translation>à l'aile droite</translation>
     </message>
     <message>
         <source>Remove From Shortl.</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>Add To Shortlist</source>
@@ -10444,7 +10464,7 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -10464,23 +10484,23 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Vers l'alignement actif</translation>
     </message>
     <message>
         <source>Move To Reserve</source>
-        <translation type="unfinished" />
+        <translation>Vers la réserve</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Vers %1 (%2)</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Affecter à %1 (%2)</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -10488,7 +10508,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10500,7 +10520,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>Nickname</source>
@@ -10540,11 +10560,11 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -10552,23 +10572,23 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Soumis au ballottage</translation>
     </message>
     <message>
         <source>FA Type</source>
-        <translation type="unfinished" />
+        <translation>Type d'autonomie</translation>
     </message>
     <message>
         <source>Pr. Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>STATUS</source>
@@ -10576,31 +10596,31 @@
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Date of Injury</source>
-        <translation type="unfinished" />
+        <translation>Date de la blessure</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished" />
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation type="unfinished" />
+        <translation>Durée d'indisponibilité</translation>
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Lance</translation>
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Attrape</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -10612,7 +10632,7 @@
     </message>
     <message>
         <source>, Renewed: </source>
-        <translation type="unfinished" />
+        <translation>, prolongé : </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10624,15 +10644,15 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation type="unfinished" />
+        <translation>Joueur autonome sans compensation</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation type="unfinished" />
+        <translation>Joueur autonome avec compensation</translation>
     </message>
     <message>
         <source>Career Ending</source>
-        <translation type="unfinished" />
+        <translation>Fin de carrière</translation>
     </message>
 </context>
 <context>
@@ -10643,7 +10663,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
@@ -10734,7 +10754,7 @@
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Attrape</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -10758,7 +10778,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Save %</source>
@@ -10769,15 +10789,15 @@
     <name>PlayerInfoScreen</name>
     <message>
         <source>POSITION RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES PAR POSITION</translation>
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel</translation>
     </message>
     <message>
         <source>RATINGS</source>
@@ -10785,27 +10805,27 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation type="unfinished" />
+        <translation>Aucune info disponible</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -10841,15 +10861,15 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -10857,11 +10877,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10873,7 +10893,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>SO</source>
@@ -10881,15 +10901,15 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>LAST 4</source>
@@ -10936,15 +10956,15 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -10984,7 +11004,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -11043,7 +11063,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -11175,11 +11195,11 @@
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel</translation>
     </message>
 </context>
 <context>
@@ -11217,31 +11237,31 @@
     <name>PlayerSeasonstatsScreen</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11301,7 +11321,7 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>F</source>
@@ -11385,11 +11405,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -11401,11 +11421,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SO</source>
@@ -11440,11 +11460,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>SF</source>
@@ -11452,11 +11472,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11528,7 +11548,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>SV</source>
@@ -11536,7 +11556,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -11675,7 +11695,7 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -11691,7 +11711,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -11947,7 +11967,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -12063,47 +12083,47 @@
     <name>QuestionDialog</name>
     <message>
         <source>Release %1 and pay %2.</source>
-        <translation type="unfinished" />
+        <translation>Libérer %1 et payer %2.</translation>
     </message>
     <message>
         <source>Hire a new Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouvel entraîneur-chef</translation>
     </message>
     <message>
         <source>Hire %1 with a yearly salary of %2 </source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 pour un salaire annuel de %2 </translation>
     </message>
     <message>
         <source>and release %1 and pay a compensation of %2 </source>
-        <translation type="unfinished" />
+        <translation>et libérer %1 contre une indemnité de %2 </translation>
     </message>
     <message>
         <source>Release your Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier votre entraîneur-chef</translation>
     </message>
     <message>
         <source>Hire a new Scout</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouveau dépisteur</translation>
     </message>
     <message>
         <source>Hire %1 as scout (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 comme dépisteur (salaire annuel : %2).</translation>
     </message>
     <message>
         <source>Release a Scout</source>
-        <translation type="unfinished" />
+        <translation>Congédier un dépisteur</translation>
     </message>
     <message>
         <source>Hire a new Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouvel entraîneur adjoint</translation>
     </message>
     <message>
         <source>Hire %1 as assistant coach (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 comme entraîneur adjoint (salaire annuel : %2).</translation>
     </message>
     <message>
         <source>Release an Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier un entraîneur adjoint</translation>
     </message>
     <message>
         <source>Resign?</source>
@@ -12115,27 +12135,27 @@
     </message>
     <message>
         <source>Delete Tournament?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le tournoi ?</translation>
     </message>
     <message>
         <source>Pick Player?</source>
-        <translation type="unfinished" />
+        <translation>Repêcher ce joueur ?</translation>
     </message>
     <message>
         <source>%1 demands a yearly salary of %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 exige un salaire annuel de %2.</translation>
     </message>
     <message>
         <source>Do you want to pick %1?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous repêcher %1 ?</translation>
     </message>
     <message>
         <source>Protect Player?</source>
-        <translation type="unfinished" />
+        <translation>Protéger ce joueur ?</translation>
     </message>
     <message>
         <source>Do you want to protect %1?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous protéger %1 ?</translation>
     </message>
     <message>
         <source>Delete Save?</source>
@@ -12147,11 +12167,11 @@
     </message>
     <message>
         <source>Finish Game?</source>
-        <translation type="unfinished" />
+        <translation>Terminer le match ?</translation>
     </message>
     <message>
         <source>Are you sure you want to sim to the end of the game?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous vraiment simuler le match jusqu'à la fin ?</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -12234,7 +12254,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -12274,7 +12294,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Positioning</source>
@@ -12328,14 +12348,14 @@
     </message>
     <message>
         <source>Move not possible!</source>
-        <translation type="unfinished" />
+        <translation>Mouvement impossible !</translation>
     </message>
 </context>
 <context>
     <name>RosterScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -12347,7 +12367,7 @@
     </message>
     <message>
         <source>CONTRACT MAX</source>
-        <translation type="unfinished" />
+        <translation>MAX. CONTR.</translation>
     </message>
     <message>
         <source>PROTECTED LIST</source>
@@ -12355,7 +12375,7 @@
     </message>
     <message>
         <source>INJURY LIST</source>
-        <translation>LISTE DES BLESSÉS</translation>
+        <translation>BLESSÉS</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -12367,11 +12387,11 @@
     </message>
     <message>
         <source>TRADE BLOCK</source>
-        <translation>SUR LE MARCHÉ</translation>
+        <translation>ÉCHANGES</translation>
     </message>
     <message>
         <source>SHORT LIST</source>
-        <translation>LISTE DE SUIVI</translation>
+        <translation>SUIVIS</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -12379,11 +12399,11 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %3)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / %2 (en uniforme : %3)</translation>
     </message>
     <message>
         <source>Number of players: %1 / - (Dressed: %2)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / - (en uniforme : %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -12391,11 +12411,11 @@
     </message>
     <message>
         <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 – alignement actif : %2 / %3 (en uniforme : %6)  –  salaires : %4  (plafond : %5 / plancher : %7)</translation>
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / %2 (en uniforme : %5)  –  salaires : %3  (plafond : %4 / plancher : %7)</translation>
     </message>
     <message>
         <source>RESERVE LIST</source>
@@ -12427,35 +12447,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Vers %1 (%2)</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12467,15 +12487,15 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
     <message>
         <source>Change Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Changer le numéro de chandail</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -12495,87 +12515,87 @@
     </message>
     <message>
         <source>Buyout Rights</source>
-        <translation type="unfinished" />
+        <translation>Racheter les droits</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur le marché des échanges</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Vers l'alignement actif</translation>
     </message>
     <message>
         <source>Remove From Trade List</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la liste des échanges</translation>
     </message>
     <message>
         <source>Lapse Player Rights</source>
-        <translation type="unfinished" />
+        <translation>Renoncer aux droits du joueur</translation>
     </message>
     <message>
         <source>Emergency call up to %1</source>
-        <translation type="unfinished" />
+        <translation>Rappel d'urgence chez %1</translation>
     </message>
     <message>
         <source>To Injury List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste des blessés</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Affecter à %1 (%2)</translation>
     </message>
     <message>
         <source>To Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste de réserve</translation>
     </message>
     <message>
         <source>Place On Trade List</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur la liste des échanges</translation>
     </message>
     <message>
         <source>Make player trade eligible</source>
-        <translation type="unfinished" />
+        <translation>Rendre le joueur échangeable</translation>
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Changer de position</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Régler l'entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Nommer capitaine</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Nommer 1er adjoint</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Nommer 2e adjoint</translation>
     </message>
     <message>
         <source>Scratch Player</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la formation</translation>
     </message>
     <message>
         <source>Dress Player</source>
-        <translation type="unfinished" />
+        <translation>Mettre en uniforme</translation>
     </message>
     <message>
         <source>Offer New contract</source>
-        <translation type="unfinished" />
+        <translation>Offrir un nouveau contrat</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12591,7 +12611,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
 </context>
 <context>
@@ -12602,7 +12622,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>IMPACT</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -12641,23 +12661,23 @@
     <name>SaveAsDialog</name>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des fichiers…</translation>
     </message>
     <message>
         <source>Copy Team Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des logos d'équipe…</translation>
     </message>
     <message>
         <source>Copy League Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des logos de ligue…</translation>
     </message>
     <message>
         <source>Copy Player Pics ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des photos de joueurs…</translation>
     </message>
     <message>
         <source>Copy Messages ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des messages…</translation>
     </message>
     <message>
         <source>Enter a new Name</source>
@@ -12677,7 +12697,7 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>This game name already exists!</source>
@@ -12685,31 +12705,31 @@
     </message>
     <message>
         <source>Could not copy "%1"!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de copier « %1 » !</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_teams !</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_leagues !</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier player_pics !</translation>
     </message>
     <message>
         <source>Could not create messages folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des messages !</translation>
     </message>
     <message>
         <source>Load Data ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des données…</translation>
     </message>
 </context>
 <context>
@@ -12744,7 +12764,7 @@
     </message>
     <message>
         <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
-        <translation type="unfinished" />
+        <translation>« %1 » est enregistré. Vous le trouverez sur l'écran d'accueil sous Jeu de départ rapide.</translation>
     </message>
 </context>
 <context>
@@ -12762,15 +12782,15 @@
     <name>ScoutingScreen</name>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>AUCUNE INFO DISPONIBLE</translation>
     </message>
     <message>
         <source>Assign Job</source>
-        <translation type="unfinished" />
+        <translation>Confier une mission</translation>
     </message>
     <message>
         <source>Clear Job</source>
-        <translation type="unfinished" />
+        <translation>Annuler la mission</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12801,7 @@
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1</translation>
     </message>
 </context>
 <context>
@@ -12882,111 +12902,111 @@
     <name>SettingsScreen</name>
     <message>
         <source>Induction Type</source>
-        <translation type="unfinished" />
+        <translation>Mode d'intronisation</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished" />
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Committee</source>
-        <translation type="unfinished" />
+        <translation>Comité</translation>
     </message>
     <message>
         <source>Min. Years Retired</source>
-        <translation type="unfinished" />
+        <translation>Années de retraite min.</translation>
     </message>
     <message>
         <source>Min. Fulfilled Criteria</source>
-        <translation type="unfinished" />
+        <translation>Critères remplis min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : matchs min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Wins</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : victoires min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Shutouts</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : blanchissages min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Save Pct.</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : % d'arrêts min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : matchs min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : points min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : buts min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : différentiel min.</translation>
     </message>
     <message>
         <source>Forward: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : points min.</translation>
     </message>
     <message>
         <source>Forward: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : buts min.</translation>
     </message>
     <message>
         <source>Forward: Min. Assists</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : aides min.</translation>
     </message>
     <message>
         <source>Forward: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : différentiel min.</translation>
     </message>
     <message>
         <source>Enable Injuries</source>
-        <translation type="unfinished" />
+        <translation>Activer les blessures</translation>
     </message>
     <message>
         <source>Injury Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des blessures</translation>
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des blessures à l'entraînement</translation>
     </message>
     <message>
         <source>Enable Development</source>
-        <translation type="unfinished" />
+        <translation>Activer la progression</translation>
     </message>
     <message>
         <source>Player Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Âge du sommet de carrière</translation>
     </message>
     <message>
         <source>Physical Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Âge du sommet physique</translation>
     </message>
     <message>
         <source>Aging Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du vieillissement</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -12994,55 +13014,55 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Auto-Save Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence de sauvegarde automatique</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished" />
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished" />
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished" />
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished" />
+        <translation>Annuelle</translation>
     </message>
     <message>
         <source>Enable Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Activer le mode aveugle</translation>
     </message>
     <message>
         <source>HALL OF FAME</source>
-        <translation type="unfinished" />
+        <translation>TEMPLE DE LA RENOMMÉE</translation>
     </message>
     <message>
         <source>INJURY OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>BLESSURES</translation>
     </message>
     <message>
         <source>DEVELOPMENT OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>PROGRESSION</translation>
     </message>
     <message>
         <source>AUTO-SAVE OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>SAUVEGARDE AUTOMATIQUE</translation>
     </message>
     <message>
         <source>BLIND MODE</source>
-        <translation type="unfinished" />
+        <translation>MODE AVEUGLE</translation>
     </message>
 </context>
 <context>
@@ -13065,7 +13085,7 @@
     </message>
     <message>
         <source>AUTO-PLAY UNTIL...</source>
-        <translation>JOUER AUTOMATIQUEMENT JUSQU'À...</translation>
+        <translation>JOUER JUSQU'AU…</translation>
     </message>
     <message>
         <source>Next Game</source>
@@ -13089,7 +13109,7 @@
     </message>
     <message>
         <source>AUTO-PLAY TO EVENT...</source>
-        <translation>JOUER AUTOMATIQUEMENT JUSQU'À L'ÉVÉNEMENT...</translation>
+        <translation>JUSQU'À L'ÉVÉNEMENT…</translation>
     </message>
     <message>
         <source>Play Game </source>
@@ -13109,7 +13129,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -13120,7 +13140,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13132,43 +13152,43 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -13184,15 +13204,15 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -13215,27 +13235,27 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Training Adjustment</source>
@@ -13243,11 +13263,11 @@
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustements tactiques</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Type de joueur préféré</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -13259,7 +13279,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>Age</source>
@@ -13283,11 +13303,11 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Financial Patience</source>
@@ -13295,7 +13315,7 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>CONTRACT</source>
@@ -13311,7 +13331,7 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
@@ -13351,7 +13371,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>LG</source>
@@ -13480,7 +13500,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>Hold Amateur Draft</source>
@@ -13604,11 +13624,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
@@ -13684,7 +13704,7 @@
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -13696,15 +13716,15 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
@@ -13712,7 +13732,7 @@
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Version de base invalide !</translation>
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
@@ -14191,27 +14211,27 @@
     <name>StartGameDialog</name>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished" />
+        <translation>Choisir la base de données</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished" />
+        <translation>Nom de la base :</translation>
     </message>
     <message>
         <source>Database Author:</source>
-        <translation type="unfinished" />
+        <translation>Auteur de la base :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Description :</translation>
     </message>
     <message>
         <source>No database was found in the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucune base de données dans le dossier %1.</translation>
     </message>
     <message>
         <source>League Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail des ligues</translation>
     </message>
     <message>
         <source>League</source>
@@ -14219,27 +14239,27 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail</translation>
     </message>
     <message>
         <source>Low Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail faible</translation>
     </message>
     <message>
         <source>Medium Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail moyen</translation>
     </message>
     <message>
         <source>Full Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail complet</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished" />
+        <translation>Créer le manager</translation>
     </message>
     <message>
         <source>Game Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la partie</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -14255,7 +14275,7 @@
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -14263,51 +14283,51 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Teamchef</source>
-        <translation type="unfinished" />
+        <translation>Directeur-entraîneur</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Directeur général</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur</translation>
     </message>
     <message>
         <source>Playing Experience</source>
-        <translation type="unfinished" />
+        <translation>Expérience de joueur</translation>
     </message>
     <message>
         <source>Non-Professional</source>
-        <translation type="unfinished" />
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi-Professional</source>
-        <translation type="unfinished" />
+        <translation>Semi-professionnel</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished" />
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Favourite Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe favorite</translation>
     </message>
     <message>
         <source>Can be fired</source>
-        <translation type="unfinished" />
+        <translation>Peut être congédié</translation>
     </message>
     <message>
         <source>Select a team</source>
-        <translation type="unfinished" />
+        <translation>Choisissez une équipe</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Aucune équipe</translation>
     </message>
     <message>
         <source>Info</source>
@@ -14315,19 +14335,19 @@
     </message>
     <message>
         <source>Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -14339,7 +14359,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Player</source>
@@ -14351,11 +14371,11 @@
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Lance</translation>
     </message>
     <message>
         <source>Natinality</source>
-        <translation type="unfinished" />
+        <translation>Nationalité</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14367,15 +14387,15 @@
     </message>
     <message>
         <source>The new world could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>Le nouveau monde n'a pas pu être enregistré dans %1.</translation>
     </message>
     <message>
         <source>No database was found.</source>
-        <translation type="unfinished" />
+        <translation>Aucune base de données trouvée.</translation>
     </message>
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de base %1 est endommagé et illisible.</translation>
     </message>
 </context>
 <context>
@@ -14386,11 +14406,11 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14398,47 +14418,47 @@
     </message>
     <message>
         <source>The historical start set is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le jeu de départ historique est endommagé et illisible.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Version de base invalide !</translation>
     </message>
     <message>
         <source>Select a Historical Season:</source>
-        <translation type="unfinished" />
+        <translation>Choisissez une saison historique :</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished" />
+        <translation>Année de départ</translation>
     </message>
     <message>
         <source>Retire player in actual year</source>
-        <translation type="unfinished" />
+        <translation>Retraite des joueurs l'année réelle</translation>
     </message>
     <message>
         <source>Automatically expand league</source>
-        <translation type="unfinished" />
+        <translation>Expansion automatique de la ligue</translation>
     </message>
     <message>
         <source>Hold expansion draft</source>
-        <translation type="unfinished" />
+        <translation>Tenir un repêchage d'expansion</translation>
     </message>
     <message>
         <source>Draft Rookies</source>
-        <translation type="unfinished" />
+        <translation>Repêcher les recrues</translation>
     </message>
     <message>
         <source>Generate Rookies at Age 17</source>
-        <translation type="unfinished" />
+        <translation>Créer les recrues à 17 ans</translation>
     </message>
     <message>
         <source>Player development...</source>
-        <translation type="unfinished" />
+        <translation>Progression des joueurs…</translation>
     </message>
     <message>
         <source>Enter a name for the game</source>
-        <translation type="unfinished" />
+        <translation>Donnez un nom à la partie</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -14446,7 +14466,7 @@
     </message>
     <message>
         <source>The historical start set offers no season before the current one.</source>
-        <translation type="unfinished" />
+        <translation>Le jeu de départ historique n'offre aucune saison avant la saison en cours.</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -14458,51 +14478,51 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des fichiers…</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des continents…</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs…</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des événements…</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Importation des noms…</translation>
     </message>
     <message>
         <source>Create World</source>
-        <translation type="unfinished" />
+        <translation>Création du monde</translation>
     </message>
     <message>
         <source>Generate Attributes</source>
-        <translation type="unfinished" />
+        <translation>Création des attributs</translation>
     </message>
     <message>
         <source>Create Contracts</source>
-        <translation type="unfinished" />
+        <translation>Création des contrats</translation>
     </message>
     <message>
         <source>Generate Team Staff</source>
-        <translation type="unfinished" />
+        <translation>Création du personnel des équipes</translation>
     </message>
     <message>
         <source>Team KI</source>
-        <translation type="unfinished" />
+        <translation>IA des équipes</translation>
     </message>
     <message>
         <source>Team History</source>
@@ -14551,6 +14571,42 @@
         <source>No browser could be started: %1</source>
         <translation>Aucun navigateur n'a pu être lancé : %1</translation>
     </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUER</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>CHARGER UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NOUVELLE PARTIE</translation>
+    </message>
+    <message>
+        <source>HISTORICAL SEASON</source>
+        <translation>SAISON HISTORIQUE</translation>
+    </message>
+    <message>
+        <source>CUSTOM LEAGUE</source>
+        <translation>LIGUE PERSONNALISÉE</translation>
+    </message>
+    <message>
+        <source>QUICK-START SET</source>
+        <translation>DÉPART RAPIDE</translation>
+    </message>
+    <message>
+        <source>PREFERENCES</source>
+        <translation>PRÉFÉRENCES</translation>
+    </message>
+    <message>
+        <source>NEW GAME FROM DATABASE</source>
+        <translation>NOUVELLE PARTIE D'UNE BASE</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>QUITTER</translation>
+    </message>
 </context>
 <context>
     <name>StatsBox</name>
@@ -14560,7 +14616,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -14615,7 +14671,7 @@
     <name>Step</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -14637,35 +14693,35 @@
     <name>TacticsPage</name>
     <message>
         <source>LINES SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TEAM SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>ÉQUIPE</translation>
     </message>
     <message>
         <source>SELECTED LINE</source>
-        <translation type="unfinished" />
+        <translation>TRIO CHOISI</translation>
     </message>
     <message>
         <source>ZONE ASSIGNMENT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION DES ZONES</translation>
     </message>
     <message>
         <source>Offensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Defensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Défense</translation>
     </message>
     <message>
         <source>While your team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Quand votre équipe a la rondelle dans cette zone.</translation>
     </message>
     <message>
         <source>While the opposing team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Quand l'adversaire a la rondelle dans cette zone.</translation>
     </message>
     <message>
         <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
@@ -14677,143 +14733,143 @@
     </message>
     <message>
         <source>1st Line</source>
-        <translation type="unfinished" />
+        <translation>1er trio</translation>
     </message>
     <message>
         <source>2nd Line</source>
-        <translation type="unfinished" />
+        <translation>2e trio</translation>
     </message>
     <message>
         <source>3rd Line</source>
-        <translation type="unfinished" />
+        <translation>3e trio</translation>
     </message>
     <message>
         <source>4th Line</source>
-        <translation type="unfinished" />
+        <translation>4e trio</translation>
     </message>
     <message>
         <source>1st PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>1re AN 5 contre 4</translation>
     </message>
     <message>
         <source>2nd PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>2e AN 5 contre 4</translation>
     </message>
     <message>
         <source>1st PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>1re AN 5 contre 3</translation>
     </message>
     <message>
         <source>2nd PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>2e AN 5 contre 3</translation>
     </message>
     <message>
         <source>1st PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>1re DN 4 contre 5</translation>
     </message>
     <message>
         <source>2nd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>2e DN 4 contre 5</translation>
     </message>
     <message>
         <source>3rd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>3e DN 4 contre 5</translation>
     </message>
     <message>
         <source>1st PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>1re DN 3 contre 5</translation>
     </message>
     <message>
         <source>2nd PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>2e DN 3 contre 5</translation>
     </message>
     <message>
         <source>1st 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>1re 4 contre 4</translation>
     </message>
     <message>
         <source>2nd 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>2e 4 contre 4</translation>
     </message>
     <message>
         <source>Not used in games</source>
-        <translation type="unfinished" />
+        <translation>Non utilisé en match</translation>
     </message>
     <message>
         <source>TACTICAL CHOICES</source>
-        <translation type="unfinished" />
+        <translation>CHOIX TACTIQUES</translation>
     </message>
     <message>
         <source>Shoot/Pass Preference</source>
-        <translation type="unfinished" />
+        <translation>Tir ou passe</translation>
     </message>
     <message>
         <source>Whether your team tends to shoot at every opportunity, or prefers to pass to improve the scoring chance.</source>
-        <translation type="unfinished" />
+        <translation>Si votre équipe tire à chaque occasion ou préfère passer pour améliorer la chance de marquer.</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished" />
+        <translation>Tirer</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished" />
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Physical Instructions</source>
-        <translation type="unfinished" />
+        <translation>Jeu physique</translation>
     </message>
     <message>
         <source>Whether your team plays physically at the risk of more penalties, or backs off to lower the odds of being penalized.</source>
-        <translation type="unfinished" />
+        <translation>Si votre équipe joue physique au risque de plus de pénalités, ou se retient pour en écoper moins.</translation>
     </message>
     <message>
         <source>Avoid Penalties</source>
-        <translation type="unfinished" />
+        <translation>Éviter les pénalités</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished" />
+        <translation>Jeu normal</translation>
     </message>
     <message>
         <source>Physical Play</source>
-        <translation type="unfinished" />
+        <translation>Jeu robuste</translation>
     </message>
     <message>
         <source>Offensive Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Entrée en zone offensive</translation>
     </message>
     <message>
         <source>Whether you prefer to skate the puck into the zone, set up a pass near the blueline, or dump the puck in and attempt to recover it.</source>
-        <translation type="unfinished" />
+        <translation>Si vous préférez entrer en zone en patinant avec la rondelle, faire une passe près de la ligne bleue, ou dégager la rondelle au fond et tenter de la récupérer.</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished" />
+        <translation>Dégager</translation>
     </message>
     <message>
         <source>Skate</source>
-        <translation type="unfinished" />
+        <translation>Patiner</translation>
     </message>
     <message>
         <source>Checking Effort</source>
-        <translation type="unfinished" />
+        <translation>Échec avant</translation>
     </message>
     <message>
         <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
-        <translation type="unfinished" />
+        <translation>L'intensité de la pression sur le porteur de la rondelle ; plus de pression provoque plus de revirements mais expose davantage aux erreurs défensives.</translation>
     </message>
     <message>
         <source>Very Passive</source>
-        <translation type="unfinished" />
+        <translation>Très passif</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished" />
+        <translation>Passif</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14821,75 +14877,75 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Very Active</source>
-        <translation type="unfinished" />
+        <translation>Très actif</translation>
     </message>
     <message>
         <source>Offensive Risk-Taking</source>
-        <translation type="unfinished" />
+        <translation>Risque offensif</translation>
     </message>
     <message>
         <source>The number of offensive risks you take; more risks lead to more scoring, but also to more turnovers by your team.</source>
-        <translation type="unfinished" />
+        <translation>Le nombre de risques pris en attaque ; plus de risques donnent plus de buts, mais aussi plus de revirements.</translation>
     </message>
     <message>
         <source>Very Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Très prudent</translation>
     </message>
     <message>
         <source>Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Prudent</translation>
     </message>
     <message>
         <source>High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Risqué</translation>
     </message>
     <message>
         <source>Very High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Très risqué</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished" />
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
-        <translation type="unfinished" />
+        <translation>Le rythme que votre équipe impose avec la rondelle ; un rythme plus lent allonge un peu chacune de ses actions.</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Très bas</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Très élevé</translation>
     </message>
     <message>
         <source>ICETIME TARGET</source>
-        <translation type="unfinished" />
+        <translation>TEMPS DE GLACE VISÉ</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 1 Goal)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le gardien (1 but de retard)</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 2 Goals)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le gardien (2 buts de retard)</translation>
     </message>
     <message>
         <source>Shot Targeting</source>
-        <translation type="unfinished" />
+        <translation>Cible des tirs</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
@@ -14912,7 +14968,7 @@
     <name>TacticsScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -14920,11 +14976,11 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation type="unfinished" />
+        <translation>ENREGISTRER LE MODÈLE</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
-        <translation type="unfinished" />
+        <translation>Enregistre la tactique de cette équipe, répartition des zones comprise, comme nouveau modèle.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -14932,7 +14988,7 @@
     </message>
     <message>
         <source>%1 Saved</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15015,15 +15071,15 @@
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fidélité des partisans</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -15059,19 +15115,19 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Loges</translation>
     </message>
     <message>
         <source>DRAFT:</source>
@@ -15094,11 +15150,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -15106,19 +15162,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>TEAM HOME</source>
@@ -15150,7 +15206,7 @@
     </message>
     <message>
         <source>%1 G, %2 A in %3 GP</source>
-        <translation type="unfinished" />
+        <translation>%1 B, %2 A en %3 PJ</translation>
     </message>
     <message>
         <source>Nobody</source>
@@ -15162,7 +15218,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -15170,11 +15226,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15304,22 +15360,22 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>VISITEURS</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>LOCAUX</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>POINTAGE</translation>
     </message>
 </context>
 <context>
     <name>TeamStaffScreen</name>
     <message>
         <source>OWNER</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15335,15 +15391,15 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>GENERAL MANAGER</source>
-        <translation type="unfinished" />
+        <translation>DIRECTEUR GÉNÉRAL</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -15351,15 +15407,15 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>HEAD COACH</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEUR-CHEF</translation>
     </message>
     <message>
         <source>STAFF FINANCES</source>
-        <translation type="unfinished" />
+        <translation>FINANCES DU PERSONNEL</translation>
     </message>
     <message>
         <source>Budget</source>
@@ -15367,15 +15423,15 @@
     </message>
     <message>
         <source>Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Info</source>
@@ -15387,35 +15443,35 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>%1 STAFF</source>
-        <translation type="unfinished" />
+        <translation>PERSONNEL : %1</translation>
     </message>
     <message>
         <source>AVAILABLE STAFF</source>
-        <translation type="unfinished" />
+        <translation>PERSONNEL DISPONIBLE</translation>
     </message>
     <message>
         <source>Release Scout</source>
-        <translation type="unfinished" />
+        <translation>Congédier le dépisteur</translation>
     </message>
     <message>
         <source>Release Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier l'entraîneur-chef</translation>
     </message>
     <message>
         <source>Release Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier l'entraîneur adjoint</translation>
     </message>
     <message>
         <source>Hire Scout</source>
-        <translation type="unfinished" />
+        <translation>Embaucher le dépisteur</translation>
     </message>
     <message>
         <source>Hire Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher l'entraîneur adjoint</translation>
     </message>
 </context>
 <context>
@@ -15434,7 +15490,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>Contract Extension</source>
@@ -15472,43 +15528,43 @@
     <name>TradeOfferScreen</name>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>
     </message>
     <message>
         <source>Offer Trade</source>
-        <translation type="unfinished" />
+        <translation>Proposer l'échange</translation>
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation type="unfinished" />
+        <translation>Conclure l'échange</translation>
     </message>
     <message>
         <source>Force Trade</source>
-        <translation type="unfinished" />
+        <translation>Forcer l'échange</translation>
     </message>
     <message>
         <source>TRADE INFO</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DE L'ÉCHANGE</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished" />
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Année</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Team</source>
@@ -15516,118 +15572,118 @@
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished" />
+        <translation>Ronde %1</translation>
     </message>
     <message>
         <source>%1 OFFER:</source>
-        <translation type="unfinished" />
+        <translation>OFFRE DES %1 :</translation>
     </message>
     <message>
         <source>Rights: </source>
-        <translation type="unfinished" />
+        <translation>Droits : </translation>
     </message>
     <message>
         <source>Add Player</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un joueur</translation>
     </message>
     <message>
         <source>Add Rights</source>
-        <translation type="unfinished" />
+        <translation>Ajouter des droits</translation>
     </message>
     <message>
         <source>Add Pick</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un choix</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>The offer is far too weak and you have to offer much more.</source>
-        <translation type="unfinished" />
+        <translation>L'offre est beaucoup trop faible, il faut offrir bien davantage.</translation>
     </message>
     <message>
         <source>The offer is too weak. You have to increase your offer to make this possible.</source>
-        <translation type="unfinished" />
+        <translation>L'offre est trop faible. Vous devez l'améliorer pour que ce soit possible.</translation>
     </message>
     <message>
         <source>This is an interesting offer but you have to increase your offer a little.</source>
-        <translation type="unfinished" />
+        <translation>C'est une offre intéressante, mais il faut l'améliorer un peu.</translation>
     </message>
     <message>
         <source>Ok, let's make a deal.</source>
-        <translation type="unfinished" />
+        <translation>D'accord, marché conclu.</translation>
     </message>
     <message>
         <source>Please finalize the trade.</source>
-        <translation type="unfinished" />
+        <translation>Veuillez conclure l'échange.</translation>
     </message>
     <message>
         <source>Please make your trade offer!</source>
-        <translation type="unfinished" />
+        <translation>Faites votre offre d'échange !</translation>
     </message>
     <message>
         <source>This offer is accepted!</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est acceptée !</translation>
     </message>
     <message>
         <source>This offer is void: a club of it no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : un des clubs n'existe plus.</translation>
     </message>
     <message>
         <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : un joueur, un droit ou un choix a changé de club depuis.</translation>
     </message>
     <message>
         <source>This offer is void: the %1 no longer have the money for it.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : les %1 n'en ont plus les moyens.</translation>
     </message>
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : les échanges sont fermés dans la %1.</translation>
     </message>
 </context>
 <context>
     <name>TrainingScreen</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Goalie Physical</source>
-        <translation type="unfinished" />
+        <translation>Gardien : physique</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Gardien : technique</translation>
     </message>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>EFFECTIF</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -15635,7 +15691,7 @@
     </message>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>AUCUNE INFO DISPONIBLE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -15651,31 +15707,31 @@
     </message>
     <message>
         <source>INTENSITY</source>
-        <translation type="unfinished" />
+        <translation>INTENSITÉ</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>ASSISTANT COACH</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEUR ADJOINT</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished" />
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished" />
+        <translation>Intensité :</translation>
     </message>
     <message>
         <source>Assistant Coach: %1</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur adjoint : %1</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
 </context>
 <context>
@@ -15686,11 +15742,11 @@
     </message>
     <message>
         <source>FA SIGNINGS BY TEAM</source>
-        <translation type="unfinished" />
+        <translation>AUTONOMES SIGNÉS</translation>
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15702,19 +15758,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale des joueurs</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats offerts</translation>
     </message>
     <message>
         <source>Money for FAs</source>
-        <translation type="unfinished" />
+        <translation>Argent pour les autonomes</translation>
     </message>
     <message>
         <source>Payroll Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Masse sal. active</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -15722,11 +15778,11 @@
     </message>
     <message>
         <source>Offered Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact offert</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15734,7 +15790,7 @@
     </message>
     <message>
         <source>SIGNINGS</source>
-        <translation type="unfinished" />
+        <translation>SIGNATURES</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -15742,15 +15798,15 @@
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>ANNUEL</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>POS</source>
@@ -15758,15 +15814,15 @@
     </message>
     <message>
         <source>OPEN OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFRES EN COURS</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>YES</source>
@@ -15790,11 +15846,11 @@
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle offre</translation>
     </message>
 </context>
 <context>
@@ -15882,7 +15938,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Abbr</source>

@@ -69,7 +69,7 @@ bool IsChosenStartTeam(const CTeam& team)
 QString TeamText(int team)
 {
     const CTeam* club = DATABASE::GetTeam(team);
-    return club ? club->GetFullName(-1) : QStringLiteral("Start Unemployed");
+    return club ? club->GetFullName(-1) : AddManagerDialog::tr("Start Unemployed");
 }
 
 QIcon Icon(const QImage& image)
