@@ -417,6 +417,10 @@
         <source>Manage Online League</source>
         <translation>Online-Liga verwalten</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -12896,6 +12900,10 @@
     <message>
         <source>The preferences could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Current Skin</source>
+        <translation>Aktuelles Design</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@
         <source>Manage Online League</source>
         <translation>Gérer la ligue en ligne</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -12896,6 +12900,10 @@
     <message>
         <source>The preferences could not be saved.</source>
         <translation>Les préférences n'ont pas pu être sauvegardées.</translation>
+    </message>
+    <message>
+        <source>Current Skin</source>
+        <translation>Thème actuel</translation>
     </message>
 </context>
 <context>
