@@ -650,11 +650,11 @@
     </message>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Average</source>
@@ -662,19 +662,19 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Riesig</translation>
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Untreu</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Treu</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Sehr treu</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatisch</translation>
     </message>
     <message>
         <source>Key Player</source>
@@ -782,47 +782,47 @@
     </message>
     <message>
         <source>Greenhorn</source>
-        <translation type="unfinished" />
+        <translation>Grünschnabel</translation>
     </message>
     <message>
         <source>Very Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Sehr unerfahren</translation>
     </message>
     <message>
         <source>Still Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Noch unerfahren</translation>
     </message>
     <message>
         <source>Bad</source>
-        <translation type="unfinished" />
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Unterdurchschnittlich</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Solide</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Sehr gut</translation>
     </message>
     <message>
         <source>Great</source>
-        <translation type="unfinished" />
+        <translation>Herausragend</translation>
     </message>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwach</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Low</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Überdurchschnittlich</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Exzellent</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Schusshand / Fanghand</translation>
     </message>
     <message>
         <source>CON.</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Unter Vertrag bei</translation>
     </message>
     <message>
         <source>LENGTH</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Contract: Length</source>
-        <translation type="unfinished" />
+        <translation>Vertrag: Laufzeit</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Contract: Average Value</source>
-        <translation type="unfinished" />
+        <translation>Vertrag: Durchschnittswert</translation>
     </message>
     <message>
         <source>WAIV</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Stärke (e: nicht gescoutet bis a: genau gescoutet)</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Potenzial (e: nicht gescoutet bis a: genau gescoutet)</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Promised Team Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle im Team</translation>
     </message>
     <message>
         <source>CTR</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler Verletztenliste</translation>
     </message>
     <message>
         <source>SKA</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>SHO</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>PLA</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Spielaufbau</translation>
     </message>
     <message>
         <source>DEF</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Verteidigen</translation>
     </message>
     <message>
         <source>FAC</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>PHY</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>CON</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Kondition</translation>
     </message>
     <message>
         <source>CHA</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Charakter</translation>
     </message>
     <message>
         <source>HOS</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Spielverständnis</translation>
     </message>
     <message>
         <source>GSKA</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Goalie Skating</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Eislaufen</translation>
     </message>
     <message>
         <source>GTEC</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Goalie Positioning</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stellungsspiel</translation>
     </message>
     <message>
         <source>GREF</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Goalie Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Reflexe</translation>
     </message>
     <message>
         <source>GREB</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Goalie Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Abpraller</translation>
     </message>
     <message>
         <source>GHIS</source>
@@ -1098,7 +1098,7 @@
     </message>
     <message>
         <source>Goalie High Shots</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: hohe Schüsse</translation>
     </message>
     <message>
         <source>GLOS</source>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>Goalie Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: flache Schüsse</translation>
     </message>
     <message>
         <source>GCON</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>Goalie Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Kondition</translation>
     </message>
     <message>
         <source>GCHA</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Goalie Character</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Charakter</translation>
     </message>
     <message>
         <source>AGG</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Aggressivität</translation>
     </message>
     <message>
         <source>BRA</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Mut</translation>
     </message>
     <message>
         <source>DET</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Entschlossenheit</translation>
     </message>
     <message>
         <source>TPL</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Teamgeist</translation>
     </message>
     <message>
         <source>LEA</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Führungsqualität</translation>
     </message>
     <message>
         <source>TEM</source>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Temperament</translation>
     </message>
     <message>
         <source>AMB</source>
@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Ambition</source>
-        <translation type="unfinished" />
+        <translation>Ehrgeiz</translation>
     </message>
     <message>
         <source>ACC</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Antritt</translation>
     </message>
     <message>
         <source>AGI</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Beweglichkeit</translation>
     </message>
     <message>
         <source>BAL</source>
@@ -1210,7 +1210,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>STA</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>STR</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>SCR</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Sicht nehmen</translation>
     </message>
     <message>
         <source>GOP</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Freilaufen</translation>
     </message>
     <message>
         <source>PAS</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passspiel</translation>
     </message>
     <message>
         <source>SAC</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Schussgenauigkeit</translation>
     </message>
     <message>
         <source>SRA</source>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Shhoting Range</source>
-        <translation type="unfinished" />
+        <translation>Schussreichweite</translation>
     </message>
     <message>
         <source>ORE</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Offensives Spielverständnis</translation>
     </message>
     <message>
         <source>CHE</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Checken</translation>
     </message>
     <message>
         <source>HIT</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Schüsse blocken</translation>
     </message>
     <message>
         <source>PCH</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>DRE</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Defensives Spielverständnis</translation>
     </message>
     <message>
         <source>GPAS</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Goalie Passing</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Passspiel</translation>
     </message>
     <message>
         <source>GPOK</source>
@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Goalie Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stockcheck</translation>
     </message>
     <message>
         <source>GBLO</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>Goalie Blocker</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stockhand</translation>
     </message>
     <message>
         <source>GGLO</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Goalie Glove</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Fanghand</translation>
     </message>
     <message>
         <source>GREC</source>
@@ -1354,7 +1354,7 @@
     </message>
     <message>
         <source>Goalie Recovery</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Erholung</translation>
     </message>
     <message>
         <source>GPUC</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Goalie Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Scheibenführung</translation>
     </message>
     <message>
         <source>GLSH</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: mentale Stärke</translation>
     </message>
     <message>
         <source>GSTA</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Goalie Stamina</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Ausdauer</translation>
     </message>
     <message>
         <source>GP</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>G</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Plus/Minus</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Strafminuten</translation>
     </message>
     <message>
         <source>PPG</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Powerplay Points</source>
-        <translation type="unfinished" />
+        <translation>Überzahlpunkte</translation>
     </message>
     <message>
         <source>SHG</source>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Shorthanded Points</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlpunkte</translation>
     </message>
     <message>
         <source>GvA</source>
@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibenverluste</translation>
     </message>
     <message>
         <source>TkA</source>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibengewinne</translation>
     </message>
     <message>
         <source>FO</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Bullys</translation>
     </message>
     <message>
         <source>FOL</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>Faceoffs Lost</source>
-        <translation type="unfinished" />
+        <translation>Verlorene Bullys</translation>
     </message>
     <message>
         <source>FO%</source>
@@ -1506,7 +1506,7 @@
     </message>
     <message>
         <source>Faceoff Percentage</source>
-        <translation type="unfinished" />
+        <translation>Bullyquote</translation>
     </message>
     <message>
         <source>S</source>
@@ -1514,7 +1514,7 @@
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Schüsse</translation>
     </message>
     <message>
         <source>S%</source>
@@ -1522,7 +1522,7 @@
     </message>
     <message>
         <source>Shots Percentage</source>
-        <translation type="unfinished" />
+        <translation>Schussquote</translation>
     </message>
     <message>
         <source>SB</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Geblockte Schüsse</translation>
     </message>
     <message>
         <source>SHF</source>
@@ -1538,11 +1538,11 @@
     </message>
     <message>
         <source>Shifts</source>
-        <translation type="unfinished" />
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Checks</translation>
     </message>
     <message>
         <source>F</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished" />
+        <translation>Fights</translation>
     </message>
     <message>
         <source>FW</source>
@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Fights Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Fights</translation>
     </message>
     <message>
         <source>Stars</source>
-        <translation type="unfinished" />
+        <translation>Sterne</translation>
     </message>
     <message>
         <source>FG</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>First Goals</source>
-        <translation type="unfinished" />
+        <translation>Erste Tore</translation>
     </message>
     <message>
         <source>GWG</source>
@@ -1578,7 +1578,7 @@
     </message>
     <message>
         <source>Game Winning goals</source>
-        <translation type="unfinished" />
+        <translation>Siegtore</translation>
     </message>
     <message>
         <source>GTG</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Game Tying Goals</source>
-        <translation type="unfinished" />
+        <translation>Ausgleichstore</translation>
     </message>
     <message>
         <source>SOG</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Shootout Goals</source>
-        <translation type="unfinished" />
+        <translation>Tore im Penaltyschießen</translation>
     </message>
     <message>
         <source>TOIES</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit bei gleicher Spielerzahl</translation>
     </message>
     <message>
         <source>TOIPP</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit in Überzahl</translation>
     </message>
     <message>
         <source>TOISH</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit in Unterzahl</translation>
     </message>
     <message>
         <source>ATOI</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>Average Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittliche Eiszeit</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Total Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit gesamt</translation>
     </message>
     <message>
         <source>W</source>
@@ -1670,7 +1670,7 @@
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden / Niederlagen n. V.</translation>
     </message>
     <message>
         <source>SA</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Shots Against</source>
-        <translation type="unfinished" />
+        <translation>Schüsse gegen</translation>
     </message>
     <message>
         <source>GA</source>
@@ -1694,7 +1694,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Gegentorschnitt</translation>
     </message>
     <message>
         <source>SO</source>
@@ -1718,7 +1718,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Fangquote</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -1726,7 +1726,7 @@
     </message>
     <message>
         <source>Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit</translation>
     </message>
     <message>
         <source>TYPE</source>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Spiele</translation>
     </message>
     <message>
         <source>BON. G</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Tore</translation>
     </message>
     <message>
         <source>BON. P</source>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Contract Bonus: Points</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Punkte</translation>
     </message>
     <message>
         <source>DAYS</source>
@@ -1782,7 +1782,7 @@
     </message>
     <message>
         <source>Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>DTD%</source>
@@ -1790,7 +1790,7 @@
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
-        <translation type="unfinished" />
+        <translation>Day-to-Day-Anteil</translation>
     </message>
     <message>
         <source>INJURY</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>Injury Name</source>
-        <translation type="unfinished" />
+        <translation>Verletzung</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -1806,7 +1806,7 @@
     </message>
     <message>
         <source>Body Part</source>
-        <translation type="unfinished" />
+        <translation>Körperteil</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
@@ -1814,7 +1814,7 @@
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Mindestens Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
@@ -1822,7 +1822,7 @@
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
-        <translation type="unfinished" />
+        <translation>Höchstens Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>Phyiscal</source>
@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Körperliche Entwicklung</translation>
     </message>
     <message>
         <source>Offense</source>
@@ -1838,7 +1838,7 @@
     </message>
     <message>
         <source>Offensive Development</source>
-        <translation type="unfinished" />
+        <translation>Offensive Entwicklung</translation>
     </message>
     <message>
         <source>Defense</source>
@@ -1846,11 +1846,11 @@
     </message>
     <message>
         <source>Defensive Development</source>
-        <translation type="unfinished" />
+        <translation>Defensive Entwicklung</translation>
     </message>
     <message>
         <source>Shooting Development</source>
-        <translation type="unfinished" />
+        <translation>Entwicklung Schuss</translation>
     </message>
     <message>
         <source>Technique</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Tchnical Development</source>
-        <translation type="unfinished" />
+        <translation>Technische Entwicklung</translation>
     </message>
     <message>
         <source>Tactic</source>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Tactical Development</source>
-        <translation type="unfinished" />
+        <translation>Taktische Entwicklung</translation>
     </message>
     <message>
         <source>Goalie Phy.</source>
@@ -1874,7 +1874,7 @@
     </message>
     <message>
         <source>Goalie Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: körperliche Entwicklung</translation>
     </message>
     <message>
         <source>Goalie Tec.</source>
@@ -1882,7 +1882,7 @@
     </message>
     <message>
         <source>Goalie Technical Development</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: technische Entwicklung</translation>
     </message>
     <message>
         <source>SIGNABILITY</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>Signability</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtbarkeit</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -1906,7 +1906,7 @@
     </message>
     <message>
         <source>Overall Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Gesamtposition im Draft</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>Next Games</source>
-        <translation type="unfinished" />
+        <translation>Nächste Spiele</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
@@ -1926,7 +1926,7 @@
     </message>
     <message>
         <source>Home Team</source>
-        <translation type="unfinished" />
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>AWAY TEAM</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>Away Team</source>
-        <translation type="unfinished" />
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>SCORE</source>
@@ -1942,15 +1942,15 @@
     </message>
     <message>
         <source>Game Result</source>
-        <translation type="unfinished" />
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Current Job</source>
-        <translation type="unfinished" />
+        <translation>Aktueller Auftrag</translation>
     </message>
     <message>
         <source>Current Scouting Job</source>
-        <translation type="unfinished" />
+        <translation>Aktueller Scoutingauftrag</translation>
     </message>
     <message>
         <source>Evaluate Ability</source>
@@ -1958,7 +1958,7 @@
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
-        <translation type="unfinished" />
+        <translation>Stärke der Spieler einschätzen</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
@@ -1970,7 +1970,7 @@
     </message>
     <message>
         <source>Evaluate Player Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial der Spieler einschätzen</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Scouting Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Effizienz</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Scouting Connections</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Kontakte</translation>
     </message>
     <message>
         <source>PROGRESS</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>Scouting Progress</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Fortschritt</translation>
     </message>
     <message>
         <source>JOB</source>
@@ -2014,7 +2014,7 @@
     </message>
     <message>
         <source>Current Salary</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Gehalt</translation>
     </message>
     <message>
         <source>DEMAND</source>
@@ -2022,7 +2022,7 @@
     </message>
     <message>
         <source>Salary Demand</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsforderung</translation>
     </message>
     <message>
         <source>NAT. REPUT.</source>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>National Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf im Inland</translation>
     </message>
     <message>
         <source>INT. REPUT.</source>
@@ -2038,7 +2038,7 @@
     </message>
     <message>
         <source>International Reputation</source>
-        <translation type="unfinished" />
+        <translation>Internationaler Ruf</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -2046,7 +2046,7 @@
     </message>
     <message>
         <source>Prefered Tactical Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Bevorzugte taktische Ausrichtung</translation>
     </message>
     <message>
         <source>TRAINING</source>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Bevorzugte Trainingsausrichtung</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
@@ -2078,7 +2078,7 @@
     </message>
     <message>
         <source>Coaching Defenders</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>COACHING FORW</source>
@@ -2094,7 +2094,7 @@
     </message>
     <message>
         <source>Coaching Veterans</source>
-        <translation type="unfinished" />
+        <translation>Training Routiniers</translation>
     </message>
     <message>
         <source>COACHING Prosp.</source>
@@ -2110,7 +2110,7 @@
     </message>
     <message>
         <source>Goals For</source>
-        <translation type="unfinished" />
+        <translation>Tore</translation>
     </message>
     <message>
         <source>Event</source>
@@ -2126,7 +2126,7 @@
     </message>
     <message>
         <source>Message Subject</source>
-        <translation type="unfinished" />
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>GAMES</source>
@@ -2146,7 +2146,7 @@
     </message>
     <message>
         <source>Losses Overtime</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen n. V.</translation>
     </message>
     <message>
         <source>LOSS PS</source>
@@ -2154,7 +2154,7 @@
     </message>
     <message>
         <source>Losses Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen n. P.</translation>
     </message>
     <message>
         <source>POINTS</source>
@@ -2178,7 +2178,7 @@
     </message>
     <message>
         <source>Goals Differential</source>
-        <translation type="unfinished" />
+        <translation>Tordifferenz</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Heimbilanz: Siege – Niederlagen – Niederlagen n. V.</translation>
     </message>
     <message>
         <source>AWAY</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Auswärtsbilanz: Siege – Niederlagen – Niederlagen n. V.</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Shootouts</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>STREAK</source>
@@ -2210,11 +2210,11 @@
     </message>
     <message>
         <source>Current Streak</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Injury Status</source>
-        <translation type="unfinished" />
+        <translation>Verletzungsstatus</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -2242,7 +2242,7 @@
     </message>
     <message>
         <source>Starting Goalie</source>
-        <translation type="unfinished" />
+        <translation>Stammtorhüter</translation>
     </message>
     <message>
         <source>G2</source>
@@ -2250,7 +2250,7 @@
     </message>
     <message>
         <source>Backup Goalie</source>
-        <translation type="unfinished" />
+        <translation>Ersatztorhüter</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -2258,7 +2258,7 @@
     </message>
     <message>
         <source>Goals / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tore / Spiele</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -2266,7 +2266,7 @@
     </message>
     <message>
         <source>Assists / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen / Spiele</translation>
     </message>
     <message>
         <source>S/G</source>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Shots / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Schüsse / Spiele</translation>
     </message>
     <message>
         <source>SM</source>
@@ -2282,7 +2282,7 @@
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Schüsse daneben</translation>
     </message>
     <message>
         <source>SM/G</source>
@@ -2290,7 +2290,7 @@
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Schüsse daneben / Spiele</translation>
     </message>
     <message>
         <source>PMIN</source>
@@ -2298,7 +2298,7 @@
     </message>
     <message>
         <source>Minor Penalties</source>
-        <translation type="unfinished" />
+        <translation>Kleine Strafen</translation>
     </message>
     <message>
         <source>PMAJ</source>
@@ -2306,7 +2306,7 @@
     </message>
     <message>
         <source>Major Penalties</source>
-        <translation type="unfinished" />
+        <translation>Große Strafen</translation>
     </message>
     <message>
         <source>PMIS</source>
@@ -2314,7 +2314,7 @@
     </message>
     <message>
         <source>Misconduct Penalties</source>
-        <translation type="unfinished" />
+        <translation>Disziplinarstrafen</translation>
     </message>
     <message>
         <source>PGAM</source>
@@ -2322,7 +2322,7 @@
     </message>
     <message>
         <source>Match Penalties</source>
-        <translation type="unfinished" />
+        <translation>Matchstrafen</translation>
     </message>
     <message>
         <source>InD</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>Injury Days</source>
-        <translation type="unfinished" />
+        <translation>Verletzungstage</translation>
     </message>
     <message>
         <source>RND</source>
@@ -2338,7 +2338,7 @@
     </message>
     <message>
         <source>Draft Round</source>
-        <translation type="unfinished" />
+        <translation>Draftrunde</translation>
     </message>
     <message>
         <source>ABB</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>NR</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Trikotnummer</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Minutes Played</source>
-        <translation type="unfinished" />
+        <translation>Gespielte Minuten</translation>
     </message>
     <message>
         <source>U</source>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>Player's development is slowed because he is unhappy with the team.</source>
-        <translation type="unfinished" />
+        <translation>Die Entwicklung des Spielers stockt, weil er im Team unzufrieden ist.</translation>
     </message>
     <message>
         <source>C</source>
@@ -2378,7 +2378,7 @@
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
-        <translation type="unfinished" />
+        <translation>Diese Spielklasse fordert den Spieler nicht richtig, das bremst seine Entwicklung.</translation>
     </message>
     <message>
         <source>T</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
-        <translation type="unfinished" />
+        <translation>Das schwache Trainerteam bremst die Entwicklung des Spielers.</translation>
     </message>
     <message>
         <source>OffMen</source>
@@ -2394,7 +2394,7 @@
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
-        <translation type="unfinished" />
+        <translation>Offensiv mental (Spielverständnis, Freilaufen, Sicht nehmen)</translation>
     </message>
     <message>
         <source>OffSki</source>
@@ -2402,7 +2402,7 @@
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
-        <translation type="unfinished" />
+        <translation>Offensiv technisch (Passspiel, Scheibenführung, Schussgenauigkeit, Schussreichweite)</translation>
     </message>
     <message>
         <source>DefMen</source>
@@ -2410,7 +2410,7 @@
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
-        <translation type="unfinished" />
+        <translation>Defensiv mental (Spielverständnis, Stellungsspiel, Schüsse blocken)</translation>
     </message>
     <message>
         <source>DefSki</source>
@@ -2418,7 +2418,7 @@
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
-        <translation type="unfinished" />
+        <translation>Defensiv technisch (Bullys, Körperchecks, Stockcheck, Checken)</translation>
     </message>
     <message>
         <source>PhyNSka</source>
@@ -2426,7 +2426,7 @@
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
-        <translation type="unfinished" />
+        <translation>Körperlich ohne Eislaufen (Ausdauer, Kraft, Faustkampf)</translation>
     </message>
     <message>
         <source>PhySka</source>
@@ -2434,7 +2434,7 @@
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
-        <translation type="unfinished" />
+        <translation>Körperlich Eislaufen (Antritt, Beweglichkeit, Balance, Schnelligkeit)</translation>
     </message>
     <message>
         <source>MenOn</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
-        <translation type="unfinished" />
+        <translation>Mental auf dem Eis (Aggressivität, Mut/mentale Stärke, Teamgeist, Temperament/Ausdauer)</translation>
     </message>
     <message>
         <source>MenOff</source>
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
-        <translation type="unfinished" />
+        <translation>Mental neben dem Eis (Entschlossenheit, Führungsqualität, Lernbereitschaft)</translation>
     </message>
     <message>
         <source>GoaMen</source>
@@ -2458,7 +2458,7 @@
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter mental (Stellungsspiel, Stockcheck, Abpraller, Scheibenführung)</translation>
     </message>
     <message>
         <source>GoaSki</source>
@@ -2466,7 +2466,7 @@
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter technisch (Stockhand, Fanghand, Reflexe, Eislaufen, Passspiel)</translation>
     </message>
     <message>
         <source>PEN</source>
@@ -2478,7 +2478,7 @@
     </message>
     <message>
         <source>Minor Penalties per Game</source>
-        <translation type="unfinished" />
+        <translation>Kleine Strafen pro Spiel</translation>
     </message>
     <message>
         <source>SB/G</source>
@@ -2486,7 +2486,7 @@
     </message>
     <message>
         <source>Shots Blocked per Game</source>
-        <translation type="unfinished" />
+        <translation>Geblockte Schüsse pro Spiel</translation>
     </message>
     <message>
         <source>FO/G</source>
@@ -2494,7 +2494,7 @@
     </message>
     <message>
         <source>Faceoffs per Game</source>
-        <translation type="unfinished" />
+        <translation>Bullys pro Spiel</translation>
     </message>
     <message>
         <source>PP GA</source>
@@ -2502,7 +2502,7 @@
     </message>
     <message>
         <source>Power Play Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Unterzahl</translation>
     </message>
     <message>
         <source>SH GA</source>
@@ -2510,7 +2510,7 @@
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Überzahl</translation>
     </message>
     <message>
         <source>PP Ch</source>
@@ -2518,7 +2518,7 @@
     </message>
     <message>
         <source>Power Play Opportunites</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Ch</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>Penalty Kills</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message>
         <source>Power Play Percentage</source>
-        <translation type="unfinished" />
+        <translation>Überzahlquote</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -2542,7 +2542,7 @@
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlquote</translation>
     </message>
     <message>
         <source>PTS</source>
@@ -2554,7 +2554,7 @@
     </message>
     <message>
         <source>Shorthanded Assists</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen in Unterzahl</translation>
     </message>
     <message>
         <source>LG</source>
@@ -2570,7 +2570,7 @@
     </message>
     <message>
         <source>Position on your Draft List</source>
-        <translation type="unfinished" />
+        <translation>Platz auf deiner Draftliste</translation>
     </message>
     <message>
         <source>PP G</source>
@@ -2582,7 +2582,7 @@
     </message>
     <message>
         <source>Powerplay Assists</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen in Überzahl</translation>
     </message>
     <message>
         <source>SH G</source>
@@ -5456,11 +5456,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Gegentore ÜZ</translation>
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Gegentore UZ</translation>
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -6259,11 +6259,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Gegentore ÜZ</translation>
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Gegentore UZ</translation>
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP Chances</source>
@@ -7301,11 +7301,11 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation>Gegentore in Unterzahl</translation>
+        <translation>Gegentore in Überzahl</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation>Gegentore in Überzahl</translation>
+        <translation>Gegentore in Unterzahl</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
@@ -13476,35 +13476,35 @@
     </message>
     <message>
         <source>SELECT LEAGUE STRUCTURE:</source>
-        <translation type="unfinished" />
+        <translation>LIGASTRUKTUR WÄHLEN:</translation>
     </message>
     <message>
         <source>Select a Pre-Defined Structure</source>
-        <translation type="unfinished" />
+        <translation>Vorgegebene Struktur wählen</translation>
     </message>
     <message>
         <source>MODIFY STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>STRUKTUR ANPASSEN</translation>
     </message>
     <message>
         <source>Number of Conferences</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Conferences</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen (je Conference)</translation>
     </message>
     <message>
         <source>Number of Teams</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams</translation>
     </message>
     <message>
         <source>MINOR LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>FARMLIGA</translation>
     </message>
     <message>
         <source>Add a Minor League</source>
-        <translation type="unfinished" />
+        <translation>Farmliga hinzufügen</translation>
     </message>
     <message>
         <source>DRAFT</source>
@@ -13512,7 +13512,7 @@
     </message>
     <message>
         <source>Hold Amateur Draft</source>
-        <translation type="unfinished" />
+        <translation>Amateur-Draft abhalten</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -13520,79 +13520,79 @@
     </message>
     <message>
         <source>Schedule Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Playoffs ansetzen</translation>
     </message>
     <message>
         <source>FICTIONAL PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>FIKTIVE SPIELER</translation>
     </message>
     <message>
         <source>Use Fictional Players</source>
-        <translation type="unfinished" />
+        <translation>Fiktive Spieler verwenden</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen (je Conference):</translation>
     </message>
     <message>
         <source>Number of Divisions:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen:</translation>
     </message>
     <message>
         <source>Number of Teams (each Division):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams (je Division):</translation>
     </message>
     <message>
         <source>Number of Teams (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams (je Conference):</translation>
     </message>
     <message>
         <source>Number of Teams:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams:</translation>
     </message>
     <message>
         <source>SET LEAGUE &amp; TEAM NAMES:</source>
-        <translation type="unfinished" />
+        <translation>NAMEN VON LIGA &amp; TEAMS:</translation>
     </message>
     <message>
         <source>Select Nation:</source>
-        <translation type="unfinished" />
+        <translation>Land wählen:</translation>
     </message>
     <message>
         <source>Select a Region (optional):</source>
-        <translation type="unfinished" />
+        <translation>Region wählen (optional):</translation>
     </message>
     <message>
         <source>League Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Liga</translation>
     </message>
     <message>
         <source>League Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel der Liga</translation>
     </message>
     <message>
         <source>TEAM NAME</source>
-        <translation type="unfinished" />
+        <translation>TEAMNAME</translation>
     </message>
     <message>
         <source>TEAM NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SPITZNAME</translation>
     </message>
     <message>
         <source>ABB.</source>
-        <translation type="unfinished" />
+        <translation>KÜRZEL</translation>
     </message>
     <message>
         <source>PARENT</source>
-        <translation type="unfinished" />
+        <translation>STAMMTEAM</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>LAND</translation>
     </message>
     <message>
         <source>CITY</source>
-        <translation type="unfinished" />
+        <translation>STADT</translation>
     </message>
     <message>
         <source>None</source>
@@ -13600,27 +13600,27 @@
     </message>
     <message>
         <source>SET DRAFT OPTIONS (%1)</source>
-        <translation type="unfinished" />
+        <translation>DRAFT-EINSTELLUNGEN (%1)</translation>
     </message>
     <message>
         <source>Draft Name</source>
-        <translation type="unfinished" />
+        <translation>Name des Drafts</translation>
     </message>
     <message>
         <source>Draft Date (Month)</source>
-        <translation type="unfinished" />
+        <translation>Draft-Termin (Monat)</translation>
     </message>
     <message>
         <source>Draft Date (Day)</source>
-        <translation type="unfinished" />
+        <translation>Draft-Termin (Tag)</translation>
     </message>
     <message>
         <source>Draft Rounds</source>
-        <translation type="unfinished" />
+        <translation>Draftrunden</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Draft-Reihenfolge</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -13628,7 +13628,7 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Lotterie</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -13640,31 +13640,31 @@
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
-        <translation type="unfinished" />
+        <translation>LIGA-EINSTELLUNGEN (%1)</translation>
     </message>
     <message>
         <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>Tradehäufigkeit (0–100, höher = mehr Trades)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SPIELERGEHÄLTER</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Star)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (gut)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Durchschnitt)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (schwach)</translation>
     </message>
     <message>
         <source>GAME ENGINE SETTINGS</source>
@@ -13672,39 +13672,39 @@
     </message>
     <message>
         <source>Goals / Game</source>
-        <translation type="unfinished" />
+        <translation>Tore / Spiel</translation>
     </message>
     <message>
         <source>Assists / Goal</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen / Tor</translation>
     </message>
     <message>
         <source>Penalties / Game</source>
-        <translation type="unfinished" />
+        <translation>Strafen / Spiel</translation>
     </message>
     <message>
         <source>SCHEDULE SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>SPIELPLAN</translation>
     </message>
     <message>
         <source>Games per Team</source>
-        <translation type="unfinished" />
+        <translation>Spiele je Team</translation>
     </message>
     <message>
         <source>Games vs. Division Teams</source>
-        <translation type="unfinished" />
+        <translation>Spiele gegen Divisionsgegner</translation>
     </message>
     <message>
         <source>Games vs. Conference Teams</source>
-        <translation type="unfinished" />
+        <translation>Spiele gegen Conference-Gegner</translation>
     </message>
     <message>
         <source>Maximum Games per Week</source>
-        <translation type="unfinished" />
+        <translation>Höchstens Spiele pro Woche</translation>
     </message>
     <message>
         <source>ENTER A NAME FOR THE GAME</source>
-        <translation type="unfinished" />
+        <translation>NAME DES SPIELSTANDS</translation>
     </message>
     <message>
         <source>Name</source>
@@ -13736,7 +13736,7 @@
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Grundwelt der fiktiven Liga ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
@@ -13744,211 +13744,211 @@
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
-        <translation type="unfinished" />
+        <translation>Die Grundwelt enthält keine Ligen, die sich gestalten ließen.</translation>
     </message>
     <message>
         <source>Round of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Achtelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Viertelfinale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Halbfinale</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished" />
+        <translation>an</translation>
     </message>
     <message>
         <source>Playoffs Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Playoffs</translation>
     </message>
     <message>
         <source>Start Round</source>
-        <translation type="unfinished" />
+        <translation>Erste Runde</translation>
     </message>
     <message>
         <source>Round of Sixteen Name</source>
-        <translation type="unfinished" />
+        <translation>Name Achtelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Viertelfinale</translation>
     </message>
     <message>
         <source>Semifinals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Halbfinale</translation>
     </message>
     <message>
         <source>Finals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Finale</translation>
     </message>
     <message>
         <source>WINS NEEDED</source>
-        <translation type="unfinished" />
+        <translation>NÖTIGE SIEGE</translation>
     </message>
     <message>
         <source>DAYS REST BEFORE</source>
-        <translation type="unfinished" />
+        <translation>RUHETAGE DAVOR</translation>
     </message>
     <message>
         <source>DAYS REST BETWEEN GAMES</source>
-        <translation type="unfinished" />
+        <translation>RUHETAGE ZWISCHEN SPIELEN</translation>
     </message>
     <message>
         <source>FIX ARENA</source>
-        <translation type="unfinished" />
+        <translation>FESTE HALLE</translation>
     </message>
     <message>
         <source>TWO LEG TIE MODE</source>
-        <translation type="unfinished" />
+        <translation>HIN- UND RÜCKSPIEL</translation>
     </message>
     <message>
         <source>PARTICIPANTS</source>
-        <translation type="unfinished" />
+        <translation>TEILNEHMER</translation>
     </message>
     <message>
         <source>Division Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Divisionssieger gesetzt</translation>
     </message>
     <message>
         <source>Conference Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Conference-Sieger gesetzt</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Teilnehmer ermitteln</translation>
     </message>
     <message>
         <source>MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>PAARUNGEN</translation>
     </message>
     <message>
         <source>Calculate MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>Paarungen ermitteln</translation>
     </message>
     <message>
         <source>Use Matchups From Previous Round</source>
-        <translation type="unfinished" />
+        <translation>Paarungen aus der Vorrunde übernehmen</translation>
     </message>
     <message>
         <source>Prefer Divisional Matchups</source>
-        <translation type="unfinished" />
+        <translation>Paarungen innerhalb der Division bevorzugen</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salary Cap (0 = keiner)</translation>
     </message>
     <message>
         <source>Salary Floor (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsuntergrenze (0 = keine)</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Trades</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>Trading Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline (Monat)</translation>
     </message>
     <message>
         <source>Trading Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline (Tag)</translation>
     </message>
     <message>
         <source>Transfer Deadline</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss</translation>
     </message>
     <message>
         <source>Transfer Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss (Monat)</translation>
     </message>
     <message>
         <source>Transfer Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss (Tag)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Ligarechte</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>KADERREGELN</translation>
     </message>
     <message>
         <source>Players Dressed</source>
-        <translation type="unfinished" />
+        <translation>Spieler im Aufgebot</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Aktiver Kader</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl Verträge</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Schutzliste</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Feldspieler</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Torhüter</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Waiver-Zähler</translation>
     </message>
     <message>
         <source>Injury Reserve List Duration</source>
-        <translation type="unfinished" />
+        <translation>Dauer auf der Verletztenliste</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. Ausländer</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter Nachwuchs</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSREGELN</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsverträge</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag max. (0 = keiner)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Mindestgehalt (0 = keines)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -13956,87 +13956,87 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkte Free Agents</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option nötig</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option bis Alter</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Auskauf in der Hauptrunde</translation>
     </message>
     <message>
         <source>2-Week Buyout</source>
-        <translation type="unfinished" />
+        <translation>Auskauf nach 2 Wochen</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Bedingungslose Waivers</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. V.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. P.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. V.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. P.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Punkte Unentschieden</translation>
     </message>
     <message>
         <source>Overtime Skaters</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler in der Verlängerung</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Verlängerung</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Sudden Death</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden nach Verlängerung</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS:</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN PLAYOFFS:</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Drittellänge</translation>
     </message>
     <message>
         <source>Major League</source>
-        <translation type="unfinished" />
+        <translation>Erste Liga</translation>
     </message>
     <message>
         <source>MAL</source>
@@ -14044,7 +14044,7 @@
     </message>
     <message>
         <source>Minor League</source>
-        <translation type="unfinished" />
+        <translation>Farmliga</translation>
     </message>
     <message>
         <source>MIL</source>
@@ -14052,167 +14052,167 @@
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 4 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 76 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 4 Divisionen, 76 Spiele</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 4 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>28 Teams, 2 Conferences, 4 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>28 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>27 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>27 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>26 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>26 Teams, 2 Conferences, 4 Divisionen, 84 Spiele</translation>
     </message>
     <message>
         <source>24 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>24 Teams, 2 Conferences, 4 Divisionen, 84 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 4 Divisionen, 72 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 5 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 5 Divisionen, 72 Spiele</translation>
     </message>
     <message>
         <source>21 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>21 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>20 teams, 2 conferences, 4 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>20 Teams, 2 Conferences, 4 Divisionen, 68 Spiele</translation>
     </message>
     <message>
         <source>18 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>18 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>18 teams, 0 conferences, 3 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>18 Teams, 0 Conferences, 3 Divisionen, 68 Spiele</translation>
     </message>
     <message>
         <source>16 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>16 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 3 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 3 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 60 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 26 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 26 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 2 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 2 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 74 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 0 Divisionen, 74 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 55 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 0 Divisionen, 55 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 54 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 0 Divisionen, 54 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 2 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 2 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 45 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 0 Divisionen, 45 Spiele</translation>
     </message>
     <message>
         <source>9 teams, 0 conferences, 0 divisions, 32 Games</source>
-        <translation type="unfinished" />
+        <translation>9 Teams, 0 Conferences, 0 Divisionen, 32 Spiele</translation>
     </message>
     <message>
         <source>8 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>8 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>7 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>7 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 70 Games</source>
-        <translation type="unfinished" />
+        <translation>6 Teams, 0 Conferences, 0 Divisionen, 70 Spiele</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>6 Teams, 0 Conferences, 0 Divisionen, 60 Spiele</translation>
     </message>
     <message>
         <source>Create Game ...</source>
-        <translation type="unfinished" />
+        <translation>Spiel wird erstellt …</translation>
     </message>
     <message>
         <source>Create Staff ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden erstellt …</translation>
     </message>
     <message>
         <source>Create Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden erstellt …</translation>
     </message>
     <message>
         <source>Create Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden erstellt …</translation>
     </message>
     <message>
         <source>Prepare Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden vorbereitet …</translation>
     </message>
     <message>
         <source>Create Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden erstellt …</translation>
     </message>
     <message>
         <source>Create Initial Draft ...</source>
-        <translation type="unfinished" />
+        <translation>Erster Draft wird erstellt …</translation>
     </message>
 </context>
 <context>
@@ -15170,11 +15170,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Gegentore ÜZ</translation>
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Gegentore UZ</translation>
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP Chances</source>

@@ -650,11 +650,11 @@
     </message>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Très petit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Average</source>
@@ -662,19 +662,19 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Immense</translation>
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Infidèle</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Fidèle</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Très fidèle</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatique</translation>
     </message>
     <message>
         <source>Key Player</source>
@@ -782,47 +782,47 @@
     </message>
     <message>
         <source>Greenhorn</source>
-        <translation type="unfinished" />
+        <translation>Blanc-bec</translation>
     </message>
     <message>
         <source>Very Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Très inexpérimenté</translation>
     </message>
     <message>
         <source>Still Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Encore inexpérimenté</translation>
     </message>
     <message>
         <source>Bad</source>
-        <translation type="unfinished" />
+        <translation>Mauvais</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Sous la moyenne</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Solide</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Très bon</translation>
     </message>
     <message>
         <source>Great</source>
-        <translation type="unfinished" />
+        <translation>Remarquable</translation>
     </message>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Très faible</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Low</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Au-dessus de la moyenne</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Lance / Attrape</translation>
     </message>
     <message>
         <source>CON.</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Sous contrat avec</translation>
     </message>
     <message>
         <source>LENGTH</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Contract: Length</source>
-        <translation type="unfinished" />
+        <translation>Contrat : durée</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Contract: Average Value</source>
-        <translation type="unfinished" />
+        <translation>Contrat : valeur moyenne</translation>
     </message>
     <message>
         <source>WAIV</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Talent (e : non observé à a : observé avec précision)</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Potentiel (e : non observé à a : observé avec précision)</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Promised Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis dans l'équipe</translation>
     </message>
     <message>
         <source>CTR</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de la liste des blessés</translation>
     </message>
     <message>
         <source>SKA</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>SHO</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>PLA</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Construction du jeu</translation>
     </message>
     <message>
         <source>DEF</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Défense</translation>
     </message>
     <message>
         <source>FAC</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>PHY</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>CON</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Condition physique</translation>
     </message>
     <message>
         <source>CHA</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>HOS</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Sens du hockey</translation>
     </message>
     <message>
         <source>GSKA</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Goalie Skating</source>
-        <translation type="unfinished" />
+        <translation>Gardien : patinage</translation>
     </message>
     <message>
         <source>GTEC</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Goalie Positioning</source>
-        <translation type="unfinished" />
+        <translation>Gardien : positionnement</translation>
     </message>
     <message>
         <source>GREF</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Goalie Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Gardien : réflexes</translation>
     </message>
     <message>
         <source>GREB</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Goalie Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Gardien : retours</translation>
     </message>
     <message>
         <source>GHIS</source>
@@ -1098,7 +1098,7 @@
     </message>
     <message>
         <source>Goalie High Shots</source>
-        <translation type="unfinished" />
+        <translation>Gardien : tirs hauts</translation>
     </message>
     <message>
         <source>GLOS</source>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>Goalie Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Gardien : tirs bas</translation>
     </message>
     <message>
         <source>GCON</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>Goalie Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Gardien : condition physique</translation>
     </message>
     <message>
         <source>GCHA</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Goalie Character</source>
-        <translation type="unfinished" />
+        <translation>Gardien : caractère</translation>
     </message>
     <message>
         <source>AGG</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Agressivité</translation>
     </message>
     <message>
         <source>BRA</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Courage</translation>
     </message>
     <message>
         <source>DET</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Détermination</translation>
     </message>
     <message>
         <source>TPL</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Esprit d'équipe</translation>
     </message>
     <message>
         <source>LEA</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Leadership</translation>
     </message>
     <message>
         <source>TEM</source>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Tempérament</translation>
     </message>
     <message>
         <source>AMB</source>
@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Ambition</source>
-        <translation type="unfinished" />
+        <translation>Ambition</translation>
     </message>
     <message>
         <source>ACC</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>AGI</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Agilité</translation>
     </message>
     <message>
         <source>BAL</source>
@@ -1210,7 +1210,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>STA</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Endurance</translation>
     </message>
     <message>
         <source>STR</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>SCR</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Écran devant le gardien</translation>
     </message>
     <message>
         <source>GOP</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Démarquage</translation>
     </message>
     <message>
         <source>PAS</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passes</translation>
     </message>
     <message>
         <source>SAC</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Précision des tirs</translation>
     </message>
     <message>
         <source>SRA</source>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Shhoting Range</source>
-        <translation type="unfinished" />
+        <translation>Portée des tirs</translation>
     </message>
     <message>
         <source>ORE</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture offensive</translation>
     </message>
     <message>
         <source>CHE</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Mise en échec</translation>
     </message>
     <message>
         <source>HIT</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Blocage des tirs</translation>
     </message>
     <message>
         <source>PCH</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Harponnage de la rondelle</translation>
     </message>
     <message>
         <source>DRE</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture défensive</translation>
     </message>
     <message>
         <source>GPAS</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Goalie Passing</source>
-        <translation type="unfinished" />
+        <translation>Gardien : passes</translation>
     </message>
     <message>
         <source>GPOK</source>
@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Goalie Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Gardien : harponnage</translation>
     </message>
     <message>
         <source>GBLO</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>Goalie Blocker</source>
-        <translation type="unfinished" />
+        <translation>Gardien : bouclier</translation>
     </message>
     <message>
         <source>GGLO</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Goalie Glove</source>
-        <translation type="unfinished" />
+        <translation>Gardien : mitaine</translation>
     </message>
     <message>
         <source>GREC</source>
@@ -1354,7 +1354,7 @@
     </message>
     <message>
         <source>Goalie Recovery</source>
-        <translation type="unfinished" />
+        <translation>Gardien : récupération</translation>
     </message>
     <message>
         <source>GPUC</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Goalie Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Gardien : maniement de la rondelle</translation>
     </message>
     <message>
         <source>GLSH</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Gardien : force mentale</translation>
     </message>
     <message>
         <source>GSTA</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Goalie Stamina</source>
-        <translation type="unfinished" />
+        <translation>Gardien : endurance</translation>
     </message>
     <message>
         <source>GP</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>G</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Différentiel</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Minutes de pénalité</translation>
     </message>
     <message>
         <source>PPG</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Powerplay Points</source>
-        <translation type="unfinished" />
+        <translation>Points en avantage numérique</translation>
     </message>
     <message>
         <source>SHG</source>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Shorthanded Points</source>
-        <translation type="unfinished" />
+        <translation>Points en désavantage numérique</translation>
     </message>
     <message>
         <source>GvA</source>
@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Revirements</translation>
     </message>
     <message>
         <source>TkA</source>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Récupérations</translation>
     </message>
     <message>
         <source>FO</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu gagnées</translation>
     </message>
     <message>
         <source>FOL</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>Faceoffs Lost</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu perdues</translation>
     </message>
     <message>
         <source>FO%</source>
@@ -1506,7 +1506,7 @@
     </message>
     <message>
         <source>Faceoff Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage aux mises en jeu</translation>
     </message>
     <message>
         <source>S</source>
@@ -1514,7 +1514,7 @@
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs</translation>
     </message>
     <message>
         <source>S%</source>
@@ -1522,7 +1522,7 @@
     </message>
     <message>
         <source>Shots Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage de tirs</translation>
     </message>
     <message>
         <source>SB</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Tirs bloqués</translation>
     </message>
     <message>
         <source>SHF</source>
@@ -1538,11 +1538,11 @@
     </message>
     <message>
         <source>Shifts</source>
-        <translation type="unfinished" />
+        <translation>Présences</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec</translation>
     </message>
     <message>
         <source>F</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished" />
+        <translation>Combats</translation>
     </message>
     <message>
         <source>FW</source>
@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Fights Won</source>
-        <translation type="unfinished" />
+        <translation>Combats gagnés</translation>
     </message>
     <message>
         <source>Stars</source>
-        <translation type="unfinished" />
+        <translation>Étoiles</translation>
     </message>
     <message>
         <source>FG</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>First Goals</source>
-        <translation type="unfinished" />
+        <translation>Premiers buts</translation>
     </message>
     <message>
         <source>GWG</source>
@@ -1578,7 +1578,7 @@
     </message>
     <message>
         <source>Game Winning goals</source>
-        <translation type="unfinished" />
+        <translation>Buts gagnants</translation>
     </message>
     <message>
         <source>GTG</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Game Tying Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts égalisateurs</translation>
     </message>
     <message>
         <source>SOG</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>Shootout Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en fusillade</translation>
     </message>
     <message>
         <source>TOIES</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace à forces égales</translation>
     </message>
     <message>
         <source>TOIPP</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace en avantage numérique</translation>
     </message>
     <message>
         <source>TOISH</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace en désavantage numérique</translation>
     </message>
     <message>
         <source>ATOI</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>Average Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace moyen</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Total Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace total</translation>
     </message>
     <message>
         <source>W</source>
@@ -1670,7 +1670,7 @@
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Nuls / défaites en prolongation</translation>
     </message>
     <message>
         <source>SA</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Shots Against</source>
-        <translation type="unfinished" />
+        <translation>Tirs contre</translation>
     </message>
     <message>
         <source>GA</source>
@@ -1694,7 +1694,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Moyenne de buts alloués</translation>
     </message>
     <message>
         <source>SO</source>
@@ -1718,7 +1718,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage d'arrêts</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -1726,7 +1726,7 @@
     </message>
     <message>
         <source>Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace</translation>
     </message>
     <message>
         <source>TYPE</source>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
-        <translation type="unfinished" />
+        <translation>Prime : parties jouées</translation>
     </message>
     <message>
         <source>BON. G</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
-        <translation type="unfinished" />
+        <translation>Prime : buts</translation>
     </message>
     <message>
         <source>BON. P</source>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Contract Bonus: Points</source>
-        <translation type="unfinished" />
+        <translation>Prime : points</translation>
     </message>
     <message>
         <source>DAYS</source>
@@ -1782,7 +1782,7 @@
     </message>
     <message>
         <source>Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours avant le rétablissement</translation>
     </message>
     <message>
         <source>DTD%</source>
@@ -1790,7 +1790,7 @@
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage au jour le jour</translation>
     </message>
     <message>
         <source>INJURY</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>Injury Name</source>
-        <translation type="unfinished" />
+        <translation>Blessure</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -1806,7 +1806,7 @@
     </message>
     <message>
         <source>Body Part</source>
-        <translation type="unfinished" />
+        <translation>Partie du corps</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
@@ -1814,7 +1814,7 @@
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours minimum avant le rétablissement</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
@@ -1822,7 +1822,7 @@
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours maximum avant le rétablissement</translation>
     </message>
     <message>
         <source>Phyiscal</source>
@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression physique</translation>
     </message>
     <message>
         <source>Offense</source>
@@ -1838,7 +1838,7 @@
     </message>
     <message>
         <source>Offensive Development</source>
-        <translation type="unfinished" />
+        <translation>Progression offensive</translation>
     </message>
     <message>
         <source>Defense</source>
@@ -1846,11 +1846,11 @@
     </message>
     <message>
         <source>Defensive Development</source>
-        <translation type="unfinished" />
+        <translation>Progression défensive</translation>
     </message>
     <message>
         <source>Shooting Development</source>
-        <translation type="unfinished" />
+        <translation>Progression au tir</translation>
     </message>
     <message>
         <source>Technique</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Tchnical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression technique</translation>
     </message>
     <message>
         <source>Tactic</source>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Tactical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression tactique</translation>
     </message>
     <message>
         <source>Goalie Phy.</source>
@@ -1874,7 +1874,7 @@
     </message>
     <message>
         <source>Goalie Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Gardien : progression physique</translation>
     </message>
     <message>
         <source>Goalie Tec.</source>
@@ -1882,7 +1882,7 @@
     </message>
     <message>
         <source>Goalie Technical Development</source>
-        <translation type="unfinished" />
+        <translation>Gardien : progression technique</translation>
     </message>
     <message>
         <source>SIGNABILITY</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>Signability</source>
-        <translation type="unfinished" />
+        <translation>Possibilité de signature</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -1906,7 +1906,7 @@
     </message>
     <message>
         <source>Overall Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Rang au repêchage</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>Next Games</source>
-        <translation type="unfinished" />
+        <translation>Prochains matchs</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
@@ -1926,7 +1926,7 @@
     </message>
     <message>
         <source>Home Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe locale</translation>
     </message>
     <message>
         <source>AWAY TEAM</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>Away Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe visiteuse</translation>
     </message>
     <message>
         <source>SCORE</source>
@@ -1942,15 +1942,15 @@
     </message>
     <message>
         <source>Game Result</source>
-        <translation type="unfinished" />
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Current Job</source>
-        <translation type="unfinished" />
+        <translation>Mission en cours</translation>
     </message>
     <message>
         <source>Current Scouting Job</source>
-        <translation type="unfinished" />
+        <translation>Mission de dépistage en cours</translation>
     </message>
     <message>
         <source>Evaluate Ability</source>
@@ -1958,7 +1958,7 @@
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le talent des joueurs</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
@@ -1970,7 +1970,7 @@
     </message>
     <message>
         <source>Evaluate Player Potential</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le potentiel des joueurs</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Scouting Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Efficacité du dépistage</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Scouting Connections</source>
-        <translation type="unfinished" />
+        <translation>Contacts de dépistage</translation>
     </message>
     <message>
         <source>PROGRESS</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>Scouting Progress</source>
-        <translation type="unfinished" />
+        <translation>Avancement du dépistage</translation>
     </message>
     <message>
         <source>JOB</source>
@@ -2014,7 +2014,7 @@
     </message>
     <message>
         <source>Current Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire actuel</translation>
     </message>
     <message>
         <source>DEMAND</source>
@@ -2022,7 +2022,7 @@
     </message>
     <message>
         <source>Salary Demand</source>
-        <translation type="unfinished" />
+        <translation>Salaire demandé</translation>
     </message>
     <message>
         <source>NAT. REPUT.</source>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>National Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation nationale</translation>
     </message>
     <message>
         <source>INT. REPUT.</source>
@@ -2038,7 +2038,7 @@
     </message>
     <message>
         <source>International Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation internationale</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -2046,7 +2046,7 @@
     </message>
     <message>
         <source>Prefered Tactical Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustement tactique préféré</translation>
     </message>
     <message>
         <source>TRAINING</source>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Orientation d'entraînement préférée</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
@@ -2078,7 +2078,7 @@
     </message>
     <message>
         <source>Coaching Defenders</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>COACHING FORW</source>
@@ -2094,7 +2094,7 @@
     </message>
     <message>
         <source>Coaching Veterans</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des vétérans</translation>
     </message>
     <message>
         <source>COACHING Prosp.</source>
@@ -2110,7 +2110,7 @@
     </message>
     <message>
         <source>Goals For</source>
-        <translation type="unfinished" />
+        <translation>Buts pour</translation>
     </message>
     <message>
         <source>Event</source>
@@ -2126,7 +2126,7 @@
     </message>
     <message>
         <source>Message Subject</source>
-        <translation type="unfinished" />
+        <translation>Objet</translation>
     </message>
     <message>
         <source>GAMES</source>
@@ -2146,7 +2146,7 @@
     </message>
     <message>
         <source>Losses Overtime</source>
-        <translation type="unfinished" />
+        <translation>Défaites en prolongation</translation>
     </message>
     <message>
         <source>LOSS PS</source>
@@ -2154,7 +2154,7 @@
     </message>
     <message>
         <source>Losses Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Défaites en fusillade</translation>
     </message>
     <message>
         <source>POINTS</source>
@@ -2178,7 +2178,7 @@
     </message>
     <message>
         <source>Goals Differential</source>
-        <translation type="unfinished" />
+        <translation>Différence de buts</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Fiche à domicile : victoires – défaites – défaites en prolongation</translation>
     </message>
     <message>
         <source>AWAY</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Fiche à l'extérieur : victoires – défaites – défaites en prolongation</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Shootouts</source>
-        <translation type="unfinished" />
+        <translation>Fusillades</translation>
     </message>
     <message>
         <source>STREAK</source>
@@ -2210,11 +2210,11 @@
     </message>
     <message>
         <source>Current Streak</source>
-        <translation type="unfinished" />
+        <translation>Séquence en cours</translation>
     </message>
     <message>
         <source>Injury Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -2242,7 +2242,7 @@
     </message>
     <message>
         <source>Starting Goalie</source>
-        <translation type="unfinished" />
+        <translation>Gardien partant</translation>
     </message>
     <message>
         <source>G2</source>
@@ -2250,7 +2250,7 @@
     </message>
     <message>
         <source>Backup Goalie</source>
-        <translation type="unfinished" />
+        <translation>Gardien substitut</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -2258,7 +2258,7 @@
     </message>
     <message>
         <source>Goals / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Buts / parties jouées</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -2266,7 +2266,7 @@
     </message>
     <message>
         <source>Assists / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Aides / parties jouées</translation>
     </message>
     <message>
         <source>S/G</source>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Shots / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tirs / parties jouées</translation>
     </message>
     <message>
         <source>SM</source>
@@ -2282,7 +2282,7 @@
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Tirs ratés</translation>
     </message>
     <message>
         <source>SM/G</source>
@@ -2290,7 +2290,7 @@
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tirs ratés / parties jouées</translation>
     </message>
     <message>
         <source>PMIN</source>
@@ -2298,7 +2298,7 @@
     </message>
     <message>
         <source>Minor Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités mineures</translation>
     </message>
     <message>
         <source>PMAJ</source>
@@ -2306,7 +2306,7 @@
     </message>
     <message>
         <source>Major Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités majeures</translation>
     </message>
     <message>
         <source>PMIS</source>
@@ -2314,7 +2314,7 @@
     </message>
     <message>
         <source>Misconduct Penalties</source>
-        <translation type="unfinished" />
+        <translation>Inconduites</translation>
     </message>
     <message>
         <source>PGAM</source>
@@ -2322,7 +2322,7 @@
     </message>
     <message>
         <source>Match Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités de match</translation>
     </message>
     <message>
         <source>InD</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>Injury Days</source>
-        <translation type="unfinished" />
+        <translation>Jours de blessure</translation>
     </message>
     <message>
         <source>RND</source>
@@ -2338,7 +2338,7 @@
     </message>
     <message>
         <source>Draft Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde de repêchage</translation>
     </message>
     <message>
         <source>ABB</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>NR</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Numéro de chandail</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Minutes Played</source>
-        <translation type="unfinished" />
+        <translation>Minutes jouées</translation>
     </message>
     <message>
         <source>U</source>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>Player's development is slowed because he is unhappy with the team.</source>
-        <translation type="unfinished" />
+        <translation>La progression du joueur ralentit parce qu'il est mécontent de l'équipe.</translation>
     </message>
     <message>
         <source>C</source>
@@ -2378,7 +2378,7 @@
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
-        <translation type="unfinished" />
+        <translation>Ce niveau de compétition ne représente pas un vrai défi pour le joueur, ce qui limite sa progression.</translation>
     </message>
     <message>
         <source>T</source>
@@ -2386,7 +2386,7 @@
     </message>
     <message>
         <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
-        <translation type="unfinished" />
+        <translation>Le piètre talent pédagogique des entraîneurs freine la progression du joueur.</translation>
     </message>
     <message>
         <source>OffMen</source>
@@ -2394,7 +2394,7 @@
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
-        <translation type="unfinished" />
+        <translation>Mental offensif (lecture offensive, démarquage, écran)</translation>
     </message>
     <message>
         <source>OffSki</source>
@@ -2402,7 +2402,7 @@
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
-        <translation type="unfinished" />
+        <translation>Habileté offensive (passes, maniement de la rondelle, précision et portée des tirs)</translation>
     </message>
     <message>
         <source>DefMen</source>
@@ -2410,7 +2410,7 @@
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
-        <translation type="unfinished" />
+        <translation>Mental défensif (lecture défensive, positionnement, blocage des tirs)</translation>
     </message>
     <message>
         <source>DefSki</source>
@@ -2418,7 +2418,7 @@
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
-        <translation type="unfinished" />
+        <translation>Habileté défensive (mises en jeu, mises en échec, harponnage)</translation>
     </message>
     <message>
         <source>PhyNSka</source>
@@ -2426,7 +2426,7 @@
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
-        <translation type="unfinished" />
+        <translation>Physique hors patinage (endurance, force, combat)</translation>
     </message>
     <message>
         <source>PhySka</source>
@@ -2434,7 +2434,7 @@
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
-        <translation type="unfinished" />
+        <translation>Physique en patinage (accélération, agilité, équilibre, vitesse)</translation>
     </message>
     <message>
         <source>MenOn</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
-        <translation type="unfinished" />
+        <translation>Mental sur la glace (agressivité, courage/force mentale, esprit d'équipe, tempérament/endurance)</translation>
     </message>
     <message>
         <source>MenOff</source>
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
-        <translation type="unfinished" />
+        <translation>Mental hors glace (détermination, leadership, réceptivité)</translation>
     </message>
     <message>
         <source>GoaMen</source>
@@ -2458,7 +2458,7 @@
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
-        <translation type="unfinished" />
+        <translation>Gardien mental (positionnement, harponnage, retours, maniement de la rondelle)</translation>
     </message>
     <message>
         <source>GoaSki</source>
@@ -2466,7 +2466,7 @@
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
-        <translation type="unfinished" />
+        <translation>Habileté du gardien (bouclier, mitaine, réflexes, patinage, passes)</translation>
     </message>
     <message>
         <source>PEN</source>
@@ -2478,7 +2478,7 @@
     </message>
     <message>
         <source>Minor Penalties per Game</source>
-        <translation type="unfinished" />
+        <translation>Pénalités mineures par match</translation>
     </message>
     <message>
         <source>SB/G</source>
@@ -2486,7 +2486,7 @@
     </message>
     <message>
         <source>Shots Blocked per Game</source>
-        <translation type="unfinished" />
+        <translation>Tirs bloqués par match</translation>
     </message>
     <message>
         <source>FO/G</source>
@@ -2494,7 +2494,7 @@
     </message>
     <message>
         <source>Faceoffs per Game</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu par match</translation>
     </message>
     <message>
         <source>PP GA</source>
@@ -2502,7 +2502,7 @@
     </message>
     <message>
         <source>Power Play Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en désavantage numérique</translation>
     </message>
     <message>
         <source>SH GA</source>
@@ -2510,7 +2510,7 @@
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en avantage numérique</translation>
     </message>
     <message>
         <source>PP Ch</source>
@@ -2518,7 +2518,7 @@
     </message>
     <message>
         <source>Power Play Opportunites</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Ch</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>Penalty Kills</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message>
         <source>Power Play Percentage</source>
-        <translation type="unfinished" />
+        <translation>Efficacité en avantage numérique</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -2542,7 +2542,7 @@
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
-        <translation type="unfinished" />
+        <translation>Efficacité en désavantage numérique</translation>
     </message>
     <message>
         <source>PTS</source>
@@ -2554,7 +2554,7 @@
     </message>
     <message>
         <source>Shorthanded Assists</source>
-        <translation type="unfinished" />
+        <translation>Aides en désavantage numérique</translation>
     </message>
     <message>
         <source>LG</source>
@@ -2570,7 +2570,7 @@
     </message>
     <message>
         <source>Position on your Draft List</source>
-        <translation type="unfinished" />
+        <translation>Rang sur votre liste de repêchage</translation>
     </message>
     <message>
         <source>PP G</source>
@@ -2582,7 +2582,7 @@
     </message>
     <message>
         <source>Powerplay Assists</source>
-        <translation type="unfinished" />
+        <translation>Aides en avantage numérique</translation>
     </message>
     <message>
         <source>SH G</source>
@@ -5456,11 +5456,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Buts accordés AN</translation>
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Buts accordés DN</translation>
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -6259,11 +6259,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Buts accordés AN</translation>
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Buts accordés DN</translation>
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP Chances</source>
@@ -7301,11 +7301,11 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation>Buts accordés en DN</translation>
+        <translation>Buts accordés en AN</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation>Buts accordés en AN</translation>
+        <translation>Buts accordés en DN</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
@@ -13476,35 +13476,35 @@
     </message>
     <message>
         <source>SELECT LEAGUE STRUCTURE:</source>
-        <translation type="unfinished" />
+        <translation>CHOISIR LA STRUCTURE DE LA LIGUE :</translation>
     </message>
     <message>
         <source>Select a Pre-Defined Structure</source>
-        <translation type="unfinished" />
+        <translation>Choisir une structure prédéfinie</translation>
     </message>
     <message>
         <source>MODIFY STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER LA STRUCTURE</translation>
     </message>
     <message>
         <source>Number of Conferences</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'associations</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions (par association)</translation>
     </message>
     <message>
         <source>Number of Teams</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes</translation>
     </message>
     <message>
         <source>MINOR LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>LIGUE MINEURE</translation>
     </message>
     <message>
         <source>Add a Minor League</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une ligue mineure</translation>
     </message>
     <message>
         <source>DRAFT</source>
@@ -13512,7 +13512,7 @@
     </message>
     <message>
         <source>Hold Amateur Draft</source>
-        <translation type="unfinished" />
+        <translation>Tenir un repêchage amateur</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -13520,79 +13520,79 @@
     </message>
     <message>
         <source>Schedule Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Prévoir des séries éliminatoires</translation>
     </message>
     <message>
         <source>FICTIONAL PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>JOUEURS FICTIFS</translation>
     </message>
     <message>
         <source>Use Fictional Players</source>
-        <translation type="unfinished" />
+        <translation>Utiliser des joueurs fictifs</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions (par association) :</translation>
     </message>
     <message>
         <source>Number of Divisions:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions :</translation>
     </message>
     <message>
         <source>Number of Teams (each Division):</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes (par division) :</translation>
     </message>
     <message>
         <source>Number of Teams (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes (par association) :</translation>
     </message>
     <message>
         <source>Number of Teams:</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes :</translation>
     </message>
     <message>
         <source>SET LEAGUE &amp; TEAM NAMES:</source>
-        <translation type="unfinished" />
+        <translation>NOMS DE LA LIGUE ET DES ÉQUIPES :</translation>
     </message>
     <message>
         <source>Select Nation:</source>
-        <translation type="unfinished" />
+        <translation>Choisir le pays :</translation>
     </message>
     <message>
         <source>Select a Region (optional):</source>
-        <translation type="unfinished" />
+        <translation>Choisir une région (facultatif) :</translation>
     </message>
     <message>
         <source>League Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la ligue</translation>
     </message>
     <message>
         <source>League Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation de la ligue</translation>
     </message>
     <message>
         <source>TEAM NAME</source>
-        <translation type="unfinished" />
+        <translation>NOM DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SURNOM</translation>
     </message>
     <message>
         <source>ABB.</source>
-        <translation type="unfinished" />
+        <translation>ABR.</translation>
     </message>
     <message>
         <source>PARENT</source>
-        <translation type="unfinished" />
+        <translation>CLUB-ÉCOLE DE</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>PAYS</translation>
     </message>
     <message>
         <source>CITY</source>
-        <translation type="unfinished" />
+        <translation>VILLE</translation>
     </message>
     <message>
         <source>None</source>
@@ -13600,27 +13600,27 @@
     </message>
     <message>
         <source>SET DRAFT OPTIONS (%1)</source>
-        <translation type="unfinished" />
+        <translation>OPTIONS DU REPÊCHAGE (%1)</translation>
     </message>
     <message>
         <source>Draft Name</source>
-        <translation type="unfinished" />
+        <translation>Nom du repêchage</translation>
     </message>
     <message>
         <source>Draft Date (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date du repêchage (mois)</translation>
     </message>
     <message>
         <source>Draft Date (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date du repêchage (jour)</translation>
     </message>
     <message>
         <source>Draft Rounds</source>
-        <translation type="unfinished" />
+        <translation>Rondes du repêchage</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Ordre du repêchage</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -13628,7 +13628,7 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -13640,31 +13640,31 @@
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
-        <translation type="unfinished" />
+        <translation>PARAMÈTRES DE LA LIGUE (%1)</translation>
     </message>
     <message>
         <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des échanges (0-100, plus haut = plus d'échanges)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SALAIRES DES JOUEURS</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (vedette)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (bon)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (moyen)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (faible)</translation>
     </message>
     <message>
         <source>GAME ENGINE SETTINGS</source>
@@ -13672,39 +13672,39 @@
     </message>
     <message>
         <source>Goals / Game</source>
-        <translation type="unfinished" />
+        <translation>Buts / match</translation>
     </message>
     <message>
         <source>Assists / Goal</source>
-        <translation type="unfinished" />
+        <translation>Aides / but</translation>
     </message>
     <message>
         <source>Penalties / Game</source>
-        <translation type="unfinished" />
+        <translation>Pénalités / match</translation>
     </message>
     <message>
         <source>SCHEDULE SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>CALENDRIER</translation>
     </message>
     <message>
         <source>Games per Team</source>
-        <translation type="unfinished" />
+        <translation>Matchs par équipe</translation>
     </message>
     <message>
         <source>Games vs. Division Teams</source>
-        <translation type="unfinished" />
+        <translation>Matchs contre la division</translation>
     </message>
     <message>
         <source>Games vs. Conference Teams</source>
-        <translation type="unfinished" />
+        <translation>Matchs contre l'association</translation>
     </message>
     <message>
         <source>Maximum Games per Week</source>
-        <translation type="unfinished" />
+        <translation>Matchs maximum par semaine</translation>
     </message>
     <message>
         <source>ENTER A NAME FOR THE GAME</source>
-        <translation type="unfinished" />
+        <translation>NOM DE LA PARTIE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -13736,7 +13736,7 @@
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le monde de base de la ligue fictive est endommagé et illisible.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
@@ -13744,211 +13744,211 @@
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
-        <translation type="unfinished" />
+        <translation>Le monde de base ne contient aucune ligue à façonner.</translation>
     </message>
     <message>
         <source>Round of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Huitièmes de finale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Quarts de finale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Demi-finales</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished" />
+        <translation>activé</translation>
     </message>
     <message>
         <source>Playoffs Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des séries</translation>
     </message>
     <message>
         <source>Start Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde de départ</translation>
     </message>
     <message>
         <source>Round of Sixteen Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des huitièmes</translation>
     </message>
     <message>
         <source>Quarterfinals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des quarts</translation>
     </message>
     <message>
         <source>Semifinals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des demi-finales</translation>
     </message>
     <message>
         <source>Finals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la finale</translation>
     </message>
     <message>
         <source>WINS NEEDED</source>
-        <translation type="unfinished" />
+        <translation>VICTOIRES REQUISES</translation>
     </message>
     <message>
         <source>DAYS REST BEFORE</source>
-        <translation type="unfinished" />
+        <translation>JOURS DE REPOS AVANT</translation>
     </message>
     <message>
         <source>DAYS REST BETWEEN GAMES</source>
-        <translation type="unfinished" />
+        <translation>JOURS DE REPOS ENTRE LES MATCHS</translation>
     </message>
     <message>
         <source>FIX ARENA</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA FIXE</translation>
     </message>
     <message>
         <source>TWO LEG TIE MODE</source>
-        <translation type="unfinished" />
+        <translation>MATCHS ALLER-RETOUR</translation>
     </message>
     <message>
         <source>PARTICIPANTS</source>
-        <translation type="unfinished" />
+        <translation>PARTICIPANTS</translation>
     </message>
     <message>
         <source>Division Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Meneurs de division classés d'office</translation>
     </message>
     <message>
         <source>Conference Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Meneurs d'association classés d'office</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les participants</translation>
     </message>
     <message>
         <source>MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>AFFRONTEMENTS</translation>
     </message>
     <message>
         <source>Calculate MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les affrontements</translation>
     </message>
     <message>
         <source>Use Matchups From Previous Round</source>
-        <translation type="unfinished" />
+        <translation>Reprendre les affrontements de la ronde précédente</translation>
     </message>
     <message>
         <source>Prefer Divisional Matchups</source>
-        <translation type="unfinished" />
+        <translation>Privilégier les affrontements de division</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Plafond salarial (0 = aucun)</translation>
     </message>
     <message>
         <source>Salary Floor (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Plancher salarial (0 = aucun)</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Échanges</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>Trading Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges (mois)</translation>
     </message>
     <message>
         <source>Trading Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges (jour)</translation>
     </message>
     <message>
         <source>Transfer Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts</translation>
     </message>
     <message>
         <source>Transfer Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts (mois)</translation>
     </message>
     <message>
         <source>Transfer Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts (jour)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Droits de la ligue</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE L'EFFECTIF</translation>
     </message>
     <message>
         <source>Players Dressed</source>
-        <translation type="unfinished" />
+        <translation>Joueurs en uniforme</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Alignement actif</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum de contrats</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Liste de protection</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs admissibles</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Gardiens admissibles</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de ballottage</translation>
     </message>
     <message>
         <source>Injury Reserve List Duration</source>
-        <translation type="unfinished" />
+        <translation>Durée sur la liste des blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. de joueurs étrangers</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. d'espoirs requis</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. des espoirs</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES CONTRATS</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats d'entrée</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Contrat d'entrée max. (0 = aucun)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salaire minimum (0 = aucun)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -13956,87 +13956,87 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Autonomes avec compensation</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Option mineure requise</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. de l'option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Rachat en saison régulière</translation>
     </message>
     <message>
         <source>2-Week Buyout</source>
-        <translation type="unfinished" />
+        <translation>Rachat après 2 semaines</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Ballottage inconditionnel</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DU JEU</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Points victoire</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en prolongation</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en fusillade</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en prolongation</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en fusillade</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Points match nul</translation>
     </message>
     <message>
         <source>Overtime Skaters</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Durée de la prolongation</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs de barrage</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Mort subite</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Nul après prolongation</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS:</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES SÉRIES :</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Durée d'une période</translation>
     </message>
     <message>
         <source>Major League</source>
-        <translation type="unfinished" />
+        <translation>Ligue majeure</translation>
     </message>
     <message>
         <source>MAL</source>
@@ -14044,7 +14044,7 @@
     </message>
     <message>
         <source>Minor League</source>
-        <translation type="unfinished" />
+        <translation>Ligue mineure</translation>
     </message>
     <message>
         <source>MIL</source>
@@ -14052,167 +14052,167 @@
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 4 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 76 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 4 divisions, 76 matchs</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 4 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>28 équipes, 2 associations, 4 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>28 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>27 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>27 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>26 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>26 équipes, 2 associations, 4 divisions, 84 matchs</translation>
     </message>
     <message>
         <source>24 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>24 équipes, 2 associations, 4 divisions, 84 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 4 divisions, 72 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 5 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 5 divisions, 72 matchs</translation>
     </message>
     <message>
         <source>21 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>21 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>20 teams, 2 conferences, 4 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>20 équipes, 2 associations, 4 divisions, 68 matchs</translation>
     </message>
     <message>
         <source>18 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>18 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>18 teams, 0 conferences, 3 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>18 équipes, 0 associations, 3 divisions, 68 matchs</translation>
     </message>
     <message>
         <source>16 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>16 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 3 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 3 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 60 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 26 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 26 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 2 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 2 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 74 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 0 divisions, 74 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 55 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 0 divisions, 55 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 54 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 0 divisions, 54 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 2 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 2 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 45 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 0 divisions, 45 matchs</translation>
     </message>
     <message>
         <source>9 teams, 0 conferences, 0 divisions, 32 Games</source>
-        <translation type="unfinished" />
+        <translation>9 équipes, 0 associations, 0 divisions, 32 matchs</translation>
     </message>
     <message>
         <source>8 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>8 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>7 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>7 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 70 Games</source>
-        <translation type="unfinished" />
+        <translation>6 équipes, 0 associations, 0 divisions, 70 matchs</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>6 équipes, 0 associations, 0 divisions, 60 matchs</translation>
     </message>
     <message>
         <source>Create Game ...</source>
-        <translation type="unfinished" />
+        <translation>Création de la partie…</translation>
     </message>
     <message>
         <source>Create Staff ...</source>
-        <translation type="unfinished" />
+        <translation>Création du personnel…</translation>
     </message>
     <message>
         <source>Create Players ...</source>
-        <translation type="unfinished" />
+        <translation>Création des joueurs…</translation>
     </message>
     <message>
         <source>Create Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Création des repêchages…</translation>
     </message>
     <message>
         <source>Prepare Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Préparation des équipes…</translation>
     </message>
     <message>
         <source>Create Events ...</source>
-        <translation type="unfinished" />
+        <translation>Création des événements…</translation>
     </message>
     <message>
         <source>Create Initial Draft ...</source>
-        <translation type="unfinished" />
+        <translation>Création du premier repêchage…</translation>
     </message>
 </context>
 <context>
@@ -15170,11 +15170,11 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation>Buts accordés AN</translation>
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation>Buts accordés DN</translation>
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP Chances</source>
