@@ -3227,7 +3227,7 @@
     </message>
     <message>
         <source>The game could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
@@ -3415,11 +3415,11 @@
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>Submit Protection Lists</source>
-        <translation type="unfinished" />
+        <translation>Schutzlisten abgeben</translation>
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>Process Draft...</source>
-        <translation type="unfinished" />
+        <translation>Draft läuft …</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
@@ -3471,7 +3471,7 @@
     </message>
     <message>
         <source>Process Next Season</source>
-        <translation type="unfinished" />
+        <translation>Nächste Saison wird vorbereitet</translation>
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
@@ -9046,163 +9046,163 @@
     <name>News</name>
     <message>
         <source>From a long-term perspective, %1 is very unhappy about your work as General Manager of the %2. You better start winning or you have to find a new job.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 sehr unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du solltest schleunigst anfangen zu gewinnen, sonst musst du dir einen neuen Job suchen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst das Team sehr bald wieder in die Spur bringen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 besorgt über deine Arbeit als Sportdirektor der %2. Du musst die nötigen Änderungen vornehmen, um wieder in die Spur zu kommen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 zufrieden mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine vielversprechende Zukunft.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 glücklich mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine erfolgreiche Zukunft.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is very happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 sehr glücklich mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine erfolgreiche Zukunft.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt sehr unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt besorgt über deine Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt zufrieden mit deiner Arbeit als Sportdirektor der %2 und traut dir zu, das Team wieder in die Spur zu bringen.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt glücklich mit deiner Arbeit als Sportdirektor der %2 und ist sicher, dass du das Team wieder in die Spur bringst.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt sehr glücklich mit deiner Arbeit als Sportdirektor der %2 und ist sicher, dass du das Team in eine erfolgreiche Zukunft führst.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is successful so far and the team plays very well.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher erfolgreich läuft und das Team sehr gut spielt.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher ein großer Erfolg ist und das Team in herausragender Verfassung ist.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher sehr vielversprechend verläuft; das Team spielt viel besser als erwartet.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher vielversprechend verläuft, und du solltest deine gute Arbeit fortsetzen.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher recht vielversprechend verläuft; das Team wirkt in ordentlicher Verfassung.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher vielversprechend verläuft; das Team wirkt in guter Verfassung.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has progressed decently so far</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher ordentlich verläuft</translation>
     </message>
     <message>
         <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher enttäuschend. Die Leistung des Teams muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher sehr enttäuschend; du musst das Team unbedingt verbessern, um unser Ziel zu erreichen.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher enttäuschend; du musst das Team unbedingt verbessern.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 hält die Saison bisher für einen kompletten Reinfall; du musst das Team deutlich verbessern.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team sehr gut, und es wäre großartig, diese hervorragende Form zu halten.</translation>
     </message>
     <message>
         <source> Your record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Deine Bilanz im letzten Monat: %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team gut, aber du musst dafür sorgen, dass es erfolgreich bleibt.</translation>
     </message>
     <message>
         <source> In the last month your record dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat ist deine Bilanz auf %1 gefallen.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team vielversprechend und muss darauf aufbauen.</translation>
     </message>
     <message>
         <source> Your record in the last month has improved to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat hat sich deine Bilanz auf %1 verbessert.</translation>
     </message>
     <message>
         <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings spielt das Team in den letzten Wochen schlechter; die Leistung muss besser werden.</translation>
     </message>
     <message>
         <source> Your record in the last month has dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat ist deine Bilanz auf %1 gefallen.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently and is on the right track.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team ordentlich und ist auf dem richtigen Weg.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team ordentlich, muss sich aber noch weiter steigern.</translation>
     </message>
     <message>
         <source> The record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Die Bilanz im letzten Monat: %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen war das Team etwas besser, aber die Leistung muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings war das Team in den letzten Wochen nicht sehr erfolgreich; die Leistung muss wieder besser werden.</translation>
     </message>
     <message>
         <source> Your record in the last month is only %1.</source>
-        <translation type="unfinished" />
+        <translation> Deine Bilanz im letzten Monat ist nur %1.</translation>
     </message>
     <message>
         <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings war das Team in den letzten Wochen nicht erfolgreich; die Leistung muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Das Team zeigt in den letzten Wochen eine sehr schwache Leistung; das musst du dringend ändern.</translation>
     </message>
     <message>
         <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings zeigt das Team in den letzten Wochen eine sehr schwache Leistung; das musst du dringend ändern.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
@@ -9262,7 +9262,7 @@
     </message>
     <message>
         <source>General News</source>
-        <translation type="unfinished" />
+        <translation>Allgemeine News</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -9270,19 +9270,19 @@
     </message>
     <message>
         <source>Contracts</source>
-        <translation type="unfinished" />
+        <translation>Verträge</translation>
     </message>
     <message>
         <source>ZEV News</source>
-        <translation type="unfinished" />
+        <translation>News Network</translation>
     </message>
     <message>
         <source>Game Performance</source>
-        <translation type="unfinished" />
+        <translation>Leistung im Spiel</translation>
     </message>
     <message>
         <source>Accomplishment</source>
-        <translation type="unfinished" />
+        <translation>Besondere Leistung</translation>
     </message>
     <message>
         <source>Awards</source>
@@ -9290,7 +9290,7 @@
     </message>
     <message>
         <source>Minor Awards</source>
-        <translation type="unfinished" />
+        <translation>Kleine Auszeichnungen</translation>
     </message>
     <message>
         <source>Injury News</source>
@@ -9298,111 +9298,111 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 seine Ausstiegsklausel gezogen und bei %3 unterschrieben hat.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 einen Profivertrag bei %3 unterschrieben hat.</translation>
     </message>
     <message>
         <source>Best Skater: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Bester Eisläufer: %1, %2</translation>
     </message>
     <message>
         <source>Hardest Shot: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Härtester Schuss: %1, %2</translation>
     </message>
     <message>
         <source>Smartest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Klügster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Toughest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Härtester Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Fastest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Schnellster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Best role model: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Bestes Vorbild: %1, %2</translation>
     </message>
     <message>
         <source>Cleanest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Fairster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Toughest goalie to beat: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Am schwersten zu überwindender Torhüter: %1, %2</translation>
     </message>
     <message>
         <source>Coach you'd most like to play for: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Trainer, unter dem man am liebsten spielen würde: %1, %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 zu %2 geschickt</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your roster.</source>
-        <translation type="unfinished" />
+        <translation>Der Sportdirektor der %1, %2, hat dir soeben mitgeteilt, dass %3 %4 heruntergeschickt und deinem Kader hinzugefügt wird.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is sent down.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 heruntergeschickt wird.</translation>
     </message>
     <message>
         <source>%1 called up to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 zu %2 berufen</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Der Sportdirektor der %1, %2, hat dir soeben mitgeteilt, dass %3 %4 berufen wird.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 berufen wird.</translation>
     </message>
     <message>
         <source>Position: All</source>
-        <translation type="unfinished" />
+        <translation>Position: alle</translation>
     </message>
     <message>
         <source>Position: Goalies</source>
-        <translation type="unfinished" />
+        <translation>Position: Torhüter</translation>
     </message>
     <message>
         <source>Position: Skaters</source>
-        <translation type="unfinished" />
+        <translation>Position: Feldspieler</translation>
     </message>
     <message>
         <source>Position: Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: Verteidiger</translation>
     </message>
     <message>
         <source>Position: Forwards</source>
-        <translation type="unfinished" />
+        <translation>Position: Stürmer</translation>
     </message>
     <message>
         <source>Position: Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: linke Verteidiger</translation>
     </message>
     <message>
         <source>Position: Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: rechte Verteidiger</translation>
     </message>
     <message>
         <source>Position: Left Wings</source>
-        <translation type="unfinished" />
+        <translation>Position: linke Flügel</translation>
     </message>
     <message>
         <source>Position: Center</source>
-        <translation type="unfinished" />
+        <translation>Position: Center</translation>
     </message>
     <message>
         <source>Position: Right Wings</source>
-        <translation type="unfinished" />
+        <translation>Position: rechte Flügel</translation>
     </message>
     <message>
         <source>goalies</source>

@@ -3227,7 +3227,7 @@
     </message>
     <message>
         <source>The game could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
@@ -3415,11 +3415,11 @@
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>Submit Protection Lists</source>
-        <translation type="unfinished" />
+        <translation>Remettre les listes de protection</translation>
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>Process Draft...</source>
-        <translation type="unfinished" />
+        <translation>Repêchage en cours…</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
@@ -3471,7 +3471,7 @@
     </message>
     <message>
         <source>Process Next Season</source>
-        <translation type="unfinished" />
+        <translation>Préparation de la saison suivante</translation>
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
@@ -9046,163 +9046,163 @@
     <name>News</name>
     <message>
         <source>From a long-term perspective, %1 is very unhappy about your work as General Manager of the %2. You better start winning or you have to find a new job.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est très mécontent de votre travail de directeur général des %2. Vous avez intérêt à commencer à gagner, sinon il faudra vous trouver un autre emploi.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est mécontent de votre travail de directeur général des %2. Vous devez remettre l'équipe sur les rails très bientôt.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 s'inquiète de votre travail de directeur général des %2. Vous devez apporter les changements nécessaires pour redresser la barre.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est satisfait de votre travail de directeur général des %2 et envisage un avenir prometteur.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est heureux de votre travail de directeur général des %2 et envisage un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is very happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est très heureux de votre travail de directeur général des %2 et envisage un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble très mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 s'inquiète dans l'ensemble de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble satisfait de votre travail de directeur général des %2 et vous croit capable de remettre l'équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble heureux de votre travail de directeur général des %2 et est sûr que vous remettrez l'équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble très heureux de votre travail de directeur général des %2 et est sûr que vous mènerez l'équipe vers un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is successful so far and the team plays very well.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison est réussie jusqu'ici et que l'équipe joue très bien.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison est un grand succès jusqu'ici et que l'équipe est en pleine forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon très prometteuse ; l'équipe joue bien mieux que prévu.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon prometteuse et que vous devez poursuivre votre bon travail.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon assez prometteuse ; l'équipe semble en bonne condition.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon prometteuse ; l'équipe semble en forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has progressed decently so far</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule correctement jusqu'ici</translation>
     </message>
     <message>
         <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison décevante jusqu'ici. Le rendement de l'équipe doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison très décevante jusqu'ici ; vous devez absolument améliorer l'équipe pour atteindre notre objectif.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison décevante jusqu'ici ; vous devez absolument améliorer l'équipe.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 considère la saison comme un échec complet jusqu'ici ; vous devez améliorer l'équipe de façon marquée.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue très bien et il serait formidable de maintenir ce rendement exceptionnel.</translation>
     </message>
     <message>
         <source> Your record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Votre fiche du dernier mois est de %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue bien, mais vous devez veiller à ce qu'elle reste performante.</translation>
     </message>
     <message>
         <source> In the last month your record dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche a chuté à %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue de façon prometteuse et doit bâtir sur ce rendement.</translation>
     </message>
     <message>
         <source> Your record in the last month has improved to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche s'est améliorée à %1.</translation>
     </message>
     <message>
         <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe joue moins bien ces dernières semaines ; son rendement doit s'améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month has dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche a chuté à %1.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently and is on the right track.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue correctement et est sur la bonne voie.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue correctement, mais elle doit encore progresser.</translation>
     </message>
     <message>
         <source> The record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> La fiche du dernier mois est de %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe a été un peu meilleure, mais son rendement doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe n'a pas connu beaucoup de succès ces dernières semaines ; son rendement doit de nouveau s'améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month is only %1.</source>
-        <translation type="unfinished" />
+        <translation> Votre fiche du dernier mois n'est que de %1.</translation>
     </message>
     <message>
         <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe n'a pas connu de succès ces dernières semaines ; son rendement doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>L'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
     </message>
     <message>
         <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
@@ -9262,7 +9262,7 @@
     </message>
     <message>
         <source>General News</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles générales</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -9270,19 +9270,19 @@
     </message>
     <message>
         <source>Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats</translation>
     </message>
     <message>
         <source>ZEV News</source>
-        <translation type="unfinished" />
+        <translation>News Network</translation>
     </message>
     <message>
         <source>Game Performance</source>
-        <translation type="unfinished" />
+        <translation>Performance en match</translation>
     </message>
     <message>
         <source>Accomplishment</source>
-        <translation type="unfinished" />
+        <translation>Exploit</translation>
     </message>
     <message>
         <source>Awards</source>
@@ -9290,7 +9290,7 @@
     </message>
     <message>
         <source>Minor Awards</source>
-        <translation type="unfinished" />
+        <translation>Distinctions mineures</translation>
     </message>
     <message>
         <source>Injury News</source>
@@ -9298,111 +9298,111 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 a fait jouer sa clause de résiliation et signé un contrat avec %3.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 a signé un contrat professionnel avec %3.</translation>
     </message>
     <message>
         <source>Best Skater: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Meilleur patineur : %1, %2</translation>
     </message>
     <message>
         <source>Hardest Shot: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Tir le plus puissant : %1, %2</translation>
     </message>
     <message>
         <source>Smartest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus intelligent : %1, %2</translation>
     </message>
     <message>
         <source>Toughest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus coriace : %1, %2</translation>
     </message>
     <message>
         <source>Fastest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus rapide : %1, %2</translation>
     </message>
     <message>
         <source>Best role model: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Meilleur modèle : %1, %2</translation>
     </message>
     <message>
         <source>Cleanest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus discipliné : %1, %2</translation>
     </message>
     <message>
         <source>Toughest goalie to beat: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Gardien le plus difficile à déjouer : %1, %2</translation>
     </message>
     <message>
         <source>Coach you'd most like to play for: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur sous lequel on aimerait le plus jouer : %1, %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 envoyé chez %2</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your roster.</source>
-        <translation type="unfinished" />
+        <translation>Le directeur général des %1, %2, vient de vous informer que %3 %4 est rétrogradé et ajouté à votre effectif.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is sent down.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 est rétrogradé.</translation>
     </message>
     <message>
         <source>%1 called up to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 rappelé par %2</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Le directeur général des %1, %2, vient de vous informer que %3 %4 est rappelé.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 est rappelé.</translation>
     </message>
     <message>
         <source>Position: All</source>
-        <translation type="unfinished" />
+        <translation>Position : toutes</translation>
     </message>
     <message>
         <source>Position: Goalies</source>
-        <translation type="unfinished" />
+        <translation>Position : gardiens</translation>
     </message>
     <message>
         <source>Position: Skaters</source>
-        <translation type="unfinished" />
+        <translation>Position : patineurs</translation>
     </message>
     <message>
         <source>Position: Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs</translation>
     </message>
     <message>
         <source>Position: Forwards</source>
-        <translation type="unfinished" />
+        <translation>Position : attaquants</translation>
     </message>
     <message>
         <source>Position: Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs gauches</translation>
     </message>
     <message>
         <source>Position: Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs droits</translation>
     </message>
     <message>
         <source>Position: Left Wings</source>
-        <translation type="unfinished" />
+        <translation>Position : ailiers gauches</translation>
     </message>
     <message>
         <source>Position: Center</source>
-        <translation type="unfinished" />
+        <translation>Position : centres</translation>
     </message>
     <message>
         <source>Position: Right Wings</source>
-        <translation type="unfinished" />
+        <translation>Position : ailiers droits</translation>
     </message>
     <message>
         <source>goalies</source>
