@@ -2738,19 +2738,19 @@
     <name>CPersonnel</name>
     <message>
         <source>Ok, let's make a deal!</source>
-        <translation type="unfinished" />
+        <translation>Okay, abgemacht!</translation>
     </message>
     <message>
         <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Hier noch einmal mein Angebot: ein Jahresgehalt von %1 und eine Laufzeit von %2 Jahr(en).</translation>
     </message>
     <message>
         <source>A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Ein Jahresgehalt von %1 und eine Laufzeit von %2 Jahr(en).</translation>
     </message>
     <message>
         <source>Not At All</source>
-        <translation type="unfinished" />
+        <translation>Überhaupt nicht</translation>
     </message>
     <message>
         <source>Very Low</source>
@@ -2762,7 +2762,7 @@
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Unterdurchschnittlich</translation>
     </message>
     <message>
         <source>Average</source>
@@ -2770,7 +2770,7 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Überdurchschnittlich</translation>
     </message>
     <message>
         <source>High</source>
@@ -2782,11 +2782,11 @@
     </message>
     <message>
         <source>Desperate</source>
-        <translation type="unfinished" />
+        <translation>Verzweifelt</translation>
     </message>
     <message>
         <source>Excessively</source>
-        <translation type="unfinished" />
+        <translation>Übermäßig</translation>
     </message>
     <message>
         <source>Very Defensive</source>
@@ -2798,7 +2798,7 @@
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Offensive</source>
@@ -2810,19 +2810,19 @@
     </message>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Sehr leicht</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwer</translation>
     </message>
     <message>
         <source>Neutral</source>
@@ -2842,19 +2842,19 @@
     </message>
     <message>
         <source>Physical-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich-offensiv</translation>
     </message>
     <message>
         <source>Physical-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich-defensiv</translation>
     </message>
     <message>
         <source>Mental-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-offensiv</translation>
     </message>
     <message>
         <source>Mental-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-defensiv</translation>
     </message>
 </context>
 <context>
@@ -2901,35 +2901,35 @@
     </message>
     <message>
         <source>Promotion</source>
-        <translation type="unfinished" />
+        <translation>Berufung</translation>
     </message>
     <message>
         <source>Sent Down</source>
-        <translation type="unfinished" />
+        <translation>Heruntergeschickt</translation>
     </message>
     <message>
         <source>Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit</translation>
     </message>
     <message>
         <source>Insufficient Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Zu wenig Eiszeit</translation>
     </message>
     <message>
         <source>Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Leistung des Teams</translation>
     </message>
     <message>
         <source>Bad Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Schwache Leistung des Teams</translation>
     </message>
     <message>
         <source>Injured</source>
-        <translation type="unfinished" />
+        <translation>Verletzt</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished" />
+        <translation>Fit</translation>
     </message>
     <message>
         <source>No Info</source>
@@ -2937,15 +2937,15 @@
     </message>
     <message>
         <source>DtD, %1</source>
-        <translation type="unfinished" />
+        <translation>Day-to-Day, %1</translation>
     </message>
     <message>
         <source>Out, %1 days; IRL %2 days left</source>
-        <translation type="unfinished" />
+        <translation>Fällt %1 Tage aus; noch %2 Tage auf der Verletztenliste</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
-        <translation type="unfinished" />
+        <translation>Fällt %1 Tage aus</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -3001,19 +3001,19 @@
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung</translation>
     </message>
     <message>
         <source>College Leagues</source>
-        <translation type="unfinished" />
+        <translation>College-Ligen</translation>
     </message>
     <message>
         <source>Junior Leagues</source>
-        <translation type="unfinished" />
+        <translation>Juniorenligen</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Europäische Junioren</translation>
     </message>
     <message>
         <source>None</source>
@@ -3021,7 +3021,7 @@
     </message>
     <message>
         <source>Signing not Possible</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung nicht möglich</translation>
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
@@ -3033,99 +3033,99 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Sicht nehmen</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Freilaufen</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passspiel</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Schussgenauigkeit</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Schussreichweite</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Offensives Spielverständnis</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Checken</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Körperchecks</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Stellungsspiel</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Schüsse blocken</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Defensives Spielverständnis</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Stockhand</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Abpraller</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Erholung</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Flache Schüsse</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Reflexe</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Antritt</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Beweglichkeit</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -3133,55 +3133,55 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Aggressivität</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Mut</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Entschlossenheit</translation>
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Teamgeist</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Führungsqualität</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Temperament</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Mentale Stärke</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Lernbereitschaft</translation>
     </message>
     <message>
         <source>No compensation needed.</source>
-        <translation type="unfinished" />
+        <translation>Keine Entschädigung nötig.</translation>
     </message>
 </context>
 <context>
@@ -3498,7 +3498,7 @@
     <name>CTeam</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Meisterschaft</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -3506,35 +3506,35 @@
     </message>
     <message>
         <source>Upper Third</source>
-        <translation type="unfinished" />
+        <translation>Oberes Drittel</translation>
     </message>
     <message>
         <source>Playoff Race</source>
-        <translation type="unfinished" />
+        <translation>Kampf um die Playoffs</translation>
     </message>
     <message>
         <source>Upper Half</source>
-        <translation type="unfinished" />
+        <translation>Obere Hälfte</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished" />
+        <translation>Neuaufbau</translation>
     </message>
     <message>
         <source>Avoid The Bottom Quarter</source>
-        <translation type="unfinished" />
+        <translation>Nicht im unteren Viertel landen</translation>
     </message>
     <message>
         <source>Stay In The League</source>
-        <translation type="unfinished" />
+        <translation>Klassenerhalt</translation>
     </message>
     <message>
         <source>Signed from %1</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtet von %1</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung</translation>
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
@@ -4183,95 +4183,95 @@
     <name>DATABASE</name>
     <message>
         <source>The game has no name yet.</source>
-        <translation type="unfinished" />
+        <translation>Der Spielstand hat noch keinen Namen.</translation>
     </message>
     <message>
         <source>There is no folder for saved games.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Ordner für Spielstände.</translation>
     </message>
     <message>
         <source>The folder "%1" cannot be written.</source>
-        <translation type="unfinished" />
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
-        <translation type="unfinished" />
+        <translation>Das Spiel konnte nicht gespeichert werden: „%1“ ließ sich nicht schreiben. Der letzte Spielstand ist unverändert.</translation>
     </message>
     <message>
         <source>Save Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Länder werden gespeichert …</translation>
     </message>
     <message>
         <source>Save States ...</source>
-        <translation type="unfinished" />
+        <translation>Bundesstaaten werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Städte werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Regionen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Ehemalige Spieler werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Regeln werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Turniere werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Hallen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Trades werden gespeichert …</translation>
     </message>
     <message>
         <source>Save World ...</source>
-        <translation type="unfinished" />
+        <translation>Welt wird gespeichert …</translation>
     </message>
     <message>
         <source>Save Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden gespeichert …</translation>
     </message>
     <message>
         <source>Save News ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden gespeichert …</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
@@ -4279,7 +4279,7 @@
     </message>
     <message>
         <source>Damaged Save!</source>
-        <translation type="unfinished" />
+        <translation>Beschädigter Spielstand!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
@@ -4287,11 +4287,11 @@
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand kann nicht geladen werden: die Datei „%1“ fehlt oder ist beschädigt. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>Finished Loading ...</source>
-        <translation type="unfinished" />
+        <translation>Laden abgeschlossen …</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
@@ -4299,19 +4299,19 @@
     </message>
     <message>
         <source>Load Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Städte werden geladen …</translation>
     </message>
     <message>
         <source>Load States ...</source>
-        <translation type="unfinished" />
+        <translation>Bundesstaaten werden geladen …</translation>
     </message>
     <message>
         <source>Load Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Länder werden geladen …</translation>
     </message>
     <message>
         <source>Load Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Regionen werden geladen …</translation>
     </message>
     <message>
         <source>Load Players ...</source>
@@ -4319,43 +4319,43 @@
     </message>
     <message>
         <source>Load Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen werden geladen …</translation>
     </message>
     <message>
         <source>Load Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden geladen …</translation>
     </message>
     <message>
         <source>Load Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden geladen …</translation>
     </message>
     <message>
         <source>Load Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden geladen …</translation>
     </message>
     <message>
         <source>Load Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Ehemalige Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Regeln werden geladen …</translation>
     </message>
     <message>
         <source>Load Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Turniere werden geladen …</translation>
     </message>
     <message>
         <source>Load Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Hallen werden geladen …</translation>
     </message>
     <message>
         <source>Load Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden geladen …</translation>
     </message>
     <message>
         <source>Load Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Trades werden geladen …</translation>
     </message>
     <message>
         <source>Load Events ...</source>
@@ -4363,7 +4363,7 @@
     </message>
     <message>
         <source>Load News ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden geladen …</translation>
     </message>
     <message>
         <source>Import Names ...</source>
@@ -4383,7 +4383,7 @@
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
-        <translation type="unfinished" />
+        <translation>Das Microblog-Konto konnte nicht verknüpft werden.</translation>
     </message>
     <message>
         <source>Microblog</source>
@@ -4399,7 +4399,7 @@
     </message>
     <message>
         <source>Your status could not be posted.</source>
-        <translation type="unfinished" />
+        <translation>Deine Meldung konnte nicht veröffentlicht werden.</translation>
     </message>
     <message>
         <source>Your status was posted.</source>
@@ -4407,7 +4407,7 @@
     </message>
     <message>
         <source>Your status could not be posted (%1).</source>
-        <translation type="unfinished" />
+        <translation>Deine Meldung konnte nicht veröffentlicht werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -7448,7 +7448,7 @@
     <name>LeagueInfoScreen</name>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -7456,35 +7456,35 @@
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished" />
+        <translation>Conferences</translation>
     </message>
     <message>
         <source>Divisions</source>
-        <translation type="unfinished" />
+        <translation>Divisionen</translation>
     </message>
     <message>
         <source>Av. Attendance</source>
-        <translation type="unfinished" />
+        <translation>Zuschauerschnitt</translation>
     </message>
     <message>
         <source>Av. Budget</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittsbudget</translation>
     </message>
     <message>
         <source>Affiliated League 1</source>
-        <translation type="unfinished" />
+        <translation>Partnerliga 1</translation>
     </message>
     <message>
         <source>Affiliated League 2</source>
-        <translation type="unfinished" />
+        <translation>Partnerliga 2</translation>
     </message>
     <message>
         <source>Playable</source>
-        <translation type="unfinished" />
+        <translation>Spielbar</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -7492,47 +7492,47 @@
     </message>
     <message>
         <source>Draft 2</source>
-        <translation type="unfinished" />
+        <translation>Draft 2</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>Im Aufgebot</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Aktiver Kader</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl Verträge</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Schutzliste</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Feldspieler</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Torhüter</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Waiver-Zähler</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler Verletztenliste</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. Ausländer</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -7544,15 +7544,15 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsverträge</translation>
     </message>
     <message>
         <source>Entry Level Max.</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag max.</translation>
     </message>
     <message>
         <source>Minimum Salary</source>
-        <translation type="unfinished" />
+        <translation>Mindestgehalt</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7560,31 +7560,31 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkte Free Agents</translation>
     </message>
     <message>
         <source>Offer Sheets</source>
-        <translation type="unfinished" />
+        <translation>Offerten</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option nötig</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option bis Alter</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Auskauf in der Hauptrunde</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Bedingungslose Waivers</translation>
     </message>
     <message>
         <source>Reg. Season Games</source>
-        <translation type="unfinished" />
+        <translation>Spiele Hauptrunde</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -7592,7 +7592,7 @@
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsuntergrenze</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -7600,107 +7600,107 @@
     </message>
     <message>
         <source>All-Star Game</source>
-        <translation type="unfinished" />
+        <translation>All-Star-Spiel</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Trades</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Ligarechte</translation>
     </message>
     <message>
         <source>Relegation Teams</source>
-        <translation type="unfinished" />
+        <translation>Absteiger</translation>
     </message>
     <message>
         <source>Relegation League</source>
-        <translation type="unfinished" />
+        <translation>Abstiegsliga</translation>
     </message>
     <message>
         <source>Playdowns</source>
-        <translation type="unfinished" />
+        <translation>Playdowns</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. V.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. P.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. V.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. P.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Punkte Unentschieden</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Drittellänge</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler in der Verlängerung</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Verlängerung</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Sudden Death</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden nach Verlängerung</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler Verlängerung</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>LIGAINFO</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>KADERREGELN</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSREGELN</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>LIGAREGELN</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN PLAYOFFS</translation>
     </message>
 </context>
 <context>

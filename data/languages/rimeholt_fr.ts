@@ -2738,19 +2738,19 @@
     <name>CPersonnel</name>
     <message>
         <source>Ok, let's make a deal!</source>
-        <translation type="unfinished" />
+        <translation>D'accord, marché conclu !</translation>
     </message>
     <message>
         <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Voici de nouveau mon offre : un salaire annuel de %1 et un contrat de %2 an(s).</translation>
     </message>
     <message>
         <source>A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Un salaire annuel de %1 et un contrat de %2 an(s).</translation>
     </message>
     <message>
         <source>Not At All</source>
-        <translation type="unfinished" />
+        <translation>Pas du tout</translation>
     </message>
     <message>
         <source>Very Low</source>
@@ -2762,7 +2762,7 @@
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Sous la moyenne</translation>
     </message>
     <message>
         <source>Average</source>
@@ -2770,7 +2770,7 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Au-dessus de la moyenne</translation>
     </message>
     <message>
         <source>High</source>
@@ -2782,11 +2782,11 @@
     </message>
     <message>
         <source>Desperate</source>
-        <translation type="unfinished" />
+        <translation>Désespéré</translation>
     </message>
     <message>
         <source>Excessively</source>
-        <translation type="unfinished" />
+        <translation>Excessivement</translation>
     </message>
     <message>
         <source>Very Defensive</source>
@@ -2798,7 +2798,7 @@
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Offensive</source>
@@ -2810,19 +2810,19 @@
     </message>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Très facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Très difficile</translation>
     </message>
     <message>
         <source>Neutral</source>
@@ -2842,19 +2842,19 @@
     </message>
     <message>
         <source>Physical-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Physique-offensif</translation>
     </message>
     <message>
         <source>Physical-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Physique-défensif</translation>
     </message>
     <message>
         <source>Mental-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-offensif</translation>
     </message>
     <message>
         <source>Mental-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-défensif</translation>
     </message>
 </context>
 <context>
@@ -2901,35 +2901,35 @@
     </message>
     <message>
         <source>Promotion</source>
-        <translation type="unfinished" />
+        <translation>Promotion</translation>
     </message>
     <message>
         <source>Sent Down</source>
-        <translation type="unfinished" />
+        <translation>Rétrogradé</translation>
     </message>
     <message>
         <source>Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <source>Insufficient Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Temps de jeu insuffisant</translation>
     </message>
     <message>
         <source>Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Rendement de l'équipe</translation>
     </message>
     <message>
         <source>Bad Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Mauvais rendement de l'équipe</translation>
     </message>
     <message>
         <source>Injured</source>
-        <translation type="unfinished" />
+        <translation>Blessé</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished" />
+        <translation>En santé</translation>
     </message>
     <message>
         <source>No Info</source>
@@ -2937,15 +2937,15 @@
     </message>
     <message>
         <source>DtD, %1</source>
-        <translation type="unfinished" />
+        <translation>Au jour le jour, %1</translation>
     </message>
     <message>
         <source>Out, %1 days; IRL %2 days left</source>
-        <translation type="unfinished" />
+        <translation>Absent %1 jours ; encore %2 jours sur la liste des blessés</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
-        <translation type="unfinished" />
+        <translation>Absent %1 jours</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -3001,19 +3001,19 @@
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Signature</translation>
     </message>
     <message>
         <source>College Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligues universitaires</translation>
     </message>
     <message>
         <source>Junior Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligues juniors</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Juniors européens</translation>
     </message>
     <message>
         <source>None</source>
@@ -3021,7 +3021,7 @@
     </message>
     <message>
         <source>Signing not Possible</source>
-        <translation type="unfinished" />
+        <translation>Signature impossible</translation>
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
@@ -3033,99 +3033,99 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Écran devant le gardien</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Démarquage</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Précision des tirs</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Portée des tirs</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture offensive</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Mise en échec</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec corporelles</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Positionnement</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Blocage des tirs</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture défensive</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Bouclier</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Mitaine</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Retours</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Récupération</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs bas</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Réflexes</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Agilité</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -3133,55 +3133,55 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Endurance</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Agressivité</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Courage</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Détermination</translation>
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Esprit d'équipe</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Leadership</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Tempérament</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Force mentale</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Réceptivité</translation>
     </message>
     <message>
         <source>No compensation needed.</source>
-        <translation type="unfinished" />
+        <translation>Aucune compensation requise.</translation>
     </message>
 </context>
 <context>
@@ -3498,7 +3498,7 @@
     <name>CTeam</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Championnat</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -3506,35 +3506,35 @@
     </message>
     <message>
         <source>Upper Third</source>
-        <translation type="unfinished" />
+        <translation>Tiers supérieur</translation>
     </message>
     <message>
         <source>Playoff Race</source>
-        <translation type="unfinished" />
+        <translation>Course aux séries</translation>
     </message>
     <message>
         <source>Upper Half</source>
-        <translation type="unfinished" />
+        <translation>Moitié supérieure</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished" />
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Avoid The Bottom Quarter</source>
-        <translation type="unfinished" />
+        <translation>Éviter le dernier quart</translation>
     </message>
     <message>
         <source>Stay In The League</source>
-        <translation type="unfinished" />
+        <translation>Maintien dans la ligue</translation>
     </message>
     <message>
         <source>Signed from %1</source>
-        <translation type="unfinished" />
+        <translation>Acquis de %1</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Signature</translation>
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
@@ -4183,95 +4183,95 @@
     <name>DATABASE</name>
     <message>
         <source>The game has no name yet.</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas encore de nom.</translation>
     </message>
     <message>
         <source>There is no folder for saved games.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas de dossier pour les parties enregistrées.</translation>
     </message>
     <message>
         <source>The folder "%1" cannot be written.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire dans le dossier « %1 ».</translation>
     </message>
     <message>
         <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas pu être enregistrée : « %1 » n'a pas pu être écrit. La dernière sauvegarde est intacte.</translation>
     </message>
     <message>
         <source>Save Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des continents…</translation>
     </message>
     <message>
         <source>Save Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des pays…</translation>
     </message>
     <message>
         <source>Save States ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des États…</translation>
     </message>
     <message>
         <source>Save Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des villes…</translation>
     </message>
     <message>
         <source>Save Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des régions…</translation>
     </message>
     <message>
         <source>Save Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des ligues…</translation>
     </message>
     <message>
         <source>Save Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des équipes…</translation>
     </message>
     <message>
         <source>Save Players ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des joueurs…</translation>
     </message>
     <message>
         <source>Save Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des modèles…</translation>
     </message>
     <message>
         <source>Save Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement du personnel…</translation>
     </message>
     <message>
         <source>Save Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des joueurs retraités…</translation>
     </message>
     <message>
         <source>Save Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des règles…</translation>
     </message>
     <message>
         <source>Save Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des tournois…</translation>
     </message>
     <message>
         <source>Save Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des arénas…</translation>
     </message>
     <message>
         <source>Save Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des repêchages…</translation>
     </message>
     <message>
         <source>Save Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des échanges…</translation>
     </message>
     <message>
         <source>Save World ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement du monde…</translation>
     </message>
     <message>
         <source>Save Events ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des événements…</translation>
     </message>
     <message>
         <source>Save News ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des nouvelles…</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
@@ -4279,7 +4279,7 @@
     </message>
     <message>
         <source>Damaged Save!</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarde endommagée !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
@@ -4287,11 +4287,11 @@
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde ne peut pas être chargée : le fichier « %1 » est absent ou endommagé. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Finished Loading ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement terminé…</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
@@ -4299,19 +4299,19 @@
     </message>
     <message>
         <source>Load Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des villes…</translation>
     </message>
     <message>
         <source>Load States ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des États…</translation>
     </message>
     <message>
         <source>Load Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des pays…</translation>
     </message>
     <message>
         <source>Load Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des régions…</translation>
     </message>
     <message>
         <source>Load Players ...</source>
@@ -4319,43 +4319,43 @@
     </message>
     <message>
         <source>Load Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des modèles…</translation>
     </message>
     <message>
         <source>Load Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des équipes…</translation>
     </message>
     <message>
         <source>Load Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des ligues…</translation>
     </message>
     <message>
         <source>Load Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement du personnel…</translation>
     </message>
     <message>
         <source>Load Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs retraités…</translation>
     </message>
     <message>
         <source>Load Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des règles…</translation>
     </message>
     <message>
         <source>Load Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des tournois…</translation>
     </message>
     <message>
         <source>Load Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des arénas…</translation>
     </message>
     <message>
         <source>Load Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des repêchages…</translation>
     </message>
     <message>
         <source>Load Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des échanges…</translation>
     </message>
     <message>
         <source>Load Events ...</source>
@@ -4363,7 +4363,7 @@
     </message>
     <message>
         <source>Load News ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des nouvelles…</translation>
     </message>
     <message>
         <source>Import Names ...</source>
@@ -4383,7 +4383,7 @@
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
-        <translation type="unfinished" />
+        <translation>Le compte de microblogue n'a pas pu être associé.</translation>
     </message>
     <message>
         <source>Microblog</source>
@@ -4399,7 +4399,7 @@
     </message>
     <message>
         <source>Your status could not be posted.</source>
-        <translation type="unfinished" />
+        <translation>Votre statut n'a pas pu être publié.</translation>
     </message>
     <message>
         <source>Your status was posted.</source>
@@ -4407,7 +4407,7 @@
     </message>
     <message>
         <source>Your status could not be posted (%1).</source>
-        <translation type="unfinished" />
+        <translation>Votre statut n'a pas pu être publié (%1).</translation>
     </message>
 </context>
 <context>
@@ -7448,7 +7448,7 @@
     <name>LeagueInfoScreen</name>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -7456,35 +7456,35 @@
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished" />
+        <translation>Associations</translation>
     </message>
     <message>
         <source>Divisions</source>
-        <translation type="unfinished" />
+        <translation>Divisions</translation>
     </message>
     <message>
         <source>Av. Attendance</source>
-        <translation type="unfinished" />
+        <translation>Assistance moyenne</translation>
     </message>
     <message>
         <source>Av. Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget moyen</translation>
     </message>
     <message>
         <source>Affiliated League 1</source>
-        <translation type="unfinished" />
+        <translation>Ligue affiliée 1</translation>
     </message>
     <message>
         <source>Affiliated League 2</source>
-        <translation type="unfinished" />
+        <translation>Ligue affiliée 2</translation>
     </message>
     <message>
         <source>Playable</source>
-        <translation type="unfinished" />
+        <translation>Jouable</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -7492,47 +7492,47 @@
     </message>
     <message>
         <source>Draft 2</source>
-        <translation type="unfinished" />
+        <translation>Repêchage 2</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>En uniforme</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Alignement actif</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum de contrats</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Liste de protection</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs admissibles</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Gardiens admissibles</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de ballottage</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de la liste des blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. de joueurs étrangers</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. d'espoirs requis</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -7544,15 +7544,15 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats d'entrée</translation>
     </message>
     <message>
         <source>Entry Level Max.</source>
-        <translation type="unfinished" />
+        <translation>Contrat d'entrée max.</translation>
     </message>
     <message>
         <source>Minimum Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire minimum</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7560,31 +7560,31 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Autonomes avec compensation</translation>
     </message>
     <message>
         <source>Offer Sheets</source>
-        <translation type="unfinished" />
+        <translation>Offres hostiles</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Option mineure requise</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. de l'option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Rachat en saison régulière</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Ballottage inconditionnel</translation>
     </message>
     <message>
         <source>Reg. Season Games</source>
-        <translation type="unfinished" />
+        <translation>Matchs de saison régulière</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -7592,7 +7592,7 @@
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Plancher salarial</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -7600,107 +7600,107 @@
     </message>
     <message>
         <source>All-Star Game</source>
-        <translation type="unfinished" />
+        <translation>Match des étoiles</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Échanges</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Droits de la ligue</translation>
     </message>
     <message>
         <source>Relegation Teams</source>
-        <translation type="unfinished" />
+        <translation>Équipes reléguées</translation>
     </message>
     <message>
         <source>Relegation League</source>
-        <translation type="unfinished" />
+        <translation>Ligue de relégation</translation>
     </message>
     <message>
         <source>Playdowns</source>
-        <translation type="unfinished" />
+        <translation>Séries de relégation</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Points victoire</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en prolongation</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en fusillade</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en prolongation</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en fusillade</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Points match nul</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Durée d'une période</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Durée de la prolongation</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs de barrage</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Mort subite</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Nul après prolongation</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SUR LA LIGUE</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE L'EFFECTIF</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES CONTRATS</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE LA LIGUE</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DU JEU</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES SÉRIES</translation>
     </message>
 </context>
 <context>
