@@ -5989,7 +5989,7 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>MEISTER</translation>
     </message>
     <message>
         <source>GP</source>
@@ -6057,11 +6057,11 @@
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RUNDE</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -6069,18 +6069,18 @@
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
-        <translation type="unfinished" />
+        <translation>In der %1 ist noch keine Saison zu Ende gegangen. Ihre Geschichte beginnt, wenn diese Saison vorbei ist: Meister, Tabellen, Bestenlisten und Drafts.</translation>
     </message>
 </context>
 <context>
     <name>HistoryTeamScreen</name>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6096,11 +6096,11 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Plus/Minus</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Bullys</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -6108,7 +6108,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Strafminuten</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
@@ -6128,7 +6128,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Fangquote</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -6136,7 +6136,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Gegentorschnitt</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -6148,11 +6148,11 @@
     </message>
     <message>
         <source>RECORD</source>
-        <translation type="unfinished" />
+        <translation>BILANZ</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6160,7 +6160,7 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>MEISTER</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -6188,31 +6188,31 @@
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished" />
+        <translation>PLATZ</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – Feldspieler</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – Torhüter</translation>
     </message>
     <message>
         <source>TOTALS %1/%2</source>
-        <translation type="unfinished" />
+        <translation>GESAMT %1/%2</translation>
     </message>
     <message>
         <source>LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE</translation>
     </message>
     <message>
         <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
-        <translation type="unfinished" />
+        <translation>In der %1 hat noch kein Verein eine Saison beendet. Die Bilanzen der Vereine kommen hinzu, wenn diese Saison vorbei ist.</translation>
     </message>
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
-        <translation type="unfinished" />
+        <translation>Die %1 haben in der %2 noch keine Saison beendet. Ihre erste Saison kommt hinzu, wenn diese vorbei ist.</translation>
     </message>
 </context>
 <context>
@@ -8035,23 +8035,23 @@
     <name>LeagueStatsScreen</name>
     <message>
         <source>SKATER LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE FELDSPIELER</translation>
     </message>
     <message>
         <source>GOALIE LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE TORHÜTER</translation>
     </message>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>SPIELERSTATISTIK</translation>
     </message>
     <message>
         <source>TEAM STATS</source>
-        <translation type="unfinished" />
+        <translation>TEAMSTATISTIK</translation>
     </message>
     <message>
         <source>TEAM ATTENDANCE</source>
-        <translation type="unfinished" />
+        <translation>ZUSCHAUER</translation>
     </message>
     <message>
         <source>GOALS</source>
@@ -8059,11 +8059,11 @@
     </message>
     <message>
         <source>ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>VORLAGEN</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <source>SHOTS</source>
@@ -8071,11 +8071,11 @@
     </message>
     <message>
         <source>PLUS/MINUS</source>
-        <translation type="unfinished" />
+        <translation>PLUS/MINUS</translation>
     </message>
     <message>
         <source>FACEOFF PCT</source>
-        <translation type="unfinished" />
+        <translation>BULLYQUOTE</translation>
     </message>
     <message>
         <source>HITS</source>
@@ -8115,23 +8115,23 @@
     </message>
     <message>
         <source>Team Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Teamstatistik 1</translation>
     </message>
     <message>
         <source>Team Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Teamstatistik 2</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -8143,39 +8143,39 @@
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>NIEDERLAGEN</translation>
     </message>
     <message>
         <source>TIES / OT LOSSES</source>
-        <translation type="unfinished" />
+        <translation>UNENTSCH. / N. V.</translation>
     </message>
     <message>
         <source>GOALS AGAINST</source>
-        <translation type="unfinished" />
+        <translation>GEGENTORE</translation>
     </message>
     <message>
         <source>GOALS AGAINST AVR.</source>
-        <translation type="unfinished" />
+        <translation>GEGENTORSCHNITT</translation>
     </message>
     <message>
         <source>SAVES</source>
-        <translation type="unfinished" />
+        <translation>PARADEN</translation>
     </message>
     <message>
         <source>SAVE PCT.</source>
-        <translation type="unfinished" />
+        <translation>FANGQUOTE</translation>
     </message>
     <message>
         <source>SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>ZU-NULL-SPIELE</translation>
     </message>
     <message>
         <source>GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>SPIELE</translation>
     </message>
     <message>
         <source>TIME ON ICE</source>
-        <translation type="unfinished" />
+        <translation>EISZEIT</translation>
     </message>
     <message>
         <source>P</source>
@@ -8427,35 +8427,35 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Home Total</source>
-        <translation type="unfinished" />
+        <translation>Heim gesamt</translation>
     </message>
     <message>
         <source>Away Total</source>
-        <translation type="unfinished" />
+        <translation>Auswärts gesamt</translation>
     </message>
     <message>
         <source>Home Avg</source>
-        <translation type="unfinished" />
+        <translation>Heim Schnitt</translation>
     </message>
     <message>
         <source>Away Avg</source>
-        <translation type="unfinished" />
+        <translation>Auswärts Schnitt</translation>
     </message>
     <message>
         <source>Sellouts Home</source>
-        <translation type="unfinished" />
+        <translation>Ausverkauft heim</translation>
     </message>
     <message>
         <source>Sellouts Away</source>
-        <translation type="unfinished" />
+        <translation>Ausverkauft auswärts</translation>
     </message>
     <message>
         <source>Capacity Use %</source>
-        <translation type="unfinished" />
+        <translation>Auslastung %</translation>
     </message>
 </context>
 <context>
@@ -11571,7 +11571,7 @@
     <name>PlayerTable</name>
     <message>
         <source>%1 (%2 left)</source>
-        <translation type="unfinished" />
+        <translation>%1 (noch %2)</translation>
     </message>
     <message>
         <source>POS</source>
@@ -13235,11 +13235,11 @@
     </message>
     <message>
         <source>Evaluate Abilities</source>
-        <translation type="unfinished" />
+        <translation>Stärke einschätzen</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial einschätzen</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
@@ -13267,7 +13267,7 @@
     </message>
     <message>
         <source>Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Trainingsausrichtung</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
@@ -13307,7 +13307,7 @@
     </message>
     <message>
         <source>Scouting Region</source>
-        <translation type="unfinished" />
+        <translation>Scoutingregion</translation>
     </message>
     <message>
         <source>Job</source>
@@ -13319,7 +13319,7 @@
     </message>
     <message>
         <source>Financial Patience</source>
-        <translation type="unfinished" />
+        <translation>Finanzielle Geduld</translation>
     </message>
     <message>
         <source>Confidence</source>
@@ -13343,15 +13343,15 @@
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>SCOUTING</translation>
     </message>
     <message>
         <source>COACHING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>TRAINERARBEIT</translation>
     </message>
     <message>
         <source>MISC. RATINGS</source>
-        <translation type="unfinished" />
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>-</source>
@@ -15007,11 +15007,11 @@
     <name>TeamEditScreen</name>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Average</source>
@@ -15023,7 +15023,7 @@
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Huge</source>
@@ -15031,7 +15031,7 @@
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Untreu</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -15039,27 +15039,27 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Treu</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Sehr treu</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatisch</translation>
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation type="unfinished" />
+        <translation>TEAM BEARBEITEN</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
-        <translation type="unfinished" />
+        <translation>TEAMDATEN</translation>
     </message>
     <message>
         <source>Team Name</source>
-        <translation type="unfinished" />
+        <translation>Teamname</translation>
     </message>
     <message>
         <source>Nick Name</source>
@@ -15067,15 +15067,15 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Nick First</source>
-        <translation type="unfinished" />
+        <translation>Spitzname zuerst</translation>
     </message>
     <message>
         <source>Use Always Nick</source>
-        <translation type="unfinished" />
+        <translation>Immer Spitzname</translation>
     </message>
     <message>
         <source>City</source>
@@ -15095,27 +15095,27 @@
     </message>
     <message>
         <source>Basis Attendance</source>
-        <translation type="unfinished" />
+        <translation>Grundzuschauerzahl</translation>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation type="unfinished" />
+        <translation>Hauptfarbe</translation>
     </message>
     <message>
         <source>Secondary Color</source>
-        <translation type="unfinished" />
+        <translation>Zweitfarbe</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished" />
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>SELECT COLOR</source>
-        <translation type="unfinished" />
+        <translation>FARBE WÄHLEN</translation>
     </message>
     <message>
         <source>ARENA</source>
-        <translation type="unfinished" />
+        <translation>HALLE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15139,7 +15139,7 @@
     </message>
     <message>
         <source>DRAFT:</source>
-        <translation type="unfinished" />
+        <translation>DRAFT:</translation>
     </message>
 </context>
 <context>

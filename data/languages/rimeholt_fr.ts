@@ -5989,7 +5989,7 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>CHAMPION</translation>
     </message>
     <message>
         <source>GP</source>
@@ -6057,11 +6057,11 @@
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished" />
+        <translation>TOTAUX</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RONDE</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -6069,18 +6069,18 @@
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
-        <translation type="unfinished" />
+        <translation>Aucune saison de la %1 n'est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
     </message>
 </context>
 <context>
     <name>HistoryTeamScreen</name>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6096,11 +6096,11 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Différentiel</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu gagnées</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -6108,7 +6108,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Minutes de pénalité</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
@@ -6128,7 +6128,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage d'arrêts</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -6136,7 +6136,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Moyenne de buts alloués</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -6148,11 +6148,11 @@
     </message>
     <message>
         <source>RECORD</source>
-        <translation type="unfinished" />
+        <translation>FICHE</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>POINTS</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6160,7 +6160,7 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>CHAMPION</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -6188,31 +6188,31 @@
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished" />
+        <translation>RANG</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – patineurs</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – gardiens</translation>
     </message>
     <message>
         <source>TOTALS %1/%2</source>
-        <translation type="unfinished" />
+        <translation>TOTAUX %1/%2</translation>
     </message>
     <message>
         <source>LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS</translation>
     </message>
     <message>
         <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
-        <translation type="unfinished" />
+        <translation>Aucun club n'a encore terminé de saison dans la %1. Les fiches des clubs s'ajoutent à la fin de cette saison.</translation>
     </message>
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
-        <translation type="unfinished" />
+        <translation>Les %1 n'ont encore terminé aucune saison dans la %2. Leur première saison s'ajoute à la fin de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -6223,15 +6223,15 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation>Masse salariale des joueurs</translation>
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation>Disponible pour les joueurs autonomes</translation>
+        <translation>Dispo. pour autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation>Disponible pour les prolongations</translation>
+        <translation>Dispo. pour prolongations</translation>
     </message>
     <message>
         <source>Cap Hit</source>
@@ -6279,11 +6279,11 @@
     </message>
     <message>
         <source>Team Away</source>
-        <translation>Équipe visiteuse</translation>
+        <translation>Visiteurs</translation>
     </message>
     <message>
         <source>Team Home</source>
-        <translation>Équipe locale</translation>
+        <translation>Locaux</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -8035,23 +8035,23 @@
     <name>LeagueStatsScreen</name>
     <message>
         <source>SKATER LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS – PATINEURS</translation>
     </message>
     <message>
         <source>GOALIE LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS – GARDIENS</translation>
     </message>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES DES JOUEURS</translation>
     </message>
     <message>
         <source>TEAM STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES DES ÉQUIPES</translation>
     </message>
     <message>
         <source>TEAM ATTENDANCE</source>
-        <translation type="unfinished" />
+        <translation>ASSISTANCES</translation>
     </message>
     <message>
         <source>GOALS</source>
@@ -8059,11 +8059,11 @@
     </message>
     <message>
         <source>ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>AIDES</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>POINTS</translation>
     </message>
     <message>
         <source>SHOTS</source>
@@ -8071,11 +8071,11 @@
     </message>
     <message>
         <source>PLUS/MINUS</source>
-        <translation type="unfinished" />
+        <translation>DIFFÉRENTIEL</translation>
     </message>
     <message>
         <source>FACEOFF PCT</source>
-        <translation type="unfinished" />
+        <translation>% MISES EN JEU</translation>
     </message>
     <message>
         <source>HITS</source>
@@ -8115,23 +8115,23 @@
     </message>
     <message>
         <source>Team Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Statistiques d'équipe 1</translation>
     </message>
     <message>
         <source>Team Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Statistiques d'équipe 2</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -8143,39 +8143,39 @@
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>DÉFAITES</translation>
     </message>
     <message>
         <source>TIES / OT LOSSES</source>
-        <translation type="unfinished" />
+        <translation>NULS / DÉF. PROL.</translation>
     </message>
     <message>
         <source>GOALS AGAINST</source>
-        <translation type="unfinished" />
+        <translation>BUTS ACCORDÉS</translation>
     </message>
     <message>
         <source>GOALS AGAINST AVR.</source>
-        <translation type="unfinished" />
+        <translation>MOYENNE</translation>
     </message>
     <message>
         <source>SAVES</source>
-        <translation type="unfinished" />
+        <translation>ARRÊTS</translation>
     </message>
     <message>
         <source>SAVE PCT.</source>
-        <translation type="unfinished" />
+        <translation>% D'ARRÊTS</translation>
     </message>
     <message>
         <source>SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>BLANCHISSAGES</translation>
     </message>
     <message>
         <source>GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>PARTIES JOUÉES</translation>
     </message>
     <message>
         <source>TIME ON ICE</source>
-        <translation type="unfinished" />
+        <translation>TEMPS DE GLACE</translation>
     </message>
     <message>
         <source>P</source>
@@ -8427,35 +8427,35 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Home Total</source>
-        <translation type="unfinished" />
+        <translation>Domicile, total</translation>
     </message>
     <message>
         <source>Away Total</source>
-        <translation type="unfinished" />
+        <translation>Extérieur, total</translation>
     </message>
     <message>
         <source>Home Avg</source>
-        <translation type="unfinished" />
+        <translation>Domicile, moyenne</translation>
     </message>
     <message>
         <source>Away Avg</source>
-        <translation type="unfinished" />
+        <translation>Extérieur, moyenne</translation>
     </message>
     <message>
         <source>Sellouts Home</source>
-        <translation type="unfinished" />
+        <translation>Guichets fermés à domicile</translation>
     </message>
     <message>
         <source>Sellouts Away</source>
-        <translation type="unfinished" />
+        <translation>Guichets fermés à l'extérieur</translation>
     </message>
     <message>
         <source>Capacity Use %</source>
-        <translation type="unfinished" />
+        <translation>Taux de remplissage %</translation>
     </message>
 </context>
 <context>
@@ -11571,7 +11571,7 @@
     <name>PlayerTable</name>
     <message>
         <source>%1 (%2 left)</source>
-        <translation type="unfinished" />
+        <translation>%1 (reste %2)</translation>
     </message>
     <message>
         <source>POS</source>
@@ -13235,11 +13235,11 @@
     </message>
     <message>
         <source>Evaluate Abilities</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le talent</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le potentiel</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
@@ -13267,7 +13267,7 @@
     </message>
     <message>
         <source>Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Orientation de l'entraînement</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
@@ -13307,7 +13307,7 @@
     </message>
     <message>
         <source>Scouting Region</source>
-        <translation type="unfinished" />
+        <translation>Région de dépistage</translation>
     </message>
     <message>
         <source>Job</source>
@@ -13319,7 +13319,7 @@
     </message>
     <message>
         <source>Financial Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience financière</translation>
     </message>
     <message>
         <source>Confidence</source>
@@ -13343,15 +13343,15 @@
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DÉPISTAGE</translation>
     </message>
     <message>
         <source>COACHING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEMENT</translation>
     </message>
     <message>
         <source>MISC. RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DIVERS</translation>
     </message>
     <message>
         <source>-</source>
@@ -15007,11 +15007,11 @@
     <name>TeamEditScreen</name>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Très petit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Average</source>
@@ -15023,7 +15023,7 @@
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>Huge</source>
@@ -15031,7 +15031,7 @@
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Infidèle</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -15039,27 +15039,27 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Fidèle</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Très fidèle</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatique</translation>
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER L'ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Team Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de l'équipe</translation>
     </message>
     <message>
         <source>Nick Name</source>
@@ -15067,15 +15067,15 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>Nick First</source>
-        <translation type="unfinished" />
+        <translation>Surnom d'abord</translation>
     </message>
     <message>
         <source>Use Always Nick</source>
-        <translation type="unfinished" />
+        <translation>Toujours le surnom</translation>
     </message>
     <message>
         <source>City</source>
@@ -15095,27 +15095,27 @@
     </message>
     <message>
         <source>Basis Attendance</source>
-        <translation type="unfinished" />
+        <translation>Assistance de base</translation>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur principale</translation>
     </message>
     <message>
         <source>Secondary Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur secondaire</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>SELECT COLOR</source>
-        <translation type="unfinished" />
+        <translation>CHOISIR LA COULEUR</translation>
     </message>
     <message>
         <source>ARENA</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15139,7 +15139,7 @@
     </message>
     <message>
         <source>DRAFT:</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE :</translation>
     </message>
 </context>
 <context>
