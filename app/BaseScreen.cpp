@@ -1821,7 +1821,7 @@ void BaseScreen::openAddRemoveGmDialog()
 
 void BaseScreen::openSettingsScreen()
 {
-    auto* dialog = new SettingsDialog(this, 625, 490, QStringLiteral("Preferences"), QString(),
+    auto* dialog = new SettingsDialog(this, 625, 490, tr("Preferences"), QString(),
                                       QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &SettingsDialog::ReloadStartScreen, this, &BaseScreen::ReloadStartScreen);
     connect(dialog, &SettingsDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);

@@ -310,19 +310,19 @@ TeamFile::ImportSummary TeamFile::ImportFolder(const QDir& folder)
 QString TeamFile::SummaryTitle(const ImportSummary& summary)
 {
     return summary.invalidClubs.isEmpty() ? QCoreApplication::translate("CreateTeamFile", "Done")
-                                          : QStringLiteral("Warning!");
+                                          : QCoreApplication::translate("CreateTeamFile", "Warning!");
 }
 
 QString TeamFile::SummaryText(const ImportSummary& summary)
 {
     if (summary.invalidClubs.isEmpty())
-        return (summary.imported == 1 ? QStringLiteral("%1 file successfully imported.")
-                                      : QStringLiteral("%1 files successfully imported."))
+        return (summary.imported == 1 ? QCoreApplication::translate("CreateTeamFile", "%1 file successfully imported.")
+                                      : QCoreApplication::translate("CreateTeamFile", "%1 files successfully imported."))
             .arg(summary.imported);
     QString text =
         (summary.imported == 1
-             ? QStringLiteral("%1 file successfully imported. The following teamfiles are invalid:<br>")
-             : QStringLiteral("%1 files successfully imported. The following teamfiles are invalid:<br>"))
+             ? QCoreApplication::translate("CreateTeamFile", "%1 file successfully imported. The following teamfiles are invalid:<br>")
+             : QCoreApplication::translate("CreateTeamFile", "%1 files successfully imported. The following teamfiles are invalid:<br>"))
             .arg(summary.imported);
     for (const QString& club : summary.invalidClubs)
         text += club.toHtmlEscaped() + QStringLiteral("<br>");

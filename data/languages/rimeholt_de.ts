@@ -4,11 +4,11 @@
     <name>AddManagerDialog</name>
     <message>
         <source>Selected Human Manager:</source>
-        <translation type="unfinished" />
+        <translation>Ausgewählter Manager:</translation>
     </message>
     <message>
         <source>PERSONAL INFO</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -32,31 +32,31 @@
     </message>
     <message>
         <source>TEAM &amp; PLAY MODE</source>
-        <translation type="unfinished" />
+        <translation>TEAM &amp; SPIELMODUS</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <source>Play in Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Im Kommissar-Modus spielen</translation>
     </message>
     <message>
         <source>Cannot be fired</source>
-        <translation type="unfinished" />
+        <translation>Unkündbar</translation>
     </message>
     <message>
         <source>Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Blindmodus</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Start Reputation</source>
-        <translation type="unfinished" />
+        <translation>Anfangsruf</translation>
     </message>
     <message>
         <source>PASSWORD</source>
@@ -64,50 +64,50 @@
     </message>
     <message>
         <source>Use Password for Login</source>
-        <translation type="unfinished" />
+        <translation>Anmeldung mit Passwort</translation>
     </message>
     <message>
         <source>Use Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort verwenden</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>MANAGER HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job beginnen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>ACTIVE HUMAN MANAGERS</source>
-        <translation type="unfinished" />
+        <translation>AKTIVE MENSCHLICHE MANAGER</translation>
     </message>
     <message>
         <source>no team</source>
-        <translation type="unfinished" />
+        <translation>kein Team</translation>
     </message>
     <message>
         <source>Remove Manager</source>
-        <translation type="unfinished" />
+        <translation>Manager entfernen</translation>
     </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>MANAGER HINZUFÜGEN</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -115,34 +115,34 @@
     </message>
     <message>
         <source>The active manager cannot be removed.</source>
-        <translation type="unfinished" />
+        <translation>Der aktive Manager kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The game needs at least one human manager.</source>
-        <translation type="unfinished" />
+        <translation>Die Partie braucht mindestens einen menschlichen Manager.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished" />
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job beginnen</translation>
     </message>
     <message>
         <source>Create Scouting Reports</source>
-        <translation type="unfinished" />
+        <translation>Scoutingberichte werden erstellt</translation>
     </message>
 </context>
 <context>
     <name>AddScoutJobDialog</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>League</source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation type="unfinished" />
+        <translation>Jahrgang min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation type="unfinished" />
+        <translation>Jahrgang max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Skater</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Forwards</source>
-        <translation type="unfinished" />
+        <translation>Stürmer</translation>
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -202,66 +202,66 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Draft</translation>
     </message>
     <message>
         <source>Min. Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke min.</translation>
     </message>
     <message>
         <source>Max. Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke max.</translation>
     </message>
     <message>
         <source>Min. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial min.</translation>
     </message>
     <message>
         <source>Max. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial max.</translation>
     </message>
     <message>
         <source>Length of the Assignment</source>
-        <translation type="unfinished" />
+        <translation>Dauer des Auftrags</translation>
     </message>
     <message>
         <source>1 Week</source>
-        <translation type="unfinished" />
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>%1 Weeks</source>
-        <translation type="unfinished" />
+        <translation>%1 Wochen</translation>
     </message>
     <message>
         <source>Report back every</source>
-        <translation type="unfinished" />
+        <translation>Bericht alle</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Woche</translation>
     </message>
     <message>
         <source>2 Weeks</source>
-        <translation type="unfinished" />
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>4 Weeks</source>
-        <translation type="unfinished" />
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>End of Assignment</source>
-        <translation type="unfinished" />
+        <translation>Ende des Auftrags</translation>
     </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT</translation>
     </message>
     <message>
         <source>TEAM INFO</source>
-        <translation type="unfinished" />
+        <translation>TEAMINFO</translation>
     </message>
     <message>
         <source>Team</source>
@@ -273,31 +273,31 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Teambesitzer</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Saisonziel</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsbudget</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter</translation>
     </message>
     <message>
         <source>Payroll (Active Roster)</source>
-        <translation type="unfinished" />
+        <translation>Gehälter (aktiver Kader)</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Negotiation Mood: </source>
-        <translation type="unfinished" />
+        <translation>Stimmung: </translation>
     </message>
     <message>
         <source>Contract Demand</source>
-        <translation type="unfinished" />
+        <translation>Vertragsforderung</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Standard GM Contract</source>
-        <translation type="unfinished" />
+        <translation>Standardvertrag Sportdirektor</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Kein Salary Cap</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -351,27 +351,27 @@
     <name>BaseScreen</name>
     <message>
         <source>Load Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen werden geladen</translation>
     </message>
     <message>
         <source>Load Text Engine</source>
-        <translation type="unfinished" />
+        <translation>Texte werden geladen</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished" />
+        <translation>Datenbank wird erstellt</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>%1 Assignment</source>
-        <translation type="unfinished" />
+        <translation>Auftrag: %1</translation>
     </message>
     <message>
         <source>Select General Manager</source>
@@ -395,19 +395,19 @@
     </message>
     <message>
         <source>Set Up Your Manager</source>
-        <translation type="unfinished" />
+        <translation>Richte deinen Manager ein</translation>
     </message>
     <message>
         <source>Select Playable Leagues</source>
-        <translation type="unfinished" />
+        <translation>Spielbare Ligen wählen</translation>
     </message>
     <message>
         <source>Start a Historical Game</source>
-        <translation type="unfinished" />
+        <translation>Historisches Spiel beginnen</translation>
     </message>
     <message>
         <source>Start a Fictional Game</source>
-        <translation type="unfinished" />
+        <translation>Fiktives Spiel beginnen</translation>
     </message>
     <message>
         <source>Something went wrong. The log "crash_report.txt" tells what.</source>
@@ -416,6 +416,10 @@
     <message>
         <source>Manage Online League</source>
         <translation>Online-Liga verwalten</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -426,7 +430,7 @@
     </message>
     <message>
         <source>YOUR CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>DEIN VERTRAG</translation>
     </message>
     <message>
         <source>Team</source>
@@ -438,11 +442,11 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>TEAMOWNER</source>
-        <translation type="unfinished" />
+        <translation>TEAMBESITZER</translation>
     </message>
     <message>
         <source>Name</source>
@@ -466,27 +470,27 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>JOB SECURITY</source>
-        <translation type="unfinished" />
+        <translation>JOBSICHERHEIT</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Saisonziel</translation>
     </message>
     <message>
         <source>Job Security</source>
-        <translation type="unfinished" />
+        <translation>Jobsicherheit</translation>
     </message>
     <message>
         <source>-</source>
@@ -646,11 +650,11 @@
     </message>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Average</source>
@@ -658,19 +662,19 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Riesig</translation>
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Untreu</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -678,47 +682,47 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Treu</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Sehr treu</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatisch</translation>
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Kein Team</translation>
     </message>
     <message>
         <source>None</source>
@@ -778,59 +782,59 @@
     </message>
     <message>
         <source>Greenhorn</source>
-        <translation type="unfinished" />
+        <translation>Grünschnabel</translation>
     </message>
     <message>
         <source>Very Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Sehr unerfahren</translation>
     </message>
     <message>
         <source>Still Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Noch unerfahren</translation>
     </message>
     <message>
         <source>Bad</source>
-        <translation type="unfinished" />
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Unterdurchschnittlich</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Solide</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Sehr gut</translation>
     </message>
     <message>
         <source>Great</source>
-        <translation type="unfinished" />
+        <translation>Herausragend</translation>
     </message>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwach</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Überdurchschnittlich</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Exzellent</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -870,7 +874,7 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -886,7 +890,7 @@
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>SHTS</source>
@@ -894,7 +898,7 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Schusshand / Fanghand</translation>
     </message>
     <message>
         <source>CON.</source>
@@ -902,7 +906,7 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Unter Vertrag bei</translation>
     </message>
     <message>
         <source>LENGTH</source>
@@ -910,7 +914,7 @@
     </message>
     <message>
         <source>Contract: Length</source>
-        <translation type="unfinished" />
+        <translation>Vertrag: Laufzeit</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -918,7 +922,7 @@
     </message>
     <message>
         <source>Contract: Average Value</source>
-        <translation type="unfinished" />
+        <translation>Vertrag: Durchschnittswert</translation>
     </message>
     <message>
         <source>WAIV</source>
@@ -926,7 +930,7 @@
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Waiver-pflichtig</translation>
     </message>
     <message>
         <source>ABILITY</source>
@@ -934,7 +938,7 @@
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Stärke (e: nicht gescoutet bis a: genau gescoutet)</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
@@ -942,7 +946,7 @@
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Potenzial (e: nicht gescoutet bis a: genau gescoutet)</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
@@ -950,7 +954,7 @@
     </message>
     <message>
         <source>Promised Team Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle im Team</translation>
     </message>
     <message>
         <source>CTR</source>
@@ -958,7 +962,7 @@
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler Verletztenliste</translation>
     </message>
     <message>
         <source>SKA</source>
@@ -966,7 +970,7 @@
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>SHO</source>
@@ -974,7 +978,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>PUC</source>
@@ -982,7 +986,7 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>PLA</source>
@@ -990,7 +994,7 @@
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Spielaufbau</translation>
     </message>
     <message>
         <source>DEF</source>
@@ -998,7 +1002,7 @@
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Verteidigen</translation>
     </message>
     <message>
         <source>FAC</source>
@@ -1006,7 +1010,7 @@
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>PHY</source>
@@ -1014,7 +1018,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>FIG</source>
@@ -1022,7 +1026,7 @@
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>CON</source>
@@ -1030,7 +1034,7 @@
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Kondition</translation>
     </message>
     <message>
         <source>CHA</source>
@@ -1038,7 +1042,7 @@
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Charakter</translation>
     </message>
     <message>
         <source>HOS</source>
@@ -1046,7 +1050,7 @@
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Spielverständnis</translation>
     </message>
     <message>
         <source>GSKA</source>
@@ -1054,7 +1058,7 @@
     </message>
     <message>
         <source>Goalie Skating</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Eislaufen</translation>
     </message>
     <message>
         <source>GTEC</source>
@@ -1062,7 +1066,7 @@
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Technik</translation>
     </message>
     <message>
         <source>GPOS</source>
@@ -1070,7 +1074,7 @@
     </message>
     <message>
         <source>Goalie Positioning</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stellungsspiel</translation>
     </message>
     <message>
         <source>GREF</source>
@@ -1078,7 +1082,7 @@
     </message>
     <message>
         <source>Goalie Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Reflexe</translation>
     </message>
     <message>
         <source>GREB</source>
@@ -1086,7 +1090,7 @@
     </message>
     <message>
         <source>Goalie Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Abpraller</translation>
     </message>
     <message>
         <source>GHIS</source>
@@ -1094,7 +1098,7 @@
     </message>
     <message>
         <source>Goalie High Shots</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: hohe Schüsse</translation>
     </message>
     <message>
         <source>GLOS</source>
@@ -1102,7 +1106,7 @@
     </message>
     <message>
         <source>Goalie Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: flache Schüsse</translation>
     </message>
     <message>
         <source>GCON</source>
@@ -1110,7 +1114,7 @@
     </message>
     <message>
         <source>Goalie Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Kondition</translation>
     </message>
     <message>
         <source>GCHA</source>
@@ -1118,7 +1122,7 @@
     </message>
     <message>
         <source>Goalie Character</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Charakter</translation>
     </message>
     <message>
         <source>AGG</source>
@@ -1126,7 +1130,7 @@
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Aggressivität</translation>
     </message>
     <message>
         <source>BRA</source>
@@ -1134,7 +1138,7 @@
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Mut</translation>
     </message>
     <message>
         <source>DET</source>
@@ -1142,7 +1146,7 @@
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Entschlossenheit</translation>
     </message>
     <message>
         <source>TPL</source>
@@ -1150,7 +1154,7 @@
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Teamgeist</translation>
     </message>
     <message>
         <source>LEA</source>
@@ -1158,7 +1162,7 @@
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Führungsqualität</translation>
     </message>
     <message>
         <source>TEM</source>
@@ -1166,7 +1170,7 @@
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Temperament</translation>
     </message>
     <message>
         <source>AMB</source>
@@ -1174,7 +1178,7 @@
     </message>
     <message>
         <source>Ambition</source>
-        <translation type="unfinished" />
+        <translation>Ehrgeiz</translation>
     </message>
     <message>
         <source>ACC</source>
@@ -1182,7 +1186,7 @@
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Antritt</translation>
     </message>
     <message>
         <source>AGI</source>
@@ -1190,7 +1194,7 @@
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Beweglichkeit</translation>
     </message>
     <message>
         <source>BAL</source>
@@ -1198,7 +1202,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>SPE</source>
@@ -1206,7 +1210,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>STA</source>
@@ -1214,7 +1218,7 @@
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>STR</source>
@@ -1222,7 +1226,7 @@
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>SCR</source>
@@ -1230,7 +1234,7 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Sicht nehmen</translation>
     </message>
     <message>
         <source>GOP</source>
@@ -1238,7 +1242,7 @@
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Freilaufen</translation>
     </message>
     <message>
         <source>PAS</source>
@@ -1246,7 +1250,7 @@
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passspiel</translation>
     </message>
     <message>
         <source>SAC</source>
@@ -1254,7 +1258,7 @@
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Schussgenauigkeit</translation>
     </message>
     <message>
         <source>SRA</source>
@@ -1262,7 +1266,7 @@
     </message>
     <message>
         <source>Shhoting Range</source>
-        <translation type="unfinished" />
+        <translation>Schussreichweite</translation>
     </message>
     <message>
         <source>ORE</source>
@@ -1270,7 +1274,7 @@
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Offensives Spielverständnis</translation>
     </message>
     <message>
         <source>CHE</source>
@@ -1278,7 +1282,7 @@
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Checken</translation>
     </message>
     <message>
         <source>HIT</source>
@@ -1294,7 +1298,7 @@
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Schüsse blocken</translation>
     </message>
     <message>
         <source>PCH</source>
@@ -1302,7 +1306,7 @@
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>DRE</source>
@@ -1310,7 +1314,7 @@
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Defensives Spielverständnis</translation>
     </message>
     <message>
         <source>GPAS</source>
@@ -1318,7 +1322,7 @@
     </message>
     <message>
         <source>Goalie Passing</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Passspiel</translation>
     </message>
     <message>
         <source>GPOK</source>
@@ -1326,7 +1330,7 @@
     </message>
     <message>
         <source>Goalie Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stockcheck</translation>
     </message>
     <message>
         <source>GBLO</source>
@@ -1334,7 +1338,7 @@
     </message>
     <message>
         <source>Goalie Blocker</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Stockhand</translation>
     </message>
     <message>
         <source>GGLO</source>
@@ -1342,7 +1346,7 @@
     </message>
     <message>
         <source>Goalie Glove</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Fanghand</translation>
     </message>
     <message>
         <source>GREC</source>
@@ -1350,7 +1354,7 @@
     </message>
     <message>
         <source>Goalie Recovery</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Erholung</translation>
     </message>
     <message>
         <source>GPUC</source>
@@ -1358,7 +1362,7 @@
     </message>
     <message>
         <source>Goalie Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Scheibenführung</translation>
     </message>
     <message>
         <source>GLSH</source>
@@ -1370,7 +1374,7 @@
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: mentale Stärke</translation>
     </message>
     <message>
         <source>GSTA</source>
@@ -1378,7 +1382,7 @@
     </message>
     <message>
         <source>Goalie Stamina</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: Ausdauer</translation>
     </message>
     <message>
         <source>GP</source>
@@ -1386,7 +1390,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>G</source>
@@ -1418,7 +1422,7 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Plus/Minus</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -1426,7 +1430,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Strafminuten</translation>
     </message>
     <message>
         <source>PPG</source>
@@ -1434,7 +1438,7 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>PPP</source>
@@ -1442,7 +1446,7 @@
     </message>
     <message>
         <source>Powerplay Points</source>
-        <translation type="unfinished" />
+        <translation>Überzahlpunkte</translation>
     </message>
     <message>
         <source>SHG</source>
@@ -1450,7 +1454,7 @@
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>SHP</source>
@@ -1458,7 +1462,7 @@
     </message>
     <message>
         <source>Shorthanded Points</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlpunkte</translation>
     </message>
     <message>
         <source>GvA</source>
@@ -1466,7 +1470,7 @@
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibenverluste</translation>
     </message>
     <message>
         <source>TkA</source>
@@ -1474,7 +1478,7 @@
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibengewinne</translation>
     </message>
     <message>
         <source>FO</source>
@@ -1486,7 +1490,7 @@
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Bullys</translation>
     </message>
     <message>
         <source>FOL</source>
@@ -1494,7 +1498,7 @@
     </message>
     <message>
         <source>Faceoffs Lost</source>
-        <translation type="unfinished" />
+        <translation>Verlorene Bullys</translation>
     </message>
     <message>
         <source>FO%</source>
@@ -1502,7 +1506,7 @@
     </message>
     <message>
         <source>Faceoff Percentage</source>
-        <translation type="unfinished" />
+        <translation>Bullyquote</translation>
     </message>
     <message>
         <source>S</source>
@@ -1510,7 +1514,7 @@
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Schüsse</translation>
     </message>
     <message>
         <source>S%</source>
@@ -1518,7 +1522,7 @@
     </message>
     <message>
         <source>Shots Percentage</source>
-        <translation type="unfinished" />
+        <translation>Schussquote</translation>
     </message>
     <message>
         <source>SB</source>
@@ -1526,7 +1530,7 @@
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Geblockte Schüsse</translation>
     </message>
     <message>
         <source>SHF</source>
@@ -1534,11 +1538,11 @@
     </message>
     <message>
         <source>Shifts</source>
-        <translation type="unfinished" />
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Checks</translation>
     </message>
     <message>
         <source>F</source>
@@ -1546,7 +1550,7 @@
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished" />
+        <translation>Fights</translation>
     </message>
     <message>
         <source>FW</source>
@@ -1554,11 +1558,11 @@
     </message>
     <message>
         <source>Fights Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Fights</translation>
     </message>
     <message>
         <source>Stars</source>
-        <translation type="unfinished" />
+        <translation>Sterne</translation>
     </message>
     <message>
         <source>FG</source>
@@ -1566,7 +1570,7 @@
     </message>
     <message>
         <source>First Goals</source>
-        <translation type="unfinished" />
+        <translation>Erste Tore</translation>
     </message>
     <message>
         <source>GWG</source>
@@ -1574,7 +1578,7 @@
     </message>
     <message>
         <source>Game Winning goals</source>
-        <translation type="unfinished" />
+        <translation>Siegtore</translation>
     </message>
     <message>
         <source>GTG</source>
@@ -1582,7 +1586,7 @@
     </message>
     <message>
         <source>Game Tying Goals</source>
-        <translation type="unfinished" />
+        <translation>Ausgleichstore</translation>
     </message>
     <message>
         <source>SOG</source>
@@ -1590,7 +1594,7 @@
     </message>
     <message>
         <source>Shootout Goals</source>
-        <translation type="unfinished" />
+        <translation>Tore im Penaltyschießen</translation>
     </message>
     <message>
         <source>TOIES</source>
@@ -1602,7 +1606,7 @@
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit bei gleicher Spielerzahl</translation>
     </message>
     <message>
         <source>TOIPP</source>
@@ -1614,7 +1618,7 @@
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit in Überzahl</translation>
     </message>
     <message>
         <source>TOISH</source>
@@ -1626,7 +1630,7 @@
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit in Unterzahl</translation>
     </message>
     <message>
         <source>ATOI</source>
@@ -1634,7 +1638,7 @@
     </message>
     <message>
         <source>Average Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittliche Eiszeit</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -1642,7 +1646,7 @@
     </message>
     <message>
         <source>Total Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit gesamt</translation>
     </message>
     <message>
         <source>W</source>
@@ -1658,7 +1662,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>OT</source>
@@ -1666,7 +1670,7 @@
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden / Niederlagen n. V.</translation>
     </message>
     <message>
         <source>SA</source>
@@ -1674,7 +1678,7 @@
     </message>
     <message>
         <source>Shots Against</source>
-        <translation type="unfinished" />
+        <translation>Schüsse gegen</translation>
     </message>
     <message>
         <source>GA</source>
@@ -1690,7 +1694,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Gegentorschnitt</translation>
     </message>
     <message>
         <source>SO</source>
@@ -1714,7 +1718,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Fangquote</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -1722,7 +1726,7 @@
     </message>
     <message>
         <source>Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit</translation>
     </message>
     <message>
         <source>TYPE</source>
@@ -1730,7 +1734,7 @@
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
@@ -1738,7 +1742,7 @@
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
@@ -1746,7 +1750,7 @@
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>BON. GP</source>
@@ -1754,7 +1758,7 @@
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Spiele</translation>
     </message>
     <message>
         <source>BON. G</source>
@@ -1762,7 +1766,7 @@
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Tore</translation>
     </message>
     <message>
         <source>BON. P</source>
@@ -1770,7 +1774,7 @@
     </message>
     <message>
         <source>Contract Bonus: Points</source>
-        <translation type="unfinished" />
+        <translation>Vertragsbonus: Punkte</translation>
     </message>
     <message>
         <source>DAYS</source>
@@ -1778,7 +1782,7 @@
     </message>
     <message>
         <source>Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>DTD%</source>
@@ -1786,15 +1790,15 @@
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
-        <translation type="unfinished" />
+        <translation>Day-to-Day-Anteil</translation>
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>Injury Name</source>
-        <translation type="unfinished" />
+        <translation>Verletzung</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -1802,7 +1806,7 @@
     </message>
     <message>
         <source>Body Part</source>
-        <translation type="unfinished" />
+        <translation>Körperteil</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
@@ -1810,7 +1814,7 @@
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Mindestens Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
@@ -1818,7 +1822,7 @@
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
-        <translation type="unfinished" />
+        <translation>Höchstens Tage bis zur Genesung</translation>
     </message>
     <message>
         <source>Phyiscal</source>
@@ -1826,43 +1830,43 @@
     </message>
     <message>
         <source>Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Körperliche Entwicklung</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Offensive Development</source>
-        <translation type="unfinished" />
+        <translation>Offensive Entwicklung</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Defensive Development</source>
-        <translation type="unfinished" />
+        <translation>Defensive Entwicklung</translation>
     </message>
     <message>
         <source>Shooting Development</source>
-        <translation type="unfinished" />
+        <translation>Entwicklung Schuss</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Tchnical Development</source>
-        <translation type="unfinished" />
+        <translation>Technische Entwicklung</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Tactical Development</source>
-        <translation type="unfinished" />
+        <translation>Taktische Entwicklung</translation>
     </message>
     <message>
         <source>Goalie Phy.</source>
@@ -1870,7 +1874,7 @@
     </message>
     <message>
         <source>Goalie Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: körperliche Entwicklung</translation>
     </message>
     <message>
         <source>Goalie Tec.</source>
@@ -1878,7 +1882,7 @@
     </message>
     <message>
         <source>Goalie Technical Development</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: technische Entwicklung</translation>
     </message>
     <message>
         <source>SIGNABILITY</source>
@@ -1886,11 +1890,11 @@
     </message>
     <message>
         <source>Signability</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtbarkeit</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1898,11 +1902,11 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Gesamtposition im Draft</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1914,39 +1918,39 @@
     </message>
     <message>
         <source>Next Games</source>
-        <translation type="unfinished" />
+        <translation>Nächste Spiele</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>HEIMTEAM</translation>
     </message>
     <message>
         <source>Home Team</source>
-        <translation type="unfinished" />
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>GASTTEAM</translation>
     </message>
     <message>
         <source>Away Team</source>
-        <translation type="unfinished" />
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>ERGEBNIS</translation>
     </message>
     <message>
         <source>Game Result</source>
-        <translation type="unfinished" />
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Current Job</source>
-        <translation type="unfinished" />
+        <translation>Aktueller Auftrag</translation>
     </message>
     <message>
         <source>Current Scouting Job</source>
-        <translation type="unfinished" />
+        <translation>Aktueller Scoutingauftrag</translation>
     </message>
     <message>
         <source>Evaluate Ability</source>
@@ -1954,7 +1958,7 @@
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
-        <translation type="unfinished" />
+        <translation>Stärke der Spieler einschätzen</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
@@ -1966,7 +1970,7 @@
     </message>
     <message>
         <source>Evaluate Player Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial der Spieler einschätzen</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
@@ -1978,7 +1982,7 @@
     </message>
     <message>
         <source>Scouting Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Effizienz</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -1986,7 +1990,7 @@
     </message>
     <message>
         <source>Scouting Connections</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Kontakte</translation>
     </message>
     <message>
         <source>PROGRESS</source>
@@ -1994,7 +1998,7 @@
     </message>
     <message>
         <source>Scouting Progress</source>
-        <translation type="unfinished" />
+        <translation>Scouting-Fortschritt</translation>
     </message>
     <message>
         <source>JOB</source>
@@ -2002,7 +2006,7 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -2010,7 +2014,7 @@
     </message>
     <message>
         <source>Current Salary</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Gehalt</translation>
     </message>
     <message>
         <source>DEMAND</source>
@@ -2018,7 +2022,7 @@
     </message>
     <message>
         <source>Salary Demand</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsforderung</translation>
     </message>
     <message>
         <source>NAT. REPUT.</source>
@@ -2026,7 +2030,7 @@
     </message>
     <message>
         <source>National Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf im Inland</translation>
     </message>
     <message>
         <source>INT. REPUT.</source>
@@ -2034,7 +2038,7 @@
     </message>
     <message>
         <source>International Reputation</source>
-        <translation type="unfinished" />
+        <translation>Internationaler Ruf</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -2042,7 +2046,7 @@
     </message>
     <message>
         <source>Prefered Tactical Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Bevorzugte taktische Ausrichtung</translation>
     </message>
     <message>
         <source>TRAINING</source>
@@ -2050,7 +2054,7 @@
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Bevorzugte Trainingsausrichtung</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
@@ -2058,7 +2062,7 @@
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>COACHING G</source>
@@ -2066,7 +2070,7 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
@@ -2074,7 +2078,7 @@
     </message>
     <message>
         <source>Coaching Defenders</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>COACHING FORW</source>
@@ -2082,7 +2086,7 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>COACHING Vets.</source>
@@ -2090,7 +2094,7 @@
     </message>
     <message>
         <source>Coaching Veterans</source>
-        <translation type="unfinished" />
+        <translation>Training Routiniers</translation>
     </message>
     <message>
         <source>COACHING Prosp.</source>
@@ -2098,7 +2102,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>GF</source>
@@ -2106,7 +2110,7 @@
     </message>
     <message>
         <source>Goals For</source>
-        <translation type="unfinished" />
+        <translation>Tore</translation>
     </message>
     <message>
         <source>Event</source>
@@ -2122,7 +2126,7 @@
     </message>
     <message>
         <source>Message Subject</source>
-        <translation type="unfinished" />
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>GAMES</source>
@@ -2142,7 +2146,7 @@
     </message>
     <message>
         <source>Losses Overtime</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen n. V.</translation>
     </message>
     <message>
         <source>LOSS PS</source>
@@ -2150,7 +2154,7 @@
     </message>
     <message>
         <source>Losses Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen n. P.</translation>
     </message>
     <message>
         <source>POINTS</source>
@@ -2174,7 +2178,7 @@
     </message>
     <message>
         <source>Goals Differential</source>
-        <translation type="unfinished" />
+        <translation>Tordifferenz</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2182,7 +2186,7 @@
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Heimbilanz: Siege – Niederlagen – Niederlagen n. V.</translation>
     </message>
     <message>
         <source>AWAY</source>
@@ -2190,7 +2194,7 @@
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Auswärtsbilanz: Siege – Niederlagen – Niederlagen n. V.</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -2198,7 +2202,7 @@
     </message>
     <message>
         <source>Shootouts</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>STREAK</source>
@@ -2206,11 +2210,11 @@
     </message>
     <message>
         <source>Current Streak</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Injury Status</source>
-        <translation type="unfinished" />
+        <translation>Verletzungsstatus</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -2238,7 +2242,7 @@
     </message>
     <message>
         <source>Starting Goalie</source>
-        <translation type="unfinished" />
+        <translation>Stammtorhüter</translation>
     </message>
     <message>
         <source>G2</source>
@@ -2246,7 +2250,7 @@
     </message>
     <message>
         <source>Backup Goalie</source>
-        <translation type="unfinished" />
+        <translation>Ersatztorhüter</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -2254,7 +2258,7 @@
     </message>
     <message>
         <source>Goals / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tore / Spiele</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Assists / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen / Spiele</translation>
     </message>
     <message>
         <source>S/G</source>
@@ -2270,7 +2274,7 @@
     </message>
     <message>
         <source>Shots / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Schüsse / Spiele</translation>
     </message>
     <message>
         <source>SM</source>
@@ -2278,7 +2282,7 @@
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Schüsse daneben</translation>
     </message>
     <message>
         <source>SM/G</source>
@@ -2286,7 +2290,7 @@
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Schüsse daneben / Spiele</translation>
     </message>
     <message>
         <source>PMIN</source>
@@ -2294,7 +2298,7 @@
     </message>
     <message>
         <source>Minor Penalties</source>
-        <translation type="unfinished" />
+        <translation>Kleine Strafen</translation>
     </message>
     <message>
         <source>PMAJ</source>
@@ -2302,7 +2306,7 @@
     </message>
     <message>
         <source>Major Penalties</source>
-        <translation type="unfinished" />
+        <translation>Große Strafen</translation>
     </message>
     <message>
         <source>PMIS</source>
@@ -2310,7 +2314,7 @@
     </message>
     <message>
         <source>Misconduct Penalties</source>
-        <translation type="unfinished" />
+        <translation>Disziplinarstrafen</translation>
     </message>
     <message>
         <source>PGAM</source>
@@ -2318,7 +2322,7 @@
     </message>
     <message>
         <source>Match Penalties</source>
-        <translation type="unfinished" />
+        <translation>Matchstrafen</translation>
     </message>
     <message>
         <source>InD</source>
@@ -2326,15 +2330,15 @@
     </message>
     <message>
         <source>Injury Days</source>
-        <translation type="unfinished" />
+        <translation>Verletzungstage</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>Draft Round</source>
-        <translation type="unfinished" />
+        <translation>Draftrunde</translation>
     </message>
     <message>
         <source>ABB</source>
@@ -2342,7 +2346,7 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>NR</source>
@@ -2350,7 +2354,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Trikotnummer</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -2358,7 +2362,7 @@
     </message>
     <message>
         <source>Minutes Played</source>
-        <translation type="unfinished" />
+        <translation>Gespielte Minuten</translation>
     </message>
     <message>
         <source>U</source>
@@ -2366,7 +2370,7 @@
     </message>
     <message>
         <source>Player's development is slowed because he is unhappy with the team.</source>
-        <translation type="unfinished" />
+        <translation>Die Entwicklung des Spielers stockt, weil er im Team unzufrieden ist.</translation>
     </message>
     <message>
         <source>C</source>
@@ -2374,7 +2378,7 @@
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
-        <translation type="unfinished" />
+        <translation>Diese Spielklasse fordert den Spieler nicht richtig, das bremst seine Entwicklung.</translation>
     </message>
     <message>
         <source>T</source>
@@ -2382,7 +2386,7 @@
     </message>
     <message>
         <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
-        <translation type="unfinished" />
+        <translation>Das schwache Trainerteam bremst die Entwicklung des Spielers.</translation>
     </message>
     <message>
         <source>OffMen</source>
@@ -2390,7 +2394,7 @@
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
-        <translation type="unfinished" />
+        <translation>Offensiv mental (Spielverständnis, Freilaufen, Sicht nehmen)</translation>
     </message>
     <message>
         <source>OffSki</source>
@@ -2398,7 +2402,7 @@
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
-        <translation type="unfinished" />
+        <translation>Offensiv technisch (Passspiel, Scheibenführung, Schussgenauigkeit, Schussreichweite)</translation>
     </message>
     <message>
         <source>DefMen</source>
@@ -2406,7 +2410,7 @@
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
-        <translation type="unfinished" />
+        <translation>Defensiv mental (Spielverständnis, Stellungsspiel, Schüsse blocken)</translation>
     </message>
     <message>
         <source>DefSki</source>
@@ -2414,7 +2418,7 @@
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
-        <translation type="unfinished" />
+        <translation>Defensiv technisch (Bullys, Körperchecks, Stockcheck, Checken)</translation>
     </message>
     <message>
         <source>PhyNSka</source>
@@ -2422,7 +2426,7 @@
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
-        <translation type="unfinished" />
+        <translation>Körperlich ohne Eislaufen (Ausdauer, Kraft, Faustkampf)</translation>
     </message>
     <message>
         <source>PhySka</source>
@@ -2430,7 +2434,7 @@
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
-        <translation type="unfinished" />
+        <translation>Körperlich Eislaufen (Antritt, Beweglichkeit, Balance, Schnelligkeit)</translation>
     </message>
     <message>
         <source>MenOn</source>
@@ -2438,7 +2442,7 @@
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
-        <translation type="unfinished" />
+        <translation>Mental auf dem Eis (Aggressivität, Mut/mentale Stärke, Teamgeist, Temperament/Ausdauer)</translation>
     </message>
     <message>
         <source>MenOff</source>
@@ -2446,7 +2450,7 @@
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
-        <translation type="unfinished" />
+        <translation>Mental neben dem Eis (Entschlossenheit, Führungsqualität, Lernbereitschaft)</translation>
     </message>
     <message>
         <source>GoaMen</source>
@@ -2454,7 +2458,7 @@
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter mental (Stellungsspiel, Stockcheck, Abpraller, Scheibenführung)</translation>
     </message>
     <message>
         <source>GoaSki</source>
@@ -2462,7 +2466,7 @@
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter technisch (Stockhand, Fanghand, Reflexe, Eislaufen, Passspiel)</translation>
     </message>
     <message>
         <source>PEN</source>
@@ -2474,7 +2478,7 @@
     </message>
     <message>
         <source>Minor Penalties per Game</source>
-        <translation type="unfinished" />
+        <translation>Kleine Strafen pro Spiel</translation>
     </message>
     <message>
         <source>SB/G</source>
@@ -2482,7 +2486,7 @@
     </message>
     <message>
         <source>Shots Blocked per Game</source>
-        <translation type="unfinished" />
+        <translation>Geblockte Schüsse pro Spiel</translation>
     </message>
     <message>
         <source>FO/G</source>
@@ -2490,7 +2494,7 @@
     </message>
     <message>
         <source>Faceoffs per Game</source>
-        <translation type="unfinished" />
+        <translation>Bullys pro Spiel</translation>
     </message>
     <message>
         <source>PP GA</source>
@@ -2498,7 +2502,7 @@
     </message>
     <message>
         <source>Power Play Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Unterzahl</translation>
     </message>
     <message>
         <source>SH GA</source>
@@ -2506,7 +2510,7 @@
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Überzahl</translation>
     </message>
     <message>
         <source>PP Ch</source>
@@ -2514,7 +2518,7 @@
     </message>
     <message>
         <source>Power Play Opportunites</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Ch</source>
@@ -2522,15 +2526,15 @@
     </message>
     <message>
         <source>Penalty Kills</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>Power Play Percentage</source>
-        <translation type="unfinished" />
+        <translation>Überzahlquote</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -2538,7 +2542,7 @@
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlquote</translation>
     </message>
     <message>
         <source>PTS</source>
@@ -2550,7 +2554,7 @@
     </message>
     <message>
         <source>Shorthanded Assists</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen in Unterzahl</translation>
     </message>
     <message>
         <source>LG</source>
@@ -2566,7 +2570,7 @@
     </message>
     <message>
         <source>Position on your Draft List</source>
-        <translation type="unfinished" />
+        <translation>Platz auf deiner Draftliste</translation>
     </message>
     <message>
         <source>PP G</source>
@@ -2578,7 +2582,7 @@
     </message>
     <message>
         <source>Powerplay Assists</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen in Überzahl</translation>
     </message>
     <message>
         <source>SH G</source>
@@ -2675,11 +2679,11 @@
     </message>
     <message>
         <source>GM / Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor / Cheftrainer</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor</translation>
     </message>
     <message>
         <source>Head Coach</source>
@@ -2687,7 +2691,7 @@
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Teambesitzer</translation>
     </message>
     <message>
         <source>Scout</source>
@@ -2734,31 +2738,31 @@
     <name>CPersonnel</name>
     <message>
         <source>Ok, let's make a deal!</source>
-        <translation type="unfinished" />
+        <translation>Okay, abgemacht!</translation>
     </message>
     <message>
         <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Hier noch einmal mein Angebot: ein Jahresgehalt von %1 und eine Laufzeit von %2 Jahr(en).</translation>
     </message>
     <message>
         <source>A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Ein Jahresgehalt von %1 und eine Laufzeit von %2 Jahr(en).</translation>
     </message>
     <message>
         <source>Not At All</source>
-        <translation type="unfinished" />
+        <translation>Überhaupt nicht</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Unterdurchschnittlich</translation>
     </message>
     <message>
         <source>Average</source>
@@ -2766,91 +2770,91 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Überdurchschnittlich</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>Desperate</source>
-        <translation type="unfinished" />
+        <translation>Verzweifelt</translation>
     </message>
     <message>
         <source>Excessively</source>
-        <translation type="unfinished" />
+        <translation>Übermäßig</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr defensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr offensiv</translation>
     </message>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Sehr leicht</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwer</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Körperlich stark</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Mental stark</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Technisch stark</translation>
     </message>
     <message>
         <source>Physical-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich-offensiv</translation>
     </message>
     <message>
         <source>Physical-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich-defensiv</translation>
     </message>
     <message>
         <source>Mental-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-offensiv</translation>
     </message>
     <message>
         <source>Mental-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-defensiv</translation>
     </message>
 </context>
 <context>
@@ -2889,59 +2893,59 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Promotion</source>
-        <translation type="unfinished" />
+        <translation>Berufung</translation>
     </message>
     <message>
         <source>Sent Down</source>
-        <translation type="unfinished" />
+        <translation>Heruntergeschickt</translation>
     </message>
     <message>
         <source>Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Eiszeit</translation>
     </message>
     <message>
         <source>Insufficient Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Zu wenig Eiszeit</translation>
     </message>
     <message>
         <source>Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Leistung des Teams</translation>
     </message>
     <message>
         <source>Bad Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Schwache Leistung des Teams</translation>
     </message>
     <message>
         <source>Injured</source>
-        <translation type="unfinished" />
+        <translation>Verletzt</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished" />
+        <translation>Fit</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben</translation>
     </message>
     <message>
         <source>DtD, %1</source>
-        <translation type="unfinished" />
+        <translation>Day-to-Day, %1</translation>
     </message>
     <message>
         <source>Out, %1 days; IRL %2 days left</source>
-        <translation type="unfinished" />
+        <translation>Fällt %1 Tage aus; noch %2 Tage auf der Verletztenliste</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
-        <translation type="unfinished" />
+        <translation>Fällt %1 Tage aus</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -2985,7 +2989,7 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Entlassen</translation>
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -2993,23 +2997,23 @@
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung</translation>
     </message>
     <message>
         <source>College Leagues</source>
-        <translation type="unfinished" />
+        <translation>College-Ligen</translation>
     </message>
     <message>
         <source>Junior Leagues</source>
-        <translation type="unfinished" />
+        <translation>Juniorenligen</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Europäische Junioren</translation>
     </message>
     <message>
         <source>None</source>
@@ -3017,7 +3021,7 @@
     </message>
     <message>
         <source>Signing not Possible</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung nicht möglich</translation>
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
@@ -3029,155 +3033,155 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Sicht nehmen</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Freilaufen</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passspiel</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Schussgenauigkeit</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Schussreichweite</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Offensives Spielverständnis</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Checken</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Körperchecks</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Stellungsspiel</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Schüsse blocken</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Defensives Spielverständnis</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Stockhand</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Abpraller</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Erholung</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Flache Schüsse</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Reflexe</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Antritt</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Beweglichkeit</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Aggressivität</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Mut</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Entschlossenheit</translation>
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Teamgeist</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Führungsqualität</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Temperament</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Mentale Stärke</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Lernbereitschaft</translation>
     </message>
     <message>
         <source>No compensation needed.</source>
-        <translation type="unfinished" />
+        <translation>Keine Entschädigung nötig.</translation>
     </message>
 </context>
 <context>
@@ -3223,7 +3227,7 @@
     </message>
     <message>
         <source>The game could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
@@ -3411,11 +3415,11 @@
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>Submit Protection Lists</source>
-        <translation type="unfinished" />
+        <translation>Schutzlisten abgeben</translation>
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
@@ -3427,7 +3431,7 @@
     </message>
     <message>
         <source>Process Draft...</source>
-        <translation type="unfinished" />
+        <translation>Draft läuft …</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
@@ -3467,7 +3471,7 @@
     </message>
     <message>
         <source>Process Next Season</source>
-        <translation type="unfinished" />
+        <translation>Nächste Saison wird vorbereitet</translation>
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
@@ -3494,7 +3498,7 @@
     <name>CTeam</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Meisterschaft</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -3502,35 +3506,35 @@
     </message>
     <message>
         <source>Upper Third</source>
-        <translation type="unfinished" />
+        <translation>Oberes Drittel</translation>
     </message>
     <message>
         <source>Playoff Race</source>
-        <translation type="unfinished" />
+        <translation>Kampf um die Playoffs</translation>
     </message>
     <message>
         <source>Upper Half</source>
-        <translation type="unfinished" />
+        <translation>Obere Hälfte</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished" />
+        <translation>Neuaufbau</translation>
     </message>
     <message>
         <source>Avoid The Bottom Quarter</source>
-        <translation type="unfinished" />
+        <translation>Nicht im unteren Viertel landen</translation>
     </message>
     <message>
         <source>Stay In The League</source>
-        <translation type="unfinished" />
+        <translation>Klassenerhalt</translation>
     </message>
     <message>
         <source>Signed from %1</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtet von %1</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtung</translation>
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
@@ -3609,7 +3613,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source> </source>
@@ -3625,7 +3629,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3645,11 +3649,11 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -3738,7 +3742,7 @@
     </message>
     <message>
         <source>NO GAME</source>
-        <translation type="unfinished" />
+        <translation>KEIN SPIEL</translation>
     </message>
 </context>
 <context>
@@ -3749,7 +3753,7 @@
     </message>
     <message>
         <source>Press Yes again to quit without saving.</source>
-        <translation type="unfinished" />
+        <translation>Drücke noch einmal auf Ja, um ohne Speichern zu beenden.</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3784,7 @@
     </message>
     <message>
         <source>Shoots / Glove</source>
-        <translation type="unfinished" />
+        <translation>Schusshand / Fanghand</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3788,55 +3792,55 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsbudget</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Einnahmen</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Ausgaben</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Cap-Strafen</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -3844,123 +3848,123 @@
     </message>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>TEAM FINANCIAL INFO</source>
-        <translation type="unfinished" />
+        <translation>FINANZEN DES TEAMS</translation>
     </message>
     <message>
         <source>NEGOTIATION MOOD: </source>
-        <translation type="unfinished" />
+        <translation>STIMMUNG: </translation>
     </message>
     <message>
         <source>CONTRACT OFFER</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSANGEBOT</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished" />
+        <translation>Laufzeit in Jahren</translation>
     </message>
     <message>
         <source>Two Way</source>
-        <translation type="unfinished" />
+        <translation>Zweiwege</translation>
     </message>
     <message>
         <source>Year-by-Year Salary:</source>
-        <translation type="unfinished" />
+        <translation>Gehalt pro Jahr:</translation>
     </message>
     <message>
         <source>Minors %1/%2</source>
-        <translation type="unfinished" />
+        <translation>Farmteam %1/%2</translation>
     </message>
     <message>
         <source>ADDITIONAL CLAUSES</source>
-        <translation type="unfinished" />
+        <translation>ZUSATZKLAUSELN</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>Promised Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Kein Salary Cap</translation>
     </message>
     <message>
         <source>Do you want to match this offer?</source>
-        <translation type="unfinished" />
+        <translation>Willst du bei diesem Angebot gleichziehen?</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Not enough free space on the Protected List.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Platz auf der Schutzliste.</translation>
     </message>
     <message>
         <source>Contract Maximum Limit reached.</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl an Verträgen erreicht.</translation>
     </message>
     <message>
         <source>%1 is not willing to consider overseas offers right now.</source>
-        <translation type="unfinished" />
+        <translation>%1 will im Moment keine Angebote aus Übersee prüfen.</translation>
     </message>
     <message>
         <source>%1 is too young!</source>
-        <translation type="unfinished" />
+        <translation>%1 ist zu jung!</translation>
     </message>
     <message>
         <source>%1 is too old!</source>
-        <translation type="unfinished" />
+        <translation>%1 ist zu alt!</translation>
     </message>
     <message>
         <source>No contract possible: %1 must sign for at least %2 years.</source>
-        <translation type="unfinished" />
+        <translation>Kein Vertrag möglich: %1 muss für mindestens %2 Jahre unterschreiben.</translation>
     </message>
     <message>
         <source>%1 has not yet been drafted!</source>
-        <translation type="unfinished" />
+        <translation>%1 wurde noch nicht gedraftet!</translation>
     </message>
     <message>
         <source>The %1 own the league rights of %2!</source>
-        <translation type="unfinished" />
+        <translation>Die %1 besitzen die Ligarechte an %2!</translation>
     </message>
     <message>
         <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann einen Juniorenvertrag bekommen. Nimm dafür „Angebot abgeben“.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to go to college.</source>
-        <translation type="unfinished" />
+        <translation>Tut mir leid, ich gehe lieber aufs College.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to play in europe.</source>
-        <translation type="unfinished" />
+        <translation>Tut mir leid, ich spiele lieber in Europa.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -3968,7 +3972,7 @@
     </message>
     <message>
         <source>This contract demand exceeds your budget!</source>
-        <translation type="unfinished" />
+        <translation>Diese Forderung sprengt dein Budget!</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4019,11 +4023,11 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Herunterladen</translation>
+        <translation>Abrufen</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Hochladen</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>GENERATE OUTPUT</source>
@@ -4055,7 +4059,7 @@
     </message>
     <message>
         <source>The teamfile could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Die Teamdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Download finished.</source>
@@ -4101,249 +4105,269 @@
     </message>
     <message>
         <source>Create Player Bios</source>
-        <translation type="unfinished" />
+        <translation>Spielerprofile werden erstellt</translation>
     </message>
     <message>
         <source>Create Player Ratings</source>
-        <translation type="unfinished" />
+        <translation>Spielerbewertungen werden erstellt</translation>
     </message>
     <message>
         <source>Create Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Feldspielerstatistik wird erstellt</translation>
     </message>
     <message>
         <source>Create Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik wird erstellt</translation>
     </message>
     <message>
         <source>Create Injured Player</source>
-        <translation type="unfinished" />
+        <translation>Verletztenliste wird erstellt</translation>
     </message>
     <message>
         <source>Create Personnel Bios</source>
-        <translation type="unfinished" />
+        <translation>Profile der Betreuer werden erstellt</translation>
     </message>
     <message>
         <source>Create Teams</source>
-        <translation type="unfinished" />
+        <translation>Teams werden erstellt</translation>
     </message>
     <message>
         <source>Create Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden erstellt</translation>
     </message>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished" />
+        <translation>Spielpläne werden erstellt</translation>
     </message>
     <message>
         <source>Create Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen werden erstellt</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported.</source>
+        <translation>%1 Datei erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported.</source>
+        <translation>%1 Dateien erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 Datei erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>CreditsScreen</name>
     <message>
         <source>Rimeholt Credits</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt – Mitwirkende</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>RESEARCH / TESTING</source>
-        <translation type="unfinished" />
+        <translation>RECHERCHE / TESTS</translation>
     </message>
 </context>
 <context>
     <name>DATABASE</name>
     <message>
         <source>The game has no name yet.</source>
-        <translation type="unfinished" />
+        <translation>Der Spielstand hat noch keinen Namen.</translation>
     </message>
     <message>
         <source>There is no folder for saved games.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Ordner für Spielstände.</translation>
     </message>
     <message>
         <source>The folder "%1" cannot be written.</source>
-        <translation type="unfinished" />
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
-        <translation type="unfinished" />
+        <translation>Das Spiel konnte nicht gespeichert werden: „%1“ ließ sich nicht schreiben. Der letzte Spielstand ist unverändert.</translation>
     </message>
     <message>
         <source>Save Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Länder werden gespeichert …</translation>
     </message>
     <message>
         <source>Save States ...</source>
-        <translation type="unfinished" />
+        <translation>Bundesstaaten werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Städte werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Regionen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Ehemalige Spieler werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Regeln werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Turniere werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Hallen werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden gespeichert …</translation>
     </message>
     <message>
         <source>Save Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Trades werden gespeichert …</translation>
     </message>
     <message>
         <source>Save World ...</source>
-        <translation type="unfinished" />
+        <translation>Welt wird gespeichert …</translation>
     </message>
     <message>
         <source>Save Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden gespeichert …</translation>
     </message>
     <message>
         <source>Save News ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden gespeichert …</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>Damaged Save!</source>
-        <translation type="unfinished" />
+        <translation>Beschädigter Spielstand!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand kann nicht geladen werden: die Datei „%1“ fehlt oder ist beschädigt. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>Finished Loading ...</source>
-        <translation type="unfinished" />
+        <translation>Laden abgeschlossen …</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden geladen …</translation>
     </message>
     <message>
         <source>Load Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Städte werden geladen …</translation>
     </message>
     <message>
         <source>Load States ...</source>
-        <translation type="unfinished" />
+        <translation>Bundesstaaten werden geladen …</translation>
     </message>
     <message>
         <source>Load Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Länder werden geladen …</translation>
     </message>
     <message>
         <source>Load Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Regionen werden geladen …</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen werden geladen …</translation>
     </message>
     <message>
         <source>Load Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden geladen …</translation>
     </message>
     <message>
         <source>Load Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Ligen werden geladen …</translation>
     </message>
     <message>
         <source>Load Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden geladen …</translation>
     </message>
     <message>
         <source>Load Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Ehemalige Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Regeln werden geladen …</translation>
     </message>
     <message>
         <source>Load Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Turniere werden geladen …</translation>
     </message>
     <message>
         <source>Load Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Hallen werden geladen …</translation>
     </message>
     <message>
         <source>Load Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden geladen …</translation>
     </message>
     <message>
         <source>Load Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Trades werden geladen …</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
         <source>Load News ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden geladen …</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Namen werden importiert …</translation>
     </message>
     <message>
         <source>No microblog service is set up.</source>
@@ -4359,7 +4383,7 @@
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
-        <translation type="unfinished" />
+        <translation>Das Microblog-Konto konnte nicht verknüpft werden.</translation>
     </message>
     <message>
         <source>Microblog</source>
@@ -4375,7 +4399,7 @@
     </message>
     <message>
         <source>Your status could not be posted.</source>
-        <translation type="unfinished" />
+        <translation>Deine Meldung konnte nicht veröffentlicht werden.</translation>
     </message>
     <message>
         <source>Your status was posted.</source>
@@ -4383,7 +4407,7 @@
     </message>
     <message>
         <source>Your status could not be posted (%1).</source>
-        <translation type="unfinished" />
+        <translation>Deine Meldung konnte nicht veröffentlicht werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -4398,47 +4422,47 @@
     </message>
     <message>
         <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
-        <translation type="unfinished" />
+        <translation>Die neuen Spieler stehen auf der Liste „zur Zuteilung“ (Kaderbildschirm).</translation>
     </message>
     <message>
         <source>Contract accepted!</source>
-        <translation type="unfinished" />
+        <translation>Vertrag angenommen!</translation>
     </message>
     <message>
         <source>Contract renewed!</source>
-        <translation type="unfinished" />
+        <translation>Vertrag verlängert!</translation>
     </message>
     <message>
         <source>Contract offer canceled!</source>
-        <translation type="unfinished" />
+        <translation>Vertragsangebot zurückgezogen!</translation>
     </message>
     <message>
         <source>Offersheet matched!</source>
-        <translation type="unfinished" />
+        <translation>Offerte gleichgezogen!</translation>
     </message>
     <message>
         <source>The player stays at your team.</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler bleibt in deinem Team.</translation>
     </message>
     <message>
         <source>Offersheet accepted!</source>
-        <translation type="unfinished" />
+        <translation>Offerte angenommen!</translation>
     </message>
     <message>
         <source>The player will leave your team.</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler wird dein Team verlassen.</translation>
     </message>
     <message>
         <source>Trade accepted!</source>
-        <translation type="unfinished" />
+        <translation>Trade angenommen!</translation>
     </message>
     <message>
         <source>Trade canceled!</source>
-        <translation type="unfinished" />
+        <translation>Trade abgebrochen!</translation>
     </message>
     <message>
         <source>Report in process!</source>
-        <translation type="unfinished" />
+        <translation>Bericht in Arbeit!</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -4446,15 +4470,15 @@
     </message>
     <message>
         <source>You have exceeded your scouting budget.</source>
-        <translation type="unfinished" />
+        <translation>Du hast dein Scoutingbudget überschritten.</translation>
     </message>
     <message>
         <source>Player claimed!</source>
-        <translation type="unfinished" />
+        <translation>Spieler angefordert!</translation>
     </message>
     <message>
         <source>You will receive a pm with the result.</source>
-        <translation type="unfinished" />
+        <translation>Du erhältst das Ergebnis per Nachricht.</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -4473,11 +4497,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1</translation>
     </message>
 </context>
 <context>
@@ -4488,11 +4512,11 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -4532,7 +4556,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Draft Info</source>
@@ -4548,7 +4572,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -4564,11 +4588,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>POS</source>
@@ -4699,15 +4723,15 @@
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation type="unfinished" />
+        <translation>Datenbank:</translation>
     </message>
     <message>
         <source>Opening Day</source>
-        <translation type="unfinished" />
+        <translation>Saisonauftakt</translation>
     </message>
     <message>
         <source>Current (Mar. 5th)</source>
-        <translation type="unfinished" />
+        <translation>Aktuell (5. März)</translation>
     </message>
 </context>
 <context>
@@ -4721,7 +4745,7 @@
     <name>ExpandLeagueDialog</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4733,31 +4757,31 @@
     </message>
     <message>
         <source>Abbr.</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fantreue</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Arena Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Halle</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished" />
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl geschützter Spieler:</translation>
     </message>
     <message>
         <source>16</source>
@@ -4765,7 +4789,7 @@
     </message>
     <message>
         <source>Draft Rounds:</source>
-        <translation type="unfinished" />
+        <translation>Draftrunden:</translation>
     </message>
     <message>
         <source>25</source>
@@ -4773,15 +4797,15 @@
     </message>
     <message>
         <source>Draft Mode:</source>
-        <translation type="unfinished" />
+        <translation>Draftmodus:</translation>
     </message>
     <message>
         <source>Straight Draft</source>
-        <translation type="unfinished" />
+        <translation>Feste Reihenfolge</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
@@ -4792,11 +4816,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -4816,43 +4840,43 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>ABILITY / POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE / POTENZIAL</translation>
     </message>
     <message>
         <source>Min Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke min.</translation>
     </message>
     <message>
         <source>Max Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke max.</translation>
     </message>
     <message>
         <source>Min Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial min.</translation>
     </message>
     <message>
         <source>Max Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial max.</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished" />
+        <translation>POSITION</translation>
     </message>
     <message>
         <source>MISC</source>
-        <translation type="unfinished" />
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>Signable</source>
-        <translation type="unfinished" />
+        <translation>Verpflichtbar</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -4860,7 +4884,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished" />
+        <translation>ZURÜCKSETZEN</translation>
     </message>
 </context>
 <context>
@@ -4875,19 +4899,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Free Agents</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Verlängerungen</translation>
     </message>
     <message>
         <source>OWNER INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BESITZER</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -4911,107 +4935,107 @@
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Expectations</source>
-        <translation type="unfinished" />
+        <translation>Erwartungen</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>GENERAL INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>ALLGEMEINES</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished" />
+        <translation>Fans</translation>
     </message>
     <message>
         <source>Ticket Price</source>
-        <translation type="unfinished" />
+        <translation>Ticketpreis</translation>
     </message>
     <message>
         <source>BUDGET INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BUDGET</translation>
     </message>
     <message>
         <source>Total Expenses to Date</source>
-        <translation type="unfinished" />
+        <translation>Ausgaben bisher</translation>
     </message>
     <message>
         <source>Remaining Expenses</source>
-        <translation type="unfinished" />
+        <translation>Noch anstehende Ausgaben</translation>
     </message>
     <message>
         <source>Proj. Budget Room</source>
-        <translation type="unfinished" />
+        <translation>Voraussichtlicher Budgetspielraum</translation>
     </message>
     <message>
         <source>AVAILABLE FUNDS CALCULATION</source>
-        <translation type="unfinished" />
+        <translation>BERECHNUNG DER VERFÜGBAREN MITTEL</translation>
     </message>
     <message>
         <source>Cash</source>
-        <translation type="unfinished" />
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Player Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen Spieler</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Angebotene Verträge</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Einnahmen</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Ablöse-Ausgaben</translation>
     </message>
     <message>
         <source>Money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Geld für Free Agents</translation>
     </message>
     <message>
         <source>EXPENSES LISTING</source>
-        <translation type="unfinished" />
+        <translation>AUSGABEN</translation>
     </message>
     <message>
         <source>Current Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Spielergehälter</translation>
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation type="unfinished" />
+        <translation>Spielerausgaben gesamt</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Gehälter Betreuer</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen Betreuer</translation>
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation type="unfinished" />
+        <translation>Betreuerausgaben gesamt</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>SALARY CAP</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -5019,15 +5043,15 @@
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation type="unfinished" />
+        <translation>Platz unter dem Cap (nächste Saison)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>HALLE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5035,63 +5059,63 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Logen</translation>
     </message>
     <message>
         <source>Av. Attend.</source>
-        <translation type="unfinished" />
+        <translation>Zuschauerschnitt</translation>
     </message>
     <message>
         <source>Total Attend.</source>
-        <translation type="unfinished" />
+        <translation>Zuschauer gesamt</translation>
     </message>
     <message>
         <source>Gate Revenue</source>
-        <translation type="unfinished" />
+        <translation>Ticketeinnahmen</translation>
     </message>
     <message>
         <source>Concessions Revenue</source>
-        <translation type="unfinished" />
+        <translation>Gastronomie-Einnahmen</translation>
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation type="unfinished" />
+        <translation>Merchandising-Einnahmen</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
-        <translation type="unfinished" />
+        <translation>Logen-Einnahmen</translation>
     </message>
     <message>
         <source>Total Revenue</source>
-        <translation type="unfinished" />
+        <translation>Einnahmen gesamt</translation>
     </message>
     <message>
         <source>TV DEALS</source>
-        <translation type="unfinished" />
+        <translation>TV-VERTRÄGE</translation>
     </message>
     <message>
         <source>National TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>TV-Einnahmen national</translation>
     </message>
     <message>
         <source>Local TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>TV-Einnahmen regional</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -5099,11 +5123,11 @@
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Cap-Strafen</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
 </context>
 <context>
@@ -5137,15 +5161,15 @@
     <name>Form</name>
     <message>
         <source>Total </source>
-        <translation type="unfinished" />
+        <translation>Gesamt </translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>AUFTEILUNG</translation>
     </message>
 </context>
 <context>
@@ -5184,7 +5208,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
 </context>
 <context>
@@ -5203,11 +5227,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5215,23 +5239,23 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Offensivstatistik</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Defensivstatistik</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Invalid Lineup!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Aufstellung!</translation>
     </message>
     <message>
         <source>Your lineup has open spots. Please review your lineup.</source>
-        <translation type="unfinished" />
+        <translation>Deine Aufstellung hat Lücken. Bitte überprüfe sie.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5243,22 +5267,22 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Kein Feldspieler einsetzbar.</translation>
     </message>
 </context>
 <context>
     <name>GameMenuBox</name>
     <message>
         <source>CONTROLS</source>
-        <translation type="unfinished" />
+        <translation>STEUERUNG</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Sehr langsam</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5266,51 +5290,51 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Watch Mode</source>
-        <translation type="unfinished" />
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Full Game</source>
-        <translation type="unfinished" />
+        <translation>Ganzes Spiel</translation>
     </message>
     <message>
         <source>Offense Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Angriffe ins Drittel</translation>
     </message>
     <message>
         <source>All Shots</source>
-        <translation type="unfinished" />
+        <translation>Alle Schüsse</translation>
     </message>
     <message>
         <source>Action Expanded</source>
-        <translation type="unfinished" />
+        <translation>Aktionen ausführlich</translation>
     </message>
     <message>
         <source>Action Condensed</source>
-        <translation type="unfinished" />
+        <translation>Aktionen kompakt</translation>
     </message>
     <message>
         <source>Scoring Summary</source>
-        <translation type="unfinished" />
+        <translation>Nur Tore</translation>
     </message>
     <message>
         <source>Pbp Speed</source>
-        <translation type="unfinished" />
+        <translation>Tempo Ticker</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation type="unfinished" />
+        <translation>Tempo Uhr</translation>
     </message>
     <message>
         <source>User Advance</source>
-        <translation type="unfinished" />
+        <translation>Manuell weiter</translation>
     </message>
     <message>
         <source>PLAY</source>
@@ -5318,23 +5342,23 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>STOPP</translation>
     </message>
     <message>
         <source>USER ADVANCE</source>
-        <translation type="unfinished" />
+        <translation>MANUELL WEITER</translation>
     </message>
     <message>
         <source>SIM END</source>
-        <translation type="unfinished" />
+        <translation>BIS ZUM ENDE</translation>
     </message>
     <message>
         <source>SIM PERIOD END</source>
-        <translation type="unfinished" />
+        <translation>BIS DRITTELENDE</translation>
     </message>
     <message>
         <source>END GAME</source>
-        <translation type="unfinished" />
+        <translation>SPIEL BEENDEN</translation>
     </message>
 </context>
 <context>
@@ -5420,11 +5444,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -5432,47 +5456,47 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>PK%</source>
-        <translation type="unfinished" />
+        <translation>UZ%</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished" />
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>GAME PREVIEW</source>
-        <translation type="unfinished" />
+        <translation>SPIELVORSCHAU</translation>
     </message>
     <message>
         <source>RANKINGS</source>
-        <translation type="unfinished" />
+        <translation>RANGLISTE</translation>
     </message>
     <message>
         <source>STARTING GOALIES</source>
-        <translation type="unfinished" />
+        <translation>STARTENDE TORHÜTER</translation>
     </message>
     <message>
         <source>STAR PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>TOPSPIELER</translation>
     </message>
     <message>
         <source>VS.</source>
-        <translation type="unfinished" />
+        <translation>GEGEN</translation>
     </message>
     <message>
         <source>GS</source>
-        <translation type="unfinished" />
+        <translation>SE</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5480,15 +5504,15 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -5500,11 +5524,11 @@
     </message>
     <message>
         <source>LAST GAMES</source>
-        <translation type="unfinished" />
+        <translation>LETZTE SPIELE</translation>
     </message>
     <message>
         <source>GAME FACTS</source>
-        <translation type="unfinished" />
+        <translation>ZAHLEN ZUM SPIEL</translation>
     </message>
 </context>
 <context>
@@ -5523,11 +5547,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
 </context>
 <context>
@@ -5546,15 +5570,15 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>CHANGE VIEW</source>
-        <translation type="unfinished" />
+        <translation>ANSICHT</translation>
     </message>
 </context>
 <context>
@@ -5573,59 +5597,59 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>TORE</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>ÜBERZAHLTORE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>UNTERZAHLTORE</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>SCHÜSSE</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>GEBLOCKTE SCHÜSSE</translation>
     </message>
     <message>
         <source>FACEOFFS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE BULLYS</translation>
     </message>
     <message>
         <source>GIVEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>SCHEIBENVERLUSTE</translation>
     </message>
     <message>
         <source>TAKEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>SCHEIBENGEWINNE</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE FIGHTS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>STRAFMINUTEN</translation>
     </message>
 </context>
 <context>
@@ -5644,11 +5668,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SPIELBERICHT</translation>
     </message>
 </context>
 <context>
@@ -5662,15 +5686,15 @@
     <name>General</name>
     <message>
         <source>%1 Players</source>
-        <translation type="unfinished" />
+        <translation>%1 – Spieler</translation>
     </message>
     <message>
         <source>%1 Rights</source>
-        <translation type="unfinished" />
+        <translation>%1 – Rechte</translation>
     </message>
     <message>
         <source>%1 %2 Picks</source>
-        <translation type="unfinished" />
+        <translation>%1 – Picks %2</translation>
     </message>
 </context>
 <context>
@@ -5934,7 +5958,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>BOARD</source>
@@ -5942,7 +5966,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Season</source>
@@ -5957,7 +5981,7 @@
     <name>HistoryLeagueScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -5965,19 +5989,19 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>MEISTER</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -5985,7 +6009,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -5997,11 +6021,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -6033,30 +6057,30 @@
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RUNDE</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
-        <translation type="unfinished" />
+        <translation>In der %1 ist noch keine Saison zu Ende gegangen. Ihre Geschichte beginnt, wenn diese Saison vorbei ist: Meister, Tabellen, Bestenlisten und Drafts.</translation>
     </message>
 </context>
 <context>
     <name>HistoryTeamScreen</name>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6072,11 +6096,11 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Plus/Minus</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Bullys</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -6084,15 +6108,15 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Strafminuten</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -6100,11 +6124,11 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Fangquote</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -6112,7 +6136,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Gegentorschnitt</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -6120,15 +6144,15 @@
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>RECORD</source>
-        <translation type="unfinished" />
+        <translation>BILANZ</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6136,23 +6160,23 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>MEISTER</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -6160,35 +6184,35 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished" />
+        <translation>PLATZ</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – Feldspieler</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – Torhüter</translation>
     </message>
     <message>
         <source>TOTALS %1/%2</source>
-        <translation type="unfinished" />
+        <translation>GESAMT %1/%2</translation>
     </message>
     <message>
         <source>LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE</translation>
     </message>
     <message>
         <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
-        <translation type="unfinished" />
+        <translation>In der %1 hat noch kein Verein eine Saison beendet. Die Bilanzen der Vereine kommen hinzu, wenn diese Saison vorbei ist.</translation>
     </message>
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
-        <translation type="unfinished" />
+        <translation>Die %1 haben in der %2 noch keine Saison beendet. Ihre erste Saison kommt hinzu, wenn diese vorbei ist.</translation>
     </message>
 </context>
 <context>
@@ -6199,23 +6223,23 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Free Agents</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar für Verlängerungen</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6223,11 +6247,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -6235,19 +6259,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>FINANCIAL SUMMARY</source>
@@ -6255,11 +6279,11 @@
     </message>
     <message>
         <source>Team Away</source>
-        <translation type="unfinished" />
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>Team Home</source>
-        <translation type="unfinished" />
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -6295,23 +6319,23 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Team übernehmen</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Neues Angebot</translation>
     </message>
     <message>
         <source>Withdraw Claim</source>
-        <translation type="unfinished" />
+        <translation>Anspruch zurückziehen</translation>
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler anfordern</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -6335,7 +6359,7 @@
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6343,11 +6367,11 @@
     </message>
     <message>
         <source>Waiver!</source>
-        <translation type="unfinished" />
+        <translation>Waiver!</translation>
     </message>
     <message>
         <source>%1 Claimed!</source>
-        <translation type="unfinished" />
+        <translation>%1 angefordert!</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -6355,7 +6379,7 @@
     </message>
     <message>
         <source>Claim Removed</source>
-        <translation type="unfinished" />
+        <translation>Anspruch zurückgezogen</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -6363,7 +6387,7 @@
     </message>
     <message>
         <source>%1 plays for no club that could sell him.</source>
-        <translation type="unfinished" />
+        <translation>%1 spielt für keinen Verein, der ihn abgeben könnte.</translation>
     </message>
     <message>
         <source>NEXT GAME</source>
@@ -6375,7 +6399,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -6383,31 +6407,31 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>CONTR. OFFERS</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOTE</translation>
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>JÄHRLICH</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>AKTIV</translation>
     </message>
     <message>
         <source>YES</source>
@@ -6431,7 +6455,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>CAP HIT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -6439,7 +6463,7 @@
     </message>
     <message>
         <source>PICKED</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>NEWS</source>
@@ -6463,7 +6487,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>SHORTLIST</source>
@@ -6487,11 +6511,11 @@
     </message>
     <message>
         <source>You don't have a job, please visit the %1 screen.</source>
-        <translation type="unfinished" />
+        <translation>Du hast keinen Job. Schau auf der Seite %1 vorbei.</translation>
     </message>
     <message>
         <source>available jobs</source>
-        <translation type="unfinished" />
+        <translation>Offene Stellen</translation>
     </message>
 </context>
 <context>
@@ -6506,15 +6530,15 @@
     </message>
     <message>
         <source>OBJECTIVE</source>
-        <translation type="unfinished" />
+        <translation>ZIEL</translation>
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Team übernehmen</translation>
     </message>
     <message>
         <source>Apply For Job</source>
-        <translation type="unfinished" />
+        <translation>Bewerben</translation>
     </message>
 </context>
 <context>
@@ -6792,11 +6816,11 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>Draft Two</source>
@@ -6816,7 +6840,7 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Trade Frequency</source>
@@ -7056,11 +7080,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7156,7 +7180,7 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -7180,7 +7204,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move Team</source>
@@ -7249,15 +7273,15 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>Powerplay Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -7277,15 +7301,15 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Überzahl</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Gegentore in Unterzahl</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>LEAGUE NEWS</source>
@@ -7301,7 +7325,7 @@
     </message>
     <message>
         <source>TRANS.</source>
-        <translation type="unfinished" />
+        <translation>TRANS.</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -7313,7 +7337,7 @@
     </message>
     <message>
         <source>TEAM SCORING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>TOPSCORER DER TEAMS</translation>
     </message>
     <message>
         <source>TOP GOALIES</source>
@@ -7321,39 +7345,39 @@
     </message>
     <message>
         <source>TEAM DEFENDING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE VERTEIDIGER DER TEAMS</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7365,7 +7389,7 @@
     </message>
     <message>
         <source>Trade (from %1)</source>
-        <translation type="unfinished" />
+        <translation>Trade (von %1)</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -7373,15 +7397,15 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Entlassen</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>Contract Ext. - %1 / %2</source>
-        <translation type="unfinished" />
+        <translation>Vertragsverl. – %1 / %2</translation>
     </message>
     <message>
         <source>Player</source>
@@ -7401,11 +7425,11 @@
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished" />
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>Needs</source>
-        <translation type="unfinished" />
+        <translation>Bedarf</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -7424,111 +7448,111 @@
     <name>LeagueInfoScreen</name>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished" />
+        <translation>Conferences</translation>
     </message>
     <message>
         <source>Divisions</source>
-        <translation type="unfinished" />
+        <translation>Divisionen</translation>
     </message>
     <message>
         <source>Av. Attendance</source>
-        <translation type="unfinished" />
+        <translation>Zuschauerschnitt</translation>
     </message>
     <message>
         <source>Av. Budget</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittsbudget</translation>
     </message>
     <message>
         <source>Affiliated League 1</source>
-        <translation type="unfinished" />
+        <translation>Partnerliga 1</translation>
     </message>
     <message>
         <source>Affiliated League 2</source>
-        <translation type="unfinished" />
+        <translation>Partnerliga 2</translation>
     </message>
     <message>
         <source>Playable</source>
-        <translation type="unfinished" />
+        <translation>Spielbar</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Draft</translation>
     </message>
     <message>
         <source>Draft 2</source>
-        <translation type="unfinished" />
+        <translation>Draft 2</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>Im Aufgebot</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Aktiver Kader</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl Verträge</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Schutzliste</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Feldspieler</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Torhüter</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Waiver-Zähler</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler Verletztenliste</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. Ausländer</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsverträge</translation>
     </message>
     <message>
         <source>Entry Level Max.</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag max.</translation>
     </message>
     <message>
         <source>Minimum Salary</source>
-        <translation type="unfinished" />
+        <translation>Mindestgehalt</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7536,31 +7560,31 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkte Free Agents</translation>
     </message>
     <message>
         <source>Offer Sheets</source>
-        <translation type="unfinished" />
+        <translation>Offerten</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option nötig</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option bis Alter</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Auskauf in der Hauptrunde</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Bedingungslose Waivers</translation>
     </message>
     <message>
         <source>Reg. Season Games</source>
-        <translation type="unfinished" />
+        <translation>Spiele Hauptrunde</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -7568,7 +7592,7 @@
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsuntergrenze</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -7576,107 +7600,107 @@
     </message>
     <message>
         <source>All-Star Game</source>
-        <translation type="unfinished" />
+        <translation>All-Star-Spiel</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Trades</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Ligarechte</translation>
     </message>
     <message>
         <source>Relegation Teams</source>
-        <translation type="unfinished" />
+        <translation>Absteiger</translation>
     </message>
     <message>
         <source>Relegation League</source>
-        <translation type="unfinished" />
+        <translation>Abstiegsliga</translation>
     </message>
     <message>
         <source>Playdowns</source>
-        <translation type="unfinished" />
+        <translation>Playdowns</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. V.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. P.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. V.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. P.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Punkte Unentschieden</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Drittellänge</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler in der Verlängerung</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Verlängerung</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Sudden Death</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden nach Verlängerung</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler Verlängerung</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>LIGAINFO</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>KADERREGELN</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSREGELN</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>LIGAREGELN</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN PLAYOFFS</translation>
     </message>
 </context>
 <context>
@@ -7810,7 +7834,7 @@
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -7834,11 +7858,11 @@
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler anfordern</translation>
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8011,71 +8035,71 @@
     <name>LeagueStatsScreen</name>
     <message>
         <source>SKATER LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE FELDSPIELER</translation>
     </message>
     <message>
         <source>GOALIE LEADERS</source>
-        <translation type="unfinished" />
+        <translation>BESTE TORHÜTER</translation>
     </message>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>SPIELERSTATISTIK</translation>
     </message>
     <message>
         <source>TEAM STATS</source>
-        <translation type="unfinished" />
+        <translation>TEAMSTATISTIK</translation>
     </message>
     <message>
         <source>TEAM ATTENDANCE</source>
-        <translation type="unfinished" />
+        <translation>ZUSCHAUER</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>TORE</translation>
     </message>
     <message>
         <source>ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>VORLAGEN</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>SCHÜSSE</translation>
     </message>
     <message>
         <source>PLUS/MINUS</source>
-        <translation type="unfinished" />
+        <translation>PLUS/MINUS</translation>
     </message>
     <message>
         <source>FACEOFF PCT</source>
-        <translation type="unfinished" />
+        <translation>BULLYQUOTE</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>GEWONNENE FIGHTS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>GEBLOCKTE SCHÜSSE</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>STRAFMINUTEN</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>ÜBERZAHLTORE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>UNTERZAHLTORE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -8091,27 +8115,27 @@
     </message>
     <message>
         <source>Team Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Teamstatistik 1</translation>
     </message>
     <message>
         <source>Team Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Teamstatistik 2</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>WINS</source>
@@ -8119,43 +8143,43 @@
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>NIEDERLAGEN</translation>
     </message>
     <message>
         <source>TIES / OT LOSSES</source>
-        <translation type="unfinished" />
+        <translation>UNENTSCH. / N. V.</translation>
     </message>
     <message>
         <source>GOALS AGAINST</source>
-        <translation type="unfinished" />
+        <translation>GEGENTORE</translation>
     </message>
     <message>
         <source>GOALS AGAINST AVR.</source>
-        <translation type="unfinished" />
+        <translation>GEGENTORSCHNITT</translation>
     </message>
     <message>
         <source>SAVES</source>
-        <translation type="unfinished" />
+        <translation>PARADEN</translation>
     </message>
     <message>
         <source>SAVE PCT.</source>
-        <translation type="unfinished" />
+        <translation>FANGQUOTE</translation>
     </message>
     <message>
         <source>SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>ZU-NULL-SPIELE</translation>
     </message>
     <message>
         <source>GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>SPIELE</translation>
     </message>
     <message>
         <source>TIME ON ICE</source>
-        <translation type="unfinished" />
+        <translation>EISZEIT</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8163,7 +8187,7 @@
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>FA</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -8191,39 +8215,39 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Auf den Transfermarkt setzen</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -8231,35 +8255,35 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Position ändern</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Training festlegen</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Zum Kapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Zum 1. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Zum 2. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
     <message>
         <source>Trade Offer</source>
@@ -8283,7 +8307,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8295,11 +8319,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -8307,7 +8331,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -8395,7 +8419,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>ÜZ%</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -8403,35 +8427,35 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Home Total</source>
-        <translation type="unfinished" />
+        <translation>Heim gesamt</translation>
     </message>
     <message>
         <source>Away Total</source>
-        <translation type="unfinished" />
+        <translation>Auswärts gesamt</translation>
     </message>
     <message>
         <source>Home Avg</source>
-        <translation type="unfinished" />
+        <translation>Heim Schnitt</translation>
     </message>
     <message>
         <source>Away Avg</source>
-        <translation type="unfinished" />
+        <translation>Auswärts Schnitt</translation>
     </message>
     <message>
         <source>Sellouts Home</source>
-        <translation type="unfinished" />
+        <translation>Ausverkauft heim</translation>
     </message>
     <message>
         <source>Sellouts Away</source>
-        <translation type="unfinished" />
+        <translation>Ausverkauft auswärts</translation>
     </message>
     <message>
         <source>Capacity Use %</source>
-        <translation type="unfinished" />
+        <translation>Auslastung %</translation>
     </message>
 </context>
 <context>
@@ -8446,18 +8470,18 @@
     </message>
     <message>
         <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
-        <translation type="unfinished" />
+        <translation>Das Hockey News Network hat noch keinen Bericht über die %1 veröffentlicht. Die Saisonvorschau erscheint zwei Tage vor dem ersten Spiel, die Spielerumfrage zum Jahreswechsel und die Draft-Rangliste vor dem Draft.</translation>
     </message>
 </context>
 <context>
     <name>LineupScreen</name>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>KADER</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -8469,27 +8493,27 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Offensivstatistik</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Defensivstatistik</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished" />
+        <translation>Reihen leeren</translation>
     </message>
     <message>
         <source>Ask Assistant</source>
-        <translation type="unfinished" />
+        <translation>Assistenten fragen</translation>
     </message>
     <message>
         <source>AI Setup Organization</source>
-        <translation type="unfinished" />
+        <translation>KI stellt Organisation auf</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -8497,7 +8521,7 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Kein Feldspieler einsetzbar.</translation>
     </message>
 </context>
 <context>
@@ -8641,118 +8665,118 @@
     </message>
     <message>
         <source>Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Gleichziehen</translation>
     </message>
     <message>
         <source>Don't Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Nicht gleichziehen</translation>
     </message>
     <message>
         <source>Negotiate Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot verhandeln</translation>
     </message>
     <message>
         <source>Reject Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot ablehnen</translation>
     </message>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished" />
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>Pay Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindung zahlen</translation>
     </message>
     <message>
         <source>Withdraw Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade abschließen</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot abschließen</translation>
     </message>
     <message>
         <source>Reject Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade ablehnen</translation>
     </message>
     <message>
         <source>Discuss Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade besprechen</translation>
     </message>
     <message>
         <source>Discuss Trade Again</source>
-        <translation type="unfinished" />
+        <translation>Trade erneut besprechen</translation>
     </message>
     <message>
         <source>General league news</source>
-        <translation type="unfinished" />
+        <translation>Allgemeine Liganews</translation>
     </message>
     <message>
         <source>Trade &amp; transactions</source>
-        <translation type="unfinished" />
+        <translation>Trades &amp; Transaktionen</translation>
     </message>
     <message>
         <source>Contract news</source>
-        <translation type="unfinished" />
+        <translation>Vertragsnews</translation>
     </message>
     <message>
         <source>ZEV news stories</source>
-        <translation type="unfinished" />
+        <translation>Reportagen des News Network</translation>
     </message>
     <message>
         <source>Game performances</source>
-        <translation type="unfinished" />
+        <translation>Leistungen im Spiel</translation>
     </message>
     <message>
         <source>Special accomplishments</source>
-        <translation type="unfinished" />
+        <translation>Besondere Leistungen</translation>
     </message>
     <message>
         <source>Major awards</source>
-        <translation type="unfinished" />
+        <translation>Große Auszeichnungen</translation>
     </message>
     <message>
         <source>Minor awards</source>
-        <translation type="unfinished" />
+        <translation>Kleine Auszeichnungen</translation>
     </message>
     <message>
         <source>Injury news</source>
-        <translation type="unfinished" />
+        <translation>Verletzungsnews</translation>
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation type="unfinished" />
+        <translation>News zu Spielern auf der Beobachtungsliste</translation>
     </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
     <message>
         <source>Setting Lineups</source>
-        <translation type="unfinished" />
+        <translation>Aufstellungen</translation>
     </message>
     <message>
         <source>Setting Tactics</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Roster Moves (Demotions, Promotions etc)</source>
-        <translation type="unfinished" />
+        <translation>Kaderbewegungen (Farmteam, Berufungen usw.)</translation>
     </message>
     <message>
         <source>Transactions (Signing, Releasing Players etc)</source>
-        <translation type="unfinished" />
+        <translation>Transaktionen (Verpflichten, Entlassen usw.)</translation>
     </message>
     <message>
         <source>Initiate and react to trades</source>
-        <translation type="unfinished" />
+        <translation>Trades anbieten und beantworten</translation>
     </message>
     <message>
         <source>Draft Players</source>
-        <translation type="unfinished" />
+        <translation>Spieler draften</translation>
     </message>
     <message>
         <source>Scouting</source>
@@ -8760,35 +8784,35 @@
     </message>
     <message>
         <source>Setting Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>When a player is injured:</source>
-        <translation type="unfinished" />
+        <translation>Wenn sich ein Spieler verletzt:</translation>
     </message>
     <message>
         <source>When a player suffers a DTD injury:</source>
-        <translation type="unfinished" />
+        <translation>Bei einer Day-to-Day-Verletzung:</translation>
     </message>
     <message>
         <source>When a player is eligible to come off the DL</source>
-        <translation type="unfinished" />
+        <translation>Wenn ein Spieler von der Verletztenliste zurückkehren kann</translation>
     </message>
     <message>
         <source>When you receive a personal message</source>
-        <translation type="unfinished" />
+        <translation>Wenn du eine persönliche Nachricht erhältst</translation>
     </message>
     <message>
         <source>When you receive a trade proposal</source>
-        <translation type="unfinished" />
+        <translation>Wenn du ein Tradeangebot erhältst</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO HUMAN</source>
-        <translation type="unfinished" />
+        <translation>TEAM SELBST FÜHREN</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>TEAM AN ASSISTENTEN ABGEBEN</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -8820,27 +8844,27 @@
     </message>
     <message>
         <source>Use password for login</source>
-        <translation type="unfinished" />
+        <translation>Anmeldung mit Passwort</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <source>Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Kommissar-Modus</translation>
     </message>
     <message>
         <source>NEWS SUBSCRIPTION SETTINGS</source>
@@ -8856,27 +8880,27 @@
     </message>
     <message>
         <source>EXIT AUTO-PLAY...</source>
-        <translation type="unfinished" />
+        <translation>AUTOPLAY BEENDEN …</translation>
     </message>
     <message>
         <source>TEAM CONTROL SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TEAMFÜHRUNG</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Ohne Job</translation>
     </message>
     <message>
         <source>The passwords differ: the old one stays</source>
-        <translation type="unfinished" />
+        <translation>Die Passwörter stimmen nicht überein: das alte bleibt</translation>
     </message>
     <message>
         <source>Type a password twice to log in with it</source>
-        <translation type="unfinished" />
+        <translation>Gib das Passwort zweimal ein, um dich damit anzumelden</translation>
     </message>
 </context>
 <context>
@@ -8992,193 +9016,193 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
     <name>NewGameFolder</name>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_teams konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_leagues konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner player_pics konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create personnel_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner personnel_pics konnte nicht angelegt werden!</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>From a long-term perspective, %1 is very unhappy about your work as General Manager of the %2. You better start winning or you have to find a new job.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 sehr unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du solltest schleunigst anfangen zu gewinnen, sonst musst du dir einen neuen Job suchen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst das Team sehr bald wieder in die Spur bringen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 besorgt über deine Arbeit als Sportdirektor der %2. Du musst die nötigen Änderungen vornehmen, um wieder in die Spur zu kommen.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 zufrieden mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine vielversprechende Zukunft.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 glücklich mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine erfolgreiche Zukunft.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is very happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Langfristig gesehen ist %1 sehr glücklich mit deiner Arbeit als Sportdirektor der %2 und freut sich auf eine erfolgreiche Zukunft.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt sehr unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt unzufrieden mit deiner Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der guten Form des Teams ist %1 insgesamt besorgt über deine Arbeit als Sportdirektor der %2. Du musst die gute Arbeit dieser Saison fortsetzen.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt zufrieden mit deiner Arbeit als Sportdirektor der %2 und traut dir zu, das Team wieder in die Spur zu bringen.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt glücklich mit deiner Arbeit als Sportdirektor der %2 und ist sicher, dass du das Team wieder in die Spur bringst.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Trotz der schwachen Saison ist %1 insgesamt sehr glücklich mit deiner Arbeit als Sportdirektor der %2 und ist sicher, dass du das Team in eine erfolgreiche Zukunft führst.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is successful so far and the team plays very well.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher erfolgreich läuft und das Team sehr gut spielt.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher ein großer Erfolg ist und das Team in herausragender Verfassung ist.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher sehr vielversprechend verläuft; das Team spielt viel besser als erwartet.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher vielversprechend verläuft, und du solltest deine gute Arbeit fortsetzen.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher recht vielversprechend verläuft; das Team wirkt in ordentlicher Verfassung.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher vielversprechend verläuft; das Team wirkt in guter Verfassung.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has progressed decently so far</source>
-        <translation type="unfinished" />
+        <translation>%1 findet, dass die Saison bisher ordentlich verläuft</translation>
     </message>
     <message>
         <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher enttäuschend. Die Leistung des Teams muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher sehr enttäuschend; du musst das Team unbedingt verbessern, um unser Ziel zu erreichen.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
-        <translation type="unfinished" />
+        <translation>%1 findet die Saison bisher enttäuschend; du musst das Team unbedingt verbessern.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 hält die Saison bisher für einen kompletten Reinfall; du musst das Team deutlich verbessern.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team sehr gut, und es wäre großartig, diese hervorragende Form zu halten.</translation>
     </message>
     <message>
         <source> Your record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Deine Bilanz im letzten Monat: %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team gut, aber du musst dafür sorgen, dass es erfolgreich bleibt.</translation>
     </message>
     <message>
         <source> In the last month your record dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat ist deine Bilanz auf %1 gefallen.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team vielversprechend und muss darauf aufbauen.</translation>
     </message>
     <message>
         <source> Your record in the last month has improved to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat hat sich deine Bilanz auf %1 verbessert.</translation>
     </message>
     <message>
         <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings spielt das Team in den letzten Wochen schlechter; die Leistung muss besser werden.</translation>
     </message>
     <message>
         <source> Your record in the last month has dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Im letzten Monat ist deine Bilanz auf %1 gefallen.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently and is on the right track.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team ordentlich und ist auf dem richtigen Weg.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen spielt das Team ordentlich, muss sich aber noch weiter steigern.</translation>
     </message>
     <message>
         <source> The record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Die Bilanz im letzten Monat: %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>In den letzten Wochen war das Team etwas besser, aber die Leistung muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings war das Team in den letzten Wochen nicht sehr erfolgreich; die Leistung muss wieder besser werden.</translation>
     </message>
     <message>
         <source> Your record in the last month is only %1.</source>
-        <translation type="unfinished" />
+        <translation> Deine Bilanz im letzten Monat ist nur %1.</translation>
     </message>
     <message>
         <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings war das Team in den letzten Wochen nicht erfolgreich; die Leistung muss deutlich besser werden.</translation>
     </message>
     <message>
         <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Das Team zeigt in den letzten Wochen eine sehr schwache Leistung; das musst du dringend ändern.</translation>
     </message>
     <message>
         <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Allerdings zeigt das Team in den letzten Wochen eine sehr schwache Leistung; das musst du dringend ändern.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
@@ -9238,7 +9262,7 @@
     </message>
     <message>
         <source>General News</source>
-        <translation type="unfinished" />
+        <translation>Allgemeine News</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -9246,19 +9270,19 @@
     </message>
     <message>
         <source>Contracts</source>
-        <translation type="unfinished" />
+        <translation>Verträge</translation>
     </message>
     <message>
         <source>ZEV News</source>
-        <translation type="unfinished" />
+        <translation>News Network</translation>
     </message>
     <message>
         <source>Game Performance</source>
-        <translation type="unfinished" />
+        <translation>Leistung im Spiel</translation>
     </message>
     <message>
         <source>Accomplishment</source>
-        <translation type="unfinished" />
+        <translation>Besondere Leistung</translation>
     </message>
     <message>
         <source>Awards</source>
@@ -9266,7 +9290,7 @@
     </message>
     <message>
         <source>Minor Awards</source>
-        <translation type="unfinished" />
+        <translation>Kleine Auszeichnungen</translation>
     </message>
     <message>
         <source>Injury News</source>
@@ -9274,111 +9298,111 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 seine Ausstiegsklausel gezogen und bei %3 unterschrieben hat.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 einen Profivertrag bei %3 unterschrieben hat.</translation>
     </message>
     <message>
         <source>Best Skater: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Bester Eisläufer: %1, %2</translation>
     </message>
     <message>
         <source>Hardest Shot: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Härtester Schuss: %1, %2</translation>
     </message>
     <message>
         <source>Smartest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Klügster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Toughest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Härtester Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Fastest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Schnellster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Best role model: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Bestes Vorbild: %1, %2</translation>
     </message>
     <message>
         <source>Cleanest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Fairster Spieler: %1, %2</translation>
     </message>
     <message>
         <source>Toughest goalie to beat: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Am schwersten zu überwindender Torhüter: %1, %2</translation>
     </message>
     <message>
         <source>Coach you'd most like to play for: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Trainer, unter dem man am liebsten spielen würde: %1, %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 zu %2 geschickt</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your roster.</source>
-        <translation type="unfinished" />
+        <translation>Der Sportdirektor der %1, %2, hat dir soeben mitgeteilt, dass %3 %4 heruntergeschickt und deinem Kader hinzugefügt wird.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is sent down.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 heruntergeschickt wird.</translation>
     </message>
     <message>
         <source>%1 called up to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 zu %2 berufen</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Der Sportdirektor der %1, %2, hat dir soeben mitgeteilt, dass %3 %4 berufen wird.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Soeben hast du erfahren, dass %1 %2 berufen wird.</translation>
     </message>
     <message>
         <source>Position: All</source>
-        <translation type="unfinished" />
+        <translation>Position: alle</translation>
     </message>
     <message>
         <source>Position: Goalies</source>
-        <translation type="unfinished" />
+        <translation>Position: Torhüter</translation>
     </message>
     <message>
         <source>Position: Skaters</source>
-        <translation type="unfinished" />
+        <translation>Position: Feldspieler</translation>
     </message>
     <message>
         <source>Position: Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: Verteidiger</translation>
     </message>
     <message>
         <source>Position: Forwards</source>
-        <translation type="unfinished" />
+        <translation>Position: Stürmer</translation>
     </message>
     <message>
         <source>Position: Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: linke Verteidiger</translation>
     </message>
     <message>
         <source>Position: Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Position: rechte Verteidiger</translation>
     </message>
     <message>
         <source>Position: Left Wings</source>
-        <translation type="unfinished" />
+        <translation>Position: linke Flügel</translation>
     </message>
     <message>
         <source>Position: Center</source>
-        <translation type="unfinished" />
+        <translation>Position: Center</translation>
     </message>
     <message>
         <source>Position: Right Wings</source>
-        <translation type="unfinished" />
+        <translation>Position: rechte Flügel</translation>
     </message>
     <message>
         <source>goalies</source>
@@ -9554,91 +9578,91 @@
     <name>PersonalEditScreen</name>
     <message>
         <source>Patience (1-20)</source>
-        <translation type="unfinished" />
+        <translation>Geduld (1–20)</translation>
     </message>
     <message>
         <source>Negotiating Skill</source>
-        <translation type="unfinished" />
+        <translation>Verhandlungsgeschick</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
-        <translation type="unfinished" />
+        <translation>Scouting Stärke</translation>
     </message>
     <message>
         <source>Scouting Potential</source>
-        <translation type="unfinished" />
+        <translation>Scouting Potenzial</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr defensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished" />
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Sehr offensiv</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Körperlich stark</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Mental stark</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Technisch stark</translation>
     </message>
     <message>
         <source>Physical + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich + offensiv</translation>
     </message>
     <message>
         <source>Physical + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Körperlich + defensiv</translation>
     </message>
     <message>
         <source>Mental + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + offensiv</translation>
     </message>
     <message>
         <source>Mental + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + defensiv</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -9666,31 +9690,31 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Taktische Anpassung</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Spielertyp</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -9698,19 +9722,19 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Vertragslaufzeit</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTE</translation>
     </message>
     <message>
         <source>Range:  1 -&gt; 20,  higher -&gt; better</source>
-        <translation type="unfinished" />
+        <translation>Bereich: 1 bis 20, höher = besser</translation>
     </message>
     <message>
         <source>A human manager changes clubs through the available jobs</source>
-        <translation type="unfinished" />
+        <translation>Ein menschlicher Manager wechselt den Verein über die offenen Stellen</translation>
     </message>
 </context>
 <context>
@@ -9848,7 +9872,7 @@
     <name>PlayerCareerstatsScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -9864,19 +9888,19 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -9972,11 +9996,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T/OL</source>
@@ -9992,7 +10016,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10000,11 +10024,11 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>BASIC</source>
@@ -10039,59 +10063,59 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Vertragslaufzeit</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Vertragsart</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSDETAILS</translation>
     </message>
     <message>
         <source>RENEWED CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>VERLÄNGERTER VERTRAG</translation>
     </message>
     <message>
         <source>JUNIOR PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>JUNIOREN-VORLIEBE</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Standardgehalt</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Cap Hit</translation>
     </message>
     <message>
         <source>Average Salary</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittsgehalt</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation type="unfinished" />
+        <translation>GEHALT FARMTEAM</translation>
     </message>
     <message>
         <source>RENEWED</source>
-        <translation type="unfinished" />
+        <translation>VERLÄNGERT</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10099,7 +10123,7 @@
     </message>
     <message>
         <source>M. SALARY</source>
-        <translation type="unfinished" />
+        <translation>GEH. FARM</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -10107,27 +10131,27 @@
     </message>
     <message>
         <source>RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>RECHTE</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RD</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished" />
+        <translation>Vorliebe</translation>
     </message>
 </context>
 <context>
@@ -10138,11 +10162,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Linker Verteidiger</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Rechter Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -10218,11 +10242,11 @@
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTE</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -10270,7 +10294,7 @@
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>POSITIONS</source>
@@ -10278,11 +10302,11 @@
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Standardgehalt</translation>
     </message>
     <message>
         <source>Salary (Minors)</source>
@@ -10290,7 +10314,7 @@
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Aktuelles Team</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -10306,11 +10330,11 @@
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Trade-Klausel</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>No-Movement-Klausel</translation>
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
@@ -10412,31 +10436,31 @@
     </message>
     <message>
         <source>to Goalie</source>
-        <translation type="unfinished" />
+        <translation>zum Torhüter</translation>
     </message>
     <message>
         <source>to Left Defense</source>
-        <translation type="unfinished" />
+        <translation>zum linken Verteidiger</translation>
     </message>
     <message>
         <source>to Right Defense</source>
-        <translation type="unfinished" />
+        <translation>zum rechten Verteidiger</translation>
     </message>
     <message>
         <source>to Left Wing</source>
-        <translation type="unfinished" />
+        <translation>zum linken Flügel</translation>
     </message>
     <message>
         <source>to Center</source>
-        <translation type="unfinished" />
+        <translation>zum Center</translation>
     </message>
     <message>
         <source>to Right Wing</source>
-        <translation type="unfinished" />
+        <translation>zum rechten Flügel</translation>
     </message>
     <message>
         <source>Remove From Shortl.</source>
-        <translation type="unfinished" />
+        <translation>Von Beob.-Liste entfernen</translation>
     </message>
     <message>
         <source>Add To Shortlist</source>
@@ -10444,7 +10468,7 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -10464,23 +10488,23 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>In den aktiven Kader</translation>
     </message>
     <message>
         <source>Move To Reserve</source>
-        <translation type="unfinished" />
+        <translation>In die Reserve</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zu %1 (%2)</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) zuteilen</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -10488,7 +10512,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10500,7 +10524,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>Nickname</source>
@@ -10540,11 +10564,11 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -10552,23 +10576,23 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Waiver-pflichtig</translation>
     </message>
     <message>
         <source>FA Type</source>
-        <translation type="unfinished" />
+        <translation>Free-Agent-Status</translation>
     </message>
     <message>
         <source>Pr. Team Role</source>
-        <translation type="unfinished" />
+        <translation>Zugesagte Rolle</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option</translation>
     </message>
     <message>
         <source>STATUS</source>
@@ -10576,31 +10600,31 @@
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Date of Injury</source>
-        <translation type="unfinished" />
+        <translation>Verletzt seit</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished" />
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation type="unfinished" />
+        <translation>Ausfallzeit</translation>
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Schießt</translation>
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -10612,7 +10636,7 @@
     </message>
     <message>
         <source>, Renewed: </source>
-        <translation type="unfinished" />
+        <translation>, verlängert: </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10624,15 +10648,15 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation type="unfinished" />
+        <translation>Uneingeschränkter Free Agent</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkter Free Agent</translation>
     </message>
     <message>
         <source>Career Ending</source>
-        <translation type="unfinished" />
+        <translation>Karriereende</translation>
     </message>
 </context>
 <context>
@@ -10643,7 +10667,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
@@ -10734,7 +10758,7 @@
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -10758,7 +10782,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Niederlagen</translation>
     </message>
     <message>
         <source>Save %</source>
@@ -10769,15 +10793,15 @@
     <name>PlayerInfoScreen</name>
     <message>
         <source>POSITION RATINGS</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE JE POSITION</translation>
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial</translation>
     </message>
     <message>
         <source>RATINGS</source>
@@ -10785,27 +10809,27 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation type="unfinished" />
+        <translation>Keine Angaben verfügbar</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>AUFTEILUNG</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -10841,15 +10865,15 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -10857,11 +10881,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10873,7 +10897,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>SO</source>
@@ -10881,15 +10905,15 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>LAST 4</source>
@@ -10936,15 +10960,15 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Vertrag</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>Gesundheit</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -10984,7 +11008,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -11043,7 +11067,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -11175,11 +11199,11 @@
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial</translation>
     </message>
 </context>
 <context>
@@ -11217,31 +11241,31 @@
     <name>PlayerSeasonstatsScreen</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Auswärts</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11301,7 +11325,7 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>CHECKS</translation>
     </message>
     <message>
         <source>F</source>
@@ -11385,11 +11409,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OT</source>
@@ -11401,11 +11425,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>SO</source>
@@ -11440,11 +11464,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Torhüterstatistik</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>SF</source>
@@ -11452,11 +11476,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11528,7 +11552,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>SV</source>
@@ -11536,7 +11560,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -11547,7 +11571,7 @@
     <name>PlayerTable</name>
     <message>
         <source>%1 (%2 left)</source>
-        <translation type="unfinished" />
+        <translation>%1 (noch %2)</translation>
     </message>
     <message>
         <source>POS</source>
@@ -11675,7 +11699,7 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -11691,7 +11715,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>PICK</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -11947,7 +11971,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNG</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -12063,47 +12087,47 @@
     <name>QuestionDialog</name>
     <message>
         <source>Release %1 and pay %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 entlassen und %2 zahlen.</translation>
     </message>
     <message>
         <source>Hire a new Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Neuen Cheftrainer einstellen</translation>
     </message>
     <message>
         <source>Hire %1 with a yearly salary of %2 </source>
-        <translation type="unfinished" />
+        <translation>%1 mit einem Jahresgehalt von %2 einstellen </translation>
     </message>
     <message>
         <source>and release %1 and pay a compensation of %2 </source>
-        <translation type="unfinished" />
+        <translation>und %1 gegen eine Abfindung von %2 entlassen </translation>
     </message>
     <message>
         <source>Release your Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Cheftrainer entlassen</translation>
     </message>
     <message>
         <source>Hire a new Scout</source>
-        <translation type="unfinished" />
+        <translation>Neuen Scout einstellen</translation>
     </message>
     <message>
         <source>Hire %1 as scout (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>%1 als Scout einstellen (Jahresgehalt: %2).</translation>
     </message>
     <message>
         <source>Release a Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout entlassen</translation>
     </message>
     <message>
         <source>Hire a new Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Neuen Co-Trainer einstellen</translation>
     </message>
     <message>
         <source>Hire %1 as assistant coach (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>%1 als Co-Trainer einstellen (Jahresgehalt: %2).</translation>
     </message>
     <message>
         <source>Release an Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer entlassen</translation>
     </message>
     <message>
         <source>Resign?</source>
@@ -12115,27 +12139,27 @@
     </message>
     <message>
         <source>Delete Tournament?</source>
-        <translation type="unfinished" />
+        <translation>Turnier löschen?</translation>
     </message>
     <message>
         <source>Pick Player?</source>
-        <translation type="unfinished" />
+        <translation>Spieler draften?</translation>
     </message>
     <message>
         <source>%1 demands a yearly salary of %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 verlangt ein Jahresgehalt von %2.</translation>
     </message>
     <message>
         <source>Do you want to pick %1?</source>
-        <translation type="unfinished" />
+        <translation>Möchtest du %1 draften?</translation>
     </message>
     <message>
         <source>Protect Player?</source>
-        <translation type="unfinished" />
+        <translation>Spieler schützen?</translation>
     </message>
     <message>
         <source>Do you want to protect %1?</source>
-        <translation type="unfinished" />
+        <translation>Möchtest du %1 schützen?</translation>
     </message>
     <message>
         <source>Delete Save?</source>
@@ -12147,11 +12171,11 @@
     </message>
     <message>
         <source>Finish Game?</source>
-        <translation type="unfinished" />
+        <translation>Spiel beenden?</translation>
     </message>
     <message>
         <source>Are you sure you want to sim to the end of the game?</source>
-        <translation type="unfinished" />
+        <translation>Willst du das Spiel wirklich bis zum Ende simulieren?</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -12234,7 +12258,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -12274,7 +12298,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Positioning</source>
@@ -12328,14 +12352,14 @@
     </message>
     <message>
         <source>Move not possible!</source>
-        <translation type="unfinished" />
+        <translation>Wechsel nicht möglich!</translation>
     </message>
 </context>
 <context>
     <name>RosterScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -12347,7 +12371,7 @@
     </message>
     <message>
         <source>CONTRACT MAX</source>
-        <translation type="unfinished" />
+        <translation>VERTR.-MAX.</translation>
     </message>
     <message>
         <source>PROTECTED LIST</source>
@@ -12355,7 +12379,7 @@
     </message>
     <message>
         <source>INJURY LIST</source>
-        <translation>VERLETZTENLISTE</translation>
+        <translation>VERLETZTE</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -12367,11 +12391,11 @@
     </message>
     <message>
         <source>TRADE BLOCK</source>
-        <translation>TRANSFERLISTE</translation>
+        <translation>TRADES</translation>
     </message>
     <message>
         <source>SHORT LIST</source>
-        <translation>BEOBACHTUNGSLISTE</translation>
+        <translation>BEOBACHTET</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -12379,11 +12403,11 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %3)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %3)</translation>
     </message>
     <message>
         <source>Number of players: %1 / - (Dressed: %2)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / - (im Aufgebot: %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -12391,11 +12415,11 @@
     </message>
     <message>
         <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 – aktiver Kader: %2 / %3 (im Aufgebot: %6)  –  Gehälter: %4  (Salary Cap: %5 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Salary Cap: %4 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>RESERVE LIST</source>
@@ -12427,35 +12451,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselspieler</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Stammspieler</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Normaler Spieler</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Ergänzungsspieler</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Top-Talent</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Ordentlicher Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Nicht benötigt</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zu %1 (%2)</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12467,15 +12491,15 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einsetzen</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
     <message>
         <source>Change Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Trikotnummer ändern</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -12495,87 +12519,87 @@
     </message>
     <message>
         <source>Buyout Rights</source>
-        <translation type="unfinished" />
+        <translation>Rechte auskaufen</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Vom Transfermarkt nehmen</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Auf den Transfermarkt setzen</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>In den aktiven Kader</translation>
     </message>
     <message>
         <source>Remove From Trade List</source>
-        <translation type="unfinished" />
+        <translation>Von der Tradeliste nehmen</translation>
     </message>
     <message>
         <source>Lapse Player Rights</source>
-        <translation type="unfinished" />
+        <translation>Spielerrechte verfallen lassen</translation>
     </message>
     <message>
         <source>Emergency call up to %1</source>
-        <translation type="unfinished" />
+        <translation>Notberufung zu %1</translation>
     </message>
     <message>
         <source>To Injury List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Verletztenliste</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) zuteilen</translation>
     </message>
     <message>
         <source>To Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Reserveliste</translation>
     </message>
     <message>
         <source>Place On Trade List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Tradeliste setzen</translation>
     </message>
     <message>
         <source>Make player trade eligible</source>
-        <translation type="unfinished" />
+        <translation>Spieler für Trades freigeben</translation>
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rolle im Team ändern</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Position ändern</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Training festlegen</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Zum Kapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Zum 1. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Zum 2. Assistenzkapitän ernennen</translation>
     </message>
     <message>
         <source>Scratch Player</source>
-        <translation type="unfinished" />
+        <translation>Aus dem Aufgebot nehmen</translation>
     </message>
     <message>
         <source>Dress Player</source>
-        <translation type="unfinished" />
+        <translation>Ins Aufgebot nehmen</translation>
     </message>
     <message>
         <source>Offer New contract</source>
-        <translation type="unfinished" />
+        <translation>Neuen Vertrag anbieten</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12591,7 +12615,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
 </context>
 <context>
@@ -12602,7 +12626,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>CAP HIT</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -12641,23 +12665,23 @@
     <name>SaveAsDialog</name>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Dateien werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Team Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Teamlogos werden kopiert …</translation>
     </message>
     <message>
         <source>Copy League Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Ligalogos werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Player Pics ...</source>
-        <translation type="unfinished" />
+        <translation>Spielerbilder werden kopiert …</translation>
     </message>
     <message>
         <source>Copy Messages ...</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten werden kopiert …</translation>
     </message>
     <message>
         <source>Enter a new Name</source>
@@ -12677,7 +12701,7 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>This game name already exists!</source>
@@ -12685,31 +12709,31 @@
     </message>
     <message>
         <source>Could not copy "%1"!</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_teams konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner logo_leagues konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner player_pics konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create messages folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Nachrichtenordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Load Data ...</source>
-        <translation type="unfinished" />
+        <translation>Daten werden geladen …</translation>
     </message>
 </context>
 <context>
@@ -12744,7 +12768,7 @@
     </message>
     <message>
         <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist gespeichert. Du findest es auf dem Startbildschirm unter Schnellstart-Satz.</translation>
     </message>
 </context>
 <context>
@@ -12762,15 +12786,15 @@
     <name>ScoutingScreen</name>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>KEINE ANGABEN VERFÜGBAR</translation>
     </message>
     <message>
         <source>Assign Job</source>
-        <translation type="unfinished" />
+        <translation>Auftrag erteilen</translation>
     </message>
     <message>
         <source>Clear Job</source>
-        <translation type="unfinished" />
+        <translation>Auftrag löschen</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12805,7 @@
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1</translation>
     </message>
 </context>
 <context>
@@ -12877,116 +12901,120 @@
         <source>The preferences could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Current Skin</source>
+        <translation>Aktuelles Design</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Induction Type</source>
-        <translation type="unfinished" />
+        <translation>Art der Aufnahme</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished" />
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Committee</source>
-        <translation type="unfinished" />
+        <translation>Komitee</translation>
     </message>
     <message>
         <source>Min. Years Retired</source>
-        <translation type="unfinished" />
+        <translation>Min. Jahre im Ruhestand</translation>
     </message>
     <message>
         <source>Min. Fulfilled Criteria</source>
-        <translation type="unfinished" />
+        <translation>Min. erfüllte Kriterien</translation>
     </message>
     <message>
         <source>Goalies: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Spiele</translation>
     </message>
     <message>
         <source>Goalies: Min. Wins</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Siege</translation>
     </message>
     <message>
         <source>Goalies: Min. Shutouts</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Shutouts</translation>
     </message>
     <message>
         <source>Goalies: Min. Save Pct.</source>
-        <translation type="unfinished" />
+        <translation>Torhüter: min. Fangquote</translation>
     </message>
     <message>
         <source>Defencemen: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Spiele</translation>
     </message>
     <message>
         <source>Defencemen: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Punkte</translation>
     </message>
     <message>
         <source>Defencemen: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Tore</translation>
     </message>
     <message>
         <source>Defencemen: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger: min. Plus/Minus</translation>
     </message>
     <message>
         <source>Forward: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Punkte</translation>
     </message>
     <message>
         <source>Forward: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Tore</translation>
     </message>
     <message>
         <source>Forward: Min. Assists</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Vorlagen</translation>
     </message>
     <message>
         <source>Forward: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Stürmer: min. Plus/Minus</translation>
     </message>
     <message>
         <source>Enable Injuries</source>
-        <translation type="unfinished" />
+        <translation>Verletzungen an</translation>
     </message>
     <message>
         <source>Injury Frequency</source>
-        <translation type="unfinished" />
+        <translation>Verletzungshäufigkeit</translation>
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation type="unfinished" />
+        <translation>Verletzungshäufigkeit im Training</translation>
     </message>
     <message>
         <source>Enable Development</source>
-        <translation type="unfinished" />
+        <translation>Spielerentwicklung an</translation>
     </message>
     <message>
         <source>Player Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Leistungshöhepunkt (Alter)</translation>
     </message>
     <message>
         <source>Physical Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Körperlicher Höhepunkt (Alter)</translation>
     </message>
     <message>
         <source>Aging Speed</source>
-        <translation type="unfinished" />
+        <translation>Alterungstempo</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Sehr langsam</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -12994,55 +13022,55 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Auto-Save Frequency</source>
-        <translation type="unfinished" />
+        <translation>Automatisch speichern</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished" />
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished" />
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished" />
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished" />
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Enable Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Blindmodus an</translation>
     </message>
     <message>
         <source>HALL OF FAME</source>
-        <translation type="unfinished" />
+        <translation>HALL OF FAME</translation>
     </message>
     <message>
         <source>INJURY OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>VERLETZUNGEN</translation>
     </message>
     <message>
         <source>DEVELOPMENT OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>SPIELERENTWICKLUNG</translation>
     </message>
     <message>
         <source>AUTO-SAVE OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>AUTOMATISCH SPEICHERN</translation>
     </message>
     <message>
         <source>BLIND MODE</source>
-        <translation type="unfinished" />
+        <translation>BLINDMODUS</translation>
     </message>
 </context>
 <context>
@@ -13065,7 +13093,7 @@
     </message>
     <message>
         <source>AUTO-PLAY UNTIL...</source>
-        <translation>AUTOMATISCH SPIELEN BIS...</translation>
+        <translation>SPIELEN BIS …</translation>
     </message>
     <message>
         <source>Next Game</source>
@@ -13089,7 +13117,7 @@
     </message>
     <message>
         <source>AUTO-PLAY TO EVENT...</source>
-        <translation>AUTOMATISCH SPIELEN BIS ZUM EREIGNIS...</translation>
+        <translation>BIS ZUM EREIGNIS …</translation>
     </message>
     <message>
         <source>Play Game </source>
@@ -13109,7 +13137,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -13120,7 +13148,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13132,43 +13160,43 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -13184,15 +13212,15 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>SV%</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>FA</translation>
     </message>
 </context>
 <context>
@@ -13207,47 +13235,47 @@
     </message>
     <message>
         <source>Evaluate Abilities</source>
-        <translation type="unfinished" />
+        <translation>Stärke einschätzen</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial einschätzen</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Training Torhüter</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Training Verteidiger</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Training Stürmer</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Nachwuchsförderung</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Menschenführung</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Trainingsausrichtung</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Taktische Anpassung</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Spielertyp</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -13259,7 +13287,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHE DATEN</translation>
     </message>
     <message>
         <source>Age</source>
@@ -13279,23 +13307,23 @@
     </message>
     <message>
         <source>Scouting Region</source>
-        <translation type="unfinished" />
+        <translation>Scoutingregion</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Financial Patience</source>
-        <translation type="unfinished" />
+        <translation>Finanzielle Geduld</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>CONTRACT</source>
@@ -13311,19 +13339,19 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>SCOUTING</translation>
     </message>
     <message>
         <source>COACHING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>TRAINERARBEIT</translation>
     </message>
     <message>
         <source>MISC. RATINGS</source>
-        <translation type="unfinished" />
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>-</source>
@@ -13351,7 +13379,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>LG</source>
@@ -13448,43 +13476,43 @@
     </message>
     <message>
         <source>SELECT LEAGUE STRUCTURE:</source>
-        <translation type="unfinished" />
+        <translation>LIGASTRUKTUR WÄHLEN:</translation>
     </message>
     <message>
         <source>Select a Pre-Defined Structure</source>
-        <translation type="unfinished" />
+        <translation>Vorgegebene Struktur wählen</translation>
     </message>
     <message>
         <source>MODIFY STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>STRUKTUR ANPASSEN</translation>
     </message>
     <message>
         <source>Number of Conferences</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Conferences</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen (je Conference)</translation>
     </message>
     <message>
         <source>Number of Teams</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams</translation>
     </message>
     <message>
         <source>MINOR LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>FARMLIGA</translation>
     </message>
     <message>
         <source>Add a Minor League</source>
-        <translation type="unfinished" />
+        <translation>Farmliga hinzufügen</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT</translation>
     </message>
     <message>
         <source>Hold Amateur Draft</source>
-        <translation type="unfinished" />
+        <translation>Amateur-Draft abhalten</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -13492,79 +13520,79 @@
     </message>
     <message>
         <source>Schedule Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Playoffs ansetzen</translation>
     </message>
     <message>
         <source>FICTIONAL PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>FIKTIVE SPIELER</translation>
     </message>
     <message>
         <source>Use Fictional Players</source>
-        <translation type="unfinished" />
+        <translation>Fiktive Spieler verwenden</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen (je Conference):</translation>
     </message>
     <message>
         <source>Number of Divisions:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Divisionen:</translation>
     </message>
     <message>
         <source>Number of Teams (each Division):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams (je Division):</translation>
     </message>
     <message>
         <source>Number of Teams (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams (je Conference):</translation>
     </message>
     <message>
         <source>Number of Teams:</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Teams:</translation>
     </message>
     <message>
         <source>SET LEAGUE &amp; TEAM NAMES:</source>
-        <translation type="unfinished" />
+        <translation>NAMEN VON LIGA &amp; TEAMS:</translation>
     </message>
     <message>
         <source>Select Nation:</source>
-        <translation type="unfinished" />
+        <translation>Land wählen:</translation>
     </message>
     <message>
         <source>Select a Region (optional):</source>
-        <translation type="unfinished" />
+        <translation>Region wählen (optional):</translation>
     </message>
     <message>
         <source>League Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Liga</translation>
     </message>
     <message>
         <source>League Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel der Liga</translation>
     </message>
     <message>
         <source>TEAM NAME</source>
-        <translation type="unfinished" />
+        <translation>TEAMNAME</translation>
     </message>
     <message>
         <source>TEAM NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SPITZNAME</translation>
     </message>
     <message>
         <source>ABB.</source>
-        <translation type="unfinished" />
+        <translation>KÜRZEL</translation>
     </message>
     <message>
         <source>PARENT</source>
-        <translation type="unfinished" />
+        <translation>STAMMTEAM</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>LAND</translation>
     </message>
     <message>
         <source>CITY</source>
-        <translation type="unfinished" />
+        <translation>STADT</translation>
     </message>
     <message>
         <source>None</source>
@@ -13572,27 +13600,27 @@
     </message>
     <message>
         <source>SET DRAFT OPTIONS (%1)</source>
-        <translation type="unfinished" />
+        <translation>DRAFT-EINSTELLUNGEN (%1)</translation>
     </message>
     <message>
         <source>Draft Name</source>
-        <translation type="unfinished" />
+        <translation>Name des Drafts</translation>
     </message>
     <message>
         <source>Draft Date (Month)</source>
-        <translation type="unfinished" />
+        <translation>Draft-Termin (Monat)</translation>
     </message>
     <message>
         <source>Draft Date (Day)</source>
-        <translation type="unfinished" />
+        <translation>Draft-Termin (Tag)</translation>
     </message>
     <message>
         <source>Draft Rounds</source>
-        <translation type="unfinished" />
+        <translation>Draftrunden</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Draft-Reihenfolge</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -13600,43 +13628,43 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Lotterie</translation>
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Mindestalter</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter</translation>
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
-        <translation type="unfinished" />
+        <translation>LIGA-EINSTELLUNGEN (%1)</translation>
     </message>
     <message>
         <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>Tradehäufigkeit (0–100, höher = mehr Trades)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SPIELERGEHÄLTER</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Star)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (gut)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Durchschnitt)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (schwach)</translation>
     </message>
     <message>
         <source>GAME ENGINE SETTINGS</source>
@@ -13644,39 +13672,39 @@
     </message>
     <message>
         <source>Goals / Game</source>
-        <translation type="unfinished" />
+        <translation>Tore / Spiel</translation>
     </message>
     <message>
         <source>Assists / Goal</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen / Tor</translation>
     </message>
     <message>
         <source>Penalties / Game</source>
-        <translation type="unfinished" />
+        <translation>Strafen / Spiel</translation>
     </message>
     <message>
         <source>SCHEDULE SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>SPIELPLAN</translation>
     </message>
     <message>
         <source>Games per Team</source>
-        <translation type="unfinished" />
+        <translation>Spiele je Team</translation>
     </message>
     <message>
         <source>Games vs. Division Teams</source>
-        <translation type="unfinished" />
+        <translation>Spiele gegen Divisionsgegner</translation>
     </message>
     <message>
         <source>Games vs. Conference Teams</source>
-        <translation type="unfinished" />
+        <translation>Spiele gegen Conference-Gegner</translation>
     </message>
     <message>
         <source>Maximum Games per Week</source>
-        <translation type="unfinished" />
+        <translation>Höchstens Spiele pro Woche</translation>
     </message>
     <message>
         <source>ENTER A NAME FOR THE GAME</source>
-        <translation type="unfinished" />
+        <translation>NAME DES SPIELSTANDS</translation>
     </message>
     <message>
         <source>Name</source>
@@ -13684,7 +13712,7 @@
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -13696,231 +13724,231 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Grundwelt der fiktiven Liga ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Datenbankversion!</translation>
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
-        <translation type="unfinished" />
+        <translation>Die Grundwelt enthält keine Ligen, die sich gestalten ließen.</translation>
     </message>
     <message>
         <source>Round of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Achtelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Viertelfinale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Halbfinale</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished" />
+        <translation>an</translation>
     </message>
     <message>
         <source>Playoffs Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Playoffs</translation>
     </message>
     <message>
         <source>Start Round</source>
-        <translation type="unfinished" />
+        <translation>Erste Runde</translation>
     </message>
     <message>
         <source>Round of Sixteen Name</source>
-        <translation type="unfinished" />
+        <translation>Name Achtelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Viertelfinale</translation>
     </message>
     <message>
         <source>Semifinals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Halbfinale</translation>
     </message>
     <message>
         <source>Finals Name</source>
-        <translation type="unfinished" />
+        <translation>Name Finale</translation>
     </message>
     <message>
         <source>WINS NEEDED</source>
-        <translation type="unfinished" />
+        <translation>NÖTIGE SIEGE</translation>
     </message>
     <message>
         <source>DAYS REST BEFORE</source>
-        <translation type="unfinished" />
+        <translation>RUHETAGE DAVOR</translation>
     </message>
     <message>
         <source>DAYS REST BETWEEN GAMES</source>
-        <translation type="unfinished" />
+        <translation>RUHETAGE ZWISCHEN SPIELEN</translation>
     </message>
     <message>
         <source>FIX ARENA</source>
-        <translation type="unfinished" />
+        <translation>FESTE HALLE</translation>
     </message>
     <message>
         <source>TWO LEG TIE MODE</source>
-        <translation type="unfinished" />
+        <translation>HIN- UND RÜCKSPIEL</translation>
     </message>
     <message>
         <source>PARTICIPANTS</source>
-        <translation type="unfinished" />
+        <translation>TEILNEHMER</translation>
     </message>
     <message>
         <source>Division Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Divisionssieger gesetzt</translation>
     </message>
     <message>
         <source>Conference Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Conference-Sieger gesetzt</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Teilnehmer ermitteln</translation>
     </message>
     <message>
         <source>MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>PAARUNGEN</translation>
     </message>
     <message>
         <source>Calculate MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>Paarungen ermitteln</translation>
     </message>
     <message>
         <source>Use Matchups From Previous Round</source>
-        <translation type="unfinished" />
+        <translation>Paarungen aus der Vorrunde übernehmen</translation>
     </message>
     <message>
         <source>Prefer Divisional Matchups</source>
-        <translation type="unfinished" />
+        <translation>Paarungen innerhalb der Division bevorzugen</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salary Cap (0 = keiner)</translation>
     </message>
     <message>
         <source>Salary Floor (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsuntergrenze (0 = keine)</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Trades</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>Trading Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline (Monat)</translation>
     </message>
     <message>
         <source>Trading Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline (Tag)</translation>
     </message>
     <message>
         <source>Transfer Deadline</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss</translation>
     </message>
     <message>
         <source>Transfer Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss (Monat)</translation>
     </message>
     <message>
         <source>Transfer Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Transferschluss (Tag)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Ligarechte</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>KADERREGELN</translation>
     </message>
     <message>
         <source>Players Dressed</source>
-        <translation type="unfinished" />
+        <translation>Spieler im Aufgebot</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Aktiver Kader</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl Verträge</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Schutzliste</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Feldspieler</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Torhüter</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Waiver-Zähler</translation>
     </message>
     <message>
         <source>Injury Reserve List Duration</source>
-        <translation type="unfinished" />
+        <translation>Dauer auf der Verletztenliste</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. Ausländer</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter Nachwuchs</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSREGELN</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsverträge</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag max. (0 = keiner)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Mindestgehalt (0 = keines)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -13928,87 +13956,87 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkte Free Agents</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option nötig</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Farmteam-Option bis Alter</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Auskauf in der Hauptrunde</translation>
     </message>
     <message>
         <source>2-Week Buyout</source>
-        <translation type="unfinished" />
+        <translation>Auskauf nach 2 Wochen</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Bedingungslose Waivers</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. V.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. P.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. V.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. P.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Punkte Unentschieden</translation>
     </message>
     <message>
         <source>Overtime Skaters</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler in der Verlängerung</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Verlängerung</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Sudden Death</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden nach Verlängerung</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS:</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN PLAYOFFS:</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Drittellänge</translation>
     </message>
     <message>
         <source>Major League</source>
-        <translation type="unfinished" />
+        <translation>Erste Liga</translation>
     </message>
     <message>
         <source>MAL</source>
@@ -14016,7 +14044,7 @@
     </message>
     <message>
         <source>Minor League</source>
-        <translation type="unfinished" />
+        <translation>Farmliga</translation>
     </message>
     <message>
         <source>MIL</source>
@@ -14024,194 +14052,194 @@
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 4 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 76 Games</source>
-        <translation type="unfinished" />
+        <translation>30 Teams, 2 Conferences, 4 Divisionen, 76 Spiele</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 4 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>28 Teams, 2 Conferences, 4 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>28 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>27 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>27 Teams, 2 Conferences, 6 Divisionen, 82 Spiele</translation>
     </message>
     <message>
         <source>26 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>26 Teams, 2 Conferences, 4 Divisionen, 84 Spiele</translation>
     </message>
     <message>
         <source>24 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>24 Teams, 2 Conferences, 4 Divisionen, 84 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 4 Divisionen, 72 Spiele</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 5 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 Teams, 2 Conferences, 5 Divisionen, 72 Spiele</translation>
     </message>
     <message>
         <source>21 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>21 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>20 teams, 2 conferences, 4 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>20 Teams, 2 Conferences, 4 Divisionen, 68 Spiele</translation>
     </message>
     <message>
         <source>18 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>18 Teams, 2 Conferences, 4 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>18 teams, 0 conferences, 3 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>18 Teams, 0 Conferences, 3 Divisionen, 68 Spiele</translation>
     </message>
     <message>
         <source>16 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>16 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 3 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 3 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 60 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 26 Games</source>
-        <translation type="unfinished" />
+        <translation>14 Teams, 0 Conferences, 0 Divisionen, 26 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 2 Divisionen, 80 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 2 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 74 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 0 Divisionen, 74 Spiele</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 55 Games</source>
-        <translation type="unfinished" />
+        <translation>12 Teams, 0 Conferences, 0 Divisionen, 55 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 54 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 0 Divisionen, 54 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 2 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 2 Divisionen, 52 Spiele</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 45 Games</source>
-        <translation type="unfinished" />
+        <translation>10 Teams, 0 Conferences, 0 Divisionen, 45 Spiele</translation>
     </message>
     <message>
         <source>9 teams, 0 conferences, 0 divisions, 32 Games</source>
-        <translation type="unfinished" />
+        <translation>9 Teams, 0 Conferences, 0 Divisionen, 32 Spiele</translation>
     </message>
     <message>
         <source>8 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>8 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>7 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>7 Teams, 0 Conferences, 0 Divisionen, 78 Spiele</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 70 Games</source>
-        <translation type="unfinished" />
+        <translation>6 Teams, 0 Conferences, 0 Divisionen, 70 Spiele</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>6 Teams, 0 Conferences, 0 Divisionen, 60 Spiele</translation>
     </message>
     <message>
         <source>Create Game ...</source>
-        <translation type="unfinished" />
+        <translation>Spiel wird erstellt …</translation>
     </message>
     <message>
         <source>Create Staff ...</source>
-        <translation type="unfinished" />
+        <translation>Betreuer werden erstellt …</translation>
     </message>
     <message>
         <source>Create Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden erstellt …</translation>
     </message>
     <message>
         <source>Create Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Drafts werden erstellt …</translation>
     </message>
     <message>
         <source>Prepare Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Teams werden vorbereitet …</translation>
     </message>
     <message>
         <source>Create Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden erstellt …</translation>
     </message>
     <message>
         <source>Create Initial Draft ...</source>
-        <translation type="unfinished" />
+        <translation>Erster Draft wird erstellt …</translation>
     </message>
 </context>
 <context>
     <name>StartGameDialog</name>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished" />
+        <translation>Datenbank wählen</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished" />
+        <translation>Name der Datenbank:</translation>
     </message>
     <message>
         <source>Database Author:</source>
-        <translation type="unfinished" />
+        <translation>Autor der Datenbank:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>No database was found in the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Im Ordner %1 wurde keine Datenbank gefunden.</translation>
     </message>
     <message>
         <source>League Detail</source>
-        <translation type="unfinished" />
+        <translation>Ligadetails</translation>
     </message>
     <message>
         <source>League</source>
@@ -14219,27 +14247,27 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>Detailgrad</translation>
     </message>
     <message>
         <source>Low Detail</source>
-        <translation type="unfinished" />
+        <translation>Geringer Detailgrad</translation>
     </message>
     <message>
         <source>Medium Detail</source>
-        <translation type="unfinished" />
+        <translation>Mittlerer Detailgrad</translation>
     </message>
     <message>
         <source>Full Detail</source>
-        <translation type="unfinished" />
+        <translation>Voller Detailgrad</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished" />
+        <translation>Manager anlegen</translation>
     </message>
     <message>
         <source>Game Name</source>
-        <translation type="unfinished" />
+        <translation>Name des Spielstands</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -14255,7 +14283,7 @@
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -14263,51 +14291,51 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Teamchef</source>
-        <translation type="unfinished" />
+        <translation>Teamchef</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Sportdirektor</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished" />
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Playing Experience</source>
-        <translation type="unfinished" />
+        <translation>Spielerfahrung</translation>
     </message>
     <message>
         <source>Non-Professional</source>
-        <translation type="unfinished" />
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi-Professional</source>
-        <translation type="unfinished" />
+        <translation>Halbprofi</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished" />
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Favourite Team</source>
-        <translation type="unfinished" />
+        <translation>Lieblingsteam</translation>
     </message>
     <message>
         <source>Can be fired</source>
-        <translation type="unfinished" />
+        <translation>Kündbar</translation>
     </message>
     <message>
         <source>Select a team</source>
-        <translation type="unfinished" />
+        <translation>Wähle ein Team</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Kein Team</translation>
     </message>
     <message>
         <source>Info</source>
@@ -14315,19 +14343,19 @@
     </message>
     <message>
         <source>Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensiv</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Defensiv</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -14339,7 +14367,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Player</source>
@@ -14351,11 +14379,11 @@
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Schießt</translation>
     </message>
     <message>
         <source>Natinality</source>
-        <translation type="unfinished" />
+        <translation>Nationalität</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14367,15 +14395,15 @@
     </message>
     <message>
         <source>The new world could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>Die neue Welt konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>No database was found.</source>
-        <translation type="unfinished" />
+        <translation>Es wurde keine Datenbank gefunden.</translation>
     </message>
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Die Datenbankdatei %1 ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -14386,11 +14414,11 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Alte Datenbankversion!</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14398,47 +14426,47 @@
     </message>
     <message>
         <source>The historical start set is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Der historische Startsatz ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ungültige Datenbankversion!</translation>
     </message>
     <message>
         <source>Select a Historical Season:</source>
-        <translation type="unfinished" />
+        <translation>Wähle eine historische Saison:</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished" />
+        <translation>Startjahr</translation>
     </message>
     <message>
         <source>Retire player in actual year</source>
-        <translation type="unfinished" />
+        <translation>Spieler im tatsächlichen Jahr zurücktreten lassen</translation>
     </message>
     <message>
         <source>Automatically expand league</source>
-        <translation type="unfinished" />
+        <translation>Liga automatisch erweitern</translation>
     </message>
     <message>
         <source>Hold expansion draft</source>
-        <translation type="unfinished" />
+        <translation>Expansion Draft abhalten</translation>
     </message>
     <message>
         <source>Draft Rookies</source>
-        <translation type="unfinished" />
+        <translation>Rookies draften</translation>
     </message>
     <message>
         <source>Generate Rookies at Age 17</source>
-        <translation type="unfinished" />
+        <translation>Rookies mit 17 Jahren erzeugen</translation>
     </message>
     <message>
         <source>Player development...</source>
-        <translation type="unfinished" />
+        <translation>Spielerentwicklung …</translation>
     </message>
     <message>
         <source>Enter a name for the game</source>
-        <translation type="unfinished" />
+        <translation>Gib dem Spielstand einen Namen</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -14446,7 +14474,7 @@
     </message>
     <message>
         <source>The historical start set offers no season before the current one.</source>
-        <translation type="unfinished" />
+        <translation>Der historische Startsatz bietet keine Saison vor der aktuellen.</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -14458,51 +14486,51 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Dateien werden kopiert …</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Kontinente werden geladen …</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Spieler werden geladen …</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Namen werden importiert …</translation>
     </message>
     <message>
         <source>Create World</source>
-        <translation type="unfinished" />
+        <translation>Welt wird erstellt</translation>
     </message>
     <message>
         <source>Generate Attributes</source>
-        <translation type="unfinished" />
+        <translation>Attribute werden erzeugt</translation>
     </message>
     <message>
         <source>Create Contracts</source>
-        <translation type="unfinished" />
+        <translation>Verträge werden erstellt</translation>
     </message>
     <message>
         <source>Generate Team Staff</source>
-        <translation type="unfinished" />
+        <translation>Betreuerstäbe werden erzeugt</translation>
     </message>
     <message>
         <source>Team KI</source>
-        <translation type="unfinished" />
+        <translation>Team-KI</translation>
     </message>
     <message>
         <source>Team History</source>
@@ -14551,6 +14579,42 @@
         <source>No browser could be started: %1</source>
         <translation>Es konnte kein Browser gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>WEITERSPIELEN</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>SPIEL LADEN</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>HISTORICAL SEASON</source>
+        <translation>HISTORISCHE SAISON</translation>
+    </message>
+    <message>
+        <source>CUSTOM LEAGUE</source>
+        <translation>EIGENE LIGA</translation>
+    </message>
+    <message>
+        <source>QUICK-START SET</source>
+        <translation>SCHNELLSTART</translation>
+    </message>
+    <message>
+        <source>PREFERENCES</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>NEW GAME FROM DATABASE</source>
+        <translation>NEUES SPIEL AUS DATENBANK</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>BEENDEN</translation>
+    </message>
 </context>
 <context>
     <name>StatsBox</name>
@@ -14560,7 +14624,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -14615,7 +14679,7 @@
     <name>Step</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
@@ -14637,35 +14701,35 @@
     <name>TacticsPage</name>
     <message>
         <source>LINES SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TEAM SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TEAM</translation>
     </message>
     <message>
         <source>SELECTED LINE</source>
-        <translation type="unfinished" />
+        <translation>GEWÄHLTE REIHE</translation>
     </message>
     <message>
         <source>ZONE ASSIGNMENT</source>
-        <translation type="unfinished" />
+        <translation>ZONENAUFTEILUNG</translation>
     </message>
     <message>
         <source>Offensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Defensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Defensive</translation>
     </message>
     <message>
         <source>While your team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Wenn dein Team in diesem Drittel die Scheibe hat.</translation>
     </message>
     <message>
         <source>While the opposing team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Wenn der Gegner in diesem Drittel die Scheibe hat.</translation>
     </message>
     <message>
         <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
@@ -14677,143 +14741,143 @@
     </message>
     <message>
         <source>1st Line</source>
-        <translation type="unfinished" />
+        <translation>1. Reihe</translation>
     </message>
     <message>
         <source>2nd Line</source>
-        <translation type="unfinished" />
+        <translation>2. Reihe</translation>
     </message>
     <message>
         <source>3rd Line</source>
-        <translation type="unfinished" />
+        <translation>3. Reihe</translation>
     </message>
     <message>
         <source>4th Line</source>
-        <translation type="unfinished" />
+        <translation>4. Reihe</translation>
     </message>
     <message>
         <source>1st PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>1. ÜZ 5 gegen 4</translation>
     </message>
     <message>
         <source>2nd PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>2. ÜZ 5 gegen 4</translation>
     </message>
     <message>
         <source>1st PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>1. ÜZ 5 gegen 3</translation>
     </message>
     <message>
         <source>2nd PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>2. ÜZ 5 gegen 3</translation>
     </message>
     <message>
         <source>1st PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>1. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>2nd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>2. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>3rd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>3. UZ 4 gegen 5</translation>
     </message>
     <message>
         <source>1st PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>1. UZ 3 gegen 5</translation>
     </message>
     <message>
         <source>2nd PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>2. UZ 3 gegen 5</translation>
     </message>
     <message>
         <source>1st 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>1. 4 gegen 4</translation>
     </message>
     <message>
         <source>2nd 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>2. 4 gegen 4</translation>
     </message>
     <message>
         <source>Not used in games</source>
-        <translation type="unfinished" />
+        <translation>Nicht im Spiel eingesetzt</translation>
     </message>
     <message>
         <source>TACTICAL CHOICES</source>
-        <translation type="unfinished" />
+        <translation>TAKTISCHE VORGABEN</translation>
     </message>
     <message>
         <source>Shoot/Pass Preference</source>
-        <translation type="unfinished" />
+        <translation>Schuss oder Pass</translation>
     </message>
     <message>
         <source>Whether your team tends to shoot at every opportunity, or prefers to pass to improve the scoring chance.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team bei jeder Gelegenheit schießt oder lieber noch einen Pass spielt, um die Chance zu verbessern.</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished" />
+        <translation>Schießen</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished" />
+        <translation>Passen</translation>
     </message>
     <message>
         <source>Physical Instructions</source>
-        <translation type="unfinished" />
+        <translation>Körperspiel</translation>
     </message>
     <message>
         <source>Whether your team plays physically at the risk of more penalties, or backs off to lower the odds of being penalized.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team hart spielt und mehr Strafen riskiert oder zurückhaltend bleibt, um seltener auf die Strafbank zu müssen.</translation>
     </message>
     <message>
         <source>Avoid Penalties</source>
-        <translation type="unfinished" />
+        <translation>Strafen vermeiden</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished" />
+        <translation>Normales Spiel</translation>
     </message>
     <message>
         <source>Physical Play</source>
-        <translation type="unfinished" />
+        <translation>Hartes Spiel</translation>
     </message>
     <message>
         <source>Offensive Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Einfahrt ins Angriffsdrittel</translation>
     </message>
     <message>
         <source>Whether you prefer to skate the puck into the zone, set up a pass near the blueline, or dump the puck in and attempt to recover it.</source>
-        <translation type="unfinished" />
+        <translation>Ob dein Team die Scheibe ins Drittel trägt, an der blauen Linie einen Pass spielt oder sie hineinschießt und nachsetzt.</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished" />
+        <translation>Hineinschießen</translation>
     </message>
     <message>
         <source>Skate</source>
-        <translation type="unfinished" />
+        <translation>Laufen</translation>
     </message>
     <message>
         <source>Checking Effort</source>
-        <translation type="unfinished" />
+        <translation>Forechecking</translation>
     </message>
     <message>
         <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
-        <translation type="unfinished" />
+        <translation>Wie sehr dein Team den Scheibenführenden unter Druck setzt; mehr Druck erzwingt mehr Scheibenverluste, öffnet aber auch Lücken in der Abwehr.</translation>
     </message>
     <message>
         <source>Very Passive</source>
-        <translation type="unfinished" />
+        <translation>Sehr passiv</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished" />
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14821,75 +14885,75 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Very Active</source>
-        <translation type="unfinished" />
+        <translation>Sehr aktiv</translation>
     </message>
     <message>
         <source>Offensive Risk-Taking</source>
-        <translation type="unfinished" />
+        <translation>Offensives Risiko</translation>
     </message>
     <message>
         <source>The number of offensive risks you take; more risks lead to more scoring, but also to more turnovers by your team.</source>
-        <translation type="unfinished" />
+        <translation>Wie viel dein Team im Angriff riskiert; mehr Risiko bringt mehr Tore, aber auch mehr Scheibenverluste.</translation>
     </message>
     <message>
         <source>Very Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sehr sicher</translation>
     </message>
     <message>
         <source>Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sicher</translation>
     </message>
     <message>
         <source>High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Riskant</translation>
     </message>
     <message>
         <source>Very High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Sehr riskant</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished" />
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
-        <translation type="unfinished" />
+        <translation>Das Tempo, das dein Team mit der Scheibe vorgibt; bei langsamerem Tempo dauern die Aktionen etwas länger.</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>ICETIME TARGET</source>
-        <translation type="unfinished" />
+        <translation>ANGESTREBTE EISZEIT</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 1 Goal)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter raus (1 Tor hinten)</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 2 Goals)</source>
-        <translation type="unfinished" />
+        <translation>Torhüter raus (2 Tore hinten)</translation>
     </message>
     <message>
         <source>Shot Targeting</source>
-        <translation type="unfinished" />
+        <translation>Schussziel</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
@@ -14912,7 +14976,7 @@
     <name>TacticsScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -14920,11 +14984,11 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation type="unfinished" />
+        <translation>VORLAGE SPEICHERN</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
-        <translation type="unfinished" />
+        <translation>Speichert die Taktik dieses Teams samt Zonenaufteilung als neue Vorlage.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -14932,7 +14996,7 @@
     </message>
     <message>
         <source>%1 Saved</source>
-        <translation type="unfinished" />
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14943,11 +15007,11 @@
     <name>TeamEditScreen</name>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Average</source>
@@ -14959,7 +15023,7 @@
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Huge</source>
@@ -14967,7 +15031,7 @@
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Untreu</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14975,27 +15039,27 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Treu</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Sehr treu</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatisch</translation>
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation type="unfinished" />
+        <translation>TEAM BEARBEITEN</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
-        <translation type="unfinished" />
+        <translation>TEAMDATEN</translation>
     </message>
     <message>
         <source>Team Name</source>
-        <translation type="unfinished" />
+        <translation>Teamname</translation>
     </message>
     <message>
         <source>Nick Name</source>
@@ -15003,27 +15067,27 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Nick First</source>
-        <translation type="unfinished" />
+        <translation>Spitzname zuerst</translation>
     </message>
     <message>
         <source>Use Always Nick</source>
-        <translation type="unfinished" />
+        <translation>Immer Spitzname</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Marktgröße</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fantreue</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -15031,27 +15095,27 @@
     </message>
     <message>
         <source>Basis Attendance</source>
-        <translation type="unfinished" />
+        <translation>Grundzuschauerzahl</translation>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation type="unfinished" />
+        <translation>Hauptfarbe</translation>
     </message>
     <message>
         <source>Secondary Color</source>
-        <translation type="unfinished" />
+        <translation>Zweitfarbe</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished" />
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>SELECT COLOR</source>
-        <translation type="unfinished" />
+        <translation>FARBE WÄHLEN</translation>
     </message>
     <message>
         <source>ARENA</source>
-        <translation type="unfinished" />
+        <translation>HALLE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15059,23 +15123,23 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(höher = besser)</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Logen</translation>
     </message>
     <message>
         <source>DRAFT:</source>
-        <translation type="unfinished" />
+        <translation>DRAFT:</translation>
     </message>
 </context>
 <context>
@@ -15094,11 +15158,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Tore ÜZ</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Tore UZ</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -15106,19 +15170,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Gegentore UZ</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Gegentore ÜZ</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Unterzahlspiele</translation>
     </message>
     <message>
         <source>TEAM HOME</source>
@@ -15150,7 +15214,7 @@
     </message>
     <message>
         <source>%1 G, %2 A in %3 GP</source>
-        <translation type="unfinished" />
+        <translation>%1 T, %2 A in %3 Sp.</translation>
     </message>
     <message>
         <source>Nobody</source>
@@ -15162,7 +15226,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -15170,11 +15234,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15304,22 +15368,22 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>GASTTEAM</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>HEIMTEAM</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>ERGEBNIS</translation>
     </message>
 </context>
 <context>
     <name>TeamStaffScreen</name>
     <message>
         <source>OWNER</source>
-        <translation type="unfinished" />
+        <translation>BESITZER</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15335,15 +15399,15 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Geduld</translation>
     </message>
     <message>
         <source>GENERAL MANAGER</source>
-        <translation type="unfinished" />
+        <translation>SPORTDIREKTOR</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -15351,15 +15415,15 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Vertragsende</translation>
     </message>
     <message>
         <source>HEAD COACH</source>
-        <translation type="unfinished" />
+        <translation>CHEFTRAINER</translation>
     </message>
     <message>
         <source>STAFF FINANCES</source>
-        <translation type="unfinished" />
+        <translation>FINANZEN DES STABS</translation>
     </message>
     <message>
         <source>Budget</source>
@@ -15367,15 +15431,15 @@
     </message>
     <message>
         <source>Payroll</source>
-        <translation type="unfinished" />
+        <translation>Gehälter</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Abfindungen</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Verfügbares Geld</translation>
     </message>
     <message>
         <source>Info</source>
@@ -15387,35 +15451,35 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Training</translation>
     </message>
     <message>
         <source>%1 STAFF</source>
-        <translation type="unfinished" />
+        <translation>BETREUERSTAB %1</translation>
     </message>
     <message>
         <source>AVAILABLE STAFF</source>
-        <translation type="unfinished" />
+        <translation>VERFÜGBARE BETREUER</translation>
     </message>
     <message>
         <source>Release Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout entlassen</translation>
     </message>
     <message>
         <source>Release Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Cheftrainer entlassen</translation>
     </message>
     <message>
         <source>Release Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer entlassen</translation>
     </message>
     <message>
         <source>Hire Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout einstellen</translation>
     </message>
     <message>
         <source>Hire Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer einstellen</translation>
     </message>
 </context>
 <context>
@@ -15434,7 +15498,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Wird Free Agent</translation>
     </message>
     <message>
         <source>Contract Extension</source>
@@ -15472,43 +15536,43 @@
     <name>TradeOfferScreen</name>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>
     </message>
     <message>
         <source>Offer Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade anbieten</translation>
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade abschließen</translation>
     </message>
     <message>
         <source>Force Trade</source>
-        <translation type="unfinished" />
+        <translation>Trade erzwingen</translation>
     </message>
     <message>
         <source>TRADE INFO</source>
-        <translation type="unfinished" />
+        <translation>TRADE-INFO</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Team wählen</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished" />
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished" />
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Team</source>
@@ -15516,118 +15580,118 @@
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished" />
+        <translation>Runde %1</translation>
     </message>
     <message>
         <source>%1 OFFER:</source>
-        <translation type="unfinished" />
+        <translation>ANGEBOT %1:</translation>
     </message>
     <message>
         <source>Rights: </source>
-        <translation type="unfinished" />
+        <translation>Rechte: </translation>
     </message>
     <message>
         <source>Add Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler hinzufügen</translation>
     </message>
     <message>
         <source>Add Rights</source>
-        <translation type="unfinished" />
+        <translation>Rechte hinzufügen</translation>
     </message>
     <message>
         <source>Add Pick</source>
-        <translation type="unfinished" />
+        <translation>Pick hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>The offer is far too weak and you have to offer much more.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist viel zu schwach, da musst du deutlich mehr bieten.</translation>
     </message>
     <message>
         <source>The offer is too weak. You have to increase your offer to make this possible.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist zu schwach. Du musst nachlegen, damit das klappt.</translation>
     </message>
     <message>
         <source>This is an interesting offer but you have to increase your offer a little.</source>
-        <translation type="unfinished" />
+        <translation>Ein interessantes Angebot, aber ein bisschen musst du noch drauflegen.</translation>
     </message>
     <message>
         <source>Ok, let's make a deal.</source>
-        <translation type="unfinished" />
+        <translation>Okay, wir sind uns einig.</translation>
     </message>
     <message>
         <source>Please finalize the trade.</source>
-        <translation type="unfinished" />
+        <translation>Bitte schließe den Trade ab.</translation>
     </message>
     <message>
         <source>Please make your trade offer!</source>
-        <translation type="unfinished" />
+        <translation>Bitte mach dein Angebot!</translation>
     </message>
     <message>
         <source>This offer is accepted!</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist angenommen!</translation>
     </message>
     <message>
         <source>This offer is void: a club of it no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: ein beteiligter Verein existiert nicht mehr.</translation>
     </message>
     <message>
         <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: ein Spieler, ein Recht oder ein Pick hat inzwischen den Verein gewechselt.</translation>
     </message>
     <message>
         <source>This offer is void: the %1 no longer have the money for it.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: die %1 haben das Geld dafür nicht mehr.</translation>
     </message>
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist hinfällig: in der %1 sind keine Trades mehr möglich.</translation>
     </message>
 </context>
 <context>
     <name>TrainingScreen</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Offensive</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>Goalie Physical</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Athletik</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Technik</translation>
     </message>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>KADER</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>AUFSTELLUNG</translation>
+        <translation>REIHEN</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -15635,7 +15699,7 @@
     </message>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>KEINE ANGABEN VERFÜGBAR</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -15651,31 +15715,31 @@
     </message>
     <message>
         <source>INTENSITY</source>
-        <translation type="unfinished" />
+        <translation>INTENSITÄT</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>ASSISTANT COACH</source>
-        <translation type="unfinished" />
+        <translation>CO-TRAINER</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished" />
+        <translation>Plan:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished" />
+        <translation>Intensität:</translation>
     </message>
     <message>
         <source>Assistant Coach: %1</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer: %1</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einsetzen</translation>
     </message>
 </context>
 <context>
@@ -15686,11 +15750,11 @@
     </message>
     <message>
         <source>FA SIGNINGS BY TEAM</source>
-        <translation type="unfinished" />
+        <translation>FA-ZUGÄNGE JE TEAM</translation>
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15702,19 +15766,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Spielergehälter</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Angebote</translation>
     </message>
     <message>
         <source>Money for FAs</source>
-        <translation type="unfinished" />
+        <translation>Geld für Free Agents</translation>
     </message>
     <message>
         <source>Payroll Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Gehälter Kader</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -15722,11 +15786,11 @@
     </message>
     <message>
         <source>Offered Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Angeb. Cap Hit</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Platz unter Cap</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15734,7 +15798,7 @@
     </message>
     <message>
         <source>SIGNINGS</source>
-        <translation type="unfinished" />
+        <translation>VERPFLICHTUNGEN</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -15742,15 +15806,15 @@
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>JÄHRLICH</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>GESAMT</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>JAHRE</translation>
     </message>
     <message>
         <source>POS</source>
@@ -15758,15 +15822,15 @@
     </message>
     <message>
         <source>OPEN OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFENE ANGEBOTE</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>AKTIV</translation>
     </message>
     <message>
         <source>YES</source>
@@ -15790,11 +15854,11 @@
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Angebot zurückziehen</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Neues Angebot</translation>
     </message>
 </context>
 <context>
@@ -15882,7 +15946,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <source>Abbr</source>

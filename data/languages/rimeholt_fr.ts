@@ -4,11 +4,11 @@
     <name>AddManagerDialog</name>
     <message>
         <source>Selected Human Manager:</source>
-        <translation type="unfinished" />
+        <translation>Manager sélectionné :</translation>
     </message>
     <message>
         <source>PERSONAL INFO</source>
-        <translation type="unfinished" />
+        <translation>INFORMATIONS PERSONNELLES</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -32,31 +32,31 @@
     </message>
     <message>
         <source>TEAM &amp; PLAY MODE</source>
-        <translation type="unfinished" />
+        <translation>ÉQUIPE ET MODE DE JEU</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>Play in Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Jouer en mode commissaire</translation>
     </message>
     <message>
         <source>Cannot be fired</source>
-        <translation type="unfinished" />
+        <translation>Ne peut pas être congédié</translation>
     </message>
     <message>
         <source>Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode aveugle</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Start Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation de départ</translation>
     </message>
     <message>
         <source>PASSWORD</source>
@@ -64,50 +64,50 @@
     </message>
     <message>
         <source>Use Password for Login</source>
-        <translation type="unfinished" />
+        <translation>Connexion par mot de passe</translation>
     </message>
     <message>
         <source>Use Password</source>
-        <translation type="unfinished" />
+        <translation>Utiliser un mot de passe</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>AJOUTER UN MANAGER</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Commencer sans emploi</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>ACTIVE HUMAN MANAGERS</source>
-        <translation type="unfinished" />
+        <translation>MANAGERS HUMAINS ACTIFS</translation>
     </message>
     <message>
         <source>no team</source>
-        <translation type="unfinished" />
+        <translation>aucune équipe</translation>
     </message>
     <message>
         <source>Remove Manager</source>
-        <translation type="unfinished" />
+        <translation>Retirer le manager</translation>
     </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
     <message>
         <source>ADD MANAGER</source>
-        <translation type="unfinished" />
+        <translation>AJOUTER UN MANAGER</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -115,34 +115,34 @@
     </message>
     <message>
         <source>The active manager cannot be removed.</source>
-        <translation type="unfinished" />
+        <translation>Le manager actif ne peut pas être retiré.</translation>
     </message>
     <message>
         <source>The game needs at least one human manager.</source>
-        <translation type="unfinished" />
+        <translation>La partie exige au moins un manager humain.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished" />
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Commencer sans emploi</translation>
     </message>
     <message>
         <source>Create Scouting Reports</source>
-        <translation type="unfinished" />
+        <translation>Création des rapports de dépistage</translation>
     </message>
 </context>
 <context>
     <name>AddScoutJobDialog</name>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Région</translation>
     </message>
     <message>
         <source>League</source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation type="unfinished" />
+        <translation>Année min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation type="unfinished" />
+        <translation>Année max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineur</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Forwards</source>
-        <translation type="unfinished" />
+        <translation>Attaquants</translation>
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -202,66 +202,66 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Repêchage</translation>
     </message>
     <message>
         <source>Min. Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent min.</translation>
     </message>
     <message>
         <source>Max. Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent max.</translation>
     </message>
     <message>
         <source>Min. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel min.</translation>
     </message>
     <message>
         <source>Max. Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel max.</translation>
     </message>
     <message>
         <source>Length of the Assignment</source>
-        <translation type="unfinished" />
+        <translation>Durée de la mission</translation>
     </message>
     <message>
         <source>1 Week</source>
-        <translation type="unfinished" />
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>%1 Weeks</source>
-        <translation type="unfinished" />
+        <translation>%1 semaines</translation>
     </message>
     <message>
         <source>Report back every</source>
-        <translation type="unfinished" />
+        <translation>Rapport toutes les</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>semaine</translation>
     </message>
     <message>
         <source>2 Weeks</source>
-        <translation type="unfinished" />
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>4 Weeks</source>
-        <translation type="unfinished" />
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>End of Assignment</source>
-        <translation type="unfinished" />
+        <translation>Fin de la mission</translation>
     </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>OFFRE</translation>
     </message>
     <message>
         <source>TEAM INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SUR L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Team</source>
@@ -273,31 +273,31 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Objectif de la saison</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget salarial</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle</translation>
     </message>
     <message>
         <source>Payroll (Active Roster)</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale (alignement actif)</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Negotiation Mood: </source>
-        <translation type="unfinished" />
+        <translation>Humeur : </translation>
     </message>
     <message>
         <source>Contract Demand</source>
-        <translation type="unfinished" />
+        <translation>Exigences contractuelles</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Standard GM Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat standard de DG</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Aucun plafond salarial</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
@@ -351,27 +351,27 @@
     <name>BaseScreen</name>
     <message>
         <source>Load Injuries</source>
-        <translation type="unfinished" />
+        <translation>Chargement des blessures</translation>
     </message>
     <message>
         <source>Load Text Engine</source>
-        <translation type="unfinished" />
+        <translation>Chargement des textes</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished" />
+        <translation>Création de la base de données</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>%1 Assignment</source>
-        <translation type="unfinished" />
+        <translation>Mission : %1</translation>
     </message>
     <message>
         <source>Select General Manager</source>
@@ -395,19 +395,19 @@
     </message>
     <message>
         <source>Set Up Your Manager</source>
-        <translation type="unfinished" />
+        <translation>Créez votre manager</translation>
     </message>
     <message>
         <source>Select Playable Leagues</source>
-        <translation type="unfinished" />
+        <translation>Choisir les ligues jouables</translation>
     </message>
     <message>
         <source>Start a Historical Game</source>
-        <translation type="unfinished" />
+        <translation>Commencer une partie historique</translation>
     </message>
     <message>
         <source>Start a Fictional Game</source>
-        <translation type="unfinished" />
+        <translation>Commencer une partie fictive</translation>
     </message>
     <message>
         <source>Something went wrong. The log "crash_report.txt" tells what.</source>
@@ -416,6 +416,10 @@
     <message>
         <source>Manage Online League</source>
         <translation>Gérer la ligue en ligne</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
@@ -426,7 +430,7 @@
     </message>
     <message>
         <source>YOUR CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>VOTRE CONTRAT</translation>
     </message>
     <message>
         <source>Team</source>
@@ -438,11 +442,11 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>TEAMOWNER</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -466,27 +470,27 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>JOB SECURITY</source>
-        <translation type="unfinished" />
+        <translation>SÉCURITÉ D'EMPLOI</translation>
     </message>
     <message>
         <source>Season Objective</source>
-        <translation type="unfinished" />
+        <translation>Objectif de la saison</translation>
     </message>
     <message>
         <source>Job Security</source>
-        <translation type="unfinished" />
+        <translation>Sécurité d'emploi</translation>
     </message>
     <message>
         <source>-</source>
@@ -646,11 +650,11 @@
     </message>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Très petit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Average</source>
@@ -658,19 +662,19 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Immense</translation>
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Infidèle</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -678,47 +682,47 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Fidèle</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Très fidèle</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatique</translation>
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Aucune équipe</translation>
     </message>
     <message>
         <source>None</source>
@@ -778,59 +782,59 @@
     </message>
     <message>
         <source>Greenhorn</source>
-        <translation type="unfinished" />
+        <translation>Blanc-bec</translation>
     </message>
     <message>
         <source>Very Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Très inexpérimenté</translation>
     </message>
     <message>
         <source>Still Inexperienced</source>
-        <translation type="unfinished" />
+        <translation>Encore inexpérimenté</translation>
     </message>
     <message>
         <source>Bad</source>
-        <translation type="unfinished" />
+        <translation>Mauvais</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Sous la moyenne</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished" />
+        <translation>Solide</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Très bon</translation>
     </message>
     <message>
         <source>Great</source>
-        <translation type="unfinished" />
+        <translation>Remarquable</translation>
     </message>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Très faible</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Au-dessus de la moyenne</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -870,7 +874,7 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -886,7 +890,7 @@
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>SHTS</source>
@@ -894,7 +898,7 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Lance / Attrape</translation>
     </message>
     <message>
         <source>CON.</source>
@@ -902,7 +906,7 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Sous contrat avec</translation>
     </message>
     <message>
         <source>LENGTH</source>
@@ -910,7 +914,7 @@
     </message>
     <message>
         <source>Contract: Length</source>
-        <translation type="unfinished" />
+        <translation>Contrat : durée</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -918,7 +922,7 @@
     </message>
     <message>
         <source>Contract: Average Value</source>
-        <translation type="unfinished" />
+        <translation>Contrat : valeur moyenne</translation>
     </message>
     <message>
         <source>WAIV</source>
@@ -926,7 +930,7 @@
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Soumis au ballottage</translation>
     </message>
     <message>
         <source>ABILITY</source>
@@ -934,7 +938,7 @@
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Talent (e : non observé à a : observé avec précision)</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
@@ -942,7 +946,7 @@
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
-        <translation type="unfinished" />
+        <translation>Potentiel (e : non observé à a : observé avec précision)</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
@@ -950,7 +954,7 @@
     </message>
     <message>
         <source>Promised Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis dans l'équipe</translation>
     </message>
     <message>
         <source>CTR</source>
@@ -958,7 +962,7 @@
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de la liste des blessés</translation>
     </message>
     <message>
         <source>SKA</source>
@@ -966,7 +970,7 @@
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>SHO</source>
@@ -974,7 +978,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>PUC</source>
@@ -982,7 +986,7 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>PLA</source>
@@ -990,7 +994,7 @@
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Construction du jeu</translation>
     </message>
     <message>
         <source>DEF</source>
@@ -998,7 +1002,7 @@
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Défense</translation>
     </message>
     <message>
         <source>FAC</source>
@@ -1006,7 +1010,7 @@
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>PHY</source>
@@ -1014,7 +1018,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>FIG</source>
@@ -1022,7 +1026,7 @@
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>CON</source>
@@ -1030,7 +1034,7 @@
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Condition physique</translation>
     </message>
     <message>
         <source>CHA</source>
@@ -1038,7 +1042,7 @@
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>HOS</source>
@@ -1046,7 +1050,7 @@
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Sens du hockey</translation>
     </message>
     <message>
         <source>GSKA</source>
@@ -1054,7 +1058,7 @@
     </message>
     <message>
         <source>Goalie Skating</source>
-        <translation type="unfinished" />
+        <translation>Gardien : patinage</translation>
     </message>
     <message>
         <source>GTEC</source>
@@ -1062,7 +1066,7 @@
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Gardien : technique</translation>
     </message>
     <message>
         <source>GPOS</source>
@@ -1070,7 +1074,7 @@
     </message>
     <message>
         <source>Goalie Positioning</source>
-        <translation type="unfinished" />
+        <translation>Gardien : positionnement</translation>
     </message>
     <message>
         <source>GREF</source>
@@ -1078,7 +1082,7 @@
     </message>
     <message>
         <source>Goalie Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Gardien : réflexes</translation>
     </message>
     <message>
         <source>GREB</source>
@@ -1086,7 +1090,7 @@
     </message>
     <message>
         <source>Goalie Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Gardien : retours</translation>
     </message>
     <message>
         <source>GHIS</source>
@@ -1094,7 +1098,7 @@
     </message>
     <message>
         <source>Goalie High Shots</source>
-        <translation type="unfinished" />
+        <translation>Gardien : tirs hauts</translation>
     </message>
     <message>
         <source>GLOS</source>
@@ -1102,7 +1106,7 @@
     </message>
     <message>
         <source>Goalie Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Gardien : tirs bas</translation>
     </message>
     <message>
         <source>GCON</source>
@@ -1110,7 +1114,7 @@
     </message>
     <message>
         <source>Goalie Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Gardien : condition physique</translation>
     </message>
     <message>
         <source>GCHA</source>
@@ -1118,7 +1122,7 @@
     </message>
     <message>
         <source>Goalie Character</source>
-        <translation type="unfinished" />
+        <translation>Gardien : caractère</translation>
     </message>
     <message>
         <source>AGG</source>
@@ -1126,7 +1130,7 @@
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Agressivité</translation>
     </message>
     <message>
         <source>BRA</source>
@@ -1134,7 +1138,7 @@
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Courage</translation>
     </message>
     <message>
         <source>DET</source>
@@ -1142,7 +1146,7 @@
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Détermination</translation>
     </message>
     <message>
         <source>TPL</source>
@@ -1150,7 +1154,7 @@
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Esprit d'équipe</translation>
     </message>
     <message>
         <source>LEA</source>
@@ -1158,7 +1162,7 @@
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Leadership</translation>
     </message>
     <message>
         <source>TEM</source>
@@ -1166,7 +1170,7 @@
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Tempérament</translation>
     </message>
     <message>
         <source>AMB</source>
@@ -1174,7 +1178,7 @@
     </message>
     <message>
         <source>Ambition</source>
-        <translation type="unfinished" />
+        <translation>Ambition</translation>
     </message>
     <message>
         <source>ACC</source>
@@ -1182,7 +1186,7 @@
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>AGI</source>
@@ -1190,7 +1194,7 @@
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Agilité</translation>
     </message>
     <message>
         <source>BAL</source>
@@ -1198,7 +1202,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>SPE</source>
@@ -1206,7 +1210,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>STA</source>
@@ -1214,7 +1218,7 @@
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Endurance</translation>
     </message>
     <message>
         <source>STR</source>
@@ -1222,7 +1226,7 @@
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>SCR</source>
@@ -1230,7 +1234,7 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Écran devant le gardien</translation>
     </message>
     <message>
         <source>GOP</source>
@@ -1238,7 +1242,7 @@
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Démarquage</translation>
     </message>
     <message>
         <source>PAS</source>
@@ -1246,7 +1250,7 @@
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passes</translation>
     </message>
     <message>
         <source>SAC</source>
@@ -1254,7 +1258,7 @@
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Précision des tirs</translation>
     </message>
     <message>
         <source>SRA</source>
@@ -1262,7 +1266,7 @@
     </message>
     <message>
         <source>Shhoting Range</source>
-        <translation type="unfinished" />
+        <translation>Portée des tirs</translation>
     </message>
     <message>
         <source>ORE</source>
@@ -1270,7 +1274,7 @@
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture offensive</translation>
     </message>
     <message>
         <source>CHE</source>
@@ -1278,7 +1282,7 @@
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Mise en échec</translation>
     </message>
     <message>
         <source>HIT</source>
@@ -1294,7 +1298,7 @@
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Blocage des tirs</translation>
     </message>
     <message>
         <source>PCH</source>
@@ -1302,7 +1306,7 @@
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Harponnage de la rondelle</translation>
     </message>
     <message>
         <source>DRE</source>
@@ -1310,7 +1314,7 @@
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture défensive</translation>
     </message>
     <message>
         <source>GPAS</source>
@@ -1318,7 +1322,7 @@
     </message>
     <message>
         <source>Goalie Passing</source>
-        <translation type="unfinished" />
+        <translation>Gardien : passes</translation>
     </message>
     <message>
         <source>GPOK</source>
@@ -1326,7 +1330,7 @@
     </message>
     <message>
         <source>Goalie Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Gardien : harponnage</translation>
     </message>
     <message>
         <source>GBLO</source>
@@ -1334,7 +1338,7 @@
     </message>
     <message>
         <source>Goalie Blocker</source>
-        <translation type="unfinished" />
+        <translation>Gardien : bouclier</translation>
     </message>
     <message>
         <source>GGLO</source>
@@ -1342,7 +1346,7 @@
     </message>
     <message>
         <source>Goalie Glove</source>
-        <translation type="unfinished" />
+        <translation>Gardien : mitaine</translation>
     </message>
     <message>
         <source>GREC</source>
@@ -1350,7 +1354,7 @@
     </message>
     <message>
         <source>Goalie Recovery</source>
-        <translation type="unfinished" />
+        <translation>Gardien : récupération</translation>
     </message>
     <message>
         <source>GPUC</source>
@@ -1358,7 +1362,7 @@
     </message>
     <message>
         <source>Goalie Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Gardien : maniement de la rondelle</translation>
     </message>
     <message>
         <source>GLSH</source>
@@ -1370,7 +1374,7 @@
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Gardien : force mentale</translation>
     </message>
     <message>
         <source>GSTA</source>
@@ -1378,7 +1382,7 @@
     </message>
     <message>
         <source>Goalie Stamina</source>
-        <translation type="unfinished" />
+        <translation>Gardien : endurance</translation>
     </message>
     <message>
         <source>GP</source>
@@ -1386,7 +1390,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>G</source>
@@ -1418,7 +1422,7 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Différentiel</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -1426,7 +1430,7 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Minutes de pénalité</translation>
     </message>
     <message>
         <source>PPG</source>
@@ -1434,7 +1438,7 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>PPP</source>
@@ -1442,7 +1446,7 @@
     </message>
     <message>
         <source>Powerplay Points</source>
-        <translation type="unfinished" />
+        <translation>Points en avantage numérique</translation>
     </message>
     <message>
         <source>SHG</source>
@@ -1450,7 +1454,7 @@
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>SHP</source>
@@ -1458,7 +1462,7 @@
     </message>
     <message>
         <source>Shorthanded Points</source>
-        <translation type="unfinished" />
+        <translation>Points en désavantage numérique</translation>
     </message>
     <message>
         <source>GvA</source>
@@ -1466,7 +1470,7 @@
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Revirements</translation>
     </message>
     <message>
         <source>TkA</source>
@@ -1474,7 +1478,7 @@
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Récupérations</translation>
     </message>
     <message>
         <source>FO</source>
@@ -1486,7 +1490,7 @@
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu gagnées</translation>
     </message>
     <message>
         <source>FOL</source>
@@ -1494,7 +1498,7 @@
     </message>
     <message>
         <source>Faceoffs Lost</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu perdues</translation>
     </message>
     <message>
         <source>FO%</source>
@@ -1502,7 +1506,7 @@
     </message>
     <message>
         <source>Faceoff Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage aux mises en jeu</translation>
     </message>
     <message>
         <source>S</source>
@@ -1510,7 +1514,7 @@
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs</translation>
     </message>
     <message>
         <source>S%</source>
@@ -1518,7 +1522,7 @@
     </message>
     <message>
         <source>Shots Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage de tirs</translation>
     </message>
     <message>
         <source>SB</source>
@@ -1526,7 +1530,7 @@
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Tirs bloqués</translation>
     </message>
     <message>
         <source>SHF</source>
@@ -1534,11 +1538,11 @@
     </message>
     <message>
         <source>Shifts</source>
-        <translation type="unfinished" />
+        <translation>Présences</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec</translation>
     </message>
     <message>
         <source>F</source>
@@ -1546,7 +1550,7 @@
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished" />
+        <translation>Combats</translation>
     </message>
     <message>
         <source>FW</source>
@@ -1554,11 +1558,11 @@
     </message>
     <message>
         <source>Fights Won</source>
-        <translation type="unfinished" />
+        <translation>Combats gagnés</translation>
     </message>
     <message>
         <source>Stars</source>
-        <translation type="unfinished" />
+        <translation>Étoiles</translation>
     </message>
     <message>
         <source>FG</source>
@@ -1566,7 +1570,7 @@
     </message>
     <message>
         <source>First Goals</source>
-        <translation type="unfinished" />
+        <translation>Premiers buts</translation>
     </message>
     <message>
         <source>GWG</source>
@@ -1574,7 +1578,7 @@
     </message>
     <message>
         <source>Game Winning goals</source>
-        <translation type="unfinished" />
+        <translation>Buts gagnants</translation>
     </message>
     <message>
         <source>GTG</source>
@@ -1582,7 +1586,7 @@
     </message>
     <message>
         <source>Game Tying Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts égalisateurs</translation>
     </message>
     <message>
         <source>SOG</source>
@@ -1590,7 +1594,7 @@
     </message>
     <message>
         <source>Shootout Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en fusillade</translation>
     </message>
     <message>
         <source>TOIES</source>
@@ -1602,7 +1606,7 @@
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace à forces égales</translation>
     </message>
     <message>
         <source>TOIPP</source>
@@ -1614,7 +1618,7 @@
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace en avantage numérique</translation>
     </message>
     <message>
         <source>TOISH</source>
@@ -1626,7 +1630,7 @@
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace en désavantage numérique</translation>
     </message>
     <message>
         <source>ATOI</source>
@@ -1634,7 +1638,7 @@
     </message>
     <message>
         <source>Average Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace moyen</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -1642,7 +1646,7 @@
     </message>
     <message>
         <source>Total Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace total</translation>
     </message>
     <message>
         <source>W</source>
@@ -1658,7 +1662,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>OT</source>
@@ -1666,7 +1670,7 @@
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Nuls / défaites en prolongation</translation>
     </message>
     <message>
         <source>SA</source>
@@ -1674,7 +1678,7 @@
     </message>
     <message>
         <source>Shots Against</source>
-        <translation type="unfinished" />
+        <translation>Tirs contre</translation>
     </message>
     <message>
         <source>GA</source>
@@ -1690,7 +1694,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Moyenne de buts alloués</translation>
     </message>
     <message>
         <source>SO</source>
@@ -1714,7 +1718,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage d'arrêts</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -1722,7 +1726,7 @@
     </message>
     <message>
         <source>Time On Ice</source>
-        <translation type="unfinished" />
+        <translation>Temps de glace</translation>
     </message>
     <message>
         <source>TYPE</source>
@@ -1730,7 +1734,7 @@
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
@@ -1738,7 +1742,7 @@
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
@@ -1746,7 +1750,7 @@
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>BON. GP</source>
@@ -1754,7 +1758,7 @@
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
-        <translation type="unfinished" />
+        <translation>Prime : parties jouées</translation>
     </message>
     <message>
         <source>BON. G</source>
@@ -1762,7 +1766,7 @@
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
-        <translation type="unfinished" />
+        <translation>Prime : buts</translation>
     </message>
     <message>
         <source>BON. P</source>
@@ -1770,7 +1774,7 @@
     </message>
     <message>
         <source>Contract Bonus: Points</source>
-        <translation type="unfinished" />
+        <translation>Prime : points</translation>
     </message>
     <message>
         <source>DAYS</source>
@@ -1778,7 +1782,7 @@
     </message>
     <message>
         <source>Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours avant le rétablissement</translation>
     </message>
     <message>
         <source>DTD%</source>
@@ -1786,15 +1790,15 @@
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage au jour le jour</translation>
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>Injury Name</source>
-        <translation type="unfinished" />
+        <translation>Blessure</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -1802,7 +1806,7 @@
     </message>
     <message>
         <source>Body Part</source>
-        <translation type="unfinished" />
+        <translation>Partie du corps</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
@@ -1810,7 +1814,7 @@
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours minimum avant le rétablissement</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
@@ -1818,7 +1822,7 @@
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
-        <translation type="unfinished" />
+        <translation>Jours maximum avant le rétablissement</translation>
     </message>
     <message>
         <source>Phyiscal</source>
@@ -1826,43 +1830,43 @@
     </message>
     <message>
         <source>Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression physique</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Offensive Development</source>
-        <translation type="unfinished" />
+        <translation>Progression offensive</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Defensive Development</source>
-        <translation type="unfinished" />
+        <translation>Progression défensive</translation>
     </message>
     <message>
         <source>Shooting Development</source>
-        <translation type="unfinished" />
+        <translation>Progression au tir</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Tchnical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression technique</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Tactical Development</source>
-        <translation type="unfinished" />
+        <translation>Progression tactique</translation>
     </message>
     <message>
         <source>Goalie Phy.</source>
@@ -1870,7 +1874,7 @@
     </message>
     <message>
         <source>Goalie Physical Development</source>
-        <translation type="unfinished" />
+        <translation>Gardien : progression physique</translation>
     </message>
     <message>
         <source>Goalie Tec.</source>
@@ -1878,7 +1882,7 @@
     </message>
     <message>
         <source>Goalie Technical Development</source>
-        <translation type="unfinished" />
+        <translation>Gardien : progression technique</translation>
     </message>
     <message>
         <source>SIGNABILITY</source>
@@ -1886,11 +1890,11 @@
     </message>
     <message>
         <source>Signability</source>
-        <translation type="unfinished" />
+        <translation>Possibilité de signature</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1898,11 +1902,11 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Rang au repêchage</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1914,39 +1918,39 @@
     </message>
     <message>
         <source>Next Games</source>
-        <translation type="unfinished" />
+        <translation>Prochains matchs</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>LOCAUX</translation>
     </message>
     <message>
         <source>Home Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe locale</translation>
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>VISITEURS</translation>
     </message>
     <message>
         <source>Away Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe visiteuse</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>POINTAGE</translation>
     </message>
     <message>
         <source>Game Result</source>
-        <translation type="unfinished" />
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Current Job</source>
-        <translation type="unfinished" />
+        <translation>Mission en cours</translation>
     </message>
     <message>
         <source>Current Scouting Job</source>
-        <translation type="unfinished" />
+        <translation>Mission de dépistage en cours</translation>
     </message>
     <message>
         <source>Evaluate Ability</source>
@@ -1954,7 +1958,7 @@
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le talent des joueurs</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
@@ -1966,7 +1970,7 @@
     </message>
     <message>
         <source>Evaluate Player Potential</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le potentiel des joueurs</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
@@ -1978,7 +1982,7 @@
     </message>
     <message>
         <source>Scouting Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Efficacité du dépistage</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -1986,7 +1990,7 @@
     </message>
     <message>
         <source>Scouting Connections</source>
-        <translation type="unfinished" />
+        <translation>Contacts de dépistage</translation>
     </message>
     <message>
         <source>PROGRESS</source>
@@ -1994,7 +1998,7 @@
     </message>
     <message>
         <source>Scouting Progress</source>
-        <translation type="unfinished" />
+        <translation>Avancement du dépistage</translation>
     </message>
     <message>
         <source>JOB</source>
@@ -2002,7 +2006,7 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -2010,7 +2014,7 @@
     </message>
     <message>
         <source>Current Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire actuel</translation>
     </message>
     <message>
         <source>DEMAND</source>
@@ -2018,7 +2022,7 @@
     </message>
     <message>
         <source>Salary Demand</source>
-        <translation type="unfinished" />
+        <translation>Salaire demandé</translation>
     </message>
     <message>
         <source>NAT. REPUT.</source>
@@ -2026,7 +2030,7 @@
     </message>
     <message>
         <source>National Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation nationale</translation>
     </message>
     <message>
         <source>INT. REPUT.</source>
@@ -2034,7 +2038,7 @@
     </message>
     <message>
         <source>International Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation internationale</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -2042,7 +2046,7 @@
     </message>
     <message>
         <source>Prefered Tactical Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustement tactique préféré</translation>
     </message>
     <message>
         <source>TRAINING</source>
@@ -2050,7 +2054,7 @@
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Orientation d'entraînement préférée</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
@@ -2058,7 +2062,7 @@
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>COACHING G</source>
@@ -2066,7 +2070,7 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
@@ -2074,7 +2078,7 @@
     </message>
     <message>
         <source>Coaching Defenders</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>COACHING FORW</source>
@@ -2082,7 +2086,7 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>COACHING Vets.</source>
@@ -2090,7 +2094,7 @@
     </message>
     <message>
         <source>Coaching Veterans</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des vétérans</translation>
     </message>
     <message>
         <source>COACHING Prosp.</source>
@@ -2098,7 +2102,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>GF</source>
@@ -2106,7 +2110,7 @@
     </message>
     <message>
         <source>Goals For</source>
-        <translation type="unfinished" />
+        <translation>Buts pour</translation>
     </message>
     <message>
         <source>Event</source>
@@ -2122,7 +2126,7 @@
     </message>
     <message>
         <source>Message Subject</source>
-        <translation type="unfinished" />
+        <translation>Objet</translation>
     </message>
     <message>
         <source>GAMES</source>
@@ -2142,7 +2146,7 @@
     </message>
     <message>
         <source>Losses Overtime</source>
-        <translation type="unfinished" />
+        <translation>Défaites en prolongation</translation>
     </message>
     <message>
         <source>LOSS PS</source>
@@ -2150,7 +2154,7 @@
     </message>
     <message>
         <source>Losses Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Défaites en fusillade</translation>
     </message>
     <message>
         <source>POINTS</source>
@@ -2174,7 +2178,7 @@
     </message>
     <message>
         <source>Goals Differential</source>
-        <translation type="unfinished" />
+        <translation>Différence de buts</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2182,7 +2186,7 @@
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Fiche à domicile : victoires – défaites – défaites en prolongation</translation>
     </message>
     <message>
         <source>AWAY</source>
@@ -2190,7 +2194,7 @@
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
-        <translation type="unfinished" />
+        <translation>Fiche à l'extérieur : victoires – défaites – défaites en prolongation</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -2198,7 +2202,7 @@
     </message>
     <message>
         <source>Shootouts</source>
-        <translation type="unfinished" />
+        <translation>Fusillades</translation>
     </message>
     <message>
         <source>STREAK</source>
@@ -2206,11 +2210,11 @@
     </message>
     <message>
         <source>Current Streak</source>
-        <translation type="unfinished" />
+        <translation>Séquence en cours</translation>
     </message>
     <message>
         <source>Injury Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -2238,7 +2242,7 @@
     </message>
     <message>
         <source>Starting Goalie</source>
-        <translation type="unfinished" />
+        <translation>Gardien partant</translation>
     </message>
     <message>
         <source>G2</source>
@@ -2246,7 +2250,7 @@
     </message>
     <message>
         <source>Backup Goalie</source>
-        <translation type="unfinished" />
+        <translation>Gardien substitut</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -2254,7 +2258,7 @@
     </message>
     <message>
         <source>Goals / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Buts / parties jouées</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Assists / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Aides / parties jouées</translation>
     </message>
     <message>
         <source>S/G</source>
@@ -2270,7 +2274,7 @@
     </message>
     <message>
         <source>Shots / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tirs / parties jouées</translation>
     </message>
     <message>
         <source>SM</source>
@@ -2278,7 +2282,7 @@
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Tirs ratés</translation>
     </message>
     <message>
         <source>SM/G</source>
@@ -2286,7 +2290,7 @@
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
-        <translation type="unfinished" />
+        <translation>Tirs ratés / parties jouées</translation>
     </message>
     <message>
         <source>PMIN</source>
@@ -2294,7 +2298,7 @@
     </message>
     <message>
         <source>Minor Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités mineures</translation>
     </message>
     <message>
         <source>PMAJ</source>
@@ -2302,7 +2306,7 @@
     </message>
     <message>
         <source>Major Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités majeures</translation>
     </message>
     <message>
         <source>PMIS</source>
@@ -2310,7 +2314,7 @@
     </message>
     <message>
         <source>Misconduct Penalties</source>
-        <translation type="unfinished" />
+        <translation>Inconduites</translation>
     </message>
     <message>
         <source>PGAM</source>
@@ -2318,7 +2322,7 @@
     </message>
     <message>
         <source>Match Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités de match</translation>
     </message>
     <message>
         <source>InD</source>
@@ -2326,15 +2330,15 @@
     </message>
     <message>
         <source>Injury Days</source>
-        <translation type="unfinished" />
+        <translation>Jours de blessure</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>Draft Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde de repêchage</translation>
     </message>
     <message>
         <source>ABB</source>
@@ -2342,7 +2346,7 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>NR</source>
@@ -2350,7 +2354,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Numéro de chandail</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -2358,7 +2362,7 @@
     </message>
     <message>
         <source>Minutes Played</source>
-        <translation type="unfinished" />
+        <translation>Minutes jouées</translation>
     </message>
     <message>
         <source>U</source>
@@ -2366,7 +2370,7 @@
     </message>
     <message>
         <source>Player's development is slowed because he is unhappy with the team.</source>
-        <translation type="unfinished" />
+        <translation>La progression du joueur ralentit parce qu'il est mécontent de l'équipe.</translation>
     </message>
     <message>
         <source>C</source>
@@ -2374,7 +2378,7 @@
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
-        <translation type="unfinished" />
+        <translation>Ce niveau de compétition ne représente pas un vrai défi pour le joueur, ce qui limite sa progression.</translation>
     </message>
     <message>
         <source>T</source>
@@ -2382,7 +2386,7 @@
     </message>
     <message>
         <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
-        <translation type="unfinished" />
+        <translation>Le piètre talent pédagogique des entraîneurs freine la progression du joueur.</translation>
     </message>
     <message>
         <source>OffMen</source>
@@ -2390,7 +2394,7 @@
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
-        <translation type="unfinished" />
+        <translation>Mental offensif (lecture offensive, démarquage, écran)</translation>
     </message>
     <message>
         <source>OffSki</source>
@@ -2398,7 +2402,7 @@
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
-        <translation type="unfinished" />
+        <translation>Habileté offensive (passes, maniement de la rondelle, précision et portée des tirs)</translation>
     </message>
     <message>
         <source>DefMen</source>
@@ -2406,7 +2410,7 @@
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
-        <translation type="unfinished" />
+        <translation>Mental défensif (lecture défensive, positionnement, blocage des tirs)</translation>
     </message>
     <message>
         <source>DefSki</source>
@@ -2414,7 +2418,7 @@
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
-        <translation type="unfinished" />
+        <translation>Habileté défensive (mises en jeu, mises en échec, harponnage)</translation>
     </message>
     <message>
         <source>PhyNSka</source>
@@ -2422,7 +2426,7 @@
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
-        <translation type="unfinished" />
+        <translation>Physique hors patinage (endurance, force, combat)</translation>
     </message>
     <message>
         <source>PhySka</source>
@@ -2430,7 +2434,7 @@
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
-        <translation type="unfinished" />
+        <translation>Physique en patinage (accélération, agilité, équilibre, vitesse)</translation>
     </message>
     <message>
         <source>MenOn</source>
@@ -2438,7 +2442,7 @@
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
-        <translation type="unfinished" />
+        <translation>Mental sur la glace (agressivité, courage/force mentale, esprit d'équipe, tempérament/endurance)</translation>
     </message>
     <message>
         <source>MenOff</source>
@@ -2446,7 +2450,7 @@
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
-        <translation type="unfinished" />
+        <translation>Mental hors glace (détermination, leadership, réceptivité)</translation>
     </message>
     <message>
         <source>GoaMen</source>
@@ -2454,7 +2458,7 @@
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
-        <translation type="unfinished" />
+        <translation>Gardien mental (positionnement, harponnage, retours, maniement de la rondelle)</translation>
     </message>
     <message>
         <source>GoaSki</source>
@@ -2462,7 +2466,7 @@
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
-        <translation type="unfinished" />
+        <translation>Habileté du gardien (bouclier, mitaine, réflexes, patinage, passes)</translation>
     </message>
     <message>
         <source>PEN</source>
@@ -2474,7 +2478,7 @@
     </message>
     <message>
         <source>Minor Penalties per Game</source>
-        <translation type="unfinished" />
+        <translation>Pénalités mineures par match</translation>
     </message>
     <message>
         <source>SB/G</source>
@@ -2482,7 +2486,7 @@
     </message>
     <message>
         <source>Shots Blocked per Game</source>
-        <translation type="unfinished" />
+        <translation>Tirs bloqués par match</translation>
     </message>
     <message>
         <source>FO/G</source>
@@ -2490,7 +2494,7 @@
     </message>
     <message>
         <source>Faceoffs per Game</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu par match</translation>
     </message>
     <message>
         <source>PP GA</source>
@@ -2498,7 +2502,7 @@
     </message>
     <message>
         <source>Power Play Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en désavantage numérique</translation>
     </message>
     <message>
         <source>SH GA</source>
@@ -2506,7 +2510,7 @@
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en avantage numérique</translation>
     </message>
     <message>
         <source>PP Ch</source>
@@ -2514,7 +2518,7 @@
     </message>
     <message>
         <source>Power Play Opportunites</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Ch</source>
@@ -2522,15 +2526,15 @@
     </message>
     <message>
         <source>Penalty Kills</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>Power Play Percentage</source>
-        <translation type="unfinished" />
+        <translation>Efficacité en avantage numérique</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -2538,7 +2542,7 @@
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
-        <translation type="unfinished" />
+        <translation>Efficacité en désavantage numérique</translation>
     </message>
     <message>
         <source>PTS</source>
@@ -2550,7 +2554,7 @@
     </message>
     <message>
         <source>Shorthanded Assists</source>
-        <translation type="unfinished" />
+        <translation>Aides en désavantage numérique</translation>
     </message>
     <message>
         <source>LG</source>
@@ -2566,7 +2570,7 @@
     </message>
     <message>
         <source>Position on your Draft List</source>
-        <translation type="unfinished" />
+        <translation>Rang sur votre liste de repêchage</translation>
     </message>
     <message>
         <source>PP G</source>
@@ -2578,7 +2582,7 @@
     </message>
     <message>
         <source>Powerplay Assists</source>
-        <translation type="unfinished" />
+        <translation>Aides en avantage numérique</translation>
     </message>
     <message>
         <source>SH G</source>
@@ -2675,11 +2679,11 @@
     </message>
     <message>
         <source>GM / Head Coach</source>
-        <translation type="unfinished" />
+        <translation>DG / Entraîneur-chef</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Directeur général</translation>
     </message>
     <message>
         <source>Head Coach</source>
@@ -2687,7 +2691,7 @@
     </message>
     <message>
         <source>Team Owner</source>
-        <translation type="unfinished" />
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Scout</source>
@@ -2734,31 +2738,31 @@
     <name>CPersonnel</name>
     <message>
         <source>Ok, let's make a deal!</source>
-        <translation type="unfinished" />
+        <translation>D'accord, marché conclu !</translation>
     </message>
     <message>
         <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Voici de nouveau mon offre : un salaire annuel de %1 et un contrat de %2 an(s).</translation>
     </message>
     <message>
         <source>A yearly salary of %1 and a contract length of %2 year(s).</source>
-        <translation type="unfinished" />
+        <translation>Un salaire annuel de %1 et un contrat de %2 an(s).</translation>
     </message>
     <message>
         <source>Not At All</source>
-        <translation type="unfinished" />
+        <translation>Pas du tout</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Très bas</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Below Average</source>
-        <translation type="unfinished" />
+        <translation>Sous la moyenne</translation>
     </message>
     <message>
         <source>Average</source>
@@ -2766,91 +2770,91 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Au-dessus de la moyenne</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Très élevé</translation>
     </message>
     <message>
         <source>Desperate</source>
-        <translation type="unfinished" />
+        <translation>Désespéré</translation>
     </message>
     <message>
         <source>Excessively</source>
-        <translation type="unfinished" />
+        <translation>Excessivement</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Très défensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Très offensif</translation>
     </message>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Très facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Très difficile</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort physiquement</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort mentalement</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort techniquement</translation>
     </message>
     <message>
         <source>Physical-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Physique-offensif</translation>
     </message>
     <message>
         <source>Physical-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Physique-défensif</translation>
     </message>
     <message>
         <source>Mental-Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-offensif</translation>
     </message>
     <message>
         <source>Mental-Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental-défensif</translation>
     </message>
 </context>
 <context>
@@ -2889,59 +2893,59 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Promotion</source>
-        <translation type="unfinished" />
+        <translation>Promotion</translation>
     </message>
     <message>
         <source>Sent Down</source>
-        <translation type="unfinished" />
+        <translation>Rétrogradé</translation>
     </message>
     <message>
         <source>Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <source>Insufficient Playing Time</source>
-        <translation type="unfinished" />
+        <translation>Temps de jeu insuffisant</translation>
     </message>
     <message>
         <source>Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Rendement de l'équipe</translation>
     </message>
     <message>
         <source>Bad Team Performance</source>
-        <translation type="unfinished" />
+        <translation>Mauvais rendement de l'équipe</translation>
     </message>
     <message>
         <source>Injured</source>
-        <translation type="unfinished" />
+        <translation>Blessé</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished" />
+        <translation>En santé</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Aucune info</translation>
     </message>
     <message>
         <source>DtD, %1</source>
-        <translation type="unfinished" />
+        <translation>Au jour le jour, %1</translation>
     </message>
     <message>
         <source>Out, %1 days; IRL %2 days left</source>
-        <translation type="unfinished" />
+        <translation>Absent %1 jours ; encore %2 jours sur la liste des blessés</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
-        <translation type="unfinished" />
+        <translation>Absent %1 jours</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -2985,7 +2989,7 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Libéré</translation>
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -2993,23 +2997,23 @@
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Signature</translation>
     </message>
     <message>
         <source>College Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligues universitaires</translation>
     </message>
     <message>
         <source>Junior Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligues juniors</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Juniors européens</translation>
     </message>
     <message>
         <source>None</source>
@@ -3017,7 +3021,7 @@
     </message>
     <message>
         <source>Signing not Possible</source>
-        <translation type="unfinished" />
+        <translation>Signature impossible</translation>
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
@@ -3029,155 +3033,155 @@
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Écran devant le gardien</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Démarquage</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Précision des tirs</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Portée des tirs</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture offensive</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Mise en échec</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec corporelles</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Positionnement</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Blocage des tirs</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture défensive</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Bouclier</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Mitaine</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Retours</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Récupération</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs bas</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Réflexes</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Agilité</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Endurance</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Agressivité</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Courage</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Détermination</translation>
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation type="unfinished" />
+        <translation>Esprit d'équipe</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Leadership</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Tempérament</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Force mentale</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Réceptivité</translation>
     </message>
     <message>
         <source>No compensation needed.</source>
-        <translation type="unfinished" />
+        <translation>Aucune compensation requise.</translation>
     </message>
 </context>
 <context>
@@ -3223,7 +3227,7 @@
     </message>
     <message>
         <source>The game could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
@@ -3411,11 +3415,11 @@
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>Submit Protection Lists</source>
-        <translation type="unfinished" />
+        <translation>Remettre les listes de protection</translation>
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
@@ -3427,7 +3431,7 @@
     </message>
     <message>
         <source>Process Draft...</source>
-        <translation type="unfinished" />
+        <translation>Repêchage en cours…</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
@@ -3467,7 +3471,7 @@
     </message>
     <message>
         <source>Process Next Season</source>
-        <translation type="unfinished" />
+        <translation>Préparation de la saison suivante</translation>
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
@@ -3494,7 +3498,7 @@
     <name>CTeam</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Championnat</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -3502,35 +3506,35 @@
     </message>
     <message>
         <source>Upper Third</source>
-        <translation type="unfinished" />
+        <translation>Tiers supérieur</translation>
     </message>
     <message>
         <source>Playoff Race</source>
-        <translation type="unfinished" />
+        <translation>Course aux séries</translation>
     </message>
     <message>
         <source>Upper Half</source>
-        <translation type="unfinished" />
+        <translation>Moitié supérieure</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished" />
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Avoid The Bottom Quarter</source>
-        <translation type="unfinished" />
+        <translation>Éviter le dernier quart</translation>
     </message>
     <message>
         <source>Stay In The League</source>
-        <translation type="unfinished" />
+        <translation>Maintien dans la ligue</translation>
     </message>
     <message>
         <source>Signed from %1</source>
-        <translation type="unfinished" />
+        <translation>Acquis de %1</translation>
     </message>
     <message>
         <source>Signing</source>
-        <translation type="unfinished" />
+        <translation>Signature</translation>
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
@@ -3609,7 +3613,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source> </source>
@@ -3625,7 +3629,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3645,11 +3649,11 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>S/O</source>
@@ -3738,7 +3742,7 @@
     </message>
     <message>
         <source>NO GAME</source>
-        <translation type="unfinished" />
+        <translation>PAS DE MATCH</translation>
     </message>
 </context>
 <context>
@@ -3749,7 +3753,7 @@
     </message>
     <message>
         <source>Press Yes again to quit without saving.</source>
-        <translation type="unfinished" />
+        <translation>Appuyez de nouveau sur Oui pour quitter sans enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3784,7 @@
     </message>
     <message>
         <source>Shoots / Glove</source>
-        <translation type="unfinished" />
+        <translation>Lance / Mitaine</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3788,55 +3792,55 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Payroll Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget salarial</translation>
     </message>
     <message>
         <source>Current Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert reçues</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert versées</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités sur le plafond</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -3844,123 +3848,123 @@
     </message>
     <message>
         <source>OFFER CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>OFFRE</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>TEAM FINANCIAL INFO</source>
-        <translation type="unfinished" />
+        <translation>FINANCES DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>NEGOTIATION MOOD: </source>
-        <translation type="unfinished" />
+        <translation>HUMEUR : </translation>
     </message>
     <message>
         <source>CONTRACT OFFER</source>
-        <translation type="unfinished" />
+        <translation>OFFRE DE CONTRAT</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'années</translation>
     </message>
     <message>
         <source>Two Way</source>
-        <translation type="unfinished" />
+        <translation>Deux volets</translation>
     </message>
     <message>
         <source>Year-by-Year Salary:</source>
-        <translation type="unfinished" />
+        <translation>Salaire année par année :</translation>
     </message>
     <message>
         <source>Minors %1/%2</source>
-        <translation type="unfinished" />
+        <translation>Mineures %1/%2</translation>
     </message>
     <message>
         <source>ADDITIONAL CLAUSES</source>
-        <translation type="unfinished" />
+        <translation>CLAUSES SUPPLÉMENTAIRES</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>Promised Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis</translation>
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation type="unfinished" />
+        <translation>Aucun plafond salarial</translation>
     </message>
     <message>
         <source>Do you want to match this offer?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous égaler cette offre ?</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished" />
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Not enough free space on the Protected List.</source>
-        <translation type="unfinished" />
+        <translation>Pas assez de place sur la liste de protection.</translation>
     </message>
     <message>
         <source>Contract Maximum Limit reached.</source>
-        <translation type="unfinished" />
+        <translation>Nombre maximal de contrats atteint.</translation>
     </message>
     <message>
         <source>%1 is not willing to consider overseas offers right now.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne veut pas étudier d'offres d'outre-mer pour le moment.</translation>
     </message>
     <message>
         <source>%1 is too young!</source>
-        <translation type="unfinished" />
+        <translation>%1 est trop jeune !</translation>
     </message>
     <message>
         <source>%1 is too old!</source>
-        <translation type="unfinished" />
+        <translation>%1 est trop âgé !</translation>
     </message>
     <message>
         <source>No contract possible: %1 must sign for at least %2 years.</source>
-        <translation type="unfinished" />
+        <translation>Contrat impossible : %1 doit signer pour au moins %2 ans.</translation>
     </message>
     <message>
         <source>%1 has not yet been drafted!</source>
-        <translation type="unfinished" />
+        <translation>%1 n'a pas encore été repêché !</translation>
     </message>
     <message>
         <source>The %1 own the league rights of %2!</source>
-        <translation type="unfinished" />
+        <translation>Les %1 détiennent les droits de %2 dans la ligue !</translation>
     </message>
     <message>
         <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
-        <translation type="unfinished" />
+        <translation>%1 peut recevoir un contrat junior. Pour le mettre sous contrat, utilisez Soumettre l'offre.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to go to college.</source>
-        <translation type="unfinished" />
+        <translation>Désolé, je préfère aller au collège.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to play in europe.</source>
-        <translation type="unfinished" />
+        <translation>Désolé, je préfère jouer en Europe.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -3968,7 +3972,7 @@
     </message>
     <message>
         <source>This contract demand exceeds your budget!</source>
-        <translation type="unfinished" />
+        <translation>Cette exigence dépasse votre budget !</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4019,7 +4023,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Télécharger</translation>
+        <translation>Recevoir</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -4055,7 +4059,7 @@
     </message>
     <message>
         <source>The teamfile could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier d'équipe n'a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Download finished.</source>
@@ -4101,249 +4105,269 @@
     </message>
     <message>
         <source>Create Player Bios</source>
-        <translation type="unfinished" />
+        <translation>Création des fiches de joueurs</translation>
     </message>
     <message>
         <source>Create Player Ratings</source>
-        <translation type="unfinished" />
+        <translation>Création des cotes des joueurs</translation>
     </message>
     <message>
         <source>Create Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Création des statistiques des patineurs</translation>
     </message>
     <message>
         <source>Create Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Création des statistiques des gardiens</translation>
     </message>
     <message>
         <source>Create Injured Player</source>
-        <translation type="unfinished" />
+        <translation>Création de la liste des blessés</translation>
     </message>
     <message>
         <source>Create Personnel Bios</source>
-        <translation type="unfinished" />
+        <translation>Création des fiches du personnel</translation>
     </message>
     <message>
         <source>Create Teams</source>
-        <translation type="unfinished" />
+        <translation>Création des équipes</translation>
     </message>
     <message>
         <source>Create Leagues</source>
-        <translation type="unfinished" />
+        <translation>Création des ligues</translation>
     </message>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished" />
+        <translation>Création des calendriers</translation>
     </message>
     <message>
         <source>Create Injuries</source>
-        <translation type="unfinished" />
+        <translation>Création des blessures</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported.</source>
+        <translation>%1 fichier importé avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported.</source>
+        <translation>%1 fichiers importés avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 fichier importé avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
+        <translation>%1 fichiers importés avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>CreditsScreen</name>
     <message>
         <source>Rimeholt Credits</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt – Générique</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>RESEARCH / TESTING</source>
-        <translation type="unfinished" />
+        <translation>RECHERCHE / TESTS</translation>
     </message>
 </context>
 <context>
     <name>DATABASE</name>
     <message>
         <source>The game has no name yet.</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas encore de nom.</translation>
     </message>
     <message>
         <source>There is no folder for saved games.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas de dossier pour les parties enregistrées.</translation>
     </message>
     <message>
         <source>The folder "%1" cannot be written.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire dans le dossier « %1 ».</translation>
     </message>
     <message>
         <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
-        <translation type="unfinished" />
+        <translation>La partie n'a pas pu être enregistrée : « %1 » n'a pas pu être écrit. La dernière sauvegarde est intacte.</translation>
     </message>
     <message>
         <source>Save Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des continents…</translation>
     </message>
     <message>
         <source>Save Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des pays…</translation>
     </message>
     <message>
         <source>Save States ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des États…</translation>
     </message>
     <message>
         <source>Save Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des villes…</translation>
     </message>
     <message>
         <source>Save Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des régions…</translation>
     </message>
     <message>
         <source>Save Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des ligues…</translation>
     </message>
     <message>
         <source>Save Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des équipes…</translation>
     </message>
     <message>
         <source>Save Players ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des joueurs…</translation>
     </message>
     <message>
         <source>Save Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des modèles…</translation>
     </message>
     <message>
         <source>Save Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement du personnel…</translation>
     </message>
     <message>
         <source>Save Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des joueurs retraités…</translation>
     </message>
     <message>
         <source>Save Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des règles…</translation>
     </message>
     <message>
         <source>Save Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des tournois…</translation>
     </message>
     <message>
         <source>Save Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des arénas…</translation>
     </message>
     <message>
         <source>Save Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des repêchages…</translation>
     </message>
     <message>
         <source>Save Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des échanges…</translation>
     </message>
     <message>
         <source>Save World ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement du monde…</translation>
     </message>
     <message>
         <source>Save Events ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des événements…</translation>
     </message>
     <message>
         <source>Save News ...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement des nouvelles…</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>Damaged Save!</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarde endommagée !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde ne peut pas être chargée : le fichier « %1 » est absent ou endommagé. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Finished Loading ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement terminé…</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des continents…</translation>
     </message>
     <message>
         <source>Load Cities ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des villes…</translation>
     </message>
     <message>
         <source>Load States ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des États…</translation>
     </message>
     <message>
         <source>Load Nations ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des pays…</translation>
     </message>
     <message>
         <source>Load Regions ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des régions…</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs…</translation>
     </message>
     <message>
         <source>Load Templates ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des modèles…</translation>
     </message>
     <message>
         <source>Load Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des équipes…</translation>
     </message>
     <message>
         <source>Load Leagues ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des ligues…</translation>
     </message>
     <message>
         <source>Load Personal ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement du personnel…</translation>
     </message>
     <message>
         <source>Load Retired Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs retraités…</translation>
     </message>
     <message>
         <source>Load Rules ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des règles…</translation>
     </message>
     <message>
         <source>Load Tournaments ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des tournois…</translation>
     </message>
     <message>
         <source>Load Arenas ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des arénas…</translation>
     </message>
     <message>
         <source>Load Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des repêchages…</translation>
     </message>
     <message>
         <source>Load Trades ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des échanges…</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des événements…</translation>
     </message>
     <message>
         <source>Load News ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des nouvelles…</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Importation des noms…</translation>
     </message>
     <message>
         <source>No microblog service is set up.</source>
@@ -4359,7 +4383,7 @@
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
-        <translation type="unfinished" />
+        <translation>Le compte de microblogue n'a pas pu être associé.</translation>
     </message>
     <message>
         <source>Microblog</source>
@@ -4375,7 +4399,7 @@
     </message>
     <message>
         <source>Your status could not be posted.</source>
-        <translation type="unfinished" />
+        <translation>Votre statut n'a pas pu être publié.</translation>
     </message>
     <message>
         <source>Your status was posted.</source>
@@ -4383,7 +4407,7 @@
     </message>
     <message>
         <source>Your status could not be posted (%1).</source>
-        <translation type="unfinished" />
+        <translation>Votre statut n'a pas pu être publié (%1).</translation>
     </message>
 </context>
 <context>
@@ -4398,47 +4422,47 @@
     </message>
     <message>
         <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
-        <translation type="unfinished" />
+        <translation>Les joueurs acquis figurent sur la liste « à affecter » (écran de l'effectif).</translation>
     </message>
     <message>
         <source>Contract accepted!</source>
-        <translation type="unfinished" />
+        <translation>Contrat accepté !</translation>
     </message>
     <message>
         <source>Contract renewed!</source>
-        <translation type="unfinished" />
+        <translation>Contrat prolongé !</translation>
     </message>
     <message>
         <source>Contract offer canceled!</source>
-        <translation type="unfinished" />
+        <translation>Offre de contrat annulée !</translation>
     </message>
     <message>
         <source>Offersheet matched!</source>
-        <translation type="unfinished" />
+        <translation>Offre hostile égalée !</translation>
     </message>
     <message>
         <source>The player stays at your team.</source>
-        <translation type="unfinished" />
+        <translation>Le joueur reste dans votre équipe.</translation>
     </message>
     <message>
         <source>Offersheet accepted!</source>
-        <translation type="unfinished" />
+        <translation>Offre hostile acceptée !</translation>
     </message>
     <message>
         <source>The player will leave your team.</source>
-        <translation type="unfinished" />
+        <translation>Le joueur va quitter votre équipe.</translation>
     </message>
     <message>
         <source>Trade accepted!</source>
-        <translation type="unfinished" />
+        <translation>Échange accepté !</translation>
     </message>
     <message>
         <source>Trade canceled!</source>
-        <translation type="unfinished" />
+        <translation>Échange annulé !</translation>
     </message>
     <message>
         <source>Report in process!</source>
-        <translation type="unfinished" />
+        <translation>Rapport en préparation !</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -4446,15 +4470,15 @@
     </message>
     <message>
         <source>You have exceeded your scouting budget.</source>
-        <translation type="unfinished" />
+        <translation>Vous avez dépassé votre budget de dépistage.</translation>
     </message>
     <message>
         <source>Player claimed!</source>
-        <translation type="unfinished" />
+        <translation>Joueur réclamé !</translation>
     </message>
     <message>
         <source>You will receive a pm with the result.</source>
-        <translation type="unfinished" />
+        <translation>Vous recevrez le résultat par message.</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -4473,11 +4497,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1</translation>
     </message>
 </context>
 <context>
@@ -4488,11 +4512,11 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -4532,7 +4556,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Draft Info</source>
@@ -4548,7 +4572,7 @@
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -4564,11 +4588,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>POS</source>
@@ -4699,15 +4723,15 @@
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation type="unfinished" />
+        <translation>Base de données :</translation>
     </message>
     <message>
         <source>Opening Day</source>
-        <translation type="unfinished" />
+        <translation>Match d'ouverture</translation>
     </message>
     <message>
         <source>Current (Mar. 5th)</source>
-        <translation type="unfinished" />
+        <translation>Actuelle (5 mars)</translation>
     </message>
 </context>
 <context>
@@ -4721,7 +4745,7 @@
     <name>ExpandLeagueDialog</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4733,31 +4757,31 @@
     </message>
     <message>
         <source>Abbr.</source>
-        <translation type="unfinished" />
+        <translation>Abrév.</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fidélité des partisans</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Arena Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de l'aréna</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation type="unfinished" />
+        <translation>Prendre en main</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs protégés :</translation>
     </message>
     <message>
         <source>16</source>
@@ -4765,7 +4789,7 @@
     </message>
     <message>
         <source>Draft Rounds:</source>
-        <translation type="unfinished" />
+        <translation>Rondes de repêchage :</translation>
     </message>
     <message>
         <source>25</source>
@@ -4773,15 +4797,15 @@
     </message>
     <message>
         <source>Draft Mode:</source>
-        <translation type="unfinished" />
+        <translation>Mode de repêchage :</translation>
     </message>
     <message>
         <source>Straight Draft</source>
-        <translation type="unfinished" />
+        <translation>Ordre fixe</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -4792,11 +4816,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -4816,43 +4840,43 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>ABILITY / POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>TALENT / POTENTIEL</translation>
     </message>
     <message>
         <source>Min Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent min.</translation>
     </message>
     <message>
         <source>Max Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent max.</translation>
     </message>
     <message>
         <source>Min Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel min.</translation>
     </message>
     <message>
         <source>Max Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel max.</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished" />
+        <translation>POSITION</translation>
     </message>
     <message>
         <source>MISC</source>
-        <translation type="unfinished" />
+        <translation>DIVERS</translation>
     </message>
     <message>
         <source>Signable</source>
-        <translation type="unfinished" />
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -4860,7 +4884,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished" />
+        <translation>RÉINITIALISER</translation>
     </message>
 </context>
 <context>
@@ -4875,19 +4899,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale des joueurs</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les joueurs autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Disponible pour les prolongations</translation>
     </message>
     <message>
         <source>OWNER INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -4911,107 +4935,107 @@
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Expectations</source>
-        <translation type="unfinished" />
+        <translation>Attentes</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>GENERAL INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRALITÉS</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished" />
+        <translation>Partisans</translation>
     </message>
     <message>
         <source>Ticket Price</source>
-        <translation type="unfinished" />
+        <translation>Prix des billets</translation>
     </message>
     <message>
         <source>BUDGET INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>BUDGET</translation>
     </message>
     <message>
         <source>Total Expenses to Date</source>
-        <translation type="unfinished" />
+        <translation>Dépenses à ce jour</translation>
     </message>
     <message>
         <source>Remaining Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses restantes</translation>
     </message>
     <message>
         <source>Proj. Budget Room</source>
-        <translation type="unfinished" />
+        <translation>Marge budgétaire prévue</translation>
     </message>
     <message>
         <source>AVAILABLE FUNDS CALCULATION</source>
-        <translation type="unfinished" />
+        <translation>CALCUL DES FONDS DISPONIBLES</translation>
     </message>
     <message>
         <source>Cash</source>
-        <translation type="unfinished" />
+        <translation>Liquidités</translation>
     </message>
     <message>
         <source>Player Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités des joueurs</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats offerts</translation>
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert reçues</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation type="unfinished" />
+        <translation>Indemnités de transfert versées</translation>
     </message>
     <message>
         <source>Money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Argent pour les joueurs autonomes</translation>
     </message>
     <message>
         <source>EXPENSES LISTING</source>
-        <translation type="unfinished" />
+        <translation>DÉPENSES</translation>
     </message>
     <message>
         <source>Current Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle des joueurs</translation>
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses totales pour les joueurs</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale actuelle du personnel</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités du personnel</translation>
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation type="unfinished" />
+        <translation>Dépenses totales pour le personnel</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>PLAFOND SALARIAL</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -5019,15 +5043,15 @@
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation type="unfinished" />
+        <translation>Marge sous le plafond (saison prochaine)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5035,63 +5059,63 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Loges</translation>
     </message>
     <message>
         <source>Av. Attend.</source>
-        <translation type="unfinished" />
+        <translation>Assistance moy.</translation>
     </message>
     <message>
         <source>Total Attend.</source>
-        <translation type="unfinished" />
+        <translation>Assistance totale</translation>
     </message>
     <message>
         <source>Gate Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus de billetterie</translation>
     </message>
     <message>
         <source>Concessions Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des concessions</translation>
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des produits dérivés</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus des loges</translation>
     </message>
     <message>
         <source>Total Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus totaux</translation>
     </message>
     <message>
         <source>TV DEALS</source>
-        <translation type="unfinished" />
+        <translation>DROITS TÉLÉ</translation>
     </message>
     <message>
         <source>National TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus télé nationaux</translation>
     </message>
     <message>
         <source>Local TV Revenue</source>
-        <translation type="unfinished" />
+        <translation>Revenus télé locaux</translation>
     </message>
     <message>
         <source>No Info</source>
-        <translation type="unfinished" />
+        <translation>Aucune info</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -5099,11 +5123,11 @@
     </message>
     <message>
         <source>Cap Hit Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pénalités sur le plafond</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
 </context>
 <context>
@@ -5137,15 +5161,15 @@
     <name>Form</name>
     <message>
         <source>Total </source>
-        <translation type="unfinished" />
+        <translation>Total </translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION</translation>
     </message>
 </context>
 <context>
@@ -5184,7 +5208,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
     </message>
 </context>
 <context>
@@ -5203,11 +5227,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5215,23 +5239,23 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques offensives</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques défensives</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Invalid Lineup!</source>
-        <translation type="unfinished" />
+        <translation>Formation invalide !</translation>
     </message>
     <message>
         <source>Your lineup has open spots. Please review your lineup.</source>
-        <translation type="unfinished" />
+        <translation>Votre formation a des places vides. Veuillez la vérifier.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5243,22 +5267,22 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'affecter un patineur.</translation>
     </message>
 </context>
 <context>
     <name>GameMenuBox</name>
     <message>
         <source>CONTROLS</source>
-        <translation type="unfinished" />
+        <translation>COMMANDES</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5266,51 +5290,51 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Watch Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode d'affichage</translation>
     </message>
     <message>
         <source>Full Game</source>
-        <translation type="unfinished" />
+        <translation>Match complet</translation>
     </message>
     <message>
         <source>Offense Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Entrées en zone offensive</translation>
     </message>
     <message>
         <source>All Shots</source>
-        <translation type="unfinished" />
+        <translation>Tous les tirs</translation>
     </message>
     <message>
         <source>Action Expanded</source>
-        <translation type="unfinished" />
+        <translation>Actions détaillées</translation>
     </message>
     <message>
         <source>Action Condensed</source>
-        <translation type="unfinished" />
+        <translation>Actions condensées</translation>
     </message>
     <message>
         <source>Scoring Summary</source>
-        <translation type="unfinished" />
+        <translation>Sommaire des buts</translation>
     </message>
     <message>
         <source>Pbp Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du fil</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du chrono</translation>
     </message>
     <message>
         <source>User Advance</source>
-        <translation type="unfinished" />
+        <translation>Avance manuelle</translation>
     </message>
     <message>
         <source>PLAY</source>
@@ -5318,23 +5342,23 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>USER ADVANCE</source>
-        <translation type="unfinished" />
+        <translation>AVANCE MANUELLE</translation>
     </message>
     <message>
         <source>SIM END</source>
-        <translation type="unfinished" />
+        <translation>SIMULER LA FIN</translation>
     </message>
     <message>
         <source>SIM PERIOD END</source>
-        <translation type="unfinished" />
+        <translation>FIN DE PÉRIODE</translation>
     </message>
     <message>
         <source>END GAME</source>
-        <translation type="unfinished" />
+        <translation>TERMINER LE MATCH</translation>
     </message>
 </context>
 <context>
@@ -5420,11 +5444,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -5432,47 +5456,47 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>PK%</source>
-        <translation type="unfinished" />
+        <translation>DN%</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished" />
+        <translation>CONTINUER</translation>
     </message>
     <message>
         <source>GAME PREVIEW</source>
-        <translation type="unfinished" />
+        <translation>AVANT-MATCH</translation>
     </message>
     <message>
         <source>RANKINGS</source>
-        <translation type="unfinished" />
+        <translation>CLASSEMENTS</translation>
     </message>
     <message>
         <source>STARTING GOALIES</source>
-        <translation type="unfinished" />
+        <translation>GARDIENS PARTANTS</translation>
     </message>
     <message>
         <source>STAR PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>JOUEURS VEDETTES</translation>
     </message>
     <message>
         <source>VS.</source>
-        <translation type="unfinished" />
+        <translation>CONTRE</translation>
     </message>
     <message>
         <source>GS</source>
-        <translation type="unfinished" />
+        <translation>MA</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5480,15 +5504,15 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -5500,11 +5524,11 @@
     </message>
     <message>
         <source>LAST GAMES</source>
-        <translation type="unfinished" />
+        <translation>DERNIERS MATCHS</translation>
     </message>
     <message>
         <source>GAME FACTS</source>
-        <translation type="unfinished" />
+        <translation>FAITS DU MATCH</translation>
     </message>
 </context>
 <context>
@@ -5523,11 +5547,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
 </context>
 <context>
@@ -5546,15 +5570,15 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>CHANGE VIEW</source>
-        <translation type="unfinished" />
+        <translation>VUE</translation>
     </message>
 </context>
 <context>
@@ -5573,59 +5597,59 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>TIRS BLOQUÉS</translation>
     </message>
     <message>
         <source>FACEOFFS WON</source>
-        <translation type="unfinished" />
+        <translation>MISES EN JEU GAGNÉES</translation>
     </message>
     <message>
         <source>GIVEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>REVIREMENTS</translation>
     </message>
     <message>
         <source>TAKEAWAYS</source>
-        <translation type="unfinished" />
+        <translation>RÉCUPÉRATIONS</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>COMBATS GAGNÉS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>MINUTES DE PÉNALITÉ</translation>
     </message>
 </context>
 <context>
@@ -5644,11 +5668,11 @@
     </message>
     <message>
         <source>STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES</translation>
     </message>
     <message>
         <source>BOX SCORE</source>
-        <translation type="unfinished" />
+        <translation>SOMMAIRE</translation>
     </message>
 </context>
 <context>
@@ -5662,15 +5686,15 @@
     <name>General</name>
     <message>
         <source>%1 Players</source>
-        <translation type="unfinished" />
+        <translation>%1 – joueurs</translation>
     </message>
     <message>
         <source>%1 Rights</source>
-        <translation type="unfinished" />
+        <translation>%1 – droits</translation>
     </message>
     <message>
         <source>%1 %2 Picks</source>
-        <translation type="unfinished" />
+        <translation>%1 – choix %2</translation>
     </message>
 </context>
 <context>
@@ -5934,7 +5958,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>BOARD</source>
@@ -5942,7 +5966,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>Season</source>
@@ -5957,7 +5981,7 @@
     <name>HistoryLeagueScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -5965,19 +5989,19 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>CHAMPION</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -5985,7 +6009,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -5997,11 +6021,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -6033,30 +6057,30 @@
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished" />
+        <translation>TOTAUX</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RONDE</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
-        <translation type="unfinished" />
+        <translation>Aucune saison de la %1 n'est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
     </message>
 </context>
 <context>
     <name>HistoryTeamScreen</name>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6072,11 +6096,11 @@
     </message>
     <message>
         <source>Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Différentiel</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu gagnées</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -6084,15 +6108,15 @@
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
+        <translation>Minutes de pénalité</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -6100,11 +6124,11 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation type="unfinished" />
+        <translation>Pourcentage d'arrêts</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -6112,7 +6136,7 @@
     </message>
     <message>
         <source>Goals Against Average</source>
-        <translation type="unfinished" />
+        <translation>Moyenne de buts alloués</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -6120,15 +6144,15 @@
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>RECORD</source>
-        <translation type="unfinished" />
+        <translation>FICHE</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>POINTS</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6136,23 +6160,23 @@
     </message>
     <message>
         <source>CHAMPION</source>
-        <translation type="unfinished" />
+        <translation>CHAMPION</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -6160,35 +6184,35 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished" />
+        <translation>RANG</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – patineurs</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – gardiens</translation>
     </message>
     <message>
         <source>TOTALS %1/%2</source>
-        <translation type="unfinished" />
+        <translation>TOTAUX %1/%2</translation>
     </message>
     <message>
         <source>LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS</translation>
     </message>
     <message>
         <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
-        <translation type="unfinished" />
+        <translation>Aucun club n'a encore terminé de saison dans la %1. Les fiches des clubs s'ajoutent à la fin de cette saison.</translation>
     </message>
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
-        <translation type="unfinished" />
+        <translation>Les %1 n'ont encore terminé aucune saison dans la %2. Leur première saison s'ajoute à la fin de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -6199,23 +6223,23 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation type="unfinished" />
+        <translation>Dispo. pour autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
-        <translation type="unfinished" />
+        <translation>Dispo. pour prolongations</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -6223,11 +6247,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -6235,19 +6259,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>FINANCIAL SUMMARY</source>
@@ -6255,11 +6279,11 @@
     </message>
     <message>
         <source>Team Away</source>
-        <translation type="unfinished" />
+        <translation>Visiteurs</translation>
     </message>
     <message>
         <source>Team Home</source>
-        <translation type="unfinished" />
+        <translation>Locaux</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -6295,23 +6319,23 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Prendre l'équipe en main</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle offre</translation>
     </message>
     <message>
         <source>Withdraw Claim</source>
-        <translation type="unfinished" />
+        <translation>Retirer la réclamation</translation>
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Réclamer le joueur</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -6335,7 +6359,7 @@
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6343,11 +6367,11 @@
     </message>
     <message>
         <source>Waiver!</source>
-        <translation type="unfinished" />
+        <translation>Ballottage !</translation>
     </message>
     <message>
         <source>%1 Claimed!</source>
-        <translation type="unfinished" />
+        <translation>%1 réclamé !</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -6355,7 +6379,7 @@
     </message>
     <message>
         <source>Claim Removed</source>
-        <translation type="unfinished" />
+        <translation>Réclamation retirée</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -6363,7 +6387,7 @@
     </message>
     <message>
         <source>%1 plays for no club that could sell him.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne joue pour aucun club qui pourrait le céder.</translation>
     </message>
     <message>
         <source>NEXT GAME</source>
@@ -6375,7 +6399,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -6383,31 +6407,31 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>CONTR. OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFRES</translation>
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>ANNUEL</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>YES</source>
@@ -6431,7 +6455,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>IMPACT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -6439,7 +6463,7 @@
     </message>
     <message>
         <source>PICKED</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>NEWS</source>
@@ -6463,7 +6487,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>SHORTLIST</source>
@@ -6487,11 +6511,11 @@
     </message>
     <message>
         <source>You don't have a job, please visit the %1 screen.</source>
-        <translation type="unfinished" />
+        <translation>Vous êtes sans emploi : consultez l'écran %1.</translation>
     </message>
     <message>
         <source>available jobs</source>
-        <translation type="unfinished" />
+        <translation>Postes disponibles</translation>
     </message>
 </context>
 <context>
@@ -6506,15 +6530,15 @@
     </message>
     <message>
         <source>OBJECTIVE</source>
-        <translation type="unfinished" />
+        <translation>OBJECTIF</translation>
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation type="unfinished" />
+        <translation>Prendre l'équipe en main</translation>
     </message>
     <message>
         <source>Apply For Job</source>
-        <translation type="unfinished" />
+        <translation>Postuler</translation>
     </message>
 </context>
 <context>
@@ -6792,11 +6816,11 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Région</translation>
     </message>
     <message>
         <source>Draft Two</source>
@@ -6816,7 +6840,7 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Trade Frequency</source>
@@ -7056,11 +7080,11 @@
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
@@ -7156,7 +7180,7 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -7180,7 +7204,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Move Team</source>
@@ -7249,15 +7273,15 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage numérique</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage numérique</translation>
     </message>
     <message>
         <source>Powerplay Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -7277,15 +7301,15 @@
     </message>
     <message>
         <source>SH Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en AN</translation>
     </message>
     <message>
         <source>PP Goals Against</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés en DN</translation>
     </message>
     <message>
         <source>Shorthanded Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>LEAGUE NEWS</source>
@@ -7301,7 +7325,7 @@
     </message>
     <message>
         <source>TRANS.</source>
-        <translation type="unfinished" />
+        <translation>TRANS.</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -7313,7 +7337,7 @@
     </message>
     <message>
         <source>TEAM SCORING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MEILLEURS MARQUEURS PAR ÉQUIPE</translation>
     </message>
     <message>
         <source>TOP GOALIES</source>
@@ -7321,39 +7345,39 @@
     </message>
     <message>
         <source>TEAM DEFENDING LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MEILLEURS DÉFENSEURS PAR ÉQUIPE</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>BP</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7365,7 +7389,7 @@
     </message>
     <message>
         <source>Trade (from %1)</source>
-        <translation type="unfinished" />
+        <translation>Échange (de %1)</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -7373,15 +7397,15 @@
     </message>
     <message>
         <source>Released</source>
-        <translation type="unfinished" />
+        <translation>Libéré</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>Contract Ext. - %1 / %2</source>
-        <translation type="unfinished" />
+        <translation>Prolongation – %1 / %2</translation>
     </message>
     <message>
         <source>Player</source>
@@ -7401,11 +7425,11 @@
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished" />
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>Needs</source>
-        <translation type="unfinished" />
+        <translation>Besoins</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -7424,111 +7448,111 @@
     <name>LeagueInfoScreen</name>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished" />
+        <translation>Associations</translation>
     </message>
     <message>
         <source>Divisions</source>
-        <translation type="unfinished" />
+        <translation>Divisions</translation>
     </message>
     <message>
         <source>Av. Attendance</source>
-        <translation type="unfinished" />
+        <translation>Assistance moyenne</translation>
     </message>
     <message>
         <source>Av. Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget moyen</translation>
     </message>
     <message>
         <source>Affiliated League 1</source>
-        <translation type="unfinished" />
+        <translation>Ligue affiliée 1</translation>
     </message>
     <message>
         <source>Affiliated League 2</source>
-        <translation type="unfinished" />
+        <translation>Ligue affiliée 2</translation>
     </message>
     <message>
         <source>Playable</source>
-        <translation type="unfinished" />
+        <translation>Jouable</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished" />
+        <translation>Repêchage</translation>
     </message>
     <message>
         <source>Draft 2</source>
-        <translation type="unfinished" />
+        <translation>Repêchage 2</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>En uniforme</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Alignement actif</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum de contrats</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Liste de protection</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs admissibles</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Gardiens admissibles</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de ballottage</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de la liste des blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. de joueurs étrangers</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. d'espoirs requis</translation>
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats d'entrée</translation>
     </message>
     <message>
         <source>Entry Level Max.</source>
-        <translation type="unfinished" />
+        <translation>Contrat d'entrée max.</translation>
     </message>
     <message>
         <source>Minimum Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire minimum</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7536,31 +7560,31 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Autonomes avec compensation</translation>
     </message>
     <message>
         <source>Offer Sheets</source>
-        <translation type="unfinished" />
+        <translation>Offres hostiles</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Option mineure requise</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. de l'option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Rachat en saison régulière</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Ballottage inconditionnel</translation>
     </message>
     <message>
         <source>Reg. Season Games</source>
-        <translation type="unfinished" />
+        <translation>Matchs de saison régulière</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -7568,7 +7592,7 @@
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Plancher salarial</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -7576,107 +7600,107 @@
     </message>
     <message>
         <source>All-Star Game</source>
-        <translation type="unfinished" />
+        <translation>Match des étoiles</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Échanges</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Droits de la ligue</translation>
     </message>
     <message>
         <source>Relegation Teams</source>
-        <translation type="unfinished" />
+        <translation>Équipes reléguées</translation>
     </message>
     <message>
         <source>Relegation League</source>
-        <translation type="unfinished" />
+        <translation>Ligue de relégation</translation>
     </message>
     <message>
         <source>Playdowns</source>
-        <translation type="unfinished" />
+        <translation>Séries de relégation</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Points victoire</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en prolongation</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en fusillade</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en prolongation</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en fusillade</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Points match nul</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Durée d'une période</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Durée de la prolongation</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs de barrage</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Mort subite</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Nul après prolongation</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SUR LA LIGUE</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE L'EFFECTIF</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES CONTRATS</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE LA LIGUE</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DU JEU</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES SÉRIES</translation>
     </message>
 </context>
 <context>
@@ -7810,7 +7834,7 @@
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -7834,11 +7858,11 @@
     </message>
     <message>
         <source>Claim Player</source>
-        <translation type="unfinished" />
+        <translation>Réclamer le joueur</translation>
     </message>
     <message>
         <source>You can't claim more players off waivers at once.</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8011,71 +8035,71 @@
     <name>LeagueStatsScreen</name>
     <message>
         <source>SKATER LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS – PATINEURS</translation>
     </message>
     <message>
         <source>GOALIE LEADERS</source>
-        <translation type="unfinished" />
+        <translation>MENEURS – GARDIENS</translation>
     </message>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES DES JOUEURS</translation>
     </message>
     <message>
         <source>TEAM STATS</source>
-        <translation type="unfinished" />
+        <translation>STATISTIQUES DES ÉQUIPES</translation>
     </message>
     <message>
         <source>TEAM ATTENDANCE</source>
-        <translation type="unfinished" />
+        <translation>ASSISTANCES</translation>
     </message>
     <message>
         <source>GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS</translation>
     </message>
     <message>
         <source>ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>AIDES</translation>
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>POINTS</translation>
     </message>
     <message>
         <source>SHOTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS</translation>
     </message>
     <message>
         <source>PLUS/MINUS</source>
-        <translation type="unfinished" />
+        <translation>DIFFÉRENTIEL</translation>
     </message>
     <message>
         <source>FACEOFF PCT</source>
-        <translation type="unfinished" />
+        <translation>% MISES EN JEU</translation>
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>FIGHTS WON</source>
-        <translation type="unfinished" />
+        <translation>COMBATS GAGNÉS</translation>
     </message>
     <message>
         <source>SHOTS BLOCKED</source>
-        <translation type="unfinished" />
+        <translation>TIRS BLOQUÉS</translation>
     </message>
     <message>
         <source>PENALTY MINUTES</source>
-        <translation type="unfinished" />
+        <translation>MINUTES DE PÉNALITÉ</translation>
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation type="unfinished" />
+        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -8091,27 +8115,27 @@
     </message>
     <message>
         <source>Team Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Statistiques d'équipe 1</translation>
     </message>
     <message>
         <source>Team Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Statistiques d'équipe 2</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>WINS</source>
@@ -8119,43 +8143,43 @@
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>DÉFAITES</translation>
     </message>
     <message>
         <source>TIES / OT LOSSES</source>
-        <translation type="unfinished" />
+        <translation>NULS / DÉF. PROL.</translation>
     </message>
     <message>
         <source>GOALS AGAINST</source>
-        <translation type="unfinished" />
+        <translation>BUTS ACCORDÉS</translation>
     </message>
     <message>
         <source>GOALS AGAINST AVR.</source>
-        <translation type="unfinished" />
+        <translation>MOYENNE</translation>
     </message>
     <message>
         <source>SAVES</source>
-        <translation type="unfinished" />
+        <translation>ARRÊTS</translation>
     </message>
     <message>
         <source>SAVE PCT.</source>
-        <translation type="unfinished" />
+        <translation>% D'ARRÊTS</translation>
     </message>
     <message>
         <source>SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>BLANCHISSAGES</translation>
     </message>
     <message>
         <source>GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>PARTIES JOUÉES</translation>
     </message>
     <message>
         <source>TIME ON ICE</source>
-        <translation type="unfinished" />
+        <translation>TEMPS DE GLACE</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8163,7 +8187,7 @@
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>JA</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -8191,39 +8215,39 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur le marché des échanges</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -8231,35 +8255,35 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Changer de position</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Régler l'entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Nommer capitaine</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Nommer 1er adjoint</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Nommer 2e adjoint</translation>
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
     <message>
         <source>Trade Offer</source>
@@ -8283,7 +8307,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
@@ -8295,11 +8319,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>G/G</source>
@@ -8307,7 +8331,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>A/G</source>
@@ -8395,7 +8419,7 @@
     </message>
     <message>
         <source>PP%</source>
-        <translation type="unfinished" />
+        <translation>AN%</translation>
     </message>
     <message>
         <source>SH%</source>
@@ -8403,35 +8427,35 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Home Total</source>
-        <translation type="unfinished" />
+        <translation>Domicile, total</translation>
     </message>
     <message>
         <source>Away Total</source>
-        <translation type="unfinished" />
+        <translation>Extérieur, total</translation>
     </message>
     <message>
         <source>Home Avg</source>
-        <translation type="unfinished" />
+        <translation>Domicile, moyenne</translation>
     </message>
     <message>
         <source>Away Avg</source>
-        <translation type="unfinished" />
+        <translation>Extérieur, moyenne</translation>
     </message>
     <message>
         <source>Sellouts Home</source>
-        <translation type="unfinished" />
+        <translation>Guichets fermés à domicile</translation>
     </message>
     <message>
         <source>Sellouts Away</source>
-        <translation type="unfinished" />
+        <translation>Guichets fermés à l'extérieur</translation>
     </message>
     <message>
         <source>Capacity Use %</source>
-        <translation type="unfinished" />
+        <translation>Taux de remplissage %</translation>
     </message>
 </context>
 <context>
@@ -8446,18 +8470,18 @@
     </message>
     <message>
         <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
-        <translation type="unfinished" />
+        <translation>Le Hockey News Network n'a encore publié aucun reportage sur la %1. Son aperçu de la saison paraît deux jours avant le premier match, son sondage des joueurs au tournant de l'année et son classement du repêchage avant le repêchage.</translation>
     </message>
 </context>
 <context>
     <name>LineupScreen</name>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>EFFECTIF</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -8469,27 +8493,27 @@
     </message>
     <message>
         <source>Offense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques offensives</translation>
     </message>
     <message>
         <source>Defense Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques défensives</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished" />
+        <translation>Vider les trios</translation>
     </message>
     <message>
         <source>Ask Assistant</source>
-        <translation type="unfinished" />
+        <translation>Demander à l'adjoint</translation>
     </message>
     <message>
         <source>AI Setup Organization</source>
-        <translation type="unfinished" />
+        <translation>Organisation par l'IA</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -8497,7 +8521,7 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'affecter un patineur.</translation>
     </message>
 </context>
 <context>
@@ -8641,118 +8665,118 @@
     </message>
     <message>
         <source>Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Égaler l'offre</translation>
     </message>
     <message>
         <source>Don't Match Offer</source>
-        <translation type="unfinished" />
+        <translation>Ne pas égaler l'offre</translation>
     </message>
     <message>
         <source>Negotiate Offer</source>
-        <translation type="unfinished" />
+        <translation>Négocier l'offre</translation>
     </message>
     <message>
         <source>Reject Offer</source>
-        <translation type="unfinished" />
+        <translation>Refuser l'offre</translation>
     </message>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle mission</translation>
     </message>
     <message>
         <source>Pay Compensation</source>
-        <translation type="unfinished" />
+        <translation>Payer l'indemnité</translation>
     </message>
     <message>
         <source>Withdraw Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation type="unfinished" />
+        <translation>Conclure l'échange</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
-        <translation type="unfinished" />
+        <translation>Finaliser l'offre</translation>
     </message>
     <message>
         <source>Reject Trade</source>
-        <translation type="unfinished" />
+        <translation>Refuser l'échange</translation>
     </message>
     <message>
         <source>Discuss Trade</source>
-        <translation type="unfinished" />
+        <translation>Discuter de l'échange</translation>
     </message>
     <message>
         <source>Discuss Trade Again</source>
-        <translation type="unfinished" />
+        <translation>Rediscuter de l'échange</translation>
     </message>
     <message>
         <source>General league news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles générales de la ligue</translation>
     </message>
     <message>
         <source>Trade &amp; transactions</source>
-        <translation type="unfinished" />
+        <translation>Échanges et transactions</translation>
     </message>
     <message>
         <source>Contract news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des contrats</translation>
     </message>
     <message>
         <source>ZEV news stories</source>
-        <translation type="unfinished" />
+        <translation>Reportages du News Network</translation>
     </message>
     <message>
         <source>Game performances</source>
-        <translation type="unfinished" />
+        <translation>Performances en match</translation>
     </message>
     <message>
         <source>Special accomplishments</source>
-        <translation type="unfinished" />
+        <translation>Exploits</translation>
     </message>
     <message>
         <source>Major awards</source>
-        <translation type="unfinished" />
+        <translation>Grands trophées</translation>
     </message>
     <message>
         <source>Minor awards</source>
-        <translation type="unfinished" />
+        <translation>Distinctions mineures</translation>
     </message>
     <message>
         <source>Injury news</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des blessures</translation>
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles des joueurs de la liste de surveillance</translation>
     </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
     <message>
         <source>Setting Lineups</source>
-        <translation type="unfinished" />
+        <translation>Formations</translation>
     </message>
     <message>
         <source>Setting Tactics</source>
-        <translation type="unfinished" />
+        <translation>Tactiques</translation>
     </message>
     <message>
         <source>Roster Moves (Demotions, Promotions etc)</source>
-        <translation type="unfinished" />
+        <translation>Mouvements d'effectif (rétrogradations, rappels, etc.)</translation>
     </message>
     <message>
         <source>Transactions (Signing, Releasing Players etc)</source>
-        <translation type="unfinished" />
+        <translation>Transactions (signatures, libérations, etc.)</translation>
     </message>
     <message>
         <source>Initiate and react to trades</source>
-        <translation type="unfinished" />
+        <translation>Proposer des échanges et y répondre</translation>
     </message>
     <message>
         <source>Draft Players</source>
-        <translation type="unfinished" />
+        <translation>Repêcher des joueurs</translation>
     </message>
     <message>
         <source>Scouting</source>
@@ -8760,35 +8784,35 @@
     </message>
     <message>
         <source>Setting Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>When a player is injured:</source>
-        <translation type="unfinished" />
+        <translation>Quand un joueur se blesse :</translation>
     </message>
     <message>
         <source>When a player suffers a DTD injury:</source>
-        <translation type="unfinished" />
+        <translation>Lors d'une blessure au jour le jour :</translation>
     </message>
     <message>
         <source>When a player is eligible to come off the DL</source>
-        <translation type="unfinished" />
+        <translation>Quand un joueur peut quitter la liste des blessés</translation>
     </message>
     <message>
         <source>When you receive a personal message</source>
-        <translation type="unfinished" />
+        <translation>Quand vous recevez un message personnel</translation>
     </message>
     <message>
         <source>When you receive a trade proposal</source>
-        <translation type="unfinished" />
+        <translation>Quand vous recevez une proposition d'échange</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO HUMAN</source>
-        <translation type="unfinished" />
+        <translation>DIRIGER L'ÉQUIPE SOI-MÊME</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>CONFIER L'ÉQUIPE À L'ADJOINT</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -8820,27 +8844,27 @@
     </message>
     <message>
         <source>Use password for login</source>
-        <translation type="unfinished" />
+        <translation>Connexion par mot de passe</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>Commissioner Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode commissaire</translation>
     </message>
     <message>
         <source>NEWS SUBSCRIPTION SETTINGS</source>
@@ -8856,27 +8880,27 @@
     </message>
     <message>
         <source>EXIT AUTO-PLAY...</source>
-        <translation type="unfinished" />
+        <translation>QUITTER LE JEU AUTOMATIQUE…</translation>
     </message>
     <message>
         <source>TEAM CONTROL SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>DIRECTION DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation>Adjoint</translation>
     </message>
     <message>
         <source>Unemployed</source>
-        <translation type="unfinished" />
+        <translation>Sans emploi</translation>
     </message>
     <message>
         <source>The passwords differ: the old one stays</source>
-        <translation type="unfinished" />
+        <translation>Les mots de passe diffèrent : l'ancien est conservé</translation>
     </message>
     <message>
         <source>Type a password twice to log in with it</source>
-        <translation type="unfinished" />
+        <translation>Saisissez le mot de passe deux fois pour vous connecter avec</translation>
     </message>
 </context>
 <context>
@@ -8992,193 +9016,193 @@
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
     <name>NewGameFolder</name>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_teams !</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_leagues !</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier player_pics !</translation>
     </message>
     <message>
         <source>Could not create personnel_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier personnel_pics !</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>From a long-term perspective, %1 is very unhappy about your work as General Manager of the %2. You better start winning or you have to find a new job.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est très mécontent de votre travail de directeur général des %2. Vous avez intérêt à commencer à gagner, sinon il faudra vous trouver un autre emploi.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est mécontent de votre travail de directeur général des %2. Vous devez remettre l'équipe sur les rails très bientôt.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 s'inquiète de votre travail de directeur général des %2. Vous devez apporter les changements nécessaires pour redresser la barre.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est satisfait de votre travail de directeur général des %2 et envisage un avenir prometteur.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est heureux de votre travail de directeur général des %2 et envisage un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is very happy with your work as General Manager of the %2 and he looks forward to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>À long terme, %1 est très heureux de votre travail de directeur général des %2 et envisage un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble très mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation type="unfinished" />
+        <translation>Malgré la bonne forme actuelle de l'équipe, %1 s'inquiète dans l'ensemble de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble satisfait de votre travail de directeur général des %2 et vous croit capable de remettre l'équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble heureux de votre travail de directeur général des %2 et est sûr que vous remettrez l'équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
-        <translation type="unfinished" />
+        <translation>Malgré une saison décevante, %1 est dans l'ensemble très heureux de votre travail de directeur général des %2 et est sûr que vous mènerez l'équipe vers un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is successful so far and the team plays very well.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison est réussie jusqu'ici et que l'équipe joue très bien.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison est un grand succès jusqu'ici et que l'équipe est en pleine forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon très prometteuse ; l'équipe joue bien mieux que prévu.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon prometteuse et que vous devez poursuivre votre bon travail.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon assez prometteuse ; l'équipe semble en bonne condition.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule de façon prometteuse ; l'équipe semble en forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has progressed decently so far</source>
-        <translation type="unfinished" />
+        <translation>%1 estime que la saison se déroule correctement jusqu'ici</translation>
     </message>
     <message>
         <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison décevante jusqu'ici. Le rendement de l'équipe doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison très décevante jusqu'ici ; vous devez absolument améliorer l'équipe pour atteindre notre objectif.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
-        <translation type="unfinished" />
+        <translation>%1 trouve la saison décevante jusqu'ici ; vous devez absolument améliorer l'équipe.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
-        <translation type="unfinished" />
+        <translation>%1 considère la saison comme un échec complet jusqu'ici ; vous devez améliorer l'équipe de façon marquée.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue très bien et il serait formidable de maintenir ce rendement exceptionnel.</translation>
     </message>
     <message>
         <source> Your record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> Votre fiche du dernier mois est de %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue bien, mais vous devez veiller à ce qu'elle reste performante.</translation>
     </message>
     <message>
         <source> In the last month your record dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche a chuté à %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue de façon prometteuse et doit bâtir sur ce rendement.</translation>
     </message>
     <message>
         <source> Your record in the last month has improved to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche s'est améliorée à %1.</translation>
     </message>
     <message>
         <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe joue moins bien ces dernières semaines ; son rendement doit s'améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month has dropped to %1.</source>
-        <translation type="unfinished" />
+        <translation> Le mois dernier, votre fiche a chuté à %1.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently and is on the right track.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue correctement et est sur la bonne voie.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe joue correctement, mais elle doit encore progresser.</translation>
     </message>
     <message>
         <source> The record in the last month is %1.</source>
-        <translation type="unfinished" />
+        <translation> La fiche du dernier mois est de %1.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Ces dernières semaines, l'équipe a été un peu meilleure, mais son rendement doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe n'a pas connu beaucoup de succès ces dernières semaines ; son rendement doit de nouveau s'améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month is only %1.</source>
-        <translation type="unfinished" />
+        <translation> Votre fiche du dernier mois n'est que de %1.</translation>
     </message>
     <message>
         <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe n'a pas connu de succès ces dernières semaines ; son rendement doit s'améliorer nettement.</translation>
     </message>
     <message>
         <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>L'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
     </message>
     <message>
         <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation type="unfinished" />
+        <translation>Toutefois, l'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
@@ -9238,7 +9262,7 @@
     </message>
     <message>
         <source>General News</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles générales</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -9246,19 +9270,19 @@
     </message>
     <message>
         <source>Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats</translation>
     </message>
     <message>
         <source>ZEV News</source>
-        <translation type="unfinished" />
+        <translation>News Network</translation>
     </message>
     <message>
         <source>Game Performance</source>
-        <translation type="unfinished" />
+        <translation>Performance en match</translation>
     </message>
     <message>
         <source>Accomplishment</source>
-        <translation type="unfinished" />
+        <translation>Exploit</translation>
     </message>
     <message>
         <source>Awards</source>
@@ -9266,7 +9290,7 @@
     </message>
     <message>
         <source>Minor Awards</source>
-        <translation type="unfinished" />
+        <translation>Distinctions mineures</translation>
     </message>
     <message>
         <source>Injury News</source>
@@ -9274,111 +9298,111 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 a fait jouer sa clause de résiliation et signé un contrat avec %3.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 a signé un contrat professionnel avec %3.</translation>
     </message>
     <message>
         <source>Best Skater: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Meilleur patineur : %1, %2</translation>
     </message>
     <message>
         <source>Hardest Shot: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Tir le plus puissant : %1, %2</translation>
     </message>
     <message>
         <source>Smartest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus intelligent : %1, %2</translation>
     </message>
     <message>
         <source>Toughest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus coriace : %1, %2</translation>
     </message>
     <message>
         <source>Fastest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus rapide : %1, %2</translation>
     </message>
     <message>
         <source>Best role model: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Meilleur modèle : %1, %2</translation>
     </message>
     <message>
         <source>Cleanest: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Le plus discipliné : %1, %2</translation>
     </message>
     <message>
         <source>Toughest goalie to beat: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Gardien le plus difficile à déjouer : %1, %2</translation>
     </message>
     <message>
         <source>Coach you'd most like to play for: %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur sous lequel on aimerait le plus jouer : %1, %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 envoyé chez %2</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your roster.</source>
-        <translation type="unfinished" />
+        <translation>Le directeur général des %1, %2, vient de vous informer que %3 %4 est rétrogradé et ajouté à votre effectif.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is sent down.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 est rétrogradé.</translation>
     </message>
     <message>
         <source>%1 called up to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 rappelé par %2</translation>
     </message>
     <message>
         <source>You have just been informed by the %1 General Manager %2 that %3 %4 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Le directeur général des %1, %2, vient de vous informer que %3 %4 est rappelé.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 is called up.</source>
-        <translation type="unfinished" />
+        <translation>Vous venez d'apprendre que %1 %2 est rappelé.</translation>
     </message>
     <message>
         <source>Position: All</source>
-        <translation type="unfinished" />
+        <translation>Position : toutes</translation>
     </message>
     <message>
         <source>Position: Goalies</source>
-        <translation type="unfinished" />
+        <translation>Position : gardiens</translation>
     </message>
     <message>
         <source>Position: Skaters</source>
-        <translation type="unfinished" />
+        <translation>Position : patineurs</translation>
     </message>
     <message>
         <source>Position: Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs</translation>
     </message>
     <message>
         <source>Position: Forwards</source>
-        <translation type="unfinished" />
+        <translation>Position : attaquants</translation>
     </message>
     <message>
         <source>Position: Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs gauches</translation>
     </message>
     <message>
         <source>Position: Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Position : défenseurs droits</translation>
     </message>
     <message>
         <source>Position: Left Wings</source>
-        <translation type="unfinished" />
+        <translation>Position : ailiers gauches</translation>
     </message>
     <message>
         <source>Position: Center</source>
-        <translation type="unfinished" />
+        <translation>Position : centres</translation>
     </message>
     <message>
         <source>Position: Right Wings</source>
-        <translation type="unfinished" />
+        <translation>Position : ailiers droits</translation>
     </message>
     <message>
         <source>goalies</source>
@@ -9554,91 +9578,91 @@
     <name>PersonalEditScreen</name>
     <message>
         <source>Patience (1-20)</source>
-        <translation type="unfinished" />
+        <translation>Patience (1-20)</translation>
     </message>
     <message>
         <source>Negotiating Skill</source>
-        <translation type="unfinished" />
+        <translation>Habileté à négocier</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
-        <translation type="unfinished" />
+        <translation>Dépistage du talent</translation>
     </message>
     <message>
         <source>Scouting Potential</source>
-        <translation type="unfinished" />
+        <translation>Dépistage du potentiel</translation>
     </message>
     <message>
         <source>Very Defensive</source>
-        <translation type="unfinished" />
+        <translation>Très défensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished" />
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Very Offensive</source>
-        <translation type="unfinished" />
+        <translation>Très offensif</translation>
     </message>
     <message>
         <source>Physical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort physiquement</translation>
     </message>
     <message>
         <source>Mental Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort mentalement</translation>
     </message>
     <message>
         <source>Technical Strong</source>
-        <translation type="unfinished" />
+        <translation>Fort techniquement</translation>
     </message>
     <message>
         <source>Physical + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Physique + offensif</translation>
     </message>
     <message>
         <source>Physical + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Physique + défensif</translation>
     </message>
     <message>
         <source>Mental + Offensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + offensif</translation>
     </message>
     <message>
         <source>Mental + Defensive</source>
-        <translation type="unfinished" />
+        <translation>Mental + défensif</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -9666,31 +9690,31 @@
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustements tactiques</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Type de joueur préféré</translation>
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -9698,19 +9722,19 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Durée du contrat</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS</translation>
     </message>
     <message>
         <source>Range:  1 -&gt; 20,  higher -&gt; better</source>
-        <translation type="unfinished" />
+        <translation>Échelle : 1 à 20, plus haut = meilleur</translation>
     </message>
     <message>
         <source>A human manager changes clubs through the available jobs</source>
-        <translation type="unfinished" />
+        <translation>Un manager humain change de club par les postes disponibles</translation>
     </message>
 </context>
 <context>
@@ -9848,7 +9872,7 @@
     <name>PlayerCareerstatsScreen</name>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -9864,19 +9888,19 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>PIM</source>
@@ -9972,11 +9996,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T/OL</source>
@@ -9992,7 +10016,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10000,11 +10024,11 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>BASIC</source>
@@ -10039,59 +10063,59 @@
     </message>
     <message>
         <source>Contract Length</source>
-        <translation type="unfinished" />
+        <translation>Durée du contrat</translation>
     </message>
     <message>
         <source>Contract Type</source>
-        <translation type="unfinished" />
+        <translation>Type de contrat</translation>
     </message>
     <message>
         <source>Termination Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DU CONTRAT</translation>
     </message>
     <message>
         <source>RENEWED CONTRACT DETAILS</source>
-        <translation type="unfinished" />
+        <translation>CONTRAT PROLONGÉ</translation>
     </message>
     <message>
         <source>JUNIOR PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>PRÉFÉRENCE JUNIOR</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire standard</translation>
     </message>
     <message>
         <source>Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact sur le plafond</translation>
     </message>
     <message>
         <source>Average Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire moyen</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation type="unfinished" />
+        <translation>SALAIRE DANS LES MINEURES</translation>
     </message>
     <message>
         <source>RENEWED</source>
-        <translation type="unfinished" />
+        <translation>PROLONGÉ</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10099,7 +10123,7 @@
     </message>
     <message>
         <source>M. SALARY</source>
-        <translation type="unfinished" />
+        <translation>SAL. MIN.</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -10107,27 +10131,27 @@
     </message>
     <message>
         <source>RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>DROITS</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>RND</source>
-        <translation type="unfinished" />
+        <translation>RDE</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished" />
+        <translation>GÉNÉRAL</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished" />
+        <translation>Préférence</translation>
     </message>
 </context>
 <context>
@@ -10138,11 +10162,11 @@
     </message>
     <message>
         <source>Left Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur gauche</translation>
     </message>
     <message>
         <source>Right Defender</source>
-        <translation type="unfinished" />
+        <translation>Défenseur droit</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -10218,11 +10242,11 @@
     </message>
     <message>
         <source>ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -10270,7 +10294,7 @@
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>POSITIONS</source>
@@ -10278,11 +10302,11 @@
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Année</translation>
     </message>
     <message>
         <source>Standard Salary</source>
-        <translation type="unfinished" />
+        <translation>Salaire standard</translation>
     </message>
     <message>
         <source>Salary (Minors)</source>
@@ -10290,7 +10314,7 @@
     </message>
     <message>
         <source>Current Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe actuelle</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -10306,11 +10330,11 @@
     </message>
     <message>
         <source>No Trade Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-échange</translation>
     </message>
     <message>
         <source>No Movement Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de non-mouvement</translation>
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
@@ -10412,31 +10436,31 @@
     </message>
     <message>
         <source>to Goalie</source>
-        <translation type="unfinished" />
+        <translation>au poste de gardien</translation>
     </message>
     <message>
         <source>to Left Defense</source>
-        <translation type="unfinished" />
+        <translation>en défense gauche</translation>
     </message>
     <message>
         <source>to Right Defense</source>
-        <translation type="unfinished" />
+        <translation>en défense droite</translation>
     </message>
     <message>
         <source>to Left Wing</source>
-        <translation type="unfinished" />
+        <translation>à l'aile gauche</translation>
     </message>
     <message>
         <source>to Center</source>
-        <translation type="unfinished" />
+        <translation>au centre</translation>
     </message>
     <message>
         <source>to Right Wing</source>
-        <translation type="unfinished" />
+        <translation>à l'aile droite</translation>
     </message>
     <message>
         <source>Remove From Shortl.</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>Add To Shortlist</source>
@@ -10444,7 +10468,7 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -10464,23 +10488,23 @@
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Vers l'alignement actif</translation>
     </message>
     <message>
         <source>Move To Reserve</source>
-        <translation type="unfinished" />
+        <translation>Vers la réserve</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Vers %1 (%2)</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Affecter à %1 (%2)</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -10488,7 +10512,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10500,7 +10524,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>Nickname</source>
@@ -10540,11 +10564,11 @@
     </message>
     <message>
         <source>Happiness</source>
-        <translation type="unfinished" />
+        <translation>Satisfaction</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle dans l'équipe</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -10552,23 +10576,23 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
-        <translation type="unfinished" />
+        <translation>Soumis au ballottage</translation>
     </message>
     <message>
         <source>FA Type</source>
-        <translation type="unfinished" />
+        <translation>Type d'autonomie</translation>
     </message>
     <message>
         <source>Pr. Team Role</source>
-        <translation type="unfinished" />
+        <translation>Rôle promis</translation>
     </message>
     <message>
         <source>Minor Option</source>
-        <translation type="unfinished" />
+        <translation>Option mineure</translation>
     </message>
     <message>
         <source>STATUS</source>
@@ -10576,31 +10600,31 @@
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished" />
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Date of Injury</source>
-        <translation type="unfinished" />
+        <translation>Date de la blessure</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished" />
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation type="unfinished" />
+        <translation>Durée d'indisponibilité</translation>
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Lance</translation>
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Attrape</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -10612,7 +10636,7 @@
     </message>
     <message>
         <source>, Renewed: </source>
-        <translation type="unfinished" />
+        <translation>, prolongé : </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10624,15 +10648,15 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation type="unfinished" />
+        <translation>Joueur autonome sans compensation</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation type="unfinished" />
+        <translation>Joueur autonome avec compensation</translation>
     </message>
     <message>
         <source>Career Ending</source>
-        <translation type="unfinished" />
+        <translation>Fin de carrière</translation>
     </message>
 </context>
 <context>
@@ -10643,7 +10667,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
@@ -10734,7 +10758,7 @@
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished" />
+        <translation>Attrape</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -10758,7 +10782,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished" />
+        <translation>Défaites</translation>
     </message>
     <message>
         <source>Save %</source>
@@ -10769,15 +10793,15 @@
     <name>PlayerInfoScreen</name>
     <message>
         <source>POSITION RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES PAR POSITION</translation>
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel</translation>
     </message>
     <message>
         <source>RATINGS</source>
@@ -10785,27 +10809,27 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation type="unfinished" />
+        <translation>Aucune info disponible</translation>
     </message>
     <message>
         <source>SPLIT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -10841,15 +10865,15 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>MIN</source>
@@ -10857,11 +10881,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SA</source>
@@ -10873,7 +10897,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>SO</source>
@@ -10881,15 +10905,15 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>LAST 4</source>
@@ -10936,15 +10960,15 @@
     </message>
     <message>
         <source>Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat</translation>
     </message>
     <message>
         <source>Health Status</source>
-        <translation type="unfinished" />
+        <translation>État de santé</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Skater Ratings</source>
@@ -10984,7 +11008,7 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -11043,7 +11067,7 @@
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished" />
+        <translation>Solde</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -11175,11 +11199,11 @@
     </message>
     <message>
         <source>Ability</source>
-        <translation type="unfinished" />
+        <translation>Talent</translation>
     </message>
     <message>
         <source>Potential</source>
-        <translation type="unfinished" />
+        <translation>Potentiel</translation>
     </message>
 </context>
 <context>
@@ -11217,31 +11241,31 @@
     <name>PlayerSeasonstatsScreen</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished" />
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11301,7 +11325,7 @@
     </message>
     <message>
         <source>HITS</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>F</source>
@@ -11385,11 +11409,11 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>OT</source>
@@ -11401,11 +11425,11 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>SO</source>
@@ -11440,11 +11464,11 @@
     </message>
     <message>
         <source>Goalie Stats</source>
-        <translation type="unfinished" />
+        <translation>Statistiques des gardiens</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>SF</source>
@@ -11452,11 +11476,11 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>+/-</source>
@@ -11528,7 +11552,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>SV</source>
@@ -11536,7 +11560,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>TOI</source>
@@ -11547,7 +11571,7 @@
     <name>PlayerTable</name>
     <message>
         <source>%1 (%2 left)</source>
-        <translation type="unfinished" />
+        <translation>%1 (reste %2)</translation>
     </message>
     <message>
         <source>POS</source>
@@ -11675,7 +11699,7 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -11691,7 +11715,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished" />
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -11947,7 +11971,7 @@
     </message>
     <message>
         <source>INJURY</source>
-        <translation type="unfinished" />
+        <translation>BLESSURE</translation>
     </message>
     <message>
         <source>BODY PART</source>
@@ -12063,47 +12087,47 @@
     <name>QuestionDialog</name>
     <message>
         <source>Release %1 and pay %2.</source>
-        <translation type="unfinished" />
+        <translation>Libérer %1 et payer %2.</translation>
     </message>
     <message>
         <source>Hire a new Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouvel entraîneur-chef</translation>
     </message>
     <message>
         <source>Hire %1 with a yearly salary of %2 </source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 pour un salaire annuel de %2 </translation>
     </message>
     <message>
         <source>and release %1 and pay a compensation of %2 </source>
-        <translation type="unfinished" />
+        <translation>et libérer %1 contre une indemnité de %2 </translation>
     </message>
     <message>
         <source>Release your Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier votre entraîneur-chef</translation>
     </message>
     <message>
         <source>Hire a new Scout</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouveau dépisteur</translation>
     </message>
     <message>
         <source>Hire %1 as scout (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 comme dépisteur (salaire annuel : %2).</translation>
     </message>
     <message>
         <source>Release a Scout</source>
-        <translation type="unfinished" />
+        <translation>Congédier un dépisteur</translation>
     </message>
     <message>
         <source>Hire a new Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher un nouvel entraîneur adjoint</translation>
     </message>
     <message>
         <source>Hire %1 as assistant coach (Yearly Salary: %2).</source>
-        <translation type="unfinished" />
+        <translation>Embaucher %1 comme entraîneur adjoint (salaire annuel : %2).</translation>
     </message>
     <message>
         <source>Release an Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier un entraîneur adjoint</translation>
     </message>
     <message>
         <source>Resign?</source>
@@ -12115,27 +12139,27 @@
     </message>
     <message>
         <source>Delete Tournament?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le tournoi ?</translation>
     </message>
     <message>
         <source>Pick Player?</source>
-        <translation type="unfinished" />
+        <translation>Repêcher ce joueur ?</translation>
     </message>
     <message>
         <source>%1 demands a yearly salary of %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 exige un salaire annuel de %2.</translation>
     </message>
     <message>
         <source>Do you want to pick %1?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous repêcher %1 ?</translation>
     </message>
     <message>
         <source>Protect Player?</source>
-        <translation type="unfinished" />
+        <translation>Protéger ce joueur ?</translation>
     </message>
     <message>
         <source>Do you want to protect %1?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous protéger %1 ?</translation>
     </message>
     <message>
         <source>Delete Save?</source>
@@ -12147,11 +12171,11 @@
     </message>
     <message>
         <source>Finish Game?</source>
-        <translation type="unfinished" />
+        <translation>Terminer le match ?</translation>
     </message>
     <message>
         <source>Are you sure you want to sim to the end of the game?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous vraiment simuler le match jusqu'à la fin ?</translation>
     </message>
     <message>
         <source>Not enough money!</source>
@@ -12234,7 +12258,7 @@
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -12274,7 +12298,7 @@
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Positioning</source>
@@ -12328,14 +12352,14 @@
     </message>
     <message>
         <source>Move not possible!</source>
-        <translation type="unfinished" />
+        <translation>Mouvement impossible !</translation>
     </message>
 </context>
 <context>
     <name>RosterScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -12347,7 +12371,7 @@
     </message>
     <message>
         <source>CONTRACT MAX</source>
-        <translation type="unfinished" />
+        <translation>MAX. CONTR.</translation>
     </message>
     <message>
         <source>PROTECTED LIST</source>
@@ -12355,7 +12379,7 @@
     </message>
     <message>
         <source>INJURY LIST</source>
-        <translation>LISTE DES BLESSÉS</translation>
+        <translation>BLESSÉS</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -12367,11 +12391,11 @@
     </message>
     <message>
         <source>TRADE BLOCK</source>
-        <translation>SUR LE MARCHÉ</translation>
+        <translation>ÉCHANGES</translation>
     </message>
     <message>
         <source>SHORT LIST</source>
-        <translation>LISTE DE SUIVI</translation>
+        <translation>SUIVIS</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -12379,11 +12403,11 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %3)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / %2 (en uniforme : %3)</translation>
     </message>
     <message>
         <source>Number of players: %1 / - (Dressed: %2)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / - (en uniforme : %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -12391,11 +12415,11 @@
     </message>
     <message>
         <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 – alignement actif : %2 / %3 (en uniforme : %6)  –  salaires : %4  (plafond : %5 / plancher : %7)</translation>
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / %2 (en uniforme : %5)  –  salaires : %3  (plafond : %4 / plancher : %7)</translation>
     </message>
     <message>
         <source>RESERVE LIST</source>
@@ -12427,35 +12451,35 @@
     </message>
     <message>
         <source>Key Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur clé</translation>
     </message>
     <message>
         <source>Core Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur de base</translation>
     </message>
     <message>
         <source>Normal Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur régulier</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished" />
+        <translation>Réserviste</translation>
     </message>
     <message>
         <source>Top Prospect</source>
-        <translation type="unfinished" />
+        <translation>Espoir de premier plan</translation>
     </message>
     <message>
         <source>Decent Young Player</source>
-        <translation type="unfinished" />
+        <translation>Jeune joueur prometteur</translation>
     </message>
     <message>
         <source>Not Needed</source>
-        <translation type="unfinished" />
+        <translation>Pas nécessaire</translation>
     </message>
     <message>
         <source>To %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Vers %1 (%2)</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12467,15 +12491,15 @@
     </message>
     <message>
         <source>Assign Scout</source>
-        <translation type="unfinished" />
+        <translation>Affecter un dépisteur</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
     <message>
         <source>Change Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Changer le numéro de chandail</translation>
     </message>
     <message>
         <source>Offer Contract</source>
@@ -12495,87 +12519,87 @@
     </message>
     <message>
         <source>Buyout Rights</source>
-        <translation type="unfinished" />
+        <translation>Racheter les droits</translation>
     </message>
     <message>
         <source>Remove From Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Retirer du marché des échanges</translation>
     </message>
     <message>
         <source>Place On Trade Block</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur le marché des échanges</translation>
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Vers l'alignement actif</translation>
     </message>
     <message>
         <source>Remove From Trade List</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la liste des échanges</translation>
     </message>
     <message>
         <source>Lapse Player Rights</source>
-        <translation type="unfinished" />
+        <translation>Renoncer aux droits du joueur</translation>
     </message>
     <message>
         <source>Emergency call up to %1</source>
-        <translation type="unfinished" />
+        <translation>Rappel d'urgence chez %1</translation>
     </message>
     <message>
         <source>To Injury List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste des blessés</translation>
     </message>
     <message>
         <source>Assign to %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Affecter à %1 (%2)</translation>
     </message>
     <message>
         <source>To Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste de réserve</translation>
     </message>
     <message>
         <source>Place On Trade List</source>
-        <translation type="unfinished" />
+        <translation>Mettre sur la liste des échanges</translation>
     </message>
     <message>
         <source>Make player trade eligible</source>
-        <translation type="unfinished" />
+        <translation>Rendre le joueur échangeable</translation>
     </message>
     <message>
         <source>Change Team Role</source>
-        <translation type="unfinished" />
+        <translation>Changer le rôle</translation>
     </message>
     <message>
         <source>Change Position</source>
-        <translation type="unfinished" />
+        <translation>Changer de position</translation>
     </message>
     <message>
         <source>Set Training</source>
-        <translation type="unfinished" />
+        <translation>Régler l'entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
-        <translation type="unfinished" />
+        <translation>Nommer capitaine</translation>
     </message>
     <message>
         <source>Appoint Assistant 1</source>
-        <translation type="unfinished" />
+        <translation>Nommer 1er adjoint</translation>
     </message>
     <message>
         <source>Appoint Assistant 2</source>
-        <translation type="unfinished" />
+        <translation>Nommer 2e adjoint</translation>
     </message>
     <message>
         <source>Scratch Player</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la formation</translation>
     </message>
     <message>
         <source>Dress Player</source>
-        <translation type="unfinished" />
+        <translation>Mettre en uniforme</translation>
     </message>
     <message>
         <source>Offer New contract</source>
-        <translation type="unfinished" />
+        <translation>Offrir un nouveau contrat</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12591,7 +12615,7 @@
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
-        <translation type="unfinished" />
+        <translation>Ce joueur a déjà été beaucoup observé.</translation>
     </message>
 </context>
 <context>
@@ -12602,7 +12626,7 @@
     </message>
     <message>
         <source>CAP HIT</source>
-        <translation type="unfinished" />
+        <translation>IMPACT</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -12641,23 +12665,23 @@
     <name>SaveAsDialog</name>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des fichiers…</translation>
     </message>
     <message>
         <source>Copy Team Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des logos d'équipe…</translation>
     </message>
     <message>
         <source>Copy League Logos ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des logos de ligue…</translation>
     </message>
     <message>
         <source>Copy Player Pics ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des photos de joueurs…</translation>
     </message>
     <message>
         <source>Copy Messages ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des messages…</translation>
     </message>
     <message>
         <source>Enter a new Name</source>
@@ -12677,7 +12701,7 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>This game name already exists!</source>
@@ -12685,31 +12709,31 @@
     </message>
     <message>
         <source>Could not copy "%1"!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de copier « %1 » !</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Could not create logo_teams folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_teams !</translation>
     </message>
     <message>
         <source>Could not create logo_leagues folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier logo_leagues !</translation>
     </message>
     <message>
         <source>Could not create player_pics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier player_pics !</translation>
     </message>
     <message>
         <source>Could not create messages folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des messages !</translation>
     </message>
     <message>
         <source>Load Data ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des données…</translation>
     </message>
 </context>
 <context>
@@ -12744,7 +12768,7 @@
     </message>
     <message>
         <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
-        <translation type="unfinished" />
+        <translation>« %1 » est enregistré. Vous le trouverez sur l'écran d'accueil sous Jeu de départ rapide.</translation>
     </message>
 </context>
 <context>
@@ -12762,15 +12786,15 @@
     <name>ScoutingScreen</name>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>AUCUNE INFO DISPONIBLE</translation>
     </message>
     <message>
         <source>Assign Job</source>
-        <translation type="unfinished" />
+        <translation>Confier une mission</translation>
     </message>
     <message>
         <source>Clear Job</source>
-        <translation type="unfinished" />
+        <translation>Annuler la mission</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12805,7 @@
     </message>
     <message>
         <source>Number of players: %1</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1</translation>
     </message>
 </context>
 <context>
@@ -12877,116 +12901,120 @@
         <source>The preferences could not be saved.</source>
         <translation>Les préférences n'ont pas pu être sauvegardées.</translation>
     </message>
+    <message>
+        <source>Current Skin</source>
+        <translation>Thème actuel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Induction Type</source>
-        <translation type="unfinished" />
+        <translation>Mode d'intronisation</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished" />
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Committee</source>
-        <translation type="unfinished" />
+        <translation>Comité</translation>
     </message>
     <message>
         <source>Min. Years Retired</source>
-        <translation type="unfinished" />
+        <translation>Années de retraite min.</translation>
     </message>
     <message>
         <source>Min. Fulfilled Criteria</source>
-        <translation type="unfinished" />
+        <translation>Critères remplis min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : matchs min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Wins</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : victoires min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Shutouts</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : blanchissages min.</translation>
     </message>
     <message>
         <source>Goalies: Min. Save Pct.</source>
-        <translation type="unfinished" />
+        <translation>Gardiens : % d'arrêts min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Games</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : matchs min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : points min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : buts min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs : différentiel min.</translation>
     </message>
     <message>
         <source>Forward: Min. Points</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : points min.</translation>
     </message>
     <message>
         <source>Forward: Min. Goals</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : buts min.</translation>
     </message>
     <message>
         <source>Forward: Min. Assists</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : aides min.</translation>
     </message>
     <message>
         <source>Forward: Min. Plus/Minus</source>
-        <translation type="unfinished" />
+        <translation>Attaquants : différentiel min.</translation>
     </message>
     <message>
         <source>Enable Injuries</source>
-        <translation type="unfinished" />
+        <translation>Activer les blessures</translation>
     </message>
     <message>
         <source>Injury Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des blessures</translation>
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des blessures à l'entraînement</translation>
     </message>
     <message>
         <source>Enable Development</source>
-        <translation type="unfinished" />
+        <translation>Activer la progression</translation>
     </message>
     <message>
         <source>Player Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Âge du sommet de carrière</translation>
     </message>
     <message>
         <source>Physical Peak Age</source>
-        <translation type="unfinished" />
+        <translation>Âge du sommet physique</translation>
     </message>
     <message>
         <source>Aging Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du vieillissement</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished" />
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished" />
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -12994,55 +13022,55 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished" />
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Auto-Save Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence de sauvegarde automatique</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished" />
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished" />
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished" />
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished" />
+        <translation>Annuelle</translation>
     </message>
     <message>
         <source>Enable Blind Mode</source>
-        <translation type="unfinished" />
+        <translation>Activer le mode aveugle</translation>
     </message>
     <message>
         <source>HALL OF FAME</source>
-        <translation type="unfinished" />
+        <translation>TEMPLE DE LA RENOMMÉE</translation>
     </message>
     <message>
         <source>INJURY OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>BLESSURES</translation>
     </message>
     <message>
         <source>DEVELOPMENT OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>PROGRESSION</translation>
     </message>
     <message>
         <source>AUTO-SAVE OPTIONS</source>
-        <translation type="unfinished" />
+        <translation>SAUVEGARDE AUTOMATIQUE</translation>
     </message>
     <message>
         <source>BLIND MODE</source>
-        <translation type="unfinished" />
+        <translation>MODE AVEUGLE</translation>
     </message>
 </context>
 <context>
@@ -13065,7 +13093,7 @@
     </message>
     <message>
         <source>AUTO-PLAY UNTIL...</source>
-        <translation>JOUER AUTOMATIQUEMENT JUSQU'À...</translation>
+        <translation>JOUER JUSQU'AU…</translation>
     </message>
     <message>
         <source>Next Game</source>
@@ -13089,7 +13117,7 @@
     </message>
     <message>
         <source>AUTO-PLAY TO EVENT...</source>
-        <translation>JOUER AUTOMATIQUEMENT JUSQU'À L'ÉVÉNEMENT...</translation>
+        <translation>JUSQU'À L'ÉVÉNEMENT…</translation>
     </message>
     <message>
         <source>Play Game </source>
@@ -13109,7 +13137,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation type="unfinished" />
+        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -13120,7 +13148,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13132,43 +13160,43 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>SUBJECT</source>
@@ -13184,15 +13212,15 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>FA</source>
-        <translation type="unfinished" />
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -13207,47 +13235,47 @@
     </message>
     <message>
         <source>Evaluate Abilities</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le talent</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le potentiel</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des gardiens</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des défenseurs</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation type="unfinished" />
+        <translation>Entraînement des attaquants</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation type="unfinished" />
+        <translation>Développement des espoirs</translation>
     </message>
     <message>
         <source>Player Management</source>
-        <translation type="unfinished" />
+        <translation>Gestion des joueurs</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>Training Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Orientation de l'entraînement</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajustements tactiques</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation type="unfinished" />
+        <translation>Type de joueur préféré</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -13259,7 +13287,7 @@
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
-        <translation type="unfinished" />
+        <translation>RENSEIGNEMENTS PERSONNELS</translation>
     </message>
     <message>
         <source>Age</source>
@@ -13279,23 +13307,23 @@
     </message>
     <message>
         <source>Scouting Region</source>
-        <translation type="unfinished" />
+        <translation>Région de dépistage</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished" />
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Financial Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience financière</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>CONTRACT</source>
@@ -13311,19 +13339,19 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>SCOUTING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DÉPISTAGE</translation>
     </message>
     <message>
         <source>COACHING RATINGS</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEMENT</translation>
     </message>
     <message>
         <source>MISC. RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DIVERS</translation>
     </message>
     <message>
         <source>-</source>
@@ -13351,7 +13379,7 @@
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished" />
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>LG</source>
@@ -13448,43 +13476,43 @@
     </message>
     <message>
         <source>SELECT LEAGUE STRUCTURE:</source>
-        <translation type="unfinished" />
+        <translation>CHOISIR LA STRUCTURE DE LA LIGUE :</translation>
     </message>
     <message>
         <source>Select a Pre-Defined Structure</source>
-        <translation type="unfinished" />
+        <translation>Choisir une structure prédéfinie</translation>
     </message>
     <message>
         <source>MODIFY STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER LA STRUCTURE</translation>
     </message>
     <message>
         <source>Number of Conferences</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'associations</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions (par association)</translation>
     </message>
     <message>
         <source>Number of Teams</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes</translation>
     </message>
     <message>
         <source>MINOR LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>LIGUE MINEURE</translation>
     </message>
     <message>
         <source>Add a Minor League</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une ligue mineure</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE</translation>
     </message>
     <message>
         <source>Hold Amateur Draft</source>
-        <translation type="unfinished" />
+        <translation>Tenir un repêchage amateur</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -13492,79 +13520,79 @@
     </message>
     <message>
         <source>Schedule Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Prévoir des séries éliminatoires</translation>
     </message>
     <message>
         <source>FICTIONAL PLAYERS</source>
-        <translation type="unfinished" />
+        <translation>JOUEURS FICTIFS</translation>
     </message>
     <message>
         <source>Use Fictional Players</source>
-        <translation type="unfinished" />
+        <translation>Utiliser des joueurs fictifs</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions (par association) :</translation>
     </message>
     <message>
         <source>Number of Divisions:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de divisions :</translation>
     </message>
     <message>
         <source>Number of Teams (each Division):</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes (par division) :</translation>
     </message>
     <message>
         <source>Number of Teams (each Conference):</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes (par association) :</translation>
     </message>
     <message>
         <source>Number of Teams:</source>
-        <translation type="unfinished" />
+        <translation>Nombre d'équipes :</translation>
     </message>
     <message>
         <source>SET LEAGUE &amp; TEAM NAMES:</source>
-        <translation type="unfinished" />
+        <translation>NOMS DE LA LIGUE ET DES ÉQUIPES :</translation>
     </message>
     <message>
         <source>Select Nation:</source>
-        <translation type="unfinished" />
+        <translation>Choisir le pays :</translation>
     </message>
     <message>
         <source>Select a Region (optional):</source>
-        <translation type="unfinished" />
+        <translation>Choisir une région (facultatif) :</translation>
     </message>
     <message>
         <source>League Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la ligue</translation>
     </message>
     <message>
         <source>League Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation de la ligue</translation>
     </message>
     <message>
         <source>TEAM NAME</source>
-        <translation type="unfinished" />
+        <translation>NOM DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SURNOM</translation>
     </message>
     <message>
         <source>ABB.</source>
-        <translation type="unfinished" />
+        <translation>ABR.</translation>
     </message>
     <message>
         <source>PARENT</source>
-        <translation type="unfinished" />
+        <translation>CLUB-ÉCOLE DE</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>PAYS</translation>
     </message>
     <message>
         <source>CITY</source>
-        <translation type="unfinished" />
+        <translation>VILLE</translation>
     </message>
     <message>
         <source>None</source>
@@ -13572,27 +13600,27 @@
     </message>
     <message>
         <source>SET DRAFT OPTIONS (%1)</source>
-        <translation type="unfinished" />
+        <translation>OPTIONS DU REPÊCHAGE (%1)</translation>
     </message>
     <message>
         <source>Draft Name</source>
-        <translation type="unfinished" />
+        <translation>Nom du repêchage</translation>
     </message>
     <message>
         <source>Draft Date (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date du repêchage (mois)</translation>
     </message>
     <message>
         <source>Draft Date (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date du repêchage (jour)</translation>
     </message>
     <message>
         <source>Draft Rounds</source>
-        <translation type="unfinished" />
+        <translation>Rondes du repêchage</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Ordre du repêchage</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -13600,43 +13628,43 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Minimum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge minimum</translation>
     </message>
     <message>
         <source>Maximum Age</source>
-        <translation type="unfinished" />
+        <translation>Âge maximum</translation>
     </message>
     <message>
         <source>EDIT LEAGUE SETTINGS (%1)</source>
-        <translation type="unfinished" />
+        <translation>PARAMÈTRES DE LA LIGUE (%1)</translation>
     </message>
     <message>
         <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des échanges (0-100, plus haut = plus d'échanges)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SALAIRES DES JOUEURS</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (vedette)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (bon)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (moyen)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (faible)</translation>
     </message>
     <message>
         <source>GAME ENGINE SETTINGS</source>
@@ -13644,39 +13672,39 @@
     </message>
     <message>
         <source>Goals / Game</source>
-        <translation type="unfinished" />
+        <translation>Buts / match</translation>
     </message>
     <message>
         <source>Assists / Goal</source>
-        <translation type="unfinished" />
+        <translation>Aides / but</translation>
     </message>
     <message>
         <source>Penalties / Game</source>
-        <translation type="unfinished" />
+        <translation>Pénalités / match</translation>
     </message>
     <message>
         <source>SCHEDULE SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>CALENDRIER</translation>
     </message>
     <message>
         <source>Games per Team</source>
-        <translation type="unfinished" />
+        <translation>Matchs par équipe</translation>
     </message>
     <message>
         <source>Games vs. Division Teams</source>
-        <translation type="unfinished" />
+        <translation>Matchs contre la division</translation>
     </message>
     <message>
         <source>Games vs. Conference Teams</source>
-        <translation type="unfinished" />
+        <translation>Matchs contre l'association</translation>
     </message>
     <message>
         <source>Maximum Games per Week</source>
-        <translation type="unfinished" />
+        <translation>Matchs maximum par semaine</translation>
     </message>
     <message>
         <source>ENTER A NAME FOR THE GAME</source>
-        <translation type="unfinished" />
+        <translation>NOM DE LA PARTIE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -13684,7 +13712,7 @@
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -13696,231 +13724,231 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le monde de base de la ligue fictive est endommagé et illisible.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Version de base invalide !</translation>
     </message>
     <message>
         <source>The base world holds no leagues to shape.</source>
-        <translation type="unfinished" />
+        <translation>Le monde de base ne contient aucune ligue à façonner.</translation>
     </message>
     <message>
         <source>Round of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Huitièmes de finale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Quarts de finale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Demi-finales</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished" />
+        <translation>activé</translation>
     </message>
     <message>
         <source>Playoffs Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des séries</translation>
     </message>
     <message>
         <source>Start Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde de départ</translation>
     </message>
     <message>
         <source>Round of Sixteen Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des huitièmes</translation>
     </message>
     <message>
         <source>Quarterfinals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des quarts</translation>
     </message>
     <message>
         <source>Semifinals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom des demi-finales</translation>
     </message>
     <message>
         <source>Finals Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la finale</translation>
     </message>
     <message>
         <source>WINS NEEDED</source>
-        <translation type="unfinished" />
+        <translation>VICTOIRES REQUISES</translation>
     </message>
     <message>
         <source>DAYS REST BEFORE</source>
-        <translation type="unfinished" />
+        <translation>JOURS DE REPOS AVANT</translation>
     </message>
     <message>
         <source>DAYS REST BETWEEN GAMES</source>
-        <translation type="unfinished" />
+        <translation>JOURS DE REPOS ENTRE LES MATCHS</translation>
     </message>
     <message>
         <source>FIX ARENA</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA FIXE</translation>
     </message>
     <message>
         <source>TWO LEG TIE MODE</source>
-        <translation type="unfinished" />
+        <translation>MATCHS ALLER-RETOUR</translation>
     </message>
     <message>
         <source>PARTICIPANTS</source>
-        <translation type="unfinished" />
+        <translation>PARTICIPANTS</translation>
     </message>
     <message>
         <source>Division Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Meneurs de division classés d'office</translation>
     </message>
     <message>
         <source>Conference Leader Seeded</source>
-        <translation type="unfinished" />
+        <translation>Meneurs d'association classés d'office</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les participants</translation>
     </message>
     <message>
         <source>MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>AFFRONTEMENTS</translation>
     </message>
     <message>
         <source>Calculate MATCHUPS</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les affrontements</translation>
     </message>
     <message>
         <source>Use Matchups From Previous Round</source>
-        <translation type="unfinished" />
+        <translation>Reprendre les affrontements de la ronde précédente</translation>
     </message>
     <message>
         <source>Prefer Divisional Matchups</source>
-        <translation type="unfinished" />
+        <translation>Privilégier les affrontements de division</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Plafond salarial (0 = aucun)</translation>
     </message>
     <message>
         <source>Salary Floor (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Plancher salarial (0 = aucun)</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Échanges</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>Trading Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges (mois)</translation>
     </message>
     <message>
         <source>Trading Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges (jour)</translation>
     </message>
     <message>
         <source>Transfer Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts</translation>
     </message>
     <message>
         <source>Transfer Deadline (Month)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts (mois)</translation>
     </message>
     <message>
         <source>Transfer Deadline (Day)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des transferts (jour)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Droits de la ligue</translation>
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE L'EFFECTIF</translation>
     </message>
     <message>
         <source>Players Dressed</source>
-        <translation type="unfinished" />
+        <translation>Joueurs en uniforme</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Alignement actif</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum de contrats</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Liste de protection</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs admissibles</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Gardiens admissibles</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de ballottage</translation>
     </message>
     <message>
         <source>Injury Reserve List Duration</source>
-        <translation type="unfinished" />
+        <translation>Durée sur la liste des blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. de joueurs étrangers</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. d'espoirs requis</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. des espoirs</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES CONTRATS</translation>
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats d'entrée</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Contrat d'entrée max. (0 = aucun)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salaire minimum (0 = aucun)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -13928,87 +13956,87 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Autonomes avec compensation</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
-        <translation type="unfinished" />
+        <translation>Option mineure requise</translation>
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. de l'option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Rachat en saison régulière</translation>
     </message>
     <message>
         <source>2-Week Buyout</source>
-        <translation type="unfinished" />
+        <translation>Rachat après 2 semaines</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Ballottage inconditionnel</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DU JEU</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Points victoire</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en prolongation</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points victoire en fusillade</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en prolongation</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Points défaite en fusillade</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Points match nul</translation>
     </message>
     <message>
         <source>Overtime Skaters</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Durée de la prolongation</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs de barrage</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Mort subite</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Nul après prolongation</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS:</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES SÉRIES :</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Durée d'une période</translation>
     </message>
     <message>
         <source>Major League</source>
-        <translation type="unfinished" />
+        <translation>Ligue majeure</translation>
     </message>
     <message>
         <source>MAL</source>
@@ -14016,7 +14044,7 @@
     </message>
     <message>
         <source>Minor League</source>
-        <translation type="unfinished" />
+        <translation>Ligue mineure</translation>
     </message>
     <message>
         <source>MIL</source>
@@ -14024,194 +14052,194 @@
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 4 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 4 divisions, 76 Games</source>
-        <translation type="unfinished" />
+        <translation>30 équipes, 2 associations, 4 divisions, 76 matchs</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 4 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>28 équipes, 2 associations, 4 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>28 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>28 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>27 teams, 2 conferences, 6 divisions, 82 Games</source>
-        <translation type="unfinished" />
+        <translation>27 équipes, 2 associations, 6 divisions, 82 matchs</translation>
     </message>
     <message>
         <source>26 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>26 équipes, 2 associations, 4 divisions, 84 matchs</translation>
     </message>
     <message>
         <source>24 teams, 2 conferences, 4 divisions, 84 Games</source>
-        <translation type="unfinished" />
+        <translation>24 équipes, 2 associations, 4 divisions, 84 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 4 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 4 divisions, 72 matchs</translation>
     </message>
     <message>
         <source>22 teams, 2 conferences, 5 divisions, 72 Games</source>
-        <translation type="unfinished" />
+        <translation>22 équipes, 2 associations, 5 divisions, 72 matchs</translation>
     </message>
     <message>
         <source>21 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>21 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>20 teams, 2 conferences, 4 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>20 équipes, 2 associations, 4 divisions, 68 matchs</translation>
     </message>
     <message>
         <source>18 teams, 2 conferences, 4 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>18 équipes, 2 associations, 4 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>18 teams, 0 conferences, 3 divisions, 68 Games</source>
-        <translation type="unfinished" />
+        <translation>18 équipes, 0 associations, 3 divisions, 68 matchs</translation>
     </message>
     <message>
         <source>16 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>16 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 3 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 3 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 3 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 60 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>14 teams, 0 conferences, 0 divisions, 26 Games</source>
-        <translation type="unfinished" />
+        <translation>14 équipes, 0 associations, 0 divisions, 26 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 80 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 2 divisions, 80 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 2 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 2 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 74 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 0 divisions, 74 matchs</translation>
     </message>
     <message>
         <source>12 teams, 0 conferences, 0 divisions, 55 Games</source>
-        <translation type="unfinished" />
+        <translation>12 équipes, 0 associations, 0 divisions, 55 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 54 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 0 divisions, 54 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 2 divisions, 52 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 2 divisions, 52 matchs</translation>
     </message>
     <message>
         <source>10 teams, 0 conferences, 0 divisions, 45 Games</source>
-        <translation type="unfinished" />
+        <translation>10 équipes, 0 associations, 0 divisions, 45 matchs</translation>
     </message>
     <message>
         <source>9 teams, 0 conferences, 0 divisions, 32 Games</source>
-        <translation type="unfinished" />
+        <translation>9 équipes, 0 associations, 0 divisions, 32 matchs</translation>
     </message>
     <message>
         <source>8 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>8 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>7 teams, 0 conferences, 0 divisions, 78 Games</source>
-        <translation type="unfinished" />
+        <translation>7 équipes, 0 associations, 0 divisions, 78 matchs</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 70 Games</source>
-        <translation type="unfinished" />
+        <translation>6 équipes, 0 associations, 0 divisions, 70 matchs</translation>
     </message>
     <message>
         <source>6 teams, 0 conferences, 0 divisions, 60 Games</source>
-        <translation type="unfinished" />
+        <translation>6 équipes, 0 associations, 0 divisions, 60 matchs</translation>
     </message>
     <message>
         <source>Create Game ...</source>
-        <translation type="unfinished" />
+        <translation>Création de la partie…</translation>
     </message>
     <message>
         <source>Create Staff ...</source>
-        <translation type="unfinished" />
+        <translation>Création du personnel…</translation>
     </message>
     <message>
         <source>Create Players ...</source>
-        <translation type="unfinished" />
+        <translation>Création des joueurs…</translation>
     </message>
     <message>
         <source>Create Drafts ...</source>
-        <translation type="unfinished" />
+        <translation>Création des repêchages…</translation>
     </message>
     <message>
         <source>Prepare Teams ...</source>
-        <translation type="unfinished" />
+        <translation>Préparation des équipes…</translation>
     </message>
     <message>
         <source>Create Events ...</source>
-        <translation type="unfinished" />
+        <translation>Création des événements…</translation>
     </message>
     <message>
         <source>Create Initial Draft ...</source>
-        <translation type="unfinished" />
+        <translation>Création du premier repêchage…</translation>
     </message>
 </context>
 <context>
     <name>StartGameDialog</name>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished" />
+        <translation>Choisir la base de données</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished" />
+        <translation>Nom de la base :</translation>
     </message>
     <message>
         <source>Database Author:</source>
-        <translation type="unfinished" />
+        <translation>Auteur de la base :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Description :</translation>
     </message>
     <message>
         <source>No database was found in the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucune base de données dans le dossier %1.</translation>
     </message>
     <message>
         <source>League Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail des ligues</translation>
     </message>
     <message>
         <source>League</source>
@@ -14219,27 +14247,27 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail</translation>
     </message>
     <message>
         <source>Low Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail faible</translation>
     </message>
     <message>
         <source>Medium Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail moyen</translation>
     </message>
     <message>
         <source>Full Detail</source>
-        <translation type="unfinished" />
+        <translation>Détail complet</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished" />
+        <translation>Créer le manager</translation>
     </message>
     <message>
         <source>Game Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la partie</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -14255,7 +14283,7 @@
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -14263,51 +14291,51 @@
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished" />
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Teamchef</source>
-        <translation type="unfinished" />
+        <translation>Directeur-entraîneur</translation>
     </message>
     <message>
         <source>General Manager</source>
-        <translation type="unfinished" />
+        <translation>Directeur général</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur</translation>
     </message>
     <message>
         <source>Playing Experience</source>
-        <translation type="unfinished" />
+        <translation>Expérience de joueur</translation>
     </message>
     <message>
         <source>Non-Professional</source>
-        <translation type="unfinished" />
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi-Professional</source>
-        <translation type="unfinished" />
+        <translation>Semi-professionnel</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished" />
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Favourite Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe favorite</translation>
     </message>
     <message>
         <source>Can be fired</source>
-        <translation type="unfinished" />
+        <translation>Peut être congédié</translation>
     </message>
     <message>
         <source>Select a team</source>
-        <translation type="unfinished" />
+        <translation>Choisissez une équipe</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished" />
+        <translation>Aucune équipe</translation>
     </message>
     <message>
         <source>Info</source>
@@ -14315,19 +14343,19 @@
     </message>
     <message>
         <source>Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Offensive</source>
-        <translation type="unfinished" />
+        <translation>Offensif</translation>
     </message>
     <message>
         <source>Defensive</source>
-        <translation type="unfinished" />
+        <translation>Défensif</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -14339,7 +14367,7 @@
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished" />
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Player</source>
@@ -14351,11 +14379,11 @@
     </message>
     <message>
         <source>Shoots</source>
-        <translation type="unfinished" />
+        <translation>Lance</translation>
     </message>
     <message>
         <source>Natinality</source>
-        <translation type="unfinished" />
+        <translation>Nationalité</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14367,15 +14395,15 @@
     </message>
     <message>
         <source>The new world could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>Le nouveau monde n'a pas pu être enregistré dans %1.</translation>
     </message>
     <message>
         <source>No database was found.</source>
-        <translation type="unfinished" />
+        <translation>Aucune base de données trouvée.</translation>
     </message>
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de base %1 est endommagé et illisible.</translation>
     </message>
 </context>
 <context>
@@ -14386,11 +14414,11 @@
     </message>
     <message>
         <source>Old Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Ancienne version de la base !</translation>
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation type="unfinished" />
+        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14398,47 +14426,47 @@
     </message>
     <message>
         <source>The historical start set is damaged and cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Le jeu de départ historique est endommagé et illisible.</translation>
     </message>
     <message>
         <source>Invalid Database Version!</source>
-        <translation type="unfinished" />
+        <translation>Version de base invalide !</translation>
     </message>
     <message>
         <source>Select a Historical Season:</source>
-        <translation type="unfinished" />
+        <translation>Choisissez une saison historique :</translation>
     </message>
     <message>
         <source>Start Year</source>
-        <translation type="unfinished" />
+        <translation>Année de départ</translation>
     </message>
     <message>
         <source>Retire player in actual year</source>
-        <translation type="unfinished" />
+        <translation>Retraite des joueurs l'année réelle</translation>
     </message>
     <message>
         <source>Automatically expand league</source>
-        <translation type="unfinished" />
+        <translation>Expansion automatique de la ligue</translation>
     </message>
     <message>
         <source>Hold expansion draft</source>
-        <translation type="unfinished" />
+        <translation>Tenir un repêchage d'expansion</translation>
     </message>
     <message>
         <source>Draft Rookies</source>
-        <translation type="unfinished" />
+        <translation>Repêcher les recrues</translation>
     </message>
     <message>
         <source>Generate Rookies at Age 17</source>
-        <translation type="unfinished" />
+        <translation>Créer les recrues à 17 ans</translation>
     </message>
     <message>
         <source>Player development...</source>
-        <translation type="unfinished" />
+        <translation>Progression des joueurs…</translation>
     </message>
     <message>
         <source>Enter a name for the game</source>
-        <translation type="unfinished" />
+        <translation>Donnez un nom à la partie</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -14446,7 +14474,7 @@
     </message>
     <message>
         <source>The historical start set offers no season before the current one.</source>
-        <translation type="unfinished" />
+        <translation>Le jeu de départ historique n'offre aucune saison avant la saison en cours.</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -14458,51 +14486,51 @@
     </message>
     <message>
         <source>Could not create game folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
     <message>
         <source>Could not create graphics folder!</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
         <source>Copy Files ...</source>
-        <translation type="unfinished" />
+        <translation>Copie des fichiers…</translation>
     </message>
     <message>
         <source>Load Continents ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des continents…</translation>
     </message>
     <message>
         <source>Load Players ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des joueurs…</translation>
     </message>
     <message>
         <source>Load Events ...</source>
-        <translation type="unfinished" />
+        <translation>Chargement des événements…</translation>
     </message>
     <message>
         <source>Import Names ...</source>
-        <translation type="unfinished" />
+        <translation>Importation des noms…</translation>
     </message>
     <message>
         <source>Create World</source>
-        <translation type="unfinished" />
+        <translation>Création du monde</translation>
     </message>
     <message>
         <source>Generate Attributes</source>
-        <translation type="unfinished" />
+        <translation>Création des attributs</translation>
     </message>
     <message>
         <source>Create Contracts</source>
-        <translation type="unfinished" />
+        <translation>Création des contrats</translation>
     </message>
     <message>
         <source>Generate Team Staff</source>
-        <translation type="unfinished" />
+        <translation>Création du personnel des équipes</translation>
     </message>
     <message>
         <source>Team KI</source>
-        <translation type="unfinished" />
+        <translation>IA des équipes</translation>
     </message>
     <message>
         <source>Team History</source>
@@ -14551,6 +14579,42 @@
         <source>No browser could be started: %1</source>
         <translation>Aucun navigateur n'a pu être lancé : %1</translation>
     </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUER</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>CHARGER UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NOUVELLE PARTIE</translation>
+    </message>
+    <message>
+        <source>HISTORICAL SEASON</source>
+        <translation>SAISON HISTORIQUE</translation>
+    </message>
+    <message>
+        <source>CUSTOM LEAGUE</source>
+        <translation>LIGUE PERSONNALISÉE</translation>
+    </message>
+    <message>
+        <source>QUICK-START SET</source>
+        <translation>DÉPART RAPIDE</translation>
+    </message>
+    <message>
+        <source>PREFERENCES</source>
+        <translation>PRÉFÉRENCES</translation>
+    </message>
+    <message>
+        <source>NEW GAME FROM DATABASE</source>
+        <translation>NOUVELLE PARTIE D'UNE BASE</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>QUITTER</translation>
+    </message>
 </context>
 <context>
     <name>StatsBox</name>
@@ -14560,7 +14624,7 @@
     </message>
     <message>
         <source>STAT</source>
-        <translation type="unfinished" />
+        <translation>STAT</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -14615,7 +14679,7 @@
     <name>Step</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -14637,35 +14701,35 @@
     <name>TacticsPage</name>
     <message>
         <source>LINES SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TEAM SETTINGS</source>
-        <translation type="unfinished" />
+        <translation>ÉQUIPE</translation>
     </message>
     <message>
         <source>SELECTED LINE</source>
-        <translation type="unfinished" />
+        <translation>TRIO CHOISI</translation>
     </message>
     <message>
         <source>ZONE ASSIGNMENT</source>
-        <translation type="unfinished" />
+        <translation>RÉPARTITION DES ZONES</translation>
     </message>
     <message>
         <source>Offensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Defensive Settings</source>
-        <translation type="unfinished" />
+        <translation>Défense</translation>
     </message>
     <message>
         <source>While your team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Quand votre équipe a la rondelle dans cette zone.</translation>
     </message>
     <message>
         <source>While the opposing team is in possession of the puck in that zone.</source>
-        <translation type="unfinished" />
+        <translation>Quand l'adversaire a la rondelle dans cette zone.</translation>
     </message>
     <message>
         <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
@@ -14677,143 +14741,143 @@
     </message>
     <message>
         <source>1st Line</source>
-        <translation type="unfinished" />
+        <translation>1er trio</translation>
     </message>
     <message>
         <source>2nd Line</source>
-        <translation type="unfinished" />
+        <translation>2e trio</translation>
     </message>
     <message>
         <source>3rd Line</source>
-        <translation type="unfinished" />
+        <translation>3e trio</translation>
     </message>
     <message>
         <source>4th Line</source>
-        <translation type="unfinished" />
+        <translation>4e trio</translation>
     </message>
     <message>
         <source>1st PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>1re AN 5 contre 4</translation>
     </message>
     <message>
         <source>2nd PP 5 on 4</source>
-        <translation type="unfinished" />
+        <translation>2e AN 5 contre 4</translation>
     </message>
     <message>
         <source>1st PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>1re AN 5 contre 3</translation>
     </message>
     <message>
         <source>2nd PP 5 on 3</source>
-        <translation type="unfinished" />
+        <translation>2e AN 5 contre 3</translation>
     </message>
     <message>
         <source>1st PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>1re DN 4 contre 5</translation>
     </message>
     <message>
         <source>2nd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>2e DN 4 contre 5</translation>
     </message>
     <message>
         <source>3rd PK 4 on 5</source>
-        <translation type="unfinished" />
+        <translation>3e DN 4 contre 5</translation>
     </message>
     <message>
         <source>1st PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>1re DN 3 contre 5</translation>
     </message>
     <message>
         <source>2nd PK 3 on 5</source>
-        <translation type="unfinished" />
+        <translation>2e DN 3 contre 5</translation>
     </message>
     <message>
         <source>1st 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>1re 4 contre 4</translation>
     </message>
     <message>
         <source>2nd 4 on 4</source>
-        <translation type="unfinished" />
+        <translation>2e 4 contre 4</translation>
     </message>
     <message>
         <source>Not used in games</source>
-        <translation type="unfinished" />
+        <translation>Non utilisé en match</translation>
     </message>
     <message>
         <source>TACTICAL CHOICES</source>
-        <translation type="unfinished" />
+        <translation>CHOIX TACTIQUES</translation>
     </message>
     <message>
         <source>Shoot/Pass Preference</source>
-        <translation type="unfinished" />
+        <translation>Tir ou passe</translation>
     </message>
     <message>
         <source>Whether your team tends to shoot at every opportunity, or prefers to pass to improve the scoring chance.</source>
-        <translation type="unfinished" />
+        <translation>Si votre équipe tire à chaque occasion ou préfère passer pour améliorer la chance de marquer.</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished" />
+        <translation>Tirer</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished" />
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished" />
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Physical Instructions</source>
-        <translation type="unfinished" />
+        <translation>Jeu physique</translation>
     </message>
     <message>
         <source>Whether your team plays physically at the risk of more penalties, or backs off to lower the odds of being penalized.</source>
-        <translation type="unfinished" />
+        <translation>Si votre équipe joue physique au risque de plus de pénalités, ou se retient pour en écoper moins.</translation>
     </message>
     <message>
         <source>Avoid Penalties</source>
-        <translation type="unfinished" />
+        <translation>Éviter les pénalités</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished" />
+        <translation>Jeu normal</translation>
     </message>
     <message>
         <source>Physical Play</source>
-        <translation type="unfinished" />
+        <translation>Jeu robuste</translation>
     </message>
     <message>
         <source>Offensive Zone Entry</source>
-        <translation type="unfinished" />
+        <translation>Entrée en zone offensive</translation>
     </message>
     <message>
         <source>Whether you prefer to skate the puck into the zone, set up a pass near the blueline, or dump the puck in and attempt to recover it.</source>
-        <translation type="unfinished" />
+        <translation>Si vous préférez entrer en zone en patinant avec la rondelle, faire une passe près de la ligne bleue, ou dégager la rondelle au fond et tenter de la récupérer.</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished" />
+        <translation>Dégager</translation>
     </message>
     <message>
         <source>Skate</source>
-        <translation type="unfinished" />
+        <translation>Patiner</translation>
     </message>
     <message>
         <source>Checking Effort</source>
-        <translation type="unfinished" />
+        <translation>Échec avant</translation>
     </message>
     <message>
         <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
-        <translation type="unfinished" />
+        <translation>L'intensité de la pression sur le porteur de la rondelle ; plus de pression provoque plus de revirements mais expose davantage aux erreurs défensives.</translation>
     </message>
     <message>
         <source>Very Passive</source>
-        <translation type="unfinished" />
+        <translation>Très passif</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished" />
+        <translation>Passif</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14821,75 +14885,75 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Very Active</source>
-        <translation type="unfinished" />
+        <translation>Très actif</translation>
     </message>
     <message>
         <source>Offensive Risk-Taking</source>
-        <translation type="unfinished" />
+        <translation>Risque offensif</translation>
     </message>
     <message>
         <source>The number of offensive risks you take; more risks lead to more scoring, but also to more turnovers by your team.</source>
-        <translation type="unfinished" />
+        <translation>Le nombre de risques pris en attaque ; plus de risques donnent plus de buts, mais aussi plus de revirements.</translation>
     </message>
     <message>
         <source>Very Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Très prudent</translation>
     </message>
     <message>
         <source>Low-Risk</source>
-        <translation type="unfinished" />
+        <translation>Prudent</translation>
     </message>
     <message>
         <source>High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Risqué</translation>
     </message>
     <message>
         <source>Very High-Risk</source>
-        <translation type="unfinished" />
+        <translation>Très risqué</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished" />
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
-        <translation type="unfinished" />
+        <translation>Le rythme que votre équipe impose avec la rondelle ; un rythme plus lent allonge un peu chacune de ses actions.</translation>
     </message>
     <message>
         <source>Very Low</source>
-        <translation type="unfinished" />
+        <translation>Très bas</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished" />
+        <translation>Très élevé</translation>
     </message>
     <message>
         <source>ICETIME TARGET</source>
-        <translation type="unfinished" />
+        <translation>TEMPS DE GLACE VISÉ</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 1 Goal)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le gardien (1 but de retard)</translation>
     </message>
     <message>
         <source>Pull Goalie (Down by 2 Goals)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le gardien (2 buts de retard)</translation>
     </message>
     <message>
         <source>Shot Targeting</source>
-        <translation type="unfinished" />
+        <translation>Cible des tirs</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
@@ -14912,7 +14976,7 @@
     <name>TacticsScreen</name>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -14920,11 +14984,11 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation type="unfinished" />
+        <translation>ENREGISTRER LE MODÈLE</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
-        <translation type="unfinished" />
+        <translation>Enregistre la tactique de cette équipe, répartition des zones comprise, comme nouveau modèle.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -14932,7 +14996,7 @@
     </message>
     <message>
         <source>%1 Saved</source>
-        <translation type="unfinished" />
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14943,11 +15007,11 @@
     <name>TeamEditScreen</name>
     <message>
         <source>Very Small</source>
-        <translation type="unfinished" />
+        <translation>Très petit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Average</source>
@@ -14959,7 +15023,7 @@
     </message>
     <message>
         <source>Very Big</source>
-        <translation type="unfinished" />
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>Huge</source>
@@ -14967,7 +15031,7 @@
     </message>
     <message>
         <source>Disloyal</source>
-        <translation type="unfinished" />
+        <translation>Infidèle</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -14975,27 +15039,27 @@
     </message>
     <message>
         <source>Loyal</source>
-        <translation type="unfinished" />
+        <translation>Fidèle</translation>
     </message>
     <message>
         <source>Very Loyal</source>
-        <translation type="unfinished" />
+        <translation>Très fidèle</translation>
     </message>
     <message>
         <source>Fanatic</source>
-        <translation type="unfinished" />
+        <translation>Fanatique</translation>
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER L'ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DE L'ÉQUIPE</translation>
     </message>
     <message>
         <source>Team Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de l'équipe</translation>
     </message>
     <message>
         <source>Nick Name</source>
@@ -15003,27 +15067,27 @@
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>Nick First</source>
-        <translation type="unfinished" />
+        <translation>Surnom d'abord</translation>
     </message>
     <message>
         <source>Use Always Nick</source>
-        <translation type="unfinished" />
+        <translation>Toujours le surnom</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished" />
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation type="unfinished" />
+        <translation>Taille du marché</translation>
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation type="unfinished" />
+        <translation>Fidélité des partisans</translation>
     </message>
     <message>
         <source>Arena</source>
@@ -15031,27 +15095,27 @@
     </message>
     <message>
         <source>Basis Attendance</source>
-        <translation type="unfinished" />
+        <translation>Assistance de base</translation>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur principale</translation>
     </message>
     <message>
         <source>Secondary Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur secondaire</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished" />
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>SELECT COLOR</source>
-        <translation type="unfinished" />
+        <translation>CHOISIR LA COULEUR</translation>
     </message>
     <message>
         <source>ARENA</source>
-        <translation type="unfinished" />
+        <translation>ARÉNA</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15059,23 +15123,23 @@
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished" />
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut = meilleur)</translation>
     </message>
     <message>
         <source>Luxury Boxes</source>
-        <translation type="unfinished" />
+        <translation>Loges</translation>
     </message>
     <message>
         <source>DRAFT:</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE :</translation>
     </message>
 </context>
 <context>
@@ -15094,11 +15158,11 @@
     </message>
     <message>
         <source>Goals PP</source>
-        <translation type="unfinished" />
+        <translation>Buts AN</translation>
     </message>
     <message>
         <source>Goals SH</source>
-        <translation type="unfinished" />
+        <translation>Buts DN</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -15106,19 +15170,19 @@
     </message>
     <message>
         <source>Goals Against PP</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés DN</translation>
     </message>
     <message>
         <source>Goals Against SH</source>
-        <translation type="unfinished" />
+        <translation>Buts accordés AN</translation>
     </message>
     <message>
         <source>PP Chances</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>SH Chances</source>
-        <translation type="unfinished" />
+        <translation>Désavantages numériques</translation>
     </message>
     <message>
         <source>TEAM HOME</source>
@@ -15150,7 +15214,7 @@
     </message>
     <message>
         <source>%1 G, %2 A in %3 GP</source>
-        <translation type="unfinished" />
+        <translation>%1 B, %2 A en %3 PJ</translation>
     </message>
     <message>
         <source>Nobody</source>
@@ -15162,7 +15226,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source> </source>
@@ -15170,11 +15234,11 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15304,22 +15368,22 @@
     </message>
     <message>
         <source>AWAY TEAM</source>
-        <translation type="unfinished" />
+        <translation>VISITEURS</translation>
     </message>
     <message>
         <source>HOME TEAM</source>
-        <translation type="unfinished" />
+        <translation>LOCAUX</translation>
     </message>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished" />
+        <translation>POINTAGE</translation>
     </message>
 </context>
 <context>
     <name>TeamStaffScreen</name>
     <message>
         <source>OWNER</source>
-        <translation type="unfinished" />
+        <translation>PROPRIÉTAIRE</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15335,15 +15399,15 @@
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished" />
+        <translation>Confiance</translation>
     </message>
     <message>
         <source>Patience</source>
-        <translation type="unfinished" />
+        <translation>Patience</translation>
     </message>
     <message>
         <source>GENERAL MANAGER</source>
-        <translation type="unfinished" />
+        <translation>DIRECTEUR GÉNÉRAL</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -15351,15 +15415,15 @@
     </message>
     <message>
         <source>Contract Expiry</source>
-        <translation type="unfinished" />
+        <translation>Fin du contrat</translation>
     </message>
     <message>
         <source>HEAD COACH</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEUR-CHEF</translation>
     </message>
     <message>
         <source>STAFF FINANCES</source>
-        <translation type="unfinished" />
+        <translation>FINANCES DU PERSONNEL</translation>
     </message>
     <message>
         <source>Budget</source>
@@ -15367,15 +15431,15 @@
     </message>
     <message>
         <source>Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Compensation</source>
-        <translation type="unfinished" />
+        <translation>Indemnités</translation>
     </message>
     <message>
         <source>Money Spare</source>
-        <translation type="unfinished" />
+        <translation>Argent disponible</translation>
     </message>
     <message>
         <source>Info</source>
@@ -15387,35 +15451,35 @@
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished" />
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>%1 STAFF</source>
-        <translation type="unfinished" />
+        <translation>PERSONNEL : %1</translation>
     </message>
     <message>
         <source>AVAILABLE STAFF</source>
-        <translation type="unfinished" />
+        <translation>PERSONNEL DISPONIBLE</translation>
     </message>
     <message>
         <source>Release Scout</source>
-        <translation type="unfinished" />
+        <translation>Congédier le dépisteur</translation>
     </message>
     <message>
         <source>Release Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier l'entraîneur-chef</translation>
     </message>
     <message>
         <source>Release Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Congédier l'entraîneur adjoint</translation>
     </message>
     <message>
         <source>Hire Scout</source>
-        <translation type="unfinished" />
+        <translation>Embaucher le dépisteur</translation>
     </message>
     <message>
         <source>Hire Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Embaucher l'entraîneur adjoint</translation>
     </message>
 </context>
 <context>
@@ -15434,7 +15498,7 @@
     </message>
     <message>
         <source>Becomes Free Agent</source>
-        <translation type="unfinished" />
+        <translation>Devient joueur autonome</translation>
     </message>
     <message>
         <source>Contract Extension</source>
@@ -15472,43 +15536,43 @@
     <name>TradeOfferScreen</name>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>
     </message>
     <message>
         <source>Offer Trade</source>
-        <translation type="unfinished" />
+        <translation>Proposer l'échange</translation>
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation type="unfinished" />
+        <translation>Conclure l'échange</translation>
     </message>
     <message>
         <source>Force Trade</source>
-        <translation type="unfinished" />
+        <translation>Forcer l'échange</translation>
     </message>
     <message>
         <source>TRADE INFO</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DE L'ÉCHANGE</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation type="unfinished" />
+        <translation>Choisir l'équipe</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished" />
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished" />
+        <translation>Année</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished" />
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Team</source>
@@ -15516,118 +15580,118 @@
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished" />
+        <translation>Ronde %1</translation>
     </message>
     <message>
         <source>%1 OFFER:</source>
-        <translation type="unfinished" />
+        <translation>OFFRE DES %1 :</translation>
     </message>
     <message>
         <source>Rights: </source>
-        <translation type="unfinished" />
+        <translation>Droits : </translation>
     </message>
     <message>
         <source>Add Player</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un joueur</translation>
     </message>
     <message>
         <source>Add Rights</source>
-        <translation type="unfinished" />
+        <translation>Ajouter des droits</translation>
     </message>
     <message>
         <source>Add Pick</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un choix</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>The offer is far too weak and you have to offer much more.</source>
-        <translation type="unfinished" />
+        <translation>L'offre est beaucoup trop faible, il faut offrir bien davantage.</translation>
     </message>
     <message>
         <source>The offer is too weak. You have to increase your offer to make this possible.</source>
-        <translation type="unfinished" />
+        <translation>L'offre est trop faible. Vous devez l'améliorer pour que ce soit possible.</translation>
     </message>
     <message>
         <source>This is an interesting offer but you have to increase your offer a little.</source>
-        <translation type="unfinished" />
+        <translation>C'est une offre intéressante, mais il faut l'améliorer un peu.</translation>
     </message>
     <message>
         <source>Ok, let's make a deal.</source>
-        <translation type="unfinished" />
+        <translation>D'accord, marché conclu.</translation>
     </message>
     <message>
         <source>Please finalize the trade.</source>
-        <translation type="unfinished" />
+        <translation>Veuillez conclure l'échange.</translation>
     </message>
     <message>
         <source>Please make your trade offer!</source>
-        <translation type="unfinished" />
+        <translation>Faites votre offre d'échange !</translation>
     </message>
     <message>
         <source>This offer is accepted!</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est acceptée !</translation>
     </message>
     <message>
         <source>This offer is void: a club of it no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : un des clubs n'existe plus.</translation>
     </message>
     <message>
         <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : un joueur, un droit ou un choix a changé de club depuis.</translation>
     </message>
     <message>
         <source>This offer is void: the %1 no longer have the money for it.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : les %1 n'en ont plus les moyens.</translation>
     </message>
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
-        <translation type="unfinished" />
+        <translation>Cette offre est caduque : les échanges sont fermés dans la %1.</translation>
     </message>
 </context>
 <context>
     <name>TrainingScreen</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Offense</source>
-        <translation type="unfinished" />
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished" />
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished" />
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Technique</source>
-        <translation type="unfinished" />
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Tactic</source>
-        <translation type="unfinished" />
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Goalie Physical</source>
-        <translation type="unfinished" />
+        <translation>Gardien : physique</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
-        <translation type="unfinished" />
+        <translation>Gardien : technique</translation>
     </message>
     <message>
         <source>ROSTER</source>
-        <translation type="unfinished" />
+        <translation>EFFECTIF</translation>
     </message>
     <message>
         <source>LINEUP</source>
-        <translation>COMPOSITION</translation>
+        <translation>TRIOS</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -15635,7 +15699,7 @@
     </message>
     <message>
         <source>NO INFO AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>AUCUNE INFO DISPONIBLE</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -15651,31 +15715,31 @@
     </message>
     <message>
         <source>INTENSITY</source>
-        <translation type="unfinished" />
+        <translation>INTENSITÉ</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>ASSISTANT COACH</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEUR ADJOINT</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished" />
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished" />
+        <translation>Intensité :</translation>
     </message>
     <message>
         <source>Assistant Coach: %1</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur adjoint : %1</translation>
     </message>
     <message>
         <source>Assign %1</source>
-        <translation type="unfinished" />
+        <translation>Affecter %1</translation>
     </message>
 </context>
 <context>
@@ -15686,11 +15750,11 @@
     </message>
     <message>
         <source>FA SIGNINGS BY TEAM</source>
-        <translation type="unfinished" />
+        <translation>AUTONOMES SIGNÉS</translation>
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15702,19 +15766,19 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation type="unfinished" />
+        <translation>Masse salariale des joueurs</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats offerts</translation>
     </message>
     <message>
         <source>Money for FAs</source>
-        <translation type="unfinished" />
+        <translation>Argent pour les autonomes</translation>
     </message>
     <message>
         <source>Payroll Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Masse sal. active</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -15722,11 +15786,11 @@
     </message>
     <message>
         <source>Offered Cap Hit</source>
-        <translation type="unfinished" />
+        <translation>Impact offert</translation>
     </message>
     <message>
         <source>Salary Cap Spare</source>
-        <translation type="unfinished" />
+        <translation>Marge au plafond</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -15734,7 +15798,7 @@
     </message>
     <message>
         <source>SIGNINGS</source>
-        <translation type="unfinished" />
+        <translation>SIGNATURES</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -15742,15 +15806,15 @@
     </message>
     <message>
         <source>ANNUAL</source>
-        <translation type="unfinished" />
+        <translation>ANNUEL</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>YEARS</source>
-        <translation type="unfinished" />
+        <translation>ANS</translation>
     </message>
     <message>
         <source>POS</source>
@@ -15758,15 +15822,15 @@
     </message>
     <message>
         <source>OPEN OFFERS</source>
-        <translation type="unfinished" />
+        <translation>OFFRES EN COURS</translation>
     </message>
     <message>
         <source>TOP</source>
-        <translation type="unfinished" />
+        <translation>TOP</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished" />
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>YES</source>
@@ -15790,11 +15854,11 @@
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished" />
+        <translation>Retirer l'offre</translation>
     </message>
     <message>
         <source>New Offer</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle offre</translation>
     </message>
 </context>
 <context>
@@ -15882,7 +15946,7 @@
     </message>
     <message>
         <source>Nation</source>
-        <translation type="unfinished" />
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Abbr</source>

@@ -95,7 +95,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, int width, int height, const QSt
         return box;
     };
 
-    addLabel("current_skin", QStringLiteral("Current Skin"));
+    addLabel("current_skin", tr("Current Skin"));
     addCombo("current_skin_combo", {QStringLiteral("rimeholt")}, 0, 75)->setEnabled(false);
     ++row;
     addLabel("display_mode", tr("Display Mode"));

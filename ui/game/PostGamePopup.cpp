@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +20,8 @@ PostGamePopup::PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX,
     FindSelectedGame();
     setObjectName(QStringLiteral("StandingsScreen"));
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
-    AddLabel("popupBG", QRect(0, 3, 1017, 620));
+    // The ground ends with the window on the smallest screens.
+    AddLabel("popupBG", QRect(0, 3, std::min(1017, int(g_iScreenWidth)), std::min(620, int(g_iScreenHeight) - 3)));
     AddLabel("boxBlue", QRect(25, 55, firstBoxWidth, 515));
     if (secondBoxWidth > 0)
         AddLabel("boxBlue", QRect(secondBoxX, 55, secondBoxWidth, 515));

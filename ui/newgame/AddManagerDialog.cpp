@@ -69,7 +69,7 @@ bool IsChosenStartTeam(const CTeam& team)
 QString TeamText(int team)
 {
     const CTeam* club = DATABASE::GetTeam(team);
-    return club ? club->GetFullName(-1) : QStringLiteral("Start Unemployed");
+    return club ? club->GetFullName(-1) : AddManagerDialog::tr("Start Unemployed");
 }
 
 QIcon Icon(const QImage& image)
@@ -197,7 +197,8 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     m_pAddButton = new QPushButton(tr("ADD MANAGER"), m_pBox);
     m_pAddButton->setObjectName(QStringLiteral("dialog_button_cancel"));
     m_pAddButton->setGeometry(25, height - 58, 150, 33);
-    m_pAddButton->hide();
+    // Further human managers are added here: a game made with two or more of
+    // them is the one that can be run as an online league.
 
     for (QLineEdit* edit : {first, last, nick, confirm})
         connect(edit, &QLineEdit::editingFinished, this, qOverload<>(&AddManagerDialog::saveChanges));

@@ -34,6 +34,13 @@ const StartLinkPair kStartLinks[] = {
     {"button_credits", "start_screen_credits_button", QT_TRANSLATE_NOOP("StartScreen", "CREDITS")},
     {"button_manual", "start_screen_manual_button", QT_TRANSLATE_NOOP("StartScreen", "MANUAL")},
 };
+// The main buttons' captions as the skin writes them, for the translations.
+[[maybe_unused]] const char* const kMainCaptions[] = {
+    QT_TRANSLATE_NOOP("StartScreen", "CONTINUE"),         QT_TRANSLATE_NOOP("StartScreen", "LOAD GAME"),
+    QT_TRANSLATE_NOOP("StartScreen", "NEW GAME"),         QT_TRANSLATE_NOOP("StartScreen", "HISTORICAL SEASON"),
+    QT_TRANSLATE_NOOP("StartScreen", "CUSTOM LEAGUE"),    QT_TRANSLATE_NOOP("StartScreen", "QUICK-START SET"),
+    QT_TRANSLATE_NOOP("StartScreen", "PREFERENCES"),      QT_TRANSLATE_NOOP("StartScreen", "NEW GAME FROM DATABASE"),
+};
 constexpr int kStartSmallWidth = 106;
 constexpr int kStartSmallHeight = 31;
 constexpr int kStartIconWidth = 32;
@@ -86,7 +93,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent)
     const int x = StartBoxX();
     const int y = StartBoxY(boxHeight);
 
-    auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
+    auto* exit = new QPushButton(tr("EXIT"), this);
     exit->setObjectName(QLatin1String(kExit));
     exit->setGeometry(w - 97, 0, 97, 33);
     connect(exit, &QPushButton::clicked, this, &StartScreen::CloseGame);
@@ -144,6 +151,11 @@ QPushButton* StartScreen::MainButton(const char* name, int y)
     button->setObjectName(QLatin1String(name));
     button->setGeometry(0, y, kBoxWidth, 43);
     button->setCursor(Qt::PointingHandCursor);
+    // The skin writes each main button's English caption; the player's
+    // language is put over it.
+    button->ensurePolished();
+    if (!button->text().isEmpty())
+        button->setText(tr(button->text().toUtf8().constData()));
     return button;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/app/CensusChecks.h"
 
+#include "ui/widgets/ReadableColour.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -33,16 +35,6 @@ constexpr int kPenTolerance = 40;
 constexpr double kNothingDrawn = 1.05;
 // How many rows of a list (or of an open drop-down list) are looked at.
 constexpr int kSampleRows = 8;
-
-double Luminance(const QColor& c)
-{
-    const auto channel = [](double v)
-    {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
 
 QString Describe(const QColor& c)
 {
@@ -246,6 +238,32 @@ private:
             Report(w, text, QStringLiteral("cut off: needs %1 px, has %2").arg(need).arg(width));
     }
 
+    // A line of text set in a room lower than its letters: the widget cuts
+    // the tops or the tails of the letters off. The line is placed as Qt
+    // places it (centred, or at the top or bottom of the room) and its ink is
+    // measured against the widget, which clips what it paints.
+    void CheckHeight(const QWidget* w, const QString& text, const QFont& font, const QRect& room,
+                     Qt::Alignment align)
+    {
+        const QFontMetrics fm(font);
+        int top = room.top() + (room.height() - fm.height()) / 2;
+        if (align & Qt::AlignTop)
+            top = room.top();
+        else if (align & Qt::AlignBottom)
+            top = room.bottom() + 1 - fm.height();
+        const int baseline = top + fm.ascent();
+        const QRect ink = fm.tightBoundingRect(text);
+        const int inkTop = baseline + ink.top();
+        const int inkBottom = baseline + ink.bottom();
+        const QRect clip = w->rect();
+        if (inkTop < clip.top() - 1 || inkBottom > clip.bottom() + 1)
+            Report(w, text,
+                   QStringLiteral("cut off: its letters run from y %1 to %2, the widget shows 0 to %3")
+                       .arg(inkTop)
+                       .arg(inkBottom)
+                       .arg(clip.bottom()));
+    }
+
     QColor Pen(const QWidget* w, QPalette::ColorRole role) const
     {
         return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
@@ -283,7 +301,20 @@ private:
                                                 need.boundedTo(room.size()), room);
         CheckContrast(label, text, drawn, Pen(label, label->foregroundRole()), m_Shot, m_pWindow);
         const bool purpose = ElidedWithTip(label, text);
-        CheckFit(label, text, need.width(), room, purpose);
+        int width = need.width();
+        // A centred line padded with blanks on both sides (a score) loses only
+        // blanks where it overflows: its letters and any lopsided blanks count.
+        if (!rich && !label->wordWrap() && (label->alignment() & Qt::AlignHCenter) && text != text.trimmed())
+        {
+            const QFontMetrics fm(label->font());
+            const QString core = text.trimmed();
+            const int lead = fm.horizontalAdvance(text.left(text.indexOf(core)));
+            const int trail = fm.horizontalAdvance(text.mid(text.indexOf(core) + core.size()));
+            width = fm.horizontalAdvance(core) + std::abs(lead - trail);
+        }
+        CheckFit(label, text, width, room, purpose);
+        if (!label->wordWrap() && !rich && !text.contains(QLatin1Char('\n')))
+            CheckHeight(label, text, label->font(), room, label->alignment());
         if (label->wordWrap() && !purpose && need.height() > room.height() + 2)
             Report(label, text,
                    QStringLiteral("cut off: needs %1 px of height, has %2")
@@ -326,6 +357,8 @@ private:
                                                 QSize(textWidth, fm.height()).boundedTo(room.size()), room);
         CheckContrast(button, text, drawn, Pen(button, button->foregroundRole()), m_Shot, m_pWindow);
         CheckFit(button, text, need, room, ElidedWithTip(button, text));
+        if (!text.contains(QLatin1Char('\n')))
+            CheckHeight(button, QString(text).remove(QLatin1Char('&')), button->font(), room, align);
     }
 
     QRect ComboField(QComboBox* combo) const
@@ -517,9 +550,7 @@ private:
 
 double census::Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ReadableColour::Contrast(a, b);
 }
 
 QColor census::Ground(const QImage& image, const QRect& rect)

@@ -10,6 +10,7 @@
 #include "support/FileCopies.h"
 #include "support/TestFolders.h"
 #include "ui/app/CensusChecks.h"
+#include "ui/game/live/LiveViewStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,6 +51,9 @@ protected:
         g_usUpperAreaHeight = kUpperAreaFullHeight;
         s_pScreens = new BaseScreen(nullptr);
         s_pScreens->show();
+        // The live game's tab and name styles of the skin, as the game reads them.
+        s_OldStyles = LiveViewStyle::Settings();
+        LiveViewStyle::Settings().ReadButtonStyles(BuildFolder() + QStringLiteral("/data/skins/default"));
         // A fresh install's database folder and name files.
         const QString root = s_pFolders->Root();
         s_OldFolders = g_FolderList;
@@ -78,6 +82,7 @@ protected:
             g_pDatabase = nullptr;
         }
         g_FolderList = s_OldFolders;
+        LiveViewStyle::Settings() = s_OldStyles;
         delete g_pSim;
         g_pSim = s_pOldSim;
         g_usCurrentManagerId = 0;
@@ -124,5 +129,6 @@ protected:
     static inline QStringList s_OldFolders;
     static inline QPalette s_OldPalette;
     static inline QString s_OldSheet;
+    static inline CSettings s_OldStyles;
 };
 } // namespace census

@@ -10,12 +10,17 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/database/CRandom.h"
+#include "core/league/CGame.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
+#include "ui/game/live/GameMenuBox.h"
+#include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -232,6 +237,32 @@ protected:
 
 using ScreenCensusDialogs = ScreenCensus;
 
+// The two steps of a new game between the choice of a world and the first
+// day: the playable leagues and the manager's form, on a world of their own
+// (the form makes its first manager as it opens).
+class ScreenCensusNewGame : public ScreenCensus
+{
+};
+
+const Visit kCensusNewGameDialogs[] = {
+    {"SelectPlayableLeagues", [](BaseScreen* s) { s->openSelectLeaguesDialog(); }},
+    {"SetUpYourManager", [](BaseScreen* s) { s->openAddManagerDialog(); }},
+};
+
+// The manager's club's next game watched live, from its preview to the
+// popups of its final result, with a seeded generator: each stage is looked
+// at as the player meets it.
+class ScreenCensusLiveGame : public ScreenCensus
+{
+protected:
+    // The findings of the window as it stands, headed by the stage.
+    static QString Stage(const char* name)
+    {
+        Settle();
+        return Findings(QLatin1String(name));
+    }
+};
+
 // Opens the screen or dialog and expects no finding.
 void Tour(const Visit& visit)
 {
@@ -279,6 +310,68 @@ TEST_P(ScreenCensusBeforeAGame, ReadsWhole)
 INSTANTIATE_TEST_SUITE_P(Start, ScreenCensusBeforeAGame, ::testing::ValuesIn(kCensusStartVisits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(ScreenCensusNewGame, ReadsWhole)
+{
+    Tour(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(NewGame, ScreenCensusNewGame, ::testing::ValuesIn(kCensusNewGameDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenCensusLiveGame, ReadsWholeFromThePreviewToTheFinalResult)
+{
+    g_Random.InitGenrand(20141004);
+    CTeam* club = DATABASE::GetTeam(s_iClub);
+    CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    ASSERT_NE(league, nullptr);
+    CGame* game = nullptr;
+    if (const CGame* next = club->GetNextGame())
+        game = league->GetGame(next->m_iGameNumber);
+    ASSERT_NE(game, nullptr) << "the club has no game ahead";
+    g_pSim->PrepareGame(league, game, nullptr);
+    BaseScreen* screens = Screens();
+    QStringList findings;
+    auto look = [&findings](const char* stage)
+    {
+        const QString found = Stage(stage);
+        if (!found.isEmpty())
+            findings << found;
+    };
+
+    screens->openGamePreviewScreen();
+    look("GamePreviewScreen");
+    screens->openGameScreen();
+    auto* live = qobject_cast<GameScreen*>(screens->GameScreen());
+    ASSERT_NE(live, nullptr);
+    look("GameScreen at the opening faceoff");
+    live->simToPeriodEnd();
+    look("GameScreen after a period");
+    for (const Visit& inGame : {Visit{"GameLineupScreen", [](BaseScreen* b) { b->openGameLineupScreen(); }},
+                                Visit{"GameTacticScreen", [](BaseScreen* b) { b->openGameTacticScreen(); }},
+                                Visit{"GameStatsScreen", [](BaseScreen* b) { b->openGameStatsScreen(); }},
+                                Visit{"GameReportScreen", [](BaseScreen* b) { b->openGameReportScreen(); }}})
+    {
+        inGame.open(screens);
+        look(inGame.name);
+        screens->openGameScreen();
+        Settle();
+    }
+    live->simToEnd();
+    look("GameScreen at the final horn");
+    ASSERT_FALSE(live->MenuBox()->EndGameButton()->isHidden());
+    live->MenuBox()->EndGameButton()->click();
+    look("GameFinalScreen");
+    for (const Visit& popup :
+         {Visit{"GameReportGamestatsScreen", [](BaseScreen* b) { b->openGameReportGamestatsScreen(); }},
+          Visit{"GameReportPlayerstatsScreen", [](BaseScreen* b) { b->openGameReportPlayerstatsScreen(); }},
+          Visit{"GameReportPbPScreen", [](BaseScreen* b) { b->openGameReportPbPScreen(); }}})
+    {
+        popup.open(screens);
+        look(popup.name);
+    }
+    EXPECT_TRUE(game->IsPlayed());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
 // A screen the manager's table gains is a screen the census must visit.
 TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
 {
@@ -323,4 +416,26 @@ TEST_F(ScreenCensusBeforeAGame, ATickedBoxLooksUnlikeAnEmptyOne)
                 differ += census::Contrast(QColor(a.pixel(x, y)), QColor(b.pixel(x, y))) > 1.5;
         EXPECT_GT(differ, a.width() * a.height() / 4) << (enabled ? "switched on" : "switched off");
     }
+}
+
+// A line whose letters stand taller than the widget that holds it loses their
+// tops or tails: the census names it, a label and a button alike.
+TEST_F(ScreenCensusBeforeAGame, ALineLowerThanItsLettersIsCutOff)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 300, 80);
+    auto* low = new QLabel(QStringLiteral("Import Teamfiles"), &page);
+    low->setObjectName(QStringLiteral("low_label"));
+    low->setStyleSheet(QStringLiteral("font-size: 28px;"));
+    low->setGeometry(0, 0, 290, 10);
+    auto* button = new QPushButton(QStringLiteral("Upload"), &page);
+    button->setObjectName(QStringLiteral("low_button"));
+    button->setStyleSheet(QStringLiteral("font-size: 28px;"));
+    button->setGeometry(0, 40, 290, 12);
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("low_label"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("low_button"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("letters run"))) << findings.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "support/StoreInUse.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/game/GameMenuDialog.h"
 #include "ui/tables/Table.h"
 
 #include <QAction>
@@ -287,5 +288,37 @@ TEST_F(AddManagerDialogFixture, OkFinishesAndStartsTheGame)
     EXPECT_GT(progress.count(), 0);
     EXPECT_EQ(g_usCurrentManagerId, 1);
     EXPECT_EQ(DATABASE::GetTeam(0)->m_iGeneralManagerId, 1);
+}
+// A game of several human managers is made here, with the add button on the
+// form: it is the only way into a game that can be run as an online league,
+// and such a game's menu offers the league's team files.
+TEST_F(AddManagerDialogFixture, TheAddButtonMakesAGameOfTwoManagersWithAnOnlineLeague)
+{
+    auto dialog = Open();
+    m_Host.show();
+    dialog->show();
+    QPushButton* add = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("ADD MANAGER"))
+            add = button;
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isVisibleTo(dialog.get())) << "the form offers no way to a second manager";
+    dialog->SelectTeam(MenuAction(dialog->TeamMenu(), QStringLiteral("Rivertown")));
+    add->click();
+    ASSERT_EQ(dialog->ManagerList()->topLevelItemCount(), 2);
+    QAction* second = MenuAction(dialog->TeamMenu(), QStringLiteral("Harbour && Bay"));
+    ASSERT_NE(second, nullptr);
+    dialog->SelectTeam(second);
+    dialog->okReactionSlot();
+    EXPECT_TRUE(m_Date.World().m_bSeveralHumanManagers);
+    EXPECT_EQ(DATABASE::GetTeam(0)->m_iGeneralManagerId, 1);
+    EXPECT_EQ(DATABASE::GetTeam(1)->m_iGeneralManagerId, 2);
+
+    GameMenuDialog menu(&m_Host);
+    menu.show();
+    bool offered = false;
+    for (const QPushButton* button : menu.findChildren<QPushButton*>())
+        offered |= button->text() == QStringLiteral("Manage Online Leagues") && button->isVisibleTo(&menu);
+    EXPECT_TRUE(offered);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/widgets/ElidedName.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/ScoreboardLabelScore.h"
 #include "ui/widgets/ScoreboardLabelText.h"
 #include "ui/widgets/ScoreboardLabelTextPenalty.h"
@@ -20,6 +21,8 @@
 
 namespace BoxScoreBoxLocal
 {
+// The board behind the club names (the skin's "Scoreboard_team_*" ground).
+const QColor kBoardColour(0x07, 0x0d, 0x13);
 struct Row
 {
     const char* name; // null: no object name
@@ -157,7 +160,8 @@ void BoxScoreBox::SetBoxScore()
         font.setPixelSize(size);
         name->setStyleSheet(
             QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: %2px; font-weight: bold; }")
-                .arg(LiveViewStyle::ColourName(side.team ? side.team->GetSecondaryColor() : QColor()))
+                .arg(LiveViewStyle::ColourName(ReadableColour::On(
+                    side.team ? side.team->GetSecondaryColor() : QColor(), kBoardColour)))
                 .arg(size));
         name->setText(ElidedName::Fit(*name, text, font, name->width() - 4));
     }

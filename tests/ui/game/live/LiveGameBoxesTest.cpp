@@ -8,6 +8,7 @@
 #include "ui/game/live/Module.h"
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/widgets/GameLineupLabel.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -132,7 +133,15 @@ TEST_F(LiveGameBoxes, TheScoreboardPadsOnceAndPlainAfterwards)
     box.SetBoxScore();
     EXPECT_EQ(box.Label("Scoreboard_time")->text(), QStringLiteral("0:00"));
     EXPECT_EQ(box.Label("Scoreboard_team_home")->text(), m_pHome->GetFullName(-1).toUpper());
-    EXPECT_TRUE(box.Label("Scoreboard_team_away")->styleSheet().contains(QStringLiteral("#445566")));
+    // The club's secondary colour names it where it reads on the board's
+    // black; a colour too dark for it is lightened in its own hue.
+    const QString away = box.Label("Scoreboard_team_away")->styleSheet();
+    EXPECT_FALSE(away.contains(QStringLiteral("#445566"))) << away.toStdString();
+    EXPECT_TRUE(away.contains(ReadableColour::On(QColor(0x44, 0x55, 0x66), QColor(0x07, 0x0d, 0x13)).name()))
+        << away.toStdString();
+    m_pAway->m_cSecondary = QColor(0xff, 0xcc, 0x00);
+    box.SetBoxScore();
+    EXPECT_TRUE(box.Label("Scoreboard_team_away")->styleSheet().contains(QStringLiteral("#ffcc00")));
 }
 
 TEST_F(LiveGameBoxes, PenaltyClocksRunWithTheClockOnTheBoard)

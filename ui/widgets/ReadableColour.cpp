@@ -1,0 +1,54 @@
+#include "ui/widgets/ReadableColour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+double Channel(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c)
+{
+    return 0.2126 * Channel(c.redF()) + 0.7152 * Channel(c.greenF()) + 0.0722 * Channel(c.blueF());
+}
+
+QColor Mix(const QColor& from, const QColor& to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+} // namespace
+
+namespace ReadableColour
+{
+constexpr double kLeast = 4.5;
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor On(const QColor& wanted, const QColor& ground)
+{
+    const QColor colour = wanted.isValid() ? wanted.toRgb() : QColor(Qt::white);
+    if (Contrast(colour, ground) >= kLeast)
+        return colour;
+    // A dark ground takes the colour towards white first, a light one towards black.
+    const bool darkGround = Contrast(Qt::white, ground) >= Contrast(Qt::black, ground);
+    for (const QColor& target : darkGround ? std::initializer_list<QColor>{Qt::white, Qt::black}
+                                           : std::initializer_list<QColor>{Qt::black, Qt::white})
+        for (int step = 1; step <= 20; ++step)
+        {
+            const QColor mixed = Mix(colour, target, step / 20.0);
+            if (Contrast(mixed, ground) >= kLeast)
+                return mixed;
+        }
+    return darkGround ? QColor(Qt::white) : QColor(Qt::black);
+}
+} // namespace ReadableColour
