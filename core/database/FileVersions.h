@@ -36,8 +36,11 @@ enum PlayersFileVersion : int
     kPlayersV12ContractEndedByTeam = 12,
     // Ended, withdrawn and closed contracts are no longer kept.
     kPlayersV13DropsClosedContracts = 13,
+    // Game-tying goals in the skater lines and entries, the on- and off-ice
+    // counts in the skater season lines, goals and assists in the goalie ones.
+    kPlayersV14SeasonIceCounts = 14,
 };
-constexpr int kPlayersFileVersion = kPlayersV13DropsClosedContracts;
+constexpr int kPlayersFileVersion = kPlayersV14SeasonIceCounts;
 
 // "personal.dat": the staff member's entry with his season lines.
 enum StaffFileVersion : int

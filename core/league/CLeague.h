@@ -207,8 +207,12 @@ public:
     bool m_bLevelCap = false;
     uint16_t m_iLevelCap = 0;
     // How hard the league comes down on fighting: the higher, the lower the
-    // fighting ratings a game lets its skaters keep. Not stored yet.
+    // fighting ratings a game lets its skaters keep; stored from
+    // kLeaguesV6EngineRates on.
     uint16_t m_iFightingLevel = 0;
+    // The level a new game gives a league made without one: it keeps a
+    // league's toughest men to about a fight every third game.
+    static constexpr uint16_t kUsualFightingLevel = 250;
 
     // --- Engine averages and penalty types ---
     double m_adEngineAverages[EngineAverageCount] = {};

@@ -32,6 +32,9 @@ template <class Line> void AddLine(Line& into, const Line& line)
 
 void CStatLine::AccumulateSkater(CSkaterTotals& totals, const CSkaterSeasonLine& line)
 {
+    totals.m_OnIce.Add(line.m_OnIce);
+    totals.m_OffIce.Add(line.m_OffIce);
+    AddClamped(totals.m_iOffIceTimeEven, line.m_iOffIceTimeEven);
     Accumulate(totals, line);
 }
 
@@ -43,6 +46,7 @@ void CStatLine::AccumulateGoalie(CGoalieTotals& totals, const CGoalieSeasonLine&
 void CStatLine::AddSkaterLine(CSkaterSeasonLine& into, const CSkaterSeasonLine& line)
 {
     AddLine(into, line);
+    into.AddIceCounts(line.m_OnIce, line.m_OffIce, line.m_iOffIceTimeEven);
 }
 
 void CStatLine::AddGoalieLine(CGoalieSeasonLine& into, const CGoalieSeasonLine& line)

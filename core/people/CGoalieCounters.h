@@ -20,6 +20,9 @@ public:
     uint16_t m_iPenaltyMinutes = 0;
     uint16_t m_iShootoutShotsAgainst = 0;
     uint16_t m_iShootoutGoalsAgainst = 0;
+    // Goals and assists credited to him while he played in goal.
+    uint16_t m_iGoals = 0;
+    uint16_t m_iAssists = 0;
     int m_iTimeOnIce = 0; // seconds
 
     void AddCounters(const CGoalieCounters& d)
@@ -35,6 +38,8 @@ public:
         AddClamped(m_iPenaltyMinutes, d.m_iPenaltyMinutes);
         AddClamped(m_iShootoutShotsAgainst, d.m_iShootoutShotsAgainst);
         AddClamped(m_iShootoutGoalsAgainst, d.m_iShootoutGoalsAgainst);
+        AddClamped(m_iGoals, d.m_iGoals);
+        AddClamped(m_iAssists, d.m_iAssists);
         AddClamped(m_iTimeOnIce, d.m_iTimeOnIce);
     }
 };

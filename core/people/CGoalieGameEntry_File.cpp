@@ -1,5 +1,6 @@
 #include "core/people/CGoalieGameEntry.h"
 
+#include "core/database/FileVersions.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
@@ -12,9 +13,10 @@ void CGoalieGameEntry::Save(QDataStream& out) const
     out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts
         << m_iGoalsAgainst << m_iShotsAgainst << m_iPenaltyMinutes << m_iShootoutShotsAgainst
         << m_iShootoutGoalsAgainst << m_aiReserved[0] << m_aiReserved[1];
+    out << m_iGoals << m_iAssists;
 }
 
-void CGoalieGameEntry::Load(QDataStream& in, int /*version*/)
+void CGoalieGameEntry::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CGoalieGameEntry();
@@ -24,6 +26,8 @@ void CGoalieGameEntry::Load(QDataStream& in, int /*version*/)
     in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
         m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
         m_iShootoutGoalsAgainst >> m_aiReserved[0] >> m_aiReserved[1];
+    if (version >= kPlayersV14SeasonIceCounts)
+        in >> m_iGoals >> m_iAssists;
     m_iCompetitionId = competition;
     m_iTimeOnIce = time;
     if (!IsStoredStatTime(time))

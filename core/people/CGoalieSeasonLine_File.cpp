@@ -1,5 +1,6 @@
 #include "core/people/CGoalieSeasonLine.h"
 
+#include "core/database/FileVersions.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
@@ -11,9 +12,10 @@ void CGoalieSeasonLine::Save(QDataStream& out) const
     out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts
         << m_iGoalsAgainst << m_iShotsAgainst << m_iPenaltyMinutes << m_iShootoutShotsAgainst
         << m_iShootoutGoalsAgainst;
+    out << m_iGoals << m_iAssists;
 }
 
-void CGoalieSeasonLine::Load(QDataStream& in, int /*version*/)
+void CGoalieSeasonLine::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CGoalieSeasonLine();
@@ -23,6 +25,8 @@ void CGoalieSeasonLine::Load(QDataStream& in, int /*version*/)
     in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
         m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
         m_iShootoutGoalsAgainst;
+    if (version >= kPlayersV14SeasonIceCounts)
+        in >> m_iGoals >> m_iAssists;
     m_iCompetitionId = competition;
     m_iTimeOnIce = time;
     if (!IsStoredStatTime(time))

@@ -28,6 +28,8 @@ void CGoalieTotals::AddTotals(const CGoalieTotals& other)
 void CGoalieTotals::RecalcDerived()
 {
     // More goals than shots only comes from damaged lines; it is no save count.
+    m_iPoints = 0;
+    AddClamped(m_iPoints, m_iGoals + m_iAssists);
     m_iSaves = 0;
     AddClamped(m_iSaves, m_iShotsAgainst - m_iGoalsAgainst);
     m_dGoalsAgainstAverage = m_iTimeOnIce > 0 ? m_iGoalsAgainst / (m_iTimeOnIce / 60.0) * 60.0 : 0.0;

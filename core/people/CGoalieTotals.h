@@ -13,11 +13,7 @@ public:
     uint16_t m_iSaves = 0;
     double m_dGoalsAgainstAverage = 0;
     double m_dSavePercentage = 0; // a fraction from 0 to 1
-    // Goals and assists credited to him as a goalie; goalie lines keep none, so a
-    // sum leaves them 0 and only a caller that counts them fills them.
-    uint16_t m_iGoals = 0;
-    uint16_t m_iAssists = 0;
-    uint16_t m_iPoints = 0;
+    uint16_t m_iPoints = 0;       // goals and assists
 
     void Clear() { *this = CGoalieTotals(); }
     void AddGameEntry(const CGoalieGameEntry& entry);

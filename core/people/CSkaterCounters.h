@@ -20,6 +20,9 @@ public:
     uint16_t m_iShortHandedGoals = 0;
     uint16_t m_iShortHandedAssists = 0;
     uint16_t m_iGameWinningGoals = 0;
+    // The goal that last drew the score level in regulation of a game that
+    // left regulation tied.
+    uint16_t m_iGameTyingGoals = 0;
     uint16_t m_iShootoutGoals = 0;
     uint16_t m_iShootoutAttempts = 0;
     uint16_t m_iFaceoffsTaken = 0;
@@ -53,6 +56,7 @@ public:
         AddClamped(m_iShortHandedGoals, d.m_iShortHandedGoals);
         AddClamped(m_iShortHandedAssists, d.m_iShortHandedAssists);
         AddClamped(m_iGameWinningGoals, d.m_iGameWinningGoals);
+        AddClamped(m_iGameTyingGoals, d.m_iGameTyingGoals);
         AddClamped(m_iShootoutGoals, d.m_iShootoutGoals);
         AddClamped(m_iShootoutAttempts, d.m_iShootoutAttempts);
         AddClamped(m_iFaceoffsTaken, d.m_iFaceoffsTaken);

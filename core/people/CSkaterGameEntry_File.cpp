@@ -20,6 +20,7 @@ void CSkaterGameEntry::Save(QDataStream& out) const
     for (uint16_t count : m_OffIce.m_a)
         out << count;
     out << qint32(m_iOffIceTimeEven);
+    out << m_iGameTyingGoals;
 }
 
 void CSkaterGameEntry::Load(QDataStream& in, int version)
@@ -41,6 +42,8 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
         in >> count;
     if (version >= kPlayersV5OffIceTime)
         in >> offIceEven;
+    if (version >= kPlayersV14SeasonIceCounts)
+        in >> m_iGameTyingGoals;
     m_iCompetitionId = competition;
     m_iTimeEven = even;
     m_iTimePowerPlay = powerPlay;

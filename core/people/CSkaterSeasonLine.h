@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/people/CSkaterCounters.h"
+#include "core/people/CSkaterIceCounts.h"
 
 class QDataStream;
+class CSkaterGameEntry;
 
 // A skater's numbers for one season with one team in one league or competition
 // and one kind of game. A second stint with the same club, league and kind in the
@@ -18,9 +20,21 @@ public:
     int m_iCompetitionId = 0; // -1 for league lines
     // Carried through save and load; nothing reads them.
     double m_adReserved[3] = {};
+    // The shot counts while he was on and off the ice, and the even-strength
+    // time he sat on the bench: a past season's PDO, Corsi and Fenwick.
+    CSkaterIceCounts m_OnIce;
+    CSkaterIceCounts m_OffIce;
+    int m_iOffIceTimeEven = 0;
 
-    // A season line keeps no missed shots, shifts or on-ice counts.
+    // A season line keeps no missed shots or shifts of his own.
     void Add(const CSkaterCounters& d) { AddCounters(d); }
+    void Add(const CSkaterGameEntry& d);
+    void AddIceCounts(const CSkaterIceCounts& on, const CSkaterIceCounts& off, int offIceTimeEven)
+    {
+        m_OnIce.Add(on);
+        m_OffIce.Add(off);
+        AddClamped(m_iOffIceTimeEven, offIceTimeEven);
+    }
 
     void Save(QDataStream& out) const;
     // Starts from a new record; a stored ice time outside 0..kMaxStoredStatSeconds

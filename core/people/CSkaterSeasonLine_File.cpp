@@ -1,12 +1,14 @@
 #include "core/people/CSkaterSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/people/CSkaterGameEntry.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
 
-// Stored order: the short-handed goals come before the power-play assists, and
-// the shots (from kPlayersV10SeasonShots on) close the line.
+// Stored order: the short-handed goals come before the power-play assists; the
+// shots (from kPlayersV10SeasonShots on), then the game-tying goals and the ice
+// counts (from kPlayersV14SeasonIceCounts on) close the line.
 void CSkaterSeasonLine::Save(QDataStream& out) const
 {
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
@@ -19,13 +21,19 @@ void CSkaterSeasonLine::Save(QDataStream& out) const
     out << m_iMinorPenalties << m_iMajorPenalties << m_iMisconducts << m_iGameMisconducts;
     out << m_adReserved[0] << m_adReserved[1] << m_adReserved[2];
     out << m_iShots;
+    out << m_iGameTyingGoals;
+    for (uint16_t count : m_OnIce.m_a)
+        out << count;
+    for (uint16_t count : m_OffIce.m_a)
+        out << count;
+    out << qint32(m_iOffIceTimeEven);
 }
 
 void CSkaterSeasonLine::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CSkaterSeasonLine();
-    qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0;
+    qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
     in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
     in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
         m_iShortHandedGoals >> m_iPowerPlayAssists >> m_iShortHandedAssists >> m_iGameWinningGoals >>
@@ -37,10 +45,27 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     in >> m_adReserved[0] >> m_adReserved[1] >> m_adReserved[2];
     if (version >= kPlayersV10SeasonShots)
         in >> m_iShots;
+    if (version >= kPlayersV14SeasonIceCounts)
+    {
+        in >> m_iGameTyingGoals;
+        for (uint16_t& count : m_OnIce.m_a)
+            in >> count;
+        for (uint16_t& count : m_OffIce.m_a)
+            in >> count;
+        in >> offIceEven;
+    }
     m_iCompetitionId = competition;
     m_iTimeEven = even;
     m_iTimePowerPlay = powerPlay;
     m_iTimeShortHanded = shortHanded;
-    if (!IsStoredStatTime(even) || !IsStoredStatTime(powerPlay) || !IsStoredStatTime(shortHanded))
+    m_iOffIceTimeEven = offIceEven;
+    if (!IsStoredStatTime(even) || !IsStoredStatTime(powerPlay) || !IsStoredStatTime(shortHanded) ||
+        !IsStoredStatTime(offIceEven))
         in.setStatus(QDataStream::ReadCorruptData);
+}
+
+void CSkaterSeasonLine::Add(const CSkaterGameEntry& d)
+{
+    AddCounters(d);
+    AddIceCounts(d.m_OnIce, d.m_OffIce, d.m_iOffIceTimeEven);
 }

@@ -435,6 +435,7 @@ public:
     void FinishGame(bool live);
     // The player whose goal put the winner one past the loser's final total; none for a tie or a shootout.
     CPlayer* FindGameWinningScorer() const;
+    CPlayer* FindGameTyingScorer() const;
 
     // --- The board after a game (CSim_BoardReaction.cpp) ---
     // The owners' confidence moves with the result and each club's board

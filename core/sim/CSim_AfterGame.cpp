@@ -88,6 +88,12 @@ void CSim::ApplyGameDevelopment()
         g.eventState.m_iGameWinningGoals = 1;
         g.decidingScorer->AddGameToSkaterStats(g.eventState, game);
     }
+    if (CPlayer* tying = FindGameTyingScorer(); tying && tying->IsSkater())
+    {
+        g.eventState = CSkaterGameEntry();
+        g.eventState.m_iGameTyingGoals = 1;
+        tying->AddGameToSkaterStats(g.eventState, game);
+    }
 
     // A shutout belongs to the side's goalie who kept the net alone, or to the
     // one on the bench for an extra attacker at the end.

@@ -19,6 +19,16 @@
 
 namespace CSimGameResultsLocal
 {
+// The periods of the game events: 1 to 3 regulation, 4 overtime, 5 the shootout.
+constexpr int kLastRegulationPeriod = CGameInPlay::PeriodOvertime;
+constexpr int kOvertimePeriod = CGameInPlay::PeriodShootout;
+
+// A goal of regulation or overtime: the shootout's goals are on no scoresheet.
+bool IsGoalInPlay(const CGameEvent& e)
+{
+    return e.m_iKind == CGameEvent::Goal && e.m_iPeriod <= kOvertimePeriod;
+}
+
 // The six result counters of a standings line, and a tie.
 struct ResultCounters
 {
@@ -241,11 +251,12 @@ CPlayer* CSim::FindGameWinningScorer() const
     if (!game || !m_Play.homeTeam || !m_Play.awayTeam)
         return nullptr;
     // The winner's goal that put it one goal past the loser's final total: in a
-    // 5-3 game the winner's fourth. A game won in the shootout has none.
+    // 5-3 game the winner's fourth. A game won in the shootout has none, and
+    // the shootout's goals are nobody's.
     const int homeId = m_Play.homeTeam->m_iId;
     int goals[2] = {};
     for (const CGameEvent& e : game->m_vEvents)
-        if (e.m_iKind == CGameEvent::Goal)
+        if (IsGoalInPlay(e))
             ++goals[e.m_iTeam == homeId ? 1 : 0];
     if (goals[0] == goals[1])
         return nullptr;
@@ -253,7 +264,28 @@ CPlayer* CSim::FindGameWinningScorer() const
     const int deciding = goals[1 - winner] + 1;
     int counted = 0;
     for (const CGameEvent& e : game->m_vEvents)
-        if (e.m_iKind == CGameEvent::Goal && (e.m_iTeam == homeId ? 1 : 0) == winner && ++counted == deciding)
+        if (IsGoalInPlay(e) && (e.m_iTeam == homeId ? 1 : 0) == winner && ++counted == deciding)
             return DATABASE::GetPlayer(e.m_iPlayer1);
     return nullptr;
+}
+
+CPlayer* CSim::FindGameTyingScorer() const
+{
+    const CGame* game = m_Play.game;
+    if (!game || !m_Play.homeTeam || !m_Play.awayTeam)
+        return nullptr;
+    // The goal that last drew the score level in regulation, when regulation
+    // ended level: the one that took the game to overtime (or to a tie).
+    const int homeId = m_Play.homeTeam->m_iId;
+    int goals[2] = {};
+    const CGameEvent* tying = nullptr;
+    for (const CGameEvent& e : game->m_vEvents)
+    {
+        if (!IsGoalInPlay(e) || e.m_iPeriod > kLastRegulationPeriod)
+            continue;
+        ++goals[e.m_iTeam == homeId ? 1 : 0];
+        if (goals[0] == goals[1])
+            tying = &e;
+    }
+    return goals[0] == goals[1] && tying ? DATABASE::GetPlayer(tying->m_iPlayer1) : nullptr;
 }

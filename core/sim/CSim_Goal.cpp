@@ -38,6 +38,21 @@ bool EndsOnSuddenDeath(const CGameInPlay& g)
     return false;
 }
 
+// A goal or an assist goes on the line the player plays on: a goalie's point
+// on his goalie line, where his season's goals and assists are kept.
+void CreditPoint(CPlayer* player, const CSkaterGameEntry& credit, CGame* game)
+{
+    if (player->IsSkater())
+    {
+        player->AddGameToSkaterStats(credit, game);
+        return;
+    }
+    CGoalieGameEntry point;
+    point.m_iGoals = credit.m_iGoals;
+    point.m_iAssists = credit.m_iAssists;
+    player->AddGameToGoalieStats(point, game);
+}
+
 QString GoalOrdinal(int goalsBefore)
 {
     static const char* const kOrdinals[] = {" second", " third",   " fourth", " fifth",
@@ -94,7 +109,7 @@ QString CSim::ScoreGoal(int s, int range, bool breakaway, bool deke)
         goal.m_iGoals = 1;
         goal.m_iPowerPlayGoals = powerPlay ? 1 : 0;
         goal.m_iShortHandedGoals = shortHanded ? 1 : 0;
-        scorer->AddGameToSkaterStats(goal, game);
+        CreditPoint(scorer, goal, game);
         if (g.EvenStrengthPlay())
             CreditIceCounts(s, {CSkaterIceCounts::ShotsFor, CSkaterIceCounts::GoalsFor});
         e.m_iPlayer1 = scorer->GetId();
@@ -113,7 +128,7 @@ QString CSim::ScoreGoal(int s, int range, bool breakaway, bool deke)
             assist.m_iAssists = 1;
             assist.m_iPowerPlayAssists = powerPlay ? 1 : 0;
             assist.m_iShortHandedAssists = shortHanded ? 1 : 0;
-            assistant->AddGameToSkaterStats(assist, game);
+            CreditPoint(assistant, assist, game);
             (assistant == first ? e.m_iPlayer2 : e.m_iPlayer3) = assistant->GetId();
         }
         if (!powerPlay)

@@ -286,6 +286,8 @@ void CalculateLeagueAbilities(int drafts, const Progress& progress)
             league->m_aiMinRoster[2] = 9;
         if (league->GetId() == 2)
             league->m_iDefencePairs = 4;
+        if (league->m_iFightingLevel == 0)
+            league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         if (IsPlayable(league))
         {
             league->CalculateValueLevels();

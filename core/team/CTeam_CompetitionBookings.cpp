@@ -60,6 +60,9 @@ void TeamTotals::AddGoalieGame(CStandingRecord& record, const CGoalieGameEntry& 
     uint16_t* c = record.m_iCount;
     AddClamped(c[R::PenaltyMinutes], line.m_iPenaltyMinutes);
     AddClamped(c[R::GoalsAgainst], line.m_iGoalsAgainst + line.m_iEmptyNetGoalsAgainst);
+    // A goal or an assist of the goalie counts for the club as any other.
+    AddClamped(c[R::GoalsFor], line.m_iGoals);
+    AddClamped(c[R::Assists], line.m_iAssists);
     // A goalie's penalties are minors as far as the count goes.
     AddClamped(c[R::Penalties], line.m_iPenaltyMinutes / 2);
 }

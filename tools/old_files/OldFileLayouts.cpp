@@ -173,13 +173,24 @@ void SkaterSeasonLine(Fields& f, int v)
     f.Real(0).Real(0.5).Real(0);
     if (v >= kPlayersV10SeasonShots)
         f.U16(200);
+    // game-tying goals, the on-ice and the off-ice counts, the off-ice time
+    if (v >= kPlayersV14SeasonIceCounts)
+    {
+        f.U16(2);
+        f.U16s({300, 280, 90, 85, 60, 70, 32, 29});
+        f.U16s({500, 510, 150, 160, 100, 110, 45, 50});
+        f.I32(7200);
+    }
 }
 
-void GoalieSeasonLine(Fields& f)
+void GoalieSeasonLine(Fields& f, int v)
 {
     f.U16s({2013, 2, 1, 1, 0}).I32(-1);
     f.U16(1).I32(60);
     f.U16s({3, 0, 0, 0, 0, 1, 20, 0, 0, 0});
+    // goals and assists
+    if (v >= kPlayersV14SeasonIceCounts)
+        f.U16(0).U16(1);
 }
 
 void SkaterGameEntry(Fields& f, int v)
@@ -193,6 +204,8 @@ void SkaterGameEntry(Fields& f, int v)
     f.U16s({0, 0, 0, 0, 0, 0, 0, 2});
     if (v >= kPlayersV5OffIceTime)
         f.I32(1800);
+    if (v >= kPlayersV14SeasonIceCounts)
+        f.U16(1); // game-tying goals
 }
 
 void PlayerEntry(Fields& f, int v)
@@ -247,7 +260,7 @@ void PlayerEntry(Fields& f, int v)
     f.I32(1);
     SkaterSeasonLine(f, v);
     f.I32(1);
-    GoalieSeasonLine(f);
+    GoalieSeasonLine(f, v);
     f.I32(1);
     SkaterGameEntry(f, v);
     f.I32(0);

@@ -588,8 +588,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals1] = 2.3;
         rates[CLeague::EngineGoals2] = 1.3;
         rates[CLeague::EngineGoals4] = 0.75;
-        // A league that keeps its enforcers to about a fight every third game.
-        league->m_iFightingLevel = 250;
+        league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;

@@ -65,6 +65,10 @@ struct PlayerCase
     bool physicalDecline;
     uint16_t bestAbility;
     int rightsLeague;
+    uint16_t gameTyingGoals = 0; // in the season line; the game entry holds half of them
+    uint16_t onIceShotsFor = 0;
+    int seasonOffIceTime = 0;
+    uint16_t goalieAssists = 0;
 };
 
 const QList<int> kDraftRow = {5, 2008, 2, 14, -1, 44, 0};
@@ -86,6 +90,7 @@ const PlayerCase kPlayerCases[] = {
     {11, kDraftRow, false, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1},
     {12, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1},
     {13, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1},
+    {14, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1, 2, 300, 7200, 1},
 };
 
 void ExpectPlayer(const CPlayer& p, const PlayerCase& c)
@@ -122,11 +127,17 @@ void ExpectPlayer(const CPlayer& p, const PlayerCase& c)
     EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_iGoals, 30);
     EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_iPlusMinus, -7);
     EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_iShots, c.seasonShots);
+    EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_iGameTyingGoals, c.gameTyingGoals);
+    EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_OnIce[CSkaterIceCounts::ShotsFor], c.onIceShotsFor);
+    EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_OffIce[CSkaterIceCounts::GoalsAgainst], c.onIceShotsFor ? 50 : 0);
+    EXPECT_EQ(p.m_lSkaterSeasonLines[0].m_iOffIceTimeEven, c.seasonOffIceTime);
     ASSERT_EQ(p.m_lGoalieSeasonLines.size(), 1u);
     EXPECT_EQ(p.m_lGoalieSeasonLines[0].m_iWins, 3);
+    EXPECT_EQ(p.m_lGoalieSeasonLines[0].m_iAssists, c.goalieAssists);
     ASSERT_EQ(p.m_lSkaterGameEntries.size(), 1u);
     EXPECT_EQ(p.m_lSkaterGameEntries[0].m_iShifts, 22);
     EXPECT_EQ(p.m_lSkaterGameEntries[0].m_iOffIceTimeEven, c.offIceTime);
+    EXPECT_EQ(p.m_lSkaterGameEntries[0].m_iGameTyingGoals, c.gameTyingGoals / 2);
     EXPECT_EQ(p.m_aCareerYears[4], 2020);
     EXPECT_EQ(p.m_lLeagueDemands, QList<int>{500000});
     EXPECT_EQ(p.m_dTransferTalkDate, QDate(2013, 9, 9));

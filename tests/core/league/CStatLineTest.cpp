@@ -1,10 +1,13 @@
 #include "core/league/CStatLine.h"
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CGoalieTotals.h"
+#include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -132,4 +135,45 @@ TEST(CStatLine, SeasonLinesMergeIntoTheLineOfTheirLeague)
     EXPECT_EQ(goalie.m_iWins, 10);
     EXPECT_EQ(goalie.m_iShutouts, 2);
     EXPECT_EQ(goalie.m_iShootoutGoalsAgainst, 3);
+}
+
+// A season line keeps what its games saw from the ice, so a past season reads
+// the same PDO and Corsi as the games it was made of; merged lines keep them too.
+TEST(CStatLine, ASeasonLineKeepsItsGamesIceCounts)
+{
+    using C = CSkaterIceCounts;
+    CSkaterGameEntry game;
+    game.m_iGamesPlayed = 1;
+    game.m_iTimeEven = 900;
+    game.m_iOffIceTimeEven = 2700;
+    game.m_iGameTyingGoals = 1;
+    const uint16_t on[C::CountTotal] = {12, 10, 4, 5, 3, 2, 2, 1};
+    const uint16_t off[C::CountTotal] = {20, 24, 6, 8, 5, 6, 1, 3};
+    std::copy(std::begin(on), std::end(on), game.m_OnIce.m_a);
+    std::copy(std::begin(off), std::end(off), game.m_OffIce.m_a);
+    CSkaterTotals fromGames;
+    fromGames.AddGameEntry(game);
+    fromGames.AddGameEntry(game);
+
+    CSkaterSeasonLine line = Line(2013, 4, 0, 0, 0);
+    line.m_iGamesPlayed = 0;
+    line.m_iTimeEven = 0;
+    line.m_iTimePowerPlay = 0;
+    line.Add(game);
+    line.Add(game);
+    CSkaterTotals fromLine;
+    CStatLine::AccumulateSkater(fromLine, line);
+    EXPECT_GT(fromGames.m_dPdo, 0.0);
+    EXPECT_DOUBLE_EQ(fromLine.m_dPdo, fromGames.m_dPdo);
+    EXPECT_DOUBLE_EQ(fromLine.m_dCorsiRate, fromGames.m_dCorsiRate);
+    EXPECT_DOUBLE_EQ(fromLine.m_dCorsiRelative, fromGames.m_dCorsiRelative);
+    EXPECT_DOUBLE_EQ(fromLine.m_dFenwickOffRate, fromGames.m_dFenwickOffRate);
+    EXPECT_EQ(fromLine.m_iGameTyingGoals, 2);
+
+    CSkaterSeasonLine merged = Line(2013, 4, 0, 0, 0);
+    CStatLine::AddSkaterLine(merged, line);
+    EXPECT_EQ(merged.m_OnIce[C::GoalsFor], 4);
+    EXPECT_EQ(merged.m_OffIce[C::ShotsAgainst], 48);
+    EXPECT_EQ(merged.m_iOffIceTimeEven, 5400);
+    EXPECT_EQ(merged.m_iGameTyingGoals, 2);
 }

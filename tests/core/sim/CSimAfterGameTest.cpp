@@ -1,5 +1,7 @@
+#include "core/league/CGameEvent.h"
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
+#include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/team/CTeamSeason.h"
 
@@ -62,6 +64,34 @@ TEST_F(CSimAfterGame, AOneNilWinGivesTheDecisionsTheShutoutAndTheWinningGoal)
         EXPECT_FALSE(p->m_Game.m_bGameHome);
     }
     EXPECT_TRUE(Play().penaltyQueues[1].isEmpty());
+}
+
+// A game level after regulation: the goal that drew it level is the scorer's
+// game-tying goal, in his game entry and his season line.
+TEST_F(CSimAfterGame, TheGoalThatForcedOvertimeIsTheGameTyingGoal)
+{
+    Final(2, 2);
+    CPlayer* opener = Play().onIce[0][1];
+    CPlayer* tying = Play().onIce[1][1];
+    const bool homeScored[] = {false, true, false, true};
+    const CPlayer* scorers[] = {opener, Play().onIce[1][0], opener, tying};
+    for (int i = 0; i < 4; ++i)
+    {
+        CGameEvent e;
+        e.m_iKind = CGameEvent::Goal;
+        e.m_iPeriod = static_cast<uint16_t>(1 + i * 2 / 3);
+        e.m_iTeam = static_cast<uint16_t>(homeScored[i] ? m_pHome->m_iId : m_pAway->m_iId);
+        e.m_iPlayer1 = scorers[i]->GetId();
+        m_Game.m_vEvents.append(e);
+    }
+    CSkaterGameEntry* line = tying->m_pGameSkaterEntry;
+    CSkaterSeasonLine* season = tying->m_pGameSkaterLine;
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(season, nullptr);
+    Sim().ApplyGameDevelopment();
+    EXPECT_EQ(line->m_iGameTyingGoals, 1);
+    EXPECT_EQ(season->m_iGameTyingGoals, 1);
+    EXPECT_EQ(opener->m_lSkaterGameEntries.back().m_iGameTyingGoals, 0);
 }
 
 TEST_F(CSimAfterGame, AShutoutBelongsToTheGoalieWhoKeptTheNetAlone)

@@ -6,6 +6,7 @@
 #include "core/tournament/CTournament.h"
 
 #include <ostream>
+#include <vector>
 
 // A finished game in the books: how its result is classified, and where it goes
 // for each kind of game: the standings, a group table, a series, the staff's records.
@@ -237,5 +238,54 @@ TEST_F(CSimGameResults, TheGameWinnerPutsTheWinnerOnePastTheLosersTotal)
     // Level in goals (a shootout decided it): nobody.
     m_Game.m_vEvents.resize(2);
     EXPECT_EQ(Sim().FindGameWinningScorer(), nullptr);
+}
+
+// The goals of a game by side and period (1 to 3 regulation, 4 overtime, 5 the
+// shootout): who scored the winner and who the goal that took it past regulation level.
+TEST_F(CSimGameResults, TheWinnerAndTheTyingGoalComeFromTheGoalsInPlay)
+{
+    struct Goal
+    {
+        bool home;
+        int period;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Goal> goals;
+        int winner; // the index of the winning goal, -1 none
+        int tying;  // the index of the game-tying goal, -1 none
+    };
+    const Case cases[] = {
+        {"a regulation win that was level once", {{true, 1}, {false, 2}, {true, 3}}, 2, -1},
+        {"level after regulation, won in overtime",
+         {{false, 1}, {true, 2}, {false, 2}, {true, 3}, {true, 4}},
+         4,
+         3},
+        {"level after regulation, won in the shootout",
+         {{true, 1}, {false, 3}, {true, 5}, {false, 5}, {true, 5}},
+         -1,
+         1},
+        {"no goal until overtime", {{false, 4}}, 0, -1},
+        {"a tie", {{true, 2}, {false, 3}}, -1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Game.m_vEvents.clear();
+        for (const Goal& goal : c.goals)
+        {
+            CGameEvent e;
+            e.m_iKind = CGameEvent::Goal;
+            e.m_iPeriod = static_cast<uint16_t>(goal.period);
+            e.m_iTeam = static_cast<uint16_t>(goal.home ? m_pHome->m_iId : m_pAway->m_iId);
+            e.m_iPlayer1 = m_World.AddPlayer()->m_iId;
+            m_Game.m_vEvents.append(e);
+        }
+        auto scorer = [this](int index)
+        { return index < 0 ? nullptr : DATABASE::GetPlayer(m_Game.m_vEvents.at(index).m_iPlayer1); };
+        EXPECT_EQ(Sim().FindGameWinningScorer(), scorer(c.winner));
+        EXPECT_EQ(Sim().FindGameTyingScorer(), scorer(c.tying));
+    }
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/league/CGameEvent.h"
 #include "core/people/CGoalieGameEntry.h"
+#include "core/people/CGoalieSeasonLine.h"
+#include "core/people/CPlayer.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/ShotFixture.h"
@@ -132,6 +134,27 @@ TEST_F(CSimGoal, AGoalIsCreditedOnceToEverybody)
     EXPECT_EQ(Play().zone, 11);
     EXPECT_EQ(Play().decidingScorer, scorer);
     EXPECT_TRUE(text.endsWith("And we'll have a faceoff."));
+}
+
+// A goalie who sets up a goal has the assist on his goalie line, where his
+// season's goals, assists and points are read; he gets no skater line for it.
+TEST_F(CSimGoal, AGoaliesAssistGoesOnHisGoalieLine)
+{
+    ShootFrom(CGameInPlay::Home, 20, 0);
+    CPlayer* goalie = Play().GoalieOnIce(CGameInPlay::Home);
+    Play().passers = {goalie, nullptr};
+    const size_t skaterLines = goalie->m_lSkaterSeasonLines.size();
+    Sim().ScoreGoal(CGameInPlay::Home, 0, false, false);
+    ASSERT_NE(goalie->m_pGameGoalieEntry, nullptr);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iAssists, 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iGoals, 0);
+    EXPECT_EQ(goalie->m_pGameSkaterEntry, nullptr);
+    EXPECT_EQ(goalie->m_lSkaterSeasonLines.size(), skaterLines);
+    ASSERT_NE(goalie->m_pGameGoalieLine, nullptr);
+    EXPECT_EQ(goalie->m_pGameGoalieLine->m_iAssists, 1);
+    goalie->SumGoalieStats(CPlayer::CurrentSeason(), m_pLeague->GetId(), -1, 1, -1);
+    EXPECT_EQ(goalie->m_GoalieTotals.m_iAssists, 1);
+    EXPECT_EQ(goalie->m_GoalieTotals.m_iPoints, 1);
 }
 
 TEST_F(CSimGoal, OnlyAPowerPlayGoalEndsAPenalty)

@@ -286,6 +286,7 @@ struct GoalCase
     int type;
     int secondsLeft;
     int after;
+    int chances; // the home club's power plays: the second half of a double minor is one more
 };
 
 void PrintTo(const GoalCase& c, std::ostream* os)
@@ -311,16 +312,17 @@ TEST_P(CSimPenaltyBoxGoals, APowerPlayGoalEndsOrHalvesThePenalty)
     EXPECT_FALSE(Play().penaltyRelease[kAway]);
     // A penalty ended by the goal leaves the box at once, the faceoff pending.
     EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, c.after == 0 ? -1 : c.after);
+    EXPECT_EQ(Count(m_pHome, CStandingRecord::PowerPlayChances), c.chances);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::ShorthandedChances), c.chances);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CSimPenaltyBoxGoals,
-                         ::testing::Values(GoalCase{"AMinorEnds", Minor, 80, 0},
-                                           GoalCase{"ADoubleMinorInItsFirstHalfIsCutTo120", DoubleMinor, 200,
-                                                    120},
-                                           GoalCase{"ADoubleMinorInItsSecondHalfEnds", DoubleMinor, 100, 0},
-                                           GoalCase{"AMajorIsNeverEndedEarly", Major, 250, 250}),
-                         [](const ::testing::TestParamInfo<GoalCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSimPenaltyBoxGoals,
+    ::testing::Values(GoalCase{"AMinorEnds", Minor, 80, 0, 1},
+                      GoalCase{"ADoubleMinorInItsFirstHalfIsCutTo120", DoubleMinor, 200, 120, 2},
+                      GoalCase{"ADoubleMinorInItsSecondHalfEnds", DoubleMinor, 100, 0, 1},
+                      GoalCase{"AMajorIsNeverEndedEarly", Major, 250, 250, 1}),
+    [](const ::testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
 
 // --- The extra attacker ---
 

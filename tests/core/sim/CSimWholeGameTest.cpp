@@ -367,7 +367,7 @@ struct RateCase
     const char* name;
     int rate;                       // the league's per-game figure
     CStandingRecord::Counter first; // the clubs' statistics that count it
-    CStandingRecord::Counter second;
+    CStandingRecord::Counter second; // the same as the first when one counts it
 };
 
 void PrintTo(const RateCase& c, std::ostream* os)
@@ -378,6 +378,15 @@ void PrintTo(const RateCase& c, std::ostream* os)
 class CSimWholeGameRates : public CSimWholeGame, public ::testing::WithParamInterface<RateCase>
 {
 protected:
+    // Hits, giveaways and takeaways are weighed against the league's levels,
+    // which a league has once its players' ratings are known.
+    void SetUp() override
+    {
+        CSimWholeGame::SetUp();
+        for (CLeague::Area area :
+             {CLeague::AreaMental, CLeague::AreaPhysical, CLeague::AreaOffence, CLeague::AreaDefence})
+            m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 11 * 50;
+    }
     // What the clubs' statistics hold of the kind after a few games at a rate.
     int CountAt(double perGame)
     {
@@ -389,7 +398,8 @@ protected:
             PlayAndFinish(seed);
         int count = 0;
         for (CTeam* club : {m_pHome, m_pAway})
-            count += club->m_currentSeason.m_iCount[c.first] + club->m_currentSeason.m_iCount[c.second];
+            count += club->m_currentSeason.m_iCount[c.first] +
+                     (c.second != c.first ? club->m_currentSeason.m_iCount[c.second] : 0);
         return count;
     }
 };
@@ -406,7 +416,10 @@ TEST_P(CSimWholeGameRates, AHigherFigureMeansMoreOfItInTheGames)
 using S = CStandingRecord;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CSimWholeGameRates,
-    ::testing::Values(RateCase{"ShotAttempts", CLeague::EngineShotAttemptsPerGame, S::Shots, S::MissedShots}),
+    ::testing::Values(RateCase{"ShotAttempts", CLeague::EngineShotAttemptsPerGame, S::Shots, S::MissedShots},
+                      RateCase{"Hits", CLeague::EngineHitsPerGame, S::Hits, S::Hits},
+                      RateCase{"Giveaways", CLeague::EngineGiveawaysPerGame, S::Giveaways, S::Giveaways},
+                      RateCase{"Takeaways", CLeague::EngineTakeawaysPerGame, S::Takeaways, S::Takeaways}),
     [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
 
 // The same two clubs meet on the same seeds, each at home in turn: the club on

@@ -231,8 +231,11 @@ TEST_F(NewGameFinishFixture, LeagueAdjustmentsAndInjuryFrequencies)
     m_Date.World().m_dInjuryFrequency = 3.0;
     m_Date.World().m_dTrainingInjuryFrequency = 0.5;
     m_pRules[1]->m_bBuyPlayers = true;
+    g_Leagues.at(2)->m_iFightingLevel = 400;
     AddHuman(0);
     NewGame::FinishNewGame(g_Personnel.size() - 1, {});
+    EXPECT_EQ(g_Leagues.at(0)->m_iFightingLevel, CLeague::kUsualFightingLevel) << "a league made without one";
+    EXPECT_EQ(g_Leagues.at(2)->m_iFightingLevel, 400);
     EXPECT_EQ(g_Leagues.at(1)->m_aiMinRoster[2], 9) << "the ECHL dresses nine forwards";
     EXPECT_EQ(g_Leagues.at(0)->m_aiMinRoster[2], 13);
     EXPECT_EQ(g_Leagues.at(2)->m_iDefencePairs, 4);

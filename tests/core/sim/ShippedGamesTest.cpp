@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <map>
 #include <memory>
 
 // Games of the shipped world played the way a game day plays them: one game's
@@ -406,4 +407,57 @@ TEST_F(ShippedGames, TwoRunsOfOneSeedPlayTheSameDays)
     ASSERT_EQ(first.size(), second.size());
     for (int i = 0; i < first.size(); ++i)
         ASSERT_EQ(first.at(i).toStdString(), second.at(i).toStdString()) << "line " << i;
+}
+
+namespace
+{
+// The fights of a run of the league's games, and the share of their games in
+// which the league's most aggressive skaters fought.
+struct FightCount
+{
+    int fights = 0;
+    double toughShare = 0;
+};
+} // namespace
+
+// The league's fighting level holds its toughest men to a fight now and then:
+// the level is read, and with the usual level the most aggressive skaters
+// fight in far fewer than every other game.
+TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
+{
+    auto run = [this](uint16_t level)
+    {
+        FightCount count;
+        if (!Load())
+            return count;
+        CLeague* league = g_Leagues.at(0);
+        league->m_iFightingLevel = level;
+        g_Random.InitGenrand(4109);
+        int toughGames = 0, toughFights = 0;
+        const int games = std::min<int>(200, league->m_vSchedule.size());
+        for (int i = 0; i < games; ++i)
+        {
+            if (!PlayGame(league, i))
+                return FightCount();
+            const CGame& game = league->m_vSchedule[i];
+            for (const CPlayer* p : game.m_lDressedPlayers)
+                if (const CSkaterGameEntry* l = PlayerGameLines::FindSkaterLine(
+                        *p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
+                {
+                    count.fights += l->m_iFights;
+                    if (p->GetAttribute(CPlayer::AttrAggression) < 16)
+                        continue;
+                    ++toughGames;
+                    toughFights += l->m_iFights > 0;
+                }
+        }
+        count.fights /= 2;
+        count.toughShare = toughGames > 0 ? double(toughFights) / toughGames : 1.0;
+        return count;
+    };
+    const FightCount loose = run(0);
+    const FightCount usual = run(CLeague::kUsualFightingLevel);
+    EXPECT_GT(loose.fights, usual.fights);
+    EXPECT_GT(usual.fights, 20) << "the league still fights";
+    EXPECT_LT(usual.toughShare, 0.33) << "the most aggressive skaters' games with a fight";
 }

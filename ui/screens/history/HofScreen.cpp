@@ -39,8 +39,7 @@ const HofColumn kHofGoalieColumns[] = {
 };
 #undef TR
 
-// The member's skater numbers after POS, PLAYER and YEAR. The game-tying goals
-// are not kept by the stat lines: 0.
+// The member's skater numbers after POS, PLAYER and YEAR.
 QList<QVariant> SkaterCells(const CSkaterTotals& t)
 {
     return {int(t.m_iGamesPlayed),
@@ -54,7 +53,7 @@ QList<QVariant> SkaterCells(const CSkaterTotals& t)
             int(t.m_iShortHandedGoals),
             int(t.m_iShortHandedAssists),
             int(t.m_iGameWinningGoals),
-            0,
+            int(t.m_iGameTyingGoals),
             int(t.m_iShootoutGoals),
             int(t.m_iFaceoffsTaken),
             int(t.m_iFaceoffsWon),

@@ -138,7 +138,9 @@ void LeagueStatsScreen::FillTeamStats()
     for (int c = 3; c < columns; ++c)
         AlignHeader(m_pTeamTable, c, Qt::AlignRight);
 
-    // Sums of the listed teams; every game counts for both its teams.
+    // Sums of the listed teams. The Total row is every column's sum, and its
+    // ratios are those of the sums, so that it reads as the clubs' rows do: a
+    // club's game counts once for each club in it.
     int sum[Counter::CounterCount] = {};
     int games = 0, injuryDays = 0;
     const auto fillRow = [&](TableItem* row, const int* count, int gp, int injured, bool total)
@@ -147,7 +149,7 @@ void LeagueStatsScreen::FillTeamStats()
         const int g = count[Counter::GoalsFor];
         if (first)
         {
-            cell(3, total ? QVariant(QStringLiteral(" ")) : QVariant(gp));
+            cell(3, gp);
             cell(4, g);
             cell(5, Ratio(g, gp));
             cell(6, count[Counter::Assists]);
@@ -159,8 +161,8 @@ void LeagueStatsScreen::FillTeamStats()
             cell(12, count[Counter::BlockedShots]);
             cell(13, Ratio(count[Counter::BlockedShots], gp));
             cell(14, count[Counter::Hits]);
-            cell(15, total ? count[Counter::FaceoffsTaken] / 2 : count[Counter::FaceoffsTaken]);
-            cell(16, Ratio(total ? count[Counter::FaceoffsTaken] / 2 : count[Counter::FaceoffsTaken], gp));
+            cell(15, count[Counter::FaceoffsTaken]);
+            cell(16, Ratio(count[Counter::FaceoffsTaken], gp));
             cell(17, count[Counter::Takeaways]);
             cell(18, count[Counter::Giveaways]);
             cell(19, injured);
@@ -172,7 +174,6 @@ void LeagueStatsScreen::FillTeamStats()
             const int ppAgainst = count[Counter::PowerPlayGoalsAgainst];
             cell(3, count[Counter::Penalties]);
             cell(4, Ratio(count[Counter::Penalties], gp));
-            // The Total row sums every column the club rows count, as its header says.
             cell(5, count[Counter::PowerPlayGoalsFor]);
             cell(6, count[Counter::ShorthandedGoalsFor]);
             cell(7, count[Counter::ShorthandedGoalsAgainst]);
@@ -205,7 +206,7 @@ void LeagueStatsScreen::FillTeamStats()
     }
     auto* total = new TableItem(m_pTeamTable);
     total->setText(2, QStringLiteral("Total"));
-    fillRow(total, sum, games / 2, teams.isEmpty() ? 0 : injuryDays / int(teams.size()), true);
+    fillRow(total, sum, games, injuryDays, true);
     total->setData(kTeamIdColumn, Qt::DisplayRole, -1);
     // The first column is empty in every row, so the rows keep their order
     // until a header click sorts them; the Total row sorts with the teams.

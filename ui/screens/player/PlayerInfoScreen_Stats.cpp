@@ -86,9 +86,6 @@ template <class Line> bool NewerSeasonFirst(const Line& a, const Line& b)
         return a.m_iSeason > b.m_iSeason;
     return a.m_iSequence < b.m_iSequence;
 }
-
-// The stat lines keep no game-tying goals: the column reads 0 until they do.
-constexpr int kGameTyingGoals = 0;
 } // namespace PlayerInfoScreenStatsLocal
 
 using namespace PlayerInfoScreenStatsLocal;
@@ -259,7 +256,7 @@ void PlayerInfoScreen::FillLastSeasons()
                                          SetCount(item, 8, t.m_iPenaltyMinutes);
                                          SetCount(item, 9, t.m_iPlusMinus);
                                          SetCount(item, 10, t.m_iGameWinningGoals);
-                                         SetCount(item, 11, kGameTyingGoals);
+                                         SetCount(item, 11, t.m_iGameTyingGoals);
                                      });
             t.Clear();
             if (!more)

@@ -46,9 +46,11 @@ protected:
 TEST_F_IN(HofScreen, HofTest, AMembersTotalsSumHisRegularSeasonsOfEveryLeague)
 {
     CPlayer* p = Induct(QStringLiteral("Gretzky"), CPlayer::PosCentre, 2010);
-    AddSkaterLine(p, 2000, 80, 50, 60);
-    AddSkaterLine(p, 2001, 70, 40, 50).m_iLeagueId = 5; // another league
-    AddSkaterLine(p, 2001, 20, 15, 15, 0, 5, 2);        // playoffs
+    AddSkaterLine(p, 2000, 80, 50, 60).m_iGameTyingGoals = 3;
+    CSkaterSeasonLine& other = AddSkaterLine(p, 2001, 70, 40, 50);
+    other.m_iLeagueId = 5; // another league
+    other.m_iGameTyingGoals = 2;
+    AddSkaterLine(p, 2001, 20, 15, 15, 0, 5, 2).m_iGameTyingGoals = 4; // playoffs
     HofScreen screen(nullptr);
     ASSERT_EQ(screen.List()->topLevelItemCount(), 1);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
@@ -59,7 +61,7 @@ TEST_F_IN(HofScreen, HofTest, AMembersTotalsSumHisRegularSeasonsOfEveryLeague)
     EXPECT_EQ(row->text(4), QStringLiteral("90"));  // G
     EXPECT_EQ(row->text(5), QStringLiteral("110")); // A
     EXPECT_EQ(row->text(6), QStringLiteral("200")); // PTS
-    EXPECT_EQ(row->text(14), QStringLiteral("0"));  // GTG
+    EXPECT_EQ(row->text(14), QStringLiteral("5"));  // GTG
 }
 
 TEST_F_IN(HofScreen, HofTest, EachMemberStandsInTheViewOfHisPositionAndAGoaliesMinutesAreSummed)

@@ -120,13 +120,15 @@ TEST_F(LeagueStatsScreen, TheGoalieBoardsHaveTheirOwnTitles)
 
 // --- Tables ---
 
-TEST_F(LeagueStatsScreen, TheTotalRowHalvesGamesAndFaceoffs)
+TEST_F(LeagueStatsScreen, TheTotalRowSumsEveryColumnAndTakesItsRatiosFromTheSums)
 {
     using C = CStandingRecord::Counter;
     clubs[0]->m_currentSeason.m_iRegulationWins = 2;
     clubs[0]->m_currentSeason.m_iCount[C::GoalsFor] = 5;
     clubs[0]->m_currentSeason.m_iCount[C::FaceoffsTaken] = 11;
     clubs[0]->m_currentSeason.m_iCount[C::Hits] = 9;
+    clubs[0]->m_iSeasonInjuryDays = 12;
+    clubs[1]->m_iSeasonInjuryDays = 5;
     clubs[1]->m_currentSeason.m_iRegulationLosses = 1;
     clubs[1]->m_currentSeason.m_iCount[C::GoalsFor] = 1;
     clubs[1]->m_currentSeason.m_iCount[C::Assists] = 3;
@@ -143,11 +145,14 @@ TEST_F(LeagueStatsScreen, TheTotalRowHalvesGamesAndFaceoffs)
     EXPECT_EQ(table->topLevelItem(2)->text(5), QStringLiteral("0.00")) << "no game played";
     QTreeWidgetItem* total = table->topLevelItem(8);
     EXPECT_EQ(total->text(2), QStringLiteral("Total"));
-    EXPECT_EQ(total->text(3), QStringLiteral(" "));
+    EXPECT_EQ(total->text(3), QStringLiteral("3")) << "the clubs' games";
     EXPECT_EQ(total->text(4), QStringLiteral("6"));
-    EXPECT_EQ(total->text(5), QStringLiteral("6.00")) << "Gt is half the games: 3 / 2 = 1";
+    EXPECT_EQ(total->text(5), QStringLiteral("2.00")) << "goals a club and game, as in the rows";
+    EXPECT_EQ(total->text(7), QStringLiteral("0.50")) << "assists a goal";
     EXPECT_EQ(total->text(14), QStringLiteral("9")) << "the hits of all games, as the column says";
-    EXPECT_EQ(total->text(15), QStringLiteral("7")) << "faceoffs counted once: 15 / 2";
+    EXPECT_EQ(total->text(15), QStringLiteral("15"));
+    EXPECT_EQ(total->text(16), QStringLiteral("5.00"));
+    EXPECT_EQ(total->text(19), QStringLiteral("17")) << "the days lost to injuries, summed";
     EXPECT_EQ(total->text(::LeagueStatsScreen::kTeamIdColumn).toInt(), -1);
 
     screen.TeamTableContentSlot(1);

@@ -203,6 +203,7 @@ TEST_F(PlayerInfoScreen, LastFourSeasonsCountATradedSeasonOnceAndSkipPlayoffs)
     AddSkaterLine(p, 2011, beta, 1, 0, 5);
     AddSkaterLine(p, 2010, beta, 1, 0, 6); // a fifth season: ends the filling
     AddSkaterLine(p, 2009, beta, 1, 0, 7); // too old
+    p->m_lSkaterSeasonLines[4].m_iGameTyingGoals = 3; // 2012
     g_iSelectedPlayer = p->GetId();
     ::PlayerInfoScreen screen(nullptr);
     const Table* table = screen.LastSeasonsTable();
@@ -210,6 +211,7 @@ TEST_F(PlayerInfoScreen, LastFourSeasonsCountATradedSeasonOnceAndSkipPlayoffs)
               QStringList({"2011/2012", "2012/2013", "2013/2014", "2013/2014", "2014/2015"}));
     EXPECT_EQ(Column(table, 1), QStringList({"Beta", "Beta", "Beta", "Gamma", "Alpha"}));
     EXPECT_EQ(Column(table, 5), QStringList({"5", "4", "2", "3", "1"}));
+    EXPECT_EQ(Column(table, 11), QStringList({"0", "3", "0", "0", "0"})) << "game-tying goals";
     EXPECT_EQ(Column(table, 13), QStringList({"1", "1", "1", "2", "0"}));
     EXPECT_EQ(table->headerItem()->text(0), QStringLiteral("LAST 4"));
     EXPECT_EQ(table->headerItem()->text(3), QStringLiteral("AGE"));
