@@ -133,22 +133,6 @@ int CountFiles(const QString& folder)
     return count;
 }
 
-// Games of the leagues' schedules and the competitions that are due by `day`
-// and were never played.
-int CountUnplayed(const QDate& day)
-{
-    int count = 0;
-    const auto due = [&day](const CGame& game)
-    { return !game.m_bPlayed && game.m_dDate.isValid() && game.m_dDate < day; };
-    for (const CLeague* league : g_Leagues)
-        for (const CGame& game : league->m_vSchedule)
-            count += due(game);
-    for (const CTournament* competition : g_Tournaments)
-        for (const CGame& game : competition->m_vGames)
-            count += due(game);
-    return count;
-}
-
 // One line of the world's health: the people in the game (the pool of players
 // neither retired nor gone, those on clubs, the free agents, the records kept),
 // the scoring of the major league's season, the best player's overall and the
@@ -161,8 +145,8 @@ void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame,
                 unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes());
 }
 
-// Every league's own figures: players per club, scoring, its best player and
-// the mean of its best two a club.
+// Every league's own figures: players per club, scoring, its best player, the
+// mean of its best two a club and of its clubs' first goalies.
 void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& games)
 {
     for (const LeagueCensus& league : census.leagues)
@@ -171,9 +155,9 @@ void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& ga
         for (const LeagueCensus& played : games)
             if (played.leagueId == league.leagueId)
                 goalsPerGame = played.GoalsPerGame();
-        std::printf("  %s clubs=%d per_club=%.1f goals_per_game=%.2f best=%d top_mean=%.1f\n",
+        std::printf("  %s clubs=%d per_club=%.1f goals_per_game=%.2f best=%d top_mean=%.1f goalie_mean=%.1f\n",
                     qPrintable(league.abbreviation), league.clubs, league.PlayersPerClub(), goalsPerGame,
-                    league.best, league.topMean);
+                    league.best, league.topMean, league.goalieMean);
     }
 }
 
@@ -195,8 +179,7 @@ LogCounts CountLog(const QString& path)
     {
         const QByteArray line = log.readLine();
         ++counts.lines;
-        if (line.contains("Zone is Null") || line.contains("out of zone index") || line.contains("SO player") ||
-            line.contains("step guard") || line.contains("did not end"))
+        if (WorldCensus::IsEngineWarning(line))
             ++counts.engine;
     }
     return counts;
@@ -385,7 +368,7 @@ int main(int argc, char** argv)
                     seasonFigures.powerPlayGoalsFor +=
                         team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsFor];
                 }
-            unplayed = CountUnplayed(CPerson::Today());
+            unplayed = WorldCensus::CountUnplayedGames(CPerson::Today());
             // The world as its season leaves it, before the turn of the season
             // ends the contracts and empties the schedules.
             census = WorldCensus::Take();

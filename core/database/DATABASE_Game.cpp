@@ -396,7 +396,7 @@ bool DATABASE::SaveGame()
         written << QLatin1String(step.file);
     }
     Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
-    SaveChangedMessageTexts();
+    GatherMessageTexts();
     if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
         return fail(kMessages);
     RunProgressHook();
@@ -428,6 +428,7 @@ bool DATABASE::SaveGame()
     QDir(previous).removeRecursively();
     m_hSavedFiles = saved;
     m_sSavedFilesFolder = game;
+    RemoveMessageTextFiles();
 
     MarkGameSaved(m_sFolderName);
     UpdateSavedGamesList();

@@ -6,6 +6,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 
 #include <QHash>
 #include <algorithm>
@@ -43,6 +44,7 @@ WorldCensus WorldCensus::Take()
             ++clubsOfLeague[team->GetLeagueId()];
         }
     QHash<int, QVector<int>> overallsOfLeague;
+    QHash<int, int> bestGoalieOfClub;
     QVector<int> overalls;
     for (const CPlayer* player : g_Players)
     {
@@ -56,6 +58,9 @@ WorldCensus WorldCensus::Take()
             overalls.append(player->m_iOverall);
             overallsOfLeague[club.value()].append(player->m_iOverall);
             census.best = std::max<int>(census.best, player->m_iOverall);
+            if (!player->IsSkater())
+                bestGoalieOfClub[player->GetTeamId()] =
+                    std::max<int>(bestGoalieOfClub.value(player->GetTeamId()), player->m_iOverall);
         }
         else if (player->GetTeamId() < 0 && player->GetFranchiseTeamId() < 0)
             ++census.freeAgents;
@@ -75,6 +80,11 @@ WorldCensus WorldCensus::Take()
         entry.players = own.size();
         entry.best = own.isEmpty() ? 0 : *std::max_element(own.cbegin(), own.cend());
         entry.topMean = MeanOfBest(own, kClubTop * entry.clubs);
+        double goalies = 0;
+        for (auto it = bestGoalieOfClub.cbegin(); it != bestGoalieOfClub.cend(); ++it)
+            if (leagueOfClub.value(it.key()) == league->m_iId)
+                goalies += it.value();
+        entry.goalieMean = entry.clubs > 0 ? goalies / entry.clubs : 0.0;
         census.leagues.append(CountGames(*league, entry));
     }
     return census;
@@ -99,4 +109,31 @@ const LeagueCensus* WorldCensus::League(int leagueId) const
         if (entry.leagueId == leagueId)
             return &entry;
     return nullptr;
+}
+
+int WorldCensus::CountUnplayedGames(const QDate& day)
+{
+    int count = 0;
+    const auto due = [&day](const CGame& game)
+    { return !game.m_bPlayed && game.m_dDate.isValid() && game.m_dDate < day; };
+    for (const CLeague* league : g_Leagues)
+        if (league)
+            for (const CGame& game : league->m_vSchedule)
+                count += due(game);
+    // A background league's competition is decided without playing its games.
+    for (const CTournament* competition : g_Tournaments)
+        if (competition && competition->IsRunByGameDay())
+            for (const CGame& game : competition->m_vGames)
+                count += due(game);
+    return count;
+}
+
+bool WorldCensus::IsEngineWarning(QByteArrayView line)
+{
+    static constexpr const char* kWarnings[] = {"Zone is Null",         "out of zone index", "SO player",
+                                                "no shooter on either", "step guard",        "did not end"};
+    for (const char* warning : kWarnings)
+        if (line.contains(QByteArrayView(warning)))
+            return true;
+    return false;
 }
