@@ -3,12 +3,15 @@
 // opening day through the playoffs and the turn of the season, with the
 // autosave the set stores (weekly for the shipped sets), timed. After the last
 // season the game is saved and loaded once more, as a player who quits and comes
-// back. One line per season with the world's health (players, staff, scoring,
-// the best player, unplayed games, log lines, files of the save, memory), then a
-// last line of key=value pairs so that a change that slows the season or bends
-// its figures shows at once: day_ms is the mean day's work outside the games on
-// the days without an autosave or the turn of the season, save_ms_max the
-// largest autosave. No game texts and no event pumping.
+// back. A line for the opening world and one per season with the world's health
+// as the season's last day leaves it (the pool of players, those on clubs and
+// the free agents, staff, the major league's scoring, the best player and the
+// world's best hundred, unplayed games, log lines and the engine's warnings
+// among them, files of the save, memory), each followed by a line per league;
+// then a last line of key=value pairs so that a change that slows the season
+// or bends its figures shows at once: day_ms is the mean day's work outside the
+// games on the days without an autosave or the turn of the season, save_ms_max
+// the largest autosave. No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
 //                         [--engine SLOT=VALUE] [--fighting-level N]
@@ -21,6 +24,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
+#include "core/league/WorldCensus.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -131,14 +135,32 @@ int CountFiles(const QString& folder)
     return count;
 }
 
-// Games of the leagues' schedules that are due by `day` and were never played.
-int CountUnplayed(const QDate& day)
+// One line of the world's health: the people in the game (the pool of players
+// neither retired nor gone, those on clubs, the free agents, the records kept),
+// the scoring of the major league's season, the best player's overall and the
+// mean of the world's best hundred, then the faults and the cost of the season.
+void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed, int logLines,
+                     int engineWarnings, int saveFiles)
 {
-    int count = 0;
-    for (const CLeague* league : g_Leagues)
-        for (const CGame& game : league->m_vSchedule)
-            count += !game.m_bPlayed && game.m_dDate.isValid() && game.m_dDate < day;
-    return count;
+    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f\n", season, census.players, census.onClubs,
+                census.freeAgents, census.records, census.staff, goalsPerGame, census.best, census.topMean,
+                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes());
+}
+
+// Every league's own figures: players per club, scoring, its best player, the
+// mean of its best two a club and of its clubs' first goalies.
+void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& games)
+{
+    for (const LeagueCensus& league : census.leagues)
+    {
+        double goalsPerGame = 0;
+        for (const LeagueCensus& played : games)
+            if (played.leagueId == league.leagueId)
+                goalsPerGame = played.GoalsPerGame();
+        std::printf("  %s clubs=%d per_club=%.1f goals_per_game=%.2f best=%d top_mean=%.1f goalie_mean=%.1f\n",
+                    qPrintable(league.abbreviation), league.clubs, league.PlayersPerClub(), goalsPerGame,
+                    league.best, league.topMean, league.goalieMean);
+    }
 }
 
 // Lines of the log so far, and those of them that speak of a fault of the
@@ -159,20 +181,10 @@ LogCounts CountLog(const QString& path)
     {
         const QByteArray line = log.readLine();
         ++counts.lines;
-        if (line.contains("Zone is Null") || line.contains("out of zone index") || line.contains("SO player") ||
-            line.contains("step guard"))
+        if (WorldCensus::IsEngineWarning(line))
             ++counts.engine;
     }
     return counts;
-}
-
-int BestOverall()
-{
-    int best = 0;
-    for (const CPlayer* player : g_Players)
-        if (player && player->m_iTeamId >= 0)
-            best = std::max<int>(best, player->m_iOverall);
-    return best;
 }
 
 // The games of the world's playoffs and the picks of its drafts, counted as
@@ -329,8 +341,13 @@ int main(int argc, char** argv)
     int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
     LogCounts logBefore;
-    std::printf("season players staff goals_per_game best_overall unplayed log_lines engine_warnings "
-                "save_files rss_mb\n");
+    std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
+                "unplayed log_lines engine_warnings save_files rss_mb\n");
+    {
+        const WorldCensus opening = WorldCensus::Take();
+        PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
+        PrintLeagueLines(opening, {});
+    }
     for (int s = 0; s < seasons; ++s)
     {
         const CLeague* major = DATABASE::GetLeague(0);
@@ -338,6 +355,8 @@ int main(int argc, char** argv)
         // The rollover replaces the schedules, so the games are counted day by day
         // and the league's figures read on the season's last day, before its work.
         SeasonFigures seasonFigures;
+        QVector<LeagueCensus> leagueGames;
+        WorldCensus census;
         bool figuresRead = false;
         int unplayed = 0;
         const auto readFigures = [&]
@@ -354,7 +373,11 @@ int main(int argc, char** argv)
                     seasonFigures.powerPlayGoalsFor +=
                         team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsFor];
                 }
-            unplayed = CountUnplayed(CPerson::Today());
+            unplayed = WorldCensus::CountUnplayedGames(CPerson::Today());
+            // The world as its season leaves it, before the turn of the season
+            // ends the contracts and empties the schedules.
+            census = WorldCensus::Take();
+            leagueGames = census.leagues;
             figuresRead = true;
         };
         // New injuries: a player who was fit yesterday and is injured today.
@@ -421,10 +444,9 @@ int main(int argc, char** argv)
         figures.homePoints += seasonFigures.homePoints;
         figures.points += seasonFigures.points;
         const LogCounts log = CountLog(logPath);
-        std::printf("%d %lld %lld %.3f %d %d %d %d %d %.1f\n", s + 1, static_cast<long long>(g_Players.size()),
-                    static_cast<long long>(g_Personnel.size()), ratio(seasonFigures.goals, seasonFigures.games),
-                    BestOverall(), unplayed, log.lines - logBefore.lines, log.engine - logBefore.engine,
-                    CountFiles(gameFolder), ResidentMegabytes());
+        PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
+                        log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
+        PrintLeagueLines(census, leagueGames);
         std::fflush(stdout);
         logBefore = log;
     }

@@ -188,6 +188,11 @@ public:
     void GetLeagueMessages(QList<CMessage*>& out, int league, int filter) const;
     // Frees every message and every link.
     void ClearMessages();
+    // Old news and messages leave the store: every message dated before the
+    // day, with its links, unless a manager still has to answer it. Their
+    // places are taken by the next messages, so the store holds about a year.
+    // Returns how many were pruned.
+    int PruneMessagesBefore(const QDate& day);
     // The game's "messages" folder, where the messages keep their text files.
     void SetMessagesFolder(const QDir& folder);
     // --- end of the message store ---
@@ -378,7 +383,10 @@ private:
     QString m_sLoadErrorFile;
     bool SaveMessagesTo(const QString& folderPath);
     bool WriteMessagesFile(QDataStream& out) const;
-    void SaveChangedMessageTexts();
+    // Every text "messages.dat" is to carry is in memory before it is written.
+    void GatherMessageTexts();
+    // The text files of the older saves, once "messages.dat" holds the texts.
+    void RemoveMessageTextFiles();
     // What the last save put in the game folder, file by file: a file whose
     // bytes have not changed since is carried over from the folder instead of
     // written again.

@@ -399,7 +399,7 @@ bool DATABASE::SaveGame()
         written << QLatin1String(step.file);
     }
     Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
-    SaveChangedMessageTexts();
+    GatherMessageTexts();
     if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
         return fail(kMessages);
     RunProgressHook();
@@ -431,6 +431,7 @@ bool DATABASE::SaveGame()
     QDir(previous).removeRecursively();
     m_hSavedFiles = saved;
     m_sSavedFilesFolder = game;
+    RemoveMessageTextFiles();
 
     MarkGameSaved(m_sFolderName);
     UpdateSavedGamesList();

@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <memory>
 
 namespace DATABASEMessagesFileLocal
@@ -428,20 +429,42 @@ bool DATABASE::SaveMessages()
     return SaveMessagesTo(m_GameFolder->path());
 }
 
-void DATABASE::SaveChangedMessageTexts()
+void DATABASE::GatherMessageTexts()
 {
-    // A text that cannot be written keeps its changed mark and is tried again
-    // at the next save; the headers are written all the same.
+    // A deleted message that no inbox points at waits for its place to be
+    // taken: it carries no text any more. The others read what an older save
+    // kept in its text files.
     for (CMessage* message : m_lMessages)
-        if (message && message->m_bChanged)
-            message->SaveTexts();
+    {
+        if (!message)
+            continue;
+        if (message->m_bDeleted && m_hLiveLinks.value(message->m_iNumber) <= 0)
+            message->ClearTexts();
+        else
+            message->GetSubject();
+        // The file about to be written carries the texts as they stand.
+        message->m_bChanged = false;
+    }
+}
+
+void DATABASE::RemoveMessageTextFiles()
+{
+    if (!m_MessagesFolder)
+        return;
+    QDir folder = *m_MessagesFolder;
+    for (const QString& name :
+         folder.entryList({QStringLiteral("message*.txt")}, QDir::Files | QDir::NoDotAndDotDot))
+        folder.remove(name);
 }
 
 bool DATABASE::SaveMessagesTo(const QString& folderPath)
 {
-    SaveChangedMessageTexts();
-    return SaveGameFile(folderPath + QStringLiteral("/messages.dat"),
-                        [this](QDataStream& out) { return WriteMessagesFile(out); });
+    GatherMessageTexts();
+    if (!SaveGameFile(folderPath + QStringLiteral("/messages.dat"),
+                      [this](QDataStream& out) { return WriteMessagesFile(out); }))
+        return false;
+    RemoveMessageTextFiles();
+    return true;
 }
 
 bool DATABASE::WriteMessagesFile(QDataStream& out) const
@@ -452,7 +475,40 @@ bool DATABASE::WriteMessagesFile(QDataStream& out) const
     out << static_cast<int32_t>(m_lLinks.size());
     for (const CMessageLink* link : m_lLinks)
         link->Save(out);
+    for (const CMessage* message : m_lMessages)
+        message->SaveTextEntry(out);
     return StreamOk(out);
+}
+
+int DATABASE::PruneMessagesBefore(const QDate& day)
+{
+    if (!day.isValid())
+        return 0;
+    // The links of each message, and the messages a manager still has to answer.
+    QHash<int, QList<CMessageLink*>> linksOf;
+    QSet<int> unanswered;
+    for (CMessageLink* link : m_lLinks)
+    {
+        if (!link || link->m_bDeleted)
+            continue;
+        linksOf[link->m_iMessageNumber].append(link);
+        if (link->m_bAwaitsAnswer && !link->m_bAnswered)
+            unanswered.insert(link->m_iMessageNumber);
+    }
+    int pruned = 0;
+    for (CMessage* message : m_lMessages)
+    {
+        if (!message || !message->m_Date.isValid() || message->m_Date >= day ||
+            unanswered.contains(message->m_iNumber))
+            continue;
+        const bool deleted = message->m_bDeleted;
+        for (CMessageLink* link : linksOf.value(message->m_iNumber))
+            DeleteMessageLink(link);
+        DeleteMessage(message->m_iNumber);
+        message->ClearTexts();
+        pruned += deleted ? 0 : 1;
+    }
+    return pruned;
 }
 
 bool DATABASE::LoadMessages()
@@ -505,6 +561,11 @@ bool DATABASE::LoadMessagesFrom(const QString& folderPath)
                                            link->m_iLinkNumber = i + 1;
                                            links.append(std::move(link));
                                        }
+                                       // An older save keeps the texts in its text files.
+                                       if (version >= kMessagesV1TextsInFile)
+                                           for (CMessage* message : messages)
+                                               if (!message->LoadTextEntry(in))
+                                                   return false;
                                        return StreamOk(in);
                                    });
     if (!read)

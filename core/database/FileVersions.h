@@ -219,8 +219,11 @@ constexpr int kLeagueEventsFileVersion = kLeagueEventsV0Initial;
 enum MessagesFileVersion : int
 {
     kMessagesV0Initial = 0,
+    // The subject and body of every message follow the links in the file
+    // itself; older saves keep them in one text file per message.
+    kMessagesV1TextsInFile = 1,
 };
-constexpr int kMessagesFileVersion = kMessagesV0Initial;
+constexpr int kMessagesFileVersion = kMessagesV1TextsInFile;
 
 // "names.dat"
 enum NamesFileVersion : int

@@ -155,6 +155,13 @@ void CMessage::ReleaseTexts()
     m_Body.reset();
 }
 
+void CMessage::ClearTexts()
+{
+    m_Subject = QString(QLatin1String(""));
+    m_Body = QString(QLatin1String(""));
+    m_bChanged = false;
+}
+
 void CMessage::AddPlayer(int id)
 {
     AddToFirstFreeSlot(m_iPlayerIds, kPlayerSlots, id);

@@ -10,8 +10,10 @@ class QDir;
 
 // One news item or personal message of the open game. The header (ids, codes,
 // date, flags, number) stays in memory all game and is one element of
-// "messages.dat"; the subject and body live in a text file of their own in the
-// game's "messages" folder and are read only when something asks for them.
+// "messages.dat"; the subject and body follow the headers in the same file.
+// A game saved before kept them in a text file per message in the game's
+// "messages" folder, read only when something asks for them, until the next
+// save puts them into "messages.dat".
 //
 // Both texts are rich text: the generators escape every name they put in.
 // The message list of DATABASE owns the messages; a generator fills a new
@@ -97,6 +99,14 @@ public:
     // Frees both texts; the next use reads them from the file again.
     void ReleaseTexts();
     bool HasTextsInMemory() const { return m_Subject.has_value(); }
+    // The message leaves the store: its texts are dropped for good.
+    void ClearTexts();
+
+    // The texts as "messages.dat" carries them after the headers: subject,
+    // then body. SaveTextEntry writes empty texts for texts not in memory;
+    // LoadTextEntry refuses (false) a stream that ran short.
+    void SaveTextEntry(QDataStream& out) const;
+    bool LoadTextEntry(QDataStream& in);
 
     // Put the id into the first free slot; with every slot taken it is dropped.
     void AddPlayer(int id);

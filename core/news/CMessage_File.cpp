@@ -1,4 +1,5 @@
-// The header element of a message in "messages.dat" (87 bytes).
+// The header element of a message in "messages.dat" (87 bytes) and its texts,
+// which the file carries after every header and link.
 #include "core/news/CMessage.h"
 
 #include "core/database/GameStream.h"
@@ -41,5 +42,23 @@ bool CMessage::Load(QDataStream& in)
     read.m_Subject = std::move(m_Subject);
     read.m_Body = std::move(m_Body);
     *this = std::move(read);
+    return true;
+}
+
+void CMessage::SaveTextEntry(QDataStream& out) const
+{
+    out << m_Subject.value_or(QString()) << m_Body.value_or(QString());
+}
+
+bool CMessage::LoadTextEntry(QDataStream& in)
+{
+    QString subject;
+    QString body;
+    in >> subject >> body;
+    if (!StreamOk(in))
+        return false;
+    m_Subject = subject.isNull() ? QString(QLatin1String("")) : subject;
+    m_Body = body.isNull() ? QString(QLatin1String("")) : body;
+    m_bChanged = false;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
+#include "core/development/JuniorClasses.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -333,6 +334,9 @@ void CSim::RollOverSeason()
         progress.SimPageSignal();
 
     CloseAllSeasons();
+    // The store keeps the news and messages of about a year.
+    if (g_pDatabase)
+        g_pDatabase->PruneMessagesBefore(m_World.GetDate().addYears(-1));
 
     progress.Reopen(g_Teams.size(), false);
     for (int t = 0; t < g_Teams.size(); ++t)
@@ -356,6 +360,10 @@ void CSim::RollOverSeason()
                 league->UpdateDraftEligibility(false);
 
     progress.Reopen(3 * g_Leagues.size());
+    // The players who leave the game this year: those who retired during the
+    // season, and those the turn of the season retires or lets go.
+    const int poolBefore = JuniorClasses::CountPool();
+    const int retiredInSeason = JuniorClasses::CountRetiredInSeason();
     HelperOrDefault().SetPlayerNextSeason();
 
     QList<CLeague*> activeLeagues;
@@ -409,6 +417,7 @@ void CSim::RollOverSeason()
     if (!historical)
     {
         FillYouthLeagues(prospectDivisor);
+        JuniorClasses::AddNewClasses(retiredInSeason + std::max(0, poolBefore - JuniorClasses::CountPool()));
         PrepareDraftClasses();
     }
     PriceFreeAgents();

@@ -42,6 +42,36 @@ int AimedRating(const CPlayer* goalie, int a, int b)
         return GoalieRating(goalie, CPlayer::AttrGlove);
     return GoalieRating(goalie, CPlayer::AttrLowShots);
 }
+
+// Whether the side has dressed a skater at all: one who has shot may shoot
+// again once his bench has gone round.
+bool HasSkater(const CGameInPlay& g, int side)
+{
+    if (!g.game)
+        return false;
+    for (const CPlayer* p : g.game->m_lDressedPlayers)
+        if (p && p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
+            return true;
+    return false;
+}
+
+// The shootout is over: the winner is credited the deciding goal and his
+// goalie the win.
+void EndShootout(CGameInPlay& g, int winner)
+{
+    if (g.game)
+    {
+        if (winner == CGameInPlay::Home)
+            ++g.game->m_iHomeGoals;
+        else
+            ++g.game->m_iAwayGoals;
+    }
+    g.goaliesOfRecord = {};
+    g.goaliesOfRecord[CGameInPlay::RecordWinner] = g.GoalieOnIce(winner);
+    g.goaliesOfRecord[CGameInPlay::RecordLateLoser] = g.GoalieOnIce(1 - winner);
+    g.gameClock = 0;
+    g.phase = CGameInPlay::PhaseShootoutDecided;
+}
 } // namespace CSimShootoutLocal
 
 using namespace CSimShootoutLocal;
@@ -96,6 +126,19 @@ void CSim::RunShootoutAttempt(QStringList& lines)
     {
         // A side out of skaters loses its attempt.
         LogLine(QStringLiteral("Sim Game - missing SO player"));
+        if (!HasSkater(g, 1 - side))
+        {
+            // Neither side can send a shooter, so no attempt can ever decide
+            // it: the side ahead wins, a level shootout goes to the toss of a coin.
+            const int hg = g.shootoutGoals[CGameInPlay::Home];
+            const int ag = g.shootoutGoals[CGameInPlay::Away];
+            const int winner = hg != ag                    ? (hg > ag ? CGameInPlay::Home : CGameInPlay::Away)
+                               : g_Random.NextReal() < 0.5 ? CGameInPlay::Home
+                                                           : CGameInPlay::Away;
+            LogLine(QStringLiteral("Sim Game - no shooter on either side, the shootout is called"));
+            EndShootout(g, winner);
+            return;
+        }
     }
     else
     {
@@ -162,18 +205,6 @@ void CSim::RunShootoutAttempt(QStringList& lines)
     g.homeShootsNext = side == CGameInPlay::Away;
 
     int winner = CGameInPlay::Home;
-    if (!IsShootoutDecided(winner))
-        return;
-    if (g.game)
-    {
-        if (winner == CGameInPlay::Home)
-            ++g.game->m_iHomeGoals;
-        else
-            ++g.game->m_iAwayGoals;
-    }
-    g.goaliesOfRecord = {};
-    g.goaliesOfRecord[CGameInPlay::RecordWinner] = g.GoalieOnIce(winner);
-    g.goaliesOfRecord[CGameInPlay::RecordLateLoser] = g.GoalieOnIce(1 - winner);
-    g.gameClock = 0;
-    g.phase = CGameInPlay::PhaseShootoutDecided;
+    if (IsShootoutDecided(winner))
+        EndShootout(g, winner);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -17,4 +19,23 @@ inline bool CopyFiles(const QString& from, const QString& to, const QStringList&
     for (const QString& name : files)
         ok = QFile::copy(source.filePath(name), QDir(to).filePath(name)) && ok;
     return ok;
+}
+
+// Copies a folder with everything below it into another, made when missing;
+// true when every copy succeeded.
+inline bool CopyTree(const QString& relative, const QString& to)
+{
+    const QString from = QFileInfo(relative).absoluteFilePath();
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
 }

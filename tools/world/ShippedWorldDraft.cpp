@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/development/JuniorClasses.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -15,21 +16,6 @@ constexpr int kRounds = 7;
 // to spare for those born too late in the year for the cut-off and those who
 // give up the game before draft day.
 constexpr int kClassSpare = 150;
-
-// A junior of the given age grows up in the country of one of the world's
-// clubs, passed round them so that every hockey nation sends its share.
-void AddUnattachedJunior(const CTeam& homeClub, uint16_t age)
-{
-    auto* junior = new CPlayer();
-    junior->m_iId = g_Players.append(junior);
-    junior->GenerateProspect(homeClub.m_iId, age);
-    // He plays junior or school hockey: no club of the world holds him, and
-    // no league's rights are taken until he is drafted.
-    junior->m_vContracts.clear();
-    junior->SetTeamId(-1);
-    junior->SetFranchiseTeamId(-1);
-    junior->ClearLeagueRights();
-}
 } // namespace ShippedWorldDraftLocal
 
 void AddShippedDraft(CLeague& major, int startYear)
@@ -66,7 +52,7 @@ void AddShippedDraft(CLeague& major, int startYear)
     int next = 0;
     for (uint16_t age : {uint16_t(17), uint16_t(16)})
         for (int i = 0; i < perClass; ++i)
-            AddUnattachedJunior(*clubs.at((next++ * 7) % clubs.size()), age);
+            JuniorClasses::AddUnattachedJunior(*clubs.at((next++ * 7) % clubs.size()), age);
 
     // The players the league's clubs hold came through its draft: a club
     // holds the rights of those still of draft age, so it may talk to them

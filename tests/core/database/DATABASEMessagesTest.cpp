@@ -1,4 +1,6 @@
 #include "core/database/DATABASE.h"
+#include "core/database/FileVersions.h"
+#include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -237,7 +239,7 @@ TEST_F(DATABASEMessages, MessageFileAndTextsComeBack)
         ASSERT_TRUE(game.LoadMessages());
         ASSERT_EQ(game.Messages().size(), 2);
         EXPECT_EQ(game.GetMessage(1)->GetSubject(), QStringLiteral("Contract talks"));
-        EXPECT_EQ(game.GetMessage(1)->GetBody(), QStringLiteral("Line one\nLine two\n"));
+        EXPECT_EQ(game.GetMessage(1)->GetBody(), QStringLiteral("Line one\nLine two"));
         EXPECT_TRUE(game.GetMessage(2)->m_bDeleted);
         ASSERT_EQ(game.Links().size(), 1);
         EXPECT_TRUE(game.Links().at(0)->m_bAwaitsAnswer);
@@ -260,3 +262,126 @@ TEST_F(DATABASEMessages, MessageFileAndTextsComeBack)
     }
     g_FolderList = oldFolders;
 }
+
+// The texts travel in "messages.dat" itself: a ten-season save holds a
+// handful of files, not one for every message. A game saved before, with a
+// text file per message, reads its texts as it always did; its next save puts
+// them into the file and clears the old text files away.
+TEST_F(DATABASEMessages, TheTextsTravelInTheMessageFileAndOlderSavesComeAlong)
+{
+    QTemporaryDir dir;
+    const QStringList oldFolders = g_FolderList;
+    g_FolderList = QStringList{dir.path(), dir.path(), dir.path(), dir.path(), dir.path(), dir.path()};
+    const QString game = dir.path() + QStringLiteral("/Old.lg");
+    QDir(game).mkpath(QStringLiteral("messages"));
+    {
+        // The layout of the older saves: the headers and links of version 0,
+        // each text in "messages/message<number>.txt".
+        CMessage news;
+        news.m_iNumber = 1;
+        news.m_iKind = CMessage::KindNews;
+        news.m_Date = QDate(2014, 1, 2);
+        news.m_bChanged = false;
+        ASSERT_TRUE(SaveGameFile(game + QStringLiteral("/messages.dat"),
+                                 [&](QDataStream& out)
+                                 {
+                                     out << int32_t(kMessagesV0Initial) << int32_t(1);
+                                     news.Save(out);
+                                     out << int32_t(0);
+                                     return true;
+                                 }));
+        QFile text(game + QStringLiteral("/messages/message1.txt"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Text));
+        text.write("Gold for the captain\nHe scored twice.\n");
+    }
+    {
+        DATABASE store(QStringLiteral("Old"));
+        store.SetupGameFolder();
+        ASSERT_TRUE(store.LoadMessages());
+        ASSERT_EQ(store.Messages().size(), 1);
+        EXPECT_EQ(store.GetMessage(1)->GetSubject(), QStringLiteral("Gold for the captain"));
+        EXPECT_EQ(store.GetMessage(1)->GetBody(), QStringLiteral("He scored twice.\n"));
+        auto* later = new CMessage();
+        later->m_iKind = CMessage::KindNews;
+        later->SetSubject(QStringLiteral("A new coach"));
+        later->SetBody(QStringLiteral("He signs for three years."));
+        store.AddMessage(later, false);
+        ASSERT_TRUE(store.SaveMessages());
+    }
+    EXPECT_TRUE(QDir(game + QStringLiteral("/messages")).entryList(QDir::Files).isEmpty());
+    {
+        int32_t version = -1;
+        ASSERT_TRUE(ReadGameFile(game + QStringLiteral("/messages.dat"),
+                                 [&](QDataStream& in)
+                                 {
+                                     in >> version;
+                                     return true;
+                                 }));
+        EXPECT_EQ(version, kMessagesV1TextsInFile);
+        DATABASE store(QStringLiteral("Old"));
+        store.SetupGameFolder();
+        ASSERT_TRUE(store.LoadMessages());
+        ASSERT_EQ(store.Messages().size(), 2);
+        EXPECT_TRUE(store.GetMessage(1)->HasTextsInMemory());
+        EXPECT_EQ(store.GetMessage(1)->GetSubject(), QStringLiteral("Gold for the captain"));
+        EXPECT_EQ(store.GetMessage(1)->GetBody(), QStringLiteral("He scored twice.\n"));
+        EXPECT_EQ(store.GetMessage(2)->GetSubject(), QStringLiteral("A new coach"));
+        EXPECT_EQ(store.GetMessage(2)->GetBody(), QStringLiteral("He signs for three years."));
+
+        // A file cut short inside the texts is refused, and the store keeps what it holds.
+        QFile file(game + QStringLiteral("/messages.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 4));
+        file.close();
+        EXPECT_FALSE(store.LoadMessages());
+        EXPECT_EQ(store.Messages().size(), 2);
+    }
+    g_FolderList = oldFolders;
+}
+
+// The store keeps about a year: the turn of the season prunes what is older,
+// news and read messages alike, their links with them, but never a message a
+// manager still has to answer. The next messages take the pruned places, so the
+// store does not grow from season to season.
+TEST_F(DATABASEMessages, OldMessagesArePrunedAndTheirPlacesTaken)
+{
+    CPersonnel* human = Manager(true);
+    human->m_iNewsLevel = 5;
+    const auto file = [&](int kind, const QDate& date, bool awaits)
+    {
+        CMessage* m = File(kind, kind == CMessage::KindPersonal ? human->m_iId : -1, awaits,
+                           QStringLiteral("Subject"), QStringLiteral("Body"));
+        m->m_Date = date;
+        return m;
+    };
+    CMessage* oldNews = file(CMessage::KindNews, QDate(2013, 11, 1), false);
+    CMessage* oldRead = file(CMessage::KindPersonal, QDate(2013, 12, 1), false);
+    CMessage* oldOffer = file(CMessage::KindPersonal, QDate(2013, 12, 2), true);
+    CMessage* recent = file(CMessage::KindNews, QDate(2014, 7, 1), false);
+    const int links = m_Store.Links().size();
+    ASSERT_EQ(links, 4);
+
+    EXPECT_EQ(m_Store.PruneMessagesBefore(QDate(2014, 6, 30)), 2);
+    EXPECT_TRUE(oldNews->m_bDeleted);
+    EXPECT_TRUE(oldRead->m_bDeleted);
+    EXPECT_FALSE(oldOffer->m_bDeleted);
+    EXPECT_FALSE(recent->m_bDeleted);
+    EXPECT_EQ(oldNews->GetSubject(), QString());
+    EXPECT_EQ(oldOffer->GetSubject(), QStringLiteral("Subject"));
+    QList<CMessage*> inbox;
+    g_usCurrentManagerId = static_cast<uint16_t>(human->m_iId);
+    m_Store.GetInboxMessages(inbox, 2010, false);
+    EXPECT_EQ(inbox, (QList<CMessage*>{recent, oldOffer}));
+    g_usCurrentManagerId = 0;
+
+    // Once answered, the offer goes at the next turn of the season.
+    m_Store.FindMessageLink(oldOffer->m_iNumber, human->m_iId)->m_bAnswered = true;
+    EXPECT_EQ(m_Store.PruneMessagesBefore(QDate(2014, 6, 30)), 1);
+
+    const int size = m_Store.Messages().size();
+    for (int i = 0; i < 3; ++i)
+        file(CMessage::KindNews, QDate(2014, 7, 2), false);
+    EXPECT_EQ(m_Store.Messages().size(), size);
+    EXPECT_EQ(m_Store.Links().size(), links);
+}
+

@@ -283,4 +283,42 @@ TEST_F(CSimShootout, AnEmptyNetAndAMissingShooterDoNotStopTheShootout)
     EXPECT_EQ(Play().shootoutGoals[0], 0);
     EXPECT_TRUE(Play().homeShootsNext);
 }
+// Two benches without a skater could never decide it: the shootout is called
+// at once, for the side ahead or by the toss of a coin, and the log says so.
+TEST_F(CSimShootout, AShootoutWithoutShootersOnEitherSideIsCalled)
+{
+    m_Game.m_lDressedPlayers.removeIf([](const CPlayer* p) { return p->IsSkater(); });
+    struct Case
+    {
+        const char* name;
+        int homeGoals, awayGoals;
+        std::vector<double> coin;
+        int winner;
+    };
+    const Case cases[] = {
+        {"level, the coin for home", 1, 1, {0.2}, CGameInPlay::Home},
+        {"level, the coin for away", 1, 1, {0.7}, CGameInPlay::Away},
+        {"away ahead wins without a toss", 0, 1, {}, CGameInPlay::Away},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Game.m_iHomeGoals = 2;
+        m_Game.m_iAwayGoals = 2;
+        Play().phase = CGameInPlay::PhaseShootout;
+        Play().gameClock = 1;
+        Play().shootoutGoals = {c.awayGoals, c.homeGoals};
+        Play().shootoutShootersUsed = {4, 4};
+        Play().homeShootsNext = true;
+        g_Random.ScriptReals(c.coin);
+        LogCapture log;
+        Sim().SimStep();
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+        g_Random.ClearScript();
+        EXPECT_EQ(Play().phase, CGameInPlay::PhaseShootoutDecided);
+        EXPECT_EQ(m_Game.m_iHomeGoals, c.winner == CGameInPlay::Home ? 3 : 2);
+        EXPECT_EQ(m_Game.m_iAwayGoals, c.winner == CGameInPlay::Away ? 3 : 2);
+        EXPECT_FALSE(log.Lines().filter("no shooter on either side").isEmpty());
+    }
+}
 } // namespace

@@ -30,7 +30,9 @@
 #include "core/transactions/CDraft.h"
 #include "core/text/TextEngine.h"
 #include "support/ClubMoneyChecks.h"
+#include "support/FileCopies.h"
 #include "support/GameDate.h"
+#include "support/NewGameFixture.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -55,23 +57,6 @@ QString ShippedDatabaseRoot()
     return QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database");
 }
 
-bool CopyTree(const QString& relative, const QString& to)
-{
-    const QString from = QFileInfo(relative).absoluteFilePath();
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
-
 // What a route's world promises: its date, and whether every playable league
 // has a game in the first two weeks.
 struct Expectation
@@ -80,48 +65,14 @@ struct Expectation
     bool gamesInEveryLeague = true;
 };
 
-class StartRoutes : public ::testing::Test
+class StartRoutes : public NewGameFixture
 {
 protected:
     void SetUp() override
     {
+        NewGameFixture::SetUp();
         // Every run draws the same world.
         g_Random.InitGenrand(20140305);
-        m_OldFolders = g_FolderList;
-        const QString root = m_Dir.path();
-        QDir().mkpath(root + QStringLiteral("/user/quickstart_games"));
-        QDir().mkpath(root + QStringLiteral("/saves"));
-        // The player's data folder holds the shipped name lists and injuries.
-        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database"),
-                             root + QStringLiteral("/cust/database")));
-        g_FolderList = QStringList{root, root, root, root + QStringLiteral("/user"),
-                                   root + QStringLiteral("/cust"), root + QStringLiteral("/saves")};
-        m_pOldHall = g_pHallOfFame;
-        g_pHallOfFame = &m_Hall;
-        m_pOldStore = g_pDatabase;
-        g_pDatabase = nullptr;
-        // The program hands a club the rules give to the computer to its
-        // roster check, as its start-up does.
-        m_OldHooks = PersonnelHooks();
-        PersonnelHooks().checkRoster = [](CTeam* team)
-        {
-            if (team)
-                team->KiCheckRoster();
-        };
-    }
-    void TearDown() override
-    {
-        PersonnelHooks() = m_OldHooks;
-        delete g_pDatabase;
-        g_pDatabase = nullptr;
-        delete g_pTextEngine;
-        g_pTextEngine = nullptr;
-        TestWorld::Clear();
-        g_pDatabase = m_pOldStore;
-        g_pHallOfFame = m_pOldHall;
-        g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
-        g_iCurrentTeamId = -1;
     }
 
     // The shipped set in the player's quick-start folder, as a first start
@@ -331,14 +282,6 @@ protected:
         if (expected.gamesInEveryLeague)
             ExpectGamesInEveryLeague();
     }
-
-    QTemporaryDir m_Dir;
-    QStringList m_OldFolders;
-    GameDate m_Date{QDate(2013, 8, 15)};
-    CHallOfFame m_Hall;
-    CHallOfFame* m_pOldHall = nullptr;
-    DATABASE* m_pOldStore = nullptr;
-    CPersonnelHooks m_OldHooks;
 };
 
 TEST_F(StartRoutes, NewGameOnOpeningDay)

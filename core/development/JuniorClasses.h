@@ -1,0 +1,38 @@
+#pragma once
+// The juniors a world brings up for its amateur drafts. A world whose leagues
+// raise their own youth (youth leagues the turn of the season fills) sends its
+// juniors through them; a world without them, as the shipped world and the
+// custom leagues built on it, gets a new class of sixteen-year-olds every
+// season instead, so that the drafts two years on have a class to choose from
+// and the world keeps its number of players.
+#include <cstdint>
+
+class CPlayer;
+class CTeam;
+
+namespace JuniorClasses
+{
+// The age of the juniors of a new class: two drafts from their first.
+constexpr uint16_t kNewClassAge = 16;
+
+// A junior of the given age who grows up in the country of the club: no club
+// of the world holds him and no league holds his rights until he is drafted.
+CPlayer* AddUnattachedJunior(const CTeam& homeClub, uint16_t age);
+
+// Whether the world raises its youth in youth leagues of its own.
+bool HasYouthLeagues();
+
+// The players in the game: neither retired nor gone.
+int CountPool();
+// The players who retired during the season and wait for the turn of the
+// season to leave the player list.
+int CountRetiredInSeason();
+
+// A new class for the amateur drafts of the leagues played game by game: a
+// junior for every player who left the game this year, as a staff member who
+// retires is followed by a successor, and at most as many as the drafts have
+// picks; their homes are passed round the world's clubs so that every hockey
+// nation sends its share. Nothing in a world with youth leagues or without an
+// amateur draft. Returns how many juniors were added.
+int AddNewClasses(int leavers);
+} // namespace JuniorClasses

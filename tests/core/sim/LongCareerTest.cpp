@@ -1,0 +1,164 @@
+// A long career in a small custom league: the league is built through the
+// custom league wizard's calls from the shipped base set, the computer makes
+// every pick of the initial draft, and two whole seasons are played headless,
+// turns of the season included. The world must stay healthy: every game due is
+// played, the match engine writes no warning into the log, and the players on
+// the world's clubs, the custom league's and the background leagues', do not
+// shrink by more than a tenth. (The base set's free agents beyond what the
+// world's clubs can hold are let go as the seasons begin; they are not counted.)
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/league/WorldCensus.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/CSim.h"
+#include "core/sim/FictionalLeague.h"
+#include "core/sim/NewGameFinish.h"
+#include "core/sim/QuickstartGame.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "support/LogCapture.h"
+#include "support/NewGameFixture.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace
+{
+class LongCareer : public NewGameFixture
+{
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        const QString set = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/Majors.quick");
+        ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral("/continents.dat")))
+            << "build the target shipped_world first";
+        ASSERT_TRUE(CopyTree(set, m_Dir.path() + QStringLiteral("/user/quickstart_games/Majors.quick")));
+    }
+
+    // The wizard's pages as a player leaves them for a league of eight clubs
+    // in two divisions, the world, the manager at the first club, and the
+    // initial draft run to its end with the computer picking for every club.
+    CTeam* CreateLeague()
+    {
+        FictionalWorldSettings settings;
+        if (ImportFictionalBaseSet(FictionalBaseSetFolder(), settings.setAsideCompetitions) !=
+            HistoricalImportResult::Loaded)
+            return nullptr;
+        settings.divisionSizes = {4, 4};
+        settings.divisions = 2;
+        settings.conferences = 0;
+        settings.gamesPerTeam = 28;
+        settings.minorLeagueFlag = false;
+        if (!ApplyFictionalStructure(settings))
+            return nullptr;
+        settings.names[0].name = QStringLiteral("Glacier League");
+        settings.names[0].abbreviation = QStringLiteral("GL");
+        ApplyFictionalNames(settings, 0);
+        const CLeague* major = DATABASE::GetLeague(settings.majorLeague);
+        if (!major)
+            return nullptr;
+        for (int i = 0; i < 4; ++i)
+            settings.leagueSettings[0].salaries[i] = major->m_aiContractBasis[i];
+        settings.leagueSettings[0].gamesPerTeam = settings.gamesPerTeam;
+        ApplyFictionalLeagueSettings(settings, 0);
+        ApplyFictionalRules(settings, 0);
+        if (CreateFictionalGame(QStringLiteral("Career"), settings) != FictionalGameResult::Created)
+            return nullptr;
+        m_iLeague = settings.majorLeague;
+
+        CTeam* club = nullptr;
+        for (CTeam* team : g_Teams)
+            if (!club && team && team->IsActive() && team->GetLeagueId() == m_iLeague)
+                club = team;
+        if (!club)
+            return nullptr;
+        CPersonnel* manager = NewGame::AppendHumanManager();
+        manager->SetBirthDate(1975, 5, 5);
+        manager->m_bHumanManager = true;
+        // He leaves the drafts to his assistant, as the seasons go by.
+        manager->m_bOwnDraft = false;
+        NewGame::SetStartTeam(*manager, club->m_iId);
+        NewGame::FinishNewGame(manager->m_iId, {});
+        CLeague* league = DATABASE::GetLeague(m_iLeague);
+        CDraft* draft = league ? DATABASE::GetDraft(league->m_iCurrentDraftId) : nullptr;
+        if (!draft || !draft->IsRunningToday())
+            return nullptr;
+        while (draft->IsRunningToday())
+        {
+            if (CTeam* picking = DATABASE::GetTeam(draft->GetClockOwner(league)))
+                picking->KiMakeDraftPick(draft->GetId());
+            draft->NextPick(false);
+        }
+        draft->Conclude(DATABASE::GetTeam(club->m_iId), league);
+        return DATABASE::GetTeam(club->m_iId);
+    }
+
+    // Today's games as the run of days plays them; the player's club sets its
+    // automatic lines where they have a hole on a game day, as the run's
+    // message asks him to.
+    static void PlayTodaysGames(int club)
+    {
+        if (CTeam* own = DATABASE::GetTeam(club);
+            own && own->HasGameToday(false) && own->HasIncompleteLines(false))
+            own->AutoLineup();
+        g_pSim->SimDay();
+    }
+
+    int m_iLeague = -1;
+};
+
+TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
+{
+    ASSERT_NE(g_pSim, nullptr);
+    LogCapture log;
+    const CTeam* own = CreateLeague();
+    ASSERT_NE(own, nullptr);
+    const int club = own->m_iId;
+    const WorldCensus opening = WorldCensus::Take();
+    const LeagueCensus* openingLeague = opening.League(m_iLeague);
+    ASSERT_NE(openingLeague, nullptr);
+    ASSERT_GT(openingLeague->players, 0);
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeague));
+    ASSERT_NE(rules, nullptr);
+
+    const int firstYear = g_pSim->World().m_iSeasonYear;
+    int seasons = 0;
+    // Two seasons and the days of a third's preseason; no season lasts 400 days.
+    for (int day = 0; day < 800 && seasons < 2; ++day)
+    {
+        PlayTodaysGames(club);
+        const bool lastDay = g_pSim->IsSeasonRolloverDay();
+        if (!lastDay)
+        {
+            ASSERT_TRUE(g_pSim->AdvanceWorldDate());
+            continue;
+        }
+        ++seasons;
+        SCOPED_TRACE(testing::Message() << "season " << seasons);
+        // Read before the turn of the season's work: the schedules still
+        // hold the season's games.
+        EXPECT_EQ(WorldCensus::CountUnplayedGames(CPerson::Today()), 0);
+        const WorldCensus census = WorldCensus::Take();
+        const LeagueCensus* league = census.League(m_iLeague);
+        ASSERT_NE(league, nullptr);
+        EXPECT_GT(league->games, 0);
+        EXPECT_GE(census.onClubs * 10, opening.onClubs * 9) << opening.onClubs << " at the start";
+        // The league's clubs still hold a full roster each.
+        EXPECT_GE(league->PlayersPerClub(), rules->m_iActiveRoster)
+            << openingLeague->PlayersPerClub() << " at the start";
+        ASSERT_TRUE(g_pSim->AdvanceWorldDate());
+    }
+    EXPECT_EQ(seasons, 2);
+    EXPECT_EQ(g_pSim->World().m_iSeasonYear, firstYear + 2);
+    QStringList warnings;
+    for (const QString& line : log.Lines())
+        if (WorldCensus::IsEngineWarning(line.toUtf8()))
+            warnings << line;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.size()
+                                    << " engine warnings, first: " << warnings.value(0).toStdString();
+}
+} // namespace
