@@ -7,13 +7,13 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace OrganisationMovesLocal
+namespace
 {
-QString Tr(const char* text)
+QString MovesTr(const char* text)
 {
     return QCoreApplication::translate("OrganisationMoves", text);
 }
-} // namespace OrganisationMovesLocal
+} // namespace
 
 OrganisationMoves::Places OrganisationMoves::Snapshot(const CTeam& club)
 {
@@ -27,7 +27,6 @@ OrganisationMoves::Places OrganisationMoves::Snapshot(const CTeam& club)
 
 QStringList OrganisationMoves::Describe(const Places& before)
 {
-    using namespace OrganisationMovesLocal;
     QList<int> ids = before.keys();
     std::sort(ids.begin(), ids.end());
     QStringList lines;
@@ -45,16 +44,16 @@ QStringList OrganisationMoves::Describe(const Places& before)
         if (team != was.first)
         {
             const CTeam* now = DATABASE::GetTeam(team);
-            where = now ? Tr("to the %1").arg(now->GetFullName(-1)) : Tr("off the roster");
+            where = now ? MovesTr("to the %1").arg(now->GetFullName(-1)) : MovesTr("off the roster");
         }
         else if (status == 1)
-            where = Tr("to the injury list");
+            where = MovesTr("to the injury list");
         else if (status == 0)
-            where = Tr("back on the active roster");
+            where = MovesTr("back on the active roster");
         else if (status == 3)
-            where = Tr("to the reserve list");
+            where = MovesTr("to the reserve list");
         else
-            where = Tr("on waivers");
+            where = MovesTr("on waivers");
         lines << QStringLiteral("%1: %2").arg(p->GetShortName(), where);
     }
     return lines;
@@ -62,8 +61,7 @@ QStringList OrganisationMoves::Describe(const Places& before)
 
 QString OrganisationMoves::MessageText(const QStringList& moves)
 {
-    using namespace OrganisationMovesLocal;
     if (moves.isEmpty())
-        return Tr("Your organization is set up as it should be: no player had to move.");
-    return Tr("Your organization has been set up:") + QLatin1Char('\n') + moves.join(QLatin1Char('\n'));
+        return MovesTr("Your organization is set up as it should be: no player had to move.");
+    return MovesTr("Your organization has been set up:") + QLatin1Char('\n') + moves.join(QLatin1Char('\n'));
 }
