@@ -7,8 +7,8 @@
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -18,7 +18,7 @@ namespace DevelopmentPassesFileLocal
 {
 const CWorld* World()
 {
-    return g_pSim ? &g_pSim->World() : nullptr;
+    return CurrentWorld();
 }
 
 int PhysicalPeakAge()

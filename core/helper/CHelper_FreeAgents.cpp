@@ -11,11 +11,11 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QPair>
 #include <algorithm>
@@ -25,7 +25,7 @@ namespace CHelperFreeAgentsLocal
 {
 QDate Today()
 {
-    return g_pSim ? g_pSim->World().GetDate() : QDate();
+    return CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
 }
 
 // 0 goalies, 1 defencemen, 2 forwards.
@@ -54,9 +54,9 @@ using namespace CHelperFreeAgentsLocal;
 
 void CHelper::KiPrepareFreeAgentRounds() const
 {
-    if (!g_pSim)
+    if (!CurrentWorld())
         return;
-    CWorld& world = g_pSim->World();
+    CWorld& world = *CurrentWorld();
     world.m_lQueue.clear();
     const QDate today = Today();
     QList<CTeam*> taking;
@@ -81,9 +81,9 @@ void CHelper::KiPrepareFreeAgentRounds() const
 
 void CHelper::KiSignFreeAgents() const
 {
-    if (!g_pSim)
+    if (!CurrentWorld())
         return;
-    CWorld& world = g_pSim->World();
+    CWorld& world = *CurrentWorld();
     for (int taken = 0; taken < world.m_iQueueBatch && !world.m_lQueue.isEmpty(); ++taken)
         KiSignFreeAgent(DATABASE::GetTeam(world.m_lQueue.takeFirst()));
 }

@@ -7,9 +7,9 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 
 #include <cmath>
 #include <iterator>
@@ -162,9 +162,9 @@ bool CHelper::IsDraftDayForManager() const
     const CPersonnel* manager = HumanManager();
     const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    if (!league || !g_pSim)
+    if (!league || !CurrentWorld())
         return false;
-    const CWorld& world = g_pSim->World();
+    const CWorld& world = *CurrentWorld();
     const QDate today = world.GetDate();
     const CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());
     if (first && first->GetDate() == today && !first->m_bFinished)

@@ -7,8 +7,8 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <functional>
 
@@ -296,9 +296,9 @@ QList<CPlayer*>& ChosenList(bool useFilter)
 
 bool CHelper::PassesPlayerFilter(CPlayer* player, int) const
 {
-    if (!player || !g_pSim)
+    if (!player || !CurrentWorld())
         return false;
-    const CWorld& world = g_pSim->World();
+    const CWorld& world = *CurrentWorld();
     const HumanView human = Human();
     if (world.m_bFilterSignableOnly && !human.pTeam)
         return false;

@@ -7,7 +7,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <array>
 

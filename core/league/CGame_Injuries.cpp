@@ -11,8 +11,8 @@
 #include "core/league/Rounding.h"
 #include "core/news/InjuryNews.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 namespace GameInjuriesLocal
 {
@@ -24,7 +24,7 @@ constexpr int kMaxWeight = 10000;
 const CWorld& World()
 {
     static const CWorld defaults;
-    return g_pSim ? g_pSim->World() : defaults;
+    return CurrentWorld() ? *CurrentWorld() : defaults;
 }
 } // namespace GameInjuriesLocal
 

@@ -4,7 +4,7 @@
 #include "core/database/FileNames.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 namespace CLeagueLogoFileLocal
 {

@@ -13,8 +13,8 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ constexpr int kDraws = 10;
 
 int SeasonYear()
 {
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::CurrentSeason();
+    return CurrentWorld() ? CurrentWorld()->m_iSeasonYear : CPerson::CurrentSeason();
 }
 
 // A move into a junior league pays the junior wage; a professional one at

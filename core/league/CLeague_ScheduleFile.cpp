@@ -9,8 +9,8 @@
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ namespace CLeagueScheduleFileLocal
 // a season's file carries the year it starts in.
 int ScheduleYear()
 {
-    return g_pSim ? g_pSim->World().GetCurrentYear() : QDate::currentDate().year();
+    return CurrentWorld() ? CurrentWorld()->GetCurrentYear() : QDate::currentDate().year();
 }
 
 // The 1994 season of a historical world was cut to 48 games.

@@ -9,8 +9,8 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 #include <functional>
@@ -596,7 +596,7 @@ bool CLeague::GenerateSchedule()
         const int k = std::min(static_cast<int>(g_Random.NextRealUpTo(count)), count - 1);
         pairings.append(maker.m_Pairings.takeAt(k));
     }
-    const int year = g_pSim ? g_pSim->World().GetCurrentYear() : m_dScheduleStart.year();
+    const int year = CurrentWorld() ? CurrentWorld()->GetCurrentYear() : m_dScheduleStart.year();
     const QDate monthStart(year, m_dScheduleStart.month(), 1);
     const QDate start = monthStart.addDays(std::min(m_dScheduleStart.day(), monthStart.daysInMonth()) - 1);
     ScheduleCalendar calendar(perWeek);

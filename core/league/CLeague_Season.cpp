@@ -14,11 +14,11 @@
 #include "core/news/StaffNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -31,7 +31,7 @@ constexpr uint16_t kNoEntry = 9999;
 // and yearly dates.
 int WorldKind()
 {
-    return g_pSim ? g_pSim->World().m_iWorldKind : 0;
+    return CurrentWorld() ? CurrentWorld()->m_iWorldKind : 0;
 }
 
 bool IsHistorical()

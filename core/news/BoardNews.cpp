@@ -8,10 +8,10 @@
 #include "core/league/CLeague.h"
 #include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
 #include "core/helper/CHelper.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,8 +139,8 @@ QString CPerson::GetAgeText() const
 
 QDate CPerson::Today()
 {
-    if (g_pSim)
-        return g_pSim->World().GetDate();
+    if (CurrentWorld())
+        return CurrentWorld()->GetDate();
     return QDate::currentDate();
 }
 

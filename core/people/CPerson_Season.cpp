@@ -1,10 +1,10 @@
 #include "core/people/CPerson.h"
 
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 int CPerson::CurrentSeason()
 {
-    return g_pSim ? g_pSim->World().m_iSeasonYear : CurrentYear();
+    return CurrentWorld() ? CurrentWorld()->m_iSeasonYear : CurrentYear();
 }
 
 int CPerson::GetAgeInSeason(int year) const

@@ -4,7 +4,7 @@
 
 #include "core/helper/CHelper.h"
 #include "core/people/CPerson.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 

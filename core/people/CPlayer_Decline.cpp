@@ -4,7 +4,7 @@
 
 #include "core/database/CRandom.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -21,7 +21,7 @@ double Draw()
 
 int PhysicalPeakAge()
 {
-    return g_pSim ? g_pSim->World().m_iPhysicalPeakAge : 24;
+    return CurrentWorld() ? CurrentWorld()->m_iPhysicalPeakAge : 24;
 }
 
 // The chance that a phase begins grows by 12 % a month from 1 % on the

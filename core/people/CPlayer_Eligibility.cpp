@@ -7,8 +7,8 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QSet>
 #include <algorithm>
@@ -135,7 +135,7 @@ void CPlayer::AssignJerseyNumber(bool renumber)
         return;
     }
 
-    const CWorld* world = g_pSim ? &g_pSim->World() : nullptr;
+    const CWorld* world = CurrentWorld();
     if (!world)
         return;
     const int group = PositionGroup(GetBestPosition());

@@ -3,8 +3,8 @@
 #include "core/league/CLeague.h"
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 

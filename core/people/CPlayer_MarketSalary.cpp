@@ -12,8 +12,8 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -40,7 +40,7 @@ Basis BasisOf(const CLeague* league)
 // The age up to which a player still grows into his potential in the eyes of the market.
 int YoungPlayerAge()
 {
-    return g_pSim ? g_pSim->World().m_iPlayerPeakAge : 25;
+    return CurrentWorld() ? CurrentWorld()->m_iPlayerPeakAge : 25;
 }
 
 // Whether the nations lie on different continents; a missing nation never differs.

@@ -8,8 +8,8 @@
 #include "core/league/CLeague.h"
 #include "core/league/CStatLine.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 

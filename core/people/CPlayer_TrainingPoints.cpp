@@ -6,8 +6,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ constexpr int kPositionPracticePoints = 240;
 
 int PhysicalPeakAge()
 {
-    return g_pSim ? g_pSim->World().m_iPhysicalPeakAge : 24;
+    return CurrentWorld() ? CurrentWorld()->m_iPhysicalPeakAge : 24;
 }
 
 // Each value plus (100u + 1) x factor, truncated; one draw per area.

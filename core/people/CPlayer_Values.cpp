@@ -3,9 +3,9 @@
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/OfferSheetCompensation.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -87,7 +87,7 @@ double CPlayer::GetTradeValue(const CTeam* asking, const CTeam* viewing) const
 
 uint16_t CPlayer::GetPeakAge() const
 {
-    const int setting = g_pSim ? g_pSim->World().m_iPlayerPeakAge : 25;
+    const int setting = CurrentWorld() ? CurrentWorld()->m_iPlayerPeakAge : 25;
     if (m_iPosition == PosGoalie)
         return static_cast<uint16_t>(setting + 2);
     return static_cast<uint16_t>(IsDefenceman() ? setting + 1 : setting - 1);
@@ -152,7 +152,7 @@ double CPlayer::GetProjectedAbility(bool strong, int purpose) const
 
 void CPlayer::CalcWeeklyGrowthRates()
 {
-    const int setting = g_pSim ? g_pSim->World().m_iPlayerPeakAge : 25;
+    const int setting = CurrentWorld() ? CurrentWorld()->m_iPlayerPeakAge : 25;
     const int age = GetAge();
     const QDate target = m_dBirthDate.addYears(age).addYears(setting - age);
     const int weeks = static_cast<int>(Today().daysTo(target) / 7);

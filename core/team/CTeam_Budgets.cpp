@@ -11,8 +11,8 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
-#include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "core/news/ContractNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 #include <cmath>

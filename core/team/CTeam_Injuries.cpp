@@ -13,7 +13,7 @@
 #include "core/news/InjuryNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 
 namespace TeamInjuriesLocal
 {
@@ -26,7 +26,7 @@ constexpr double kDefenceGroup = 0.33;
 const CWorld& World()
 {
     static const CWorld defaults;
-    return g_pSim ? g_pSim->World() : defaults;
+    return CurrentWorld() ? *CurrentWorld() : defaults;
 }
 } // namespace TeamInjuriesLocal
 

@@ -14,10 +14,10 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/CWorld.h"
 
 namespace CTeamOrganisationLocal
 {

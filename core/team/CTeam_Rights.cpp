@@ -10,8 +10,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 

@@ -13,9 +13,9 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/StaffSortKeys.h"
+#include "core/world/CWorld.h"
 
 namespace CTeamScoutsLocal
 {

@@ -11,8 +11,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 
@@ -167,7 +167,7 @@ void CTournament::ProcessSeasonEnd()
     }
 
     m_iCurrentRound = m_iStartRound;
-    if (m_iKind == KindInterleague && g_pSim && !g_pSim->World().IsHistorical())
+    if (m_iKind == KindInterleague && CurrentWorld() && !IsHistoricalGame())
         m_dStartDate = m_dStartDate.addYears(1);
     m_vRoundOfSixteen = QVector<int>(32, -1);
     m_vQuarterfinals = QVector<int>(16, -1);

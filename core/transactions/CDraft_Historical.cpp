@@ -6,8 +6,8 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 
 #include <QSet>
 #include <algorithm>
@@ -24,7 +24,7 @@ void CDraft::LoadHistoricalDraftClass(int league)
     if (!ReadHistoricalStartSetPlayers(set))
         return;
     const int coming = CPerson::CurrentSeason() + 1;
-    const bool at17 = g_pSim && g_pSim->World().m_bRookiesAt17;
+    const bool at17 = CurrentWorld() && CurrentWorld()->m_bRookiesAt17;
     QSet<QString> known;
     for (const CPlayer* p : g_Players)
         if (p)

@@ -13,11 +13,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ int MonthStartsGone(const CLeague& league, const QDate& today)
 
 bool IsFictionalGame()
 {
-    return g_pSim && g_pSim->World().m_iWorldKind == 1;
+    return CurrentWorld() && CurrentWorld()->m_iWorldKind == 1;
 }
 // A human-managed new club of a finished expansion draft scouts the players of
 // the league's human-managed clubs (of every league in a fictional world).

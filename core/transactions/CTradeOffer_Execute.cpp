@@ -11,10 +11,10 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -338,7 +338,7 @@ void CTradeOffer::Execute(bool skipProposerSetup)
             other->SetState(StateFree);
     }
 
-    const bool severalManagers = g_pSim && g_pSim->World().m_bSeveralHumanManagers;
+    const bool severalManagers = HasSeveralHumanManagers();
     if (!severalManagers)
     {
         if (!OwnRosterMoves(*a))

@@ -10,11 +10,11 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/CTransferSearch.h"
+#include "core/world/CWorld.h"
 
 #include <cmath>
 
@@ -100,7 +100,7 @@ bool IsFirstOfJuly()
 
 bool OnlineWorld()
 {
-    return g_pSim && g_pSim->World().m_bOnlineLeague;
+    return CurrentWorld() && CurrentWorld()->m_bOnlineLeague;
 }
 } // namespace TradeSearchLocal
 
@@ -259,7 +259,7 @@ void CTransferSearch::RunTransferSearch(CLeague* league)
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!league || !rules || !rules->m_bBuyPlayers)
         return;
-    if (g_pSim && g_pSim->World().IsHistorical())
+    if (IsHistoricalGame())
         return;
     const QDate today = CPerson::Today();
     if (rules->HasTransferDeadline() && today > rules->GetTransferDeadlineDate())
