@@ -97,23 +97,42 @@ void CRandom::Seed()
 
 void CRandom::Regenerate()
 {
-    for (int i = 0; i < N; ++i)
+    // The reference twist in three runs, so that no word needs a wrap-around index.
+    const auto twist = [](uint32_t word, uint32_t next, uint32_t far)
     {
-        const uint32_t next = m_aState[(i + 1) % N];
-        const uint32_t y = (m_aState[i] & 0x80000000u) | (next & 0x7fffffffu);
-        m_aState[i] = m_aState[(i + M) % N] ^ (y >> 1) ^ ((next & 1u) ? 0x9908b0dfu : 0u);
-    }
+        const uint32_t y = (word & 0x80000000u) | (next & 0x7fffffffu);
+        return far ^ (y >> 1) ^ ((next & 1u) ? 0x9908b0dfu : 0u);
+    };
+    int i = 0;
+    for (; i < N - M; ++i)
+        m_aState[i] = twist(m_aState[i], m_aState[i + 1], m_aState[i + M]);
+    for (; i < N - 1; ++i)
+        m_aState[i] = twist(m_aState[i], m_aState[i + 1], m_aState[i + M - N]);
+    m_aState[N - 1] = twist(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
     m_iNext = 0;
     m_iLeft = N;
 }
 
-uint32_t CRandom::Temper(uint32_t y)
+namespace
+{
+inline uint32_t TemperWord(uint32_t y)
 {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;
     y ^= (y << 15) & 0xefc60000u;
     y ^= y >> 18;
     return y;
+}
+
+inline double WordToReal(uint32_t word)
+{
+    return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit));
+}
+} // namespace
+
+uint32_t CRandom::Temper(uint32_t y)
+{
+    return TemperWord(y);
 }
 
 uint32_t CRandom::NextInt32()
@@ -131,11 +150,18 @@ uint32_t CRandom::NextInt32()
     if (m_iLeft == 0)
         Regenerate();
     --m_iLeft;
-    return Temper(m_aState[m_iNext++]);
+    return TemperWord(m_aState[m_iNext++]);
 }
 
 double CRandom::NextReal()
 {
+    // The usual draw: nothing scripted, a word left in the state.
+    if (m_Script.empty() && m_iLeft > 0)
+    {
+        ++m_uDraws;
+        --m_iLeft;
+        return WordToReal(TemperWord(m_aState[m_iNext++]));
+    }
     if (!m_Script.empty() && m_Script.front().bReal)
     {
         ++m_uDraws;
@@ -143,7 +169,7 @@ double CRandom::NextReal()
         m_Script.pop_front();
         return r;
     }
-    return static_cast<double>(static_cast<long double>(NextInt32()) * static_cast<long double>(kUnit));
+    return WordToReal(NextInt32());
 }
 
 double CRandom::NextRealUpTo(double x)

@@ -225,6 +225,18 @@ struct CGameInPlay
         ShiftTimeKinds
     };
     QVector<std::array<int, ShiftTimeKinds>> shiftSeconds;
+    // By game index: the legs a man's rest last filled to the top, with what
+    // the top hangs on (stamina, time budget, position). While they still
+    // hold, more rest changes nothing and the clock skips it.
+    struct FullLegs
+    {
+        int energy = 0;
+        int position = -1;
+        uint16_t stamina = 0;
+        uint16_t budget = 0;
+        bool valid = false;
+    };
+    QVector<FullLegs> fullLegs;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

@@ -70,17 +70,18 @@ QStringList CSim::AdvanceClock()
     FixedList<CPlayer*, 8> returning;
     const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
     const int stoppageRest = g.penaltyStoppage ? 20 : 10;
-    // Who is on the ice, a bit for each game index, by side.
+    // Who is on the ice, a bit for each place in the dressed list: a man
+    // counts on the ice when he stands in his own side's slots.
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
-    uint64_t onIceBits[2] = {};
-    bool bitsHold = dressed.size() <= 64;
+    uint64_t onIceBits = 0;
+    bool bitsHold = dressed.size() <= 64 && g.fullLegs.size() == dressed.size();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (const CPlayer* p : g.onIce[side])
             if (p)
             {
                 const int index = g.GameIndexOf(p);
-                if (index >= 0 && index < 64)
-                    onIceBits[side] |= uint64_t(1) << index;
+                if (index >= 0 && index < dressed.size() && dressed[index] == p && GameSideOf(p) == side)
+                    onIceBits |= uint64_t(1) << index;
                 else
                     bitsHold = false;
             }
@@ -101,12 +102,30 @@ QStringList CSim::AdvanceClock()
         }
         if (!p->IsSkater())
             continue;
-        const bool onIce =
-            bitsHold && g.GameIndexOf(p) == i ? (onIceBits[GameSideOf(p)] >> i & 1) != 0 : InSideSlots(g, p);
+        const bool onIce = bitsHold ? (onIceBits >> i & 1) != 0 : InSideSlots(g, p);
         // The bench's rest and the stoppage's in one go: the legs fill up to
         // the same top either way.
-        if (!onIce || faceoff)
-            p->ChangeShiftEnergy((onIce ? 0 : s) + (faceoff ? stoppageRest : 0), false);
+        if (onIce && !faceoff)
+            continue;
+        const int rest = (onIce ? 0 : s) + (faceoff ? stoppageRest : 0);
+        if (!bitsHold)
+        {
+            p->ChangeShiftEnergy(rest, false);
+            continue;
+        }
+        // Legs already full stay full: the top has not moved since.
+        CGameInPlay::FullLegs& full = g.fullLegs[i];
+        const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
+        if (full.valid && full.energy == d.m_iShiftEnergy && full.position == p->m_iPosition &&
+            full.stamina == stamina && full.budget == d.m_iGameTimeBudget)
+            continue;
+        const int before = d.m_iShiftEnergy;
+        p->ChangeShiftEnergy(rest, false);
+        full.valid = d.m_iShiftEnergy != before + rest;
+        full.energy = d.m_iShiftEnergy;
+        full.position = p->m_iPosition;
+        full.stamina = stamina;
+        full.budget = d.m_iGameTimeBudget;
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran

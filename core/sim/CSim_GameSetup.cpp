@@ -397,4 +397,5 @@ void CSim::InitGame()
     g.iceSeconds.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
+    g.fullLegs.fill({}, dressed);
 }
