@@ -9,27 +9,42 @@
 #include "core/people/TextRing.h"
 
 #include <QHash>
-#include <QSet>
 #include <cmath>
 
 namespace
 {
 // Serials in use per text-id base over the player and the retired list. New
 // players are indexed as the lists grow; a list that shrank or was swapped for
-// another (a game closed or loaded) is indexed anew.
+// another (a game closed or loaded) is indexed anew. A player who takes a new id
+// gives back the serial of the one he had when he was indexed, so the index
+// stays what indexing both lists afresh would give, without doing that for
+// every new player.
 class TextIdIndex
 {
 public:
-    int TakeSmallestFree(const QString& base)
+    int TakeSmallestFree(const CPlayer& player, const QString& base)
     {
         Refresh(g_Players, 0);
         Refresh(g_RetiredPlayers, 1);
-        QSet<int>& used = m_Used[base];
+        const auto held = m_Held.constFind(&player);
+        if (held != m_Held.constEnd() && *held != player.m_sTextId)
+            Add(*held, -1);
+        QHash<int, int>& used = m_Used[base];
         int serial = 1;
-        while (used.contains(serial))
+        while (used.value(serial) > 0)
             ++serial;
-        used.insert(serial);
+        ++used[serial];
         return serial;
+    }
+
+    // The player now holds the id just taken for him.
+    void Taken(const CPlayer& player)
+    {
+        if (m_Held.contains(&player))
+            m_Held.insert(&player, player.m_sTextId);
+        for (int which = 0; which < 2; ++which)
+            if (m_Last[which] == &player)
+                m_LastId[which] = player.m_sTextId;
     }
 
 private:
@@ -40,6 +55,7 @@ private:
         if (list.size() < covered || last != m_Last[which] || (last && last->m_sTextId != m_LastId[which]))
         {
             m_Used.clear();
+            m_Held.clear();
             m_Covered[0] = m_Covered[1] = 0;
             m_Last[0] = m_Last[1] = nullptr;
             if (which == 1)
@@ -47,23 +63,29 @@ private:
         }
         for (; covered < list.size(); ++covered)
             if (const CPlayer* p = list.at(covered))
-                Add(p->m_sTextId);
+            {
+                Add(p->m_sTextId, 1);
+                m_Held.insert(p, p->m_sTextId);
+            }
         m_Last[which] = covered > 0 ? list.at(covered - 1) : nullptr;
         m_LastId[which] = m_Last[which] ? m_Last[which]->m_sTextId : QString();
     }
 
     // An id is a base of letters followed by a decimal serial.
-    void Add(const QString& id)
+    void Add(const QString& id, int count)
     {
         int digits = 0;
         while (digits < id.size() && id.at(id.size() - 1 - digits).isDigit())
             ++digits;
         if (digits == 0 || digits == id.size())
             return;
-        m_Used[id.left(id.size() - digits)].insert(id.right(digits).toInt());
+        m_Used[id.left(id.size() - digits)][id.right(digits).toInt()] += count;
     }
 
-    QHash<QString, QSet<int>> m_Used;
+    // Per base, how many indexed players hold each serial.
+    QHash<QString, QHash<int, int>> m_Used;
+    // The id each indexed player held when he was indexed or last took one.
+    QHash<const CPlayer*, QString> m_Held;
     int m_Covered[2] = {0, 0};
     const CPlayer* m_Last[2] = {nullptr, nullptr};
     QString m_LastId[2];
@@ -113,9 +135,10 @@ QString CPlayer::TextIdBase(const QString& firstName, const QString& lastName)
 void CPlayer::AssignTextId()
 {
     const QString base = TextIdBase(GetFirstName(), GetLastName());
-    const int serial = TextIds().TakeSmallestFree(base);
+    const int serial = TextIds().TakeSmallestFree(*this, base);
     m_sTextId =
         serial < 10 ? base + QLatin1Char('0') + QString::number(serial) : base + QString::number(serial);
+    TextIds().Taken(*this);
 }
 
 const QString& CPlayer::GetNameRef(bool full) const

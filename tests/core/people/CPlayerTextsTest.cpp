@@ -166,6 +166,35 @@ TEST_F(CPlayerTexts, TextIdTakesTheSmallestFreeSerialOverBothLists)
     EXPECT_EQ(c->m_sTextId, QStringLiteral("smithjo11"));
 }
 
+// The index of serials keeps what it was told across new players: a serial
+// taken for a player outside both lists stays taken after a listed player gets
+// his id, and a player who takes a new id frees the serial he had.
+TEST_F(CPlayerTexts, TextIdSerialsStayTakenAcrossNewPlayers)
+{
+    first.m_sName = QStringLiteral("John");
+    last.m_sName = QStringLiteral("Smith");
+    world.AddPlayer()->m_sTextId = QStringLiteral("smithjo01");
+    CPlayer outside;
+    Name(&outside);
+    outside.AssignTextId();
+    EXPECT_EQ(outside.m_sTextId, QStringLiteral("smithjo02"));
+    world.AddPlayer()->AssignTextId(); // a listed player of another base
+    CPlayer second;
+    Name(&second);
+    second.AssignTextId();
+    EXPECT_EQ(second.m_sTextId, QStringLiteral("smithjo03"));
+
+    // A listed player made anew gives back his serial and takes the smallest free.
+    CPlayer* remade = world.AddPlayer();
+    Name(remade);
+    remade->AssignTextId();
+    EXPECT_EQ(remade->m_sTextId, QStringLiteral("smithjo04"));
+    world.AddPlayer()->AssignTextId();
+    remade->m_sTextId.clear();
+    remade->AssignTextId();
+    EXPECT_EQ(remade->m_sTextId, QStringLiteral("smithjo04"));
+}
+
 TEST_F(CPlayerTexts, NameRingAndGroupRatings)
 {
     const QString* first = &player->GetNameRef(true);
