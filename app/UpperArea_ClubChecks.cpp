@@ -292,8 +292,12 @@ private:
                 return r->GetSalaryFloor() > 0 &&
                        t->GetPayroll(true, true) + t->m_viCompensation.value(0, 0) < r->GetSalaryFloor();
             },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
-            Tr("Your Payroll is below the Salary Floor"));
+            [this]
+            {
+                t->KiCheckRoster();
+                t->KiLiftPayrollToFloor();
+            },
+            m.m_bOwnRosterMoves, Tr("Your Payroll is below the Salary Floor"));
     }
     bool TooManyForeigners()
     {

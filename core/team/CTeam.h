@@ -923,6 +923,10 @@ public:
     bool KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed, int capRoom,
                          int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
                          bool cheapFirst);
+    // Below the salary floor with room on the roster: one player more whose
+    // cost lifts the payroll to the floor (CTeam_Floor.cpp); true when the
+    // club then meets the floor.
+    bool KiLiftPayrollToFloor();
     // Signs a free agent for a need; the salary signed.
     int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
                               bool cheapFirst);

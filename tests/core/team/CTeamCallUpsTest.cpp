@@ -103,3 +103,26 @@ TEST_F(CTeamCallUps, WithoutACapTheClubsMoneyBoundsASigning)
     EXPECT_EQ(star->GetFranchiseTeamId(), club->m_iId);
     EXPECT_EQ(star->GetSalary(), 700000);
 }
+
+// A club left below the floor by its roster check, with room on its roster,
+// brings up the one player whose cost lifts the payroll to the floor, so the
+// run of days no longer stops on it day after day; a full roster is left to
+// its manager.
+TEST_F(CTeamCallUps, BelowTheFloorOnePlayerMoreLiftsThePayrollToIt)
+{
+    m_pRules->m_iSalaryCap = 90000000;
+    m_pClub->m_iRunningSalaryCeiling = 90000000;
+    const int payroll = m_pClub->GetPayroll(true, true);
+    m_pRules->m_iSalaryFloor = payroll + 1500000;
+    ASSERT_LT(m_pClub->CountRosterPlayers(), 23);
+    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_GE(m_pClub->GetPayroll(true, true), m_pRules->m_iSalaryFloor);
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pClub->m_iId) << "the call-up that lifts the payroll";
+    EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId) << "600,000 would not have";
+    ExpectConsistentWorld();
+
+    m_pRules->m_iSalaryFloor = m_pClub->GetPayroll(true, true) + 5000000;
+    m_pRules->m_iActiveRoster = m_pClub->CountRosterPlayers();
+    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
+}

@@ -49,6 +49,15 @@ protected:
         Screens()->openComplexMenuDialog(kind);
         return qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
     }
+    // The window has the keys, as the game's window has them.
+    void ActivateWindow()
+    {
+        QWidget* window = Screens()->window();
+        window->show();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->isActiveWindow());
+    }
     // The open menu holds the keys: Escape sent where the focus stands closes it.
     static void ExpectEscapeFromTheFocusCloses(const QPointer<ComplexMenuDialog>& host)
     {
@@ -215,6 +224,7 @@ TEST_F(ComplexMenuDialogCases, FinishTodayKeepsThePlayMenuAndShowsTheNewDay)
 // the next click is not taken by an entry that starts a longer run.
 TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
 {
+    ActivateWindow();
     QPointer<ComplexMenuDialog> host = Open(4);
     ASSERT_NE(host, nullptr);
     Settle();
@@ -238,12 +248,7 @@ TEST_F(ComplexMenuDialogCases, AfterFinishTodayEscapeStillClosesThePlayMenu)
 // takes it back, so Escape still closes it and no key reaches the screen.
 TEST_F(ComplexMenuDialogCases, TheFocusFallingBelowTheOpenMenuComesBackToIt)
 {
-    // The window has the keys, as the game's window has them.
-    QWidget* window = Screens()->window();
-    window->show();
-    window->activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->isActiveWindow());
+    ActivateWindow();
     auto* below = new QLineEdit(Screens()); // a field of the screen under the menu's layer
     below->show();
     QPointer<ComplexMenuDialog> host = Open(2);
