@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation>Jahrgang min.</translation>
+        <translation>Jg. min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation>Jahrgang max.</translation>
+        <translation>Jg. max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -2102,7 +2102,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Nachwuchsförderung</translation>
+        <translation>Nachwuchs</translation>
     </message>
     <message>
         <source>GF</source>
@@ -4884,7 +4884,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation>ZURÜCKSETZEN</translation>
+        <translation>RESET</translation>
     </message>
 </context>
 <context>
@@ -4971,11 +4971,11 @@
     </message>
     <message>
         <source>Remaining Expenses</source>
-        <translation>Noch anstehende Ausgaben</translation>
+        <translation>Offene Ausgaben</translation>
     </message>
     <message>
         <source>Proj. Budget Room</source>
-        <translation>Voraussichtlicher Budgetspielraum</translation>
+        <translation>Budgetspielraum</translation>
     </message>
     <message>
         <source>AVAILABLE FUNDS CALCULATION</source>
@@ -5047,7 +5047,7 @@
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation>Platz unter dem Cap (nächste Saison)</translation>
+        <translation>Cap-Platz (nächste)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
@@ -5138,7 +5138,7 @@
     </message>
     <message>
         <source>SALARY OBLIGATIONS</source>
-        <translation>GEHALTSVERPFLICHTUNGEN</translation>
+        <translation>GEHÄLTER</translation>
     </message>
     <message>
         <source>POSSIBLE FREE AGENTS</source>
@@ -5154,7 +5154,7 @@
     </message>
     <message>
         <source>TRANSACTION REPORT</source>
-        <translation>TRANSAKTIONSBERICHT</translation>
+        <translation>TRANSAKTIONEN</translation>
     </message>
 </context>
 <context>
@@ -7656,7 +7656,7 @@
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation>Feldspieler in der Verlängerung</translation>
+        <translation>Spieler in der Verl.</translation>
     </message>
     <message>
         <source>Length Overtime</source>
@@ -7672,7 +7672,7 @@
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation>Unentschieden nach Verlängerung</translation>
+        <translation>Remis nach Verl.</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
@@ -7795,7 +7795,7 @@
     </message>
     <message>
         <source>%1 Log</source>
-        <translation>%1-Protokoll</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -7901,11 +7901,11 @@
     </message>
     <message>
         <source>GAME SETUP</source>
-        <translation>SPIELEINSTELLUNGEN</translation>
+        <translation>OPTIONEN</translation>
     </message>
     <message>
         <source>LEAGUE SETUP</source>
-        <translation>LIGA-EINSTELLUNGEN</translation>
+        <translation>OPTIONEN</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -8693,7 +8693,7 @@
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation>Trade abschließen</translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
@@ -8749,7 +8749,7 @@
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation>News zu Spielern auf der Beobachtungsliste</translation>
+        <translation>News zu beobachteten Spielern</translation>
     </message>
 </context>
 <context>
@@ -9602,7 +9602,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Nachwuchsförderung</translation>
+        <translation>Nachwuchs</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
@@ -10210,7 +10210,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>BEWERTUNGEN</translation>
+        <translation>WERTE</translation>
     </message>
     <message>
         <source>SCOUTING</source>
@@ -10222,11 +10222,11 @@
     </message>
     <message>
         <source>SEASON STATS</source>
-        <translation>SAISONSTATISTIK</translation>
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>CAREER STATS</source>
-        <translation>KARRIERESTATISTIK</translation>
+        <translation>KARRIERE</translation>
     </message>
     <message>
         <source>HISTORY</source>
@@ -10234,7 +10234,7 @@
     </message>
     <message>
         <source>EDIT PLAYER</source>
-        <translation>SPIELER BEARBEITEN</translation>
+        <translation>BEARBEITEN</translation>
     </message>
     <message>
         <source>BIO / CONTRACT</source>
@@ -10408,7 +10408,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>BEWERTUNGEN</translation>
+        <translation>WERTE</translation>
     </message>
     <message>
         <source>SCOUTING</source>
@@ -10420,11 +10420,11 @@
     </message>
     <message>
         <source>SEASON STATS</source>
-        <translation>SAISONSTATISTIK</translation>
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>CAREER STATS</source>
-        <translation>KARRIERESTATISTIK</translation>
+        <translation>KARRIERE</translation>
     </message>
     <message>
         <source>HISTORY</source>
@@ -10432,7 +10432,7 @@
     </message>
     <message>
         <source>EDIT PLAYER</source>
-        <translation>SPIELER BEARBEITEN</translation>
+        <translation>BEARBEITEN</translation>
     </message>
     <message>
         <source>to Goalie</source>
@@ -10648,11 +10648,11 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation>Uneingeschränkter Free Agent</translation>
+        <translation>Uneingeschr. FA</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation>Eingeschränkter Free Agent</translation>
+        <translation>Eingeschr. FA</translation>
     </message>
     <message>
         <source>Career Ending</source>
@@ -10805,7 +10805,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>BEWERTUNGEN</translation>
+        <translation>WERTE</translation>
     </message>
     <message>
         <source>No info available</source>
@@ -13148,7 +13148,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
+        <translation>ESC oder Klick hält an!</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13235,11 +13235,11 @@
     </message>
     <message>
         <source>Evaluate Abilities</source>
-        <translation>Stärke einschätzen</translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation>Potenzial einschätzen</translation>
+        <translation>Potenzial</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
@@ -13255,7 +13255,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Nachwuchsförderung</translation>
+        <translation>Nachwuchs</translation>
     </message>
     <message>
         <source>Player Management</source>
@@ -14008,7 +14008,7 @@
     </message>
     <message>
         <source>Overtime Skaters</source>
-        <translation>Feldspieler in der Verlängerung</translation>
+        <translation>Spieler in der Verl.</translation>
     </message>
     <message>
         <source>Length Overtime</source>
@@ -14024,7 +14024,7 @@
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation>Unentschieden nach Verlängerung</translation>
+        <translation>Remis nach Verl.</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS:</source>
@@ -14984,7 +14984,7 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation>VORLAGE SPEICHERN</translation>
+        <translation>ALS VORLAGE</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
@@ -15051,7 +15051,7 @@
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation>TEAM BEARBEITEN</translation>
+        <translation>ÄNDERN</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
@@ -15544,7 +15544,7 @@
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation>Trade abschließen</translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Force Trade</source>
@@ -15754,7 +15754,7 @@
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation>ESC drücken oder klicken, um die Simulation anzuhalten!</translation>
+        <translation>ESC oder Klick hält an!</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15899,7 +15899,7 @@
     </message>
     <message>
         <source>LOADED GAME:</source>
-        <translation>GELADENES SPIEL:</translation>
+        <translation>SPIELSTAND:</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -15911,7 +15911,7 @@
     </message>
     <message>
         <source>GAME SETUP</source>
-        <translation>SPIELEINSTELLUNGEN</translation>
+        <translation>OPTIONEN</translation>
     </message>
     <message>
         <source>HOCKEY NEWS NETWORK</source>

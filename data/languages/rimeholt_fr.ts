@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Min. Year</source>
-        <translation>Année min.</translation>
+        <translation>An min.</translation>
     </message>
     <message>
         <source>Max. Year</source>
-        <translation>Année max.</translation>
+        <translation>An max.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Draft</source>
-        <translation>Repêchage</translation>
+        <translation>Repêch.</translation>
     </message>
     <message>
         <source>Min. Ability</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation>Au-dessus de la moyenne</translation>
+        <translation>Supérieur</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
-        <translation>Compteur de la liste des blessés</translation>
+        <translation>Compteur blessés</translation>
     </message>
     <message>
         <source>SKA</source>
@@ -1438,7 +1438,7 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation>Buts en avantage numérique</translation>
+        <translation>Buts en AN</translation>
     </message>
     <message>
         <source>PPP</source>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation>Buts en désavantage numérique</translation>
+        <translation>Buts en DN</translation>
     </message>
     <message>
         <source>SHP</source>
@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation>Entraînement des gardiens</translation>
+        <translation>Gardiens</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
@@ -2078,7 +2078,7 @@
     </message>
     <message>
         <source>Coaching Defenders</source>
-        <translation>Entraînement des défenseurs</translation>
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>COACHING FORW</source>
@@ -2086,7 +2086,7 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation>Entraînement des attaquants</translation>
+        <translation>Attaquants</translation>
     </message>
     <message>
         <source>COACHING Vets.</source>
@@ -2102,7 +2102,7 @@
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Développement des espoirs</translation>
+        <translation>Espoirs</translation>
     </message>
     <message>
         <source>GF</source>
@@ -2770,7 +2770,7 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation>Au-dessus de la moyenne</translation>
+        <translation>Supérieur</translation>
     </message>
     <message>
         <source>High</source>
@@ -3824,11 +3824,11 @@
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation>Indemnités de transfert reçues</translation>
+        <translation>Transferts reçus</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation>Indemnités de transfert versées</translation>
+        <translation>Transferts versés</translation>
     </message>
     <message>
         <source>Money Spare</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>ADDITIONAL CLAUSES</source>
-        <translation>CLAUSES SUPPLÉMENTAIRES</translation>
+        <translation>AUTRES CLAUSES</translation>
     </message>
     <message>
         <source>Minor Option</source>
@@ -4884,7 +4884,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation>RÉINITIALISER</translation>
+        <translation>EFFACER</translation>
     </message>
 </context>
 <context>
@@ -4899,11 +4899,11 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation>Masse salariale des joueurs</translation>
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Available money for Free Agents</source>
-        <translation>Disponible pour les joueurs autonomes</translation>
+        <translation>Dispo. pour autonomes</translation>
     </message>
     <message>
         <source>Available money for Extensions</source>
@@ -4995,15 +4995,15 @@
     </message>
     <message>
         <source>Transfer Fees In</source>
-        <translation>Indemnités de transfert reçues</translation>
+        <translation>Transferts reçus</translation>
     </message>
     <message>
         <source>Transfer Fees Out</source>
-        <translation>Indemnités de transfert versées</translation>
+        <translation>Transferts versés</translation>
     </message>
     <message>
         <source>Money for Free Agents</source>
-        <translation>Argent pour les joueurs autonomes</translation>
+        <translation>Pour les autonomes</translation>
     </message>
     <message>
         <source>EXPENSES LISTING</source>
@@ -5011,11 +5011,11 @@
     </message>
     <message>
         <source>Current Player Payroll</source>
-        <translation>Masse salariale actuelle des joueurs</translation>
+        <translation>Salaires des joueurs</translation>
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation>Dépenses totales pour les joueurs</translation>
+        <translation>Total joueurs</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -5023,7 +5023,7 @@
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation>Masse salariale actuelle du personnel</translation>
+        <translation>Salaires du personnel</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
@@ -5031,7 +5031,7 @@
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation>Dépenses totales pour le personnel</translation>
+        <translation>Total personnel</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
@@ -5047,7 +5047,7 @@
     </message>
     <message>
         <source>Salary Cap Spare Next</source>
-        <translation>Marge sous le plafond (saison prochaine)</translation>
+        <translation>Marge (saison proch.)</translation>
     </message>
     <message>
         <source>ARENA INFORMATION</source>
@@ -5087,7 +5087,7 @@
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation>Revenus des produits dérivés</translation>
+        <translation>Produits dérivés</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
@@ -5138,7 +5138,7 @@
     </message>
     <message>
         <source>SALARY OBLIGATIONS</source>
-        <translation>ENGAGEMENTS SALARIAUX</translation>
+        <translation>SALAIRES</translation>
     </message>
     <message>
         <source>POSSIBLE FREE AGENTS</source>
@@ -5154,7 +5154,7 @@
     </message>
     <message>
         <source>TRANSACTION REPORT</source>
-        <translation>RAPPORT DES TRANSACTIONS</translation>
+        <translation>TRANSACTIONS</translation>
     </message>
 </context>
 <context>
@@ -5298,7 +5298,7 @@
     </message>
     <message>
         <source>Watch Mode</source>
-        <translation>Mode d'affichage</translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Full Game</source>
@@ -5326,15 +5326,15 @@
     </message>
     <message>
         <source>Pbp Speed</source>
-        <translation>Vitesse du fil</translation>
+        <translation>Fil du match</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation>Vitesse du chrono</translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>User Advance</source>
-        <translation>Avance manuelle</translation>
+        <translation>Pas à pas</translation>
     </message>
     <message>
         <source>PLAY</source>
@@ -5346,7 +5346,7 @@
     </message>
     <message>
         <source>USER ADVANCE</source>
-        <translation>AVANCE MANUELLE</translation>
+        <translation>PAS À PAS</translation>
     </message>
     <message>
         <source>SIM END</source>
@@ -5358,7 +5358,7 @@
     </message>
     <message>
         <source>END GAME</source>
-        <translation>TERMINER LE MATCH</translation>
+        <translation>FIN DU MATCH</translation>
     </message>
 </context>
 <context>
@@ -5413,7 +5413,7 @@
     </message>
     <message>
         <source>Save as Quickstart</source>
-        <translation>Sauvegarder en démarrage rapide</translation>
+        <translation>Enregistrer en départ rapide</translation>
     </message>
     <message>
         <source>REPORTS</source>
@@ -5613,11 +5613,11 @@
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
+        <translation>BUTS EN AN</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
+        <translation>BUTS EN DN</translation>
     </message>
     <message>
         <source>SHOTS</source>
@@ -6112,11 +6112,11 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation>Buts en avantage numérique</translation>
+        <translation>Buts en AN</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation>Buts en désavantage numérique</translation>
+        <translation>Buts en DN</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -6451,7 +6451,7 @@
     </message>
     <message>
         <source>WAIVER</source>
-        <translation>BALLOTTAGE</translation>
+        <translation>BALLOTAGE</translation>
     </message>
     <message>
         <source>CAP HIT</source>
@@ -7273,11 +7273,11 @@
     </message>
     <message>
         <source>Powerplay Goals</source>
-        <translation>Buts en avantage numérique</translation>
+        <translation>Buts en AN</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
-        <translation>Buts en désavantage numérique</translation>
+        <translation>Buts en DN</translation>
     </message>
     <message>
         <source>Powerplay Chances</source>
@@ -7524,7 +7524,7 @@
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation>Compteur de la liste des blessés</translation>
+        <translation>Compteur blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
@@ -7560,7 +7560,7 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation>Autonomes avec compensation</translation>
+        <translation>Autonomes avec comp.</translation>
     </message>
     <message>
         <source>Offer Sheets</source>
@@ -7632,19 +7632,19 @@
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation>Points victoire en prolongation</translation>
+        <translation>Pts victoire prol.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation>Points victoire en fusillade</translation>
+        <translation>Pts victoire fus.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation>Points défaite en prolongation</translation>
+        <translation>Pts défaite prol.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation>Points défaite en fusillade</translation>
+        <translation>Pts défaite fus.</translation>
     </message>
     <message>
         <source>Points Draw</source>
@@ -7795,7 +7795,7 @@
     </message>
     <message>
         <source>%1 Log</source>
-        <translation>Journal %1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -7810,7 +7810,7 @@
     </message>
     <message>
         <source>WAIVER</source>
-        <translation>BALLOTTAGE</translation>
+        <translation>BALLOTAGE</translation>
     </message>
     <message>
         <source>INJURY LIST</source>
@@ -7901,11 +7901,11 @@
     </message>
     <message>
         <source>GAME SETUP</source>
-        <translation>CONFIGURATION</translation>
+        <translation>OPTIONS</translation>
     </message>
     <message>
         <source>LEAGUE SETUP</source>
-        <translation>CONFIGURATION DE LA LIGUE</translation>
+        <translation>OPTIONS</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -8035,19 +8035,19 @@
     <name>LeagueStatsScreen</name>
     <message>
         <source>SKATER LEADERS</source>
-        <translation>MENEURS – PATINEURS</translation>
+        <translation>PATINEURS</translation>
     </message>
     <message>
         <source>GOALIE LEADERS</source>
-        <translation>MENEURS – GARDIENS</translation>
+        <translation>GARDIENS</translation>
     </message>
     <message>
         <source>PLAYER STATS</source>
-        <translation>STATISTIQUES DES JOUEURS</translation>
+        <translation>JOUEURS</translation>
     </message>
     <message>
         <source>TEAM STATS</source>
-        <translation>STATISTIQUES DES ÉQUIPES</translation>
+        <translation>ÉQUIPES</translation>
     </message>
     <message>
         <source>TEAM ATTENDANCE</source>
@@ -8095,11 +8095,11 @@
     </message>
     <message>
         <source>POWERPLAY GOALS</source>
-        <translation>BUTS EN AVANTAGE NUMÉRIQUE</translation>
+        <translation>BUTS EN AN</translation>
     </message>
     <message>
         <source>SHORTHANDED GOALS</source>
-        <translation>BUTS EN DÉSAVANTAGE NUMÉRIQUE</translation>
+        <translation>BUTS EN DN</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -8693,7 +8693,7 @@
     </message>
     <message>
         <source>Complete Trade</source>
-        <translation>Conclure l'échange</translation>
+        <translation>Conclure</translation>
     </message>
     <message>
         <source>Finalize Offer</source>
@@ -8713,7 +8713,7 @@
     </message>
     <message>
         <source>General league news</source>
-        <translation>Nouvelles générales de la ligue</translation>
+        <translation>Nouvelles générales</translation>
     </message>
     <message>
         <source>Trade &amp; transactions</source>
@@ -8749,7 +8749,7 @@
     </message>
     <message>
         <source>News involving shortlisted players</source>
-        <translation>Nouvelles des joueurs de la liste de surveillance</translation>
+        <translation>Nouvelles des joueurs suivis</translation>
     </message>
 </context>
 <context>
@@ -9590,19 +9590,19 @@
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation>Entraînement des attaquants</translation>
+        <translation>Attaquants</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation>Entraînement des défenseurs</translation>
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation>Entraînement des gardiens</translation>
+        <translation>Gardiens</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Développement des espoirs</translation>
+        <translation>Espoirs</translation>
     </message>
     <message>
         <source>Scouting Abilities</source>
@@ -9702,11 +9702,11 @@
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation>Ajustements tactiques</translation>
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation>Type de joueur préféré</translation>
+        <translation>Type préféré</translation>
     </message>
     <message>
         <source>Contract</source>
@@ -10210,7 +10210,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>ÉVALUATIONS</translation>
+        <translation>COTES</translation>
     </message>
     <message>
         <source>SCOUTING</source>
@@ -10222,11 +10222,11 @@
     </message>
     <message>
         <source>SEASON STATS</source>
-        <translation>STATS DE LA SAISON</translation>
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>CAREER STATS</source>
-        <translation>STATS EN CARRIÈRE</translation>
+        <translation>CARRIÈRE</translation>
     </message>
     <message>
         <source>HISTORY</source>
@@ -10234,7 +10234,7 @@
     </message>
     <message>
         <source>EDIT PLAYER</source>
-        <translation>MODIFIER LE JOUEUR</translation>
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>BIO / CONTRACT</source>
@@ -10408,7 +10408,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>ÉVALUATIONS</translation>
+        <translation>COTES</translation>
     </message>
     <message>
         <source>SCOUTING</source>
@@ -10420,11 +10420,11 @@
     </message>
     <message>
         <source>SEASON STATS</source>
-        <translation>STATS DE LA SAISON</translation>
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>CAREER STATS</source>
-        <translation>STATS EN CARRIÈRE</translation>
+        <translation>CARRIÈRE</translation>
     </message>
     <message>
         <source>HISTORY</source>
@@ -10432,7 +10432,7 @@
     </message>
     <message>
         <source>EDIT PLAYER</source>
-        <translation>MODIFIER LE JOUEUR</translation>
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>to Goalie</source>
@@ -10648,11 +10648,11 @@
     </message>
     <message>
         <source>Unrestricted FA</source>
-        <translation>Joueur autonome sans compensation</translation>
+        <translation>Autonome sans comp.</translation>
     </message>
     <message>
         <source>Restricted FA</source>
-        <translation>Joueur autonome avec compensation</translation>
+        <translation>Autonome avec comp.</translation>
     </message>
     <message>
         <source>Career Ending</source>
@@ -10805,7 +10805,7 @@
     </message>
     <message>
         <source>RATINGS</source>
-        <translation>ÉVALUATIONS</translation>
+        <translation>COTES</translation>
     </message>
     <message>
         <source>No info available</source>
@@ -12057,7 +12057,7 @@
     <name>ProgressDialog</name>
     <message>
         <source>Please Wait ...</source>
-        <translation>Veuillez patienter ...</translation>
+        <translation>Patientez…</translation>
     </message>
 </context>
 <context>
@@ -12383,7 +12383,7 @@
     </message>
     <message>
         <source>WAIVER</source>
-        <translation>BALLOTTAGE</translation>
+        <translation>BALLOTAGE</translation>
     </message>
     <message>
         <source>FREE AGENTS</source>
@@ -12831,7 +12831,7 @@
     </message>
     <message>
         <source>Display Mode</source>
-        <translation>Mode d'affichage</translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Windowed</source>
@@ -12990,7 +12990,7 @@
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation>Fréquence des blessures à l'entraînement</translation>
+        <translation>Blessures à l'entraînement</translation>
     </message>
     <message>
         <source>Enable Development</source>
@@ -13030,7 +13030,7 @@
     </message>
     <message>
         <source>Auto-Save Frequency</source>
-        <translation>Fréquence de sauvegarde automatique</translation>
+        <translation>Sauvegarde automatique</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -13148,7 +13148,7 @@
     <name>SimScreen</name>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
+        <translation>Échap ou clic pour arrêter !</translation>
     </message>
     <message>
         <source>TOP SKATERS</source>
@@ -13243,19 +13243,19 @@
     </message>
     <message>
         <source>Coaching Goalies</source>
-        <translation>Entraînement des gardiens</translation>
+        <translation>Gardiens</translation>
     </message>
     <message>
         <source>Coaching Defense</source>
-        <translation>Entraînement des défenseurs</translation>
+        <translation>Défenseurs</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
-        <translation>Entraînement des attaquants</translation>
+        <translation>Attaquants</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
-        <translation>Développement des espoirs</translation>
+        <translation>Espoirs</translation>
     </message>
     <message>
         <source>Player Management</source>
@@ -13267,15 +13267,15 @@
     </message>
     <message>
         <source>Training Adjustment</source>
-        <translation>Orientation de l'entraînement</translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Tactic Adjustment</source>
-        <translation>Ajustements tactiques</translation>
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>Player Preference</source>
-        <translation>Type de joueur préféré</translation>
+        <translation>Type préféré</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -13347,7 +13347,7 @@
     </message>
     <message>
         <source>COACHING RATINGS</source>
-        <translation>ENTRAÎNEMENT</translation>
+        <translation>ENTRAINEMENT</translation>
     </message>
     <message>
         <source>MISC. RATINGS</source>
@@ -13956,7 +13956,7 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation>Autonomes avec compensation</translation>
+        <translation>Autonomes avec comp.</translation>
     </message>
     <message>
         <source>Minor Option Needed</source>
@@ -13988,19 +13988,19 @@
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation>Points victoire en prolongation</translation>
+        <translation>Pts victoire prol.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation>Points victoire en fusillade</translation>
+        <translation>Pts victoire fus.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation>Points défaite en prolongation</translation>
+        <translation>Pts défaite prol.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation>Points défaite en fusillade</translation>
+        <translation>Pts défaite fus.</translation>
     </message>
     <message>
         <source>Points Draw</source>
@@ -14219,7 +14219,7 @@
     <name>StartGameDialog</name>
     <message>
         <source>Select Database</source>
-        <translation>Choisir la base de données</translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Database Name:</source>
@@ -14713,7 +14713,7 @@
     </message>
     <message>
         <source>ZONE ASSIGNMENT</source>
-        <translation>RÉPARTITION DES ZONES</translation>
+        <translation>ZONES</translation>
     </message>
     <message>
         <source>Offensive Settings</source>
@@ -14984,7 +14984,7 @@
     </message>
     <message>
         <source>SAVE TEMPLATE</source>
-        <translation>ENREGISTRER LE MODÈLE</translation>
+        <translation>MODÈLE</translation>
     </message>
     <message>
         <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
@@ -15051,7 +15051,7 @@
     </message>
     <message>
         <source>EDIT TEAM</source>
-        <translation>MODIFIER L'ÉQUIPE</translation>
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>TEAM DETAILS</source>
@@ -15111,7 +15111,7 @@
     </message>
     <message>
         <source>SELECT COLOR</source>
-        <translation>CHOISIR LA COULEUR</translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>ARENA</source>
@@ -15540,11 +15540,11 @@
     </message>
     <message>
         <source>Offer Trade</source>
-        <translation>Proposer l'échange</translation>
+        <translation>Proposer</translation>
     </message>
     <message>
         <source>Finalize Trade</source>
-        <translation>Conclure l'échange</translation>
+        <translation>Conclure</translation>
     </message>
     <message>
         <source>Force Trade</source>
@@ -15754,7 +15754,7 @@
     </message>
     <message>
         <source>Press ESC or click to stop sim!</source>
-        <translation>Appuyez sur Échap ou cliquez pour arrêter la simulation !</translation>
+        <translation>Échap ou clic pour arrêter !</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -15766,7 +15766,7 @@
     </message>
     <message>
         <source>Player Payroll</source>
-        <translation>Masse salariale des joueurs</translation>
+        <translation>Masse salariale</translation>
     </message>
     <message>
         <source>Offered Contracts</source>
@@ -15774,7 +15774,7 @@
     </message>
     <message>
         <source>Money for FAs</source>
-        <translation>Argent pour les autonomes</translation>
+        <translation>Pour autonomes</translation>
     </message>
     <message>
         <source>Payroll Active Roster</source>
@@ -15899,7 +15899,7 @@
     </message>
     <message>
         <source>LOADED GAME:</source>
-        <translation>PARTIE CHARGÉE :</translation>
+        <translation>PARTIE :</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -15911,7 +15911,7 @@
     </message>
     <message>
         <source>GAME SETUP</source>
-        <translation>CONFIGURATION</translation>
+        <translation>OPTIONS</translation>
     </message>
     <message>
         <source>HOCKEY NEWS NETWORK</source>

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPalette>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace census
@@ -38,6 +39,17 @@ class Shell : public ::testing::Test
 protected:
     static void OpenShell()
     {
+        // RIMEHOLT_CENSUS_LANGUAGE (de, fr) runs the census in that language
+        // of the game's, so that each translation is held to its room too.
+        const QString language = qEnvironmentVariable("RIMEHOLT_CENSUS_LANGUAGE");
+        if (!language.isEmpty())
+        {
+            s_pTranslator = new QTranslator();
+            if (s_pTranslator->load(QStringLiteral("./data/languages/rimeholt_") + language))
+                QCoreApplication::installTranslator(s_pTranslator);
+            else
+                ADD_FAILURE() << "no built translation data/languages/rimeholt_" << language.toStdString();
+        }
         s_OldPalette = QApplication::palette();
         s_OldSheet = qApp->styleSheet();
         SkinSetup::LoadFonts(BuildFolder());
@@ -90,6 +102,10 @@ protected:
         s_pFolders = nullptr;
         qApp->setStyleSheet(s_OldSheet);
         QApplication::setPalette(s_OldPalette);
+        if (s_pTranslator)
+            QCoreApplication::removeTranslator(s_pTranslator);
+        delete s_pTranslator;
+        s_pTranslator = nullptr;
     }
     void TearDown() override
     {
@@ -130,5 +146,6 @@ protected:
     static inline QPalette s_OldPalette;
     static inline QString s_OldSheet;
     static inline CSettings s_OldStyles;
+    static inline QTranslator* s_pTranslator = nullptr;
 };
 } // namespace census
