@@ -10,15 +10,18 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/JuniorClasses.h"
 #include "core/league/CLeague.h"
 #include "core/league/WorldCensus.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "support/FileCopies.h"
 #include "support/LogCapture.h"
 #include "support/NewGameFixture.h"
 
@@ -160,5 +163,57 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
             warnings << line;
     EXPECT_TRUE(warnings.isEmpty()) << warnings.size()
                                     << " engine warnings, first: " << warnings.value(0).toStdString();
+}
+// The shipped world raises no youth of its own: its juniors came for two
+// drafts only. Each turn of the season brings a new class, a junior for each
+// player who left the game, never more than the drafts have picks; every one
+// is born sixteen years before the year, unattached and open to every draft. A world with youth leagues
+// brings its juniors through them instead.
+TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
+{
+    ASSERT_TRUE(
+        CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/OpeningDay.quick"),
+                 m_Dir.path() + QStringLiteral("/user/quickstart_games/OpeningDay.quick")));
+    const QuickstartGame::Outcome outcome = QuickstartGame::Start(
+        QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick")), QStringLiteral("Juniors"), {});
+    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
+    const CDraft* draft = DATABASE::GetDraft(DATABASE::GetLeague(0)->GetDraftOneId());
+    ASSERT_NE(draft, nullptr);
+    const int picks = draft->GetRounds() * DATABASE::GetLeague(0)->CountTeams(-1, -1);
+
+    struct Case
+    {
+        const char* name;
+        int leavers;
+        int juniors;
+    };
+    const Case cases[] = {
+        {"nobody left", 0, 0}, {"one for each who left", 40, 40}, {"a class at most", 5000, picks}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int before = g_Players.size();
+        EXPECT_EQ(JuniorClasses::AddNewClasses(c.leavers), c.juniors);
+        ASSERT_EQ(g_Players.size(), before + c.juniors);
+        for (int i = before; i < g_Players.size(); ++i)
+        {
+            const CPlayer* junior = g_Players.at(i);
+            EXPECT_EQ(junior->GetBirthYear(), CPerson::Today().year() - JuniorClasses::kNewClassAge);
+            EXPECT_EQ(junior->GetTeamId(), -1);
+            EXPECT_EQ(junior->GetFranchiseTeamId(), -1);
+            EXPECT_FALSE(junior->m_bRetired);
+            EXPECT_EQ(junior->GetRightsHolder(0), -1);
+        }
+    }
+
+    // A youth league of fourteen-year-olds raises the world's juniors.
+    CLeague* youth = DATABASE::GetLeague(1);
+    CRules* rules = DATABASE::GetRules(youth->GetRulesId());
+    youth->m_bYouthLeague = true;
+    youth->m_iJuniorType = 0;
+    rules->SetMaxAge(14);
+    EXPECT_TRUE(JuniorClasses::HasYouthLeagues());
+    EXPECT_EQ(JuniorClasses::AddNewClasses(40), 0);
 }
 } // namespace
