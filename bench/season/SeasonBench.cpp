@@ -24,7 +24,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
-#include "core/league/WorldCensus.h"
+#include "core/sim/WorldCensus.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"

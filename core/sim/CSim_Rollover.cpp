@@ -10,7 +10,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
-#include "core/development/JuniorClasses.h"
+#include "core/sim/JuniorClasses.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/development/JuniorClasses.h"
+#include "core/sim/JuniorClasses.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"

@@ -1,4 +1,4 @@
-#include "core/development/JuniorClasses.h"
+#include "core/sim/JuniorClasses.h"
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

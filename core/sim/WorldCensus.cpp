@@ -1,4 +1,4 @@
-#include "core/league/WorldCensus.h"
+#include "core/sim/WorldCensus.h"
 
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
