@@ -380,8 +380,6 @@ const Route kRoutes[] = {
     {"updateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
     {"updateUpperArea(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
     {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
-    // A run asked for by a menu or dialog starts once that has closed.
-    {"progressWorld(int)", true, "QueueProgressWorld(int)"},
     {"openAddRemoveGmsDialog()", false, "openAddRemoveGmDialog()"},
     {"openBackSlot()", true, "BackSlot()"},
     {"openOfficeScreen(bool)", false, "openHomeScreen(bool)"},
@@ -524,6 +522,7 @@ void BaseScreen::Init()
             { m_pUpperArea->UpdateUpperAreaInfo(nation, league, team, player, personal); });
     connect(this, &BaseScreen::ReloadUpperArea, m_pUpperArea, &UpperArea::UpdateUpperArea);
     connect(this, &BaseScreen::updateUpperAreaButtons, m_pUpperArea, &UpperArea::UpdateUpperArea);
+    SetUpDayRunner();
 
     LogLine(QStringLiteral("Startup - Start finished, load Startscreen!"));
     openStartScreen();
@@ -1183,7 +1182,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
         CanBuild(kTransferCenterScreen, false))
         closeDialog();
     if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club, true))
-        m_pTransferCenter = m_pCurrentScreen;
+        HandStopButton(m_pTransferCenter = m_pCurrentScreen);
 }
 
 void BaseScreen::openSimScreen()
@@ -1201,6 +1200,7 @@ void BaseScreen::openSimScreen()
             m_pSimScreen = m_pCurrentScreen = screen;
             if (screen)
             {
+                HandStopButton(screen);
                 ConnectSignals(screen);
                 screen->show();
             }

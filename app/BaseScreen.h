@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class DayRunner;
 class ProgressDialog;
 class QLabel;
 class ScreenBase;
@@ -98,6 +99,8 @@ public:
     void UpdateScreenArea();
 
     UpperArea* GetUpperArea() const { return m_pUpperArea; }
+    // The run of simulated days, made with the top bar.
+    DayRunner* GetDayRunner() const { return m_pDayRunner; }
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
     // The type id of the shown screen; -1 for the start screen or none.
     int CurrentScreenType() const;
@@ -136,6 +139,8 @@ signals:
     void updateSimMenu();
     // A roster view asked for while its roster screen is shown.
     void updateActiveScreen(int view);
+    // The play menu or the sim-to-date dialog asks for a run of days.
+    void progressWorld(int type);
 
 public slots:
     // --- Screen switching ---
@@ -318,8 +323,13 @@ private:
     void OpenGamePopup(int key);
     // Sets the selection for a game link to the league of the manager's club.
     void SelectManagersLeague();
+    // The run of days with its connections (BaseScreen_Run.cpp).
+    void SetUpDayRunner();
+    // A screen shown for a run hands the run its stop button.
+    void HandStopButton(QWidget* screen);
 
     QPointer<UpperArea> m_pUpperArea;
+    DayRunner* m_pDayRunner = nullptr; // a child of the manager
     QPointer<QWidget> m_pCurrentScreen;
     QPointer<QWidget> m_pGameScreen;
     QPointer<QWidget> m_pCurrentDialog;

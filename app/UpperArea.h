@@ -15,9 +15,10 @@ class StandartLabelClickCalendar;
 // about, the loaded game, the active manager's league, club and standing,
 // today's date and the calendar strip, the menu buttons and the back and next
 // buttons of the navigation history. It is made once at start-up and stays
-// hidden until a game's first screen is built. It also runs the simulated days
-// (UpperArea_Run.cpp) with the daily club checks (UpperArea_ClubChecks.cpp),
-// and steps back and forth through the history (UpperArea_History.cpp).
+// hidden until a game's first screen is built. It is the face of the run of
+// simulated days (DayRunner), carries out the run's daily club checks
+// (UpperArea_ClubChecks.cpp) and steps back and forth through the history
+// (UpperArea_History.cpp).
 class UpperArea : public QWidget
 {
     Q_OBJECT
@@ -32,14 +33,12 @@ public:
     QPushButton* PlayButton() const { return m_pPlayButton; }
     QLabel* GameLabel() const { return m_pGameLabel; }
     bool IsRunning() const { return m_bRunning; }
+    // A run of several days starts or ends: while it runs the buttons stay
+    // disabled, whatever the screens ask.
+    void SetRunning(bool running) { m_bRunning = running; }
 
-    // The run of days: how one day is simulated (today's games, then the
-    // day's work with the date step). A test may stand in a cheaper day.
-    using DaySimulation = std::function<void()>;
-    static void SetDaySimulation(DaySimulation simulate);
-    // The date a run stops at for its code, from today and the date the
-    // sim-to-date dialog stored; invalid for the codes without a date.
-    static QDate RunTargetDate(int type, const QDate& today, const QDate& stored);
+    // The day a test stands in for the run (DayRunner::SetDaySimulation).
+    static void SetDaySimulation(std::function<void()> simulate);
 
     // What one pass of a run has found so far: stop after this pass, and
     // whether a check stopped it with a message or a screen.
@@ -165,12 +164,6 @@ public slots:
     // One step back or forth through the navigation history.
     void BackSlot();
     void NextSlot();
-    // The run of simulated days up to the target of the code (a negative
-    // code a date, a positive one a season event of the manager's league).
-    void ProgressWorld(int type);
-    // The same run, started from the event loop: the menu or dialog that
-    // asked for it has closed by then and is not in the way of the run.
-    void QueueProgressWorld(int type);
     void openSearchScreen();
     // The bar's search box: the active players whose names hold its text (at
     // least two characters) become the search page's list, which then opens.
@@ -192,10 +185,6 @@ private:
     void OpenHistoryEntry(bool back);
     // The button state that follows the history's flags.
     void UpdateHistoryButtons();
-    // A stop of the run with a message: the screen is the caller's.
-    void StopWithMessage(RunPass& pass, const QString& title, const QString& text);
-    // The stop of the run for a pending answer in the active manager's inbox.
-    bool CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass);
     void ApplyCalendarStyle(const QString& sheet);
     void ApplyClubColours(const QColor& primary, const QColor& text);
 

@@ -2,6 +2,7 @@
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
+#include "ui/dialogs/ProgressDialog.h"
 
 // Back and next through the navigation history: a step moves the place, sets
 // the history's flag and asks for the screen of the entry reached, restored

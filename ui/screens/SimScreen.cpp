@@ -100,10 +100,10 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
     label(QStringLiteral("background_top"), QRect(0, 0, w, 28));
     label(QStringLiteral("background_sub"), QRect(0, 28, w, 24));
     label(QStringLiteral("sim_animation"), QRect(5, 28, 550, 24));
-    auto* stop = new QPushButton(tr("Press ESC or click to stop sim!"), this);
-    stop->setObjectName(QStringLiteral("sub_first"));
-    stop->setGeometry(w - 180, 28, 180, 24);
-    connect(stop, &QPushButton::clicked, this, &SimScreen::StopSim);
+    m_pStopButton = new QPushButton(tr("Press ESC or click to stop sim!"), this);
+    m_pStopButton->setObjectName(QStringLiteral("sub_first"));
+    m_pStopButton->setGeometry(w - 180, 28, 180, 24);
+    connect(m_pStopButton, &QPushButton::clicked, this, &SimScreen::StopSim);
     label(QStringLiteral("bottom_bar_bg"), QRect(0, h - 26, w, 26));
 
     m_usLeagueId = g_usSelectedLeagueId;

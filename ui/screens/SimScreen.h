@@ -17,6 +17,7 @@ class CRules;
 class CTeam;
 class CTournament;
 class QLabel;
+class QPushButton;
 class Table;
 
 // The page shown while the run plays several days in a row: how to stop it, a
@@ -34,6 +35,8 @@ public:
     ~SimScreen() override;
 
     void SaveHistoryEntry() override {}
+    // "Press ESC or click to stop sim!": the run lets its clicks through.
+    QPushButton* StopButton() const { return m_pStopButton; }
 
     // The marked places of a one-table standings of n clubs: the last playoff
     // place, the last pre-playoff place, the place above the relegation of the
@@ -95,6 +98,7 @@ private:
     uint16_t m_usLeagueId = 0;
     CLeague* m_pLeague = nullptr;
     CTeam* m_pTeam = nullptr;
+    QPushButton* m_pStopButton = nullptr;
     Table* m_pStandingsTable = nullptr;
     Table* m_pStandingsTableTwo = nullptr;
     Table* m_pMessageTable = nullptr;

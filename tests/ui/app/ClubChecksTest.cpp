@@ -266,15 +266,16 @@ TEST_F(ClubChecks, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
     ASSERT_NE(link, nullptr);
     ASSERT_TRUE(link->m_bAwaitsAnswer);
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
     QSignalSpy news(&bar, &UpperArea::openManagerNewsScreen);
-    bar.ProgressWorld(-2);
+    runner.Run(-2);
     EXPECT_EQ(days, 0);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("You have to answer a PM!"));
     EXPECT_EQ(news.count(), 1);
     link->m_bAnswered = true;
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(days, 1);
 }
 

@@ -48,7 +48,8 @@ TEST_P(SimRunTargets, StopOnTheTargetDay)
     if (c.setUp)
         c.setUp(*this);
     UpperArea bar(nullptr);
-    bar.ProgressWorld(c.code);
+    DayRunner runner(bar);
+    runner.Run(c.code);
     EXPECT_EQ(days, c.days);
     EXPECT_EQ(m_Date.World().GetDate(), c.start.addDays(c.days));
 }
@@ -122,18 +123,20 @@ TEST_F(SimRun, TheExpansionDialogOpensOncePerGame)
     m_Date.SetToday(QDate(2015, 6, 30));
     m_Date.World().m_bExpandIn2015 = true;
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy expand(&bar, &UpperArea::openExpandLeagueDialog);
-    bar.ProgressWorld(-2);
+    runner.Run(-2);
     ASSERT_EQ(expand.count(), 1);
     EXPECT_FALSE(m_Date.World().m_bExpandIn2015);
     m_Date.SetToday(QDate(2015, 6, 30));
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(expand.count(), 1);
 }
 
 TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
 {
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     bool buttonsOffDuringTheRun = true;
     onDay = [&]
     {
@@ -148,7 +151,7 @@ TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
     g_iHistoryCount = 2;
     QSignalSpy home(&bar, qOverload<bool>(&UpperArea::openHomeScreen));
     QSignalSpy page(&bar, &UpperArea::openSimScreen);
-    bar.ProgressWorld(-4);
+    runner.Run(-4);
     EXPECT_EQ(days, 3);
     EXPECT_TRUE(buttonsOffDuringTheRun);
     EXPECT_EQ(page.count(), 1);
@@ -160,7 +163,7 @@ TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
     EXPECT_FALSE(bar.NextButton()->isEnabled());
     EXPECT_FALSE(g_bMultiDayRun);
     onDay = nullptr;
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(days, 4);
     g_iHistoryCurrent = 0;
     g_iHistoryCount = 0;
@@ -180,6 +183,7 @@ TEST_F(SimRun, EscapeOnTheBarAsksForAStopButKeepsADismissal)
 TEST_F(SimRun, ADismissalOnTheLastDayIsToldAfterTheRun)
 {
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     onDay = [&]
     {
         if (days == 2)
@@ -187,7 +191,7 @@ TEST_F(SimRun, ADismissalOnTheLastDayIsToldAfterTheRun)
     };
     QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
     QSignalSpy news(&bar, &UpperArea::openManagerNewsScreen);
-    bar.ProgressWorld(-4);
+    runner.Run(-4);
     EXPECT_EQ(days, 2);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("You have been released!"));
@@ -199,8 +203,9 @@ TEST_F(SimRun, NoActiveManagerRunsNothing)
 {
     g_usCurrentManagerId = kNoManager;
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy page(&bar, &UpperArea::openSimScreen);
-    bar.ProgressWorld(-4);
+    runner.Run(-4);
     EXPECT_EQ(days, 0);
     EXPECT_EQ(page.count(), 0);
     EXPECT_TRUE(bar.PlayButton()->isEnabled());
@@ -209,10 +214,11 @@ TEST_F(SimRun, NoActiveManagerRunsNothing)
 TEST_F(SimRun, AOneDayRunLeavesTheButtonsAndRefreshesTheScreen)
 {
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy page(&bar, &UpperArea::openSimScreen);
     QSignalSpy refresh(&bar, &UpperArea::updateMainScreen);
     QSignalSpy menu(&bar, &UpperArea::updateSimMenu);
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(page.count(), 0);
     EXPECT_EQ(refresh.count(), 1);
     EXPECT_EQ(menu.count(), 1);
@@ -222,8 +228,9 @@ TEST_F(SimRun, TheOffseasonShowsTheTransferCentre)
 {
     league->SetSeasonPhase(2);
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy centre(&bar, &UpperArea::openTransferCenterScreen);
-    bar.ProgressWorld(-2);
+    runner.Run(-2);
     ASSERT_EQ(centre.count(), 1);
     EXPECT_FALSE(centre.at(0).at(0).toBool());
     EXPECT_TRUE(centre.at(0).at(1).toBool());

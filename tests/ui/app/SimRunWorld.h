@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DayRunner.h"
 #include "app/UpperArea.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -36,7 +37,7 @@ public:
         other = world.AddTeam(league);
         manager = world.AddActiveManager(club);
         g_HumanManagers.append(manager);
-        UpperArea::SetDaySimulation(
+        DayRunner::SetDaySimulation(
             [this]
             {
                 ++days;
@@ -49,7 +50,7 @@ public:
     }
     ~SimRunWorld() override
     {
-        UpperArea::SetDaySimulation({});
+        DayRunner::SetDaySimulation({});
         g_HumanManagers.clear();
         g_pHelper = m_OldHelper;
         g_pDatabase = m_OldStore;

@@ -39,6 +39,8 @@ public:
     Table* SigningsList() const { return m_pSignings; }
     QLabel* Animation() const { return m_pAnimation; }
     QPushButton* FilterButton() const { return m_pFilter; }
+    // "Press ESC or click to stop sim!", shown while a run is on the centre.
+    QPushButton* StopButton() const { return m_pStopButton; }
     int AnimationFrame() const { return m_sAnimFrame; }
     // The picture file of an animation frame: "01.png" to "15.png".
     static QString FrameFileName(int frame);

@@ -474,14 +474,15 @@ TEST_F(ManagerNewsScreenRun, AJobOfferHoldsTheRunUpOnTheDayItCanBeAnsweredOnly)
     manager->m_bBreakMessage = true;
     File(CMessage::AnswerJobOffer, 1);
     UpperArea bar(nullptr);
+    DayRunner runner(bar);
     QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(days, 0);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("You have to answer a PM!"));
     // A day later it can no longer be taken up, and the season goes on.
     m_Date.SetToday(CPerson::Today().addDays(1));
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(days, 1);
 }
 
@@ -493,13 +494,14 @@ TEST_F(ManagerNewsScreenRun, TheAnswerInTheInboxLetsTheRunGoOn)
     CMessage* message = File(CMessage::AnswerCompensation, 0);
     message->m_iRefId = p->m_iId;
     UpperArea bar(nullptr);
-    bar.ProgressWorld(-1);
+    DayRunner runner(bar);
+    runner.Run(-1);
     EXPECT_EQ(days, 0);
     {
         ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
         screen.respondToMessage(Entry(screen.RespondMenu(), QStringLiteral("Withdraw Offer")));
     }
-    bar.ProgressWorld(-1);
+    runner.Run(-1);
     EXPECT_EQ(days, 1);
 }
 } // namespace manager_news_screen_test

@@ -1,4 +1,4 @@
-#include "app/UpperArea.h"
+#include "app/DayRunner.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
@@ -26,11 +26,11 @@
 // (today's games, then the day's work with the date step). The pass then
 // tests whether the target has been reached.
 
-namespace UpperAreaRunLocal
+namespace DayRunnerLocal
 {
-UpperArea::DaySimulation& CustomDay()
+DayRunner::DaySimulation& CustomDay()
 {
-    static UpperArea::DaySimulation simulate;
+    static DayRunner::DaySimulation simulate;
     return simulate;
 }
 
@@ -73,13 +73,14 @@ bool IsExpansionDay(const CWorld& world)
 }
 
 // While a run of several days is on screen, the window takes no input but
-// Escape and a click on the sim page's stop button, which ask the run to stop
-// after the day in progress; closing the window asks the same. The day's
-// progress steps let the event loop run, so both are seen at once.
+// Escape and a click on the stop button the shown screen handed over, which
+// ask the run to stop after the day in progress; closing the window asks the
+// same. The day's progress steps let the event loop run, so both are seen at
+// once.
 class RunInputGuard : public QObject
 {
 public:
-    RunInputGuard() : m_Saved(GetProgressHook())
+    explicit RunInputGuard(const DayRunner& runner) : m_Runner(runner), m_Saved(GetProgressHook())
     {
         qApp->installEventFilter(this);
         SetProgressHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
@@ -108,12 +109,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        {
-            const auto* button = qobject_cast<const QAbstractButton*>(watched);
-            const bool stopButton = button && button->objectName() == QLatin1String("sub_first") &&
-                                    button->parent() && button->parent()->inherits("SimScreen");
-            return !stopButton;
-        }
+            return watched != m_Runner.StopButton();
         case QEvent::Close:
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             {
@@ -133,18 +129,19 @@ private:
         if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
             manager->RequestStop();
     }
+    const DayRunner& m_Runner;
     std::function<void()> m_Saved;
 };
-} // namespace UpperAreaRunLocal
+} // namespace DayRunnerLocal
 
-using namespace UpperAreaRunLocal;
+using namespace DayRunnerLocal;
 
-void UpperArea::SetDaySimulation(DaySimulation simulate)
+void DayRunner::SetDaySimulation(DaySimulation simulate)
 {
     CustomDay() = std::move(simulate);
 }
 
-QDate UpperArea::RunTargetDate(int type, const QDate& today, const QDate& stored)
+QDate DayRunner::RunTargetDate(int type, const QDate& today, const QDate& stored)
 {
     switch (type)
     {
@@ -168,14 +165,14 @@ QDate UpperArea::RunTargetDate(int type, const QDate& today, const QDate& stored
     }
 }
 
-void UpperArea::StopWithMessage(RunPass& pass, const QString& title, const QString& text)
+void DayRunner::StopWithMessage(UpperArea::RunPass& pass, const QString& title, const QString& text)
 {
     pass.stop = true;
     pass.handled = true;
-    emit openMessageDialog(title, text, tr("Ok"), QString(), QString());
+    emit m_Bar.openMessageDialog(title, text, UpperArea::tr("Ok"), QString(), QString());
 }
 
-bool UpperArea::CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass)
+bool DayRunner::CheckUnansweredMessage(const CPersonnel& manager, UpperArea::RunPass& pass)
 {
     if (!g_pDatabase)
         return false;
@@ -197,15 +194,17 @@ bool UpperArea::CheckUnansweredMessage(const CPersonnel& manager, RunPass& pass)
         {
             if (manager.m_iTeamId >= 0)
                 g_iCurrentTeamId = manager.m_iTeamId;
-            emit openManagerNewsScreen(false, -1);
-            StopWithMessage(pass, tr("Attention!"), tr("You have to answer a PM!"));
+            emit m_Bar.openManagerNewsScreen(false, -1);
+            StopWithMessage(pass, UpperArea::tr("Attention!"), UpperArea::tr("You have to answer a PM!"));
             return true;
         }
     }
     return false;
 }
 
-void UpperArea::ProgressWorld(int type)
+DayRunner::DayRunner(UpperArea& bar, QObject* parent) : QObject(parent), m_Bar(bar) {}
+
+void DayRunner::Run(int type)
 {
     CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
     // No run without an active manager, and never a run inside a run.
@@ -228,18 +227,19 @@ void UpperArea::ProgressWorld(int type)
     if (severalDays)
     {
         m_bRunning = true;
-        DisableButtons();
-        guard.emplace();
+        m_Bar.SetRunning(true);
+        m_Bar.DisableButtons();
+        guard.emplace(*this);
         if (league && league->GetSeasonPhase() == 2)
-            emit openTransferCenterScreen(false, true);
+            emit m_Bar.openTransferCenterScreen(false, true);
         else
-            emit openSimScreen();
+            emit m_Bar.openSimScreen();
     }
     g_pSim->SetSimPageShown(severalDays);
     if (league && league->m_vSchedule.isEmpty())
         LogLine(QStringLiteral("Progress World - No Games Scheduled (%1)").arg(league->GetAbbreviation()));
 
-    RunPass pass;
+    UpperArea::RunPass pass;
     // A chosen date that is today or already past: nothing to run.
     if (type == -5 && (!target.isValid() || target <= world.GetDate()))
         pass.stop = true;
@@ -251,11 +251,11 @@ void UpperArea::ProgressWorld(int type)
         if (type == -6 && !pass.stop && club->HasGameToday(true))
         {
             pass.stop = true;
-            emit openHomeScreen(false);
+            emit m_Bar.openHomeScreen(false);
         }
         const QList<CPersonnel*> humans = g_HumanManagers;
         for (CPersonnel* human : humans)
-            RunClubChecks(human, human == manager, pass);
+            m_Bar.RunClubChecks(human, human == manager, pass);
         if (pass.stop)
             break;
 
@@ -263,10 +263,10 @@ void UpperArea::ProgressWorld(int type)
         QString failure;
         const bool saved = SimulateDay(failure);
         // The bar shows the new day while the run goes on.
-        UpdateUpperArea();
+        m_Bar.UpdateUpperArea();
         if (!saved)
         {
-            StopWithMessage(pass, tr("Auto-Save"), failure);
+            StopWithMessage(pass, UpperArea::tr("Auto-Save"), failure);
             break;
         }
 
@@ -294,25 +294,31 @@ void UpperArea::ProgressWorld(int type)
     {
         guard.reset();
         m_bRunning = false;
-        EnableButtons();
+        m_Bar.SetRunning(false);
+        m_Bar.EnableButtons();
         if (!pass.handled)
-            emit openHomeScreen(false);
+            emit m_Bar.openHomeScreen(false);
         else
-            emit updateMainScreen();
+            emit m_Bar.updateMainScreen();
     }
     else
     {
-        emit updateMainScreen();
-        emit updateSimMenu();
+        emit m_Bar.updateMainScreen();
+        emit m_Bar.updateSimMenu();
     }
     if (IsExpansionDay(world))
     {
-        emit openExpandLeagueDialog(0);
+        emit m_Bar.openExpandLeagueDialog(0);
         world.m_bExpandIn2015 = false;
     }
 }
 
-void UpperArea::QueueProgressWorld(int type)
+void DayRunner::Queue(int type)
 {
-    QTimer::singleShot(0, this, [this, type] { ProgressWorld(type); });
+    QTimer::singleShot(0, this, [this, type] { Run(type); });
+}
+
+void UpperArea::SetDaySimulation(std::function<void()> simulate)
+{
+    DayRunner::SetDaySimulation(std::move(simulate));
 }

@@ -1,0 +1,140 @@
+#include "app/DayRunner.h"
+
+#include "app/BaseScreen.h"
+#include "app/UpperArea.h"
+#include "support/ScreenShell.h"
+#include "ui/game/MenuTestWorld.h"
+#include "ui/screens/SimScreen.h"
+#include "ui/screens/market/TransferCenterScreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// What the player does on the third day of a run to next year.
+enum class Act
+{
+    ClickStop,    // clicks the stop button of the page the run shows
+    PressEscape,  // presses Escape over the page
+    ClickAnother, // clicks another button of the page
+};
+
+struct RunCase
+{
+    const char* name;
+    int seasonPhase; // 2: the off-season, where the run shows the transfer centre
+    Act act;
+    int days; // simulated before the run ends
+};
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void Click(QWidget* widget)
+{
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The screen manager's run of days, asked for as the play menu asks for it.
+// A run that nothing stops ends after thirty days, as if the player had
+// pressed Escape then.
+class DayRunnerCases : public ScreenShell<MenuTestWorld>, public ::testing::WithParamInterface<RunCase>
+{
+protected:
+    void TearDown() override
+    {
+        DayRunner::SetDaySimulation({});
+        Screens()->openStartScreen();
+        Settle();
+    }
+};
+
+TEST_P(DayRunnerCases, ThePageOfTheRunHandsItTheStopButton)
+{
+    const RunCase& c = GetParam();
+    league->SetSeasonPhase(c.seasonPhase);
+    DayRunner* runner = Screens()->GetDayRunner();
+    ASSERT_NE(runner, nullptr);
+    int days = 0;
+    bool otherClicked = false;
+    QByteArray pageClass;
+    bool pagesOwnButton = false;
+    DayRunner::SetDaySimulation(
+        [&]
+        {
+            ++days;
+            m_Date.SetToday(Today().addDays(1));
+            if (days == 3)
+            {
+                QWidget* page = Screens()->CurrentScreen();
+                QAbstractButton* handed = runner->StopButton();
+                ASSERT_NE(page, nullptr);
+                pageClass = page->metaObject()->className();
+                if (const auto* sim = qobject_cast<SimScreen*>(page))
+                    pagesOwnButton = handed && handed == sim->StopButton();
+                else if (const auto* centre = qobject_cast<TransferCenterScreen*>(page))
+                    pagesOwnButton = handed && handed == centre->StopButton();
+                switch (c.act)
+                {
+                case Act::ClickStop:
+                    ASSERT_NE(handed, nullptr);
+                    Click(handed);
+                    break;
+                case Act::PressEscape:
+                {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(page, &escape);
+                    break;
+                }
+                case Act::ClickAnother:
+                {
+                    auto* other = new QPushButton(QStringLiteral("Other"), page);
+                    QObject::connect(other, &QPushButton::clicked, [&] { otherClicked = true; });
+                    Click(other);
+                    break;
+                }
+                }
+            }
+            if (days >= 30)
+                manager->RequestStop();
+        });
+    emit Screens()->progressWorld(-4);
+    EXPECT_EQ(days, 0) << "the run waits for the event loop";
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_EQ(days, c.days);
+    EXPECT_FALSE(otherClicked) << "only the stop button takes clicks during the run";
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(pageClass, c.seasonPhase == 2 ? "TransferCenterScreen" : "SimScreen");
+    EXPECT_TRUE(pagesOwnButton) << "the page of the run handed its stop button over";
+    // The bar takes clicks again, and the next run starts afresh.
+    EXPECT_TRUE(Screens()->GetUpperArea()->PlayButton()->isEnabled());
+    const int before = days;
+    runner->Run(-1);
+    EXPECT_EQ(days, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayRunner, DayRunnerCases,
+    ::testing::Values(RunCase{"TheSimPagesStopButton", 1, Act::ClickStop, 3},
+                      RunCase{"EscapeOverTheSimPage", 1, Act::PressEscape, 3},
+                      RunCase{"AnotherButtonOfTheSimPageTakesNoClick", 1, Act::ClickAnother, 30},
+                      RunCase{"TheTransferCentresStopButton", 2, Act::ClickStop, 3},
+                      RunCase{"AnotherButtonOfTheTransferCentreTakesNoClick", 2, Act::ClickAnother, 30}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+} // namespace
