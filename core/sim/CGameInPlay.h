@@ -118,7 +118,7 @@ struct CGameInPlay
     struct RatingsSnapshot
     {
         int player = -1;
-        std::array<int, kRatings> ratings;
+        std::array<uint16_t, kRatings> ratings;
     };
 
     // --- Set by the caller before the set-up ---

@@ -66,8 +66,8 @@ void CSim::LowerFightingAfterFight(CPlayer* fighter)
     {
         if (entry.player != fighter->GetId())
             continue;
-        int& v = entry.ratings[CPlayer::AttrFighting];
-        v = v <= 4 ? 1 : v - 4;
+        uint16_t& v = entry.ratings[CPlayer::AttrFighting];
+        v = static_cast<uint16_t>(v <= 4 ? 1 : v - 4);
         // The toll holds from this step on.
         fighter->m_Game.m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(v);
         return;

@@ -107,7 +107,7 @@ void CSim::AddDressedPlayer(CPlayer* player, int side)
     g.game->m_lDressedPlayers.append(player);
     CGameInPlay::RatingsSnapshot entry;
     entry.player = player->GetId();
-    entry.ratings.fill(-1);
+    entry.ratings.fill(0xFFFF);
     g.snapshot.append(entry);
     player->PrepareForGame(g.game->m_iGameNumber, g.league, side == CGameInPlay::Home);
     if (player->GetId() >= g.gameIndex.size())

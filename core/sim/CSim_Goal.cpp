@@ -344,9 +344,9 @@ QString CSim::ReactToGoalAgainst(int o)
                     continue;
                 for (int a : kMoved)
                 {
-                    int& v = entry.ratings[a];
+                    uint16_t& v = entry.ratings[a];
                     if ((shaken && v > 1) || (!shaken && v < 20))
-                        v += delta;
+                        v = static_cast<uint16_t>(v + delta);
                     // The change holds from this step on.
                     goalie->m_Game.m_aAttributes[a] = static_cast<uint16_t>(v);
                 }

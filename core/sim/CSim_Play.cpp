@@ -221,8 +221,7 @@ void CSim::RestoreRatings(CPlayer* player)
     if (!entry)
         return;
     uint16_t* ratings = player->m_Game.m_aAttributes;
-    for (int a = 0; a < CGameInPlay::kRatings; ++a)
-        ratings[a] = static_cast<uint16_t>(entry->ratings[a]);
+    std::copy(entry->ratings.begin(), entry->ratings.end(), ratings);
     ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
     ratings[CPlayer::AttrAggression] = player->m_aAttributes[CPlayer::AttrAggression];
 }

@@ -214,13 +214,12 @@ int CSim::GetUnitIndex(int side, int situation, const CPlayer* player) const
     const bool home = side == CGameInPlay::Home;
     auto last = [&](int line) -> int
     {
+        // The last unit he is listed in counts.
         const QVector<CPlayer*>& list = m_Play.lines[side][line];
-        const int size = kGameUnitSize[line];
-        int found = -1;
-        for (int i = 0; i < list.size(); ++i)
+        for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
             if (list[i] == player)
-                found = i / size;
-        return found;
+                return i / kGameUnitSize[line];
+        return -1;
     };
     switch (situation)
     {

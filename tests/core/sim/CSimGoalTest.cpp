@@ -260,7 +260,7 @@ TEST_F(CSimGoal, TheGoalieIsShakenOrSteadied)
     {
         for (const CGameInPlay::RatingsSnapshot& entry : Play().snapshot)
             if (entry.player == goalie->GetId())
-                return entry.ratings[a];
+                return static_cast<int>(entry.ratings[a]);
         return -1;
     };
     struct Case
