@@ -17,6 +17,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace CSimClubDayLocal
@@ -42,9 +43,19 @@ bool HoldsRightsOfOthers(const CTeam& team)
 {
     const int league = team.m_iLeagueId;
     const int id = team.m_iId;
-    for (const CPlayer* p : g_Players)
-        if (p && !p->m_bInactive && p->GetRightsHolder(league) == id && p->GetFranchiseTeamId() != id)
+    // The rights stand apart from the rest of a player's record: asking for
+    // them first, and fetching them a few players ahead, spares the walk most of
+    // its waits on memory.
+    constexpr int kAhead = 16;
+    const int count = g_Players.size();
+    for (int i = 0; i < count; ++i)
+    {
+        if (const CPlayer* ahead = g_Players.at(i + kAhead))
+            __builtin_prefetch(&ahead->m_vLeagueRights);
+        const CPlayer* p = g_Players.at(i);
+        if (p && p->GetRightsHolder(league) == id && !p->m_bInactive && p->GetFranchiseTeamId() != id)
             return true;
+    }
     return false;
 }
 
@@ -82,6 +93,18 @@ void CSim::RunClubDay()
     const int pageStep = std::max(teams / 70, 1);
     const int barStep = std::max<int>(HelperOrDefault().CountPlayableTeams() / 10, 1);
     const CLeague* weakest = HelperOrDefault().GetWeakestLeague();
+    // A league's first game date, found once a day rather than once per club:
+    // the clubs' day does not move games.
+    QHash<const CLeague*, QDate> firstGames;
+    const auto opensToday = [&](const CLeague& league)
+    {
+        if (league.m_vSchedule.isEmpty())
+            return false;
+        auto found = firstGames.constFind(&league);
+        if (found == firstGames.constEnd())
+            found = firstGames.insert(&league, league.GetFirstGameDate());
+        return *found == today;
+    };
     m_Day.status = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(today));
 
     for (int i = 0; i < g_Teams.size(); ++i)
@@ -109,7 +132,7 @@ void CSim::RunClubDay()
         if (fullyManaged)
         {
             // (The practice of the day ran with the background leagues' practice.)
-            if (!league->m_vSchedule.isEmpty() && league->GetFirstGameDate() == today)
+            if (opensToday(*league))
                 team->m_lKiRosterNeedPlayers.clear();
             if (rules && rules->GetSalaryCap() > 0 && phase == 0)
                 team->AccrueCapSpace();
@@ -263,8 +286,9 @@ void CSim::RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules)
 
     const bool professional = league.m_iJuniorType == CLeague::KindProfessional;
     const bool heldBack = today.month() == 6 || (today.month() == 7 && today.day() <= 14);
-    if (HoldsRightsOfOthers(team) && (!team.m_bHumanManaged || !ManagerHandles(CTeam::AiTransactions)) &&
-        (!heldBack || !professional))
+    // The walk over the world's players comes last.
+    if ((!team.m_bHumanManaged || !ManagerHandles(CTeam::AiTransactions)) && (!heldBack || !professional) &&
+        HoldsRightsOfOthers(team))
     {
         if (!team.HasOpenContractOffers() &&
             (static_cast<int>(g_Random.NextRealUpTo(100.0)) < 75 || professional))

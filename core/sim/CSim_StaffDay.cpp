@@ -29,9 +29,10 @@ void CSim::RunStaffDay()
         if (person->GetTeamId() > -1)
             person->PayDailySalary();
 
-        if (league && league->IsFullyManaged() && person->m_iId != g_usCurrentManagerId &&
-            league->GetSeasonPhase() == 0 && today.day() == 1 &&
-            league->GetFirstGameDate().daysTo(today) > 14 && person->GetRole() == CPersonnel::RoleOwner)
+        // The league's first game date, a walk over its schedule, is asked last.
+        if (league && person->GetRole() == CPersonnel::RoleOwner && today.day() == 1 &&
+            league->IsFullyManaged() && person->m_iId != g_usCurrentManagerId &&
+            league->GetSeasonPhase() == 0 && league->GetFirstGameDate().daysTo(today) > 14)
             person->UpdateOwnerConfidence(false);
     }
 }

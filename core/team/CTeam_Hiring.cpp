@@ -75,19 +75,21 @@ bool Contains(const QVector<int>& list, int value)
     return list.contains(value);
 }
 
-// A man who left the club within the last five seasons is not taken back.
+// A man who left the club within the last five seasons is not taken back. The
+// history holds rows of eight cells: club, salary, start date, end date (year,
+// month, day; -1 while the job runs).
 bool LeftClubRecently(const CPersonnel& person, int club)
 {
+    constexpr qsizetype kRow = 8;
     const int since = CPerson::CurrentSeason() - 5;
-    const int rows = person.m_lHistory.size() / 8;
-    for (int row = rows - 1; row >= 0; --row)
+    const QList<int32_t>& history = person.m_lHistory;
+    const int32_t* cells = history.constData();
+    for (qsizetype row = history.size() / kRow - 1; row >= 0; --row)
     {
-        const int endYear = person.GetHistoryCell(row, 5);
-        const int endMonth = person.GetHistoryCell(row, 6);
-        const int endDay = person.GetHistoryCell(row, 7);
-        if (endYear < 0 || endMonth < 0 || endDay < 0)
+        const int32_t* cell = cells + row * kRow;
+        if (cell[5] < 0 || cell[6] < 0 || cell[7] < 0)
             continue;
-        if (person.GetHistoryCell(row, 0) == club && endYear >= since)
+        if (cell[0] == club && cell[5] >= since)
             return true;
     }
     return false;
