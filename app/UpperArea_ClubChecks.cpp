@@ -294,8 +294,10 @@ private:
             },
             [this]
             {
-                t->KiCheckRoster();
+                // The lift first: the roster check would fill a free place
+                // with its cheapest player, who cannot reach the floor.
                 t->KiLiftPayrollToFloor();
+                t->KiCheckRoster();
             },
             m.m_bOwnRosterMoves, Tr("Your Payroll is below the Salary Floor"));
     }

@@ -1,7 +1,7 @@
 // A computer-run club, or a human manager's club whose assistant makes the
-// signings, that stays below the salary floor after its roster check: it
-// brings one player more onto a roster with room, at a cost that lifts the
-// payroll to the floor, so that the season can go on.
+// roster moves, that stays below the salary floor: it brings one player more
+// onto a roster with room, at a cost that lifts the payroll to the floor, so
+// that the season can go on.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"

@@ -123,6 +123,6 @@ TEST_F(CTeamCallUps, BelowTheFloorOnePlayerMoreLiftsThePayrollToIt)
 
     m_pRules->m_iSalaryFloor = m_pClub->GetPayroll(true, true) + 5000000;
     m_pRules->m_iActiveRoster = m_pClub->CountRosterPlayers();
-    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor()) << "a full roster is its manager's to reshape";
     EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
 }
