@@ -211,8 +211,9 @@ public:
     // kLeaguesV6EngineRates on.
     uint16_t m_iFightingLevel = 0;
     // The level a new game gives a league made without one: it keeps a
-    // league's toughest men to about a fight every third game.
-    static constexpr uint16_t kUsualFightingLevel = 250;
+    // league's busiest fighter to about a fight every third game, where at
+    // 250 he fought every other night.
+    static constexpr uint16_t kUsualFightingLevel = 400;
 
     // --- Engine averages and penalty types ---
     double m_adEngineAverages[EngineAverageCount] = {};

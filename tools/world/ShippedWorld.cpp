@@ -588,6 +588,8 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals1] = 2.3;
         rates[CLeague::EngineGoals2] = 1.3;
         rates[CLeague::EngineGoals4] = 0.75;
+        // The usual fighting level: the busiest fighter has a fight about
+        // every third game, and the league about one in four games.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;

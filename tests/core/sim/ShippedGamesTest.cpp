@@ -422,7 +422,7 @@ struct FightCount
 
 // The league's fighting level holds its toughest men to a fight now and then:
 // the level is read, and with the usual level the most aggressive skaters
-// fight in far fewer than every other game.
+// fight in fewer than one game in six.
 TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
 {
     auto run = [this](uint16_t level)
@@ -459,5 +459,6 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     const FightCount usual = run(CLeague::kUsualFightingLevel);
     EXPECT_GT(loose.fights, usual.fights);
     EXPECT_GT(usual.fights, 20) << "the league still fights";
-    EXPECT_LT(usual.toughShare, 0.33) << "the most aggressive skaters' games with a fight";
+    // At the level of 250 it was about one game in four.
+    EXPECT_LT(usual.toughShare, 0.15) << "the most aggressive skaters' games with a fight";
 }
