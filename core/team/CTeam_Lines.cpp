@@ -117,6 +117,12 @@ void CTeam::CollectPlayingPlayers(QList<CPlayer*>& out) const
     for (const CTeam* affiliate : affiliates)
         if (affiliate != this)
             take(affiliate->m_lPlayers);
+    // A player who plays here for an organisation that is not one of the
+    // club's affiliates (a parent's deal moved his contract elsewhere and left
+    // him on the farm) still plays here: the club dresses and lines him up.
+    for (int id : m_vPlayingIds)
+        if (CPlayer* p = DATABASE::GetPlayer(id); p && p->GetTeamId() == m_iId && !out.contains(p))
+            out.append(p);
 }
 
 void CTeam::RemoveFromLines(int player)

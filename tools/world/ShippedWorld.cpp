@@ -835,6 +835,23 @@ bool PlayShippedWorldUntil(const QDate& until)
         g_pSim->SimDay();
         g_pSim->AdvanceWorldDate();
     }
+    // The set is saved at the end of a game day: every club mends what the
+    // day's moves left (a player back from a call-up not dressed, a hole in
+    // the lines), as its next game day would, so that each club of the set
+    // can dress a team the moment it is loaded.
+    for (CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? team->GetLeague() : nullptr;
+        if (!team || !team->IsActive() || !league || !league->IsFullyManaged())
+            continue;
+        team->UpdateRosterCounts(false);
+        if (team->CheckRosterComposition() && !team->HasIncompleteLines(false))
+            continue;
+        team->KiCheckRoster();
+        team->UpdateRosterCounts(false);
+        if (!team->CheckRosterComposition() || team->HasIncompleteLines(false))
+            team->AutoLineup();
+    }
     return true;
 }
 

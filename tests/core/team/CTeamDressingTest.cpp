@@ -225,3 +225,20 @@ TEST_F(CTeamDressing, TheDressedMinimumIsFixed)
     EXPECT_FALSE(m_Lines.m_pTeam->HasMinimumDressed()) << "an injured player does not count";
 }
 } // namespace
+
+TEST_F(CTeamDressing, APlayerHeldByAnotherOrganisationStillDressesForTheClubHePlaysFor)
+{
+    // The best left wing's contract went to a club that is not one of this
+    // club's affiliates (a parent's deal), while he stays on this roster: he
+    // plays here, so he is dressed and lined up here, and the left wings'
+    // quota is filled from the top.
+    CTeam* other = m_Lines.m_World.AddTeam(m_Lines.m_pLeague);
+    CPlayer* held = m_Forwards[P::PosLeftWing][0];
+    m_Lines.m_pTeam->m_lPlayers.removeAll(held);
+    held->m_iFranchiseTeamId = other->m_iId;
+    other->m_lPlayers.append(held);
+    m_Lines.m_pTeam->AutoLineup();
+    EXPECT_TRUE(held->m_bDressed);
+    EXPECT_FALSE(m_Forwards[P::PosLeftWing][4]->m_bDressed) << "the fifth left wing waits";
+    EXPECT_TRUE(m_Lines.m_pTeam->IsInLineUnit(CTeam::LinesForwards, held->GetId()));
+}
