@@ -243,8 +243,13 @@ TEST_F(NewGameSeason, OneClubPlaysThroughThePlayoffsTheDraftAndFreeAgencyIntoThe
     {
         const int base = pick->GetDraftEntryCount() - 1;
         const int drafter = pick->m_lDraftRecords.at(base * CPlayer::kDraftRecordSize + 4);
-        draftedBy +=
-            pick->GetRightsHolder(major->GetId()) == drafter || pick->GetFranchiseTeamId() == drafter;
+        // A pick who played on a junior deal that ran out at the turn of the
+        // season without a next one is let go by the contract rules: a free
+        // agent whose rights no club holds. No other club may hold him.
+        const bool letGo = pick->GetRightsHolder(major->GetId()) == -2 && pick->GetFranchiseTeamId() < 0 &&
+                           pick->GetTeamId() < 0;
+        draftedBy += pick->GetRightsHolder(major->GetId()) == drafter || pick->GetFranchiseTeamId() == drafter ||
+                     letGo;
     }
     EXPECT_EQ(draftedBy, picks.size()) << "the picks belong to the clubs that drafted them";
     EXPECT_EQ(extended->GetFranchiseTeamId(), club->m_iId) << "the extended player stays";
