@@ -72,6 +72,15 @@ protected:
         g_FolderList =
             QStringList{root, root, root + "/config", root + "/user", root + "/cust", root + "/saves"};
         QDir(root).mkpath(QStringLiteral("saves"));
+        // Two quick-start sets, so that the set list shows rows to read.
+        for (const char* set : {"Majors.quick", "OpeningDay.quick"})
+        {
+            const QString folder = root + QStringLiteral("/user/quickstart_games/") + QLatin1String(set);
+            QDir().mkpath(folder);
+            QFile info(folder + QStringLiteral("/info.dat"));
+            if (info.open(QIODevice::WriteOnly))
+                info.write("set");
+        }
         QDir(root).mkpath(QStringLiteral("ManagerPics"));
         const QString shipped = QStringLiteral("/data/database/Rimeholt Hockey World");
         CopyFiles(BuildFolder() + shipped, root + shipped.mid(5));
