@@ -41,8 +41,10 @@ QColor On(const QColor& wanted, const QColor& ground)
         return colour;
     // A dark ground takes the colour towards white first, a light one towards black.
     const bool darkGround = Contrast(Qt::white, ground) >= Contrast(Qt::black, ground);
-    for (const QColor& target : darkGround ? std::initializer_list<QColor>{Qt::white, Qt::black}
-                                           : std::initializer_list<QColor>{Qt::black, Qt::white})
+    // Held in a named array: the list a conditional picks would die before the loop ran.
+    const QColor targets[2] = {darkGround ? QColor(Qt::white) : QColor(Qt::black),
+                               darkGround ? QColor(Qt::black) : QColor(Qt::white)};
+    for (const QColor& target : targets)
         for (int step = 1; step <= 20; ++step)
         {
             const QColor mixed = Mix(colour, target, step / 20.0);
