@@ -17,6 +17,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
 
@@ -252,6 +253,7 @@ void HomeScreen::FillFinances(const Context& c)
     {
         SetText(box, "PayrollActiveRoster", Money(money.capHit));
         SetMoney(box, "SalaryCapSpare", money.capSpare);
+        ClubMoneyTips::SetOnCapLabels(box, money);
     }
     else
     {

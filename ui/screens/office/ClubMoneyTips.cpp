@@ -1,0 +1,74 @@
+#include "ui/screens/office/ClubMoneyTips.h"
+
+#include "core/team/ClubMoney.h"
+#include "ui/screens/office/OfficeScreenFrame.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ClubMoneyTips", text);
+}
+
+QString Money(int amount)
+{
+    return OfficeScreenFrame::Money(amount);
+}
+} // namespace
+
+namespace ClubMoneyTips
+{
+QString CapToday(const ClubMoney& money)
+{
+    if (!money.capped)
+        return {};
+    switch (money.capToday)
+    {
+    case ClubMoney::CapToday::SavedRoom:
+        return Tr("Salary cap today: %1. The league's cap is %2; the cap room the club left unused on the "
+                  "days played so far adds %3 (or takes it away, when the club spent above the cap).")
+            .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
+    case ClubMoney::CapToday::OffSeasonTolerance:
+        return Tr("Salary cap today: %1. The league's cap is %2; outside the regular season the rules "
+                  "allow %3 above it.")
+            .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
+    case ClubMoney::CapToday::LeagueCap:
+        break;
+    }
+    return Tr("Salary cap today: %1, the league's cap.").arg(Money(money.cap));
+}
+
+QString FooterSalary(const ClubMoney& money)
+{
+    QStringList lines;
+    lines << Tr("Salary %1:").arg(Money(money.footerSalary));
+    lines << Tr("  %1 for the players on this list").arg(Money(money.listedCapHits));
+    if (money.waiverCapHits > 0)
+        lines << Tr("  %1 for players on waivers").arg(Money(money.waiverCapHits));
+    if (money.elsewhereCapHits > 0)
+        lines << Tr("  %1 for the organisation's players at other clubs (buried in the minors or on loan)")
+                     .arg(Money(money.elsewhereCapHits));
+    if (money.injuredCapHits > 0)
+        lines << Tr("  %1 for injured players, counted while the club is below the floor")
+                     .arg(Money(money.injuredCapHits));
+    if (money.compensation > 0)
+        lines << Tr("  %1 in cap penalties and compensation owed").arg(Money(money.compensation));
+    if (money.capped)
+        lines << QString() << CapToday(money);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void SetOnCapLabels(const QWidget* page, const ClubMoney& money)
+{
+    if (!page)
+        return;
+    for (const char* name : {"SalaryCap", "SalaryCapSpare"})
+        if (auto* value = page->findChild<QLabel*>(QLatin1String(name)))
+            value->setToolTip(CapToday(money));
+}
+} // namespace ClubMoneyTips
