@@ -30,11 +30,15 @@ QString CapToday(const ClubMoney& money)
     switch (money.capToday)
     {
     case ClubMoney::CapToday::SavedRoom:
-        return Tr("Salary cap today: %1. The league's cap is %2; the cap room the club left unused on the "
-                  "days played so far adds %3 (or takes it away, when the club spent above the cap).")
-            .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
+        if (money.cap >= money.leagueCap)
+            return Tr("Salary cap today: %1.\nThe league's cap is %2; the cap room the club left unused on the "
+                      "days played so far adds %3.")
+                .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
+        return Tr("Salary cap today: %1.\nThe league's cap is %2; what the club spent above it on the days "
+                  "played so far takes away %3.")
+            .arg(Money(money.cap), Money(money.leagueCap), Money(money.leagueCap - money.cap));
     case ClubMoney::CapToday::OffSeasonTolerance:
-        return Tr("Salary cap today: %1. The league's cap is %2; outside the regular season the rules "
+        return Tr("Salary cap today: %1.\nThe league's cap is %2; outside the regular season the rules "
                   "allow %3 above it.")
             .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
     case ClubMoney::CapToday::LeagueCap:

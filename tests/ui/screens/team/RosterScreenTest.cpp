@@ -269,9 +269,15 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     EXPECT_TRUE(tip.contains(QStringLiteral("$1,000,000 for the players on this list"))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("$2,000,000 for the organisation's players at other clubs")))
         << tip.toStdString();
-    EXPECT_TRUE(tip.contains(QStringLiteral("Salary cap today: $60,302,490. The league's cap is $60,000,000")))
+    EXPECT_TRUE(tip.contains(QStringLiteral("Salary cap today: $60,302,490.\nThe league's cap is $60,000,000")))
         << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("adds $302,490"))) << tip.toStdString();
+
+    // A club that spent above the cap on the days played has less today.
+    clubs[0]->m_iRunningSalaryCeiling = 59900000;
+    screen.updateScreen();
+    EXPECT_TRUE(screen.NumberLabel()->toolTip().contains(QStringLiteral("takes away $100,000")))
+        << screen.NumberLabel()->toolTip().toStdString();
 
     // Outside the regular season the cap today is the league's with its tolerance.
     league->SetSeasonPhase(2);
