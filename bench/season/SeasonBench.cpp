@@ -14,7 +14,7 @@
 // the largest autosave. No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
-//                         [--engine SLOT=VALUE] [--fighting-level N]
+//                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
@@ -41,6 +41,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -242,6 +243,10 @@ int main(int argc, char** argv)
                       QStringLiteral("slot=value")});
     parser.addOption({QStringLiteral("fighting-level"),
                       QStringLiteral("Tries a fighting level on every league."), QStringLiteral("level")});
+    parser.addOption({QStringLiteral("keep-save"),
+                      QStringLiteral("Copies the game's folder here after the last save, so that two "
+                                     "builds' saves of one seeded season can be compared byte by byte."),
+                      QStringLiteral("folder")});
     parser.process(app);
 
     // The set's files go into a game folder of their own, as a new game copies them.
@@ -455,6 +460,18 @@ int main(int argc, char** argv)
     qint64 loadNs = 0;
     {
         const bool saved = store->SaveGame();
+        if (saved && parser.isSet(QStringLiteral("keep-save")))
+        {
+            const QDir from(gameFolder);
+            const QDir kept(parser.value(QStringLiteral("keep-save")));
+            for (QDirIterator it(gameFolder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            {
+                const QString target = kept.filePath(from.relativeFilePath(it.next()));
+                QDir().mkpath(QFileInfo(target).path());
+                QFile::remove(target);
+                QFile::copy(it.filePath(), target);
+            }
+        }
         store->CloseGame();
         store.reset();
         g_pDatabase = nullptr;

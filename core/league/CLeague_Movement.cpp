@@ -157,9 +157,8 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team)
     const CRules* rules = DATABASE::GetLeagueRules(joined);
     if (rules && rules->m_bLeagueRights && m_iId >= 0)
     {
-        if (player->m_vLeagueRights.size() <= m_iId)
-            player->m_vLeagueRights.resize(m_iId + 1, -1);
-        player->m_vLeagueRights[m_iId] = team->GetId();
+        player->GrowRights(m_iId);
+        player->SetRightsHolder(m_iId, team->GetId());
     }
     player->m_iSortValue = kMovedMark;
 }

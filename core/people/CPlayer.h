@@ -410,16 +410,27 @@ public:
     // step; -1 for none.
     void SetFranchiseTeamId(int team);
     // Rebuilds every club's indexes of who plays for it and who belongs to it, and
-    // the index of offer holders, from the player list (after a load or a new game).
+    // the index of offer holders and the clubs' indexes of rights, from the player
+    // list (after a load or a new game).
     static void RebuildTeamIndexes();
     // Takes him off the franchise roster of the club he plays for: the club he is
     // on loan to, else his organisation. A miss is logged.
     void RemoveFromFranchiseRoster();
     // Rights code of a league: the club holding his rights there, -1 nobody (he
     // can be drafted there), -2 free for every club of that league. Reads give
-    // -1 outside the vector; writes outside it are ignored.
+    // -1 outside the vector; writes outside it are ignored (GrowRights first).
+    // A club named as holder gets the player in its index of rights
+    // (CTeam::m_vRightsIds).
     int GetRightsHolder(int league) const { return m_vLeagueRights.value(league, -1); }
     void SetRightsHolder(int league, int code);
+    // Makes room for the league's rights code, -1 where there was none.
+    void GrowRights(int league)
+    {
+        if (m_vLeagueRights.size() <= league)
+            m_vLeagueRights.resize(league + 1, -1);
+    }
+    // Whether any league's rights code names the club.
+    bool HoldsRightsFor(int team) const { return m_vLeagueRights.contains(team); }
     uint16_t GetRightsCount() const { return static_cast<uint16_t>(m_vLeagueRights.size()); }
 
     // Waivers (CPlayer_Waivers.cpp)

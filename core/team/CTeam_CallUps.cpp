@@ -14,6 +14,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 
@@ -175,9 +176,9 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
     }
 
     if (cheapFirst)
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerSortValueAsc);
+        SortPlayers(candidates, ComparePlayerSortValueAsc);
     else
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+        SortPlayers(candidates, ComparePlayerAbilityDesc);
 
     // Moves a taken player up to the club.
     const auto callUp = [&](CPlayer* p, bool asProspect, int emergency, bool fromStepOne)
@@ -283,7 +284,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
     if (signing && !humanTransactions && !needs.AllMet())
     {
         // Free agents, the best first.
-        std::stable_sort(freeAgents.begin(), freeAgents.end(), ComparePlayerAbilityDesc);
+        SortPlayers(freeAgents, ComparePlayerAbilityDesc);
         int openPositions = Positive(goalieNeed) + Positive(defenceNeed) + Positive(forwardNeed);
         for (CPlayer* p : std::as_const(freeAgents))
         {
