@@ -4721,7 +4721,7 @@
     </message>
     <message>
         <source>CPU FINISH DRAFT</source>
-        <translation>CPU BEENDET DRAFT</translation>
+        <translation>CPU-ABSCHLUSS</translation>
     </message>
     <message>
         <source>PICK UNTIL HUMAN</source>
@@ -4729,23 +4729,23 @@
     </message>
     <message>
         <source>FORFEIT PICK</source>
-        <translation>PICK VERFALLEN LASSEN</translation>
+        <translation>VERZICHTEN</translation>
     </message>
     <message>
         <source>NEXT PICK</source>
-        <translation>NÄCHSTER PICK</translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>USE DRAFT LIST</source>
-        <translation>DRAFT-LISTE NUTZEN</translation>
+        <translation>LISTE NUTZEN</translation>
     </message>
     <message>
         <source>CLEAR DRAFT LIST</source>
-        <translation>DRAFT-LISTE LEEREN</translation>
+        <translation>LISTE LEEREN</translation>
     </message>
     <message>
         <source>PROTECT PLAYER</source>
-        <translation>SPIELER SCHÜTZEN</translation>
+        <translation>SCHÜTZEN</translation>
     </message>
     <message>
         <source>The %1 starts on %2.</source>
@@ -5822,7 +5822,7 @@
     </message>
     <message>
         <source>Show Page Help</source>
-        <translation>Seitenhilfe zeigen</translation>
+        <translation>Hilfe zeigen</translation>
     </message>
     <message>
         <source>Hello,</source>

@@ -4717,11 +4717,11 @@
     </message>
     <message>
         <source>FINISH DRAFT</source>
-        <translation>TERMINER LE REPÊCHAGE</translation>
+        <translation>TERMINER</translation>
     </message>
     <message>
         <source>CPU FINISH DRAFT</source>
-        <translation>L&apos;IA TERMINE</translation>
+        <translation>FIN PAR L&apos;IA</translation>
     </message>
     <message>
         <source>PICK UNTIL HUMAN</source>
@@ -4729,15 +4729,15 @@
     </message>
     <message>
         <source>FORFEIT PICK</source>
-        <translation>RENONCER AU CHOIX</translation>
+        <translation>RENONCER</translation>
     </message>
     <message>
         <source>NEXT PICK</source>
-        <translation>CHOIX SUIVANT</translation>
+        <translation>SUIVANT</translation>
     </message>
     <message>
         <source>USE DRAFT LIST</source>
-        <translation>UTILISER LA LISTE</translation>
+        <translation>PAR LA LISTE</translation>
     </message>
     <message>
         <source>CLEAR DRAFT LIST</source>
@@ -4745,7 +4745,7 @@
     </message>
     <message>
         <source>PROTECT PLAYER</source>
-        <translation>PROTÉGER LE JOUEUR</translation>
+        <translation>PROTÉGER</translation>
     </message>
     <message>
         <source>The %1 starts on %2.</source>
@@ -5814,7 +5814,7 @@
     </message>
     <message>
         <source>Page Help</source>
-        <translation>Aide de la page</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Show Assistant GM</source>
@@ -5822,7 +5822,7 @@
     </message>
     <message>
         <source>Show Page Help</source>
-        <translation>Afficher l&apos;aide de la page</translation>
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <source>Hello,</source>
@@ -5977,11 +5977,11 @@
     </message>
     <message>
         <source>POWER PLAY</source>
-        <translation>AVANTAGE NUMÉRIQUE</translation>
+        <translation>AVANTAGE</translation>
     </message>
     <message>
         <source>SHORT HANDED</source>
-        <translation>DÉSAVANTAGE NUMÉRIQUE</translation>
+        <translation>DÉSAVANTAGE</translation>
     </message>
     <message>
         <source>HIGHLIGHTS</source>
@@ -6673,7 +6673,7 @@
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation>MODIFIER LA LIGUE</translation>
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
@@ -9719,7 +9719,7 @@
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation>MODIFIER LA LIGUE</translation>
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>SEASON INFO</source>
@@ -16232,7 +16232,7 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <name>WorldScreen</name>
     <message>
         <source>EXPLORE WORLD</source>
-        <translation>EXPLORER LE MONDE</translation>
+        <translation>EXPLORER</translation>
     </message>
     <message>
         <source>Nation</source>
