@@ -111,6 +111,10 @@
         <source>The two passwords do not match.</source>
         <translation>Die beiden Passwörter stimmen nicht überein.</translation>
     </message>
+    <message>
+        <source>Expand the %1 in 2015</source>
+        <translation>%1 im Jahr 2015 erweitern</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>

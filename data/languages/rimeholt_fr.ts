@@ -111,6 +111,10 @@
         <source>The two passwords do not match.</source>
         <translation>Les deux mots de passe ne correspondent pas.</translation>
     </message>
+    <message>
+        <source>Expand the %1 in 2015</source>
+        <translation>Agrandir la %1 en 2015</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
