@@ -778,6 +778,12 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     for (CTeam* team : g_Teams)
     {
         team->UpdateRosterCounts(false);
+        // The season opens with the whole cap as each club's ceiling, as the
+        // turn of a season sets it; a ceiling of nothing would have every
+        // computer manager release his stars to get under it, and the season
+        // played into the 5 March set would churn through them.
+        const CRules* rules = DATABASE::GetLeagueRules(team->GetLeague());
+        team->m_iRunningSalaryCeiling = rules ? rules->GetSalaryCap() : 0;
         if (DATABASE::GetLeague(team->m_iLeagueId) &&
             DATABASE::GetLeague(team->m_iLeagueId)->IsFullyManaged())
             team->AutoLineup();

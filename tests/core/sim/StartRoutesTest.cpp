@@ -12,9 +12,11 @@
 #include "core/database/DatabaseStart.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
@@ -271,6 +273,85 @@ protected:
         }
     }
 
+    // New Game From Database as the dialog takes it: the shipped database is
+    // read for the season the program is in, the world is built and kept as
+    // a quick-start set of the player's, the game starts from that set and
+    // the manager takes the first club of the first league.
+    static CTeam* StartFromDatabase(DatabaseStart::Kind kind)
+    {
+        QStringList found;
+        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        if (found.isEmpty())
+        {
+            ADD_FAILURE() << "build the target shipped_world first";
+            return nullptr;
+        }
+        DatabaseImport import(
+            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, g_pSim->World().m_iSeasonYear});
+        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
+        if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
+        {
+            ADD_FAILURE() << "the database could not be read";
+            return nullptr;
+        }
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+        }
+        NewGameFolder::NewTextEngine();
+        import.CommitWorld();
+        delete g_pDatabase;
+        g_pDatabase = new DATABASE(QStringLiteral("test"));
+        DatabaseStart(import.Staging(), kind).SelectWorld();
+        DatabaseStart(import.Staging(), kind).BuildWorld();
+        const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
+                                                                        : QStringLiteral("Majors.quick");
+        const QString folder = QuickstartGame::SetFolder(setName);
+        if (!QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()))
+        {
+            ADD_FAILURE() << "the set could not be written";
+            return nullptr;
+        }
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+            delete g_pDatabase;
+            g_pDatabase = nullptr;
+        }
+        const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
+        if (!outcome.ok)
+        {
+            ADD_FAILURE() << outcome.text.toStdString();
+            return nullptr;
+        }
+        return TakeClubAndFinish(FirstClubOf(0));
+    }
+
+    // The database holds no results: the game opens the day before its
+    // season's first game, in the season the program started in, and plays.
+    void PlayDatabaseWorld(CTeam* own)
+    {
+        QDate firstGame;
+        for (const CLeague* league : g_Leagues)
+            if (Playable(league))
+                for (const CGame& game : league->m_vSchedule)
+                    if (!firstGame.isValid() || game.m_dDate < firstGame)
+                        firstGame = game.m_dDate;
+        ASSERT_TRUE(firstGame.isValid());
+        EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
+        EXPECT_GE(firstGame.month(), 9);
+        EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
+        // Auto-play to the next event has events to stop at.
+        int ahead = 0;
+        for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
+            ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
+        EXPECT_GT(ahead, 0);
+        PlayRoute({firstGame.addDays(-1)}, own);
+    }
+
     void PlayRoute(const Expectation& expected, CTeam* own)
     {
         ASSERT_NE(g_pSim, nullptr);
@@ -328,6 +409,82 @@ TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
     PlayRoute({QDate(2014, 3, 5)}, own);
 }
 
+// A month from 5 March as the run of days plays it: no club of a league with
+// a salary floor drops below it, so the run never stops on the floor, and no
+// club lets its best-paid players go to sign them again for less. The season
+// played into the set kept each club's salary ceiling, so the set's own log
+// holds no such churn either.
+TEST_F(StartRoutes, AMonthFromTheFifthOfMarchKeepsPayrollsAndStars)
+{
+    // The log's kind of a release by the club.
+    constexpr uint8_t kReleasedByClub = 7;
+    StartFromSet("Majors.quick", QStringLiteral("Current"));
+    const auto floorOf = [](const CTeam& club)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(club.GetLeagueId()));
+        return rules ? rules->GetSalaryFloor() : 0;
+    };
+    QList<int> floored;
+    QList<int> leagues;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive() && Playable(DATABASE::GetLeague(team->GetLeagueId())) && floorOf(*team) > 0)
+        {
+            floored.append(team->m_iId);
+            if (!leagues.contains(team->GetLeagueId()))
+                leagues.append(team->GetLeagueId());
+        }
+    ASSERT_FALSE(floored.isEmpty());
+    const auto releasesOf = [&](const QList<int>& players)
+    {
+        int n = 0;
+        for (int id : leagues)
+            for (const CTransaction& t : DATABASE::GetLeague(id)->m_vTransactions)
+                n += t.m_iKind == kReleasedByClub && (players.isEmpty() || players.contains(t.m_iPlayerId)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_LT(releasesOf({}), floored.size()) << "releases in the season before 5 March";
+
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    ASSERT_NE(own, nullptr);
+    // The three best-paid players of each club.
+    QList<int> stars;
+    for (int club : floored)
+    {
+        QList<const CPlayer*> paid;
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && player->GetFranchiseTeamId() == club)
+                paid.append(player);
+        std::stable_sort(paid.begin(), paid.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return a->GetSalary() > b->GetSalary(); });
+        for (int i = 0; i < 3 && i < paid.size(); ++i)
+            stars.append(paid.at(i)->m_iId);
+    }
+    const int starReleasesBefore = releasesOf(stars);
+    int floorStops = 0;
+    for (int day = 0; day < 30; ++day)
+    {
+        for (int id : floored)
+        {
+            const CTeam* club = DATABASE::GetTeam(id);
+            const qint64 paid = qint64(club->GetPayroll(true, true)) + club->m_viCompensation.value(0, 0);
+            if (paid < floorOf(*club))
+            {
+                ++floorStops;
+                ADD_FAILURE() << club->GetFullName().toStdString() << " below the floor on "
+                              << CPerson::Today().toString(Qt::ISODate).toStdString() << ": " << paid;
+                if (floorStops > 5)
+                    return;
+            }
+        }
+        if (CTeam* club = DATABASE::GetTeam(own->m_iId); club->HasGameToday(false) && club->HasIncompleteLines(false))
+            club->AutoLineup();
+        g_pSim->SimDay();
+        g_pSim->AdvanceWorldDate();
+    }
+    EXPECT_EQ(floorStops, 0);
+    EXPECT_EQ(releasesOf(stars) - starReleasesBefore, 0) << "best-paid players released in the month";
+}
+
 // The historical start: the set, the season's world, the manager.
 class StartRoutesHistorical : public StartRoutes, public ::testing::WithParamInterface<int>
 {
@@ -370,60 +527,48 @@ class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInter
 
 TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 {
-    const QStringList found = [] {
-        QStringList paths;
-        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths.append(it.next());
-        return paths;
-    }();
-    ASSERT_FALSE(found.isEmpty()) << "build the target shipped_world first";
-    const DatabaseCase& c = GetParam();
     // The program starts with the world's own first date: the dialog reads
     // the season from it.
     m_Date.SetToday(CWorld().GetDate());
     m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
-    DatabaseImport import(DatabaseImport::Options{c.kind == DatabaseStart::Kind::OpeningDay,
-                                                  g_pSim->World().m_iSeasonYear});
-    const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
-    ASSERT_TRUE(import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}));
-    NewGameFolder::NewTextEngine();
-    import.CommitWorld();
-    g_pDatabase = new DATABASE(QStringLiteral("test"));
-    DatabaseStart(import.Staging(), c.kind).SelectWorld();
-    DatabaseStart(import.Staging(), c.kind).BuildWorld();
-    const QString setName = c.kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
-                                                                      : QStringLiteral("Majors.quick");
-    const QString folder = QuickstartGame::SetFolder(setName);
-    ASSERT_TRUE(QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()));
+    CTeam* own = StartFromDatabase(GetParam().kind);
+    ASSERT_NE(own, nullptr);
+    PlayDatabaseWorld(own);
+}
+
+// A historical game played a few days and left for the start screen, then
+// New Game From Database with "Current": nothing of the closed game's world
+// reaches the new one, whose budgets and payrolls add up as after a launch.
+TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
+{
+    InstallSet("Historical.quick");
     {
-        DATABASE closing(QStringLiteral("closing"));
-        closing.CloseGame();
-        delete g_pDatabase;
-        g_pDatabase = nullptr;
+        HistoricalSet set;
+        m_Date.World().m_iSeasonYear = 2014;
+        ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
+        HistoricalGameOptions options;
+        options.season = 1947;
+        options.name = QStringLiteral("Season 1947");
+        ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+        ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
+        for (int day = 0; day < 3; ++day)
+        {
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
     }
-    const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
-    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
-    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    // The database holds no results: the game opens the day before its
-    // season's first game, in the season the program started in.
-    QDate firstGame;
-    for (const CLeague* league : g_Leagues)
-        if (Playable(league))
-            for (const CGame& game : league->m_vSchedule)
-                if (!firstGame.isValid() || game.m_dDate < firstGame)
-                    firstGame = game.m_dDate;
-    ASSERT_TRUE(firstGame.isValid());
-    EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
-    EXPECT_GE(firstGame.month(), 9);
-    EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
-    // Auto-play to the next event has events to stop at.
-    int ahead = 0;
-    for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
-        ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
-    EXPECT_GT(ahead, 0);
-    PlayRoute({firstGame.addDays(-1)}, own);
+    CloseOpenGame();
+    CTeam* own = StartFromDatabase(DatabaseStart::Kind::Current);
+    ASSERT_NE(own, nullptr);
+    for (const CTeam* team : g_Teams)
+    {
+        if (!team || !team->IsActive() || !Playable(DATABASE::GetLeague(team->GetLeagueId())))
+            continue;
+        EXPECT_LT(team->m_iBudget, std::numeric_limits<int>::max() / 2) << team->GetFullName().toStdString();
+        EXPECT_LT(team->GetPayroll(true, false), std::numeric_limits<int>::max() / 2)
+            << team->GetFullName().toStdString();
+    }
+    PlayDatabaseWorld(own);
 }
 
 INSTANTIATE_TEST_SUITE_P(
