@@ -710,14 +710,14 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
         player = g_iSelectedPlayer;
         break;
     case TopBar::Manager:
-        personal = g_usCurrentManagerId;
+        personal = ActingManagerId();
         break;
     case TopBar::Staff:
         personal = g_iSelectedPersonnel;
         break;
     case TopBar::ManagersClub:
     {
-        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         team = manager ? manager->m_iTeamId : -1;
         break;
     }
@@ -849,7 +849,7 @@ void BaseScreen::openHomeScreen(bool hist)
         UndoHistoryStep();
     UpdateUpperArea();
     RefreshTopBar(TopBar::Manager);
-    if (g_usCurrentManagerId == kNoManager)
+    if (ActingManagerId() == kNoManager)
         openSelectGmDialog(true);
 }
 
@@ -1513,7 +1513,7 @@ void BaseScreen::loadGame(QString dest)
     {
         g_pDatabase->SetGameOpen(true);
         if (GameSession::LoginAsksForManager())
-            g_usCurrentManagerId = kNoManager;
+            SetActingManager(kNoManager);
         closeProgressDialog();
         createGame();
         return;
@@ -1538,7 +1538,7 @@ void BaseScreen::loadGame(QString dest)
 void BaseScreen::SelectManagersLeague()
 {
     // Without a manager at a club the selected league stays as it is.
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     if (club && DATABASE::GetLeague(club->GetLeagueId()))
         g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());

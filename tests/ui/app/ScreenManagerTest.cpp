@@ -50,7 +50,7 @@ protected:
         Settle();
         ResetHistory();
         g_Events.clear();
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
     void TearDown() override
     {
@@ -347,7 +347,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
 TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
 {
     m_pWorld->AddLeague(10);
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     g_usSelectedLeagueId = 0;
     Screens()->openStandingsScreen(false);
     Screens()->openLabelLink(QStringLiteral("game_result#3"));
