@@ -5,6 +5,7 @@
 // screen, the widget and its text.
 #include "ui/app/CensusShell.h"
 
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -380,10 +381,10 @@ TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
         visited << QStringLiteral("open") + QLatin1String(v.name);
     for (int type = 0; type < 1000; ++type)
     {
-        const QByteArray slot = BaseScreen::OpenSlotName(type);
-        if (!slot.isEmpty())
+        const QString name = Navigator::Name(type);
+        if (!name.isEmpty())
         {
-            EXPECT_TRUE(visited.contains(QString::fromLatin1(slot))) << slot.toStdString();
+            EXPECT_TRUE(visited.contains(QStringLiteral("open") + name)) << name.toStdString();
         }
     }
 }
