@@ -2,7 +2,7 @@
 
 #include "app/FolderSetup.h"
 #include "app/GameSession.h"
-#include "app/LabelLink.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CSavedGameList.h"
@@ -293,78 +293,6 @@ bool CanBuild(int key, bool hist)
     return static_cast<bool>(it->second.make);
 }
 
-struct SlotRow
-{
-    int type;
-    const char* slot;
-};
-// The open slot of each screen type that the history can hold.
-const SlotRow kOpenSlots[] = {
-    {0, "openHomeScreen"},
-    {1, "openRosterScreen"},
-    {2, "openTacticScreen"},
-    {4, "openFinanceScreen"},
-    {5, "openLineupScreen"},
-    {7, "openStandingsScreen"},
-    {8, "openScheduleScreen"},
-    {10, "openManagerNewsScreen"},
-    {11, "openPlayerInfoScreen"},
-    {12, "openPlayerSeasonstatsScreen"},
-    {13, "openPlayerCareerstatsScreen"},
-    {14, "openPlayerScoutingScreen"},
-    {15, "openPlayerRatingsScreen"},
-    {16, "openPlayerContractScreen"},
-    {17, "openPlayerEditScreen"},
-    {18, "openPlayerHistoryScreen"},
-    {19, "openPersonalEditScreen"},
-    {20, "openLeagueEditScreen"},
-    {21, "openTeamEditScreen"},
-    {22, "openTradeOfferScreen"},
-    {23, "openSearchScreen"},
-    {26, "openTeamStaffScreen"},
-    {27, "openTrainingScreen"},
-    {28, "openScoutingScreen"},
-    {29, "openLeagueInfoScreen"},
-    {30, "openDraftScreen"},
-    {31, "openStaffInfoScreen"},
-    {32, "openNextSeasonScreen"},
-    {33, "openManagerOptionsScreen"},
-    {34, "openContractOfferScreen"},
-    {35, "openLeagueNewsScreen"},
-    {36, "openLeagueZevScreen"},
-    {37, "openTeamNewsScreen"},
-    {38, "openLeagueRosterScreen"},
-    {39, "openProtectPlayersScreen"},
-    {40, "openRemovePlayersScreen"},
-    {41, "openLeagueHomeScreen"},
-    {42, "openTeamHomeScreen"},
-    {43, "openSalaryObligationsScreen"},
-    {44, "openTeamScheduleScreen"},
-    {45, "openPossibleFreeAgentsScreen"},
-    {46, "openLeagueEventsScreen"},
-    {47, "openLeagueStatsScreen"},
-    {48, "openUnsignedDrafteesScreen"},
-    {49, "openDraftLogScreen"},
-    {50, "openBoxscoreScreen"},
-    {52, "openLeagueSettingsScreen"},
-    {53, "openWorldScreen"},
-    {54, "openTransferCenterScreen"},
-    {55, "openTransferSummaryScreen"},
-    {56, "openJobOffersScreen"},
-    {57, "openApplyForJobScreen"},
-    {58, "openTeamTransactionsScreen"},
-    {59, "openGameSettingsScreen"},
-    {61, "openHistoryPlayerScreen"},
-    {62, "openHistoryStaffScreen"},
-    {63, "openHistoryTeamScreen"},
-    {64, "openHistoryLeagueScreen"},
-    {65, "openHistoryLeaderboardsScreen"},
-    {66, "openHistoryAwardsScreen"},
-    {67, "openMilestoneWatchScreen"},
-    {68, "openHofScreen"},
-    {71, "openBoardConfidenceScreen"},
-};
-
 // Where a screen's or dialog's signal goes when not to the manager's slot or
 // signal of the same signature. An empty receiver means the top bar.
 struct Route
@@ -453,14 +381,6 @@ void BaseScreen::SetScreenFactory(int key, const ScreenFactory& factory)
 void BaseScreen::ResetScreenTable()
 {
     ScreenTable() = ProgramScreenTable();
-}
-
-QByteArray BaseScreen::OpenSlotName(int screenType)
-{
-    for (const SlotRow& row : kOpenSlots)
-        if (row.type == screenType)
-            return QByteArray(row.slot);
-    return QByteArray();
 }
 
 BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
@@ -710,14 +630,14 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
         player = g_iSelectedPlayer;
         break;
     case TopBar::Manager:
-        personal = g_usCurrentManagerId;
+        personal = ActingManagerId();
         break;
     case TopBar::Staff:
         personal = g_iSelectedPersonnel;
         break;
     case TopBar::ManagersClub:
     {
-        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         team = manager ? manager->m_iTeamId : -1;
         break;
     }
@@ -751,7 +671,7 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
         {
             // The shown screen stays; a step that led here keeps its place.
             LogLine(QStringLiteral("Screens - %1: no screen of type %2 in this version")
-                        .arg(QString::fromLatin1(OpenSlotName(type)))
+                        .arg(Navigator::Name(type))
                         .arg(type));
             if (hist)
                 UndoHistoryStep();
@@ -798,9 +718,7 @@ void BaseScreen::OpenHistoryScreen()
         UndoHistoryStep();
         return;
     }
-    const QByteArray slot = OpenSlotName(g_History[g_iHistoryCurrent].m_iScreenType);
-    if (slot.isEmpty() ||
-        !QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, true)))
+    if (!Navigator(*this).Open(g_History[g_iHistoryCurrent].m_iScreenType, -1, true))
     {
         LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
         UndoHistoryStep();
@@ -849,7 +767,7 @@ void BaseScreen::openHomeScreen(bool hist)
         UndoHistoryStep();
     UpdateUpperArea();
     RefreshTopBar(TopBar::Manager);
-    if (g_usCurrentManagerId == kNoManager)
+    if (ActingManagerId() == kNoManager)
         openSelectGmDialog(true);
 }
 
@@ -1513,7 +1431,7 @@ void BaseScreen::loadGame(QString dest)
     {
         g_pDatabase->SetGameOpen(true);
         if (GameSession::LoginAsksForManager())
-            g_usCurrentManagerId = kNoManager;
+            SetActingManager(kNoManager);
         closeProgressDialog();
         createGame();
         return;
@@ -1535,119 +1453,9 @@ void BaseScreen::loadGame(QString dest)
 
 // --- Links ---
 
-void BaseScreen::SelectManagersLeague()
-{
-    // Without a manager at a club the selected league stays as it is.
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    if (club && DATABASE::GetLeague(club->GetLeagueId()))
-        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
-}
-
 void BaseScreen::openLabelLink(QString link)
 {
-    const LabelLink target = ReadLabelLink(link);
-    if (target.gameLink)
-        SelectManagersLeague();
-    if (target.kind == LabelLink::Kind::None)
-        return;
-    if (target.kind == LabelLink::Kind::Page)
-    {
-        const QByteArray slot = OpenSlotName(target.screenType);
-        if (target.screenType == kRosterScreen || target.screenType == 38)
-            QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, false),
-                                      Q_ARG(int, target.parameter));
-        else
-            QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection, Q_ARG(bool, false));
-        return;
-    }
-    // A value that names no record is ignored like a negative one.
-    bool exists = false;
-    switch (target.kind)
-    {
-    case LabelLink::Kind::Draft:
-        exists = DATABASE::GetDraft(target.value) != nullptr;
-        break;
-    case LabelLink::Kind::Game:
-        exists = DATABASE::GetGame(g_usSelectedLeagueId, target.tournament, target.value) != nullptr;
-        break;
-    case LabelLink::Kind::TeamHome:
-    case LabelLink::Kind::Team:
-        exists = DATABASE::GetTeam(target.value) != nullptr;
-        break;
-    case LabelLink::Kind::Standings:
-    case LabelLink::Kind::League:
-        exists = DATABASE::GetLeague(target.value) != nullptr;
-        break;
-    case LabelLink::Kind::RetiredPlayer:
-        exists = DATABASE::GetRetiredPlayer(target.value) != nullptr;
-        break;
-    case LabelLink::Kind::Player:
-        exists = DATABASE::GetPlayer(target.value) != nullptr;
-        break;
-    case LabelLink::Kind::Personnel:
-        exists = DATABASE::GetPersonnel(target.value) != nullptr;
-        break;
-    default:
-        break;
-    }
-    if (!exists)
-    {
-        DebugLogLine(QStringLiteral("Screens - link %1 names no record").arg(link));
-        return;
-    }
-    switch (target.kind)
-    {
-    case LabelLink::Kind::Draft:
-        g_iSelectedDraftId = target.value;
-        break;
-    case LabelLink::Kind::Game:
-        g_iSelectedGame = target.value;
-        g_iSelectedTournament = target.tournament;
-        break;
-    case LabelLink::Kind::TeamHome:
-    case LabelLink::Kind::Team:
-        g_iCurrentTeamId = target.value;
-        break;
-    case LabelLink::Kind::Standings:
-    case LabelLink::Kind::League:
-        g_usSelectedLeagueId = static_cast<uint16_t>(target.value);
-        break;
-    case LabelLink::Kind::RetiredPlayer:
-    case LabelLink::Kind::Player:
-        g_iSelectedPlayer = target.value;
-        break;
-    case LabelLink::Kind::Personnel:
-        g_iSelectedPersonnel = target.value;
-        break;
-    default:
-        break;
-    }
-    // A player page that is shown switches to the linked player (below).
-    const bool playerLink =
-        (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer) &&
-        qobject_cast<PlayerFrame*>(m_pCurrentScreen.data());
-    if (m_pCurrentScreen && CurrentScreenType() == target.screenType && !playerLink)
-    {
-        updateMainScreen();
-        return;
-    }
-    switch (target.kind)
-    {
-    case LabelLink::Kind::Team:
-        openRosterScreen(false, -1);
-        break;
-    case LabelLink::Kind::RetiredPlayer:
-        openPlayerInfoScreen(false, true);
-        break;
-    case LabelLink::Kind::Player:
-        openPlayerInfoScreen(false, false);
-        break;
-    default:
-        QMetaObject::invokeMethod(this, OpenSlotName(target.screenType).constData(), Qt::DirectConnection,
-                                  Q_ARG(bool, false));
-        break;
-    }
+    Navigator(*this).OpenLink(link);
 }
 
 // --- Dialogs ---

@@ -112,8 +112,6 @@ public:
     // left (the back and next steps call it after moving the place).
     void OpenHistoryScreen();
 
-    // The slot that opens the screen of a type id; empty for none.
-    static QByteArray OpenSlotName(int screenType);
     // Only the microblog service's own secure pages open in the browser.
     static bool IsMicroblogAddress(const QUrl& url);
 
@@ -321,8 +319,6 @@ private:
     // Builds a live-game screen over the hidden game view.
     void OpenInGameScreen(int key);
     void OpenGamePopup(int key);
-    // Sets the selection for a game link to the league of the manager's club.
-    void SelectManagersLeague();
     // The run of days with its connections (BaseScreen_Run.cpp).
     void SetUpDayRunner();
     // A screen shown for a run hands the run its stop button.

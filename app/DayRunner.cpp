@@ -126,7 +126,7 @@ protected:
 private:
     static void RequestStop()
     {
-        if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        if (CPersonnel* manager = ActingManager())
             manager->RequestStop();
     }
     const DayRunner& m_Runner;
@@ -206,7 +206,7 @@ DayRunner::DayRunner(UpperArea& bar, QObject* parent) : QObject(parent), m_Bar(b
 
 void DayRunner::Run(int type)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     // No run without an active manager, and never a run inside a run.
     if (!manager || !g_pSim || m_bRunning)
         return;

@@ -271,7 +271,7 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
 {
     Q_UNUSED(screen);
     Q_UNUSED(id);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     g_iCurrentTeamId = club ? club->GetId() : 0;
     g_usSelectedLeagueId = club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
@@ -296,7 +296,7 @@ void UpperArea::UpdateUpperArea()
         g_iCurrentTeamId = 0;
     const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId);
     const CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* managersClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* managersLeague = managersClub ? DATABASE::GetLeague(managersClub->GetLeagueId()) : nullptr;
 
@@ -559,7 +559,7 @@ void UpperArea::EnableButtons()
 void UpperArea::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+        if (CPersonnel* manager = ActingManager())
             manager->RequestStop();
     event->accept();
 }

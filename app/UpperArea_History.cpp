@@ -1,4 +1,4 @@
-#include "app/BaseScreen.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
@@ -84,7 +84,8 @@ void UpperArea::OpenHistoryEntry(bool back)
         }
         else
         {
-            QByteArray signal = BaseScreen::OpenSlotName(id);
+            const QString name = Navigator::Name(id);
+            QByteArray signal = name.isEmpty() ? QByteArray() : "open" + name.toLatin1();
             Extra extra = Extra::None;
             for (const Special& special : kSpecials)
                 if (special.id == id)

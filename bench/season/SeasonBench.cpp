@@ -296,7 +296,7 @@ int main(int argc, char** argv)
 
     // The staff member the set names as its manager stands in for a player
     // who leaves the draft to his assistant: the computer makes every pick.
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         manager->m_bOwnDraft = false;
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);

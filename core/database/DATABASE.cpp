@@ -217,7 +217,7 @@ void DATABASE::CloseGame()
 {
     m_bGameOpen = false;
     KeptRecordBytes::Clear();
-    g_usCurrentManagerId = 0;
+    SetActingManager(0);
     g_InjuryTypes.clear();
     delete g_pTextEngine;
     g_pTextEngine = nullptr;

@@ -178,7 +178,7 @@ struct WorldAside
             world = *CurrentWorld();
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
-        manager = g_usCurrentManagerId;
+        manager = ActingManagerId();
         browsePlayers = g_BrowsePlayers;
         workPlayers = g_WorkPlayers;
         browseIndex = g_iBrowseIndex;
@@ -192,7 +192,7 @@ struct WorldAside
             *CurrentWorld() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
-        g_usCurrentManagerId = manager;
+        SetActingManager(manager);
         g_BrowsePlayers = browsePlayers;
         g_WorkPlayers = workPlayers;
         g_iBrowseIndex = browseIndex;
@@ -454,8 +454,7 @@ bool DATABASE::UpdateSavedGamesList()
     entry->m_dGameDate = CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* league = team ? GetLeague(team->m_iLeagueId) : nullptr;
     if (!league)

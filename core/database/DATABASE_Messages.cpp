@@ -335,7 +335,7 @@ CMessageLink* DATABASE::FindMessageLink(int number, int recipient) const
 void DATABASE::GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, int recipient) const
 {
     using namespace DATABASEMessagesFileLocal;
-    const CPersonnel* current = GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* current = ActingManager();
     if (!current)
         return;
     out.clear();

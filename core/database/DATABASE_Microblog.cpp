@@ -106,8 +106,7 @@ void DATABASE::StartMicroblogLinking()
 
 QString DATABASE::GetDefaultTweetText() const
 {
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     if (!team)
         return tr("has started a career as a hockey manager!");

@@ -79,7 +79,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
     out << w.m_bExpandIn2015;
     // Fields 26 to 52: the hall of fame, in its own block.
     hall.Save(out);
-    out << g_usCurrentManagerId << w.m_bBlindMode << w.m_bSeveralHumanManagers;
+    out << ActingManagerId() << w.m_bBlindMode << w.m_bSeveralHumanManagers;
     // The password leaves memory only in its protected form.
     out << w.m_sFtpAddress << w.m_sFtpUserName << ProtectSecret(w.m_sFtpPassword);
     out << w.m_bOnlineLeague;
@@ -108,7 +108,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
     // Everything is read aside and put in place only when the whole file was read.
     CWorld w = CurrentWorld() ? *CurrentWorld() : CWorld();
     CHallOfFame hall = g_pHallOfFame ? *g_pHallOfFame : CHallOfFame();
-    uint16_t manager = g_usCurrentManagerId;
+    uint16_t manager = ActingManagerId();
     QList<LeagueExtras> extras;
 
     w.m_dToday = ReadDate(in);
@@ -185,7 +185,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
         *CurrentWorld() = w;
     if (g_pHallOfFame)
         *g_pHallOfFame = hall;
-    g_usCurrentManagerId = manager;
+    SetActingManager(manager);
     m_lPendingLeagueExtras = extras;
     ApplyLeagueExtras();
     return true;

@@ -10,7 +10,6 @@ int g_iScreenLeft = 0;
 int g_iScreenTop = 0;
 int g_iScreenWidth = 0;
 int g_iScreenHeight = 0;
-uint16_t g_usCurrentManagerId = 0;
 int g_iCurrentTeamId = -1;
 int g_iSelectedDraftId = -1;
 uint16_t g_usSelectedLeagueId = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/ActingManager.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -32,10 +34,7 @@ extern int g_iScreenWidth;
 extern int g_iScreenHeight;
 // --- end of the screen area ---
 
-// The human manager who plays now: an index into the staff list, 65535 for none
-// (a game with several human managers right after loading).
-constexpr uint16_t kNoManager = 65535;
-extern uint16_t g_usCurrentManagerId;
+// The human manager who plays now: ActingManagerId() and ActingManager().
 
 // --- Selections the screens set and the sort keys read ---
 // The club whose screens are shown; -1 (or an index that finds no club) for none.

@@ -39,7 +39,7 @@ bool HistoricalDevelopment()
 // The active manager's club, or null.
 CTeam* ManagerTeam()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
 }
 

@@ -117,11 +117,6 @@ int CHelper::DrawInjuryLength(const InjuryBands& bands) const
 
 namespace
 {
-CPersonnel* HumanManager()
-{
-    return DATABASE::GetPersonnel(g_usCurrentManagerId);
-}
-
 const CPlayer* InjuredPlayer(int playerId)
 {
     const CPlayer* player = DATABASE::GetPlayer(playerId);
@@ -131,7 +126,7 @@ const CPlayer* InjuredPlayer(int playerId)
 
 bool CHelper::IsInjuryStopForManager(int playerId) const
 {
-    const CPersonnel* manager = HumanManager();
+    const CPersonnel* manager = ActingManager();
     const CPlayer* player = InjuredPlayer(playerId);
     if (!manager || !player)
         return false;
@@ -144,7 +139,7 @@ bool CHelper::IsInjuryStopForManager(int playerId) const
 
 bool CHelper::IsDayToDayStopForManager(int playerId) const
 {
-    const CPersonnel* manager = HumanManager();
+    const CPersonnel* manager = ActingManager();
     const CPlayer* player = InjuredPlayer(playerId);
     if (!manager || !player)
         return false;
@@ -159,7 +154,7 @@ bool CHelper::IsDayToDayStopForManager(int playerId) const
 
 bool CHelper::IsDraftDayForManager() const
 {
-    const CPersonnel* manager = HumanManager();
+    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     if (!league || !CurrentWorld())

@@ -31,7 +31,7 @@ struct HumanView
 HumanView Human()
 {
     HumanView view;
-    view.pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    view.pManager = ActingManager();
     if (view.pManager)
         view.pTeam = DATABASE::GetTeam(view.pManager->GetTeamId());
     if (view.pTeam)

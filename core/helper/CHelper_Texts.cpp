@@ -204,7 +204,7 @@ QString CHelper::GetSavePercentageText(double fraction) const
 QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) const
 {
     const QString value = QString::number(std::floor(rating * 2.0 + 0.5) / 2.0, 'f', 1);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     if (!team || !player)
         return value;

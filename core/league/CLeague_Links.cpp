@@ -44,7 +44,7 @@ QString ColourText(const QColor& colour)
 
 const CTeam* ViewerClub()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
 }
 

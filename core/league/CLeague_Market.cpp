@@ -34,7 +34,7 @@ void CLeague::AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo,
     m_vTransactions.append(t);
 
     // The copies go to the active manager, whichever human manager's club it is.
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     if (IsHumanClub(teamFrom))

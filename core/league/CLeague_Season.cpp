@@ -230,7 +230,7 @@ void CLeague::StartNewSeason()
         rules->GetSalaryCap() == 64300000)
         rules->SetSalaryCap(69000000);
 
-    const CPersonnel* activeManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* activeManager = ActingManager();
     for (CTeam* team : g_Teams)
     {
         if (!team || !team->m_bActive || team->m_iLeagueId != m_iId)

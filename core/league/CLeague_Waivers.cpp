@@ -31,16 +31,11 @@ int StandingPosition(const CTeam& team)
     return team.m_currentSeason.m_iStandingPosition;
 }
 
-const CPersonnel* ActiveManager()
-{
-    return DATABASE::GetPersonnel(g_usCurrentManagerId);
-}
-
 // The active manager's club, while he makes his roster moves himself; -1
 // otherwise.
 int ManagerRunningOwnMoves()
 {
-    const CPersonnel* manager = ActiveManager();
+    const CPersonnel* manager = ActingManager();
     return manager && manager->m_bOwnRosterMoves ? manager->GetTeamId() : -1;
 }
 
@@ -272,7 +267,7 @@ int CLeague::AwardToNextClaimant(CPlayer* player)
     winner->AddToFranchiseRoster(player);
     if (CContract* contract = player->GetContract())
         contract->m_iContractTeamId = winner->GetId();
-    const CPersonnel* manager = ActiveManager();
+    const CPersonnel* manager = ActingManager();
     if (manager && manager->GetTeamId() == winner->GetId())
         player->SetTeamId(winner->GetId());
     else

@@ -203,8 +203,7 @@ QVector<int> LeagueExpansion::Expand(int leagueId, const QVector<Club>& clubs, c
     if (!LogIfNull(league, "LeagueExpansion::Expand", "League"))
         return created;
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    CPersonnel* manager =
-        g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    CPersonnel* manager = ActingManager();
     const auto report = [&](int row, int stage)
     {
         if (progress)

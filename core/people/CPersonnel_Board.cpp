@@ -156,7 +156,7 @@ int FormTier(int goal, int w, int l)
 void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
 {
     CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team || m_iId == g_usCurrentManagerId)
+    if (!team || m_iId == ActingManagerId())
         return;
     CLeague* league = team->GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);

@@ -203,7 +203,7 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
                (!IsSet(ScoutJobValue(JobTeam)) || club->m_iId == static_cast<int>(ScoutJobValue(JobTeam)));
     else if (club && ScoutJobValue(JobShortlist) == 0)
     {
-        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         area = manager && manager->IsOnShortlist(player->m_iId);
     }
     else

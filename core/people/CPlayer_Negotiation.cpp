@@ -43,7 +43,7 @@ void DrawDecisionDays(CContract& offer)
 
 const CTeam* ActiveManagerTeam()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
 }
 

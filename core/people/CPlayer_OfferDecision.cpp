@@ -376,7 +376,7 @@ void CPlayer::DecideOnContractOffers()
 {
     using namespace PlayerOfferDecisionLocal;
     Decision decision{*this};
-    decision.manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    decision.manager = ActingManager();
     decision.managerTeam = decision.manager ? DATABASE::GetTeam(decision.manager->GetTeamId()) : nullptr;
     if (m_iFranchiseTeamId < 0)
         decision.FreeAgentDay();

@@ -63,7 +63,7 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce)
 {
     if (!offer)
         return;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     CContract* current = GetContract();
     CTeam* currentTeam = DATABASE::GetTeam(m_iTeamId);

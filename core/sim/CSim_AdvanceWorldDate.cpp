@@ -75,7 +75,7 @@ void CSim::StartDay()
 {
     m_Day = DayWork();
     m_Day.today = m_World.GetDate();
-    m_Day.manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_Day.manager = ActingManager();
     if (!m_Day.manager)
         LogLine(QStringLiteral("Advance World Date - Human Manager -> NULL "));
     else if (m_Day.manager->GetTeamId() >= 0)

@@ -450,7 +450,7 @@ void CSim::FoldSecondLeague(CLeague& second)
     }
     g_usSelectedLeagueId = 0;
     emit UpdateUpperArea();
-    emit UpdateUpperAreaInfo(-1, -1, -1, -1, g_usCurrentManagerId);
+    emit UpdateUpperAreaInfo(-1, -1, -1, -1, ActingManagerId());
 }
 
 void CSim::AddHistoricalDraftClassOrRookies(int index)

@@ -47,7 +47,7 @@ class CSim::RolloverProgress
 public:
     explicit RolloverProgress(CSim& sim) : m_Sim(sim), m_sStatus(CSim::tr("Process Next Season"))
     {
-        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
         m_iManagerLeague = team ? team->GetLeagueId() : -1;
     }

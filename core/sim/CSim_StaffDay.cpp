@@ -31,7 +31,7 @@ void CSim::RunStaffDay()
 
         // The league's first game date, a walk over its schedule, is asked last.
         if (league && person->GetRole() == CPersonnel::RoleOwner && today.day() == 1 &&
-            league->IsFullyManaged() && person->m_iId != g_usCurrentManagerId &&
+            league->IsFullyManaged() && person->m_iId != ActingManagerId() &&
             league->GetSeasonPhase() == 0 && league->GetFirstGameDate().daysTo(today) > 14)
             person->UpdateOwnerConfidence(false);
     }

@@ -49,7 +49,7 @@ uint16_t CSim::CountTodaysGames()
 
 int CSim::SimDay()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const int managerLeague = managerTeam ? managerTeam->m_iLeagueId : -1;
     if (m_bSimPageShown)

@@ -967,6 +967,6 @@ FictionalGameResult CreateFictionalGame(const QString& name, FictionalWorldSetti
             league->LoadLogo();
         league->SetSeasonPhase(2);
     }
-    g_usCurrentManagerId = g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1);
+    SetActingManager(g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1));
     return FictionalGameResult::Created;
 }

@@ -905,7 +905,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     g_pDatabase->SetupGameFolder();
     g_pDatabase->SetGameOpen(true);
     DATABASE::RepairNullNames();
-    if (const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (const CPersonnel* manager = ActingManager())
         g_iCurrentTeamId = manager->GetTeamId();
 
     // 7. The leagues of the season stand in their off-season.
@@ -992,7 +992,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     g_pTextEngine = new TextEngine();
     if (g_FolderList.size() > DMPT_CUST)
         g_pTextEngine->LoadGameTextFiles(g_pSettings ? g_pSettings->m_iLanguage : 0);
-    g_usCurrentManagerId = static_cast<uint16_t>(g_Personnel.size() - 1);
+    SetActingManager(static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)
         g_pSettings->SetLastGameName(folderName);
     if (g_pSim)

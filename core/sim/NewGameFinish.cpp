@@ -541,7 +541,7 @@ bool FinishNewGame(int shownManager, const Progress& progress)
                                                    [](const CPersonnel* human)
                                                    { return human->m_bCommissionerMode; });
     }
-    g_usCurrentManagerId = humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager);
+    SetActingManager(humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager));
 
     for (CPersonnel* human : g_HumanManagers)
     {

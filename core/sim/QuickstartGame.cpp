@@ -140,7 +140,7 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
     }
 
     g_pDatabase->SetGameOpen(true);
-    g_usCurrentManagerId = g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1);
+    SetActingManager(g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)
         g_pSettings->SetLastGameName(folder.Name());
     if (g_pSim)

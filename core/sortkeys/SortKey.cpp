@@ -41,7 +41,7 @@ bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie 
 SortContext SortContext::Current()
 {
     SortContext c;
-    c.m_pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    c.m_pManager = ActingManager();
     if (c.m_pManager)
     {
         c.m_pManagerTeam = DATABASE::GetTeam(c.m_pManager->GetTeamId());

@@ -125,7 +125,7 @@ void CTeam::NoteInjuredPlayer(const CPlayer& player)
     {
         m_iInjuredPlayerToReport = player.GetId();
         // The assistant makes the roster moves of a manager who leaves them to him.
-        const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         if (manager && !manager->m_bOwnRosterMoves)
             SetRosterChanged(true);
         return;

@@ -78,7 +78,7 @@ void CTeam::TakeOfferSheetCompensation(int playerId)
         if (league && salary > league->m_aiOfferSheetThresholds[0])
         {
             const QString text = player->GetOfferSheetCompensationText(this);
-            const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+            const CPersonnel* manager = ActingManager();
             const int managerTeam = manager ? manager->GetTeamId() : -1;
             if (managerTeam == m_iId)
                 PostCompensationPaidNews(player, this, holder, text);

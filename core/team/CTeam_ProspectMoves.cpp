@@ -223,8 +223,7 @@ void CTeam::KiPromoteYoungPlayers()
         PickTrainingFocusForAll(true);
     if (promotedFromFarm && farm->GetLeague() && farm->GetLeague()->IsFullyManaged())
     {
-        const CPersonnel* manager =
-            g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+        const CPersonnel* manager = ActingManager();
         const bool assistantMoves =
             manager && manager->GetTeamId() == farm->m_iId && farm->IsAiInCharge(CTeam::AiRosterMoves);
         if (!assistantMoves)

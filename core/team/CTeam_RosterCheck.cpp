@@ -488,8 +488,7 @@ void CTeam::KiCheckRoster()
 
     // Counts.
     UpdateRosterCounts(true);
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const bool humanRun = manager && manager->GetTeamId() == m_iId;
     const bool humanTransactions = IsHumanTransactionsClub();
     QList<CPlayer*>* lists[3] = {&m_lGoalieRoster, &m_lDefenceRoster, &m_lForwardRoster};

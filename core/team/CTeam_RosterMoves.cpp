@@ -59,8 +59,7 @@ void SortInListOrder(const CTeam& team, QList<CPlayer*>& players)
 
 bool CTeam::IsHumanTransactionsClub() const
 {
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager && manager->GetTeamId() == m_iId && manager->m_bOwnTransactions;
 }
 

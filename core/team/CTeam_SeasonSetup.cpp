@@ -96,7 +96,7 @@ void CTeam::SetupNewSeason()
         m_viCompensation.removeFirst();
     m_viCompensation.append(0);
 
-    const CPersonnel* activeManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* activeManager = ActingManager();
     const bool ownTransactions =
         activeManager && activeManager->GetTeamId() == m_iId && activeManager->m_bOwnTransactions;
     if (!ownTransactions)

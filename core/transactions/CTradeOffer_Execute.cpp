@@ -77,15 +77,10 @@ bool SharesPlayer(const QVector<int>& a, const QVector<int>& b)
     return std::any_of(a.begin(), a.end(), [&](int id) { return b.contains(id); });
 }
 
-const CPersonnel* ActiveManager()
-{
-    return g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
-}
-
 // The active manager runs the club's roster himself.
 bool OwnRosterMoves(const CTeam& club)
 {
-    const CPersonnel* m = ActiveManager();
+    const CPersonnel* m = ActingManager();
     return m && m->GetTeamId() == club.m_iId && m->m_bOwnRosterMoves;
 }
 

@@ -143,7 +143,7 @@ TEST_F(TeamFileImport, TheCommissionersCopyTakesTheManagersRecords)
     const QByteArray talked = SaveEntry(*m_W.player[3]);
 
     m_W.Build(); // the commissioner's copy, as it was before the manager's day
-    const uint16_t commissioner = g_usCurrentManagerId;
+    const uint16_t commissioner = ActingManagerId();
     int named = -1;
     ASSERT_EQ(TeamFile::Import(file, named), TeamFile::Outcome::Imported);
     EXPECT_EQ(named, m_W.club[0]->m_iId);
@@ -155,7 +155,7 @@ TEST_F(TeamFileImport, TheCommissionersCopyTakesTheManagersRecords)
     EXPECT_EQ(m_W.player[0]->m_iJerseyNumber, 77);
     ASSERT_EQ(m_W.league->m_vTransactions.size(), 1);
     EXPECT_EQ(m_W.league->m_vTransactions[0].m_sText, QStringLiteral("Send Down"));
-    EXPECT_EQ(g_usCurrentManagerId, commissioner);
+    EXPECT_EQ(ActingManagerId(), commissioner);
 }
 
 TEST_F(TeamFileImport, ImportKeepsThisGamesHumanAndCommissionerFlags)

@@ -47,7 +47,7 @@ public:
         g_pSettings = m_pOldSettings;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
     QuickstartStartState(const QuickstartStartState&) = delete;
     QuickstartStartState& operator=(const QuickstartStartState&) = delete;

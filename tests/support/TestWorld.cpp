@@ -109,7 +109,7 @@ CPersonnel* TestWorld::AddActiveManager(const CTeam* team)
     CPersonnel* m = AddPersonnel();
     m->m_bHumanManager = true;
     m->SetTeamId(team->m_iId);
-    g_usCurrentManagerId = static_cast<uint16_t>(m->m_iId);
+    SetActingManager(static_cast<uint16_t>(m->m_iId));
     return m;
 }
 

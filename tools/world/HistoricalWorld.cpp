@@ -594,7 +594,7 @@ bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
     CPersonnel::RebuildStaffIndex();
     world.m_iSeasonYear = options.lastSeason + 1;
     world.SetCurrentDate(options.lastSeason, 10, 1);
-    g_usCurrentManagerId = static_cast<uint16_t>(std::max(0, g_Personnel.size() - 1));
+    SetActingManager(static_cast<uint16_t>(std::max(0, g_Personnel.size() - 1)));
     g_SeasonRecords = SeasonRecordsBytes(rulesRows, draftRows);
     return true;
 }

@@ -788,7 +788,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             DATABASE::GetLeague(team->m_iLeagueId)->IsFullyManaged())
             team->AutoLineup();
     }
-    g_usCurrentManagerId = static_cast<uint16_t>(g_Personnel.size() - 1);
+    SetActingManager(static_cast<uint16_t>(g_Personnel.size() - 1));
     return true;
 }
 

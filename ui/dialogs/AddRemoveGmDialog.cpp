@@ -75,7 +75,7 @@ void AddRemoveGmDialog::OpenManagerSlot(QTreeWidgetItem* item, int column)
 
 QString AddRemoveGmDialog::RemoveRefusal(const CPersonnel& manager)
 {
-    if (manager.m_iId == g_usCurrentManagerId)
+    if (manager.m_iId == ActingManagerId())
         return tr("The active manager cannot be removed.");
     int humans = 0;
     for (const CPersonnel* person : g_Personnel)

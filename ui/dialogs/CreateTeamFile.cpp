@@ -161,7 +161,7 @@ CreateTeamFile::CreateTeamFile(QWidget* parent, int width, int height, const QSt
 
 CPersonnel* CreateTeamFile::Manager() const
 {
-    return DATABASE::GetPersonnel(g_usCurrentManagerId == kNoManager ? -1 : g_usCurrentManagerId);
+    return DATABASE::GetPersonnel(ActingManagerId() == kNoManager ? -1 : ActingManagerId());
 }
 
 CTeam* CreateTeamFile::Club() const

@@ -132,7 +132,7 @@ void ExpandLeagueDialog::UpdateTeamTable()
     // Only an active manager can take a new club over: without him the rows
     // have no take-over box.
     const bool manager =
-        g_usCurrentManagerId != kNoManager && DATABASE::GetPersonnel(g_usCurrentManagerId) != nullptr;
+        ActingManagerId() != kNoManager && ActingManager() != nullptr;
     const CHelper& helper = HelperOrDefault();
     for (int r = 0; r < m_usNumberOfTeams; ++r)
     {

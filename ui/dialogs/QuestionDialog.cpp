@@ -26,7 +26,7 @@ struct Parties
 
     explicit Parties(int selectedStaff)
     {
-        manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+        manager = ActingManager();
         if (manager && manager->m_iTeamId >= 0)
             club = DATABASE::GetTeam(manager->m_iTeamId);
         if (club)
@@ -262,7 +262,7 @@ void QuestionDialog::okReactionSlot()
         {
             parties.manager->LeaveTeam();
             emit openHomeScreen(false);
-            emit updateUpperArea(-1, -1, -1, -1, g_usCurrentManagerId);
+            emit updateUpperArea(-1, -1, -1, -1, ActingManagerId());
         }
         break;
     case kDeleteTournament:

@@ -43,7 +43,7 @@ struct Records
     {
         player = DATABASE::GetPlayer(g_iSelectedPlayer);
         playerTeam = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
-        manager = g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+        manager = ActingManager();
         club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
         league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
         rules = DATABASE::GetLeagueRules(league);

@@ -112,7 +112,7 @@ void SelectGmDialog::okReactionSlot()
     if (!m_pSelected || !m_bOkAllowed)
         return;
     const int index = m_pSelected->m_iId;
-    g_usCurrentManagerId = static_cast<uint16_t>(index);
+    SetActingManager(static_cast<uint16_t>(index));
     if (const CTeam* team = DATABASE::GetTeam(m_pSelected->m_iTeamId))
     {
         g_iCurrentTeamId = team->m_iId;

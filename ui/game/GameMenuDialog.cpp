@@ -25,7 +25,7 @@ void GameMenuDialog::createDialog()
 
     const bool several = g_pSim && g_pSim->World().m_bSeveralHumanManagers;
     const bool newGame = g_pSim && g_pSim->World().m_bNewGame;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const bool commissioner = several && manager && manager->IsCommissionerMode();
 
     MenuPanel::Column left(this, 20, 209, 55);

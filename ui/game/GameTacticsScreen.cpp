@@ -17,7 +17,7 @@
 
 GameTacticsScreen::GameTacticsScreen(QWidget* parent) : TacticsPage(parent, kScreenType)
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_iTeamId = manager ? manager->GetTeamId() : -1;
     BuildLayout();
 }

@@ -30,7 +30,7 @@ constexpr int kLeagueOffseason = 2;
 
 const CPersonnel* LeagueMenuManager()
 {
-    return DATABASE::GetPersonnel(g_usCurrentManagerId);
+    return ActingManager();
 }
 
 bool LeagueMenuCommissioner()

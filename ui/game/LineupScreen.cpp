@@ -195,7 +195,7 @@ void LineupScreen::updateScreen()
     // Showing the lineup answers the injury alert of the last simulated days.
     if (m_pTeam)
         m_pTeam->m_iInjuredPlayerToReport = -1;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     emit updateActionMenu(kScreenType, -1);
 

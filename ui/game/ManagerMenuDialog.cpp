@@ -22,7 +22,7 @@ void ManagerMenuDialog::createDialog()
 
     // No active manager (a game of several managers right after loading):
     // only the pages that need none. The home page asks who plays.
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* club =
         manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const bool hasManager = manager != nullptr;
@@ -75,7 +75,7 @@ void ManagerMenuDialog::openManagerOptionsSlot()
 
 void ManagerMenuDialog::openHomeScreenSlot()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (manager && manager->GetTeamId() >= 0)
         g_iCurrentTeamId = manager->GetTeamId();
     emit closeComplexMenu();

@@ -109,7 +109,7 @@ void SimMenuDialog::createDialog()
     today.Header(MenuPanel::kIconBasic, tr("TODAY"));
     m_pFinishToday = today.Entry(tr("Finish Today"), this, &SimMenuDialog::simDay);
 
-    if (!DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (!ActingManager())
         LogLine(QStringLiteral("Sim Menu - no manager set!"));
     m_pNoManager = new QLabel(tr("Choose the human GM who plays in the game menu first."), this);
     m_pNoManager->setObjectName(QStringLiteral("complex_menu_note"));
@@ -171,7 +171,7 @@ void SimMenuDialog::FindTodaysGame(int club)
 void SimMenuDialog::updateDialog()
 {
     int y = firstVariableRow;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const int clubIndex = manager ? manager->GetTeamId() : -1;
     const CTeam* club = DATABASE::GetTeam(clubIndex);
     league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
@@ -370,7 +370,7 @@ void SimMenuDialog::startGame()
 {
     if (!game || game->IsPlayed())
         return;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
     const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());

@@ -93,7 +93,7 @@ void TacticsScreen::updateScreen()
 {
     m_iTeamId = g_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
     m_pTarget = m_pTeam ? std::make_unique<ClubTacticsTarget>(*m_pTeam) : nullptr;

@@ -58,7 +58,7 @@ void TeamMenuDialog::createDialog()
     MenuPanel::AddRule(this, 213, 56, 1, 308);
     MenuPanel::AddRule(this, 426, 56, 1, 308);
 
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const bool commissioner = manager && manager->IsCommissionerMode();
 
     MenuPanel::Column left(this, 20, 192, 56);
@@ -135,7 +135,7 @@ void TeamMenuDialog::updateDialog()
 
     // Who acts for the club: a commissioner of a game of several managers for
     // any club, else the active manager for his own.
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const bool several = g_pSim && g_pSim->World().m_bSeveralHumanManagers;
     const bool commissioner = several && manager && manager->IsCommissionerMode();
     const CTeam* acting = shown;

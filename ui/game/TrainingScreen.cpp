@@ -286,7 +286,7 @@ void TrainingScreen::BuildEditor(const QRect& area)
 void TrainingScreen::updateScreen()
 {
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_bEditable = LineupScreen::CanEdit(m_pTeam, manager);
     // A selection that no longer names a schedule (the coach left, the list
     // shrank) falls back to the coach's first one.
@@ -543,7 +543,7 @@ void TrainingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         emit openPlayerInfoScreen(false);
         return;
     }
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (manager && m_pTeam && manager->GetTeamId() == m_pTeam->m_iId)
     {
         g_iSelectedPlayer = id;

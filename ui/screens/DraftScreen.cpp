@@ -160,7 +160,7 @@ uint16_t DraftScreen::IdColumnOf(int content)
 
 CPersonnel* DraftScreen::Manager()
 {
-    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    return ActingManager();
 }
 
 CTeam* DraftScreen::ManagerClub()

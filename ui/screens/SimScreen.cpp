@@ -108,7 +108,7 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 
     m_usLeagueId = g_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_usLeagueId);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (manager && manager->m_iTeamId > -1)
         m_pTeam = DATABASE::GetTeam(manager->m_iTeamId);
     const CRules* rules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
@@ -319,7 +319,7 @@ SimScreen::Marks SimScreen::StandingsMarks(const CLeague& league, int clubs)
 
 void SimScreen::StopSim()
 {
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         manager->RequestStop();
 }
 
@@ -517,7 +517,7 @@ void SimScreen::RefreshLeaders()
 void SimScreen::FillStandingsTable(Table* table, const QList<CTeam*>& teams, const CRules* rules,
                                    bool conference, const Marks& marks)
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const int managersClub = manager ? manager->GetTeamId() : -1;
     const int n = static_cast<int>(teams.size());
     if (table->topLevelItemCount() == 0)

@@ -28,8 +28,7 @@ const QColor kGreen(0, 150, 0, 255);
 PlayerTable::FillContext PlayerTable::FillContext::Current()
 {
     FillContext context;
-    context.m_pManager =
-        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    context.m_pManager = ActingManager();
     if (context.m_pManager)
         context.m_pManagerClub = DATABASE::GetTeam(context.m_pManager->GetTeamId());
     context.m_pCurrentClub = DATABASE::GetTeam(g_iCurrentTeamId);

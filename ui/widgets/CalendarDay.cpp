@@ -33,7 +33,7 @@ void CalendarDay::paintEvent(QPaintEvent*)
 
 void CalendarDay::SetDate(QDate date)
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const int club = manager ? manager->GetTeamId() : -1;
     const CTeam* team = DATABASE::GetTeam(club);
     const uint16_t leagueId = team ? static_cast<uint16_t>(team->GetLeagueId()) : 0;

@@ -44,7 +44,7 @@ void StarLabel::SetPlayer(CPlayer* player, bool potential, bool small)
         LogLine(QStringLiteral("StarLabel - Player -> NULL "));
         return;
     }
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
     const double rating =

@@ -173,7 +173,7 @@ TEST_F(DATABASEMessages, DeletedPlacesAreReusedOnceNoInboxPointsAtThem)
 TEST_F(DATABASEMessages, ListsOfTheNewsScreens)
 {
     CPersonnel* human = Manager(true);
-    g_usCurrentManagerId = static_cast<uint16_t>(human->m_iId);
+    SetActingManager(static_cast<uint16_t>(human->m_iId));
     CMessage* trade = File(CMessage::KindPersonal, human->m_iId);
     trade->m_iCategory = 1;
     trade->m_iTeamIds[0] = 4;
@@ -204,10 +204,10 @@ TEST_F(DATABASEMessages, ListsOfTheNewsScreens)
     EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
 
     // Without a current manager the inbox is left as it was.
-    g_usCurrentManagerId = 500;
+    SetActingManager(500);
     m_Store.GetInboxMessages(out, 2010, false);
     EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
-    g_usCurrentManagerId = 0;
+    SetActingManager(0);
 }
 
 TEST_F(DATABASEMessages, MessageFileAndTextsComeBack)
@@ -369,10 +369,10 @@ TEST_F(DATABASEMessages, OldMessagesArePrunedAndTheirPlacesTaken)
     EXPECT_EQ(oldNews->GetSubject(), QString());
     EXPECT_EQ(oldOffer->GetSubject(), QStringLiteral("Subject"));
     QList<CMessage*> inbox;
-    g_usCurrentManagerId = static_cast<uint16_t>(human->m_iId);
+    SetActingManager(static_cast<uint16_t>(human->m_iId));
     m_Store.GetInboxMessages(inbox, 2010, false);
     EXPECT_EQ(inbox, (QList<CMessage*>{recent, oldOffer}));
-    g_usCurrentManagerId = 0;
+    SetActingManager(0);
 
     // Once answered, the offer goes at the next turn of the season.
     m_Store.FindMessageLink(oldOffer->m_iNumber, human->m_iId)->m_bAnswered = true;

@@ -130,7 +130,7 @@ TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
     g_NamePool.m_lEntries.append(new CNamePoolEntry());
     g_NamePool.m_alTables[1][69] = {3};
     g_NamePool.m_aiNumbers[0][5] = 9;
-    g_usCurrentManagerId = 65535;
+    SetActingManager(65535);
     sim.World().m_dToday = QDate(2020, 1, 1);
     sim.World().m_iSeasonYear = 2019;
 
@@ -146,7 +146,7 @@ TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
     EXPECT_TRUE(g_NamePool.m_lEntries.empty());
     EXPECT_TRUE(g_NamePool.m_alTables[1][69].isEmpty());
     EXPECT_EQ(g_NamePool.m_aiNumbers[0][5], 0);
-    EXPECT_EQ(g_usCurrentManagerId, 0);
+    EXPECT_EQ(ActingManagerId(), 0);
     EXPECT_EQ(sim.World().m_dToday, QDate(2014, 8, 15)) << "the date of a freshly started program";
     EXPECT_EQ(sim.World().m_iSeasonYear, 2014);
 

@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         g_pHallOfFame = m_pOldHall;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     TestFolders m_Folders;
@@ -136,7 +136,7 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         EXPECT_EQ(m_Hall.m_iInducteeCount, 1);
         EXPECT_EQ(m_Hall.m_lInductees, (QList<int32_t>{3, 2013}));
         EXPECT_EQ(m_Hall.m_lNominees, (QList<int32_t>{4}));
-        EXPECT_EQ(g_usCurrentManagerId, 1);
+        EXPECT_EQ(ActingManagerId(), 1);
         EXPECT_EQ(w.m_bBlindMode, v > 2);
         EXPECT_EQ(w.m_bSeveralHumanManagers, v > 3);
         EXPECT_EQ(w.m_sFtpAddress, v > 4 ? QString("ftp.league.net") : QString("kept"));
@@ -165,7 +165,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     w.m_lDefenceNumbers = {4, 2, 3};
     m_Hall.m_lInductees = {1, 2010, 2, 2011, 3, 2012};
     m_Hall.m_iInducteeCount = 3;
-    g_usCurrentManagerId = 4;
+    SetActingManager(4);
     const QByteArray bytes = WrittenBy([&](QDataStream& out) { return m_Store.SaveWorld(out); });
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_FALSE(bytes.contains(QByteArray("H\0u\0n\0t\0e\0r", 11)));
@@ -175,7 +175,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     w = CWorld();
     m_Hall = CHallOfFame();
     league->m_iDetailLevel = 0;
-    g_usCurrentManagerId = 0;
+    SetActingManager(0);
     ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
     EXPECT_EQ(w.m_sFtpPassword, "Hunter2Pass");
     EXPECT_EQ(w.m_sFtpUserName, "gm");
@@ -184,7 +184,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     EXPECT_EQ(w.m_lDefenceNumbers, saved.m_lDefenceNumbers);
     EXPECT_EQ(m_Hall.m_lInductees.size(), 6);
     EXPECT_EQ(m_Hall.m_iInducteeCount, 3);
-    EXPECT_EQ(g_usCurrentManagerId, 4);
+    EXPECT_EQ(ActingManagerId(), 4);
     EXPECT_EQ(league->m_iDetailLevel, 1);
     EXPECT_EQ(league->m_dFreeAgentsFileDate, QDate(2014, 7, 2));
 }

@@ -109,9 +109,9 @@ TEST_F(Microblog, DefaultTextNamesTheManagersClub)
     m_World.AddActiveManager(team);
     EXPECT_EQ(m_Store.GetDefaultTweetText(),
               QStringLiteral("has been appointed as manager of the Harbour Gulls!"));
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     EXPECT_EQ(m_Store.GetDefaultTweetText(), QStringLiteral("has started a career as a hockey manager!"));
-    g_usCurrentManagerId = 0;
+    SetActingManager(0);
 }
 
 // Linking without a service set up tells the player so, rather than nothing.

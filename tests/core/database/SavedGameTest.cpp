@@ -61,7 +61,7 @@ protected:
         g_pDatabase = m_pOldStore;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     QString Saves() const { return m_Dir.path() + "/saves"; }

@@ -24,7 +24,7 @@ protected:
         CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pTeam->m_iId);
         manager->m_bHumanManager = true;
         m_pTeam->m_bHumanManaged = true;
-        g_usCurrentManagerId = static_cast<uint16_t>(manager->m_iId);
+        SetActingManager(static_cast<uint16_t>(manager->m_iId));
         return manager;
     }
     CWorld& World() { return m_Date.World(); }
@@ -88,7 +88,7 @@ TEST_F(DevelopmentDay, TheReportListsTrainingFirstThenDecline)
     ASSERT_EQ(m_Store.Messages().size(), 1);
     CMessage* message = m_Store.Messages().at(0);
     EXPECT_EQ(message->GetSubject(), QStringLiteral("Development Report"));
-    EXPECT_EQ(message->m_iRecipientId, g_usCurrentManagerId);
+    EXPECT_EQ(message->m_iRecipientId, ActingManagerId());
     EXPECT_EQ(message->m_iRefId, m_pTeam->m_iId);
     EXPECT_EQ(message->GetBody(),
               QStringLiteral("The following development has happened in March:<br><br>") +
@@ -97,7 +97,7 @@ TEST_F(DevelopmentDay, TheReportListsTrainingFirstThenDecline)
                   QStringLiteral(": Screening - 1, Checking - 1, Positioning - 1, Aggression - 1"));
     // It reaches the manager.
     ASSERT_EQ(m_Store.Links().size(), 1);
-    EXPECT_EQ(m_Store.Links().at(0)->m_iRecipientId, g_usCurrentManagerId);
+    EXPECT_EQ(m_Store.Links().at(0)->m_iRecipientId, ActingManagerId());
 }
 
 TEST_F(DevelopmentDay, NothingHappensBeforeTheMonthEnds)
@@ -209,7 +209,7 @@ TEST_F(DevelopmentDay, FollowedPlayers)
     rights->m_vLeagueRights[m_pLeague->m_iId] = m_pTeam->m_iId;
     EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*rights));
     manager->SetTeamId(-1);
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     m_pTeam->m_bHumanManaged = false;
     EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*rights));
 }

@@ -20,14 +20,14 @@ public:
     DevelopmentWorld()
     {
         g_Random.ClearScript();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         m_pLeague->m_bFullyManaged = true;
         m_pTeam->m_sName = QStringLiteral("Harbour City");
     }
     ~DevelopmentWorld()
     {
         g_Random.ClearScript();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     }
     DevelopmentWorld(const DevelopmentWorld&) = delete;
     DevelopmentWorld& operator=(const DevelopmentWorld&) = delete;

@@ -24,7 +24,7 @@ protected:
     {
         g_pSim = &m_sim;
         g_pDatabase = &m_store;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         g_Random.ClearScript();
     }
     ~CHelperFreeAgents() override

@@ -190,7 +190,7 @@ protected:
         m_pLeague = m_World.AddLeague();
         m_pTeam->m_iLeagueId = m_pLeague->m_iId;
         m_pManager->m_iTeamId = m_pTeam->m_iId;
-        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        SetActingManager(static_cast<uint16_t>(m_pManager->m_iId));
         m_pPlayer = m_World.AddPlayer();
     }
     void TearDown() override { g_pSim = nullptr; }

@@ -162,7 +162,7 @@ TEST_F(CHelperPlayers, TeamListCodes)
 
     m_pManager->m_lShortlist = {nullptr, freeAgent, retired};
     EXPECT_EQ(Browse(-15), (std::vector<int>{freeAgent->m_iId, retired->m_iId}));
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     EXPECT_EQ(Browse(-15), std::vector<int>{});
 }
 

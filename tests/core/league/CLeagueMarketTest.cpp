@@ -26,12 +26,12 @@ protected:
         m_pC = m_World.AddTeam();
         m_pD = m_World.AddTeam();
         m_pManager = m_World.AddPersonnel();
-        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        SetActingManager(static_cast<uint16_t>(m_pManager->m_iId));
     }
     void TearDown() override
     {
         g_pSim = nullptr;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     CPlayer* Player(const CTeam* owner)
@@ -84,7 +84,7 @@ TEST_F(CLeagueMarket, TransactionsReachTheActiveManagersLogByTheClubsInvolved)
         m_pLeague->ClearTransactions();
         qDeleteAll(m_pManager->m_lTransactions);
         m_pManager->m_lTransactions.clear();
-        g_usCurrentManagerId = c.managerPresent ? static_cast<uint16_t>(m_pManager->m_iId) : 999;
+        SetActingManager(c.managerPresent ? static_cast<uint16_t>(m_pManager->m_iId) : 999);
         m_pLeague->AddTransaction(17, clubs[c.from]->m_iId, c.kind, clubs[c.to]->m_iId,
                                   QStringLiteral("Signing"));
 

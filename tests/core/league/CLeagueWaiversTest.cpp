@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         g_pSim = nullptr;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     CTeam* Placed(int place) { return m_apPlaced[place - 1]; }

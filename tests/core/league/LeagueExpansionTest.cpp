@@ -173,7 +173,7 @@ TEST_F(LeagueExpansionWorld, TakeOverMovesTheActiveManager)
     EXPECT_EQ(manager->GetTeamId(), ids[1]);
     EXPECT_EQ(DATABASE::GetTeam(ids[1])->m_iGeneralManagerId, manager->m_iId);
     EXPECT_NE(teams[0]->m_iGeneralManagerId, manager->m_iId);
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
 }
 
 TEST_F(LeagueExpansionWorld, AWorldWithoutTheModelClubsAndCities)

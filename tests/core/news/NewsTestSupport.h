@@ -35,11 +35,11 @@ public:
         g_pHelper = &m_Helper;
         m_pSavedEngine = g_pTextEngine;
         g_pTextEngine = &m_Engine;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     }
     ~NewsTest() override
     {
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         g_pTextEngine = m_pSavedEngine;
         g_pHelper = m_pSavedHelper;
         g_pSettings = m_pSavedSettings;
@@ -56,7 +56,7 @@ public:
         g_pTextEngine = nullptr;
         TestWorld::Clear();
         g_pTextEngine = &m_Engine;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         SetToday(QDate(2014, 9, 1));
         m_Store.ClearMessages();
     }

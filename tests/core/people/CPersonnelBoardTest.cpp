@@ -16,7 +16,7 @@ protected:
     // put it on the given place.
     void Build(int n, int place)
     {
-        g_usCurrentManagerId = kNoManager; // closing a game leaves manager 0 selected
+        SetActingManager(kNoManager); // closing a game leaves manager 0 selected
         auto* rules = new CRules();
         g_Rules.append(rules);
         m_league = m_world.AddLeague();

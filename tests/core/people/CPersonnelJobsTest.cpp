@@ -17,7 +17,7 @@ protected:
         m_owner = m_world.AddStaff(CPersonnel::RoleOwner, 0);
         m_manager = m_world.AddStaff(CPersonnel::RoleManagerCoach, -1);
         m_manager->m_bHumanManager = true;
-        g_usCurrentManagerId = static_cast<uint16_t>(m_manager->m_iId);
+        SetActingManager(static_cast<uint16_t>(m_manager->m_iId));
         m_owner->m_iOfferSalary = 95000;
         m_owner->m_iOfferYears = 3;
         m_owner->m_iNegotiationRounds = 3;

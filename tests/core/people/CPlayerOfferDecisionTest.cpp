@@ -237,7 +237,7 @@ public:
         {
             m_pBears->m_bHumanManaged = true;
             m_pBears->m_iGeneralManagerId = m_pManager->m_iId;
-            g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+            SetActingManager(static_cast<uint16_t>(m_pManager->m_iId));
             m_pManager->m_bOwnRosterMoves = true;
         }
         m_pBears->UpdateRosterCounts(false);

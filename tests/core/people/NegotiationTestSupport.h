@@ -38,7 +38,7 @@ public:
     {
         m_pClub->m_bHumanManaged = true;
         m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
-        g_usCurrentManagerId = static_cast<uint16_t>(m_pManager->m_iId);
+        SetActingManager(static_cast<uint16_t>(m_pManager->m_iId));
     }
 
     // An open offer of the club: the salary for each of the years, what the

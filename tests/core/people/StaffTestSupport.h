@@ -19,7 +19,7 @@ protected:
         g_pDatabase = &m_store;
         m_sim.World().SetCurrentDate(QDate(2013, 11, 1));
         m_sim.World().m_iSeasonYear = 2013;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         ResetPersonnelHooks();
         g_Random.ClearScript();
     }
@@ -27,7 +27,7 @@ protected:
     {
         g_Random.ClearScript();
         ResetPersonnelHooks();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         g_pSim = nullptr;
         g_pDatabase = nullptr;
     }

@@ -38,7 +38,7 @@ protected:
         g_pDatabase = &m_store;
         m_pOldHall = g_pHallOfFame;
         g_pHallOfFame = &m_hall;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         g_Random.ClearScript();
         m_sim.World().m_iAutosave = 99;
     }

@@ -47,7 +47,7 @@ protected:
         g_pHallOfFame = m_pOldHall;
         g_pSim = nullptr;
         g_pDatabase = nullptr;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     // The note as the run of days reads it after the day's work.

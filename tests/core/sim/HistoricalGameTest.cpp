@@ -64,7 +64,7 @@ protected:
         g_pDatabase = m_pOldStore;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
         g_iCurrentTeamId = -1;
         g_Random.ClearScript();
     }
@@ -259,7 +259,7 @@ TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
         EXPECT_GE(club->m_iHeadCoachId, 0);
         EXPECT_GE(club->m_iGeneralManagerId, 0);
     }
-    EXPECT_EQ(g_usCurrentManagerId, g_Personnel.size() - 1);
+    EXPECT_EQ(ActingManagerId(), g_Personnel.size() - 1);
 
     // Jersey numbers are unique within a club, and everyone on a roster has one.
     for (const CTeam* club : g_Teams)

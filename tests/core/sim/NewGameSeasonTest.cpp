@@ -85,7 +85,7 @@ protected:
         g_pHallOfFame = m_pOldHall;
         g_pSim = m_pOldSim;
         g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     // The start screen's NEW GAME with the "Opening Day" set, the choice of

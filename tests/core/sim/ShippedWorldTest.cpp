@@ -67,7 +67,7 @@ protected:
         g_pDatabase = m_pOldStore;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     QMap<QString, QByteArray> BuildOpeningDay(uint32_t seed)

@@ -136,7 +136,7 @@ TEST_F(CTeamHiring, EligibilityInThePool)
         SCOPED_TRACE(c.name);
         TestWorld::Clear();
         m_store.ClearMessages();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         SetToday(QDate(2013, 11, 1));
         m_sim.World().m_iSeasonYear = 2013;
         m_pStrong = m_world.AddLeague();

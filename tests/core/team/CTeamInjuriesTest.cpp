@@ -40,7 +40,7 @@ protected:
     {
         g_Random.ClearScript();
         g_pSim = nullptr;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     // A healthy player of the club at the position, aged 25, proneness 100.

@@ -187,7 +187,7 @@ TEST_F(CTeamJobSecurity, ChampionsAndTheSeasonsEndSoftenTheDismissalScore)
     {
         SCOPED_TRACE(c.name);
         TestWorld::Clear();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         SetToday(QDate(2013, 11, 1));
         m_pLeague = m_world.AddLeague();
         m_pClub = m_world.AddTeam(m_pLeague);
@@ -288,7 +288,7 @@ TEST_F(CTeamJobSecurity, AHumanWhoCannotBeFiredIsNeverJudged)
         m_pManager->m_bHumanManager = true;
         m_pManager->SetCanBeFired(false);
         m_pClub->m_bHumanManaged = true;
-        g_usCurrentManagerId = active ? static_cast<uint16_t>(m_pManager->m_iId) : kNoManager;
+        SetActingManager(active ? static_cast<uint16_t>(m_pManager->m_iId) : kNoManager);
         CPersonnel* coach = Manager(CPersonnel::RoleHeadCoach);
         Results(QStringLiteral("LLLLLLLLLLLL"));
         m_pClub->m_bManagerWarned = true;

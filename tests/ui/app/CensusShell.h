@@ -106,7 +106,7 @@ protected:
         LiveViewStyle::Settings() = s_OldStyles;
         delete g_pSim;
         g_pSim = s_pOldSim;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
         delete s_pFolders;
         s_pFolders = nullptr;
         qApp->setStyleSheet(s_OldSheet);

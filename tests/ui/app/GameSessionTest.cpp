@@ -274,7 +274,7 @@ TEST_F(GameSession, ALoadedGameAsksForTheManagersPassword)
     Settle();
     ASSERT_NE(g_pDatabase, nullptr);
     ASSERT_TRUE(g_pDatabase->IsGameOpen());
-    EXPECT_EQ(g_usCurrentManagerId, kNoManager);
+    EXPECT_EQ(ActingManagerId(), kNoManager);
     auto* login = qobject_cast<SelectGmDialog*>(Screens()->CurrentDialog());
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->CancelButton(), nullptr) << "the player must log in";
@@ -283,11 +283,11 @@ TEST_F(GameSession, ALoadedGameAsksForTheManagersPassword)
     login->PasswordField()->setText(QStringLiteral("abd"));
     EXPECT_FALSE(login->OkButton()->isEnabled());
     login->okReactionSlot();
-    EXPECT_EQ(g_usCurrentManagerId, kNoManager);
+    EXPECT_EQ(ActingManagerId(), kNoManager);
     login->PasswordField()->setText(QStringLiteral("abc"));
     EXPECT_TRUE(login->OkButton()->isEnabled());
     login->OkButton()->click();
-    EXPECT_EQ(g_usCurrentManagerId, manager);
+    EXPECT_EQ(ActingManagerId(), manager);
 }
 
 // Without a password the saved manager goes on at once.
@@ -297,7 +297,7 @@ TEST_F(GameSession, ALoadedGameWithoutPasswordGoesOnAsTheSavedManager)
     SaveAndClose();
     Screens()->loadGame(QStringLiteral("Spring.lg"));
     Settle();
-    EXPECT_EQ(g_usCurrentManagerId, manager);
+    EXPECT_EQ(ActingManagerId(), manager);
     EXPECT_EQ(qobject_cast<SelectGmDialog*>(Screens()->CurrentDialog()), nullptr);
 }
 } // namespace

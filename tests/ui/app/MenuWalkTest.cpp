@@ -129,7 +129,7 @@ protected:
     {
         CPersonnel* manager = DATABASE::GetPersonnel(s_iManager);
         ASSERT_TRUE(manager);
-        g_usCurrentManagerId = static_cast<uint16_t>(s_iManager);
+        SetActingManager(static_cast<uint16_t>(s_iManager));
         manager->m_bCommissionerMode = mode == Mode::Commissioner;
         g_pSim->World().m_bSeveralHumanManagers = mode == Mode::Commissioner;
         g_iCurrentTeamId = manager->m_iTeamId;

@@ -5,6 +5,7 @@
 // screen, the widget and its text.
 #include "ui/app/CensusShell.h"
 
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -22,9 +23,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <functional>
 
 namespace screen_census
@@ -263,6 +266,13 @@ protected:
     }
 };
 
+// Whether anything listens to a signal of an object.
+class CensusSignalPeek : public QObject
+{
+public:
+    bool IsConnected(const QMetaMethod& signal) const { return isSignalConnected(signal); }
+};
+
 // Opens the screen or dialog and expects no finding.
 void Tour(const Visit& visit)
 {
@@ -292,6 +302,63 @@ TEST_P(ScreenCensus, ReadsWhole)
 {
     Tour(GetParam());
 }
+// The signals that reached nothing when this check was set down, each a
+// request to be wired to what it asks for or to be removed with the code that
+// emits it: none may be added, and one that is connected now must leave the
+// list, so that it only shrinks.
+const char* const kLooseSignals[] = {
+    "RosterScreen::openOfferContractDialog()",
+    "TacticsScreen::ClosePlayerPopup()",
+    "TacticsScreen::enableTacticTemplateMenu()",
+    "TacticsScreen::disableTacticTemplateMenu()",
+    "LineupScreen::OpenPlayerPopup(int,bool)",
+    "LineupScreen::OpenPlayerPopup(int)",
+    "LineupScreen::ClosePlayerPopup()",
+    "LineupScreen::updateActionMenu(USHORT,int)",
+    "LineupScreen::updateActionMenu(USHORT)",
+    "ManagerNewsScreen::updateOfficeScreen()",
+    "LeagueEditScreen::selectInterleagueTournament()",
+    "LeagueNewsScreen::updateOfficeScreen()",
+    "TeamNewsScreen::updateOfficeScreen()",
+    "ProtectPlayersScreen::openOfferContractDialog()",
+    "RemovePlayersScreen::openOfferContractDialog()",
+    "HistoryTeamScreen::openTeamInfoScreen(bool)",
+};
+
+// Every signal a screen declares reaches the screen manager, the top bar or
+// a widget of its own: a request that reaches nothing is a click the player
+// makes in vain.
+TEST_P(ScreenCensus, ConnectsEverySignal)
+{
+    GetParam().open(Screens());
+    Settle();
+    QWidget* screen = Screens()->CurrentScreen();
+    ASSERT_NE(screen, nullptr);
+    const QMetaObject* meta = screen->metaObject();
+    QStringList loose;
+    QStringList mended;
+    for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+    {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        const QString name = QLatin1String(meta->className()) + QStringLiteral("::") +
+                             QString::fromLatin1(method.methodSignature());
+        const bool known = std::find_if(std::begin(kLooseSignals), std::end(kLooseSignals),
+                                        [&](const char* entry)
+                                        { return name == QLatin1String(entry); }) != std::end(kLooseSignals);
+        const bool connected =
+            static_cast<const CensusSignalPeek*>(static_cast<QObject*>(screen))->IsConnected(method);
+        if (!connected && !known)
+            loose << name;
+        else if (connected && known)
+            mended << name;
+    }
+    EXPECT_TRUE(loose.isEmpty()) << "reaches nothing: " << loose.join(", ").toStdString();
+    EXPECT_TRUE(mended.isEmpty()) << "connected now, remove from kLooseSignals: "
+                                  << mended.join(", ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenCensus, ::testing::ValuesIn(kCensusScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -380,10 +447,10 @@ TEST(ScreenCensusTable, HoldsEveryScreenTheManagerOpens)
         visited << QStringLiteral("open") + QLatin1String(v.name);
     for (int type = 0; type < 1000; ++type)
     {
-        const QByteArray slot = BaseScreen::OpenSlotName(type);
-        if (!slot.isEmpty())
+        const QString name = Navigator::Name(type);
+        if (!name.isEmpty())
         {
-            EXPECT_TRUE(visited.contains(QString::fromLatin1(slot))) << slot.toStdString();
+            EXPECT_TRUE(visited.contains(QStringLiteral("open") + name)) << name.toStdString();
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "app/BaseScreen.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
@@ -50,7 +51,7 @@ protected:
         Settle();
         ResetHistory();
         g_Events.clear();
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
     void TearDown() override
     {
@@ -325,8 +326,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         SCOPED_TRACE(c.name);
         Screens()->openStartScreen();
         if (c.shownBefore >= 0)
-            QMetaObject::invokeMethod(Screens(), BaseScreen::OpenSlotName(c.shownBefore).constData(),
-                                      Q_ARG(bool, false));
+            Navigator(*Screens()).Open(c.shownBefore);
         Settle();
         g_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedPersonnel = g_iSelectedGame = -1;
         g_iSelectedTournament = g_iSelectedDraftId = -1;
@@ -344,10 +344,37 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
     EXPECT_EQ(Shown()->m_iState, -3);
 }
 
+// Each screen id opens the screen of its own type, and a number that is no
+// screen's leaves the shown one.
+TEST_F(ScreenManager, EveryScreenIdOpensItsOwnScreen)
+{
+    QList<int> types;
+    for (int type = 0; type < 1000; ++type)
+        if (Navigator::FromType(type))
+            types << type;
+    ASSERT_GT(types.size(), 50);
+    for (int type : types)
+        Register(type);
+    const Navigator navigator(*Screens());
+    for (int type : types)
+    {
+        SCOPED_TRACE(Navigator::Name(type).toStdString());
+        Screens()->openStartScreen();
+        Settle();
+        EXPECT_TRUE(navigator.Open(*Navigator::FromType(type)));
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+    }
+    Screens()->openStandingsScreen(false);
+    EXPECT_FALSE(navigator.Open(6));
+    EXPECT_FALSE(Navigator::FromType(1000));
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+}
+
 TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
 {
     m_pWorld->AddLeague(10);
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     g_usSelectedLeagueId = 0;
     Screens()->openStandingsScreen(false);
     Screens()->openLabelLink(QStringLiteral("game_result#3"));

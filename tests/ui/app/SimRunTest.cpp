@@ -201,7 +201,7 @@ TEST_F(SimRun, ADismissalOnTheLastDayIsToldAfterTheRun)
 
 TEST_F(SimRun, NoActiveManagerRunsNothing)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     UpperArea bar(nullptr);
     DayRunner runner(bar);
     QSignalSpy page(&bar, &UpperArea::openSimScreen);

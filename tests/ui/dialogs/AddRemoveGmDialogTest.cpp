@@ -43,8 +43,8 @@ protected:
         m_pAnn = m_World.AddStaff(CPersonnel::RoleManagerCoach, 0);
         m_pAnn->m_bHumanManager = true;
         DATABASE::GetTeam(0)->m_iGeneralManagerId = m_pAnn->m_iId;
-        m_OldManager = g_usCurrentManagerId;
-        g_usCurrentManagerId = static_cast<uint16_t>(m_pAnn->m_iId);
+        m_OldManager = ActingManagerId();
+        SetActingManager(static_cast<uint16_t>(m_pAnn->m_iId));
         for (int t = 0; t < 3; ++t)
         {
             CPlayer* player = m_World.AddPlayer();
@@ -52,7 +52,7 @@ protected:
             player->SetFranchiseTeamId(t);
         }
     }
-    void TearDown() override { g_usCurrentManagerId = m_OldManager; }
+    void TearDown() override { SetActingManager(m_OldManager); }
 
     std::unique_ptr<AddRemoveGmDialog> Open()
     {
@@ -111,7 +111,7 @@ TEST_F(AddRemoveGmDialogFixture, TheActiveAndTheLastManagerStayHuman)
     dialog->SetGmToAISlot();
     EXPECT_TRUE(m_pAnn->m_bHumanManager) << "the active manager";
 
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     dialog->SetGmToAISlot();
     EXPECT_TRUE(m_pAnn->m_bHumanManager) << "the last human manager";
 

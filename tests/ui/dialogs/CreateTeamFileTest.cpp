@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    void PlayAs(const CPersonnel* manager) { g_usCurrentManagerId = static_cast<uint16_t>(manager->m_iId); }
+    void PlayAs(const CPersonnel* manager) { SetActingManager(static_cast<uint16_t>(manager->m_iId)); }
 
     std::unique_ptr<CreateTeamFile> Open()
     {
@@ -156,7 +156,7 @@ TEST_F(CreateTeamFileDialog, ACommissionerWithoutAClubFetchesButDoesNotWrite)
 
 TEST_F(CreateTeamFileDialog, WithoutAManagerOnlyTheExportAndOkWork)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     const auto d = Open();
     EXPECT_FALSE(d->CreateButton()->isEnabled());
     EXPECT_FALSE(d->UploadButton()->isEnabled());

@@ -37,7 +37,7 @@ protected:
     ExpandLeagueDialogWorld() : m_pOldStore(g_pDatabase)
     {
         g_pDatabase = &m_Store;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         league = m_World.AddLeague();
         league->SetAbbreviation(QStringLiteral("<i>NHL</i>"));
         league->m_vDivisionNames[4] = QStringLiteral("Pacific");
@@ -54,7 +54,7 @@ protected:
     ~ExpandLeagueDialogWorld() override
     {
         g_pDatabase = m_pOldStore;
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     }
 
     std::unique_ptr<ExpandLeagueDialog> Open()

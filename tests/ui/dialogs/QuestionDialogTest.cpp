@@ -279,7 +279,7 @@ TEST_F(QuestionDialogStaff, ResigningLeavesTheClubAndGoesHome)
     ASSERT_EQ(home.count(), 1);
     EXPECT_FALSE(home.at(0).at(0).toBool());
     ASSERT_EQ(bar.count(), 1);
-    EXPECT_EQ(bar.at(0), (QList<QVariant>{-1, -1, -1, -1, int(g_usCurrentManagerId)}));
+    EXPECT_EQ(bar.at(0), (QList<QVariant>{-1, -1, -1, -1, int(ActingManagerId())}));
 }
 
 TEST_F(QuestionDialogStaff, PassedOnQuestionsSignalAndRefreshAsTheirNumberSays)

@@ -37,10 +37,10 @@ protected:
         m_pBob = m_World.AddStaff(CPersonnel::RoleManagerCoach, -1);
         m_World.SetName(m_pBob, QStringLiteral("Bob"), QStringLiteral("Lane"));
         m_pBob->m_bHumanManager = true;
-        m_OldManager = g_usCurrentManagerId;
-        g_usCurrentManagerId = kNoManager;
+        m_OldManager = ActingManagerId();
+        SetActingManager(kNoManager);
     }
-    void TearDown() override { g_usCurrentManagerId = m_OldManager; }
+    void TearDown() override { SetActingManager(m_OldManager); }
 
     std::unique_ptr<SelectGmDialog> Open(bool start)
     {
@@ -94,7 +94,7 @@ TEST_F(SelectGmDialogFixture, ThePasswordMustMatchExactly)
     QSignalSpy closed(dialog.get(), &BaseDialog::closeDialog);
     QSignalSpy info(dialog.get(), &SelectGmDialog::UpdateUpperAreaInfo);
     dialog->okReactionSlot();
-    EXPECT_EQ(g_usCurrentManagerId, m_pAnn->m_iId);
+    EXPECT_EQ(ActingManagerId(), m_pAnn->m_iId);
     EXPECT_EQ(g_iCurrentTeamId, 0);
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(info.count(), 1);
@@ -107,7 +107,7 @@ TEST_F(SelectGmDialogFixture, AManagerWithoutAClubLeavesTheSelectionAlone)
     auto dialog = Open(false);
     Choose(*dialog, 1);
     dialog->okReactionSlot();
-    EXPECT_EQ(g_usCurrentManagerId, m_pBob->m_iId);
+    EXPECT_EQ(ActingManagerId(), m_pBob->m_iId);
     EXPECT_EQ(g_iCurrentTeamId, 7);
 }
 
@@ -116,7 +116,7 @@ TEST_F(SelectGmDialogFixture, FromTheHomeScreenThereIsNoCancel)
     auto dialog = Open(true);
     EXPECT_EQ(dialog->CancelButton(), nullptr);
     dialog->okReactionSlot();
-    EXPECT_EQ(g_usCurrentManagerId, kNoManager) << "no manager chosen, nothing happens";
+    EXPECT_EQ(ActingManagerId(), kNoManager) << "no manager chosen, nothing happens";
 }
 
 TEST_F(SelectGmDialogFixture, AGameWithoutHumanManagersListsNone)

@@ -97,7 +97,7 @@ TEST_P(ComplexMenuDialogKinds, EachKindOpensItsPopUpOverTheWholeWindowAndRenders
     for (bool withManager : {true, false})
     {
         if (!withManager)
-            g_usCurrentManagerId = kNoManager;
+            SetActingManager(kNoManager);
         ComplexMenuDialog* host = Open(c.kind);
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->geometry(), QRect(0, 0, g_usWindowWidth, g_usWindowHeight));

@@ -39,7 +39,7 @@ TEST_P(GameMenuDialogShows, EntriesFollowTheManagersAndTheNewGame)
     World().m_bNewGame = c.newGame;
     manager->m_bCommissionerMode = c.commissioner;
     if (!c.hasManager)
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     GameMenuDialog menu(nullptr);
     EXPECT_EQ(Shown(Entry(menu, QStringLiteral("Manage Human GMs"))), c.manageGms);
     EXPECT_EQ(Shown(Entry(menu, QStringLiteral("Manage Online Leagues"))), c.onlineLeagues);

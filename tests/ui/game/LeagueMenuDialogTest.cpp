@@ -233,7 +233,7 @@ TEST_P(LeagueMenuDialogManager, SettingsAndEditingFollowCommissionerModeAndTheSe
     manager->m_bCommissionerMode = c.commissioner;
     league->m_iSeasonPhase = c.offseason ? 2 : 0;
     if (!c.hasManager)
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     LeagueMenuDialog menu(nullptr);
     EXPECT_EQ(Shown(Entry(menu, QStringLiteral("League Settings"))), c.settings);
     EXPECT_EQ(Shown(menu.EditLeagueEntry()), c.edit);

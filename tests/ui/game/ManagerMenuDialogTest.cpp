@@ -41,7 +41,7 @@ TEST_F(ManagerMenuDialogCases, AManagerWithoutAClubHasNeitherHomeNorResign)
 
 TEST_F(ManagerMenuDialogCases, WithoutAnActiveManagerOnlyTheWorldsPagesAndTheHomePage)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     ManagerMenuDialog menu(nullptr);
     QStringList shown;
     for (const QPushButton* entry : menu.findChildren<QPushButton*>())

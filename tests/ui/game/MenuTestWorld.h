@@ -49,7 +49,7 @@ public:
     ~MenuTestWorld() override
     {
         g_HumanManagers.clear();
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
         g_pHelper = m_OldHelper;
         g_pDatabase = m_OldStore;
         g_usWindowWidth = m_usOldWidth;

@@ -288,7 +288,7 @@ TEST_F(SimMenuDialogCases, AManagerWithoutAClubHasNoGameNoNextGameAndNoEvents)
 
 TEST_F(SimMenuDialogCases, WithoutAnActiveManagerNothingCanRun)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     AddEvent(Today().addDays(3), 14, QStringLiteral("Opening"));
     SimMenuDialog menu(nullptr);
     EXPECT_FALSE(Shown(menu.FinishTodayEntry()));

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ClubScreenTest::SetScreenArea();
-        m_iOldManager = g_usCurrentManagerId;
+        m_iOldManager = ActingManagerId();
         m_iOldTeam = g_iCurrentTeamId;
         g_TacticTemplates.clear();
         StartFullGame();
@@ -41,7 +41,7 @@ protected:
     {
         g_History.clear();
         g_TacticTemplates.clear();
-        g_usCurrentManagerId = m_iOldManager;
+        SetActingManager(m_iOldManager);
         g_iCurrentTeamId = m_iOldTeam;
         GameInPlayFixture::TearDown();
     }

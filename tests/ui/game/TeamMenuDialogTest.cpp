@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TeamMenuDialogCases, WithoutAnActiveManagerNobodyTradesOrSigns)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     TeamMenuDialog menu(nullptr);
     EXPECT_FALSE(menu.TradePlayersEntry()->isEnabled());
     EXPECT_FALSE(menu.FreeAgentsEntry()->isEnabled());

@@ -286,7 +286,7 @@ TEST_F(AddManagerDialogFixture, OkFinishesAndStartsTheGame)
     dialog->okReactionSlot();
     EXPECT_EQ(start.count(), 1);
     EXPECT_GT(progress.count(), 0);
-    EXPECT_EQ(g_usCurrentManagerId, 1);
+    EXPECT_EQ(ActingManagerId(), 1);
     EXPECT_EQ(DATABASE::GetTeam(0)->m_iGeneralManagerId, 1);
 }
 // A game of several human managers is made here, with the add button on the

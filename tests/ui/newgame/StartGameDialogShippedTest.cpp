@@ -95,7 +95,7 @@ protected:
         g_pDatabase = nullptr;
         g_FolderList = m_OldFolders;
         g_pSim = m_pOldSim;
-        g_usCurrentManagerId = 0;
+        SetActingManager(0);
     }
 
     TestFolders m_Folders;
@@ -337,7 +337,7 @@ TEST_F(StartGameDialogShippedPlay, TheStartScreenLeadsToAGameAtTheChosenClub)
     ASSERT_NE(g_pDatabase, nullptr);
     EXPECT_TRUE(g_pDatabase->IsGameOpen());
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kHomeScreen);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->m_bHumanManager);
     EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));

@@ -23,7 +23,7 @@ class PlayerTableFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_iSavedManager = g_usCurrentManagerId;
+        m_iSavedManager = ActingManagerId();
         m_iSavedTeam = g_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         TestWorld::Clear();
-        g_usCurrentManagerId = m_iSavedManager;
+        SetActingManager(m_iSavedManager);
         g_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;

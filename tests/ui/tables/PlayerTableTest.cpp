@@ -116,7 +116,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     EXPECT_EQ(table.headerItem()->text(12), "CAPHIT");
 
     // Without a manager record the lists read as a manager's without a club.
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     Show(table, players, 0, 0);
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
     EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));

@@ -155,7 +155,7 @@ TEST_F(Calendar, WithoutAClubNoDayHasAGame)
 {
     AddLeagueGame(MakeGame(m_pOwn, m_pRival, kToday, 1, 0));
     m_pOwn->m_iLeagueId = m_pLeague->m_iId;
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     ::Calendar strip;
     strip.setDaysLabel();
     for (const CalendarDay* day : strip.m_Days)

@@ -25,7 +25,7 @@
 
 GameLineupScreen::GameLineupScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_iTeamId = manager ? manager->GetTeamId() : -1;
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -50,7 +50,7 @@ void GameLineupScreen::ReadGame()
     m_pGame = g ? g->game : nullptr;
     const CTeam* home = g ? g->homeTeam : nullptr;
     const CTeam* away = g ? g->awayTeam : nullptr;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const int own = manager ? manager->GetTeamId() : -1;
     // The side is the manager's club in this game (or the farm club of his
     // that plays it), whichever club happens to be selected elsewhere.

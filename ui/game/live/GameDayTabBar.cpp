@@ -15,7 +15,7 @@ namespace GameDayTabBar
 ColourChoice ChooseColourTeam()
 {
     const CGameInPlay& g = LiveGameEngine::Current().State();
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const int own = manager ? manager->GetTeamId() : -1;
     for (const CTeam* club : {g.homeTeam, g.awayTeam})
         if (club && own >= 0 && club->GetId() == own)

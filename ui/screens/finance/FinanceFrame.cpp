@@ -115,7 +115,7 @@ int FinanceTabScreen::SelectRestoredTeam(int team)
 
 CPersonnel* FinanceTabScreen::ActiveManager()
 {
-    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    return ActingManager();
 }
 
 int FinanceTabScreen::StaffIdOfRow(const QTreeWidgetItem* item, int column)

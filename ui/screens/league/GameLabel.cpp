@@ -62,7 +62,7 @@ PeriodGoals CountPeriodGoals(const CGame& game, int awayTeam)
 // The manager whose turn it is; null with several human managers and none chosen.
 const CPersonnel* ActiveManager()
 {
-    return DATABASE::GetPersonnel(g_usCurrentManagerId);
+    return ActingManager();
 }
 
 bool SeveralManagersNoneActive()

@@ -353,7 +353,7 @@ void LeagueHomeScreen::ShowNewsTable()
         if (message->m_iNumber == m_iSelectedMessage)
             colour = QColor(147, 15, 15, 255);
         else if (const CMessageLink* link =
-                     g_pDatabase->FindMessageLink(message->m_iNumber, g_usCurrentManagerId))
+                     g_pDatabase->FindMessageLink(message->m_iNumber, ActingManagerId()))
             colour = link->m_bRead ? QColor(150, 150, 150, 255) : QColor(0, 0, 0, 255);
         if (colour.isValid())
         {
@@ -365,7 +365,7 @@ void LeagueHomeScreen::ShowNewsTable()
 
     if (m_iSelectedMessage == -1)
         return;
-    if (CMessageLink* link = g_pDatabase->FindMessageLink(m_iSelectedMessage, g_usCurrentManagerId))
+    if (CMessageLink* link = g_pDatabase->FindMessageLink(m_iSelectedMessage, ActingManagerId()))
         link->m_bRead = true;
     CMessage* message = g_pDatabase->GetMessage(m_iSelectedMessage);
     // A number that names no message any more leaves the text empty.

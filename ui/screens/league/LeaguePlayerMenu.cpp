@@ -11,7 +11,7 @@ namespace LeaguePlayerMenu
 {
 CPersonnel* ActiveManager()
 {
-    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    return ActingManager();
 }
 
 CTeam* ManagersClub(const CPersonnel* manager)

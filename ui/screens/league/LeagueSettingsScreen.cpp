@@ -161,7 +161,7 @@ void LeagueSettingsScreen::updateScreen()
 {
     using namespace LeagueSettingsScreenLocal;
     m_iLeague = g_usSelectedLeagueId;
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_pStructure->setVisible(manager && manager->IsCommissionerMode());
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)

@@ -79,7 +79,7 @@ void StandingsScreen::showStandings()
 {
     const int w = LeagueScreenFrame::ScreenWidth();
     TableContext context;
-    if (const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (const CPersonnel* manager = ActingManager())
         context.managerTeam = manager->GetTeamId();
 
     m_pTableArea->show();

@@ -85,8 +85,7 @@ bool LeagueEditScreen::CanEdit() const
 {
     if (!m_pLeague || m_pLeague->GetSeasonPhase() != kOffseason)
         return false;
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager && manager->IsCommissionerMode();
 }
 

@@ -43,8 +43,7 @@ void NextSeasonScreen::BuildLayout()
     edit->setGeometry(110, 0, 120, 28);
     connect(edit, &QPushButton::clicked, this, [this] { emit openLeagueEditScreen(); });
     // Only a commissioner may change a league; the test runs once, here.
-    const CPersonnel* manager =
-        g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     edit->setVisible(manager && manager->IsCommissionerMode());
     label("background_sub", QString(), QRect(0, 28, sw, 24));
     BuildBottomBar(this);

@@ -204,9 +204,9 @@ void HomeScreen::BuildLayout()
         connect(m_pNextGamesTable, &Table::itemClicked, this, &HomeScreen::OpenTeamSlot);
     }
 
-    if (g_usCurrentManagerId == kNoManager)
+    if (ActingManagerId() == kNoManager)
         return;
-    if (const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (const CPersonnel* manager = ActingManager())
     {
         if (const CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
         {

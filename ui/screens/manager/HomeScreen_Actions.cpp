@@ -141,7 +141,7 @@ void HomeScreen::AddShortlistEntry(QMenu* menu, const CPersonnel* manager)
 void HomeScreen::openContextMenuOffers()
 {
     m_pOffersMenu->clear();
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     const CTeam* club = ManagersClub();
@@ -179,7 +179,7 @@ void HomeScreen::openContextMenuOffers()
 void HomeScreen::openContextMenuWaiver()
 {
     m_pWaiverMenu->clear();
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* club = ManagersClub();
     const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
     if (!manager || !club || !player || player->GetFranchiseTeamId() == club->m_iId)
@@ -200,7 +200,7 @@ void HomeScreen::openContextMenuWaiver()
 void HomeScreen::openContextMenu()
 {
     m_pPlayerMenu->clear();
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     CTeam* club = ManagersClub();
     CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
     if (!manager || !club || !player)
@@ -339,7 +339,7 @@ void HomeScreen::apply_slot()
 
 void HomeScreen::take_over_slot()
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
     if (!manager || !club || !JobOffersScreen::TakeOverTeam(*this, *manager, *club))
         return;

@@ -102,7 +102,7 @@ CPlayer* PlayerAt(int id)
 HomeScreen::Context HomeScreen::MakeContext() const
 {
     Context c;
-    c.manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    c.manager = ActingManager();
     c.club = c.manager ? DATABASE::GetTeam(c.manager->m_iTeamId) : nullptr;
     c.league = DATABASE::GetLeague(c.club ? c.club->m_iLeagueId : 0);
     c.rules = c.league ? DATABASE::GetRules(c.league->m_iRulesId) : nullptr;
@@ -117,7 +117,7 @@ HomeScreen::Context HomeScreen::MakeContext() const
 
 CTeam* HomeScreen::ManagersClub() const
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
 }
 

@@ -91,7 +91,7 @@ void JobOffersScreen::updateScreen()
                          {QString(), tr("TEAM"), QString(), tr("LEAGUE"), tr("OBJECTIVE")});
     for (int column : {1, 3, 4})
         m_pTable->headerItem()->setTextAlignment(column, Qt::AlignLeft);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     for (CTeam* team : g_Teams)
@@ -124,7 +124,7 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
 void JobOffersScreen::openContextMenu()
 {
     m_pMenu->clear();
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     if (manager->IsCommissionerMode())
@@ -146,7 +146,7 @@ void JobOffersScreen::apply_slot()
 
 void JobOffersScreen::take_over_slot()
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
     if (!manager || !club || !TakeOverTeam(*this, *manager, *club))
         return;

@@ -159,7 +159,7 @@ void ManagerOptionsScreen::SaveHistoryEntry()
 
 void ManagerOptionsScreen::BuildLayout()
 {
-    m_pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_pManager = ActingManager();
     m_bAssignScoutsOnClose = false;
     if (!m_pManager)
     {
@@ -419,7 +419,7 @@ void ManagerOptionsScreen::updateScreen()
     m_pDtdFilterBox->setCurrentIndex(m_pManager->m_iDtdBreakLimit);
     m_pDtdFilterBox->setEnabled(m_pManager->m_bBreakDtdInjury);
 
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         for (int area = 0; area < kAreaCount; ++area)
             m_apAreaBoxes[area]->setCurrentIndex(AreaFlag(*manager, area) ? 0 : 1);
     ShowPasswordWarning();
@@ -431,7 +431,7 @@ namespace ManagerOptionsScreenLocal
 // it back. Returns the manager when the flag was written.
 CPersonnel* WriteArea(int area, int index)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (manager)
         AreaFlag(*manager, area) = index != 1;
     return manager;
@@ -515,7 +515,7 @@ void ManagerOptionsScreen::setTeamControlToAi()
 
 void ManagerOptionsScreen::setTeamControl(bool human)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     // Every area at once, whatever his role: a head coach's greyed areas go too.
@@ -528,7 +528,7 @@ void ManagerOptionsScreen::setTeamControl(bool human)
 
 void ManagerOptionsScreen::changeNewsSubsription(int level)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (!manager || level < 0)
         return;
     manager->m_iNewsLevel = level;
@@ -539,7 +539,7 @@ void ManagerOptionsScreen::changeNewsSubsription(int level)
 
 void ManagerOptionsScreen::changeSubsciptions(int id)
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     QAbstractButton* check = m_pBoxes ? m_pBoxes->button(id) : nullptr;
     bool* flag = manager ? GroupFlag(*manager, id) : nullptr;
     if (!flag || !check)
@@ -563,19 +563,19 @@ void ManagerOptionsScreen::changeDtdFilter(int index)
 
 void ManagerOptionsScreen::changeCommishState(int state)
 {
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         manager->m_bCommissionerMode = state != Qt::Unchecked;
 }
 
 void ManagerOptionsScreen::changeKeepTradingBlock(int state)
 {
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         manager->m_bKeepTradingBlock = state != Qt::Unchecked;
 }
 
 void ManagerOptionsScreen::changeKeepProtectedList(int state)
 {
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId))
+    if (CPersonnel* manager = ActingManager())
         manager->m_bKeepProtectedList = state != Qt::Unchecked;
 }
 
@@ -601,7 +601,7 @@ void ManagerOptionsScreen::AssignScoutsIfHandedOver()
 {
     if (!m_bAssignScoutsOnClose)
         return;
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     CTeam* club = manager ? ManagerClub(*manager) : nullptr;
     if (club && !manager->m_bOwnScouting)
         club->KiAssignScouts();
@@ -610,7 +610,7 @@ void ManagerOptionsScreen::AssignScoutsIfHandedOver()
 
 void ManagerOptionsScreen::HandOverPassword()
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (!manager || !m_pUsePassword)
         return;
     const QString one = m_pPasswordOne->text();

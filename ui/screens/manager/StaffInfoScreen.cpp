@@ -301,7 +301,7 @@ void StaffInfoScreen::BuildRatingBoxes(int left, int right)
 void StaffInfoScreen::updateScreen()
 {
     const CPersonnel* staff = DATABASE::GetPersonnel(g_iSelectedPersonnel);
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_pEditTab->setVisible(manager && manager->IsCommissionerMode());
     if (!staff)
         return;

@@ -86,7 +86,7 @@ void MarketListScreen::FillContentBox(QComboBox* box, Layout layout, int content
 
 CPersonnel* MarketListScreen::ActiveManager()
 {
-    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    return ActingManager();
 }
 
 CTeam* MarketListScreen::ClubOf(const CPersonnel* manager)

@@ -200,15 +200,15 @@ void TradeOfferScreen::OfferTradeSlot()
     else
         offer = Mirror(offer);
     // The message that asked for this offer is answered now.
-    if (g_pDatabase && g_usCurrentManagerId != kNoManager)
+    if (g_pDatabase && ActingManagerId() != kNoManager)
     {
         QList<CMessage*> messages;
-        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, g_usCurrentManagerId);
+        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, ActingManagerId());
         std::reverse(messages.begin(), messages.end());
         for (CMessage* message : messages)
         {
             CMessageLink* link =
-                message ? g_pDatabase->FindMessageLink(message->m_iNumber, g_usCurrentManagerId) : nullptr;
+                message ? g_pDatabase->FindMessageLink(message->m_iNumber, ActingManagerId()) : nullptr;
             if (message && message->m_iRefId == g_iCurrentTradeOfferId && link && !link->m_bRead)
             {
                 link->m_bAnswered = true;

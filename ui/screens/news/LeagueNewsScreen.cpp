@@ -50,7 +50,7 @@ void LeagueNewsScreen::BuildLayout()
 
 void LeagueNewsScreen::updateScreen()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_iLeague = g_usSelectedLeagueId;
     if (!DATABASE::GetLeague(m_iLeague))
         LogLine(QStringLiteral("League News - League -> NULL "));
@@ -74,7 +74,7 @@ void LeagueNewsScreen::newsFilterSlot(int iNumber)
 
 void LeagueNewsScreen::readAllMessages()
 {
-    m_Inbox.ReadAll(DATABASE::GetPersonnel(g_usCurrentManagerId));
+    m_Inbox.ReadAll(ActingManager());
 }
 
 void LeagueNewsScreen::deleteAllMessages()
@@ -100,7 +100,7 @@ void LeagueNewsScreen::closeScreen()
 
 void LeagueNewsScreen::respondToMessage()
 {
-    const int message = NewsAnswers::AnswerableMessage(m_Inbox, DATABASE::GetPersonnel(g_usCurrentManagerId));
+    const int message = NewsAnswers::AnswerableMessage(m_Inbox, ActingManager());
     if (message >= 0)
         emit openManagerNewsScreen(false, message);
 }

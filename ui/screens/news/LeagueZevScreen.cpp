@@ -90,7 +90,7 @@ void LeagueZevScreen::BuildLayout()
 
 void LeagueZevScreen::updateScreen()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_iLeague = g_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
@@ -163,7 +163,7 @@ void LeagueZevScreen::changeNewsItem(QTreeWidgetItem* item, int)
 
 void LeagueZevScreen::readAllMessages()
 {
-    NewsInbox::MarkRead(m_lMessages, DATABASE::GetPersonnel(g_usCurrentManagerId));
+    NewsInbox::MarkRead(m_lMessages, ActingManager());
     updateScreen();
 }
 

@@ -62,7 +62,7 @@ CTradeOffer* ManagerNewsScreen::OfferToAnswer(const CMessage& message, const CTe
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
     : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_iCurrentTeamId),
-      m_iManagerId(g_usCurrentManagerId), m_Inbox(this, NewsInbox::ManagerInbox)
+      m_iManagerId(ActingManagerId()), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = message;
     BuildLayout();
@@ -70,7 +70,7 @@ ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
 
 ManagerNewsScreen::ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent)
     : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(entry.GetIntValue(0, g_iCurrentTeamId)),
-      m_iManagerId(entry.GetIntValue(1, g_usCurrentManagerId)), m_Inbox(this, NewsInbox::ManagerInbox)
+      m_iManagerId(entry.GetIntValue(1, ActingManagerId())), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(2, -1);
     m_Inbox.m_iFilter = entry.GetIntValue(3, NewsInbox::kAllMessages);
@@ -178,7 +178,7 @@ void ManagerNewsScreen::ShowSubscriptions(const CPersonnel* manager)
 
 void ManagerNewsScreen::updateScreen()
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     m_Inbox.RespondButton()->setEnabled(false);
     m_Inbox.Messages().clear();
     if (manager && g_pDatabase)
@@ -203,7 +203,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
             m_pMenu->removeAction(action);
             action->deleteLater();
         }
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     const CMessageLink* link = message ? LinkOf(message->m_iNumber, manager) : nullptr;
     if (!link)
@@ -300,7 +300,7 @@ void ManagerNewsScreen::openRespondMenu()
 void ManagerNewsScreen::CloseAnswer(bool refresh)
 {
     using namespace ManagerNewsScreenLocal;
-    if (CMessageLink* link = LinkOf(m_Inbox.m_iSelected, DATABASE::GetPersonnel(g_usCurrentManagerId)))
+    if (CMessageLink* link = LinkOf(m_Inbox.m_iSelected, ActingManager()))
         link->m_bAnswered = true;
     m_Inbox.RespondButton()->setEnabled(false);
     if (refresh)
@@ -310,7 +310,7 @@ void ManagerNewsScreen::CloseAnswer(bool refresh)
 void ManagerNewsScreen::respondToMessage(QAction* action)
 {
     using namespace ManagerNewsScreenLocal;
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     if (!action || !manager || !message || !LinkOf(message->m_iNumber, manager))
         return;
@@ -415,7 +415,7 @@ void ManagerNewsScreen::newsFilterSlot(int iNumber)
 
 void ManagerNewsScreen::readAllMessages()
 {
-    m_Inbox.ReadAll(DATABASE::GetPersonnel(g_usCurrentManagerId));
+    m_Inbox.ReadAll(ActingManager());
 }
 
 void ManagerNewsScreen::DeleteFromInbox(const CMessage& message, const CPersonnel& manager)
@@ -429,7 +429,7 @@ void ManagerNewsScreen::DeleteFromInbox(const CMessage& message, const CPersonne
 
 void ManagerNewsScreen::deleteMessage()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     if (manager && message)
         DeleteFromInbox(*message, *manager);
@@ -439,7 +439,7 @@ void ManagerNewsScreen::deleteMessage()
 
 void ManagerNewsScreen::deleteAllMessages()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     if (manager)
         for (const CMessage* message : std::as_const(m_Inbox.Messages()))
             if (message)
@@ -462,16 +462,16 @@ void ManagerNewsScreen::closeScreen()
 void ManagerNewsScreen::subscriptionsFilterSlot(int level)
 {
     // The level is the manager's own choice, as on his options page.
-    if (CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    if (CPersonnel* manager = ActingManager();
         manager && level >= 0 && level <= 5)
         manager->m_iNewsLevel = level;
-    ShowSubscriptions(DATABASE::GetPersonnel(g_usCurrentManagerId));
+    ShowSubscriptions(ActingManager());
 }
 
 void ManagerNewsScreen::changeSubsciptions(int id)
 {
     using namespace ManagerNewsScreenLocal;
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     QAbstractButton* check = m_pBoxes->button(id);
     bool* flag = manager ? SubscriptionFlag(*manager, id) : nullptr;
     if (flag && check)

@@ -55,7 +55,7 @@ void TeamNewsScreen::BuildLayout()
 
 void TeamNewsScreen::updateScreen()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     m_iTeam = g_iCurrentTeamId;
     const CTeam* club = DATABASE::GetTeam(m_iTeam);
     emit UpdateUpperAreaInfo(-1, -1, m_iTeam, -1, -1);
@@ -89,7 +89,7 @@ void TeamNewsScreen::newsFilterSlot(int iNumber)
 
 void TeamNewsScreen::readAllMessages()
 {
-    m_Inbox.ReadAll(DATABASE::GetPersonnel(g_usCurrentManagerId));
+    m_Inbox.ReadAll(ActingManager());
 }
 
 void TeamNewsScreen::deleteAllMessages()
@@ -115,7 +115,7 @@ void TeamNewsScreen::closeScreen()
 
 void TeamNewsScreen::respondToMessage()
 {
-    const int message = NewsAnswers::AnswerableMessage(m_Inbox, DATABASE::GetPersonnel(g_usCurrentManagerId));
+    const int message = NewsAnswers::AnswerableMessage(m_Inbox, ActingManager());
     if (message >= 0)
         emit openManagerNewsScreen(false, message);
 }

@@ -74,7 +74,7 @@ void ApplyForJobScreen::BuildPage()
 {
     m_bDisplayOnly = true;
     m_pTeam = DATABASE::GetTeam(g_iCurrentTeamId);
-    m_pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_pManager = ActingManager();
     m_pOwner = m_pTeam ? DATABASE::GetPersonnel(m_pTeam->GetOwnerIndex()) : nullptr;
     m_pLeague = m_pTeam ? m_pTeam->GetLeague() : nullptr;
     m_pNation = m_pLeague && m_pLeague->GetNationId() != 9999 ? DATABASE::GetNation(m_pLeague->GetNationId())
@@ -292,7 +292,7 @@ void ApplyForJobScreen::GenerateEvenNumber()
 
 void ApplyForJobScreen::ContinueSlot()
 {
-    CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    CPersonnel* manager = ActingManager();
     if (!manager || !m_pTeam || !m_pOwner || !m_pAcceptButton->isEnabled())
         return;
     // The events run while the reports are made: a second click must not

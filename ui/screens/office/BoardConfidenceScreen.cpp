@@ -157,7 +157,7 @@ void BoardConfidenceScreen::BuildPage()
 
 void BoardConfidenceScreen::updateScreen()
 {
-    const CPersonnel* manager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     const CPersonnel* owner = team ? DATABASE::GetPersonnel(team->GetOwnerIndex()) : nullptr;
     const CNation* nation =

@@ -156,7 +156,7 @@ void ContractOfferScreen::LookUpRecords()
     // A player of a history entry may be gone (a new game, a retirement):
     // the page then stands empty with its buttons disabled.
     m_pPlayer = DATABASE::GetPlayer(m_iPlayerId);
-    m_pManager = DATABASE::GetPersonnel(g_usCurrentManagerId);
+    m_pManager = ActingManager();
     m_pTeam =
         m_pManager && m_pManager->GetTeamId() >= 0 ? DATABASE::GetTeam(m_pManager->GetTeamId()) : nullptr;
     m_pLeague =

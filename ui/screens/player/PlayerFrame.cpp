@@ -190,7 +190,7 @@ void PlayerFrame::ResolveRecords()
     r.player = m_iPlayerId < 0 ? nullptr
                : m_bRetired    ? DATABASE::GetRetiredPlayer(m_iPlayerId)
                                : DATABASE::GetPlayer(m_iPlayerId);
-    r.manager = g_usCurrentManagerId == kNoManager ? nullptr : DATABASE::GetPersonnel(g_usCurrentManagerId);
+    r.manager = ActingManager();
     if (r.manager && r.manager->GetTeamId() >= 0)
         r.managersClub = DATABASE::GetTeam(r.manager->GetTeamId());
     if (r.managersClub)

@@ -192,8 +192,7 @@ int PrepareTransferOffer(const CPlayer* player, const CTeam* club)
 }
 void SetOnShortlist(int player, bool on)
 {
-    CPersonnel* manager =
-        g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    CPersonnel* manager = ActingManager();
     if (!manager)
         return;
     if (on)

@@ -55,7 +55,7 @@ void LeagueClubListScreen::SaveHistoryEntry()
 
 CPersonnel* LeagueClubListScreen::ActiveManager()
 {
-    return g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    return ActingManager();
 }
 
 void LeagueClubListScreen::BuildFrame()

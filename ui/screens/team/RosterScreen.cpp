@@ -186,8 +186,7 @@ void RosterScreen::updateScreen()
 {
     m_iTeamId = g_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
-    const CPersonnel* manager =
-        g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
     const bool ownClub = manager && m_pTeam && manager->m_iTeamId == m_iTeamId;

@@ -88,7 +88,7 @@ RosterScreen::MoveContext RosterScreen::Context() const
     MoveContext c;
     c.screenTeam = DATABASE::GetTeam(g_iCurrentTeamId);
     c.player = DATABASE::GetPlayer(g_iSelectedPlayer);
-    c.manager = g_usCurrentManagerId != kNoManager ? DATABASE::GetPersonnel(g_usCurrentManagerId) : nullptr;
+    c.manager = ActingManager();
     if (c.manager && c.manager->m_iTeamId >= 0)
         c.actingTeam = DATABASE::GetTeam(c.manager->m_iTeamId);
     c.actingLeague = c.actingTeam ? DATABASE::GetLeague(c.actingTeam->GetLeagueId()) : nullptr;

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ClubScreenTest::SetScreenArea();
-        m_iOldManager = g_usCurrentManagerId;
+        m_iOldManager = ActingManagerId();
         StartFullGame();
         for (CPlayer* p : m_Game.m_lDressedPlayers)
             ClubScreenTest::Listable(p);
@@ -45,7 +45,7 @@ protected:
     {
         m_pScreen.reset();
         g_History.clear();
-        g_usCurrentManagerId = m_iOldManager;
+        SetActingManager(m_iOldManager);
         GameInPlayFixture::TearDown();
     }
 

@@ -84,8 +84,8 @@ protected:
     void SetUp() override
     {
         m_OldWidth = g_usWindowWidth;
-        m_OldManager = g_usCurrentManagerId;
-        g_usCurrentManagerId = kNoManager;
+        m_OldManager = ActingManagerId();
+        SetActingManager(kNoManager);
         m_pOldHelper = g_pHelper;
         g_pHelper = &m_Helper;
         SetWindow(1024, 768);
@@ -127,7 +127,7 @@ protected:
     {
         LiveViewStyle::Settings() = m_OldSettings;
         g_pHelper = m_pOldHelper;
-        g_usCurrentManagerId = m_OldManager;
+        SetActingManager(m_OldManager);
         g_PlayByPlayLines.clear();
         SetWindow(m_OldWidth, 768);
     }

@@ -103,9 +103,9 @@ class FinanceTabScreensVisibility : public FinanceTabScreensPage,
 TEST_P(FinanceTabScreensVisibility, OnlyTheManagersOwnClubShowsItsBudgetDetails)
 {
     const VisibilityCase& c = GetParam();
-    const uint16_t active = g_usCurrentManagerId;
+    const uint16_t active = ActingManagerId();
     if (!c.manager)
-        g_usCurrentManagerId = kNoManager;
+        SetActingManager(kNoManager);
     for (CTeam* club : clubs)
         club->m_iBudget = 40000000;
     g_iCurrentTeamId = clubs[c.club]->m_iId;
@@ -124,7 +124,7 @@ TEST_P(FinanceTabScreensVisibility, OnlyTheManagersOwnClubShowsItsBudgetDetails)
     {
         EXPECT_EQ(Text(screen, "CashValue"), QStringLiteral("$0"));
     }
-    g_usCurrentManagerId = active;
+    SetActingManager(active);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinanceTabScreensVisibility,

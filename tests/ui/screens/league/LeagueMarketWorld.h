@@ -24,7 +24,7 @@ public:
     LeagueMarketWorld()
     {
         g_iSelectedPlayer = -1;
-        g_usCurrentManagerId = static_cast<uint16_t>(manager->GetId());
+        SetActingManager(static_cast<uint16_t>(manager->GetId()));
         manager->m_bOwnTransactions = true;
     }
     ~LeagueMarketWorld() override

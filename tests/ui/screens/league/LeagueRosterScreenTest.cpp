@@ -373,7 +373,7 @@ TEST_F(LeagueRosterScreen, WithoutAnActiveManagerTheMenuStaysEmpty)
     CPlayer* p = Person("Other", clubs[1]);
     ::LeagueRosterScreen screen(nullptr, -8);
     g_iSelectedPlayer = p->m_iId;
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
 }
 

@@ -439,7 +439,7 @@ TEST_F(LeagueStatsScreen, WithoutAClubTheMenuStaysEmpty)
     g_iSelectedPlayer = p->m_iId;
     manager->SetTeamId(-1);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
 }
 } // namespace league_stats_screen_test

@@ -122,7 +122,7 @@ TEST_F(ScheduleScreen, SeveralManagersAndNoneActiveGetNeitherPlayNorView)
 {
     LeagueGame(0, 0, 1);
     m_Date.World().m_bSeveralHumanManagers = true;
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     ::ScheduleScreen screen(nullptr);
     ASSERT_EQ(screen.GetGameCount(), 1);
     EXPECT_EQ(ButtonText(screen.GetScrollLabel()->GetGameLabels()[0]), QString());

@@ -348,7 +348,7 @@ TEST_F(ManagerOptionsScreen, ShowsTheProfileAndRendersWithAndWithoutAClub)
 
 TEST_F(ManagerOptionsScreen, WithoutAnActiveManagerThePageStaysEmpty)
 {
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     {
         auto screen = Open();
         EXPECT_EQ(screen->findChild<QComboBox*>(), nullptr);

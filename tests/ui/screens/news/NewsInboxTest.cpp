@@ -376,7 +376,7 @@ TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
 
 TEST_F(NewsInbox, WithoutAnActiveManagerNothingIsReadOrListedInTheInbox)
 {
-    g_usCurrentManagerId = 9999;
+    SetActingManager(9999);
     ManagerNewsScreen inbox(nullptr, -1);
     EXPECT_EQ(inbox.Inbox().List()->topLevelItemCount(), 0);
     LeagueNewsScreen league(nullptr);

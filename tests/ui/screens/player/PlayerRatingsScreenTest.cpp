@@ -448,7 +448,7 @@ TEST_F(PlayerRatingsScreen, AMissingPlayerOrManagerShowsNoInformationAndNoAction
         screen.ShowPlayer(-1, false);
         EXPECT_TRUE(ShownGroupWidgets(screen).isEmpty());
     }
-    g_usCurrentManagerId = kNoManager;
+    SetActingManager(kNoManager);
     g_iSelectedPlayer = p->GetId();
     Page screen(nullptr);
     EXPECT_EQ(screen.GetState(), Page::State::NoInformation);

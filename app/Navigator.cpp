@@ -1,0 +1,420 @@
+#include "app/Navigator.h"
+
+#include "app/BaseScreen.h"
+#include "app/LabelLink.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/Log.h"
+#include "core/people/CPersonnel.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/player/PlayerFrame.h"
+
+namespace NavigatorLocal
+{
+struct NameRow
+{
+    ScreenId id;
+    const char* name;
+};
+const NameRow kNames[] = {
+    {ScreenId::Home, "HomeScreen"},
+    {ScreenId::Roster, "RosterScreen"},
+    {ScreenId::Tactic, "TacticScreen"},
+    {ScreenId::Finance, "FinanceScreen"},
+    {ScreenId::Lineup, "LineupScreen"},
+    {ScreenId::Standings, "StandingsScreen"},
+    {ScreenId::Schedule, "ScheduleScreen"},
+    {ScreenId::ManagerNews, "ManagerNewsScreen"},
+    {ScreenId::PlayerInfo, "PlayerInfoScreen"},
+    {ScreenId::PlayerSeasonstats, "PlayerSeasonstatsScreen"},
+    {ScreenId::PlayerCareerstats, "PlayerCareerstatsScreen"},
+    {ScreenId::PlayerScouting, "PlayerScoutingScreen"},
+    {ScreenId::PlayerRatings, "PlayerRatingsScreen"},
+    {ScreenId::PlayerContract, "PlayerContractScreen"},
+    {ScreenId::PlayerEdit, "PlayerEditScreen"},
+    {ScreenId::PlayerHistory, "PlayerHistoryScreen"},
+    {ScreenId::PersonalEdit, "PersonalEditScreen"},
+    {ScreenId::LeagueEdit, "LeagueEditScreen"},
+    {ScreenId::TeamEdit, "TeamEditScreen"},
+    {ScreenId::TradeOffer, "TradeOfferScreen"},
+    {ScreenId::Search, "SearchScreen"},
+    {ScreenId::TeamStaff, "TeamStaffScreen"},
+    {ScreenId::Training, "TrainingScreen"},
+    {ScreenId::Scouting, "ScoutingScreen"},
+    {ScreenId::LeagueInfo, "LeagueInfoScreen"},
+    {ScreenId::Draft, "DraftScreen"},
+    {ScreenId::StaffInfo, "StaffInfoScreen"},
+    {ScreenId::NextSeason, "NextSeasonScreen"},
+    {ScreenId::ManagerOptions, "ManagerOptionsScreen"},
+    {ScreenId::ContractOffer, "ContractOfferScreen"},
+    {ScreenId::LeagueNews, "LeagueNewsScreen"},
+    {ScreenId::LeagueZev, "LeagueZevScreen"},
+    {ScreenId::TeamNews, "TeamNewsScreen"},
+    {ScreenId::LeagueRoster, "LeagueRosterScreen"},
+    {ScreenId::ProtectPlayers, "ProtectPlayersScreen"},
+    {ScreenId::RemovePlayers, "RemovePlayersScreen"},
+    {ScreenId::LeagueHome, "LeagueHomeScreen"},
+    {ScreenId::TeamHome, "TeamHomeScreen"},
+    {ScreenId::SalaryObligations, "SalaryObligationsScreen"},
+    {ScreenId::TeamSchedule, "TeamScheduleScreen"},
+    {ScreenId::PossibleFreeAgents, "PossibleFreeAgentsScreen"},
+    {ScreenId::LeagueEvents, "LeagueEventsScreen"},
+    {ScreenId::LeagueStats, "LeagueStatsScreen"},
+    {ScreenId::UnsignedDraftees, "UnsignedDrafteesScreen"},
+    {ScreenId::DraftLog, "DraftLogScreen"},
+    {ScreenId::Boxscore, "BoxscoreScreen"},
+    {ScreenId::LeagueSettings, "LeagueSettingsScreen"},
+    {ScreenId::World, "WorldScreen"},
+    {ScreenId::TransferCenter, "TransferCenterScreen"},
+    {ScreenId::TransferSummary, "TransferSummaryScreen"},
+    {ScreenId::JobOffers, "JobOffersScreen"},
+    {ScreenId::ApplyForJob, "ApplyForJobScreen"},
+    {ScreenId::TeamTransactions, "TeamTransactionsScreen"},
+    {ScreenId::GameSettings, "GameSettingsScreen"},
+    {ScreenId::HistoryPlayer, "HistoryPlayerScreen"},
+    {ScreenId::HistoryStaff, "HistoryStaffScreen"},
+    {ScreenId::HistoryTeam, "HistoryTeamScreen"},
+    {ScreenId::HistoryLeague, "HistoryLeagueScreen"},
+    {ScreenId::HistoryLeaderboards, "HistoryLeaderboardsScreen"},
+    {ScreenId::HistoryAwards, "HistoryAwardsScreen"},
+    {ScreenId::MilestoneWatch, "MilestoneWatchScreen"},
+    {ScreenId::Hof, "HofScreen"},
+    {ScreenId::BoardConfidence, "BoardConfidenceScreen"},
+};
+
+// A game link shows the game in the league of the manager's club; without a
+// manager at a club the selected league stays as it is.
+void SelectManagersLeague()
+{
+    const CPersonnel* manager = ActingManager();
+    const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
+    if (club && DATABASE::GetLeague(club->GetLeagueId()))
+        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+}
+
+// Whether the record a link names exists; a value that names none is ignored
+// like a negative one.
+bool LinkedRecordExists(const LabelLink& target)
+{
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Draft:
+        return DATABASE::GetDraft(target.value) != nullptr;
+    case LabelLink::Kind::Game:
+        return DATABASE::GetGame(g_usSelectedLeagueId, target.tournament, target.value) != nullptr;
+    case LabelLink::Kind::TeamHome:
+    case LabelLink::Kind::Team:
+        return DATABASE::GetTeam(target.value) != nullptr;
+    case LabelLink::Kind::Standings:
+    case LabelLink::Kind::League:
+        return DATABASE::GetLeague(target.value) != nullptr;
+    case LabelLink::Kind::RetiredPlayer:
+        return DATABASE::GetRetiredPlayer(target.value) != nullptr;
+    case LabelLink::Kind::Player:
+        return DATABASE::GetPlayer(target.value) != nullptr;
+    case LabelLink::Kind::Personnel:
+        return DATABASE::GetPersonnel(target.value) != nullptr;
+    default:
+        return false;
+    }
+}
+
+// The selection the linked screen shows.
+void SelectLinkedRecord(const LabelLink& target)
+{
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Draft:
+        g_iSelectedDraftId = target.value;
+        break;
+    case LabelLink::Kind::Game:
+        g_iSelectedGame = target.value;
+        g_iSelectedTournament = target.tournament;
+        break;
+    case LabelLink::Kind::TeamHome:
+    case LabelLink::Kind::Team:
+        g_iCurrentTeamId = target.value;
+        break;
+    case LabelLink::Kind::Standings:
+    case LabelLink::Kind::League:
+        g_usSelectedLeagueId = static_cast<uint16_t>(target.value);
+        break;
+    case LabelLink::Kind::RetiredPlayer:
+    case LabelLink::Kind::Player:
+        g_iSelectedPlayer = target.value;
+        break;
+    case LabelLink::Kind::Personnel:
+        g_iSelectedPersonnel = target.value;
+        break;
+    default:
+        break;
+    }
+}
+} // namespace NavigatorLocal
+
+using namespace NavigatorLocal;
+
+bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
+{
+    switch (id)
+    {
+    case ScreenId::Home:
+        m_Screens.openHomeScreen(fromHistory);
+        return true;
+    case ScreenId::Roster:
+        m_Screens.openRosterScreen(fromHistory, argument);
+        return true;
+    case ScreenId::Tactic:
+        m_Screens.openTacticScreen(fromHistory);
+        return true;
+    case ScreenId::Finance:
+        m_Screens.openFinanceScreen(fromHistory);
+        return true;
+    case ScreenId::Lineup:
+        m_Screens.openLineupScreen(fromHistory);
+        return true;
+    case ScreenId::Standings:
+        m_Screens.openStandingsScreen(fromHistory);
+        return true;
+    case ScreenId::Schedule:
+        m_Screens.openScheduleScreen(fromHistory);
+        return true;
+    case ScreenId::ManagerNews:
+        m_Screens.openManagerNewsScreen(fromHistory, argument);
+        return true;
+    case ScreenId::PlayerInfo:
+        m_Screens.openPlayerInfoScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerSeasonstats:
+        m_Screens.openPlayerSeasonstatsScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerCareerstats:
+        m_Screens.openPlayerCareerstatsScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerScouting:
+        m_Screens.openPlayerScoutingScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerRatings:
+        m_Screens.openPlayerRatingsScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerContract:
+        m_Screens.openPlayerContractScreen(fromHistory, false);
+        return true;
+    case ScreenId::PlayerEdit:
+        m_Screens.openPlayerEditScreen(fromHistory);
+        return true;
+    case ScreenId::PlayerHistory:
+        m_Screens.openPlayerHistoryScreen(fromHistory, false);
+        return true;
+    case ScreenId::PersonalEdit:
+        m_Screens.openPersonalEditScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueEdit:
+        m_Screens.openLeagueEditScreen(fromHistory);
+        return true;
+    case ScreenId::TeamEdit:
+        m_Screens.openTeamEditScreen(fromHistory);
+        return true;
+    case ScreenId::TradeOffer:
+        m_Screens.openTradeOfferScreen(fromHistory);
+        return true;
+    case ScreenId::Search:
+        m_Screens.openSearchScreen(fromHistory);
+        return true;
+    case ScreenId::TeamStaff:
+        m_Screens.openTeamStaffScreen(fromHistory);
+        return true;
+    case ScreenId::Training:
+        m_Screens.openTrainingScreen(fromHistory);
+        return true;
+    case ScreenId::Scouting:
+        m_Screens.openScoutingScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueInfo:
+        m_Screens.openLeagueInfoScreen(fromHistory);
+        return true;
+    case ScreenId::Draft:
+        m_Screens.openDraftScreen(fromHistory);
+        return true;
+    case ScreenId::StaffInfo:
+        m_Screens.openStaffInfoScreen(fromHistory);
+        return true;
+    case ScreenId::NextSeason:
+        m_Screens.openNextSeasonScreen(fromHistory);
+        return true;
+    case ScreenId::ManagerOptions:
+        m_Screens.openManagerOptionsScreen(fromHistory);
+        return true;
+    case ScreenId::ContractOffer:
+        m_Screens.openContractOfferScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueNews:
+        m_Screens.openLeagueNewsScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueZev:
+        m_Screens.openLeagueZevScreen(fromHistory);
+        return true;
+    case ScreenId::TeamNews:
+        m_Screens.openTeamNewsScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueRoster:
+        m_Screens.openLeagueRosterScreen(fromHistory, argument);
+        return true;
+    case ScreenId::ProtectPlayers:
+        m_Screens.openProtectPlayersScreen(fromHistory);
+        return true;
+    case ScreenId::RemovePlayers:
+        m_Screens.openRemovePlayersScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueHome:
+        m_Screens.openLeagueHomeScreen(fromHistory);
+        return true;
+    case ScreenId::TeamHome:
+        m_Screens.openTeamHomeScreen(fromHistory);
+        return true;
+    case ScreenId::SalaryObligations:
+        m_Screens.openSalaryObligationsScreen(fromHistory);
+        return true;
+    case ScreenId::TeamSchedule:
+        m_Screens.openTeamScheduleScreen(fromHistory);
+        return true;
+    case ScreenId::PossibleFreeAgents:
+        m_Screens.openPossibleFreeAgentsScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueEvents:
+        m_Screens.openLeagueEventsScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueStats:
+        m_Screens.openLeagueStatsScreen(fromHistory);
+        return true;
+    case ScreenId::UnsignedDraftees:
+        m_Screens.openUnsignedDrafteesScreen(fromHistory);
+        return true;
+    case ScreenId::DraftLog:
+        m_Screens.openDraftLogScreen(fromHistory);
+        return true;
+    case ScreenId::Boxscore:
+        m_Screens.openBoxscoreScreen(fromHistory);
+        return true;
+    case ScreenId::LeagueSettings:
+        m_Screens.openLeagueSettingsScreen(fromHistory);
+        return true;
+    case ScreenId::World:
+        m_Screens.openWorldScreen(fromHistory);
+        return true;
+    case ScreenId::TransferCenter:
+        m_Screens.openTransferCenterScreen(fromHistory, false);
+        return true;
+    case ScreenId::TransferSummary:
+        m_Screens.openTransferSummaryScreen(fromHistory);
+        return true;
+    case ScreenId::JobOffers:
+        m_Screens.openJobOffersScreen(fromHistory);
+        return true;
+    case ScreenId::ApplyForJob:
+        m_Screens.openApplyForJobScreen(fromHistory);
+        return true;
+    case ScreenId::TeamTransactions:
+        m_Screens.openTeamTransactionsScreen(fromHistory);
+        return true;
+    case ScreenId::GameSettings:
+        m_Screens.openGameSettingsScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryPlayer:
+        m_Screens.openHistoryPlayerScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryStaff:
+        m_Screens.openHistoryStaffScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryTeam:
+        m_Screens.openHistoryTeamScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryLeague:
+        m_Screens.openHistoryLeagueScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryLeaderboards:
+        m_Screens.openHistoryLeaderboardsScreen(fromHistory);
+        return true;
+    case ScreenId::HistoryAwards:
+        m_Screens.openHistoryAwardsScreen(fromHistory);
+        return true;
+    case ScreenId::MilestoneWatch:
+        m_Screens.openMilestoneWatchScreen(fromHistory);
+        return true;
+    case ScreenId::Hof:
+        m_Screens.openHofScreen(fromHistory);
+        return true;
+    case ScreenId::BoardConfidence:
+        m_Screens.openBoardConfidenceScreen(fromHistory);
+        return true;
+    }
+    return false;
+}
+
+bool Navigator::Open(int screenType, int argument, bool fromHistory) const
+{
+    const std::optional<ScreenId> id = FromType(screenType);
+    return id && Open(*id, argument, fromHistory);
+}
+
+std::optional<ScreenId> Navigator::FromType(int screenType)
+{
+    for (const NameRow& row : kNames)
+        if (static_cast<int>(row.id) == screenType)
+            return row.id;
+    return std::nullopt;
+}
+
+QString Navigator::Name(int screenType)
+{
+    for (const NameRow& row : kNames)
+        if (static_cast<int>(row.id) == screenType)
+            return QString::fromLatin1(row.name);
+    return QString();
+}
+
+void Navigator::OpenLink(const QString& link) const
+{
+    const LabelLink target = ReadLabelLink(link);
+    if (target.gameLink)
+        SelectManagersLeague();
+    if (target.kind == LabelLink::Kind::None)
+        return;
+    if (target.kind == LabelLink::Kind::Page)
+    {
+        const bool rosterView = target.screenType == static_cast<int>(ScreenId::Roster) ||
+                                target.screenType == static_cast<int>(ScreenId::LeagueRoster);
+        Open(target.screenType, rosterView ? target.parameter : -1);
+        return;
+    }
+    if (!LinkedRecordExists(target))
+    {
+        DebugLogLine(QStringLiteral("Screens - link %1 names no record").arg(link));
+        return;
+    }
+    SelectLinkedRecord(target);
+    // A player page that is shown switches to the linked player (below).
+    const bool playerLink =
+        (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer) &&
+        qobject_cast<PlayerFrame*>(m_Screens.CurrentScreen());
+    if (m_Screens.CurrentScreen() && m_Screens.CurrentScreenType() == target.screenType && !playerLink)
+    {
+        m_Screens.updateMainScreen();
+        return;
+    }
+    switch (target.kind)
+    {
+    case LabelLink::Kind::Team:
+        m_Screens.openRosterScreen(false, -1);
+        break;
+    case LabelLink::Kind::RetiredPlayer:
+        m_Screens.openPlayerInfoScreen(false, true);
+        break;
+    case LabelLink::Kind::Player:
+        m_Screens.openPlayerInfoScreen(false, false);
+        break;
+    default:
+        Open(target.screenType);
+        break;
+    }
+}

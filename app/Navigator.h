@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/ScreenId.h"
+
+#include <QString>
+#include <optional>
+
+class BaseScreen;
+
+// Opens the screens for the screen manager: by id, from a clicked link and
+// from the history. Every screen a player can open by id has one case here,
+// called by its member function, so a screen that loses its slot fails to
+// build instead of failing to open.
+class Navigator
+{
+public:
+    explicit Navigator(BaseScreen& screens) : m_Screens(screens) {}
+
+    // Opens a screen. The argument is the roster view of the roster screens and
+    // the message the manager's news opens on (-1 for none); the other screens
+    // take none. A screen from the history is restored from the history's
+    // current entry. False for an id that no screen answers.
+    bool Open(ScreenId id, int argument = -1, bool fromHistory = false) const;
+    // Opens the screen of a screen type id the same way; false for a number
+    // that is no screen's.
+    bool Open(int screenType, int argument = -1, bool fromHistory = false) const;
+
+    // A clicked link of a label: "league#3", "game_result#12", "page#5;-3"...
+    // A link that names no record leaves the shown screen; one that names the
+    // shown screen's kind redraws it.
+    void OpenLink(const QString& link) const;
+
+    // The id of a screen type number; none for a number no screen has.
+    static std::optional<ScreenId> FromType(int screenType);
+    // The screen's name in log lines, "RosterScreen"; empty for none.
+    static QString Name(int screenType);
+
+private:
+    BaseScreen& m_Screens;
+};
