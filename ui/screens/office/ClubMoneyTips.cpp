@@ -10,10 +10,11 @@
 
 namespace
 {
-QString Tr(const char* text)
+// The tooltips' texts, translated under the context "ClubMoneyTipText".
+class ClubMoneyTipText
 {
-    return QCoreApplication::translate("ClubMoneyTips", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ClubMoneyTipText)
+};
 
 QString Money(int amount)
 {
@@ -31,37 +32,42 @@ QString CapToday(const ClubMoney& money)
     {
     case ClubMoney::CapToday::SavedRoom:
         if (money.cap >= money.leagueCap)
-            return Tr("Salary cap today: %1.\nThe league's cap is %2; the cap room the club left unused on the "
-                      "days played so far adds %3.")
-                .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
-        return Tr("Salary cap today: %1.\nThe league's cap is %2; what the club spent above it on the days "
-                  "played so far takes away %3.")
+            return ClubMoneyTipText::
+                tr("Salary cap today: %1.\nThe league's cap is %2; the cap room the club left unused on the "
+                   "days played so far adds %3.")
+                    .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
+        return ClubMoneyTipText::tr(
+                   "Salary cap today: %1.\nThe league's cap is %2; what the club spent above it on the days "
+                   "played so far takes away %3.")
             .arg(Money(money.cap), Money(money.leagueCap), Money(money.leagueCap - money.cap));
     case ClubMoney::CapToday::OffSeasonTolerance:
-        return Tr("Salary cap today: %1.\nThe league's cap is %2; outside the regular season the rules "
-                  "allow %3 above it.")
+        return ClubMoneyTipText::tr(
+                   "Salary cap today: %1.\nThe league's cap is %2; outside the regular season the rules "
+                   "allow %3 above it.")
             .arg(Money(money.cap), Money(money.leagueCap), Money(money.cap - money.leagueCap));
     case ClubMoney::CapToday::LeagueCap:
         break;
     }
-    return Tr("Salary cap today: %1, the league's cap.").arg(Money(money.cap));
+    return ClubMoneyTipText::tr("Salary cap today: %1, the league's cap.").arg(Money(money.cap));
 }
 
 QString FooterSalary(const ClubMoney& money)
 {
     QStringList lines;
-    lines << Tr("Salary %1:").arg(Money(money.footerSalary));
-    lines << Tr("  %1 for the players on this list").arg(Money(money.listedCapHits));
+    lines << ClubMoneyTipText::tr("Salary %1:").arg(Money(money.footerSalary));
+    lines << ClubMoneyTipText::tr("  %1 for the players on this list").arg(Money(money.listedCapHits));
     if (money.waiverCapHits > 0)
-        lines << Tr("  %1 for players on waivers").arg(Money(money.waiverCapHits));
+        lines << ClubMoneyTipText::tr("  %1 for players on waivers").arg(Money(money.waiverCapHits));
     if (money.elsewhereCapHits > 0)
-        lines << Tr("  %1 for the organisation's players at other clubs (buried in the minors or on loan)")
+        lines << ClubMoneyTipText::tr(
+                     "  %1 for the organisation's players at other clubs (buried in the minors or on loan)")
                      .arg(Money(money.elsewhereCapHits));
     if (money.injuredCapHits > 0)
-        lines << Tr("  %1 for injured players, counted while the club is below the floor")
+        lines << ClubMoneyTipText::tr("  %1 for injured players, counted while the club is below the floor")
                      .arg(Money(money.injuredCapHits));
     if (money.compensation > 0)
-        lines << Tr("  %1 in cap penalties and compensation owed").arg(Money(money.compensation));
+        lines << ClubMoneyTipText::tr("  %1 in cap penalties and compensation owed")
+                     .arg(Money(money.compensation));
     if (money.capped)
         lines << QString() << CapToday(money);
     return lines.join(QLatin1Char('\n'));
