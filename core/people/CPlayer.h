@@ -423,6 +423,8 @@ public:
     // (CTeam::m_vRightsIds).
     int GetRightsHolder(int league) const { return m_vLeagueRights.value(league, -1); }
     void SetRightsHolder(int league, int code);
+    // Every league's rights code at once, as a team file brings them.
+    void SetLeagueRights(const QVector<int>& codes);
     // Makes room for the league's rights code, -1 where there was none.
     void GrowRights(int league)
     {

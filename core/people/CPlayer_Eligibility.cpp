@@ -285,3 +285,10 @@ void CPlayer::SetRightsHolder(int league, int code)
             ids.insert(at, m_iId);
     }
 }
+
+void CPlayer::SetLeagueRights(const QVector<int>& codes)
+{
+    m_vLeagueRights = codes;
+    for (int league = 0; league < codes.size(); ++league)
+        SetRightsHolder(league, codes.at(league));
+}

@@ -55,9 +55,13 @@ template <class Record, class List, class Compare> void Sort(List& list, Compare
     keyed.reserve(list.size());
     for (Element record : list)
         keyed.emplace_back(rule->KeyOf(record, context), record);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [rule](const auto& a, const auto& b)
-                     { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); });
+    const auto before = [rule](const auto& a, const auto& b)
+    { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); };
+    // A list sorted again by the same key, as the clubs' rosters often are,
+    // keeps its order: a stable sort would not move a record.
+    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     auto at = list.begin();
     for (auto& entry : keyed)
         *at++ = entry.second;

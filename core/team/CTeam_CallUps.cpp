@@ -159,13 +159,17 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
         const int marketLimit = totalNeed > 1 ? league->m_aiContractBasis[2] : league->m_aiContractBasis[1];
         for (CPlayer* p : g_Players)
         {
-            if (skipped(p) || candidates.contains(p) || !p->IsFitToPlay())
+            // The organisation first, which rules out most of the world at
+            // once, then the contract and fitness, then the list of candidates.
+            if (!p)
                 continue;
             const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
             if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
                               !franchise->m_lPlayers.isEmpty()))
                 continue;
             if (p->GetFranchiseTeamId() >= 0 && !franchise)
+                continue;
+            if (skipped(p) || !p->IsFitToPlay() || candidates.contains(p))
                 continue;
             if ((maxForeign < 99 && league->IsPlayerForeigner(p, this)) || !CanAddPlayer(p) ||
                 p->GetMarketSalary(league, this, true, false, false) >= marketLimit ||
