@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>Age</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OLD TEAM</source>
@@ -6135,7 +6135,7 @@
     </message>
     <message>
         <source>BOARD</source>
-        <translation>BESTENLISTE</translation>
+        <translation>BESTE</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -6680,7 +6680,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -10096,7 +10096,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -10180,7 +10180,7 @@
     </message>
     <message>
         <source>CHAMP</source>
-        <translation>MEISTER</translation>
+        <translation>MEIST.</translation>
     </message>
     <message>
         <source>GMOY</source>
@@ -10188,7 +10188,7 @@
     </message>
     <message>
         <source>FIRED</source>
-        <translation>ENTLASSEN</translation>
+        <translation>ENTL.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
@@ -10216,7 +10216,7 @@
     </message>
     <message>
         <source>EVALUATE POTENTIAL</source>
-        <translation>POTENZIAL EINSCHÄTZEN</translation>
+        <translation>EINSCH. POT.</translation>
     </message>
 </context>
 <context>
@@ -10235,7 +10235,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>GP</source>
@@ -10474,7 +10474,7 @@
     </message>
     <message>
         <source>RENEWED</source>
-        <translation>VERLÄNGERT</translation>
+        <translation>VERL.</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10506,7 +10506,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -11958,7 +11958,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>FIT.</source>
@@ -12086,7 +12086,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
@@ -15670,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
 </context>
 <context>
@@ -16173,7 +16173,7 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>SPIELPLAN</translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <source>INTENSITY</source>

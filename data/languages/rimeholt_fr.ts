@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation>LIGUE</translation>
+        <translation>LG</translation>
     </message>
     <message>
         <source>League</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -4906,11 +4906,11 @@
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation>Fidélité des partisans</translation>
+        <translation>Fidélité</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation>Taille du marché</translation>
+        <translation>Marché</translation>
     </message>
     <message>
         <source>City</source>
@@ -4922,7 +4922,7 @@
     </message>
     <message>
         <source>Take Over</source>
-        <translation>Prendre en main</translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
@@ -6680,7 +6680,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -10188,7 +10188,7 @@
     </message>
     <message>
         <source>FIRED</source>
-        <translation>CONGÉDIÉ</translation>
+        <translation>CONG.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
@@ -10470,7 +10470,7 @@
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation>SALAIRE DANS LES MINEURES</translation>
+        <translation>SALAIRE MINEURES</translation>
     </message>
     <message>
         <source>RENEWED</source>
@@ -10502,11 +10502,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -11284,7 +11284,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation>LIGUE</translation>
+        <translation>LG</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -12086,7 +12086,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
@@ -15670,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
 </context>
 <context>
@@ -16173,7 +16173,7 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>CALENDRIER</translation>
+        <translation>CAL.</translation>
     </message>
     <message>
         <source>INTENSITY</source>
@@ -16264,7 +16264,7 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     </message>
     <message>
         <source>TEAM</source>
-        <translation>ÉQUIPE</translation>
+        <translation>ÉQ.</translation>
     </message>
     <message>
         <source>ANNUAL</source>
