@@ -68,8 +68,12 @@ bool TextEngine::LoadGameTextFiles(int language)
     const QString own = LanguageTextFileName(language);
     if (own.isEmpty())
         return english;
+    // The player's own copy first; a data folder set up before the game
+    // shipped this language takes the installation's file.
     QFile file(QDir(g_FolderList.value(4) + QStringLiteral("/text")).filePath(own));
-    if (g_FolderList.value(4).isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (g_FolderList.value(4).isEmpty() || !file.exists())
+        file.setFileName(QDir(g_FolderList.value(0) + QStringLiteral("/default_data/text")).filePath(own));
+    if (!file.open(QIODevice::ReadOnly))
     {
         LogLine(
             QStringLiteral("TextEngine LoadGameTextFiles - no %1; the English sentences are used").arg(own));

@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>Age</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -3653,6 +3653,22 @@
         <comment>ordinal ending of 4 and on</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>%1, %2 Point, %3</source>
+        <translation>%1, %2 Punkt, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Points, %3</source>
+        <translation>%1, %2 Punkte, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pt</source>
+        <translation>%1, %2 Pkt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pts</source>
+        <translation>%1, %2 Pkt.</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -4078,6 +4094,34 @@
     <message>
         <source>Contract Offer</source>
         <translation>Vertragsangebot</translation>
+    </message>
+    <message>
+        <source>SUBMIT OFFER</source>
+        <translation>ANBIETEN</translation>
+    </message>
+    <message>
+        <source>MATCH OFFER</source>
+        <translation>MITGEHEN</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>ANTWORT ERBITTEN</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>AKZEPTIEREN</translation>
+    </message>
+    <message>
+        <source>RESET CHANGES</source>
+        <translation>ZURÜCKSETZEN</translation>
+    </message>
+    <message>
+        <source>GO TO PLAYER PROFILE</source>
+        <translation>ZUM SPIELERPROFIL</translation>
+    </message>
+    <message>
+        <source> None</source>
+        <translation> Keine</translation>
     </message>
 </context>
 <context>
@@ -4705,7 +4749,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OLD TEAM</source>
@@ -5643,6 +5687,22 @@
         <source>GAME FACTS</source>
         <translation>ZAHLEN ZUM SPIEL</translation>
     </message>
+    <message>
+        <source>%1 FORWARDS</source>
+        <translation>%1 STÜRMER</translation>
+    </message>
+    <message>
+        <source>%1 DEFENDER</source>
+        <translation>%1 VERTEIDIGER</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>BEI</translation>
+    </message>
+    <message>
+        <source>Attendance: %1</source>
+        <translation>Zuschauer: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameReportScreen</name>
@@ -6075,7 +6135,7 @@
     </message>
     <message>
         <source>BOARD</source>
-        <translation>BESTENLISTE</translation>
+        <translation>BESTE</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -6620,7 +6680,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -6633,6 +6693,130 @@
     <message>
         <source>available jobs</source>
         <translation>Offene Stellen</translation>
+    </message>
+    <message>
+        <source>NEXT GAME (%1)</source>
+        <translation>NÄCHSTES SPIEL (%1)</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>BEI</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>CONFERENCE</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>%1 RANGLISTEN</translation>
+    </message>
+    <message>
+        <source>The %1 is available for inspection.</source>
+        <translation>Der %1 kann eingesehen werden.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>Seite zum %1</translation>
+    </message>
+    <message>
+        <source>protected list</source>
+        <translation>Schutzliste</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please visit the %2 and good luck.</source>
+        <translation>Heute ist Drafttag in der %1. Besuche die %2, viel Glück!</translation>
+    </message>
+    <message>
+        <source>draft page</source>
+        <translation>Draftseite</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is nearing, please submit your %1.</source>
+        <translation>Der Expansion Draft naht, bitte reiche deine %1 ein.</translation>
+    </message>
+    <message>
+        <source>Protection List</source>
+        <translation>Schutzliste</translation>
+    </message>
+    <message>
+        <source>It&apos;s Expansion Draft in the %1. Please visit the %2 and good luck.</source>
+        <translation>Heute ist Expansion Draft in der %1. Besuche die %2, viel Glück!</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>lineup</source>
+        <translation>Aufstellung</translation>
+    </message>
+    <message>
+        <source>Please check your %1.</source>
+        <translation>Bitte prüfe deine %1.</translation>
+    </message>
+    <message>
+        <source>injury reserve list</source>
+        <translation>Verletztenliste</translation>
+    </message>
+    <message>
+        <source>Your active roster contains injured players!&lt;br&gt;Please check your %1.</source>
+        <translation>Dein aktiver Kader enthält verletzte Spieler!&lt;br&gt;Bitte prüfe deinen %1.</translation>
+    </message>
+    <message>
+        <source>team roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>Today the %1 start. Please review your %2.</source>
+        <translation>Heute beginnen die %1. Bitte prüfe deinen %2.</translation>
+    </message>
+    <message>
+        <source>The trading deadline is %1. You can initiate trades in the league.</source>
+        <translation>Die Trade-Deadline ist %1. Du kannst Tauschgeschäfte in der Liga anstoßen.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>nearing</source>
+        <translation>bald</translation>
+    </message>
+    <message>
+        <source>You have trade offers waiting for a response in your %1.</source>
+        <translation>In deinem %1 warten Tauschangebote auf Antwort.</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>Postfach</translation>
+    </message>
+    <message>
+        <source>The free agency filing date is approaching. Please check your %1 screen.</source>
+        <translation>Der Stichtag für Free Agents naht. Bitte sieh dir die Seite %1 an.</translation>
+    </message>
+    <message>
+        <source>possible free agents</source>
+        <translation>mögliche Free Agents</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your %1.</source>
+        <translation>Deine Aufstellung hat freie Plätze. Bitte prüfe deine %1.</translation>
+    </message>
+    <message>
+        <source>There are currently no urgent tasks waiting. To get a current overview of your team, please visit the %1.</source>
+        <translation>Zurzeit stehen keine dringenden Aufgaben an. Einen Überblick über dein Team bekommst du im %1.</translation>
+    </message>
+    <message>
+        <source>The %1 is nearing. You have less than %2 open spots on your protected list. Please check your %3.</source>
+        <translation>Der %1 naht. Auf deiner Schutzliste sind weniger als %2 Plätze frei. Bitte prüfe deine %3.</translation>
+    </message>
+    <message>
+        <source>It&apos;s the Regular Season Start in the %1. The perfect time to set up your %2. Make sure your %3 are all ready to go. Good luck this season.</source>
+        <translation>Die Hauptrunde der %1 beginnt. Die perfekte Zeit, deinen %2 zusammenzustellen. Sorge dafür, dass deine %3 bereit ist. Viel Glück in dieser Saison!</translation>
+    </message>
+    <message>
+        <source>Players who have reacted to your contract offer may still be waiting for a new offer.</source>
+        <translation>Spieler, die auf dein Vertragsangebot reagiert haben, warten vielleicht noch auf ein neues Angebot.</translation>
     </message>
 </context>
 <context>
@@ -9912,7 +10096,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -9996,7 +10180,7 @@
     </message>
     <message>
         <source>CHAMP</source>
-        <translation>MEISTER</translation>
+        <translation>MEIST.</translation>
     </message>
     <message>
         <source>GMOY</source>
@@ -10004,7 +10188,7 @@
     </message>
     <message>
         <source>FIRED</source>
-        <translation>ENTLASSEN</translation>
+        <translation>ENTL.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
@@ -10032,7 +10216,7 @@
     </message>
     <message>
         <source>EVALUATE POTENTIAL</source>
-        <translation>POTENZIAL EINSCHÄTZEN</translation>
+        <translation>EINSCH. POT.</translation>
     </message>
 </context>
 <context>
@@ -10051,7 +10235,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>GP</source>
@@ -10290,7 +10474,7 @@
     </message>
     <message>
         <source>RENEWED</source>
-        <translation>VERLÄNGERT</translation>
+        <translation>VERL.</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10322,7 +10506,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -11774,7 +11958,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>FIT.</source>
@@ -11902,7 +12086,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
@@ -15486,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
 </context>
 <context>
@@ -15989,7 +16173,7 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>SPIELPLAN</translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <source>INTENSITY</source>
@@ -16230,6 +16414,46 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Search for a player</source>
         <translation>Spieler suchen</translation>
+    </message>
+    <message>
+        <source>%1 is claimed by the %2</source>
+        <translation>%1 wurde von den %2 geholt</translation>
+    </message>
+    <message>
+        <source>You have successfully claimed %1</source>
+        <translation>Du hast %1 erfolgreich geholt</translation>
+    </message>
+    <message>
+        <source>You need a least %1 player(s) under the age of %2</source>
+        <translation>Du brauchst mindestens %1 Spieler unter %2 Jahren</translation>
+    </message>
+    <message>
+        <source>%1 has a day-to-day injury! Please check your lineup.</source>
+        <translation>%1 ist leicht verletzt! Bitte prüfe deine Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 is injured! Please check your lineup.</source>
+        <translation>%1 ist verletzt! Bitte prüfe deine Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to return from the injury list!</source>
+        <translation>%1 kann von der Verletztenliste zurückkehren!</translation>
+    </message>
+    <message>
+        <source>%1 has returned from the injury list!</source>
+        <translation>%1 ist von der Verletztenliste zurück!</translation>
+    </message>
+    <message>
+        <source>%1 was called up to %2! Please check your roster.</source>
+        <translation>%1 wurde zu den %2 hochgezogen! Bitte prüfe deinen Kader.</translation>
+    </message>
+    <message>
+        <source>%1 has sent down %2! Please check your roster.</source>
+        <translation>Die %1 haben %2 zurückgeschickt! Bitte prüfe deinen Kader.</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please finish the draft.</source>
+        <translation>Heute ist Drafttag in der %1. Bitte schließe den Draft ab.</translation>
     </message>
 </context>
 <context>

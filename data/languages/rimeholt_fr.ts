@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>Draft Pick</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation>LIGUE</translation>
+        <translation>LG</translation>
     </message>
     <message>
         <source>League</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -3653,6 +3653,22 @@
         <comment>ordinal ending of 4 and on</comment>
         <translation>e</translation>
     </message>
+    <message>
+        <source>%1, %2 Point, %3</source>
+        <translation>%1, %2 point, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Points, %3</source>
+        <translation>%1, %2 points, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pts</source>
+        <translation>%1, %2 pts</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -4078,6 +4094,34 @@
     <message>
         <source>Contract Offer</source>
         <translation>Offre de contrat</translation>
+    </message>
+    <message>
+        <source>SUBMIT OFFER</source>
+        <translation>SOUMETTRE</translation>
+    </message>
+    <message>
+        <source>MATCH OFFER</source>
+        <translation>ÉGALER</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>RELANCER</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>ACCEPTER</translation>
+    </message>
+    <message>
+        <source>RESET CHANGES</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>GO TO PLAYER PROFILE</source>
+        <translation>VOIR LA FICHE</translation>
+    </message>
+    <message>
+        <source> None</source>
+        <translation> Aucune</translation>
     </message>
 </context>
 <context>
@@ -4862,11 +4906,11 @@
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation>Fidélité des partisans</translation>
+        <translation>Fidélité</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation>Taille du marché</translation>
+        <translation>Marché</translation>
     </message>
     <message>
         <source>City</source>
@@ -4878,7 +4922,7 @@
     </message>
     <message>
         <source>Take Over</source>
-        <translation>Prendre en main</translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
@@ -5642,6 +5686,22 @@
     <message>
         <source>GAME FACTS</source>
         <translation>FAITS DU MATCH</translation>
+    </message>
+    <message>
+        <source>%1 FORWARDS</source>
+        <translation>%1 ATTAQUANTS</translation>
+    </message>
+    <message>
+        <source>%1 DEFENDER</source>
+        <translation>%1 DÉFENSEURS</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>CHEZ</translation>
+    </message>
+    <message>
+        <source>Attendance: %1</source>
+        <translation>Assistance : %1</translation>
     </message>
 </context>
 <context>
@@ -6620,7 +6680,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -6633,6 +6693,130 @@
     <message>
         <source>available jobs</source>
         <translation>Postes disponibles</translation>
+    </message>
+    <message>
+        <source>NEXT GAME (%1)</source>
+        <translation>PROCHAIN MATCH (%1)</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>CHEZ</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>ASSOCIATION</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>CLASSEMENTS %1</translation>
+    </message>
+    <message>
+        <source>The %1 is available for inspection.</source>
+        <translation>Le %1 peut être consulté.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>page du %1</translation>
+    </message>
+    <message>
+        <source>protected list</source>
+        <translation>liste de protection</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please visit the %2 and good luck.</source>
+        <translation>C&apos;est jour de repêchage dans la %1. Rendez-vous sur la %2, et bonne chance.</translation>
+    </message>
+    <message>
+        <source>draft page</source>
+        <translation>page du repêchage</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is nearing, please submit your %1.</source>
+        <translation>Le repêchage d&apos;expansion approche, veuillez soumettre votre %1.</translation>
+    </message>
+    <message>
+        <source>Protection List</source>
+        <translation>liste de protection</translation>
+    </message>
+    <message>
+        <source>It&apos;s Expansion Draft in the %1. Please visit the %2 and good luck.</source>
+        <translation>C&apos;est le repêchage d&apos;expansion dans la %1. Rendez-vous sur la %2, et bonne chance.</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <translation>effectif</translation>
+    </message>
+    <message>
+        <source>lineup</source>
+        <translation>alignement</translation>
+    </message>
+    <message>
+        <source>Please check your %1.</source>
+        <translation>Veuillez vérifier votre %1.</translation>
+    </message>
+    <message>
+        <source>injury reserve list</source>
+        <translation>liste des blessés</translation>
+    </message>
+    <message>
+        <source>Your active roster contains injured players!&lt;br&gt;Please check your %1.</source>
+        <translation>Votre effectif actif compte des joueurs blessés !&lt;br&gt;Veuillez vérifier votre %1.</translation>
+    </message>
+    <message>
+        <source>team roster</source>
+        <translation>effectif</translation>
+    </message>
+    <message>
+        <source>Today the %1 start. Please review your %2.</source>
+        <translation>Aujourd&apos;hui commencent les %1. Veuillez revoir votre %2.</translation>
+    </message>
+    <message>
+        <source>The trading deadline is %1. You can initiate trades in the league.</source>
+        <translation>La date limite des échanges est %1. Vous pouvez proposer des échanges dans la ligue.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>nearing</source>
+        <translation>proche</translation>
+    </message>
+    <message>
+        <source>You have trade offers waiting for a response in your %1.</source>
+        <translation>Des offres d&apos;échange attendent une réponse dans votre %1.</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>boîte de réception</translation>
+    </message>
+    <message>
+        <source>The free agency filing date is approaching. Please check your %1 screen.</source>
+        <translation>La date limite du marché des joueurs autonomes approche. Veuillez consulter l&apos;écran %1.</translation>
+    </message>
+    <message>
+        <source>possible free agents</source>
+        <translation>joueurs autonomes potentiels</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your %1.</source>
+        <translation>Votre alignement a des places libres. Veuillez revoir votre %1.</translation>
+    </message>
+    <message>
+        <source>There are currently no urgent tasks waiting. To get a current overview of your team, please visit the %1.</source>
+        <translation>Aucune tâche urgente pour le moment. Pour un aperçu de votre équipe, consultez votre %1.</translation>
+    </message>
+    <message>
+        <source>The %1 is nearing. You have less than %2 open spots on your protected list. Please check your %3.</source>
+        <translation>Le %1 approche. Il vous reste moins de %2 places libres sur votre liste de protection. Veuillez vérifier votre %3.</translation>
+    </message>
+    <message>
+        <source>It&apos;s the Regular Season Start in the %1. The perfect time to set up your %2. Make sure your %3 are all ready to go. Good luck this season.</source>
+        <translation>La saison régulière de la %1 commence. Le moment idéal pour bâtir votre %2. Assurez-vous que votre %3 est prêt. Bonne chance cette saison !</translation>
+    </message>
+    <message>
+        <source>Players who have reacted to your contract offer may still be waiting for a new offer.</source>
+        <translation>Des joueurs qui ont réagi à votre offre de contrat attendent peut-être une nouvelle offre.</translation>
     </message>
 </context>
 <context>
@@ -10004,7 +10188,7 @@
     </message>
     <message>
         <source>FIRED</source>
-        <translation>CONGÉDIÉ</translation>
+        <translation>CONG.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
@@ -10286,7 +10470,7 @@
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation>SALAIRE DANS LES MINEURES</translation>
+        <translation>SALAIRE MINEURES</translation>
     </message>
     <message>
         <source>RENEWED</source>
@@ -10318,11 +10502,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -11100,7 +11284,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation>LIGUE</translation>
+        <translation>LG</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -11902,7 +12086,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation>LISTE</translation>
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
@@ -15486,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
 </context>
 <context>
@@ -15989,7 +16173,7 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>CALENDRIER</translation>
+        <translation>CAL.</translation>
     </message>
     <message>
         <source>INTENSITY</source>
@@ -16080,7 +16264,7 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     </message>
     <message>
         <source>TEAM</source>
-        <translation>ÉQUIPE</translation>
+        <translation>ÉQ.</translation>
     </message>
     <message>
         <source>ANNUAL</source>
@@ -16230,6 +16414,46 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Search for a player</source>
         <translation>Rechercher un joueur</translation>
+    </message>
+    <message>
+        <source>%1 is claimed by the %2</source>
+        <translation>%1 est réclamé par les %2</translation>
+    </message>
+    <message>
+        <source>You have successfully claimed %1</source>
+        <translation>Vous avez réclamé %1 avec succès</translation>
+    </message>
+    <message>
+        <source>You need a least %1 player(s) under the age of %2</source>
+        <translation>Il vous faut au moins %1 joueur(s) de moins de %2 ans</translation>
+    </message>
+    <message>
+        <source>%1 has a day-to-day injury! Please check your lineup.</source>
+        <translation>%1 est blessé au jour le jour ! Veuillez vérifier votre alignement.</translation>
+    </message>
+    <message>
+        <source>%1 is injured! Please check your lineup.</source>
+        <translation>%1 est blessé ! Veuillez vérifier votre alignement.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to return from the injury list!</source>
+        <translation>%1 est prêt à revenir de la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>%1 has returned from the injury list!</source>
+        <translation>%1 est revenu de la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>%1 was called up to %2! Please check your roster.</source>
+        <translation>%1 a été rappelé par les %2 ! Veuillez vérifier votre effectif.</translation>
+    </message>
+    <message>
+        <source>%1 has sent down %2! Please check your roster.</source>
+        <translation>Les %1 ont cédé %2 ! Veuillez vérifier votre effectif.</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please finish the draft.</source>
+        <translation>C&apos;est jour de repêchage dans la %1. Veuillez terminer le repêchage.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,21 @@ INSTANTIATE_TEST_SUITE_P(Loader, TextFileLanguage,
                                            LanguageCase{"French", 2, true, "Goal!", "Arrêt !"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextFileLoadFolder, ALanguageFileMissingFromThePlayersFolderComesFromTheInstallation)
+{
+    WriteFile(File(Category(1, {QStringLiteral("Goal!")})).toUtf8());
+    const QString installation = m_Folders.AppData() + QStringLiteral("/program");
+    QDir(installation).mkpath(QStringLiteral("default_data/text"));
+    QFile file(installation + QStringLiteral("/default_data/text/french.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(File(Category(1, {QStringLiteral("But !")})).toUtf8());
+    file.close();
+    g_FolderList[0] = installation;
+    EXPECT_TRUE(m_Engine.LoadGameTextFiles(2));
+    m_Engine.ResetForGame();
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("But !"));
+}
+
 TEST_F(TextFileLoadFolder, ADamagedLanguageFileLeavesTheEnglishSentences)
 {
     WriteFile(File(Category(1, {QStringLiteral("Goal!")})).toUtf8());

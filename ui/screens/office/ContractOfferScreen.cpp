@@ -173,29 +173,24 @@ void ContractOfferScreen::BuildPage()
     OfficeScreenFrame::BuildFrame(this, tr("OFFER CONTRACT"), 130);
     const int sw = LeagueScreenFrame::ScreenWidth();
     const int submitLeft = sw - 143;
-    m_pSubmitButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("SUBMIT OFFER"), submitLeft + 140, 140);
+    m_pSubmitButton = OfficeScreenFrame::BuildAction(this, tr("SUBMIT OFFER"), submitLeft + 140, 140);
     m_pSubmitButton->setEnabled(false);
     connect(m_pSubmitButton, &QPushButton::clicked, this, &ContractOfferScreen::ContinueSlot);
-    m_pMatchButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("MATCH OFFER"), submitLeft + 140, 140);
+    m_pMatchButton = OfficeScreenFrame::BuildAction(this, tr("MATCH OFFER"), submitLeft + 140, 140);
     m_pMatchButton->hide();
     connect(m_pMatchButton, &QPushButton::clicked, this, &ContractOfferScreen::MatchOfferSheetSlot);
     const int askLeft = submitLeft - 155;
-    m_pAskButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("ASK FOR RESPONSE"), askLeft + 150, 150);
+    m_pAskButton = OfficeScreenFrame::BuildAction(this, tr("ASK FOR RESPONSE"), askLeft + 150, 150);
     m_pAskButton->setEnabled(false);
     connect(m_pAskButton, &QPushButton::clicked, this, &ContractOfferScreen::AskForRespond);
     const int meetLeft = askLeft - 143;
-    m_pMeetDemandButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("MEET DEMAND"), meetLeft + 140, 140);
+    m_pMeetDemandButton = OfficeScreenFrame::BuildAction(this, tr("MEET DEMAND"), meetLeft + 140, 140);
     connect(m_pMeetDemandButton, &QPushButton::clicked, this, &ContractOfferScreen::MeetDemand);
     const int resetLeft = meetLeft - 155;
-    m_pResetButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("RESET CHANGES"), resetLeft + 150, 150);
+    m_pResetButton = OfficeScreenFrame::BuildAction(this, tr("RESET CHANGES"), resetLeft + 150, 150);
     connect(m_pResetButton, &QPushButton::clicked, this, &ContractOfferScreen::ResetChanges);
-    QPushButton* profile = OfficeScreenFrame::BuildAction(this, QStringLiteral("GO TO PLAYER PROFILE"),
-                                                          resetLeft - 175 + 170, 170);
+    QPushButton* profile =
+        OfficeScreenFrame::BuildAction(this, tr("GO TO PLAYER PROFILE"), resetLeft - 175 + 170, 170);
     connect(profile, &QPushButton::clicked, this, [this] { emit openPlayerInfoScreen(); });
 
     BuildPersonalPanel();
@@ -435,7 +430,7 @@ void ContractOfferScreen::BuildClauseRows(int& y)
     terminationLabel->hide();
     auto* termination =
         Make<QComboBox>(this, QStringLiteral("TerminationCombo"), QRect(c.x + half, y, half - 5, 0));
-    QList<std::pair<QString, int>> items = {{QStringLiteral(" None"), -1}};
+    QList<std::pair<QString, int>> items = {{tr(" None"), -1}};
     for (const CLeague* league : g_Leagues)
         if (league && league->IsFullyManaged() && league->m_bOtherLeague && league != m_pLeague)
             items.append({league->GetAbbreviation(), league->GetId()});
