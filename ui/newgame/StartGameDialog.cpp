@@ -931,8 +931,8 @@ bool StartGameDialog::import()
         error = tr("No database was found.");
     else
     {
-        const int season = g_pSim ? g_pSim->World().m_iSeasonYear : 2013;
-        m_pImport = std::make_unique<DatabaseImport>(DatabaseImport::Options{m_bOpeningDay, season});
+        m_pImport = std::make_unique<DatabaseImport>(
+            DatabaseImport::Options{m_bOpeningDay, DatabaseStart::NewWorldSeason()});
         const QString custom = g_FolderList.value(DMPT_CUST);
         const QString names = custom + QStringLiteral("/database");
         const bool read = m_pImport->Read(canonical, names, names + QStringLiteral("/penalties.csv"),

@@ -290,7 +290,7 @@ protected:
             return nullptr;
         }
         DatabaseImport import(
-            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, g_pSim->World().m_iSeasonYear});
+            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
         const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
         if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
         {
@@ -536,10 +536,16 @@ TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
     PlayDatabaseWorld(own);
 }
 
-// A historical game played a few days and left for the start screen, then
-// New Game From Database with "Current": nothing of the closed game's world
-// reaches the new one, whose budgets and payrolls add up as after a launch.
-TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
+// A historical game played a few days, then New Game From Database with
+// "Current": from the start screen's New Game the historical game is still
+// open while the dialog reads the database, from the other starts it was
+// closed first. Nothing of the historical world reaches the new one, whose
+// budgets and payrolls add up as after a launch.
+class StartRoutesAfterHistorical : public StartRoutes, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StartRoutesAfterHistorical, CurrentFromTheDatabaseStartsInTheProgramsSeason)
 {
     InstallSet("Historical.quick");
     {
@@ -547,8 +553,8 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
         m_Date.World().m_iSeasonYear = 2014;
         ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
         HistoricalGameOptions options;
-        options.season = 1947;
-        options.name = QStringLiteral("Season 1947");
+        options.season = 1990;
+        options.name = QStringLiteral("Season 1990");
         ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
         ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
         for (int day = 0; day < 3; ++day)
@@ -557,7 +563,8 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
             g_pSim->AdvanceWorldDate();
         }
     }
-    CloseOpenGame();
+    if (GetParam())
+        CloseOpenGame();
     CTeam* own = StartFromDatabase(DatabaseStart::Kind::Current);
     ASSERT_NE(own, nullptr);
     for (const CTeam* team : g_Teams)
@@ -570,6 +577,9 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
     }
     PlayDatabaseWorld(own);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaving, StartRoutesAfterHistorical, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Closed" : "LeftOpen"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StartRoutesDatabase,
