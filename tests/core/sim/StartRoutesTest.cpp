@@ -41,6 +41,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -309,8 +310,8 @@ protected:
         DatabaseStart(import.Staging(), kind).BuildWorld();
         const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
                                                                         : QStringLiteral("Majors.quick");
-        const QString folder = QuickstartGame::SetFolder(setName);
-        if (!QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()))
+        const QString folder = QuickstartGame::KeepDatabaseWorld(setName);
+        if (folder.isEmpty())
         {
             ADD_FAILURE() << "the set could not be written";
             return nullptr;
@@ -525,14 +526,36 @@ class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInter
 {
 };
 
+// The files of a folder and all below it, by path.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// The world built from the database plays, and the player's own quick-start
+// sets (the shipped 5 March and opening-day sets, from which the quick starts
+// and the custom league begin) are still the ones shipped.
 TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 {
+    InstallSet("Majors.quick");
+    InstallSet("OpeningDay.quick");
+    const QString sets = g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games");
+    const QMap<QString, QByteArray> shipped = FilesBelow(sets);
     // The program starts with the world's own first date: the dialog reads
     // the season from it.
     m_Date.SetToday(CWorld().GetDate());
     m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
     CTeam* own = StartFromDatabase(GetParam().kind);
     ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(FilesBelow(sets) == shipped) << "a quick-start set of the player's was replaced";
     PlayDatabaseWorld(own);
 }
 
