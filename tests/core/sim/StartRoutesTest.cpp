@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,9 @@ protected:
     void SetUp() override
     {
         NewGameFixture::SetUp();
+        // The schedule files a first start installs for the player.
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/schedules"),
+                             g_FolderList.at(DMPT_CUST) + QStringLiteral("/schedules")));
         // Every run draws the same world.
         g_Random.InitGenrand(20140305);
     }
@@ -264,8 +268,19 @@ protected:
             if (!Playable(league))
                 continue;
             int played = 0;
+            QSet<int> playing;
             for (const CGame& game : league->m_vSchedule)
-                played += game.m_bPlayed ? 1 : 0;
+                if (game.m_bPlayed)
+                {
+                    ++played;
+                    playing << game.m_iHomeTeam << game.m_iAwayTeam;
+                }
+            // Every club of the league has its games, not only some.
+            for (const CTeam* team : g_Teams)
+                if (team && team->IsActive() && team->GetLeagueId() == league->m_iId)
+                    EXPECT_TRUE(playing.contains(team->m_iId))
+                        << team->GetFullName().toStdString() << " (" << league->GetAbbreviation().toStdString()
+                        << ") has played no game";
             EXPECT_GT(played, 0) << league->GetAbbreviation().toStdString() << ": "
                                  << league->m_vSchedule.size() << " games, today " << CPerson::Today().toString(Qt::ISODate).toStdString() << ", from "
                                  << (league->m_vSchedule.isEmpty()
