@@ -41,6 +41,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,9 @@ protected:
     void SetUp() override
     {
         NewGameFixture::SetUp();
+        // The schedule files a first start installs for the player.
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/schedules"),
+                             g_FolderList.at(DMPT_CUST) + QStringLiteral("/schedules")));
         // Every run draws the same world.
         g_Random.InitGenrand(20140305);
     }
@@ -263,8 +268,19 @@ protected:
             if (!Playable(league))
                 continue;
             int played = 0;
+            QSet<int> playing;
             for (const CGame& game : league->m_vSchedule)
-                played += game.m_bPlayed ? 1 : 0;
+                if (game.m_bPlayed)
+                {
+                    ++played;
+                    playing << game.m_iHomeTeam << game.m_iAwayTeam;
+                }
+            // Every club of the league has its games, not only some.
+            for (const CTeam* team : g_Teams)
+                if (team && team->IsActive() && team->GetLeagueId() == league->m_iId)
+                    EXPECT_TRUE(playing.contains(team->m_iId))
+                        << team->GetFullName().toStdString() << " (" << league->GetAbbreviation().toStdString()
+                        << ") has played no game";
             EXPECT_GT(played, 0) << league->GetAbbreviation().toStdString() << ": "
                                  << league->m_vSchedule.size() << " games, today " << CPerson::Today().toString(Qt::ISODate).toStdString() << ", from "
                                  << (league->m_vSchedule.isEmpty()
@@ -290,7 +306,7 @@ protected:
             return nullptr;
         }
         DatabaseImport import(
-            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, g_pSim->World().m_iSeasonYear});
+            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
         const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
         if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
         {
@@ -309,8 +325,8 @@ protected:
         DatabaseStart(import.Staging(), kind).BuildWorld();
         const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
                                                                         : QStringLiteral("Majors.quick");
-        const QString folder = QuickstartGame::SetFolder(setName);
-        if (!QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()))
+        const QString folder = QuickstartGame::KeepDatabaseWorld(setName);
+        if (folder.isEmpty())
         {
             ADD_FAILURE() << "the set could not be written";
             return nullptr;
@@ -525,21 +541,49 @@ class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInter
 {
 };
 
+// The files of a folder and all below it, by path.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// The world built from the database plays, and the player's own quick-start
+// sets (the shipped 5 March and opening-day sets, from which the quick starts
+// and the custom league begin) are still the ones shipped.
 TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 {
+    InstallSet("Majors.quick");
+    InstallSet("OpeningDay.quick");
+    const QString sets = g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games");
+    const QMap<QString, QByteArray> shipped = FilesBelow(sets);
     // The program starts with the world's own first date: the dialog reads
     // the season from it.
     m_Date.SetToday(CWorld().GetDate());
     m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
     CTeam* own = StartFromDatabase(GetParam().kind);
     ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(FilesBelow(sets) == shipped) << "a quick-start set of the player's was replaced";
     PlayDatabaseWorld(own);
 }
 
-// A historical game played a few days and left for the start screen, then
-// New Game From Database with "Current": nothing of the closed game's world
-// reaches the new one, whose budgets and payrolls add up as after a launch.
-TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
+// A historical game played a few days, then New Game From Database with
+// "Current": from the start screen's New Game the historical game is still
+// open while the dialog reads the database, from the other starts it was
+// closed first. Nothing of the historical world reaches the new one, whose
+// budgets and payrolls add up as after a launch.
+class StartRoutesAfterHistorical : public StartRoutes, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StartRoutesAfterHistorical, CurrentFromTheDatabaseStartsInTheProgramsSeason)
 {
     InstallSet("Historical.quick");
     {
@@ -547,8 +591,8 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
         m_Date.World().m_iSeasonYear = 2014;
         ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
         HistoricalGameOptions options;
-        options.season = 1947;
-        options.name = QStringLiteral("Season 1947");
+        options.season = 1990;
+        options.name = QStringLiteral("Season 1990");
         ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
         ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
         for (int day = 0; day < 3; ++day)
@@ -557,7 +601,8 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
             g_pSim->AdvanceWorldDate();
         }
     }
-    CloseOpenGame();
+    if (GetParam())
+        CloseOpenGame();
     CTeam* own = StartFromDatabase(DatabaseStart::Kind::Current);
     ASSERT_NE(own, nullptr);
     for (const CTeam* team : g_Teams)
@@ -570,6 +615,9 @@ TEST_F(StartRoutes, CurrentFromTheDatabaseAfterAClosedHistoricalGame)
     }
     PlayDatabaseWorld(own);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaving, StartRoutesAfterHistorical, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Closed" : "LeftOpen"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StartRoutesDatabase,
