@@ -1394,12 +1394,10 @@ void BaseScreen::ConnectDatabase()
 {
     if (!g_pDatabase)
         return;
-    connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog,
-            Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::userMessage, this, &BaseScreen::ShowUserMessage, Qt::UniqueConnection);
     connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog, Qt::UniqueConnection);
     connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog, Qt::UniqueConnection);
-    connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog,
-            Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::askForTweet, this, &BaseScreen::AskForTweet, Qt::UniqueConnection);
 }
 
 void BaseScreen::loadGame(QString dest)

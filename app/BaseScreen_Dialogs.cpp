@@ -14,6 +14,7 @@
 #include "ui/dialogs/SaveQuickstartDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 
 void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QString ok_button,
                                       QString cancel_button, QString help_button, QString tweet)
@@ -27,6 +28,17 @@ void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QStri
     // The text is on its way: the dialog has done its work.
     connect(dialog, &EnterTextDialog::okReaction, this, &BaseScreen::closeDialog);
     ShowDialog(dialog);
+}
+
+void BaseScreen::AskForTweet(QString tweet)
+{
+    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), QStringLiteral("Tweet"),
+                         QStringLiteral("Ok"), QString(), QString(), tweet);
+}
+
+void BaseScreen::ShowUserMessage(QString title, QString text)
+{
+    openMessageDialog(title, text, QCoreApplication::translate("DATABASE", "OK"), QString(), QString());
 }
 
 void BaseScreen::openErrorDialog()

@@ -353,14 +353,14 @@ public slots:
     void postTweet(const QString& tweet, const QString& game);
 
 signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
+    // A message for the player, under its title; the interface shows it.
+    void userMessage(QString title, QString text);
     void UpdateProgressBar(int step, QString desc);
     void openTwitter(int id);
     void startTwitter(QUrl url);
     void closeBrowser();
-    void openTweetDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                         QString help_button, QString tweet);
+    // The link stands: the player may write a status, the text offered first.
+    void askForTweet(QString tweet);
     // The outcome of a post, with the text shown to the player.
     void microblogPosted(bool ok, QString text);
 
