@@ -71,6 +71,7 @@
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
@@ -1402,7 +1403,7 @@ void BaseScreen::ConnectDatabase()
 
 void BaseScreen::loadGame(QString dest)
 {
-    CloseOpenGame();
+    CloseGameOfWindow();
     openProgressDialog(61);
     ResetHistory();
 

@@ -12,6 +12,7 @@
 #include "ui/dialogs/LoadQuickstartDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SaveQuickstartDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

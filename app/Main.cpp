@@ -15,6 +15,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
 #include <QDir>
