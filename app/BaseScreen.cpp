@@ -71,6 +71,7 @@
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
@@ -1394,17 +1395,15 @@ void BaseScreen::ConnectDatabase()
 {
     if (!g_pDatabase)
         return;
-    connect(g_pDatabase, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog,
-            Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::userMessage, this, &BaseScreen::ShowUserMessage, Qt::UniqueConnection);
     connect(g_pDatabase, &DATABASE::startTwitter, this, &BaseScreen::openBrowserDialog, Qt::UniqueConnection);
     connect(g_pDatabase, &DATABASE::closeBrowser, this, &BaseScreen::closeDialog, Qt::UniqueConnection);
-    connect(g_pDatabase, &DATABASE::openTweetDialog, this, &BaseScreen::openEnterTweetDialog,
-            Qt::UniqueConnection);
+    connect(g_pDatabase, &DATABASE::askForTweet, this, &BaseScreen::AskForTweet, Qt::UniqueConnection);
 }
 
 void BaseScreen::loadGame(QString dest)
 {
-    CloseOpenGame();
+    CloseGameOfWindow();
     openProgressDialog(61);
     ResetHistory();
 

@@ -275,6 +275,10 @@ public slots:
     void openStartFictionalDialog();
     void openColorPickerDialog(QColor color);
     void openBrowserDialog(QUrl url);
+    // A message of the engine for the player, with an OK button.
+    void ShowUserMessage(QString title, QString text);
+    // The microblog link stands: the status dialog, the offered text in it.
+    void AskForTweet(QString tweet);
     void openProgressDialog(int max);
     void updateProgressDialog(int step, QString desc);
     void closeProgressDialog();

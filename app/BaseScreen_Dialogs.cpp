@@ -12,8 +12,10 @@
 #include "ui/dialogs/LoadQuickstartDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SaveQuickstartDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 
 void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QString ok_button,
                                       QString cancel_button, QString help_button, QString tweet)
@@ -27,6 +29,17 @@ void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QStri
     // The text is on its way: the dialog has done its work.
     connect(dialog, &EnterTextDialog::okReaction, this, &BaseScreen::closeDialog);
     ShowDialog(dialog);
+}
+
+void BaseScreen::AskForTweet(QString tweet)
+{
+    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), QStringLiteral("Tweet"),
+                         QStringLiteral("Ok"), QString(), QString(), tweet);
+}
+
+void BaseScreen::ShowUserMessage(QString title, QString text)
+{
+    openMessageDialog(title, text, QCoreApplication::translate("DATABASE", "OK"), QString(), QString());
 }
 
 void BaseScreen::openErrorDialog()

@@ -7,6 +7,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "ui/dialogs/LeaveGameDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 

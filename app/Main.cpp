@@ -15,6 +15,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -183,7 +184,9 @@ void Main::Init()
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
-    connect(g_pSim, &CSim::UpdateUpperArea, screens, &BaseScreen::ReloadUpperArea);
+    // The top bar shows the world anew.
+    connect(g_pSim, &CSim::WorldChanged, screens,
+            [screens](WorldChange) { emit screens->ReloadUpperArea(); });
     // A run of several days feeds the sim page.
     connect(g_pSim, &CSim::UpdateSimScreen, screens, &BaseScreen::updateSimScreen);
     connect(g_pSim, &CSim::openSimScreen, screens, &BaseScreen::openSimScreen);

@@ -10,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/ElidedName.h"

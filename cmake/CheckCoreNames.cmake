@@ -1,9 +1,15 @@
 # Run by ctest as "cmake -DSOURCE_DIR=... -P CheckCoreNames.cmake".
-# Names the engine must never use again. The human manager at the keys is
-# chosen by the interface and asked for through core/database/ActingManager.h;
-# the old process-wide number he was kept in is gone, and no file of core/ or
-# export/ may bring it back.
-set(forbidden g_usCurrentManagerId)
+# Names the engine must never use. The human manager at the keys is chosen by
+# the interface and asked for through core/database/ActingManager.h; the old
+# process-wide number he was kept in is gone. The window, the screen area, the
+# top bar's state, the quit answer and the lists' sort memory belong to the
+# interface (ui/screens/ShellState.h, ui/tables/SortMemory.h). No file of
+# core/ or export/ may name any of them.
+set(forbidden g_usCurrentManagerId
+    g_bQuitConfirmed g_usWindowWidth g_usWindowHeight g_usUpperAreaHeight
+    g_iScreenLeft g_iScreenTop g_iScreenWidth g_iScreenHeight
+    g_bMultiDayRun g_bFirstUpperAreaInfo g_sUpperAreaInfoMode
+    g_iRememberedSortColumn g_bRememberedSortAscending g_iLastSortColumn)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp" "${SOURCE_DIR}/export/*.h" "${SOURCE_DIR}/export/*.cpp")
@@ -22,7 +28,8 @@ endforeach()
 
 if(problems)
     list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "The engine names what the interface chooses:\n  ${text}")
+    message(FATAL_ERROR "The engine names what belongs to the interface:\n  ${text}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} files of core/ and export/ name none of: ${forbidden}")
+list(JOIN forbidden ", " names)
+message(STATUS "${count} files of core/ and export/ name none of: ${names}")

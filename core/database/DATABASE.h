@@ -239,6 +239,10 @@ public:
     // good copy as it was and names the file in SaveError(). Progress steps 1
     // to 15 go out through UpdateProgressBar.
     bool SaveGame();
+    // Writes the whole game the same way into a folder of the caller's (a
+    // quick-start set's records): the game's own folder, its name, the list of
+    // saved games, the settings and the mark of the last save stay as they are.
+    bool SaveGameTo(const QString& folder);
     // Why the last save failed; empty after a good one.
     const QString& SaveError() const { return m_sSaveError; }
     // Records the game in the list of saved games.
@@ -349,14 +353,14 @@ public slots:
     void postTweet(const QString& tweet, const QString& game);
 
 signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
+    // A message for the player, under its title; the interface shows it.
+    void userMessage(QString title, QString text);
     void UpdateProgressBar(int step, QString desc);
     void openTwitter(int id);
     void startTwitter(QUrl url);
     void closeBrowser();
-    void openTweetDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                         QString help_button, QString tweet);
+    // The link stands: the player may write a status, the text offered first.
+    void askForTweet(QString tweet);
     // The outcome of a post, with the text shown to the player.
     void microblogPosted(bool ok, QString text);
 
@@ -381,6 +385,9 @@ private:
     QString m_sSaveError;
     LoadResult m_eLoadResult = LoadResult::Loaded;
     QString m_sLoadErrorFile;
+    // Every file of the game into the folder, beside it first and in its
+    // place only when all are written (SaveGame, SaveGameTo).
+    bool WriteGameFolder(const QString& game);
     bool SaveMessagesTo(const QString& folderPath);
     bool WriteMessagesFile(QDataStream& out) const;
     // Every text "messages.dat" is to carry is in memory before it is written.

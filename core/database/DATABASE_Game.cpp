@@ -281,7 +281,6 @@ bool DATABASE::SetupGameFolder()
 
 bool DATABASE::SaveGame()
 {
-    using namespace DATABASEGameFileLocal;
     m_sSaveError.clear();
     if (m_sGameName.isEmpty() || m_sFolderName.isEmpty())
     {
@@ -296,6 +295,35 @@ bool DATABASE::SaveGame()
     }
     if (!m_GameFolder)
         SetupGameFolder();
+    if (!WriteGameFolder(game))
+        return false;
+    MarkGameSaved(m_sFolderName);
+    UpdateSavedGamesList();
+    if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
+        SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
+                     [](QDataStream& out) { return g_pSettings->Save(out); });
+    return true;
+}
+
+bool DATABASE::SaveGameTo(const QString& folder)
+{
+    m_sSaveError.clear();
+    if (m_sGameName.isEmpty())
+    {
+        m_sSaveError = tr("The game has no name yet.");
+        return false;
+    }
+    if (folder.isEmpty())
+    {
+        m_sSaveError = tr("There is no folder for saved games.");
+        return false;
+    }
+    return WriteGameFolder(folder);
+}
+
+bool DATABASE::WriteGameFolder(const QString& game)
+{
+    using namespace DATABASEGameFileLocal;
     // The new files go to a folder beside the game; the game's own folder is
     // not touched until every file has been written.
     const QString staging = game + kSavingSuffix;
@@ -320,18 +348,23 @@ bool DATABASE::SaveGame()
     // The season's history is streamed once: later saves reuse its bytes.
     const KeptRecordBytes::SaveScope keptBytes;
     // A file whose bytes equal those the last save put in the game folder is
-    // not written again: the swap below carries it over from there.
-    if (m_sSavedFilesFolder != game)
+    // not written again: the swap below carries it over from there. A copy
+    // written elsewhere (a quick-start set) starts from nothing and leaves the
+    // game's own record of its folder as it was.
+    const bool ownFolder = game == GameFolderPath();
+    if (ownFolder && m_sSavedFilesFolder != game)
         m_hSavedFiles.clear();
+    const QHash<QString, QByteArray> nothingSaved;
+    const QHash<QString, QByteArray>& lastSaved = ownFolder ? m_hSavedFiles : nothingSaved;
     QHash<QString, QByteArray> saved;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
         const QString name = QLatin1String(file);
         QByteArray bytes;
-        const auto last = m_hSavedFiles.constFind(name);
-        if (!SerializeGameFile(name, writer, bytes, last != m_hSavedFiles.cend() ? last->size() + 4096 : 0))
+        const auto last = lastSaved.constFind(name);
+        if (!SerializeGameFile(name, writer, bytes, last != lastSaved.cend() ? last->size() + 4096 : 0))
             return false;
-        const bool unchanged = last != m_hSavedFiles.cend() && *last == bytes &&
+        const bool unchanged = last != lastSaved.cend() && *last == bytes &&
                                QFileInfo::exists(game + QLatin1Char('/') + name);
         if (!unchanged && !WriteGameFileBytes(staging + QLatin1Char('/') + name, bytes))
             return false;
@@ -429,15 +462,14 @@ bool DATABASE::SaveGame()
         return fail(kContinents);
     }
     QDir(previous).removeRecursively();
-    m_hSavedFiles = saved;
-    m_sSavedFilesFolder = game;
-    RemoveMessageTextFiles();
-
-    MarkGameSaved(m_sFolderName);
-    UpdateSavedGamesList();
-    if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
-        SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
-                     [](QDataStream& out) { return g_pSettings->Save(out); });
+    // The texts of an older save's message files leave the game's folder only
+    // once its own "messages.dat" carries them.
+    if (ownFolder)
+    {
+        m_hSavedFiles = saved;
+        m_sSavedFilesFolder = game;
+        RemoveMessageTextFiles();
+    }
     return true;
 }
 

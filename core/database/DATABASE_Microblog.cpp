@@ -123,13 +123,12 @@ void DATABASE::onLinkingFailed()
 void DATABASE::ReportMicroblog(bool ok, const QString& text)
 {
     emit microblogPosted(ok, text);
-    emit openMessageDialog(tr("Microblog"), text, tr("OK"), QString(), QString());
+    emit userMessage(tr("Microblog"), text);
 }
 
 void DATABASE::onLinkingSucceeded()
 {
-    emit openTweetDialog(tr("Send your Tweet"), QStringLiteral("Tweet"), QStringLiteral("Ok"), QString(),
-                         QString(), GetDefaultTweetText());
+    emit askForTweet(GetDefaultTweetText());
     m_iMicroblogId = -1;
 }
 

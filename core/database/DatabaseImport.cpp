@@ -4,7 +4,6 @@
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
-#include "core/league/CPenaltyType.h"
 
 #include <QDir>
 #include <QFile>

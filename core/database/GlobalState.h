@@ -17,24 +17,10 @@ extern bool g_bDebugMode;
 // Start-up text (skin path, arguments, folders) written to the trace log.
 extern QString g_strStartupLog;
 
-// Once set (the quit question was answered with yes), closing the main window
-// shuts the program down instead of asking.
-extern bool g_bQuitConfirmed;
-
-// --- The window and the screen area ---
-// The main window's client size, set at start-up.
-extern uint16_t g_usWindowWidth;
-extern uint16_t g_usWindowHeight;
-// Height kept free for the top bar: 154, or 0 while the live game hides it.
-extern uint16_t g_usUpperAreaHeight;
-// The rectangle every screen takes when it is built.
-extern int g_iScreenLeft;
-extern int g_iScreenTop;
-extern int g_iScreenWidth;
-extern int g_iScreenHeight;
-// --- end of the screen area ---
-
 // The human manager who plays now: ActingManagerId() and ActingManager().
+// The window, the screen area, the top bar's state and the quit answer belong
+// to the interface (ui/screens/ShellState.h), as does the lists' sort memory
+// (ui/tables/SortMemory.h): the engine reads none of them.
 
 // --- Selections the screens set and the sort keys read ---
 // The club whose screens are shown; -1 (or an index that finds no club) for none.
@@ -69,26 +55,6 @@ extern bool g_bHistoryBack;
 // Set by a next step: the next push stores nothing.
 extern bool g_bHistorySuppress;
 // --- end of the navigation history ---
-
-// --- The top bar and the run of days ---
-// The last run of days was longer than one day (it showed the sim page). Kept
-// after the run ends; the day's progress goes to the sim page while it is set.
-extern bool g_bMultiDayRun;
-// The top bar's first information update after the start disables its back button.
-extern bool g_bFirstUpperAreaInfo;
-// What the top bar's information lines show: 0 nation, 1 league, 2 club, 3
-// player, 4 staff.
-extern int16_t g_sUpperAreaInfoMode;
-// --- end of the top bar ---
-
-// --- The lists' sort ---
-// The last sort of any player or staff list: the column clicked and whether the
-// header's indicator was ascending. Screens restore them when reopened.
-extern int g_iRememberedSortColumn;
-extern bool g_bRememberedSortAscending;
-// The column a toolkit sort of a list compared last.
-extern int g_iLastSortColumn;
-// --- end of the lists' sort ---
 
 // --- Player lists and folders read by the display helper ---
 class CPlayer;

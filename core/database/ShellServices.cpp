@@ -113,7 +113,6 @@ void CloseOpenGame()
     g_pDatabase->CloseGame();
     delete g_pDatabase;
     g_pDatabase = nullptr;
-    g_usUpperAreaHeight = kUpperAreaFullHeight;
 }
 
 QString GetVersionText()

@@ -45,10 +45,7 @@ void NextHintAt(int64_t nowMs);
 void ClearHints();
 
 // --- The open game ---
-// The height kept free for the top bar while a game is open (g_usUpperAreaHeight).
-constexpr uint16_t kUpperAreaFullHeight = 154;
-// Closes the open game, if there is one, and frees its store; the top bar
-// gets back its full height for the next game.
+// Closes the open game, if there is one, and frees its store.
 void CloseOpenGame();
 
 // --- Version line of the start screen ---

@@ -221,7 +221,6 @@ public:
     // The object name by which the style sheet styles a screen for the width
     // the interface is laid out for: "HomeScreen", "HomeScreen1280" or
     // "HomeScreen1900".
-    QString GetScreenObjectName() const;
     static QString GetScreenObjectNameForWidth(int width);
     QString GetGameScreenObjectName() const;
     // The rink's active-zone picture in the club's primary colour (grey without

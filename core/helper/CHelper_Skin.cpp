@@ -58,11 +58,6 @@ QString CHelper::GetScreenObjectNameForWidth(int width)
     return QStringLiteral("HomeScreen1280");
 }
 
-QString CHelper::GetScreenObjectName() const
-{
-    return GetScreenObjectNameForWidth(g_usWindowWidth);
-}
-
 QString CHelper::GetGameScreenObjectName() const
 {
     return QStringLiteral("GameScreen");

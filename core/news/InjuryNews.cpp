@@ -5,7 +5,6 @@
 #include "core/database/DATABASE.h"
 #include "core/news/NewsSupport.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 using namespace NewsSupport;
 

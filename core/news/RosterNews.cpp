@@ -7,7 +7,6 @@
 #include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 
 using namespace NewsSupport;

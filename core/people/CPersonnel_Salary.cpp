@@ -5,7 +5,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/team/CTeam.h"

@@ -2,6 +2,7 @@
 
 #include "core/sim/CGameInPlay.h"
 #include "core/world/CWorld.h"
+#include "core/world/WorldChange.h"
 #include "core/sim/FixedList.h"
 #include "core/text/LiveGameContext.h"
 
@@ -567,9 +568,8 @@ signals:
     // the page only shows the text: no standings, no new start.
     void UpdateSimScreen(QString info, int league, bool standings = false, bool start = false);
     void openSimScreen();
-    // The top bar shows the new day.
-    void UpdateUpperArea();
-    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
+    // The engine changed the world beyond a day's work (WorldChange says what).
+    void WorldChanged(WorldChange what);
     // The autosave of the day's work could not be written: the run of days stops.
     void AutosaveFailed(QString message);
 

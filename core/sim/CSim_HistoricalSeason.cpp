@@ -449,8 +449,7 @@ void CSim::FoldSecondLeague(CLeague& second)
             LetStaffGo(*person, *club);
     }
     g_usSelectedLeagueId = 0;
-    emit UpdateUpperArea();
-    emit UpdateUpperAreaInfo(-1, -1, -1, -1, ActingManagerId());
+    emit WorldChanged(WorldChange::Leagues);
 }
 
 void CSim::AddHistoricalDraftClassOrRookies(int index)

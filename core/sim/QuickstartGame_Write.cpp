@@ -2,7 +2,6 @@
 #include "core/sim/QuickstartGame.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +14,9 @@ QMap<QString, QByteArray> QuickstartGame::SetFiles()
     QTemporaryDir saves;
     if (!saves.isValid() || !g_pDatabase)
         return files;
-    const QStringList oldFolders = g_FolderList;
-    while (g_FolderList.size() <= DMPT_SAVES)
-        g_FolderList.append(QString());
-    g_FolderList[DMPT_SAVES] = saves.path();
-    g_FolderList[DMPT_CONFIG] = QString();
     // A set starts without news: the message texts live beside the game.
     g_pDatabase->ClearMessages();
-    g_pDatabase->SetFolderName(QStringLiteral("set"));
-    const bool saved = g_pDatabase->SaveGame();
-    g_FolderList = oldFolders;
-    if (!saved)
+    if (!g_pDatabase->SaveGameTo(saves.path() + QStringLiteral("/set")))
         return files;
     return FolderFiles(saves.path() + QStringLiteral("/set"));
 }

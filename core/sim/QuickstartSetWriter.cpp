@@ -1,6 +1,5 @@
 #include "core/sim/QuickstartSetWriter.h"
 
-#include "core/database/CSavedGameList.h"
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
@@ -61,24 +60,10 @@ QMap<QString, QByteArray> QuickstartSetWriter::OpenGameFiles(QString* error)
     }
     // The save goes to a folder of its own: the open game's folder, its name
     // and the list of saved games stay as they are.
-    const QStringList folders = g_FolderList;
-    const QString folderName = g_pDatabase->GetFolderName();
-    CSavedGameList* const savedGames = g_pSavedGames;
-    while (g_FolderList.size() <= DMPT_SAVES)
-        g_FolderList.append(QString());
-    g_FolderList[DMPT_SAVES] = saves.path();
-    g_FolderList[DMPT_CONFIG] = QString();
-    g_pSavedGames = nullptr;
-    g_pDatabase->SetFolderName(QStringLiteral("set"));
-    const bool saved = g_pDatabase->SaveGame();
-    const QString saveError = g_pDatabase->SaveError();
-    g_pDatabase->SetFolderName(folderName);
-    g_pSavedGames = savedGames;
-    g_FolderList = folders;
-    if (!saved)
+    if (!g_pDatabase->SaveGameTo(saves.path() + QStringLiteral("/set")))
     {
         if (error)
-            *error = saveError;
+            *error = g_pDatabase->SaveError();
         return files;
     }
     files = QuickstartGame::FolderFiles(saves.path() + QStringLiteral("/set"));

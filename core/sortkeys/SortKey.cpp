@@ -4,7 +4,6 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 namespace SortKeyFileLocal
 {

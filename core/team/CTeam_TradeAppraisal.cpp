@@ -8,7 +8,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
 #include "support/TestFolders.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "core/database/GlobalState.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/StyledBackground.h"
 
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/StyledBackground.h"
 
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "core/database/GlobalState.h"
 #include "ui/dialogs/DoneDialog.h"
 
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/StyledBackground.h"
 
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/TextEdit.h"
 #include "ui/widgets/StyledBackground.h"
 

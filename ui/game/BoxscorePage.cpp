@@ -15,6 +15,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/StandartLabelClick.h"

@@ -4,6 +4,7 @@
 #include "core/database/HistoryEntry.h"
 #include "core/helper/CHelper.h"
 #include "ui/game/ScrollBoxLabel.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -36,7 +37,7 @@ void BoxscoreScreen::SaveHistoryEntry()
 
 void BoxscoreScreen::BuildLayout()
 {
-    setObjectName(HelperOrDefault().GetScreenObjectName());
+    setObjectName(ScreenObjectName());
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
     const int W = g_iScreenWidth;
     const int H = g_iScreenHeight;

@@ -6,6 +6,7 @@
 #include "ui/game/ManagerMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 #include <QKeyEvent>

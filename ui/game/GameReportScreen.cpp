@@ -9,6 +9,7 @@
 #include "ui/game/ScrollBoxGameLabel.h"
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/screens/ShellState.h"
 
 #include <QPushButton>
 #include <QScrollArea>

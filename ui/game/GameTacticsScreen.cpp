@@ -12,6 +12,7 @@
 #include "ui/game/GameTacticsTarget.h"
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/screens/ShellState.h"
 
 #include <QPushButton>
 

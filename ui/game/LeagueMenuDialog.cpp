@@ -12,6 +12,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
 
 #include <QAction>

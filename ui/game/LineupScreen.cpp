@@ -10,10 +10,12 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/LineupLabel.h"
 

@@ -6,6 +6,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 
 #include <QKeyEvent>
 #include <algorithm>

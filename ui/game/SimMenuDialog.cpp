@@ -14,6 +14,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "ui/game/TacticsPage.h"
 
 #include "core/database/GlobalState.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/BoxAlternateRowLabel.h"
 #include "ui/widgets/BoxRowLabel.h"

@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "ui/game/ClubTacticsTarget.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <QAbstractItemView>

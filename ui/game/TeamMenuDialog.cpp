@@ -8,6 +8,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTeamScreen.h"
 
 #include <QComboBox>

@@ -15,6 +15,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/StandartLabel.h"
 

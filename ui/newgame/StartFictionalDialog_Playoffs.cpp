@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/sim/FictionalLeague.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QAbstractItemView>

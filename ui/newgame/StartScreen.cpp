@@ -10,6 +10,7 @@
 #include "core/sim/QuickstartGame.h"
 #include "ui/dialogs/LeaveGameDialog.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/StartScreenSmallButton.h"
 
 #include <QDir>
@@ -279,7 +280,7 @@ void StartScreen::StartHistGame()
     LeaveOpenGameThen(tr("start a new game"),
                       [this]
                       {
-                          CloseOpenGame();
+                          CloseGameOfWindow();
                           emit openStartHistoricalGame();
                       });
 }
@@ -289,7 +290,7 @@ void StartScreen::StartFictionalGame()
     LeaveOpenGameThen(tr("start a new game"),
                       [this]
                       {
-                          CloseOpenGame();
+                          CloseGameOfWindow();
                           emit openStartFictionalGame();
                       });
 }
@@ -336,7 +337,7 @@ void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId)
 {
     emit closeDialog();
     RunProgressHook();
-    CloseOpenGame();
+    CloseGameOfWindow();
 
     const QString set = QuickstartGame::SetName(game, dbId);
     NewGameProgress progress;

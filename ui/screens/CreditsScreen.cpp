@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
 #include "ui/widgets/StandartLabelPadding.h"
@@ -148,7 +149,7 @@ void CreditsScreen::BuildLayout()
     using namespace CreditsScreenLocal;
     const int W = g_iScreenWidth;
     const int H = g_iScreenHeight;
-    setObjectName(g_pHelper ? g_pHelper->GetScreenObjectName() : CHelper::GetScreenObjectNameForWidth(W));
+    setObjectName(g_pHelper ? ScreenObjectName() : CHelper::GetScreenObjectNameForWidth(W));
     setGeometry(g_iScreenLeft, g_iScreenTop, W, H);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 

@@ -12,6 +12,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "core/sortkeys/StaffSortKeys.h"
 #include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PersonnelTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QHeaderView>
 

@@ -10,6 +10,7 @@
 #include "core/tournament/CTournament.h"
 #include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QHeaderView>
 #include <algorithm>

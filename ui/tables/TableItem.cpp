@@ -6,6 +6,7 @@
 #include "core/people/CPlayer.h"
 #include "ui/tables/PersonnelTable.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 
 #include <QDate>

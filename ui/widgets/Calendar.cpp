@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/CalendarDay.h"
 #include "ui/widgets/StyledBackground.h"
 

@@ -120,7 +120,7 @@ TEST_F(Microblog, LinkingWithoutAServiceSaysSo)
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014")
         .remove("Microblog");
     QSignalSpy posted(&m_Store, &DATABASE::microblogPosted);
-    QSignalSpy told(&m_Store, &DATABASE::openMessageDialog);
+    QSignalSpy told(&m_Store, &DATABASE::userMessage);
     m_Store.StartMicroblogLinking();
     ASSERT_EQ(posted.count(), 1);
     EXPECT_FALSE(posted.at(0).at(0).toBool());

@@ -44,10 +44,6 @@ TEST_F(CHelperSkin, ScreenObjectNameByWidth)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHelper::GetScreenObjectNameForWidth(c.width), QLatin1String(c.expected)) << c.width;
-    const uint16_t saved = g_usWindowWidth;
-    g_usWindowWidth = 1900;
-    EXPECT_EQ(m_Helper.GetScreenObjectName(), QStringLiteral("HomeScreen1900"));
-    g_usWindowWidth = saved;
     EXPECT_EQ(m_Helper.GetGameScreenObjectName(), QStringLiteral("GameScreen"));
 }
 

@@ -11,6 +11,7 @@
 #include "support/TestFolders.h"
 #include "ui/app/CensusChecks.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -23,6 +23,7 @@
 #include "ui/dialogs/LoadQuickstartDialog.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/newgame/StartScreen.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QDir>

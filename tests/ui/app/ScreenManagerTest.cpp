@@ -19,6 +19,7 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "ui/app/SimRunWorld.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

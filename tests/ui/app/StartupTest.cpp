@@ -15,6 +15,7 @@
 #include "ui/dialogs/CloseGameDialog.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/newgame/StartScreen.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

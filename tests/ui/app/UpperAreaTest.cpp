@@ -2,6 +2,7 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPlayer.h"
 #include "ui/app/SimRunWorld.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"

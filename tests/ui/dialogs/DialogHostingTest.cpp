@@ -26,6 +26,7 @@
 #include "ui/dialogs/RosterLimitDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>

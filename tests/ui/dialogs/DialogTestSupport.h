@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CHallOfFame.h"
+#include "ui/screens/ShellState.h"
 
 #include <QDir>
 #include <QPushButton>

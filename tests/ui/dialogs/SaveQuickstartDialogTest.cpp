@@ -7,6 +7,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/UnsavedDays.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
@@ -117,6 +118,7 @@ TEST_F(SaveQuickstartDialogSet, WritesTheWorldTheLogosAndTheInfoAndLeavesTheGame
 {
     const QString folder = m_pStore->GetFolderName();
     const bool listed = QFile::exists(m_Folders.Saves() + "/saved_games.dat");
+    ASSERT_FALSE(HasUnsavedDays());
     const Said said = Save("Autumn", "Two clubs on the last day of September");
     EXPECT_EQ(said.title, QStringLiteral("Quickstart Saved")) << said.text.toStdString();
 
@@ -139,6 +141,8 @@ TEST_F(SaveQuickstartDialogSet, WritesTheWorldTheLogosAndTheInfoAndLeavesTheGame
     EXPECT_EQ(QDir(m_Folders.Saves()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"Autumn Game.lg"});
     EXPECT_EQ(QFile::exists(m_Folders.Saves() + "/saved_games.dat"), listed);
+    // Saved today as before: leaving asks nothing.
+    EXPECT_FALSE(HasUnsavedDays());
 }
 
 TEST_F(SaveQuickstartDialogSet, TheQuickstartListShowsTheSetAndAGameStartsFromIt)

@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "ui/game/BoxscorePage.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QLabel>

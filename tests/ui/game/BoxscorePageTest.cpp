@@ -5,6 +5,7 @@
 #include "ui/game/ScrollBoxGameLabel.h"
 #include "ui/game/ScrollBoxLabel.h"
 #include "ui/game/live/LiveGameFixture.h"
+#include "ui/screens/ShellState.h"
 
 #include <QSignalSpy>
 #include <functional>

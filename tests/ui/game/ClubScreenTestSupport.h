@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/people/CPlayer.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "ui/game/MenuTestWorld.h"
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "ui/game/TacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
 
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
 #include "ui/game/MenuTestWorld.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -7,6 +7,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/GameTacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
 
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "ui/game/TeamMenuDialog.h"
 
 #include "ui/game/MenuTestWorld.h"
+#include "ui/screens/ShellState.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

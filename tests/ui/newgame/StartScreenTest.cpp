@@ -12,6 +12,7 @@
 #include "core/database/SystemBrowser.h"
 #include "core/sim/HistoricalGame.h"
 #include "support/TestFolders.h"
+#include "ui/screens/ShellState.h"
 
 #include <QDir>
 #include <QFile>

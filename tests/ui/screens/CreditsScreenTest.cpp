@@ -1,5 +1,6 @@
 #include "ui/screens/CreditsScreen.h"
 #include "core/database/GlobalState.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "ui/tables/Header.h"
+#include "ui/tables/SortMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "support/TestWorld.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTableFixture.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 
 #include <gtest/gtest.h>

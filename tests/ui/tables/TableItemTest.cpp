@@ -1,3 +1,4 @@
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/TableItem.h"
 #include "core/database/CNation.h"
 #include "core/database/GlobalState.h"

@@ -1,3 +1,4 @@
+#include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"

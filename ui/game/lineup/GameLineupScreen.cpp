@@ -12,9 +12,11 @@
 #include "core/sim/CSim.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/live/GameDayTabBar.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/LineupLabel.h"
 

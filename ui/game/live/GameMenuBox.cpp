@@ -3,6 +3,7 @@
 #include "core/database/GlobalState.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

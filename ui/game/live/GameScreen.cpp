@@ -15,6 +15,7 @@
 #include "ui/game/live/PlayerInfoBox.h"
 #include "ui/game/live/PlayerStatsBox.h"
 #include "ui/game/live/StatsBox.h"
+#include "ui/screens/ShellState.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -13,6 +13,7 @@
 #include "ui/game/live/LinesBox.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 
 #include <QPushButton>
 #include <QTimer>

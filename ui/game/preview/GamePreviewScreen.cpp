@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -139,7 +140,7 @@ void GamePreviewScreen::BuildPlayerBox(int y0, const char* prefix, const QString
 
 void GamePreviewScreen::BuildLayout()
 {
-    setObjectName(PreviewHelper().GetScreenObjectName());
+    setObjectName(ScreenObjectName());
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     const CGameInPlay* g = g_pSim ? &g_pSim->Play() : nullptr;

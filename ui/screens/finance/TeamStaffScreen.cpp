@@ -14,6 +14,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PersonnelTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
 

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 #include "ui/widgets/StandartLabelClick.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/GlobalState.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QHeaderView>
 #include <QList>

@@ -11,6 +11,7 @@
 #include "core/league/CRecordBook.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/RecordSortKeys.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 #include "ui/widgets/PanelProfileLabel.h"

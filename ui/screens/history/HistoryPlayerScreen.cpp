@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QComboBox>
 #include <QHeaderView>

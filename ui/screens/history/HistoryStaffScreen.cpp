@@ -5,6 +5,7 @@
 #include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PersonnelTable.h"
 

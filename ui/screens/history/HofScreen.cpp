@@ -7,6 +7,7 @@
 #include "core/league/CHallOfFame.h"
 #include "core/league/CStatLine.h"
 #include "core/people/CPlayer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryFrame.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"

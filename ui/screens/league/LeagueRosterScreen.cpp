@@ -11,6 +11,7 @@
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/PlayerTabBar.h"
 
 #include <QAbstractItemView>

@@ -7,6 +7,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/sortkeys/LeagueSortKeys.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 
@@ -93,8 +94,7 @@ QString Translate(const QWidget* screen, const char* text)
 void SetUpScreen(QWidget* screen, bool alwaysShowToolTips)
 {
     using namespace LeagueScreenFrameLocal;
-    screen->setObjectName(g_pHelper ? g_pHelper->GetScreenObjectName()
-                                    : CHelper::GetScreenObjectNameForWidth(g_usWindowWidth));
+    screen->setObjectName(ScreenObjectName());
     screen->setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
     if (alwaysShowToolTips)
         screen->setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -12,6 +12,7 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 
 #include <QComboBox>

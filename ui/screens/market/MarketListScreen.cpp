@@ -10,6 +10,7 @@
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

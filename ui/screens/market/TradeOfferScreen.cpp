@@ -20,6 +20,7 @@
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TextEdit.h"
 #include "ui/widgets/MoneySpinBox.h"

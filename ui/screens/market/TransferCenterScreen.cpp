@@ -20,6 +20,7 @@
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/PlayerTabBar.h"
 #include "ui/widgets/StandartLabel.h"

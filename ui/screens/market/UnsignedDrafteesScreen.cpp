@@ -11,6 +11,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -14,6 +14,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
 #include "ui/tables/Table.h"

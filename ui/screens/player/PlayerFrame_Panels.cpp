@@ -11,6 +11,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"

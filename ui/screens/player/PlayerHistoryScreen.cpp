@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
 #include "ui/tables/Table.h"

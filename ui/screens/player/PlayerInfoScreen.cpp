@@ -6,6 +6,7 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/ZoneCounters.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"

@@ -5,6 +5,7 @@
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 

@@ -7,6 +7,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterTotals.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
 #include "ui/tables/Table.h"

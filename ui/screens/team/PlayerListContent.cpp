@@ -4,6 +4,7 @@
 #include "core/database/GlobalState.h"
 #include "core/sim/CSim.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

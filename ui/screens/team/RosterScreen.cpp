@@ -18,6 +18,7 @@
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/ElidedName.h"
 

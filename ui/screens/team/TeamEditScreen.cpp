@@ -11,6 +11,7 @@
 #include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/PlayerEditFields.h"
 #include "ui/tables/Table.h"

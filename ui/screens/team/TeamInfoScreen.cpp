@@ -6,6 +6,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "core/sim/GameInPlayFixture.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/DragText.h"

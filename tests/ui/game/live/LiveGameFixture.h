@@ -10,6 +10,7 @@
 #include "support/TestWorld.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 
 #include <QStringList>
 #include <functional>

@@ -10,6 +10,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameTextBoxSmall.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 
 #include <QApplication>
 #include <QDir>

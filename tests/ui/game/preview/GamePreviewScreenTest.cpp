@@ -5,6 +5,7 @@
 #include "core/sim/GameInPlayFixture.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QGraphicsColorizeEffect>

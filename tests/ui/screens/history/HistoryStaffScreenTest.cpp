@@ -4,6 +4,7 @@
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PersonnelTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QHeaderView>
 #include <QPushButton>

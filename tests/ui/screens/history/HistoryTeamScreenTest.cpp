@@ -2,6 +2,7 @@
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QLabel>
 #include <QPushButton>

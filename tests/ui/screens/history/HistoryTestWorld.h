@@ -11,6 +11,7 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "support/ParameterNames.h"
 #include "ui/screens/league/LeagueMarketWorld.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/PlayerTabBar.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/league/LeagueMarketWorld.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 
 #include <QComboBox>

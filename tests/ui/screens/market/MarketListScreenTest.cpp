@@ -3,10 +3,12 @@
 #include "app/UpperArea.h"
 #include "core/sim/CSim.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

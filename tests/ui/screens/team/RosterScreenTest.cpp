@@ -4,6 +4,7 @@
 #include "core/sim/CSim.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/SortMemory.h"
 #include "ui/widgets/ContextMenu.h"
 
 #include <QComboBox>
