@@ -19,6 +19,7 @@
 #include "ui/widgets/StandartLabelHead.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -126,6 +127,12 @@ ContractOfferScreen::~ContractOfferScreen()
 {
     WithdrawUnwrittenOffer();
     SaveHistoryEntry();
+}
+
+void ContractOfferScreen::closeEvent(QCloseEvent* event)
+{
+    WithdrawUnwrittenOffer();
+    ScreenBase::closeEvent(event);
 }
 
 void ContractOfferScreen::SaveHistoryEntry()

@@ -473,6 +473,19 @@ TEST_F(ContractOfferScreenPage, AnUndraftedPlayerBlocksTheTalksAndTheOfferIsWith
     EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
 }
 
+// Going back to the free agents centre builds that page before the closed
+// offer page is deleted: the blocked offer must be gone by then, or the
+// centre lists an open offer of $0 that was never made.
+TEST_F(ContractOfferScreenPage, ABlockedOfferIsWithdrawnAsSoonAsThePageCloses)
+{
+    league->m_iDraftOneId = 0;
+    player->m_vLeagueRights = QVector<int>(1, -1);
+    auto screen = Open();
+    ASSERT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
+    screen->close();
+    EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
+}
+
 TEST_F(ContractOfferScreenPage, AnOfferSheetIsMatchedThroughTheCore)
 {
     rules->SetRestrictedFreeAgents(true);
