@@ -398,7 +398,9 @@ private:
     }
 
     // The newest personal message of the manager's inbox that waits for his
-    // answer; -1 when there is none.
+    // answer and that he has not opened yet; -1 when there is none. One he has
+    // read and left unanswered already stopped the run once: a later note
+    // (a signing, a news item) does not stop it again for that one.
     int MessageToActOn() const
     {
         if (!g_pDatabase)
@@ -412,7 +414,7 @@ private:
             if (!message || message->m_bDeleted || message->m_iKind != CMessage::KindPersonal)
                 continue;
             const CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, m.m_iId);
-            if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered)
+            if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered || link->m_bRead)
                 continue;
             if (found < 0 || message->m_Date >= newest)
             {

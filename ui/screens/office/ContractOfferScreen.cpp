@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/StandartLabelHead.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -106,6 +108,21 @@ void Panel(QWidget* screen, const QRect& rect, const QString& title, const Capti
                   OfficeScreenFrame::kRowHeight),
             OfficeScreenFrame::kCaptionWidth);
 }
+
+// The season the offer's first year is played in. A club's own player extends
+// from the season after the one his contract runs in; a free agent signed
+// while the season or its playoffs run joins the running season, not the one
+// the calendar year would name (in March 2014 that is still 2013/2014).
+int FirstContractSeason(const CLeague& league, bool own)
+{
+    const QDate today = CPerson::Today();
+    const CWorld* world = CurrentWorld();
+    const int running = world ? world->m_iSeasonYear : (today.month() >= 7 ? today.year() : today.year() - 1);
+    if (own)
+        return running + 1;
+    const int phase = league.GetSeasonPhase();
+    return phase == 0 || phase == 1 ? running : today.year();
+}
 } // namespace ContractOfferScreenLocal
 
 using namespace ContractOfferScreenLocal;
@@ -126,6 +143,12 @@ ContractOfferScreen::~ContractOfferScreen()
 {
     WithdrawUnwrittenOffer();
     SaveHistoryEntry();
+}
+
+void ContractOfferScreen::closeEvent(QCloseEvent* event)
+{
+    WithdrawUnwrittenOffer();
+    ScreenBase::closeEvent(event);
 }
 
 void ContractOfferScreen::SaveHistoryEntry()
@@ -361,7 +384,7 @@ void ContractOfferScreen::BuildYearRows(int& y)
     const int q = c.quarter;
     const int half = c.right / 2;
     const CContract& offer = *Offer();
-    const int start = CPerson::Today().year() + (IsOwnPlayer() ? 1 : 0);
+    const int start = FirstContractSeason(*m_pLeague, IsOwnPlayer());
     const int firstYear = FirstYearMoney();
     const int room = m_pTeam->GetPayrollRoomNextSeason();
     for (int n = 1; n <= m_iMaxLength; ++n, y += OfficeScreenFrame::kRowHeight)
