@@ -371,9 +371,24 @@ TEST_F(ShippedGames, AFewHundredGamesKeepTheirBooksInOrder)
     int penalties = 0;
     for (int i = 0; i < games; ++i)
     {
-        ASSERT_TRUE(PlayGame(league, i)) << "game " << i << ": " << log.Lines().mid(log.Lines().size() - 3).join(QLatin1Char('\n')).toStdString();
         const CGame& game = league->m_vSchedule[i];
+        // The season's power plays grow by what the box score shows.
+        auto seasonPowerPlays = [&game](int side)
+        {
+            const CTeam* team = DATABASE::GetTeam(side == 0 ? game.GetHomeTeamId() : game.GetAwayTeamId());
+            return team ? int(team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances]) : 0;
+        };
+        const int before[2] = {seasonPowerPlays(0), seasonPowerPlays(1)};
+        ASSERT_TRUE(PlayGame(league, i)) << "game " << i << ": " << log.Lines().mid(log.Lines().size() - 3).join(QLatin1Char('\n')).toStdString();
         faults << BookFaults(game, Sim().Play());
+        for (int side : {0, 1})
+            if (game.GetGameType() == CGame::TypeRegularSeason &&
+                seasonPowerPlays(side) - before[side] != GetTeamGameSums(game, side).ppChances)
+                faults << QStringLiteral("game %1: side %2 has %3 power plays on the box score, %4 in the season")
+                              .arg(i)
+                              .arg(side)
+                              .arg(GetTeamGameSums(game, side).ppChances)
+                              .arg(seasonPowerPlays(side) - before[side]);
         for (const CGameEvent& e : game.m_vEvents)
             penalties += e.m_iKind == CGameEvent::Penalty;
     }
