@@ -477,3 +477,103 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     // At the level of 250 it was about one game in four.
     EXPECT_LT(usual.toughShare, 0.15) << "the most aggressive skaters' games with a fight";
 }
+
+namespace
+{
+// Each player whose profile's games in total are not its home games and its
+// away games, with the three figures.
+QStringList SplitFaults(int& played)
+{
+    QStringList faults;
+    played = 0;
+    for (CPlayer* p : g_Players)
+    {
+        const CTeam* club = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        if (!club)
+            continue;
+        int games[3] = {};
+        const int splits[3] = {1, 6, 7};
+        for (int k = 0; k < 3; ++k)
+        {
+            if (p->IsSkater())
+            {
+                p->SumSkaterGameStats(club->GetLeagueId(), -1, -1, splits[k]);
+                games[k] = p->m_SkaterTotals.m_iGamesPlayed;
+            }
+            else
+            {
+                p->SumGoalieGameStats(club->GetLeagueId(), -1, -1, splits[k]);
+                games[k] = p->m_GoalieTotals.m_iGamesPlayed;
+            }
+        }
+        played += games[0];
+        if (games[0] != games[1] + games[2])
+            faults << QStringLiteral("%1: %2 games, %3 home, %4 away")
+                          .arg(p->GetFullName())
+                          .arg(games[0])
+                          .arg(games[1])
+                          .arg(games[2]);
+    }
+    return faults;
+}
+
+// The first skater of the league's first club who has played a game.
+CPlayer* SkaterWithGames(int league)
+{
+    for (CPlayer* p : g_Players)
+    {
+        const CTeam* club = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        if (club && club->GetLeagueId() == league && p->IsSkater() && !p->m_lSkaterGameEntries.empty())
+            return p;
+    }
+    return nullptr;
+}
+
+CTeam* OtherClub(int league, int notThis)
+{
+    for (CTeam* team : g_Teams)
+        if (team && team->GetLeagueId() == league && team->GetId() != notThis)
+            return team;
+    return nullptr;
+}
+} // namespace
+
+// A profile's season splits: the games in total are the home games and the
+// away games for every player, also for men moved to another club of the
+// league or to another league during the week, and after the game is saved
+// and loaded again.
+TEST_F(ShippedGames, AWeekOfGamesSplitsIntoHomeAndAway)
+{
+    ASSERT_TRUE(Load());
+    g_Random.InitGenrand(4109);
+    auto playDays = [this](int days)
+    {
+        for (int day = 0; day < days; ++day)
+        {
+            Sim().SimDay();
+            Sim().AdvanceWorldDate();
+        }
+    };
+    playDays(4);
+    CPlayer* inLeague = SkaterWithGames(0);
+    ASSERT_TRUE(inLeague);
+    g_Leagues.at(0)->MovePlayerToTeam(inLeague, OtherClub(0, inLeague->GetTeamId()));
+    CPlayer* toOtherLeague = SkaterWithGames(0);
+    ASSERT_TRUE(toOtherLeague);
+    g_Leagues.at(0)->MovePlayerToTeam(toOtherLeague, OtherClub(1, -1));
+    playDays(4);
+    int played = 0;
+    QStringList faults = SplitFaults(played);
+    EXPECT_GT(played, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " players, the first: "
+                                  << faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(m_pStore->SaveGame());
+    m_pStore->CloseGame();
+    TestWorld::Clear();
+    ASSERT_TRUE(m_pStore->LoadGame());
+    int loadedPlayed = 0;
+    faults = SplitFaults(loadedPlayed);
+    EXPECT_EQ(loadedPlayed, played);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " players after loading, the first: "
+                                  << faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+}
