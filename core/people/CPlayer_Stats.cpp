@@ -61,6 +61,14 @@ template <class Entry> bool IsLeagueGameEntry(const Entry& e)
     return e.m_iCompetitionId == -1;
 }
 
+// An entry of another season, or one whose number names a game its club did
+// not play (its schedule has been replaced since), is none of this season's
+// games: counted in the total it would stand beside no home or away game.
+template <class Entry> bool IsThisSeasonsEntry(const Entry& e, const CGame* game)
+{
+    return e.m_iSeason == CPlayer::CurrentSeason() && (!game || game->Involves(e.m_iTeamId));
+}
+
 template <class Entry> bool EntryInSplit(const Entry& e, int split)
 {
     switch (split)
@@ -71,7 +79,7 @@ template <class Entry> bool EntryInSplit(const Entry& e, int split)
         if (!IsLeagueGameEntry(e))
             return false;
         const CGame* game = GameOfEntry(e, false);
-        if (!game || game->m_iType != CGame::TypeRegularSeason)
+        if (!game || game->m_iType != CGame::TypeRegularSeason || !IsThisSeasonsEntry(e, game))
             return false;
         return (split == 6 ? game->m_iHomeTeam : game->m_iAwayTeam) == e.m_iTeamId;
     }
@@ -83,6 +91,8 @@ template <class Entry> bool EntryInSplit(const Entry& e, int split)
     case 8:
     {
         const CGame* game = GameOfEntry(e, true);
+        if (!IsThisSeasonsEntry(e, game))
+            return false;
         if (!game)
             return split == 1;
         return CPlayer::StatKindOfGameType(game->m_iType) == split;

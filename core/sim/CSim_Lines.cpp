@@ -1,5 +1,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
@@ -7,6 +8,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/CSim.h"
+#include "core/sim/GameStatSums.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -816,8 +818,13 @@ bool CSim::WasPowerPlay(int situation, int side)
 void CSim::CountPowerPlay(int side)
 {
     CGameInPlay& g = m_Play;
+    if (!g.game)
+        return;
+    // Every game's box score shows its power plays, booked on the penalties that gave them.
+    if (const CTeam* team = g.TeamOf(side); team && !CreditPowerPlay(*g.game, team->GetId()))
+        LogLine(QStringLiteral("CSim::CountPowerPlay - no penalty of the other club to book it on"));
     // Only the regular season keeps the clubs' power-play counts.
-    if (!g.game || g.game->GetGameType() != 0)
+    if (g.game->GetGameType() != 0)
         return;
     if (CTeam* team = g.TeamOf(side))
         ++team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];

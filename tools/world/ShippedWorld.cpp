@@ -592,6 +592,13 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // every third game, and the league about one in four games.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
+        // The North American game of the day saw a fight about every third
+        // night, the European leagues far fewer. Stoppages give fights only up
+        // to a fixed share of this figure; the rest comes from hits that boil
+        // over, which spreads them over more men than the enforcers, so the
+        // North American leagues' figure stands well above the fights it gives
+        // (about 0.33 a game, the busiest fighter in fewer than half his games).
+        rates[CLeague::EngineFightsPerGame] = northAmerican ? 8.0 : 0.4;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;

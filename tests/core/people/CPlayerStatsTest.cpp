@@ -165,13 +165,16 @@ TEST_F(CPlayerStats, HomeAndAwaySplitsFollowTheGame)
     EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
 }
 
-// Only the league's regular-season games count in the total, home and away
-// splits: a pre-season game (league 0, competition 0, as a club of league 0
-// plays it), a playoff entry whose game is gone and a league game of another
-// type stay out of all three.
+// Only the league's regular-season games of this season count in the total,
+// home and away splits: a pre-season game (league 0, competition 0, as a club
+// of league 0 plays it), a playoff entry whose game is gone, a league game of
+// another type, an entry of last season and one whose number names a game of
+// two other clubs stay out of all three.
 TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
 {
     ASSERT_EQ(league->m_iId, 0);
+    CTeam* teamC = world.AddTeam();
+    teamC->m_iLeagueId = league->m_iId;
     struct Case
     {
         const char* name;
@@ -180,6 +183,8 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         int game;
         int gameType; // of the league's game with that number
         int total, home, away;
+        int seasonsAgo = 0;
+        bool otherClubs = false; // the league's game 3 is one of two other clubs
     };
     const Case cases[] = {
         {"home league game", 0, -1, 0, CGame::TypeRegularSeason, 1, 1, 0},
@@ -187,12 +192,16 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         {"pre-season game of a league-0 club", 0, 0, 1, CGame::TypeRegularSeason, 0, 0, 0},
         {"playoff game that is gone", 9999, 7, 2, CGame::TypeRegularSeason, 0, 0, 0},
         {"league game of the pre-season type", 0, -1, 3, CGame::TypePreSeason, 0, 0, 0},
+        {"home league game of last season", 0, -1, 0, CGame::TypeRegularSeason, 0, 0, 0, 1},
+        {"number of a game of two other clubs", 0, -1, 3, CGame::TypeRegularSeason, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases)
     {
         player->m_lSkaterGameEntries.clear();
         league->GetGame(3)->m_iType = static_cast<uint16_t>(c.gameType);
+        league->GetGame(3)->m_iHomeTeam = (c.otherClubs ? teamC : teamA)->m_iId;
         CSkaterGameEntry e;
+        e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason() - c.seasonsAgo);
         e.m_iTeamId = static_cast<uint16_t>(teamA->m_iId);
         e.m_iLeagueId = static_cast<uint16_t>(c.leagueId);
         e.m_iCompetitionId = c.competition;
