@@ -220,6 +220,11 @@ void CSim::RestoreRatings(CPlayer* player)
                 entry = &e;
     if (!entry)
         return;
+    // His stamina may come back changed: the clock looks at his legs again.
+    if (index >= 0 && index < 64 && entry == &g.snapshot.at(index))
+        m_Play.fullLegsBits &= ~(uint64_t(1) << index);
+    else
+        m_Play.fullLegsBits = 0;
     uint16_t* ratings = player->m_Game.m_aAttributes;
     std::copy(entry->ratings.begin(), entry->ratings.end(), ratings);
     ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
