@@ -438,13 +438,8 @@ void CSim::BookShiftTime(int index)
     CPlayer* p = g.game->m_lDressedPlayers.at(index);
     if (t[CGameInPlay::ShiftEven] != 0 || t[CGameInPlay::ShiftPowerPlay] != 0 ||
         t[CGameInPlay::ShiftShortHanded] != 0)
-    {
-        CSkaterGameEntry time;
-        time.m_iTimeEven = t[CGameInPlay::ShiftEven];
-        time.m_iTimePowerPlay = t[CGameInPlay::ShiftPowerPlay];
-        time.m_iTimeShortHanded = t[CGameInPlay::ShiftShortHanded];
-        p->AddGameToSkaterStats(time, g.game);
-    }
+        p->AddGameIceTime(t[CGameInPlay::ShiftEven], t[CGameInPlay::ShiftPowerPlay],
+                          t[CGameInPlay::ShiftShortHanded], g.game);
     if (t[CGameInPlay::ShiftInNet] != 0)
     {
         CGoalieGameEntry inNet;

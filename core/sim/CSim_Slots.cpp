@@ -259,9 +259,7 @@ bool CSim::PutPlayerInSlot(int side, int slot, CPlayer* player)
         leftExtraAttacker = true;
     }
     g.eventState = CSkaterGameEntry();
-    g.eventState.m_iShifts = 1;
-    player->AddGameToSkaterStats(g.eventState, g.game);
-    g.eventState = CSkaterGameEntry();
+    player->AddGameShift(g.game);
     ice[slot] = player;
     return leftExtraAttacker;
 }
