@@ -80,7 +80,7 @@ constexpr ZoneWeights kZoneWeights[24] = {
 
 std::array<int, 24> g_aZoneChoiceCounts = {};
 
-int ActionAttr(const CPlayer* p, int attribute)
+inline int ActionAttr(const CPlayer* p, int attribute)
 {
     return p ? p->GetGameAttribute(attribute) : 0;
 }

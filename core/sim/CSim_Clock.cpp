@@ -21,7 +21,7 @@ constexpr int kMisconductSeconds = 600;
 constexpr int kMisconductWaiting = 9999;
 constexpr int kEnergyFloor = -90;
 
-int GameSideOf(const CPlayer* p)
+inline int GameSideOf(const CPlayer* p)
 {
     return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
 }
