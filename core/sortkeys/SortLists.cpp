@@ -49,13 +49,30 @@ template <class Record, class Element, class Compare> void Sort(QList<Element*>&
         return;
     }
     const SortContext context = SortContext::Current();
+    const auto before = [rule](const auto& a, const auto& b)
+    { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); };
+    // A short list, such as a coach's handful of skaters in a game, is sorted
+    // in place by insertion, which keeps equal records in their order as the
+    // stable sort does, without taking memory for it.
+    constexpr qsizetype kShortList = 24;
+    if (list.size() <= kShortList)
+    {
+        std::pair<SortKey, Element*> keyed[kShortList];
+        const qsizetype n = list.size();
+        for (qsizetype i = 0; i < n; ++i)
+            keyed[i] = {rule->KeyOf(list.at(i), context), list.at(i)};
+        for (qsizetype i = 1; i < n; ++i)
+            for (qsizetype j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j)
+                std::swap(keyed[j], keyed[j - 1]);
+        for (qsizetype i = 0; i < n; ++i)
+            list[i] = keyed[i].second;
+        return;
+    }
     std::vector<std::pair<SortKey, Element*>> keyed;
     keyed.reserve(list.size());
     for (Element* record : list)
         keyed.emplace_back(rule->KeyOf(record, context), record);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [rule](const auto& a, const auto& b)
-                     { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); });
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     for (qsizetype i = 0; i < list.size(); ++i)
         list[i] = keyed[i].second;
 }
