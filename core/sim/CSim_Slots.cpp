@@ -25,7 +25,7 @@ constexpr double kRandomDefenderWeight = 0.65;
 constexpr int kGameUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
 
 // True when the positioning draw says the defender is out of place.
-bool CSimSlotsOutOfPosition(const CPlayer* p)
+inline bool CSimSlotsOutOfPosition(const CPlayer* p)
 {
     return g_Random.NextReal() * 20 + 1 > p->GetGameAttribute(CPlayer::AttrPositioning);
 }
