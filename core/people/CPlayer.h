@@ -807,6 +807,10 @@ public:
     void AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game);
     // Only the shot counts while he was on and off the ice, as AddGameToSkaterStats adds them.
     void AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce, const CGame* game);
+    // One shift more in the game (the season line keeps no shifts), and seconds
+    // of ice time by manpower, as AddGameToSkaterStats adds them.
+    void AddGameShift(const CGame* game);
+    void AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game);
     void AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game);
     void AddSkaterGameEntry(int gameId);
     void AddGoalieGameEntry(int gameId);

@@ -513,6 +513,37 @@ void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCo
     }
 }
 
+void CPlayer::AddGameShift(const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameShift", "Game");
+        return;
+    }
+    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    if (m_pGameSkaterEntry)
+        AddClamped(m_pGameSkaterEntry->m_iShifts, 1);
+}
+
+void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameIceTime", "Game");
+        return;
+    }
+    auto add = [even, powerPlay, shortHanded](CSkaterCounters& counters)
+    {
+        AddClamped(counters.m_iTimeEven, even);
+        AddClamped(counters.m_iTimePowerPlay, powerPlay);
+        AddClamped(counters.m_iTimeShortHanded, shortHanded);
+    };
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
+        add(*line);
+    if (m_pGameSkaterEntry)
+        add(*m_pGameSkaterEntry);
+}
+
 void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
 {
     if (!game)

@@ -63,7 +63,7 @@ bool IsSpecialTeams(Role r)
     return r >= RolePowerPlay54;
 }
 
-bool IsPowerPlay(Role r)
+inline bool IsPowerPlay(Role r)
 {
     return r == RolePowerPlay54 || r == RolePowerPlay53;
 }
@@ -79,7 +79,7 @@ struct Group
     int members[3] = {};
 };
 
-Group GroupOf(Role r, bool forwards)
+inline Group GroupOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     switch (r)
@@ -170,7 +170,7 @@ bool IsSuitable(const CPlayer* p)
     return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
 }
 
-bool IsPenalised(const CPlayer* p)
+inline bool IsPenalised(const CPlayer* p)
 {
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }

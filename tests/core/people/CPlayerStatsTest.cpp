@@ -315,3 +315,53 @@ TEST(CPlayerStatsTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
     EXPECT_EQ(totals.m_iShifts, 65535);
     EXPECT_EQ(totals.m_OnIce[CSkaterIceCounts::ShotsFor], 65535);
 }
+
+// A shift and a spell of ice time go into the game and the season the way a
+// whole stat line holding only them does: the season line opens with the
+// first of them, keeps no shifts, and every sum stays within its limits.
+TEST_F(CPlayerStats, ShiftsAndIceTimeBookAsAWholeLineWould)
+{
+    CPlayer* whole = world.AddPlayer();
+    whole->m_iPosition = CPlayer::PosCentre;
+    whole->m_iTeamId = teamA->m_iId;
+    const CGame* game = league->GetGame(0);
+    for (CPlayer* p : {player, whole})
+        p->StartGameSkaterStats(game);
+    struct Case
+    {
+        int even, powerPlay, shortHanded;
+    };
+    const Case cases[] = {{45, 0, 0}, {0, 30, 0}, {0, 0, 20}, {12, 7, 3}, {std::numeric_limits<int>::max(), 0, -5}};
+    for (const Case& c : cases)
+    {
+        player->AddGameShift(game);
+        CSkaterGameEntry shift;
+        shift.m_iShifts = 1;
+        whole->AddGameToSkaterStats(shift, game);
+        ASSERT_EQ(player->m_lSkaterSeasonLines.size(), whole->m_lSkaterSeasonLines.size());
+        player->AddGameIceTime(c.even, c.powerPlay, c.shortHanded, game);
+        CSkaterGameEntry time;
+        time.m_iTimeEven = c.even;
+        time.m_iTimePowerPlay = c.powerPlay;
+        time.m_iTimeShortHanded = c.shortHanded;
+        whole->AddGameToSkaterStats(time, game);
+    }
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
+    ASSERT_EQ(whole->m_lSkaterSeasonLines.size(), 1u);
+    const CSkaterSeasonLine& line = player->m_lSkaterSeasonLines[0];
+    const CSkaterSeasonLine& wholeLine = whole->m_lSkaterSeasonLines[0];
+    EXPECT_EQ(line.m_iGamesPlayed, 1);
+    EXPECT_EQ(line.m_iGamesPlayed, wholeLine.m_iGamesPlayed);
+    EXPECT_EQ(line.m_iTimeEven, wholeLine.m_iTimeEven);
+    EXPECT_EQ(line.m_iTimePowerPlay, wholeLine.m_iTimePowerPlay);
+    EXPECT_EQ(line.m_iTimeShortHanded, wholeLine.m_iTimeShortHanded);
+    const CSkaterGameEntry& entry = *player->m_pGameSkaterEntry;
+    const CSkaterGameEntry& wholeEntry = *whole->m_pGameSkaterEntry;
+    EXPECT_EQ(entry.m_iShifts, 5);
+    EXPECT_EQ(entry.m_iShifts, wholeEntry.m_iShifts);
+    EXPECT_EQ(entry.m_iTimeEven, std::numeric_limits<int>::max());
+    EXPECT_EQ(entry.m_iTimeEven, wholeEntry.m_iTimeEven);
+    EXPECT_EQ(entry.m_iTimePowerPlay, wholeEntry.m_iTimePowerPlay);
+    EXPECT_EQ(entry.m_iTimeShortHanded, 18);
+    EXPECT_EQ(entry.m_iTimeShortHanded, wholeEntry.m_iTimeShortHanded);
+}
