@@ -297,10 +297,12 @@ void CSim::RetireOldStaff()
         CTeam* club = DATABASE::GetTeam(person->GetTeamId());
         if (!person->CheckRetirement())
             continue;
-        // The pool keeps its size.
+        // The pool keeps its size: a successor of his trade comes in, so that
+        // the yearly refill of the unemployed need not hire a second man for
+        // the job the pool lent to his club, and the staff stop growing.
         auto* successor = new CPersonnel();
         successor->m_iId = g_Personnel.append(successor);
-        successor->Generate(-1, -1);
+        successor->Generate(role == CPersonnel::RoleManagerCoach ? CPersonnel::RoleGeneralManager : role, -1);
         if (!club)
             continue;
         if (club->m_iGeneralManagerId == person->GetId())

@@ -2,6 +2,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CPersonnel.h"
@@ -202,6 +203,52 @@ TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)
     ASSERT_EQ(g_Personnel.size(), before + 1) << "a successor keeps the pool's size";
     EXPECT_EQ(g_Personnel.at(before)->m_iId, before);
     EXPECT_EQ(g_Personnel.at(before)->GetTeamId(), -1);
+}
+
+// A year of staff coming and going leaves as many staff as it found: each
+// man who retires is followed by one of his trade, so the refill of a full
+// pool of the unemployed has no job to fill twice.
+TEST_F(CSimRollover, RetiredStaffAreFollowedByOneOfTheirTradeAndTheStaffKeepTheirNumber)
+{
+    m_World.BuildStandardWorld();
+    struct Case
+    {
+        const char* name;
+        int role;
+        int club;
+    };
+    const Case cases[] = {{"a head coach out of work", CPersonnel::RoleHeadCoach, -1},
+                          {"an assistant out of work", CPersonnel::RoleAssistantCoach, -1},
+                          {"a club's general manager", CPersonnel::RoleGeneralManager, m_pClub->m_iId},
+                          {"a general manager who coached", CPersonnel::RoleManagerCoach, -1},
+                          {"a scout out of work", CPersonnel::RoleScout, -1}};
+    const auto working = []
+    {
+        int count = 0;
+        for (const CPersonnel* person : g_Personnel)
+            count += person && !person->m_bStaffRetired && !person->m_bInactive;
+        return count;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPersonnel* old = m_World.AddStaff(c.role, c.club);
+        // Past every trade's age of certain retirement.
+        old->SetBirthDate(1930, 1, 1);
+        if (CTeam* club = DATABASE::GetTeam(c.club))
+            club->m_iGeneralManagerId = old->m_iId;
+        // The pool of the unemployed full, counting him where he is out of work.
+        HelperOrDefault().KiRefillStaffPool();
+        const int before = working();
+        const int records = g_Personnel.size();
+        m_Sim.RetireOldStaff();
+        ASSERT_TRUE(old->m_bStaffRetired);
+        ASSERT_GT(g_Personnel.size(), records);
+        const int trade = c.role == CPersonnel::RoleManagerCoach ? CPersonnel::RoleGeneralManager : c.role;
+        EXPECT_EQ(g_Personnel.at(records)->GetRole(), trade);
+        HelperOrDefault().KiRefillStaffPool();
+        EXPECT_EQ(working(), before) << "the retired man is gone, his successor stands in his place";
+    }
 }
 
 TEST_F(CSimRollover, TheWalksOverPlayersDoNotWakeTheInterfaceOnceAPlayer)
