@@ -221,6 +221,36 @@ TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
     EXPECT_EQ(p->GetFranchiseTeamId(), -1);
 }
 
+// The season's game logs go with the season: the room they took is given
+// back too, so that the men who leave the game, and whose records the history
+// pages keep for ever, hold no room for a season of games each.
+TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
+{
+    m_pLeague->m_iJuniorType = 0;
+    m_pRules->SetMaxAge(20);
+    m_pRules->m_iMinimumGames = 0;
+    CPlayer* leaving = Skater({1000});
+    leaving->m_vContracts[0].m_iKind = CContract::KindJunior;
+    leaving->SetBirthDate(1993, 3, 3); // 21 in the next season: he retires
+    CPlayer* staying = Skater({1000, 1000});
+    staying->SetBirthDate(1996, 3, 3);
+    for (CPlayer* p : {leaving, staying})
+    {
+        Played(p, m_pLeague, 80);
+        p->m_lGoalieGameEntries.resize(3);
+        p->m_pGameSkaterEntry = &p->m_lSkaterGameEntries.back();
+    }
+    m_Helper.SetPlayerNextSeason();
+    EXPECT_TRUE(leaving->m_bRetired);
+    EXPECT_FALSE(staying->m_bRetired);
+    for (const CPlayer* p : {leaving, staying})
+    {
+        EXPECT_EQ(p->m_lSkaterGameEntries.capacity(), 0u);
+        EXPECT_EQ(p->m_lGoalieGameEntries.capacity(), 0u);
+        EXPECT_EQ(p->m_pGameSkaterEntry, nullptr) << "no pointer into the room given back";
+    }
+}
+
 TEST_F(CHelperNextSeason, AJuniorWithANextContractPassesToIt)
 {
     m_pRules->m_iMinimumGames = 0;
