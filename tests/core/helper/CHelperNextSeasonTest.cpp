@@ -50,6 +50,19 @@ protected:
         return p;
     }
 
+    // A junior of a junior league for players up to 20 who is 21 in the next
+    // season, on a junior deal and without rights anywhere.
+    CPlayer* AgedOutJunior()
+    {
+        m_pLeague->m_iJuniorType = 0;
+        m_pRules->SetMaxAge(20);
+        m_pRules->m_iMinimumGames = 0;
+        CPlayer* p = Skater({1000});
+        p->m_vContracts[0].m_iKind = CContract::KindJunior;
+        p->SetBirthDate(1993, 3, 3);
+        return p;
+    }
+
     CHelper m_Helper;
 };
 } // namespace
@@ -210,12 +223,7 @@ TEST_F(CHelperNextSeason, ARunOutContractKeepsTheRightsOnlyByTheClubsRules)
 
 TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
 {
-    m_pLeague->m_iJuniorType = 0;
-    m_pRules->SetMaxAge(20);
-    m_pRules->m_iMinimumGames = 0;
-    CPlayer* p = Skater({1000});
-    p->m_vContracts[0].m_iKind = CContract::KindJunior;
-    p->SetBirthDate(1993, 3, 3); // 21 in the next season
+    CPlayer* p = AgedOutJunior();
     m_Helper.SetPlayerNextSeason();
     EXPECT_TRUE(p->m_bRetired);
     EXPECT_EQ(p->GetFranchiseTeamId(), -1);
@@ -226,12 +234,7 @@ TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
 // pages keep for ever, hold no room for a season of games each.
 TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
 {
-    m_pLeague->m_iJuniorType = 0;
-    m_pRules->SetMaxAge(20);
-    m_pRules->m_iMinimumGames = 0;
-    CPlayer* leaving = Skater({1000});
-    leaving->m_vContracts[0].m_iKind = CContract::KindJunior;
-    leaving->SetBirthDate(1993, 3, 3); // 21 in the next season: he retires
+    CPlayer* leaving = AgedOutJunior();
     CPlayer* staying = Skater({1000, 1000});
     staying->SetBirthDate(1996, 3, 3);
     for (CPlayer* p : {leaving, staying})
