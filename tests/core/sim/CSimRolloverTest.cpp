@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/StaffPoolBalance.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
@@ -249,6 +250,47 @@ TEST_F(CSimRollover, RetiredStaffAreFollowedByOneOfTheirTradeAndTheStaffKeepThei
         HelperOrDefault().KiRefillStaffPool();
         EXPECT_EQ(working(), before) << "the retired man is gone, his successor stands in his place";
     }
+}
+
+// The men a club lets go join the pool of the unemployed, which the refill
+// never thins: beyond the pool's size the least known of a trade leave the
+// game, and the staff keep their number over a long career.
+TEST_F(CSimRollover, TheLeastKnownOfAnOverfullPoolOfTheUnemployedLeaveTheGame)
+{
+    m_World.BuildStandardWorld();
+    const auto add = [this](int role, int count, int club, uint16_t reputation)
+    {
+        QList<CPersonnel*> added;
+        for (int n = 0; n < count; ++n)
+        {
+            CPersonnel* person = m_World.AddStaff(role, club);
+            person->m_iReputation = reputation;
+            added.append(person);
+        }
+        return added;
+    };
+    // Head coaches: 100 known men and three unknown ones out of work.
+    add(CPersonnel::RoleHeadCoach, 100, -1, 50);
+    const QList<CPersonnel*> unknown = add(CPersonnel::RoleHeadCoach, 3, -1, 5);
+    // General managers: those who also coach count with them.
+    add(CPersonnel::RoleGeneralManager, 99, -1, 40);
+    const QList<CPersonnel*> coaching = add(CPersonnel::RoleManagerCoach, 2, -1, 10);
+    // Scouts one short of a full pool; assistants at work.
+    const QList<CPersonnel*> scouts = add(CPersonnel::RoleScout, 99, -1, 1);
+    const QList<CPersonnel*> working = add(CPersonnel::RoleAssistantCoach, 150, m_pClub->m_iId, 1);
+    CPersonnel* human = add(CPersonnel::RoleHeadCoach, 1, -1, 0).first();
+    human->m_bHumanManager = true;
+
+    EXPECT_EQ(StaffPoolBalance::RetireSurplusUnemployed(), 4);
+    for (const CPersonnel* person : unknown)
+        EXPECT_TRUE(person->m_bStaffRetired);
+    EXPECT_TRUE(coaching.at(0)->m_bStaffRetired != coaching.at(1)->m_bStaffRetired)
+        << "one of the two least known general managers leaves";
+    for (const QList<CPersonnel*>& kept : {scouts, working})
+        for (const CPersonnel* person : kept)
+            EXPECT_FALSE(person->m_bStaffRetired);
+    EXPECT_FALSE(human->m_bStaffRetired) << "a human manager out of work stays in the game";
+    EXPECT_EQ(StaffPoolBalance::RetireSurplusUnemployed(), 0) << "the pools are at their size";
 }
 
 TEST_F(CSimRollover, TheWalksOverPlayersDoNotWakeTheInterfaceOnceAPlayer)
