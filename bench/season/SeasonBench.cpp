@@ -7,8 +7,8 @@
 // as the season's last day leaves it (the pool of players, those on clubs and
 // the free agents, staff, the major league's scoring, the best player and the
 // world's best hundred, unplayed games, log lines and the engine's warnings
-// among them, files of the save, memory), each followed by a line per league;
-// then a last line of key=value pairs so that a change that slows the season
+// among them, files of the save, memory resident and in use), each followed
+// by a line per league; then a last line of key=value pairs so that a change that slows the season
 // or bends its figures shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season, save_ms_max
 // the largest autosave. No game texts and no event pumping.
@@ -48,6 +48,9 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 
 namespace
@@ -128,6 +131,18 @@ double ResidentMegabytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0 : 0;
 }
 
+// Megabytes of the heap the game holds now, without the room the allocator
+// keeps for later: a figure that shows what a long career keeps, where the
+// resident size also shows how the allocator lays out what it was handed.
+double HeapMegabytes()
+{
+#ifdef __GLIBC__
+    return mallinfo2().uordblks / 1048576.0;
+#else
+    return 0;
+#endif
+}
+
 int CountFiles(const QString& folder)
 {
     int count = 0;
@@ -143,9 +158,9 @@ int CountFiles(const QString& folder)
 void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed, int logLines,
                      int engineWarnings, int saveFiles)
 {
-    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f\n", season, census.players, census.onClubs,
+    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f %.1f\n", season, census.players, census.onClubs,
                 census.freeAgents, census.records, census.staff, goalsPerGame, census.best, census.topMean,
-                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes());
+                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes(), HeapMegabytes());
 }
 
 // Every league's own figures: players per club, scoring, its best player, the
@@ -347,7 +362,7 @@ int main(int argc, char** argv)
     SeasonFigures figures;
     LogCounts logBefore;
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
-                "unplayed log_lines engine_warnings save_files rss_mb\n");
+                "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
     {
         const WorldCensus opening = WorldCensus::Take();
         PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));

@@ -822,6 +822,10 @@ public:
     // Forgets the game entries of the leagues (their background matchdays);
     // the season lines keep the numbers.
     void DropGameEntriesOfLeagues(const std::vector<bool>& leagues);
+    // Forgets every game entry and gives their room back: the season lines
+    // keep the numbers, and a player who leaves the game keeps no room for
+    // the games of a season he will not play.
+    void ReleaseGameEntries();
     bool HasPlayedInLeague(int league, int season) const;
     bool HasPlayedForTeam(int team, int season) const;
     bool HasPlayedForTeamRecord(const CTeam* team, int season) const;

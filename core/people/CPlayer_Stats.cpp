@@ -607,6 +607,14 @@ void CPlayer::DropGameEntriesOfLeagues(const std::vector<bool>& leagues)
     std::erase_if(m_lGoalieGameEntries, listed);
 }
 
+void CPlayer::ReleaseGameEntries()
+{
+    m_pGameSkaterEntry = nullptr;
+    m_pGameGoalieEntry = nullptr;
+    std::vector<CSkaterGameEntry>().swap(m_lSkaterGameEntries);
+    std::vector<CGoalieGameEntry>().swap(m_lGoalieGameEntries);
+}
+
 bool CPlayer::HasPlayedInLeague(int league, int season) const
 {
     return AnyLine(m_lSkaterSeasonLines, season, league, -1) ||
