@@ -11017,6 +11017,14 @@
         <source>Career Ending</source>
         <translation>Karriereende</translation>
     </message>
+    <message>
+        <source>SET POSITION TO...</source>
+        <translation>POSITION SETZEN...</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
 </context>
 <context>
     <name>PlayerHistoryScreen</name>
@@ -11168,7 +11176,7 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation>Keine Angaben verfügbar</translation>
+        <translation>Keine Angaben</translation>
     </message>
     <message>
         <source>SPLIT</source>
@@ -14958,6 +14966,14 @@
     <message>
         <source>Team History</source>
         <translation>Team-Geschichte</translation>
+    </message>
+    <message>
+        <source>Recalculate player ratings before each season</source>
+        <translation>Spielerwerte vor jeder Saison neu berechnen</translation>
+    </message>
+    <message>
+        <source>Use Rimeholt development engine</source>
+        <translation>Rimeholt-Entwicklungsmodell verwenden</translation>
     </message>
 </context>
 <context>

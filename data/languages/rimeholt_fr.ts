@@ -11017,6 +11017,14 @@
         <source>Career Ending</source>
         <translation>Fin de carrière</translation>
     </message>
+    <message>
+        <source>SET POSITION TO...</source>
+        <translation>POSITION...</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ACTION</translation>
+    </message>
 </context>
 <context>
     <name>PlayerHistoryScreen</name>
@@ -11168,7 +11176,7 @@
     </message>
     <message>
         <source>No info available</source>
-        <translation>Aucune info disponible</translation>
+        <translation>Aucune info</translation>
     </message>
     <message>
         <source>SPLIT</source>
@@ -12663,7 +12671,7 @@
     </message>
     <message>
         <source>Conditioning</source>
-        <translation>Condition physique</translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Character</source>
@@ -14958,6 +14966,14 @@
     <message>
         <source>Team History</source>
         <translation>Histoire de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Recalculate player ratings before each season</source>
+        <translation>Recalculer les cotes avant chaque saison</translation>
+    </message>
+    <message>
+        <source>Use Rimeholt development engine</source>
+        <translation>Utiliser le moteur de progression Rimeholt</translation>
     </message>
 </context>
 <context>

@@ -145,8 +145,8 @@ void StartHistoricalDialog::createDialog()
     development->setObjectName(QLatin1String(kDevelopmentCombo));
     development->setGeometry(fieldX, 210, fieldW, 20);
     development->view()->setMinimumHeight(50);
-    development->addItem(QStringLiteral("Recalculate player ratings before each season"));
-    development->addItem(QStringLiteral("Use Rimeholt development engine"));
+    development->addItem(tr("Recalculate player ratings before each season"));
+    development->addItem(tr("Use Rimeholt development engine"));
     development->setCurrentIndex(0);
     development->show();
 

@@ -334,11 +334,11 @@ void PrintTo(const LanguageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TextFileLanguage : public TextFileFolderTest, public ::testing::WithParamInterface<LanguageCase>
+class TextFileLoadLanguage : public TextFileFolderTest, public ::testing::WithParamInterface<LanguageCase>
 {
 };
 
-TEST_P(TextFileLanguage, TheLanguagesCategoriesTakeThePlaceOfTheEnglishOnes)
+TEST_P(TextFileLoadLanguage, TheLanguagesCategoriesTakeThePlaceOfTheEnglishOnes)
 {
     const LanguageCase& c = GetParam();
     WriteFile(
@@ -353,7 +353,7 @@ TEST_P(TextFileLanguage, TheLanguagesCategoriesTakeThePlaceOfTheEnglishOnes)
     EXPECT_EQ(m_Engine.GetText(2), QString::fromUtf8(c.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Loader, TextFileLanguage,
+INSTANTIATE_TEST_SUITE_P(Loader, TextFileLoadLanguage,
                          ::testing::Values(LanguageCase{"English", 0, true, "Goal!", "Saved!"},
                                            LanguageCase{"German", 1, true, "Tor!", "Saved!"},
                                            LanguageCase{"GermanWithoutItsFile", 1, false, "Goal!", "Saved!"},
@@ -387,11 +387,11 @@ TEST_F(TextFileLoadFolder, ADamagedLanguageFileLeavesTheEnglishSentences)
 // The shipped German and French sentences stand in for English ones of the
 // same category and sentence numbers, with the same tokens, so that a
 // translated sentence is drawn where its English one would be.
-class ShippedLanguageTexts : public TextEngineTest, public ::testing::WithParamInterface<const char*>
+class TextFileLoadShippedLanguages : public TextEngineTest, public ::testing::WithParamInterface<const char*>
 {
 };
 
-TEST_P(ShippedLanguageTexts, MatchTheEnglishCategoriesSentenceBySentence)
+TEST_P(TextFileLoadShippedLanguages, MatchTheEnglishCategoriesSentenceBySentence)
 {
     const auto read = [](TextEngine& engine, const QString& name)
     {
@@ -428,7 +428,8 @@ TEST_P(ShippedLanguageTexts, MatchTheEnglishCategoriesSentenceBySentence)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTexts, ::testing::Values("german.xml", "french.xml"),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFileLoadShippedLanguages,
+                         ::testing::Values("german.xml", "french.xml"),
                          [](const auto& info)
                          { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 } // namespace

@@ -130,21 +130,21 @@ void PlayerFrame::BuildFrame()
     connect(m_pBrowseForward, &QPushButton::clicked, this, &PlayerFrame::load_next_player);
 
     m_pBottomBar = MakeLabel(this, "bottom_bar_bg", QRect(0, h - 26, w, 26));
-    m_pPositionButton = new QPushButton(QStringLiteral("SET POSITION TO..."), this);
+    m_pPositionButton = new QPushButton(tr("SET POSITION TO..."), this);
     m_pPositionButton->setObjectName(QStringLiteral("action_menu"));
     m_pPositionButton->setGeometry(w - 163, h - 25, 160, 24);
     m_pPositionButton->setEnabled(false);
     connect(m_pPositionButton, &QPushButton::clicked, this, &PlayerFrame::openSetPositionMenu);
     m_pPositionMenu = new QMenu(this);
-    m_pPositionMenu->setFixedWidth(160);
+    m_pPositionMenu->setMinimumWidth(160);
     connect(m_pPositionMenu, &QMenu::triggered, this, &PlayerFrame::setPosition);
 
-    m_pActionButton = new QPushButton(QStringLiteral("ACTION"), this);
+    m_pActionButton = new QPushButton(tr("ACTION"), this);
     m_pActionButton->setObjectName(QStringLiteral("action_menu"));
     m_pActionButton->setGeometry(w - 328, h - 25, 160, 24);
     connect(m_pActionButton, &QPushButton::clicked, this, &PlayerFrame::openActionMenu);
     m_pActionMenu = new QMenu(this);
-    m_pActionMenu->setFixedWidth(160);
+    m_pActionMenu->setMinimumWidth(160);
     connect(m_pActionMenu, &QMenu::triggered, this, &PlayerFrame::setAction);
 
     BuildPanels();

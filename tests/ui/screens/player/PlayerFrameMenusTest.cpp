@@ -38,6 +38,23 @@ TEST_P(PlayerFrameMenusCases, OfferTheEntriesThatApplyAndOpenAboveTheButton)
     EXPECT_EQ(screen.GetActionMenuOffset(), -30 - 24 * (static_cast<int>(c.entries.size()) - 1));
 }
 
+// A translated entry may be longer than the button the menu opens from: the
+// menu grows to hold its longest entry whole rather than cutting it.
+TEST_F(PlayerFrameMenus, TheMenusHoldTheirLongestEntryWhole)
+{
+    g_iSelectedPlayer = AddSkater(beta)->GetId();
+    PlayerInfoScreen screen(nullptr);
+    for (QMenu* menu : {screen.GetActionMenu(), screen.GetPositionMenu()})
+    {
+        menu->addAction(QStringLiteral("Ajouter à la liste de surveillance des dépisteurs"));
+        menu->ensurePolished();
+        const int longest = menu->fontMetrics().horizontalAdvance(menu->actions().last()->text());
+        EXPECT_GE(menu->sizeHint().width(), longest);
+        EXPECT_GE(menu->maximumWidth(), menu->sizeHint().width());
+        EXPECT_GE(menu->minimumWidth(), 160);
+    }
+}
+
 CPlayer* Own(PlayerFrameMenus& w, int rosterStatus, int years)
 {
     CPlayer* p = w.AddSkater(w.alpha);
