@@ -47,16 +47,16 @@ public:
     {
         using Check = bool (ClubChecks::*)();
         static constexpr Check kChain[] = {
-            &ClubChecks::WaiverLost,        &ClubChecks::WaiverWon,       &ClubChecks::ExtensionWindow,
-            &ClubChecks::OpenSpots,         &ClubChecks::InjuredInLineup, &ClubChecks::LineupFaults,
-            &ClubChecks::RosterTooLarge,
-            &ClubChecks::ProtectedTooLarge, &ClubChecks::CapExceeded,     &ClubChecks::BelowFloor,
-            &ClubChecks::TooManyForeigners, &ClubChecks::TooFewProspects, &ClubChecks::Injury,
-            &ClubChecks::DayToDayInjury,    &ClubChecks::ReadyToReturn,   &ClubChecks::ReturnedFromList,
-            &ClubChecks::ClearedWaivers,    &ClubChecks::PersonalMessage, &ClubChecks::Released,
-            &ClubChecks::TradeProposal,     &ClubChecks::CalledUp,        &ClubChecks::SentDown,
-            &ClubChecks::ProtectionDay,     &ClubChecks::ReleaseDay,      &ClubChecks::InitialDraft,
-            &ClubChecks::ExpansionDraft,    &ClubChecks::DraftDay,        &ClubChecks::ContractMaximum,
+            &ClubChecks::WaiverLost,       &ClubChecks::WaiverWon,         &ClubChecks::ExtensionWindow,
+            &ClubChecks::OpenSpots,        &ClubChecks::InjuredInLineup,   &ClubChecks::LineupFaults,
+            &ClubChecks::RosterTooLarge,   &ClubChecks::ProtectedTooLarge, &ClubChecks::CapExceeded,
+            &ClubChecks::BelowFloor,       &ClubChecks::TooManyForeigners, &ClubChecks::TooFewProspects,
+            &ClubChecks::Injury,           &ClubChecks::DayToDayInjury,    &ClubChecks::ReadyToReturn,
+            &ClubChecks::ReturnedFromList, &ClubChecks::ClearedWaivers,    &ClubChecks::PersonalMessage,
+            &ClubChecks::Released,         &ClubChecks::TradeProposal,     &ClubChecks::CalledUp,
+            &ClubChecks::SentDown,         &ClubChecks::ProtectionDay,     &ClubChecks::ReleaseDay,
+            &ClubChecks::InitialDraft,     &ClubChecks::ExpansionDraft,    &ClubChecks::DraftDay,
+            &ClubChecks::ContractMaximum,
         };
         for (Check check : kChain)
             if ((this->*check)())
@@ -120,9 +120,9 @@ private:
                 emit m_Bar.openRosterScreen(false, -1);
                 const CTeam* holder = ContractClub(p);
                 const QString text =
-                    lost ? QStringLiteral("%1 is claimed by the %2")
+                    lost ? UpperArea::tr("%1 is claimed by the %2")
                                .arg(p->GetFullName(), holder ? holder->GetFullName(-1) : QString())
-                         : QStringLiteral("You have successfully claimed %1").arg(p->GetFullName());
+                         : UpperArea::tr("You have successfully claimed %1").arg(p->GetFullName());
                 Stop(Tr("Waiver!"), text);
             }
             else
@@ -310,7 +310,7 @@ private:
     }
     bool TooFewProspects()
     {
-        const QString text = r ? QStringLiteral("You need a least %1 player(s) under the age of %2")
+        const QString text = r ? UpperArea::tr("You need a least %1 player(s) under the age of %2")
                                      .arg(r->m_iMinProspects)
                                      .arg(r->m_iProspectsAge)
                                : QString();
@@ -336,9 +336,8 @@ private:
             t->KiCheckRoster();
             return true;
         }
-        const QString text = dayToDay
-                                 ? QStringLiteral("%1 has a day-to-day injury! Please check your lineup.")
-                                 : QStringLiteral("%1 is injured! Please check your lineup.");
+        const QString text = dayToDay ? UpperArea::tr("%1 has a day-to-day injury! Please check your lineup.")
+                                      : UpperArea::tr("%1 is injured! Please check your lineup.");
         t->m_iInjuredPlayerToReport = -1;
         StopOnLineup(text.arg(PlayerName(id)));
         return true;
@@ -349,24 +348,25 @@ private:
     // 14, 15: back from the injury list.
     bool ReadyToReturn()
     {
-        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnRosterMoves || !m_bActive)
+        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnRosterMoves ||
+            !m_bActive)
             return false;
         if (m_bSeveral)
             t->KiCheckRoster();
         else
         {
             const int id = std::exchange(t->m_iHealthyOnInjuryListId, -1);
-            StopOnRoster(QStringLiteral("%1 is ready to return from the injury list!").arg(PlayerName(id)));
+            StopOnRoster(UpperArea::tr("%1 is ready to return from the injury list!").arg(PlayerName(id)));
         }
         return true;
     }
     bool ReturnedFromList()
     {
-        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnLineups || !m_bActive ||
-            m_bSeveral)
+        if (!t || !m.m_bBreakDisabledList || t->m_iHealthyOnInjuryListId < 0 || !m.m_bOwnLineups ||
+            !m_bActive || m_bSeveral)
             return false;
         const int id = std::exchange(t->m_iHealthyOnInjuryListId, -1);
-        StopOnRoster(QStringLiteral("%1 has returned from the injury list!").arg(PlayerName(id)));
+        StopOnRoster(UpperArea::tr("%1 has returned from the injury list!").arg(PlayerName(id)));
         return true;
     }
 
@@ -398,7 +398,9 @@ private:
     }
 
     // The newest personal message of the manager's inbox that waits for his
-    // answer; -1 when there is none.
+    // answer and that he has not opened yet; -1 when there is none. One he has
+    // read and left unanswered already stopped the run once: a later note
+    // (a signing, a news item) does not stop it again for that one.
     int MessageToActOn() const
     {
         if (!g_pDatabase)
@@ -412,7 +414,7 @@ private:
             if (!message || message->m_bDeleted || message->m_iKind != CMessage::KindPersonal)
                 continue;
             const CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, m.m_iId);
-            if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered)
+            if (!link || !link->m_bAwaitsAnswer || link->m_bAnswered || link->m_bRead)
                 continue;
             if (found < 0 || message->m_Date >= newest)
             {
@@ -478,8 +480,8 @@ private:
         const QString player = p ? p->GetShortName() : QString();
         const QString club = holder ? holder->GetDisplayName() : QString();
         const QString text =
-            calledUp ? QStringLiteral("%1 was called up to %2! Please check your roster.").arg(player, club)
-                     : QStringLiteral("%1 has sent down %2! Please check your roster.").arg(club, player);
+            calledUp ? UpperArea::tr("%1 was called up to %2! Please check your roster.").arg(player, club)
+                     : UpperArea::tr("%1 has sent down %2! Please check your roster.").arg(club, player);
         note = -1;
         emit m_Bar.openRosterScreen(false, -1);
         Stop(Tr("Attention!"), text, false);
@@ -546,7 +548,7 @@ private:
         }
         emit m_Bar.openDraftScreen(false);
         Stop(Tr("Attention!"),
-             QStringLiteral("It's draft day in the %1. Please finish the draft.").arg(l->GetAbbreviation()),
+             UpperArea::tr("It's draft day in the %1. Please finish the draft.").arg(l->GetAbbreviation()),
              false);
         return true;
     }

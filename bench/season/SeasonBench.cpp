@@ -7,14 +7,14 @@
 // as the season's last day leaves it (the pool of players, those on clubs and
 // the free agents, staff, the major league's scoring, the best player and the
 // world's best hundred, unplayed games, log lines and the engine's warnings
-// among them, files of the save, memory), each followed by a line per league;
-// then a last line of key=value pairs so that a change that slows the season
+// among them, files of the save, memory resident and in use), each followed
+// by a line per league; then a last line of key=value pairs so that a change that slows the season
 // or bends its figures shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season, save_ms_max
 // the largest autosave. No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
-//                         [--engine SLOT=VALUE] [--fighting-level N]
+//                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
@@ -41,12 +41,16 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 
 namespace
@@ -127,6 +131,18 @@ double ResidentMegabytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0 : 0;
 }
 
+// Megabytes of the heap the game holds now, without the room the allocator
+// keeps for later: a figure that shows what a long career keeps, where the
+// resident size also shows how the allocator lays out what it was handed.
+double HeapMegabytes()
+{
+#ifdef __GLIBC__
+    return mallinfo2().uordblks / 1048576.0;
+#else
+    return 0;
+#endif
+}
+
 int CountFiles(const QString& folder)
 {
     int count = 0;
@@ -142,9 +158,9 @@ int CountFiles(const QString& folder)
 void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed, int logLines,
                      int engineWarnings, int saveFiles)
 {
-    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f\n", season, census.players, census.onClubs,
+    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f %.1f\n", season, census.players, census.onClubs,
                 census.freeAgents, census.records, census.staff, goalsPerGame, census.best, census.topMean,
-                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes());
+                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes(), HeapMegabytes());
 }
 
 // Every league's own figures: players per club, scoring, its best player, the
@@ -242,6 +258,10 @@ int main(int argc, char** argv)
                       QStringLiteral("slot=value")});
     parser.addOption({QStringLiteral("fighting-level"),
                       QStringLiteral("Tries a fighting level on every league."), QStringLiteral("level")});
+    parser.addOption({QStringLiteral("keep-save"),
+                      QStringLiteral("Copies the game's folder here after the last save, so that two "
+                                     "builds' saves of one seeded season can be compared byte by byte."),
+                      QStringLiteral("folder")});
     parser.process(app);
 
     // The set's files go into a game folder of their own, as a new game copies them.
@@ -342,7 +362,7 @@ int main(int argc, char** argv)
     SeasonFigures figures;
     LogCounts logBefore;
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
-                "unplayed log_lines engine_warnings save_files rss_mb\n");
+                "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
     {
         const WorldCensus opening = WorldCensus::Take();
         PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
@@ -455,6 +475,18 @@ int main(int argc, char** argv)
     qint64 loadNs = 0;
     {
         const bool saved = store->SaveGame();
+        if (saved && parser.isSet(QStringLiteral("keep-save")))
+        {
+            const QDir from(gameFolder);
+            const QDir kept(parser.value(QStringLiteral("keep-save")));
+            for (QDirIterator it(gameFolder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            {
+                const QString target = kept.filePath(from.relativeFilePath(it.next()));
+                QDir().mkpath(QFileInfo(target).path());
+                QFile::remove(target);
+                QFile::copy(it.filePath(), target);
+            }
+        }
         store->CloseGame();
         store.reset();
         g_pDatabase = nullptr;

@@ -135,8 +135,8 @@ public:
     int32_t m_iMaximumAge = 99;
     int32_t m_iMinimumAge = 0;
     // Regular-season games a player must play (at his club or one of its two
-    // farm levels) for a contract year to count; 0 no minimum. Not stored
-    // with the rules: no editor or file sets it yet.
+    // farm levels) for a contract year to count; 0 no minimum. The league
+    // editor sets it.
     uint16_t m_iMinimumGames = 0;
 
     int GetId() const { return m_iId; }

@@ -103,6 +103,7 @@ bool CRules::Save(QDataStream& out) const
     WriteDate(out, m_dTransferDeadline);
     out << m_iSettingEC;
     out << m_bTerminationClauseLocked;
+    out << m_iMinimumGames;
     return StreamOk(out);
 }
 
@@ -176,6 +177,11 @@ bool CRules::Load(QDataStream& in, int version, int seasonYear)
         in >> m_bTerminationClauseLocked;
     else
         m_bTerminationClauseLocked = m_bSetting86;
+    // Older files had no minimum: every contract year counted.
+    if (version >= kRulesV5MinimumGames)
+        in >> m_iMinimumGames;
+    else
+        m_iMinimumGames = 0;
     if (!StreamOk(in))
         return false;
     m_dTradingDeadline = RepairDeadline(m_dTradingDeadline, seasonYear);

@@ -90,6 +90,11 @@ public:
     // The day before the first game of the world's playable leagues; null
     // when none is scheduled.
     static QDate OpeningDate();
+    // The season a world read from a database is built on: the program's own,
+    // as at launch, never that of a game still open behind the new-game
+    // dialog (a historical season would date every contract and season end
+    // of the new world in that year).
+    static int NewWorldSeason();
 
     // The twelve scouting regions, in the order their preference lists count them.
     static const QStringList& ScoutingRegionNames();

@@ -871,8 +871,8 @@ void DatabaseStart::ProcessTeams()
         {
             const CRules* rules = DATABASE::GetLeagueRules(BuildLeagueOf(org));
             const int league = org->GetLeagueId();
-            if (rules && rules->HasLeagueRights() && league >= 0 && league < player->m_vLeagueRights.size())
-                player->m_vLeagueRights[league] = org->m_iId;
+            if (rules && rules->HasLeagueRights())
+                player->SetRightsHolder(league, org->m_iId);
         }
         CompleteDraftEntries(*player);
     }

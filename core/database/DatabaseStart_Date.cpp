@@ -20,6 +20,11 @@ QDate DatabaseStart::OpeningDate()
     return first.isValid() ? first.addDays(-1) : QDate();
 }
 
+int DatabaseStart::NewWorldSeason()
+{
+    return CWorld().m_iSeasonYear;
+}
+
 void DatabaseStart::DateTheWorld()
 {
     const QDate opening = OpeningDate();

@@ -90,15 +90,23 @@ QString FileNameHref(const QString& fileName)
     return href.toHtmlEscaped();
 }
 
+namespace
+{
+// The refusals' translation context, under the name the translators see.
+struct GameNameTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileNames)
+};
+} // namespace
+
 QString GameNameRefusal(const QString& name)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FileNames", text); };
-    const QString invalid = tr("Invalid Game Name!");
+    const QString invalid = GameNameTexts::tr("Invalid Game Name!");
     if (name.isEmpty())
         return invalid;
     if (name.size() > kMaxGameNameLength)
         return invalid + QLatin1Char(' ') +
-               tr("A game name can have at most %1 characters; this one has %2.")
+               GameNameTexts::tr("A game name can have at most %1 characters; this one has %2.")
                    .arg(kMaxGameNameLength)
                    .arg(name.size());
     const QString safe = SanitizeFileName(name);
@@ -120,12 +128,13 @@ QString GameNameRefusal(const QString& name)
     if (name.contains(QLatin1String("..")))
         found.append(QStringLiteral("\"..\""));
     if (control)
-        found.append(tr("control characters"));
+        found.append(GameNameTexts::tr("control characters"));
     if (!found.isEmpty())
         return invalid + QLatin1Char(' ') +
-               tr("A game name cannot contain %1.").arg(found.join(QStringLiteral(", ")));
+               GameNameTexts::tr("A game name cannot contain %1.").arg(found.join(QStringLiteral(", ")));
     if (name.front() == QLatin1Char('.') || name.back() == QLatin1Char('.'))
-        return invalid + QLatin1Char(' ') + tr("A game name cannot begin or end with a dot.");
+        return invalid + QLatin1Char(' ') + GameNameTexts::tr("A game name cannot begin or end with a dot.");
     return invalid + QLatin1Char(' ') +
-           tr("\"%1\" is a name the system keeps for a device.").arg(name.section(QLatin1Char('.'), 0, 0));
+           GameNameTexts::tr("\"%1\" is a name the system keeps for a device.")
+               .arg(name.section(QLatin1Char('.'), 0, 0));
 }

@@ -101,8 +101,9 @@ enum RulesFileVersion : int
     kRulesV2EngineAverages = 2, // the seven engine averages and the engine factor
     kRulesV3NoLayoutChange = 3,
     kRulesV4TerminationLock = 4, // the termination-clause lock apart from the 2-week buyout
+    kRulesV5MinimumGames = 5,    // the games a season must give a player for his contract year to count
 };
-constexpr int kRulesFileVersion = kRulesV4TerminationLock;
+constexpr int kRulesFileVersion = kRulesV5MinimumGames;
 
 // "world.dat": the world state; its version is followed directly by the fields.
 enum WorldFileVersion : int

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -35,14 +36,86 @@ struct Kept
     quint32 generation = 0;
 };
 
+// A kept list with its name; a dropped one waits for the end of the save to
+// leave the table.
+struct Entry
+{
+    Key key;
+    Kept kept;
+    bool dropped = false;
+};
+
 struct State
 {
-    QHash<Key, Kept> lists;
+    // In the order the last save wrote them, so that a save finds each list
+    // where the one before left it, without asking the index.
+    std::vector<Entry> entries;
+    QHash<Key, size_t> index;
+    size_t cursor = 0;
+    // Lists in the order the save being made writes them.
+    std::vector<size_t> written;
     // Lists written into the file being made, which learn its bytes when it is done.
-    QList<Key> pending;
+    std::vector<size_t> pending;
     int depth = 0;
     quint32 generation = 0;
     qint64 streamed = 0;
+
+    // The place of the list in the table, made for a list new to it.
+    size_t Find(const Key& key)
+    {
+        size_t at = cursor;
+        if (at >= entries.size() || !(entries[at].key == key))
+        {
+            if (const auto it = index.constFind(key); it != index.constEnd())
+                at = *it;
+            else
+            {
+                at = entries.size();
+                entries.push_back(Entry{key, Kept(), false});
+                index.insert(key, at);
+            }
+        }
+        cursor = at + 1;
+        written.push_back(at);
+        entries[at].dropped = false;
+        return at;
+    }
+
+    void Drop(size_t at)
+    {
+        entries[at].kept = Kept();
+        entries[at].dropped = true;
+    }
+
+    // The save is over: the lists it wrote stay, in the order it wrote them.
+    void Keep()
+    {
+        std::vector<Entry> kept;
+        kept.reserve(written.size());
+        QHash<Key, size_t> keptIndex;
+        keptIndex.reserve(static_cast<qsizetype>(written.size()));
+        for (const size_t at : written)
+        {
+            Entry& entry = entries[at];
+            if (entry.dropped || entry.kept.generation != generation || keptIndex.contains(entry.key))
+                continue;
+            keptIndex.insert(entry.key, kept.size());
+            kept.push_back(std::move(entry));
+        }
+        entries = std::move(kept);
+        index = std::move(keptIndex);
+        written.clear();
+        cursor = 0;
+    }
+
+    void Clear()
+    {
+        entries.clear();
+        index.clear();
+        written.clear();
+        pending.clear();
+        cursor = 0;
+    }
 };
 
 State& Current()
@@ -56,7 +129,11 @@ KeptRecordBytes::SaveScope::SaveScope()
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     if (state.depth++ == 0)
+    {
         ++state.generation;
+        state.cursor = 0;
+        state.written.clear();
+    }
 }
 
 KeptRecordBytes::SaveScope::~SaveScope()
@@ -64,34 +141,34 @@ KeptRecordBytes::SaveScope::~SaveScope()
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     if (--state.depth > 0)
         return;
-    for (const KeptRecordBytesLocal::Key& key : state.pending)
-        state.lists.remove(key);
+    for (const size_t at : state.pending)
+        state.Drop(at);
     state.pending.clear();
-    state.lists.removeIf([&state](const auto& entry) { return entry.value().generation != state.generation; });
+    state.Keep();
 }
 
 void KeptRecordBytes::Clear()
 {
-    KeptRecordBytesLocal::Current().lists.clear();
-    KeptRecordBytesLocal::Current().pending.clear();
+    KeptRecordBytesLocal::Current().Clear();
 }
 
 void KeptRecordBytes::FileDone(const QByteArray& bytes)
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    for (const KeptRecordBytesLocal::Key& key : state.pending)
+    for (const size_t at : state.pending)
     {
         if (bytes.isEmpty())
-            state.lists.remove(key);
-        else if (auto it = state.lists.find(key); it != state.lists.end())
-            it->file = bytes;
+            state.Drop(at);
+        else if (!state.entries[at].dropped)
+            state.entries[at].kept.file = bytes;
     }
     state.pending.clear();
 }
 
 qsizetype KeptRecordBytes::KeptLists()
 {
-    return KeptRecordBytesLocal::Current().lists.size();
+    const auto& entries = KeptRecordBytesLocal::Current().entries;
+    return std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return !entry.dropped; });
 }
 
 qint64 KeptRecordBytes::StreamedRecords()
@@ -112,7 +189,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         return;
     }
     const KeptRecordBytesLocal::Key key{list, type};
-    KeptRecordBytesLocal::Kept& kept = state.lists[key];
+    const size_t at = state.Find(key);
+    KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;
     kept.generation = state.generation;
     if (kept.file.isEmpty() || kept.version != out.version() || kept.order != out.byteOrder() ||
         kept.precision != out.floatingPointPrecision())
@@ -147,7 +225,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     state.streamed += count - same;
     kept.offset = start;
     kept.file = QByteArray();
-    state.pending.append(key);
+    state.pending.push_back(at);
     kept.copy.resize(count * recordSize);
     if (same < count)
         std::memcpy(kept.copy.data() + same * recordSize, records + same * recordSize,

@@ -314,8 +314,7 @@ void CHelper::SetPlayerNextSeason() const
 
         p->CalcOverallRating(true);
         p->CalcAbilityOrPotential(true, false);
-        p->m_lSkaterGameEntries.clear();
-        p->m_lGoalieGameEntries.clear();
+        p->ReleaseGameEntries();
 
         if (!p->m_bInactive && !p->m_bRetired)
         {

@@ -23,7 +23,10 @@ public:
     uint16_t m_iPeriod = 0;         // 1..3, 4 overtime, 5 shootout
     uint16_t m_iOvertimeNumber = 0; // 0 in regulation
     uint16_t m_iTeam = 0;
-    uint16_t m_iX = 0; // rink diagram position, 0 for penalties and shootout attempts
+    // Rink diagram position, 0 for shootout attempts. A penalty has no place on
+    // the rink: its X is 1 and its Y the power plays it gave the other club
+    // (both 0 in games stored before they were kept; see GameStatSums.h).
+    uint16_t m_iX = 0;
     uint16_t m_iY = 0;
     int32_t m_iPlayer1 = 0; // shooter, scorer or penalised player
     int32_t m_iPlayer2 = 0; // first assist or the player who drew the penalty; -1 none

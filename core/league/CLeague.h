@@ -437,10 +437,27 @@ public:
     QStringList GetGameTexts(int i) const;
     // The club's first unplayed game of today in the schedule, or null.
     CGame* FindGameTodayOfTeam(int team);
-    void ClearSchedule() { m_vSchedule.clear(); }
+    void ClearSchedule()
+    {
+        m_vSchedule.clear();
+        ScheduleDatesHeld::Changed();
+    }
     // Earliest and latest scheduled game; 2999-01-01 and 1900-01-01 without games.
     QDate GetFirstGameDate() const;
     QDate GetLastGameDate() const;
+    // While one lives, no schedule moves (the day's work before the turn of the
+    // season), so each league finds its first and last game dates once instead
+    // of walking its schedule at every ask. A change of a schedule made anyway
+    // calls Changed().
+    class ScheduleDatesHeld
+    {
+    public:
+        ScheduleDatesHeld();
+        ~ScheduleDatesHeld();
+        ScheduleDatesHeld(const ScheduleDatesHeld&) = delete;
+        ScheduleDatesHeld& operator=(const ScheduleDatesHeld&) = delete;
+        static void Changed();
+    };
     // Days from the first to the last scheduled game (negative without games).
     int GetSeasonLengthDays() const;
     // Days from today to the last scheduled game, less one.
@@ -857,6 +874,12 @@ private:
     void AwardClaimedPlayer(CPlayer& player, CTeam& winner);
     void ReleaseUnclaimedPlayer(CPlayer& player);
     void ClearWaivedPlayer(CPlayer& player);
+    // The first and last game dates found while the schedules are held, and
+    // the hold they were found in (0 for none).
+    void FindHeldGameDates() const;
+    mutable quint64 m_iHeldDatesAt = 0;
+    mutable QDate m_dHeldFirstGame;
+    mutable QDate m_dHeldLastGame;
 
 public:
     // --- CLeague_File.cpp ---

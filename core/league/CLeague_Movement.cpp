@@ -37,6 +37,9 @@ int JuniorWage(const CLeague& league)
     return league.GetJuniorType() == CLeague::KindMajorJunior ? 3000 : 1000;
 }
 
+// The age from which a player whom no league will take retires.
+constexpr int kYoungestToRetireUnplaced = 21;
+
 bool PlayedInFullyManagedLeagueSince(const CPlayer& player, int year)
 {
     const auto recent = [year](int league, int season)
@@ -157,9 +160,8 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team)
     const CRules* rules = DATABASE::GetLeagueRules(joined);
     if (rules && rules->m_bLeagueRights && m_iId >= 0)
     {
-        if (player->m_vLeagueRights.size() <= m_iId)
-            player->m_vLeagueRights.resize(m_iId + 1, -1);
-        player->m_vLeagueRights[m_iId] = team->GetId();
+        player->GrowRights(m_iId);
+        player->SetRightsHolder(m_iId, team->GetId());
     }
     player->m_iSortValue = kMovedMark;
 }
@@ -225,7 +227,11 @@ bool CLeague::PlacePlayerInListedLeague(int table, CPlayer* player, bool release
     }
     if (!unplaced)
         return false;
-    if (PlayedInFullyManagedLeagueSince(*player, SeasonYear()))
+    // A boy whom no league takes this year is let go, not sent into
+    // retirement: he is still growing, and a world whose leagues give away
+    // their weakest every autumn would otherwise lose every junior class the
+    // year it came.
+    if (PlayedInFullyManagedLeagueSince(*player, SeasonYear()) || age < kYoungestToRetireUnplaced)
     {
         if (CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId()))
             franchise->ReleasePlayer(player, false);

@@ -77,22 +77,72 @@ CGame* CLeague::FindGameTodayOfTeam(int team)
     return CGame::FindUnplayedToday(m_vSchedule, team);
 }
 
-QDate CLeague::GetFirstGameDate() const
+namespace CLeagueScheduleLocal
+{
+int g_iHoldDepth = 0;
+// Numbers the holds, so that dates found in one are not read in the next.
+quint64 g_iHold = 0;
+
+QDate FirstGameDate(const QVector<CGame>& schedule)
 {
     QDate first(2999, 1, 1);
-    for (const CGame& game : m_vSchedule)
+    for (const CGame& game : schedule)
         if (game.m_dDate.isValid() && game.m_dDate < first)
             first = game.m_dDate;
     return first;
 }
 
-QDate CLeague::GetLastGameDate() const
+QDate LastGameDate(const QVector<CGame>& schedule)
 {
     QDate last(1900, 1, 1);
-    for (const CGame& game : m_vSchedule)
+    for (const CGame& game : schedule)
         if (game.m_dDate.isValid() && game.m_dDate > last)
             last = game.m_dDate;
     return last;
+}
+} // namespace CLeagueScheduleLocal
+
+using namespace CLeagueScheduleLocal;
+
+CLeague::ScheduleDatesHeld::ScheduleDatesHeld()
+{
+    if (g_iHoldDepth++ == 0)
+        ++g_iHold;
+}
+
+CLeague::ScheduleDatesHeld::~ScheduleDatesHeld()
+{
+    --g_iHoldDepth;
+}
+
+void CLeague::ScheduleDatesHeld::Changed()
+{
+    ++g_iHold;
+}
+
+void CLeague::FindHeldGameDates() const
+{
+    if (m_iHeldDatesAt == g_iHold)
+        return;
+    m_dHeldFirstGame = FirstGameDate(m_vSchedule);
+    m_dHeldLastGame = LastGameDate(m_vSchedule);
+    m_iHeldDatesAt = g_iHold;
+}
+
+QDate CLeague::GetFirstGameDate() const
+{
+    if (g_iHoldDepth == 0)
+        return FirstGameDate(m_vSchedule);
+    FindHeldGameDates();
+    return m_dHeldFirstGame;
+}
+
+QDate CLeague::GetLastGameDate() const
+{
+    if (g_iHoldDepth == 0)
+        return LastGameDate(m_vSchedule);
+    FindHeldGameDates();
+    return m_dHeldLastGame;
 }
 
 QString CLeague::GetKindText() const
@@ -136,6 +186,7 @@ void CLeague::SetGameDate(int i, int day, int month, int year)
 {
     if (CGame* game = GetGame(i))
         game->m_dDate = QDate(year, month, day);
+    ScheduleDatesHeld::Changed();
 }
 
 void CLeague::SetGameArena(int i, int arena)

@@ -242,6 +242,7 @@ bool CLeague::ReadScheduleXml(const QString& path, bool swapPartners, bool check
         return false;
     }
     m_vSchedule = games;
+    ScheduleDatesHeld::Changed();
     return true;
 }
 

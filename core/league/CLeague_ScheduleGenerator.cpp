@@ -335,6 +335,7 @@ bool CLeague::GenerateSchedule()
 {
     using namespace CLeagueScheduleGeneratorLocal;
     m_vSchedule.clear();
+    ScheduleDatesHeld::Changed();
     const QVector<CTeam*> teams = GetScheduleTeams();
     PairingMaker maker(teams);
     QVector<Club>& clubs = maker.m_Clubs;

@@ -43,9 +43,8 @@ void SetRights(CPlayer& player, int league, int team)
 {
     if (league < 0)
         return;
-    if (player.m_vLeagueRights.size() <= league)
-        player.m_vLeagueRights.resize(league + 1, -1);
-    player.m_vLeagueRights[league] = team;
+    player.GrowRights(league);
+    player.SetRightsHolder(league, team);
 }
 
 // A human club that wins a player scouts him at once, four times over.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <array>
 
 namespace
@@ -149,29 +150,70 @@ int CPerson::CurrentYear()
     return Today().year();
 }
 
+namespace CPersonAgeLocal
+{
+// The year, month and day of a date's whole years before it, as Julian days:
+// someone born on or before birthdays[k] is at least k years old on the day.
+// A day that does not exist that year (29 February) stands for the day
+// before it. Ages are asked for on the same day for thousands of people: the
+// table is made once a day, and an age is then read from it without splitting
+// the birth date into its parts.
+struct AgeTable
+{
+    static constexpr int kYears = 120;
+    bool set = false;
+    // Every birthday of the table is a real date (not so near the year 1).
+    bool whole = false;
+    qint64 julian = 0;
+    int year = 0, month = 0, day = 0;
+    qint64 birthdays[kYears + 1] = {};
+
+    void MakeFor(const QDate& date)
+    {
+        date.getDate(&year, &month, &day);
+        julian = date.toJulianDay();
+        whole = date.isValid();
+        for (int k = 0; k <= kYears; ++k)
+        {
+            QDate birthday(year - k, month, day);
+            if (!birthday.isValid())
+                birthday = QDate(year - k, month, day - 1);
+            whole = whole && birthday.isValid();
+            birthdays[k] = birthday.toJulianDay();
+        }
+        set = true;
+    }
+};
+
+// The plain reckoning: the month decides before the day, so someone born on
+// 29 February is a year older on 1 March of a common year.
+int AgeByParts(const AgeTable& today, const QDate& birth)
+{
+    int birthYear = 0, birthMonth = 0, birthDay = 0;
+    birth.getDate(&birthYear, &birthMonth, &birthDay);
+    int age = today.year - birthYear;
+    if (today.month < birthMonth || (today.month == birthMonth && today.day < birthDay))
+        --age;
+    return age;
+}
+} // namespace CPersonAgeLocal
+
 uint16_t CPerson::GetAgeAt(const QDate& date) const
 {
-    // Ages are asked for on the same day for thousands of people: that day is
-    // split into year, month and day once, not once a person.
-    struct DayParts
-    {
-        bool set = false;
-        qint64 julian = 0;
-        int year = 0, month = 0, day = 0;
-    };
-    static thread_local DayParts lastDay;
-    if (!lastDay.set || lastDay.julian != date.toJulianDay())
-    {
-        date.getDate(&lastDay.year, &lastDay.month, &lastDay.day);
-        lastDay.julian = date.toJulianDay();
-        lastDay.set = true;
-    }
-    int birthYear = 0, birthMonth = 0, birthDay = 0;
-    m_dBirthDate.getDate(&birthYear, &birthMonth, &birthDay);
-    int age = lastDay.year - birthYear;
-    // The month decides before the day: someone born on 29 February is a year
-    // older on 1 March of a common year.
-    if (lastDay.month < birthMonth || (lastDay.month == birthMonth && lastDay.day < birthDay))
+    using CPersonAgeLocal::AgeTable;
+    static thread_local AgeTable today;
+    if (!today.set || today.julian != date.toJulianDay())
+        today.MakeFor(date);
+    const qint64 birth = m_dBirthDate.toJulianDay();
+    // Not yet born, a hundred and twenty or more, or no valid date on either
+    // side: the plain reckoning.
+    if (!today.whole || !m_dBirthDate.isValid() || birth > today.birthdays[0] ||
+        birth <= today.birthdays[AgeTable::kYears])
+        return static_cast<uint16_t>(CPersonAgeLocal::AgeByParts(today, m_dBirthDate));
+    int age = std::clamp(static_cast<int>((today.birthdays[0] - birth) / 365.2425), 0, AgeTable::kYears - 1);
+    while (age < AgeTable::kYears && birth <= today.birthdays[age + 1])
+        ++age;
+    while (age > 0 && birth > today.birthdays[age])
         --age;
     return static_cast<uint16_t>(age);
 }

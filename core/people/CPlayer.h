@@ -410,16 +410,29 @@ public:
     // step; -1 for none.
     void SetFranchiseTeamId(int team);
     // Rebuilds every club's indexes of who plays for it and who belongs to it, and
-    // the index of offer holders, from the player list (after a load or a new game).
+    // the index of offer holders and the clubs' indexes of rights, from the player
+    // list (after a load or a new game).
     static void RebuildTeamIndexes();
     // Takes him off the franchise roster of the club he plays for: the club he is
     // on loan to, else his organisation. A miss is logged.
     void RemoveFromFranchiseRoster();
     // Rights code of a league: the club holding his rights there, -1 nobody (he
     // can be drafted there), -2 free for every club of that league. Reads give
-    // -1 outside the vector; writes outside it are ignored.
+    // -1 outside the vector; writes outside it are ignored (GrowRights first).
+    // A club named as holder gets the player in its index of rights
+    // (CTeam::m_vRightsIds).
     int GetRightsHolder(int league) const { return m_vLeagueRights.value(league, -1); }
     void SetRightsHolder(int league, int code);
+    // Every league's rights code at once, as a team file brings them.
+    void SetLeagueRights(const QVector<int>& codes);
+    // Makes room for the league's rights code, -1 where there was none.
+    void GrowRights(int league)
+    {
+        if (m_vLeagueRights.size() <= league)
+            m_vLeagueRights.resize(league + 1, -1);
+    }
+    // Whether any league's rights code names the club.
+    bool HoldsRightsFor(int team) const { return m_vLeagueRights.contains(team); }
     uint16_t GetRightsCount() const { return static_cast<uint16_t>(m_vLeagueRights.size()); }
 
     // Waivers (CPlayer_Waivers.cpp)
@@ -794,6 +807,10 @@ public:
     void AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* game);
     // Only the shot counts while he was on and off the ice, as AddGameToSkaterStats adds them.
     void AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce, const CGame* game);
+    // One shift more in the game (the season line keeps no shifts), and seconds
+    // of ice time by manpower, as AddGameToSkaterStats adds them.
+    void AddGameShift(const CGame* game);
+    void AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game);
     void AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game);
     void AddSkaterGameEntry(int gameId);
     void AddGoalieGameEntry(int gameId);
@@ -805,6 +822,10 @@ public:
     // Forgets the game entries of the leagues (their background matchdays);
     // the season lines keep the numbers.
     void DropGameEntriesOfLeagues(const std::vector<bool>& leagues);
+    // Forgets every game entry and gives their room back: the season lines
+    // keep the numbers, and a player who leaves the game keeps no room for
+    // the games of a season he will not play.
+    void ReleaseGameEntries();
     bool HasPlayedInLeague(int league, int season) const;
     bool HasPlayedForTeam(int team, int season) const;
     bool HasPlayedForTeamRecord(const CTeam* team, int season) const;

@@ -308,6 +308,7 @@ void CPlayer::RebuildTeamIndexes()
             continue;
         team->m_vPlayingIds.clear();
         team->m_vOrganisationIds.clear();
+        team->m_vRightsIds.clear();
     }
     QVector<int>& holders = ContractListLocal::OfferHolderIds();
     holders.clear();
@@ -320,6 +321,10 @@ void CPlayer::RebuildTeamIndexes()
             team->m_vPlayingIds.append(i);
         if (CTeam* team = DATABASE::GetTeam(player->m_iFranchiseTeamId))
             team->m_vOrganisationIds.append(i);
+        for (const int holder : player->m_vLeagueRights)
+            if (CTeam* team = DATABASE::GetTeam(holder))
+                if (team->m_vRightsIds.isEmpty() || team->m_vRightsIds.constLast() != i)
+                    team->m_vRightsIds.append(i);
         if (ContractListLocal::FindContract(*player, ContractListLocal::IsOfferEntry) ||
             player->m_dContractsGrown.isValid())
             holders.append(i);

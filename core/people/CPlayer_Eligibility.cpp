@@ -274,6 +274,21 @@ void CPlayer::RemoveFromFranchiseRoster()
 
 void CPlayer::SetRightsHolder(int league, int code)
 {
-    if (league >= 0 && league < m_vLeagueRights.size())
-        m_vLeagueRights[league] = code;
+    if (league < 0 || league >= m_vLeagueRights.size())
+        return;
+    m_vLeagueRights[league] = code;
+    if (CTeam* holder = code >= 0 ? DATABASE::GetTeam(code) : nullptr)
+    {
+        QVector<int>& ids = holder->m_vRightsIds;
+        const auto at = std::lower_bound(ids.begin(), ids.end(), m_iId);
+        if (at == ids.end() || *at != m_iId)
+            ids.insert(at, m_iId);
+    }
+}
+
+void CPlayer::SetLeagueRights(const QVector<int>& codes)
+{
+    m_vLeagueRights = codes;
+    for (int league = 0; league < codes.size(); ++league)
+        SetRightsHolder(league, codes.at(league));
 }

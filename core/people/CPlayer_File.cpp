@@ -451,8 +451,9 @@ bool CPlayer::StageTeamFileEntry(int team, QDataStream& in, TeamFilePart& p) con
     const auto club = [](int id) { return id >= -1 && id < g_Teams.size(); };
     bool known = club(p.franchise) && club(p.teamId) && club(p.waiverTeam) && p.position >= -1 &&
                  p.position <= 5 && p.termination >= -1 && p.termination < g_Leagues.size();
+    // A rights code is a club, -1 for nobody or -2 for open to every club.
     for (int holder : p.rights)
-        known = known && club(holder);
+        known = known && (holder == -2 || club(holder));
     if (p.changed && !known)
     {
         LogLine(
@@ -486,7 +487,7 @@ void CPlayer::ApplyTeamFileEntry(int team, const TeamFilePart& p)
         m_iTeamFileValueB = p.valueB;
         m_iTerminationLeagueId = p.termination;
         m_iRoleState = p.roleState;
-        m_vLeagueRights = p.rights;
+        SetLeagueRights(p.rights);
         m_iWaiverTeamId = p.waiverTeam;
         m_iPosition = p.position;
         m_bQualifyingOfferMade = p.qualifyingOffer;

@@ -14,14 +14,11 @@ CPlayer& CPlayer::Reset()
 {
     // Nothing of the former player may show through in the one the record
     // becomes next: no statistics, reports, contracts, injuries or pictures.
-    m_pGameSkaterEntry = nullptr;
     m_pGameSkaterLine = nullptr;
-    m_pGameGoalieEntry = nullptr;
     m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.clear();
     m_lGoalieSeasonLines.clear();
-    m_lSkaterGameEntries.clear();
-    m_lGoalieGameEntries.clear();
+    ReleaseGameEntries();
     ClearDraftRecords();
     ClearLeagueRights();
     qDeleteAll(m_lScoutReports);

@@ -61,6 +61,14 @@ template <class Entry> bool IsLeagueGameEntry(const Entry& e)
     return e.m_iCompetitionId == -1;
 }
 
+// An entry of another season, or one whose number names a game its club did
+// not play (its schedule has been replaced since), is none of this season's
+// games: counted in the total it would stand beside no home or away game.
+template <class Entry> bool IsThisSeasonsEntry(const Entry& e, const CGame* game)
+{
+    return e.m_iSeason == CPlayer::CurrentSeason() && (!game || game->Involves(e.m_iTeamId));
+}
+
 template <class Entry> bool EntryInSplit(const Entry& e, int split)
 {
     switch (split)
@@ -71,7 +79,7 @@ template <class Entry> bool EntryInSplit(const Entry& e, int split)
         if (!IsLeagueGameEntry(e))
             return false;
         const CGame* game = GameOfEntry(e, false);
-        if (!game || game->m_iType != CGame::TypeRegularSeason)
+        if (!game || game->m_iType != CGame::TypeRegularSeason || !IsThisSeasonsEntry(e, game))
             return false;
         return (split == 6 ? game->m_iHomeTeam : game->m_iAwayTeam) == e.m_iTeamId;
     }
@@ -83,6 +91,8 @@ template <class Entry> bool EntryInSplit(const Entry& e, int split)
     case 8:
     {
         const CGame* game = GameOfEntry(e, true);
+        if (!IsThisSeasonsEntry(e, game))
+            return false;
         if (!game)
             return split == 1;
         return CPlayer::StatKindOfGameType(game->m_iType) == split;
@@ -503,6 +513,37 @@ void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCo
     }
 }
 
+void CPlayer::AddGameShift(const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameShift", "Game");
+        return;
+    }
+    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    if (m_pGameSkaterEntry)
+        AddClamped(m_pGameSkaterEntry->m_iShifts, 1);
+}
+
+void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game)
+{
+    if (!game)
+    {
+        LogIfNull(game, "AddGameIceTime", "Game");
+        return;
+    }
+    auto add = [even, powerPlay, shortHanded](CSkaterCounters& counters)
+    {
+        AddClamped(counters.m_iTimeEven, even);
+        AddClamped(counters.m_iTimePowerPlay, powerPlay);
+        AddClamped(counters.m_iTimeShortHanded, shortHanded);
+    };
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
+        add(*line);
+    if (m_pGameSkaterEntry)
+        add(*m_pGameSkaterEntry);
+}
+
 void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
 {
     if (!game)
@@ -564,6 +605,14 @@ void CPlayer::DropGameEntriesOfLeagues(const std::vector<bool>& leagues)
     { return e.m_iKind == 1 && e.m_iLeagueId < leagues.size() && leagues[e.m_iLeagueId]; };
     std::erase_if(m_lSkaterGameEntries, listed);
     std::erase_if(m_lGoalieGameEntries, listed);
+}
+
+void CPlayer::ReleaseGameEntries()
+{
+    m_pGameSkaterEntry = nullptr;
+    m_pGameGoalieEntry = nullptr;
+    std::vector<CSkaterGameEntry>().swap(m_lSkaterGameEntries);
+    std::vector<CGoalieGameEntry>().swap(m_lGoalieGameEntries);
 }
 
 bool CPlayer::HasPlayedInLeague(int league, int season) const

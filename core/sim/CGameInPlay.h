@@ -237,6 +237,11 @@ struct CGameInPlay
         bool valid = false;
     };
     QVector<FullLegs> fullLegs;
+    // A bit for each game index whose entry above still holds: the man has
+    // not been on the ice, nor had his ratings put back, since his legs filled.
+    uint64_t fullLegsBits = 0;
+    // A bit for each game index that holds a skater.
+    uint64_t skaterBits = 0;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

@@ -628,6 +628,10 @@ private:
     struct DayWork
     {
         QDate today;
+        // Today split once for the walk over the players, and whether the
+        // players age today.
+        int month = 0, dayOfMonth = 0, weekday = 0;
+        bool ageingDay = false;
         CPersonnel* manager = nullptr;
         CTeam* managerTeam = nullptr;
         int managerLeague = -1;

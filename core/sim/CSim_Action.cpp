@@ -80,7 +80,7 @@ constexpr ZoneWeights kZoneWeights[24] = {
 
 std::array<int, 24> g_aZoneChoiceCounts = {};
 
-int ActionAttr(const CPlayer* p, int attribute)
+inline int ActionAttr(const CPlayer* p, int attribute)
 {
     return p ? p->GetGameAttribute(attribute) : 0;
 }
@@ -105,7 +105,7 @@ Manpower ManpowerOf(int situation, int team)
 
 // A rating sum held within the 1..20 scale and set against the league's
 // average; a league whose average is not yet known gives the event no chance.
-double RelativeToAverage(double x, double average)
+inline double RelativeToAverage(double x, double average)
 {
     if (average <= 0)
         return 0;

@@ -99,33 +99,37 @@ void CSim::StartDay()
 bool CSim::AdvanceWorldDate()
 {
     StartDay();
-
-    RunStaffDay();
-    HireVacantGeneralManagers();
-    ReportStage(1, -1);
-
-    RunPlayerDay();
-    ReportStage(3, static_cast<int>(g_Teams.size()));
-
-    // The background leagues keep their clock; their players and the clubs
-    // without a game today practise.
-    AccrueBackgroundMatchdays();
-    DevelopmentPasses::RunDailyPractice();
-
-    RunClubDay();
-    ReportStage(1, static_cast<int>(g_Leagues.size()));
-
-    RunLeagueDays();
-
     {
-        DevelopmentPasses::MonthEndLines lines;
-        lines.decline = m_Day.ageingLines;
-        DevelopmentPasses::RunTrainingPass(lines);
-        DevelopmentPasses::PostMonthEndReport(lines);
-    }
-    ReportStage(2, -1);
+        // Until the turn of the season no game moves.
+        const CLeague::ScheduleDatesHeld held;
 
-    RunClosingSweeps();
+        RunStaffDay();
+        HireVacantGeneralManagers();
+        ReportStage(1, -1);
+
+        RunPlayerDay();
+        ReportStage(3, static_cast<int>(g_Teams.size()));
+
+        // The background leagues keep their clock; their players and the clubs
+        // without a game today practise.
+        AccrueBackgroundMatchdays();
+        DevelopmentPasses::RunDailyPractice();
+
+        RunClubDay();
+        ReportStage(1, static_cast<int>(g_Leagues.size()));
+
+        RunLeagueDays();
+
+        {
+            DevelopmentPasses::MonthEndLines lines;
+            lines.decline = m_Day.ageingLines;
+            DevelopmentPasses::RunTrainingPass(lines);
+            DevelopmentPasses::PostMonthEndReport(lines);
+        }
+        ReportStage(2, -1);
+
+        RunClosingSweeps();
+    }
 
     // The world turns its season on the first league's season end.
     const CLeague* first = DATABASE::GetLeague(0);

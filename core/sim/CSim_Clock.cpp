@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -20,7 +21,7 @@ constexpr int kMisconductSeconds = 600;
 constexpr int kMisconductWaiting = 9999;
 constexpr int kEnergyFloor = -90;
 
-int GameSideOf(const CPlayer* p)
+inline int GameSideOf(const CPlayer* p)
 {
     return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
 }
@@ -73,21 +74,27 @@ QStringList CSim::AdvanceClock()
     // Who is on the ice, a bit for each place in the dressed list: a man
     // counts on the ice when he stands in his own side's slots.
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
+    CPlayer* const* men = dressed.constData();
+    const int count = static_cast<int>(dressed.size());
+    std::array<std::array<int, CGameInPlay::kSlots>, 2> iceIndex;
     uint64_t onIceBits = 0;
-    bool bitsHold = dressed.size() <= 64 && g.fullLegs.size() == dressed.size();
+    bool bitsHold = count <= 64 && g.fullLegs.size() == count;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-        for (const CPlayer* p : g.onIce[side])
-            if (p)
-            {
-                const int index = g.GameIndexOf(p);
-                if (index >= 0 && index < dressed.size() && dressed[index] == p && GameSideOf(p) == side)
-                    onIceBits |= uint64_t(1) << index;
-                else
-                    bitsHold = false;
-            }
-    for (int i = 0; i < dressed.size(); ++i)
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            const CPlayer* p = g.onIce[side][slot];
+            const int index = g.GameIndexOf(p);
+            iceIndex[side][slot] = index;
+            if (!p)
+                continue;
+            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
+                onIceBits |= uint64_t(1) << index;
+            else
+                bitsHold = false;
+        }
+    for (int i = 0; i < count; ++i)
     {
-        CPlayer* p = dressed[i];
+        CPlayer* p = men[i];
         CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
             d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
@@ -100,32 +107,50 @@ QStringList CSim::AdvanceClock()
                 returning.Append(p);
             }
         }
-        if (!p->IsSkater())
-            continue;
-        const bool onIce = bitsHold ? (onIceBits >> i & 1) != 0 : InSideSlots(g, p);
-        // The bench's rest and the stoppage's in one go: the legs fill up to
-        // the same top either way.
-        if (onIce && !faceoff)
-            continue;
-        const int rest = (onIce ? 0 : s) + (faceoff ? stoppageRest : 0);
-        if (!bitsHold)
+    }
+    if (!bitsHold)
+        for (int i = 0; i < count; ++i)
         {
-            p->ChangeShiftEnergy(rest, false);
-            continue;
+            CPlayer* p = men[i];
+            if (!p->IsSkater())
+                continue;
+            const bool onIce = InSideSlots(g, p);
+            if (onIce && !faceoff)
+                continue;
+            p->ChangeShiftEnergy((onIce ? 0 : s) + (faceoff ? stoppageRest : 0), false);
         }
-        // Legs already full stay full: the top has not moved since.
-        CGameInPlay::FullLegs& full = g.fullLegs[i];
-        const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-        if (full.valid && full.energy == d.m_iShiftEnergy && full.position == p->m_iPosition &&
-            full.stamina == stamina && full.budget == d.m_iGameTimeBudget)
-            continue;
-        const int before = d.m_iShiftEnergy;
-        p->ChangeShiftEnergy(rest, false);
-        full.valid = d.m_iShiftEnergy != before + rest;
-        full.energy = d.m_iShiftEnergy;
-        full.position = p->m_iPosition;
-        full.stamina = stamina;
-        full.budget = d.m_iGameTimeBudget;
+    else
+    {
+        // The bench's rest and the stoppage's in one go: the legs fill up to
+        // the same top either way. Legs known to be full stay full and are
+        // passed over; the others are looked at one by one.
+        CGameInPlay::FullLegs* legs = g.fullLegs.data();
+        uint64_t resting = g.skaterBits & ~g.fullLegsBits & (faceoff ? ~uint64_t(0) : ~onIceBits);
+        while (resting != 0)
+        {
+            const int i = std::countr_zero(resting);
+            resting &= resting - 1;
+            CPlayer* p = men[i];
+            CGameDayCopy& d = p->m_Game;
+            const bool onIce = (onIceBits >> i & 1) != 0;
+            const int rest = (onIce ? 0 : s) + (faceoff ? stoppageRest : 0);
+            // Legs already full stay full: the top has not moved since.
+            CGameInPlay::FullLegs& full = legs[i];
+            const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
+            if (!(full.valid && full.energy == d.m_iShiftEnergy && full.position == p->m_iPosition &&
+                  full.stamina == stamina && full.budget == d.m_iGameTimeBudget))
+            {
+                const int before = d.m_iShiftEnergy;
+                p->ChangeShiftEnergy(rest, false);
+                full.valid = d.m_iShiftEnergy != before + rest;
+                full.energy = d.m_iShiftEnergy;
+                full.position = p->m_iPosition;
+                full.stamina = stamina;
+                full.budget = d.m_iGameTimeBudget;
+            }
+            if (full.valid)
+                g.fullLegsBits |= uint64_t(1) << i;
+        }
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
@@ -145,6 +170,10 @@ QStringList CSim::AdvanceClock()
 
     // The ice: time by manpower, time out of position, tired legs.
     const bool even = g.EvenStrengthPlay();
+    const int iceCount = static_cast<int>(g.iceSeconds.size());
+    const int shiftCount = static_cast<int>(g.shiftSeconds.size());
+    int* iceSeconds = iceCount > 0 ? g.iceSeconds.data() : nullptr;
+    std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = shiftCount > 0 ? g.shiftSeconds.data() : nullptr;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         {
@@ -155,18 +184,20 @@ QStringList CSim::AdvanceClock()
             const int kind = even                  ? CGameInPlay::ShiftEven
                              : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
                                                    : CGameInPlay::ShiftShortHanded;
-            const int index = g.GameIndexOf(p);
-            if (index >= 0 && index < g.iceSeconds.size())
+            const int index = iceIndex[side][slot];
+            if (index >= 0 && index < 64)
+                g.fullLegsBits &= ~(uint64_t(1) << index);
+            if (index >= 0 && index < iceCount)
             {
-                g.iceSeconds[index] += s;
+                iceSeconds[index] += s;
                 if (even && slot < 5 && p->m_iPosition != CGameInPlay::kSlotPositions[slot])
                 {
                     uint16_t& away = g.outOfPositionSeconds[index][CGameInPlay::kSlotPositions[slot]];
                     away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
                 }
             }
-            if (index >= 0 && index < g.shiftSeconds.size())
-                g.shiftSeconds[index][kind] += s;
+            if (index >= 0 && index < shiftCount)
+                shiftSeconds[index][kind] += s;
             else
                 p->AddGameToSkaterStats(ShiftTimeEntry(kind, s), game);
             d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
@@ -407,13 +438,8 @@ void CSim::BookShiftTime(int index)
     CPlayer* p = g.game->m_lDressedPlayers.at(index);
     if (t[CGameInPlay::ShiftEven] != 0 || t[CGameInPlay::ShiftPowerPlay] != 0 ||
         t[CGameInPlay::ShiftShortHanded] != 0)
-    {
-        CSkaterGameEntry time;
-        time.m_iTimeEven = t[CGameInPlay::ShiftEven];
-        time.m_iTimePowerPlay = t[CGameInPlay::ShiftPowerPlay];
-        time.m_iTimeShortHanded = t[CGameInPlay::ShiftShortHanded];
-        p->AddGameToSkaterStats(time, g.game);
-    }
+        p->AddGameIceTime(t[CGameInPlay::ShiftEven], t[CGameInPlay::ShiftPowerPlay],
+                          t[CGameInPlay::ShiftShortHanded], g.game);
     if (t[CGameInPlay::ShiftInNet] != 0)
     {
         CGoalieGameEntry inNet;

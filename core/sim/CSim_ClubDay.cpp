@@ -38,25 +38,24 @@ bool LastEventOn(int type, int league, const QDate& date)
 
 // The club holds the rights of a player of another organisation or none, as
 // CTeam::GetBestRightsPlayer(true) finds one, without ranking them: the day
-// asks of every club whether there is one at all.
-bool HoldsRightsOfOthers(const CTeam& team)
+// asks of every club whether there is one at all. The club's index of rights
+// names every such player; those whose rights went elsewhere leave it here.
+bool HoldsRightsOfOthers(CTeam& team)
 {
     const int league = team.m_iLeagueId;
     const int id = team.m_iId;
-    // The rights stand apart from the rest of a player's record: asking for
-    // them first, and fetching them a few players ahead, spares the walk most of
-    // its waits on memory.
-    constexpr int kAhead = 16;
-    const int count = g_Players.size();
-    for (int i = 0; i < count; ++i)
-    {
-        if (const CPlayer* ahead = g_Players.at(i + kAhead))
-            __builtin_prefetch(&ahead->m_vLeagueRights);
-        const CPlayer* p = g_Players.at(i);
-        if (p && p->GetRightsHolder(league) == id && !p->m_bInactive && p->GetFranchiseTeamId() != id)
-            return true;
-    }
-    return false;
+    bool holds = false;
+    team.m_vRightsIds.removeIf(
+        [&](int playerId)
+        {
+            const CPlayer* p = g_Players.at(playerId);
+            if (!p || !p->HoldsRightsFor(id))
+                return true;
+            holds = holds ||
+                    (p->GetRightsHolder(league) == id && !p->m_bInactive && p->GetFranchiseTeamId() != id);
+            return false;
+        });
+    return holds;
 }
 
 // The chance that a computer club offers an extension today, by the days

@@ -398,4 +398,9 @@ void CSim::InitGame()
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
     g.fullLegs.fill({}, dressed);
+    g.fullLegsBits = 0;
+    g.skaterBits = 0;
+    for (int i = 0; i < dressed && i < 64; ++i)
+        if (game->m_lDressedPlayers.at(i)->IsSkater())
+            g.skaterBits |= uint64_t(1) << i;
 }

@@ -94,6 +94,7 @@ void CSim::StartPeriod(QStringList& lines)
         for (CPlayer* p : game->m_lDressedPlayers)
             if (p->IsSkater())
                 p->ChangeShiftEnergy(0, true);
+        g.fullLegsBits = 0;
     }
     if (g.period != 0)
         for (CTeam* team : {g.awayTeam, g.homeTeam})

@@ -1,5 +1,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
@@ -7,6 +8,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/CSim.h"
+#include "core/sim/GameStatSums.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -61,7 +63,7 @@ bool IsSpecialTeams(Role r)
     return r >= RolePowerPlay54;
 }
 
-bool IsPowerPlay(Role r)
+inline bool IsPowerPlay(Role r)
 {
     return r == RolePowerPlay54 || r == RolePowerPlay53;
 }
@@ -77,7 +79,7 @@ struct Group
     int members[3] = {};
 };
 
-Group GroupOf(Role r, bool forwards)
+inline Group GroupOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     switch (r)
@@ -168,7 +170,7 @@ bool IsSuitable(const CPlayer* p)
     return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
 }
 
-bool IsPenalised(const CPlayer* p)
+inline bool IsPenalised(const CPlayer* p)
 {
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
@@ -816,8 +818,13 @@ bool CSim::WasPowerPlay(int situation, int side)
 void CSim::CountPowerPlay(int side)
 {
     CGameInPlay& g = m_Play;
+    if (!g.game)
+        return;
+    // Every game's box score shows its power plays, booked on the penalties that gave them.
+    if (const CTeam* team = g.TeamOf(side); team && !CreditPowerPlay(*g.game, team->GetId()))
+        LogLine(QStringLiteral("CSim::CountPowerPlay - no penalty of the other club to book it on"));
     // Only the regular season keeps the clubs' power-play counts.
-    if (!g.game || g.game->GetGameType() != 0)
+    if (g.game->GetGameType() != 0)
         return;
     if (CTeam* team = g.TeamOf(side))
         ++team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];

@@ -19,7 +19,7 @@ int PassRoll()
     return static_cast<int>(g_Random.NextReal() * 100 + 1);
 }
 
-int PassRating(const CPlayer* p, int attribute)
+inline int PassRating(const CPlayer* p, int attribute)
 {
     return p ? p->GetGameAttribute(attribute) : 0;
 }

@@ -4,6 +4,7 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/GameStatSums.h"
 #include "core/team/CTeam.h"
 
 // The penalty box's queue: every penalty called goes into its side's queue as
@@ -108,6 +109,8 @@ void CSim::WritePenaltyEvent(CPlayer* player, int side, int typeId, int serverId
     e.m_iPlayer3 = -1;
     e.m_iPlayer4 = -1;
     e.m_iPlayer1 = player->GetId();
+    e.m_iX = kPenaltyKeepsPowerPlays;
+    e.m_iY = 0;
     if (!g.game)
         return;
     player->AddGameToSkaterStats(g.eventState, g.game);

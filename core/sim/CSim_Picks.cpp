@@ -26,7 +26,7 @@ int PickAttr(const CPlayer* p, int attribute)
 
 // True when a goes before b. Every order ends on the player id, so that equal
 // scores always come out the same way.
-bool CSimPicksBefore(const CPlayer* a, const CPlayer* b, Order order)
+inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b, Order order)
 {
     switch (order)
     {

@@ -220,6 +220,11 @@ void CSim::RestoreRatings(CPlayer* player)
                 entry = &e;
     if (!entry)
         return;
+    // His stamina may come back changed: the clock looks at his legs again.
+    if (index >= 0 && index < 64 && entry == &g.snapshot.at(index))
+        m_Play.fullLegsBits &= ~(uint64_t(1) << index);
+    else
+        m_Play.fullLegsBits = 0;
     uint16_t* ratings = player->m_Game.m_aAttributes;
     std::copy(entry->ratings.begin(), entry->ratings.end(), ratings);
     ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
@@ -231,12 +236,27 @@ void CSim::RestoreStepRatings()
     CGameInPlay& g = m_Play;
     // Only the players the step may have touched: those on the ice when it
     // began and when it ended, and those a handler marked.
+    // Those already put back, a bit for each game index.
+    uint64_t restored = 0;
     for (CPlayer* p : g.playersOnIce)
+    {
         RestoreRatings(p);
+        if (const int index = g.GameIndexOf(p); index >= 0 && index < 64)
+            restored |= uint64_t(1) << index;
+    }
     for (const auto& ice : g.onIce)
         for (CPlayer* p : ice)
-            if (p && std::find(g.playersOnIce.begin(), g.playersOnIce.end(), p) == g.playersOnIce.end())
+        {
+            if (!p)
+                continue;
+            const int index = g.GameIndexOf(p);
+            const bool done = index >= 0 && index < 64
+                                  ? (restored >> index & 1) != 0
+                                  : std::find(g.playersOnIce.begin(), g.playersOnIce.end(), p) !=
+                                        g.playersOnIce.end();
+            if (!done)
                 RestoreRatings(p);
+        }
     for (CPlayer* p : g.ratingsTouched)
         RestoreRatings(p);
     g.ratingsTouched.Clear();

@@ -40,6 +40,10 @@ bool CSim::DrawsRetirement(const CPlayer& player)
 void CSim::RunPlayerDay()
 {
     const int step = std::max(static_cast<int>(g_Players.size()) / 10, 1);
+    m_Day.month = m_Day.today.month();
+    m_Day.dayOfMonth = m_Day.today.day();
+    m_Day.weekday = m_Day.today.dayOfWeek();
+    m_Day.ageingDay = DevelopmentPasses::IsAgeingDay();
     for (int i = 0; i < g_Players.size(); ++i)
     {
         const bool report = i % step == 0;
@@ -69,18 +73,20 @@ void CSim::RunPlayerDayFor(CPlayer& player)
 
     // A player of a background league keeps his own training; skaters learn
     // a little of another position every summer.
-    if (team && league && !fullyManaged && today.month() == 7 && today.day() == 7 && player.IsSkater())
+    const int month = m_Day.month;
+    const int day = m_Day.dayOfMonth;
+    if (team && league && !fullyManaged && month == 7 && day == 7 && player.IsSkater())
         player.LearnPosition();
 
     // The monthly playing-time check of the regular season, even ids on the
     // 7th, odd ids on the 14th.
     if (fullyManaged && league->GetSeasonPhase() == 0 && player.GetRosterStatus() != 1 &&
-        ((today.day() == 7 && player.GetId() % 2 == 0) || (today.day() == 14 && player.GetId() % 2 != 0)))
+        ((day == 7 && player.GetId() % 2 == 0) || (day == 14 && player.GetId() % 2 != 0)))
         player.CheckPlayingTime();
 
     player.RecoverEnergy();
 
-    if (DevelopmentPasses::IsAgeingDay())
+    if (m_Day.ageingDay)
         DevelopmentPasses::AgePlayer(player, m_Day.ageingLines);
 
     // The manager hears once that a player may come back: on the day his
@@ -104,10 +110,10 @@ void CSim::RunPlayerDayFor(CPlayer& player)
         player.PayDailySalary();
     if (!player.IsSkater())
         player.RecoverGoalieFitness();
-    if (today.dayOfWeek() == 2)
+    if (m_Day.weekday == 2)
         player.AgeScoutReports();
 
-    if (today.month() == 8 && today.day() == 1 &&
+    if (month == 8 && day == 1 &&
         !(m_World.IsHistorical() && m_World.m_bRetireInActualYear) && !IsRetirementProtected(player, today) &&
         DrawsRetirement(player))
     {

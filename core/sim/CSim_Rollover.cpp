@@ -4,13 +4,15 @@
 // contract year, drafts and competitions move a year on, promotion and
 // relegation are applied, the season year advances, the youth leagues and
 // draft classes are refilled, free agents are priced, computer clubs plan
-// their rosters and old staff retire.
+// their rosters, old staff retire and the least known of the staff out of
+// work beyond what the clubs can hire leave the game.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/sim/JuniorClasses.h"
+#include "core/sim/StaffPoolBalance.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -297,10 +299,12 @@ void CSim::RetireOldStaff()
         CTeam* club = DATABASE::GetTeam(person->GetTeamId());
         if (!person->CheckRetirement())
             continue;
-        // The pool keeps its size.
+        // The pool keeps its size: a successor of his trade comes in, so that
+        // the yearly refill of the unemployed need not hire a second man for
+        // the job the pool lent to his club, and the staff stop growing.
         auto* successor = new CPersonnel();
         successor->m_iId = g_Personnel.append(successor);
-        successor->Generate(-1, -1);
+        successor->Generate(role == CPersonnel::RoleManagerCoach ? CPersonnel::RoleGeneralManager : role, -1);
         if (!club)
             continue;
         if (club->m_iGeneralManagerId == person->GetId())
@@ -423,6 +427,7 @@ void CSim::RollOverSeason()
     PriceFreeAgents();
     RebuildRosterNeeds();
     RetireOldStaff();
+    StaffPoolBalance::RetireSurplusUnemployed();
     if (progress.OnSimPage())
         progress.SimPageSignal();
     HelperOrDefault().KiRefillStaffPool();

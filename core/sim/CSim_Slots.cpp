@@ -25,7 +25,7 @@ constexpr double kRandomDefenderWeight = 0.65;
 constexpr int kGameUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
 
 // True when the positioning draw says the defender is out of place.
-bool CSimSlotsOutOfPosition(const CPlayer* p)
+inline bool CSimSlotsOutOfPosition(const CPlayer* p)
 {
     return g_Random.NextReal() * 20 + 1 > p->GetGameAttribute(CPlayer::AttrPositioning);
 }
@@ -259,9 +259,7 @@ bool CSim::PutPlayerInSlot(int side, int slot, CPlayer* player)
         leftExtraAttacker = true;
     }
     g.eventState = CSkaterGameEntry();
-    g.eventState.m_iShifts = 1;
-    player->AddGameToSkaterStats(g.eventState, g.game);
-    g.eventState = CSkaterGameEntry();
+    player->AddGameShift(g.game);
     ice[slot] = player;
     return leftExtraAttacker;
 }

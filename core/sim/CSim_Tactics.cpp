@@ -20,7 +20,7 @@ constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
 // passes nor carries the puck in as often, a passing line passes more.
 constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
 
-void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
+inline void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
 {
     if (delta == 0)
         return;

@@ -27,6 +27,43 @@ bool CountsAsPowerPlay(const CGameEvent& event)
     return event.m_iPeriod == 4 && event.m_iOvertimeNumber <= kCountedOvertimes;
 }
 
+int CountPowerPlays(const CGame& game, int side)
+{
+    const int opponent = SideTeam(game, 1 - side);
+    if (opponent < 0)
+        return 0;
+    int kept = 0, listed = 0;
+    bool marked = false;
+    for (const CGameEvent& event : game.m_vEvents)
+    {
+        if (event.m_iKind != CGameEvent::Penalty || event.m_iTeam != opponent)
+            continue;
+        if (event.m_iX == kPenaltyKeepsPowerPlays)
+        {
+            marked = true;
+            kept += event.m_iY;
+        }
+        listed += CountsAsPowerPlay(event);
+    }
+    return marked ? kept : listed;
+}
+
+bool CreditPowerPlay(CGame& game, int team)
+{
+    const int opponent = team == game.GetHomeTeamId() ? game.GetAwayTeamId() : game.GetHomeTeamId();
+    for (qsizetype i = game.m_vEvents.size() - 1; i >= 0; --i)
+    {
+        CGameEvent& event = game.m_vEvents[i];
+        if (event.m_iKind == CGameEvent::Penalty && event.m_iTeam == opponent &&
+            event.m_iX == kPenaltyKeepsPowerPlays)
+        {
+            ++event.m_iY;
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace
 {
 int LeagueOfLines(const CGame& game)
@@ -104,11 +141,7 @@ TeamGameSums GetTeamGameSums(const CGame& game, int side)
                 ++sums.ppGoals;
         }
     }
-    // A penalty of the home club is the visitors' power play; any other is the home club's.
-    const int homeTeam = game.GetHomeTeamId();
-    for (const CGameEvent& event : game.m_vEvents)
-        if (CountsAsPowerPlay(event) && (event.m_iTeam == homeTeam) != home)
-            ++sums.ppChances;
+    sums.ppChances = CountPowerPlays(game, side);
     const CSkaterGameEntry lines = SumTeamSkaterLines(game, side);
     sums.pim = lines.m_iPenaltyMinutes + GoaliePenaltyMinutes(game, team);
     sums.hits = lines.m_iHits;

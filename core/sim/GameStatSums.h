@@ -28,5 +28,22 @@ TeamGameSums GetTeamGameSums(const CGame& game, int side);
 // blocked and missed shots, fights won).
 CSkaterGameEntry SumTeamSkaterLines(const CGame& game, int side);
 
-// Whether a penalty event counts as a power play for the other club.
+// Whether a penalty event counts as a power play for the other club in a game
+// stored before its penalties kept the power plays they gave.
 bool CountsAsPowerPlay(const CGameEvent& event);
+
+// A penalty has no place on the rink: the engine writes this mark into its X
+// and counts in its Y the power plays it gave the other club, one when the
+// other club goes a man up and one more for the second half of a double minor
+// begun by a goal. The box score, the game's team lines and the season counts
+// all add these up, so each page counts a power play by the same rule.
+constexpr uint16_t kPenaltyKeepsPowerPlays = 1;
+
+// The power plays of one side of the game: 0 the home club, 1 the away club.
+// Games stored before the mark count one for each penalty of the other club
+// (see CountsAsPowerPlay).
+int CountPowerPlays(const CGame& game, int side);
+
+// Books one power play of the club on the latest marked penalty of its
+// opponent in the game; false when the opponent has none to book it on.
+bool CreditPowerPlay(CGame& game, int team);

@@ -991,7 +991,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     delete g_pTextEngine;
     g_pTextEngine = new TextEngine();
     if (g_FolderList.size() > DMPT_CUST)
-        g_pTextEngine->LoadTextFile(g_FolderList.at(DMPT_CUST) + QStringLiteral("/text/english.xml"));
+        g_pTextEngine->LoadGameTextFiles(g_pSettings ? g_pSettings->m_iLanguage : 0);
     SetActingManager(static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)
         g_pSettings->SetLastGameName(folderName);

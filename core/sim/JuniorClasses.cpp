@@ -91,8 +91,14 @@ int JuniorClasses::AddNewClasses(int leavers)
                 clubs += other->CountTeams(-1, -1);
         picks += draft->GetRounds() * clubs;
     }
-    const int juniors = std::min(leavers, picks);
+    // Without any draft to wait for, the boys come when a club may sign them,
+    // and every club of the world, its own league's or a background one,
+    // looks for its share of them.
+    const bool drafted = !drafts.isEmpty();
+    const int juniors =
+        std::min(leavers, drafted ? picks : kDraftlessClassRounds * static_cast<int>(homes.size()));
     for (int i = 0; i < juniors; ++i)
-        AddUnattachedJunior(*homes.at((i * kHomeStride) % homes.size()), kNewClassAge);
+        AddUnattachedJunior(*homes.at((i * kHomeStride) % homes.size()),
+                            drafted ? kNewClassAge : kFreeAgentClassAge);
     return juniors;
 }

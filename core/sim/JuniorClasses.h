@@ -14,6 +14,12 @@ namespace JuniorClasses
 {
 // The age of the juniors of a new class: two drafts from their first.
 constexpr uint16_t kNewClassAge = 16;
+// In a world without an amateur draft the class comes of age for a first
+// contract, free agents for any club to sign.
+constexpr uint16_t kFreeAgentClassAge = 18;
+// And it is at most as large as the wizard's usual draft of seven rounds
+// would make it for every club of the world.
+constexpr int kDraftlessClassRounds = 7;
 
 // A junior of the given age who grows up in the country of the club: no club
 // of the world holds him and no league holds his rights until he is drafted.
@@ -32,7 +38,9 @@ int CountRetiredInSeason();
 // junior for every player who left the game this year, as a staff member who
 // retires is followed by a successor, and at most as many as the drafts have
 // picks; their homes are passed round the world's clubs so that every hockey
-// nation sends its share. Nothing in a world with youth leagues or without an
-// amateur draft. Returns how many juniors were added.
+// nation sends its share. A world without an amateur draft, as a custom
+// league built without one, gets a class of free agents of the size a draft
+// would take. Nothing in a world with youth leagues. Returns how many juniors
+// were added.
 int AddNewClasses(int leavers);
 } // namespace JuniorClasses

@@ -1,5 +1,6 @@
 #include "core/sim/NewGameFolder.h"
 
+#include "core/database/CSettings.h"
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
@@ -143,7 +144,7 @@ void NewGameFolder::NewTextEngine()
 {
     delete g_pTextEngine;
     g_pTextEngine = new TextEngine();
-    g_pTextEngine->LoadTextFile(QStringLiteral("english.xml"));
+    g_pTextEngine->LoadGameTextFiles(g_pSettings ? g_pSettings->m_iLanguage : 0);
 }
 
 void NewGameFolder::Discard()

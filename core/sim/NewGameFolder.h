@@ -45,7 +45,8 @@ public:
     void CopySetPictures(const QString& setFolder, const NewGameProgress& progress) const;
 
     // Replaces the text engine with a fresh one read from the player's
-    // "text/english.xml"; a missing file leaves it without phrases.
+    // "text/english.xml" with the player's language laid over it; a missing
+    // file leaves it without phrases.
     static void NewTextEngine();
 
     // Removes the folder when this attempt made it (nothing otherwise).

@@ -65,6 +65,13 @@ QString QuickstartGame::SetFolder(const QString& setName)
     return g_FolderList.value(DMPT_USER) + QStringLiteral("/quickstart_games/") + setName;
 }
 
+QString QuickstartGame::DatabaseSetFolder(const QString& setName)
+{
+    if (setName.isEmpty() || SanitizeFileName(setName) != setName || g_FolderList.value(DMPT_DATA).isEmpty())
+        return QString();
+    return g_FolderList.value(DMPT_DATA) + QStringLiteral("/quickstart_games/") + setName;
+}
+
 void QuickstartGame::ReadInjuryTypes()
 {
     g_InjuryTypes.clear();

@@ -20,6 +20,15 @@ public:
     // The folder of a set in the player's "quickstart_games"; empty for a
     // name that is not a plain folder name.
     static QString SetFolder(const QString& setName);
+    // The folder a start from a database keeps its world in, under the
+    // working folder's "data": the player's own sets of the same name (the
+    // shipped 5 March, opening-day and historical sets, which the quick
+    // starts and the custom league begin from) are never replaced by it.
+    static QString DatabaseSetFolder(const QString& setName);
+    // Keeps the world just built from a database as the set of its kind, with
+    // the crests of the player's set of the same name, and gives the set's
+    // folder; empty when it could not be written.
+    static QString KeepDatabaseWorld(const QString& setName);
 
     struct Outcome
     {

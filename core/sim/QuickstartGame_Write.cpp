@@ -70,3 +70,14 @@ bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteAr
     }
     return ok;
 }
+
+QString QuickstartGame::KeepDatabaseWorld(const QString& setName)
+{
+    const QString folder = DatabaseSetFolder(setName);
+    const QMap<QString, QByteArray> files = SetFiles();
+    const QString own = SetFolder(setName);
+    if (folder.isEmpty() || files.isEmpty() ||
+        !WriteSet(folder, files, own.isEmpty() ? QString() : own + QStringLiteral("/graphics")))
+        return QString();
+    return folder;
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,8 +41,9 @@ template <class Record> std::vector<bool (*)(const Record*, const Record*)> Regi
     return all;
 }
 
-template <class Record, class Element, class Compare> void Sort(QList<Element*>& list, Compare compare)
+template <class Record, class List, class Compare> void Sort(List& list, Compare compare)
 {
+    using Element = std::remove_reference_t<decltype(*list.begin())>;
     const SortRule<Record>* rule = Find<Record>(compare);
     if (!rule)
     {
@@ -49,19 +51,52 @@ template <class Record, class Element, class Compare> void Sort(QList<Element*>&
         return;
     }
     const SortContext context = SortContext::Current();
-    std::vector<std::pair<SortKey, Element*>> keyed;
+    const auto before = [rule](const auto& a, const auto& b)
+    { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); };
+    // A short list, such as a coach's handful of skaters in a game, is sorted
+    // in place by insertion, which keeps equal records in their order as the
+    // stable sort does, without taking memory for it.
+    constexpr qsizetype kShortList = 24;
+    if (qsizetype(list.size()) <= kShortList)
+    {
+        std::pair<SortKey, Element> keyed[kShortList];
+        qsizetype n = 0;
+        for (Element record : list)
+            keyed[n++] = {rule->KeyOf(record, context), record};
+        for (qsizetype i = 1; i < n; ++i)
+            for (qsizetype j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j)
+                std::swap(keyed[j], keyed[j - 1]);
+        auto at = list.begin();
+        for (qsizetype i = 0; i < n; ++i)
+            *at++ = keyed[i].second;
+        return;
+    }
+    std::vector<std::pair<SortKey, Element>> keyed;
     keyed.reserve(list.size());
-    for (Element* record : list)
+    for (Element record : list)
         keyed.emplace_back(rule->KeyOf(record, context), record);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [rule](const auto& a, const auto& b)
-                     { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); });
-    for (qsizetype i = 0; i < list.size(); ++i)
-        list[i] = keyed[i].second;
+    // A list sorted again by the same key, as the clubs' rosters often are,
+    // keeps its order: a stable sort would not move a record.
+    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    auto at = list.begin();
+    for (auto& entry : keyed)
+        *at++ = entry.second;
 }
 } // namespace SortListsFileLocal
 
 void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare)
+{
+    SortListsFileLocal::Sort<CPlayer>(players, compare);
+}
+
+void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare)
+{
+    SortListsFileLocal::Sort<CPlayer>(players, compare);
+}
+
+void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare)
 {
     SortListsFileLocal::Sort<CPlayer>(players, compare);
 }

@@ -19,6 +19,8 @@ using PersonComparator = bool (*)(const CPerson*, const CPerson*);
 // not n log n times); the order is the one the comparator itself gives. Any
 // other comparator is simply called.
 void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare);
+void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare);
+void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare);
 void SortPlayers(QList<CPlayer*>& players, PersonComparator compare);
 void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare);
 void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare);

@@ -155,6 +155,11 @@ public:
     // player-list order; kept by CPlayer::SetFranchiseTeamId, rebuilt after
     // every load; not saved.
     QVector<int> m_vOrganisationIds;
+    // Ids of the players whose rights this club may hold in some league, in
+    // player-list order: every player it holds rights of is here (kept by
+    // CPlayer::SetRightsHolder, rebuilt after every load; not saved), and one
+    // whose rights went elsewhere stays until a reader drops him.
+    QVector<int> m_vRightsIds;
     QList<CPlayer*> m_lProtectedList;
     QList<CPlayer*> m_lDraftList; // draft candidates in order of preference
     int32_t m_iPayrollCapHit = 0;

@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <QHash>
 #include <algorithm>
@@ -38,7 +39,7 @@ bool TemplateNameHas(const CPlayer& p, const char* text)
 
 void SortByScore(Players& list)
 {
-    std::stable_sort(list.begin(), list.end(), ComparePlayerRankingScoreDesc);
+    SortPlayers(list, ComparePlayerRankingScoreDesc);
 }
 
 // How many of the dressed skaters the coach wants on defence.
@@ -174,7 +175,7 @@ void AssistantCoach::Balance()
     // best before those who play it less well.
     const auto move = [](Players& from, Players& to, int count, std::initializer_list<int> positions)
     {
-        std::stable_sort(from.begin(), from.end(), ComparePlayerRankingScoreAsc);
+        SortPlayers(from, ComparePlayerRankingScoreAsc);
         int moved = 0;
         for (int threshold = 15; threshold >= 1 && moved < count; --threshold)
             for (int k = 0; k < from.size() && moved < count;)
@@ -438,7 +439,7 @@ void AssistantCoach::PowerPlay()
             candidates.append(p);
         }
     const auto bySecondary = [](Players& list)
-    { std::stable_sort(list.begin(), list.end(), ComparePlayerAltRankingScore); };
+    { SortPlayers(list, ComparePlayerAltRankingScore); };
     bySecondary(candidates);
     if (!candidates.isEmpty())
         pp53[4] = candidates.first()->GetId();

@@ -14,6 +14,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 
@@ -158,13 +159,17 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
         const int marketLimit = totalNeed > 1 ? league->m_aiContractBasis[2] : league->m_aiContractBasis[1];
         for (CPlayer* p : g_Players)
         {
-            if (skipped(p) || candidates.contains(p) || !p->IsFitToPlay())
+            // The organisation first, which rules out most of the world at
+            // once, then the contract and fitness, then the list of candidates.
+            if (!p)
                 continue;
             const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
             if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
                               !franchise->m_lPlayers.isEmpty()))
                 continue;
             if (p->GetFranchiseTeamId() >= 0 && !franchise)
+                continue;
+            if (skipped(p) || !p->IsFitToPlay() || candidates.contains(p))
                 continue;
             if ((maxForeign < 99 && league->IsPlayerForeigner(p, this)) || !CanAddPlayer(p) ||
                 p->GetMarketSalary(league, this, true, false, false) >= marketLimit ||
@@ -175,9 +180,9 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
     }
 
     if (cheapFirst)
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerSortValueAsc);
+        SortPlayers(candidates, ComparePlayerSortValueAsc);
     else
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+        SortPlayers(candidates, ComparePlayerAbilityDesc);
 
     // Moves a taken player up to the club.
     const auto callUp = [&](CPlayer* p, bool asProspect, int emergency, bool fromStepOne)
@@ -283,7 +288,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
     if (signing && !humanTransactions && !needs.AllMet())
     {
         // Free agents, the best first.
-        std::stable_sort(freeAgents.begin(), freeAgents.end(), ComparePlayerAbilityDesc);
+        SortPlayers(freeAgents, ComparePlayerAbilityDesc);
         int openPositions = Positive(goalieNeed) + Positive(defenceNeed) + Positive(forwardNeed);
         for (CPlayer* p : std::as_const(freeAgents))
         {

@@ -12,6 +12,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -117,7 +118,7 @@ void CTeam::KiReduceCapHit(int& capRoom)
         QList<CPlayer*>& list = g == 2 ? m_lForwardRoster : m_lDefenceRoster;
         if (list.size() <= targets[g])
             continue;
-        std::stable_sort(list.begin(), list.end(), ComparePlayerAbilityAsc);
+        SortPlayers(list, ComparePlayerAbilityAsc);
         const QList<CPlayer*> order = list;
         for (qsizetype i = 0; i < order.size(); ++i)
         {
@@ -139,7 +140,7 @@ void CTeam::KiReduceCapHit(int& capRoom)
     if (overage > 0)
     {
         QList<CPlayer*> organisation = m_lPlayers;
-        std::stable_sort(organisation.begin(), organisation.end(), ComparePlayerAbilityAsc);
+        SortPlayers(organisation, ComparePlayerAbilityAsc);
         // An expensive player goes, with a pick of the third round or later,
         // to the computer club with the least payroll that has room for him.
         const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
@@ -223,7 +224,7 @@ void CTeam::KiReduceCapHit(int& capRoom)
         for (CPlayer* p : m_lForwardRoster + m_lDefenceRoster)
             if (!p->HasTryoutContract())
                 skaters.append(p);
-        std::stable_sort(skaters.begin(), skaters.end(), ComparePlayerAbilityAsc);
+        SortPlayers(skaters, ComparePlayerAbilityAsc);
         const struct
         {
             int first;

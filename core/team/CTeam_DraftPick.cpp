@@ -17,6 +17,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/transactions/CDraft.h"
 
 #include <algorithm>
@@ -365,7 +366,7 @@ void CTeam::KiMakeDraftPick(int draftIndex)
         }
         if (candidates.isEmpty())
             return;
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+        SortPlayers(candidates, ComparePlayerAbilityDesc);
         TakeFromClub(*this, *draft, candidates.first());
         return;
     }
@@ -386,7 +387,7 @@ void CTeam::KiMakeDraftPick(int draftIndex)
             score -= score / 100 * (5 * preference);
         p->m_dRankingScore = score;
     }
-    std::stable_sort(ranking.begin(), ranking.end(), ComparePlayerRankingScoreDesc);
+    SortPlayers(ranking, ComparePlayerRankingScoreDesc);
     CPlayer* chosen = ranking.first();
     if (junior)
         for (CPlayer* p : std::as_const(ranking))
@@ -424,7 +425,7 @@ void CTeam::KiMakeDraftPick(int draftIndex)
             for (CPlayer* p : g_Players)
                 if (p && !p->m_bRetired && p->GetRightsHolder(m_iLeagueId) == m_iId)
                     rights.append(p);
-            std::stable_sort(rights.begin(), rights.end(), ComparePlayerPotentialRatingAsc);
+            SortPlayers(rights, ComparePlayerPotentialRatingAsc);
             bool freed = false;
             for (CPlayer* p : std::as_const(rights))
             {

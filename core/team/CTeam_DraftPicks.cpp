@@ -28,18 +28,19 @@ uint16_t Cell(const QVector<int16_t>& table, int row, int column, const char* lo
     return static_cast<uint16_t>(table.at(index));
 }
 
+// The round's ordinal ending, in the words of the language played in.
 QString Ordinal(int n)
 {
     switch (n)
     {
     case 1:
-        return QStringLiteral("st");
+        return QCoreApplication::translate("CTeam", "st", "ordinal ending of 1");
     case 2:
-        return QStringLiteral("nd");
+        return QCoreApplication::translate("CTeam", "nd", "ordinal ending of 2");
     case 3:
-        return QStringLiteral("rd");
+        return QCoreApplication::translate("CTeam", "rd", "ordinal ending of 3");
     default:
-        return QStringLiteral("th");
+        return QCoreApplication::translate("CTeam", "th", "ordinal ending of 4 and on");
     }
 }
 } // namespace CTeamDraftPicksLocal

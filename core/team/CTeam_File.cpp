@@ -344,6 +344,7 @@ void CTeam::KeepWorkingValuesOf(const CTeam& other)
 {
     m_vPlayingIds = other.m_vPlayingIds;
     m_vOrganisationIds = other.m_vOrganisationIds;
+    m_vRightsIds = other.m_vRightsIds;
     m_vStaffIds = other.m_vStaffIds;
     m_CompetitionTotal = other.m_CompetitionTotal;
     m_iSortValue = other.m_iSortValue;

@@ -10,6 +10,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 #include <vector>
@@ -78,7 +79,7 @@ void Remove(Players& list, const CPlayer* p)
 
 void SortByValue(Players& list)
 {
-    std::stable_sort(list.begin(), list.end(), ComparePlayerSortValueDesc);
+    SortPlayers(list, ComparePlayerSortValueDesc);
 }
 
 // One unit of even-strength slots (a line or a pair): base is its first slot,
@@ -324,7 +325,7 @@ void CTeam::GenerateLines()
         {
             for (CPlayer* p : points)
                 p->m_dRankingScore = offence * Off(*p) + defence * Def(*p);
-            std::stable_sort(points.begin(), points.end(), ComparePlayerRankingScoreDesc);
+            SortPlayers(points, ComparePlayerRankingScoreDesc);
         };
         rankBy(0.75, 0.25);
         if (!points.empty())

@@ -187,6 +187,6 @@ CPlayer* CTeam::GetWeakestRightsPlayer(bool otherOnly) const
     }
     if (candidates.isEmpty())
         return nullptr;
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerRankingScoreAsc);
+    SortPlayers(candidates, ComparePlayerRankingScoreAsc);
     return candidates.first();
 }

@@ -89,7 +89,8 @@ QString CTeam::GetStandingText() const
     if (!league)
         return QString();
     const int points = m_currentSeason.m_iPoints;
-    const char* format = points == 1 ? "%1, %2 Point, %3" : "%1, %2 Points, %3";
+    const char* format = points == 1 ? QT_TRANSLATE_NOOP("CTeam", "%1, %2 Point, %3")
+                                     : QT_TRANSLATE_NOOP("CTeam", "%1, %2 Points, %3");
     return Tr(format).arg(RecordText(*this, league), QString::number(points), league->GetAbbreviation());
 }
 
@@ -100,7 +101,8 @@ QString CTeam::GetShortStandingText() const
     if (!league)
         return QString();
     const int points = m_currentSeason.m_iPoints;
-    const char* format = points == 1 ? "%1, %2 Pt" : "%1, %2 Pts";
+    const char* format =
+        points == 1 ? QT_TRANSLATE_NOOP("CTeam", "%1, %2 Pt") : QT_TRANSLATE_NOOP("CTeam", "%1, %2 Pts");
     return Tr(format).arg(RecordText(*this, league), QString::number(points));
 }
 

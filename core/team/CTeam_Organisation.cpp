@@ -250,7 +250,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers)
                     QList<CPlayer*> group = goalie              ? m_lGoalieRoster
                                             : p->IsDefenceman() ? m_lDefenceRoster
                                                                 : m_lForwardRoster;
-                    std::stable_sort(group.begin(), group.end(), ComparePlayerAbilityAsc);
+                    SortPlayers(group, ComparePlayerAbilityAsc);
                     for (CPlayer* q : std::as_const(group))
                     {
                         if (q->GetAbilityAsSeenBy(this, nullptr) >= seen)

@@ -13,6 +13,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/OrganisationCapHits.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,28 +41,6 @@ int CapOf(const CTeam& team)
 {
     const CRules* rules = RulesOf(team);
     return rules && rules->GetSalaryCap() > 0 ? rules->GetSalaryCap() : 0;
-}
-
-// Calls visit for every player of both sorted id lists, once each, ascending.
-template <class Visit> void ForEachIdOfEither(const QVector<int>& a, const QVector<int>& b, Visit&& visit)
-{
-    int i = 0;
-    int j = 0;
-    while (i < a.size() || j < b.size())
-    {
-        int id = 0;
-        if (j >= b.size() || (i < a.size() && a[i] < b[j]))
-            id = a[i++];
-        else if (i >= a.size() || b[j] < a[i])
-            id = b[j++];
-        else
-        {
-            id = a[i++];
-            ++j;
-        }
-        if (const CPlayer* player = DATABASE::GetPlayer(id))
-            visit(player);
-    }
 }
 
 template <class Visit> void ForEachId(const QVector<int>& ids, Visit&& visit)
@@ -123,30 +102,8 @@ int CTeam::GetPayroll(bool organisation, bool capHits) const
 
     double main = 0;
     double injured = 0;
-    // Status 0 (active) and 2 (waivers) count in full, 1 (injured reserve)
-    // towards the floor only, 3 (reserve list) not at all.
-    const auto book = [&](const CPlayer* p, double amount)
-    {
-        if (p->GetRosterStatus() == 0 || p->GetRosterStatus() == 2)
-            main += amount;
-        else if (p->GetRosterStatus() == 1)
-            injured += amount;
-    };
     const auto counts = [](const CPlayer* p) { return !p->m_bRetired && !p->HasTryoutContract(); };
 
-    // The organisation's players, and players of other organisations who play
-    // for the club. A player lent out to another organisation's club counts
-    // there, not twice.
-    const auto organisationHit = [&](const CPlayer* p)
-    {
-        const CContract* contract = p->GetContract();
-        if (!counts(p) || !contract)
-            return;
-        if (p->GetFranchiseTeamId() == m_iId && !p->IsOnLoan())
-            book(p, contract->GetCapHit(p, true));
-        else if (p->GetFranchiseTeamId() != m_iId && p->GetTeamId() == m_iId)
-            book(p, contract->GetCapHit(p, false));
-    };
     // The players who play for the club.
     const auto playerAmount = [&](const CPlayer* p)
     {
@@ -161,7 +118,8 @@ int CTeam::GetPayroll(bool organisation, bool capHits) const
             main += contract->GetCapHit(p, false);
     };
     if (organisation)
-        TeamPayrollLocal::ForEachIdOfEither(m_vOrganisationIds, m_vPlayingIds, organisationHit);
+        OrganisationCapHits::Walk(*this, [&](const CPlayer*, double amount, OrganisationCapHits::Place place)
+                                  { (place == OrganisationCapHits::Place::Injured ? injured : main) += amount; });
     else
         TeamPayrollLocal::ForEachId(m_vPlayingIds, playerAmount);
     if (capHits)

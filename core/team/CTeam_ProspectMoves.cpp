@@ -12,6 +12,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/WorldBaseAge.h"
 
 #include <algorithm>
@@ -131,8 +132,8 @@ void CTeam::KiPromoteYoungPlayers()
         PickTrainingFocusForAll(true);
         return;
     }
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
-    std::stable_sort(roster.begin(), roster.end(), ComparePlayerAbilityAsc);
+    SortPlayers(candidates, ComparePlayerAbilityDesc);
+    SortPlayers(roster, ComparePlayerAbilityAsc);
     int room = rules->m_iActiveRoster - static_cast<int>(roster.size());
     if (rules->m_iActiveRoster > kNoActiveLimit)
     {
@@ -167,7 +168,7 @@ void CTeam::KiPromoteYoungPlayers()
             }
         }
         roster.append(m);
-        std::stable_sort(roster.begin(), roster.end(), ComparePlayerAbilityAsc);
+        SortPlayers(roster, ComparePlayerAbilityAsc);
         promotedAny = true;
     };
 
@@ -250,7 +251,7 @@ void CTeam::KiSendIdleProspectsDown()
             !p->m_bDressed)
             idle.append(p);
     }
-    std::stable_sort(idle.begin(), idle.end(), ComparePlayerAbilityAsc);
+    SortPlayers(idle, ComparePlayerAbilityAsc);
     bool moved = false;
     for (CPlayer* p : std::as_const(idle))
     {

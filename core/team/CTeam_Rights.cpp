@@ -11,6 +11,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void CTeam::KiClearPlayerProtectedList()
     if (size == 0)
         return;
     QList<CPlayer*> list = TeamRightsLocal::RightsHolders(m_iId, m_iLeagueId);
-    std::stable_sort(list.begin(), list.end(), ComparePlayerPotentialRatingAsc);
+    SortPlayers(list, ComparePlayerPotentialRatingAsc);
 
     // Rights to players of other organisations go first, the weakest first; the
     // club's own players are released only when that is not enough.

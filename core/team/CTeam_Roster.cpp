@@ -7,6 +7,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ double CTeam::GetStrength() const
             players.append(player);
     if (players.isEmpty())
         return 0;
-    std::stable_sort(players.begin(), players.end(), ComparePlayerAbilityDesc);
+    SortPlayers(players, ComparePlayerAbilityDesc);
     const int counted = std::min<int>(kBestPlayers, players.size());
     double sum = 0;
     for (int i = 0; i < counted; ++i)

@@ -15,6 +15,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <QSet>
 #include <algorithm>
@@ -133,7 +134,7 @@ void CTeam::KiFitOrganisationRoster(bool rosterOnly)
             if (CPlayer* p = DATABASE::GetPlayer(id);
                 p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == first->m_iId)
                 f.pool.append(p);
-    std::stable_sort(f.roster.begin(), f.roster.end(), ComparePlayerOverallDesc);
+    SortPlayers(f.roster, ComparePlayerOverallDesc);
 
     const auto letGo = [&](CPlayer* p)
     {
@@ -158,8 +159,8 @@ void CTeam::KiFitOrganisationRoster(bool rosterOnly)
             if (!KiCheckPlayerMinMaxAge(p, true))
                 letGo(p);
     }
-    std::stable_sort(f.roster.begin(), f.roster.end(), ComparePlayerAbilityAsc);
-    std::stable_sort(f.pool.begin(), f.pool.end(), ComparePlayerAbilityDesc);
+    SortPlayers(f.roster, ComparePlayerAbilityAsc);
+    SortPlayers(f.pool, ComparePlayerAbilityDesc);
 
     if (!rosterOnly)
     {
@@ -303,7 +304,7 @@ void CTeam::KiFitOrganisationRoster(bool rosterOnly)
                 f.roster.append(p);
                 f.salaries += p->GetSalary();
             }
-        std::stable_sort(f.roster.begin(), f.roster.end(), ComparePlayerOverallDesc);
+        SortPlayers(f.roster, ComparePlayerOverallDesc);
         const int cap = rules->GetSalaryCap();
         if (cap > 0 && f.salaries > cap)
         {
@@ -356,7 +357,7 @@ void CTeam::KiFitOrganisationRoster(bool rosterOnly)
                 if (p->GetTeamId() != m_iId)
                     elsewhere.append(p);
             }
-        std::stable_sort(elsewhere.begin(), elsewhere.end(), ComparePlayerOverallAsc);
+        SortPlayers(elsewhere, ComparePlayerOverallAsc);
         const int maximum = rules->m_iContractMaximum;
         for (int i = 0; maximum > 0 && maximum < kNoLimit && i < contracts - maximum && i < elsewhere.size();
              ++i)
@@ -390,7 +391,7 @@ void CTeam::KiFitPayrollToCap()
         if (const CContract* c = p->GetContract())
             total += static_cast<qint64>(std::trunc(c->GetCapHit(p)));
     }
-    std::stable_sort(players.begin(), players.end(), ComparePlayerOverallDesc);
+    SortPlayers(players, ComparePlayerOverallDesc);
     const int cap = rules->GetSalaryCap();
     qint64 excess = total + 2LL * league->m_aiContractBasis[2] - cap;
     if (cap > 0 && excess > 0)
@@ -529,7 +530,7 @@ void CTeam::KiCheckRoster()
         int excess = static_cast<int>(foreigners.size()) - maxForeign;
         if (excess <= 0)
             return;
-        std::stable_sort(foreigners.begin(), foreigners.end(), ComparePlayerAbilityAsc);
+        SortPlayers(foreigners, ComparePlayerAbilityAsc);
         for (const CPlayer* p : std::as_const(foreigners))
         {
             if (excess < 1)
@@ -594,7 +595,7 @@ void CTeam::KiCheckRoster()
     if (rules->m_iMaxForeignPlayersRoster < 99)
     {
         int dressExcess = fitForeigners - maxForeign;
-        std::stable_sort(foreigners.begin(), foreigners.end(), ComparePlayerAbilityAsc);
+        SortPlayers(foreigners, ComparePlayerAbilityAsc);
         for (CPlayer* p : std::as_const(foreigners))
         {
             if (dressExcess <= 0)
@@ -621,7 +622,7 @@ void CTeam::KiCheckRoster()
     // Surplus goalies, the weakest first.
     if (c.goalies < 0)
     {
-        std::stable_sort(m_lGoalieRoster.begin(), m_lGoalieRoster.end(), ComparePlayerAbilityAsc);
+        SortPlayers(m_lGoalieRoster, ComparePlayerAbilityAsc);
         int surplus = int(m_lGoalieRoster.size()) - c.unfit[0] - required[0];
         for (CPlayer* p : m_lGoalieRoster.mid(0, std::max(0, surplus)))
             if (p->HasTryoutContract())

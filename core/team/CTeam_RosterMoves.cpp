@@ -14,6 +14,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,13 +47,13 @@ void SortInListOrder(const CTeam& team, QList<CPlayer*>& players)
 {
     if (!team.HasAffiliates())
     {
-        std::stable_sort(players.begin(), players.end(), ComparePlayerAbilityAsc);
+        SortPlayers(players, ComparePlayerAbilityAsc);
         return;
     }
     for (CPlayer* p : std::as_const(players))
         p->m_dRankingScore =
             p->GetAbilityAsSeenBy(&team, nullptr) * (p->GetFranchiseTeamId() != team.GetId() ? 1.25 : 1.0);
-    std::stable_sort(players.begin(), players.end(), ComparePlayerRankingScoreAsc);
+    SortPlayers(players, ComparePlayerRankingScoreAsc);
 }
 } // namespace TeamRosterMovesLocal
 
@@ -212,7 +213,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition)
             for (CPlayer* p : std::as_const(*list))
                 if (p->HasTryoutContract())
                     tryouts.append(p);
-        std::stable_sort(tryouts.begin(), tryouts.end(), ComparePlayerAbilityAsc);
+        SortPlayers(tryouts, ComparePlayerAbilityAsc);
         for (CPlayer* p : std::as_const(tryouts))
         {
             if (count <= 0)
@@ -247,7 +248,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition)
             p->m_iSecondSortValue = 0;
             reserves.append(p);
         }
-        std::stable_sort(reserves.begin(), reserves.end(), ComparePlayerSortValueAsc);
+        SortPlayers(reserves, ComparePlayerSortValueAsc);
         for (int i = 0; i < n && i < reserves.size(); ++i)
             overage += reserves.at(i)->m_iSortValue;
     }
@@ -407,7 +408,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition)
             p->m_iSortValue = p->HasTryoutContract() ? 0 : saving(p);
             p->m_iSecondSortValue = 0;
         }
-        std::stable_sort(chosen.begin(), chosen.end(), ComparePlayerSortValueDesc);
+        SortPlayers(chosen, ComparePlayerSortValueDesc);
     }
 
     // Cap mode: one exchange may bring a player whose saving closes the gap.

@@ -12,6 +12,7 @@
 #include "core/news/RosterNews.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ void CTeam::KiPromotePlayers(int maxCandidates)
     for (const int id : m_vPlayingIds)
         if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == 0)
             active.append(p);
-    std::stable_sort(active.begin(), active.end(), ComparePlayerOverallAsc);
+    SortPlayers(active, ComparePlayerOverallAsc);
     int weakest[6] = {-1, -1, -1, -1, -1, -1};
     for (const CPlayer* p : std::as_const(active))
     {
@@ -199,13 +200,13 @@ void CTeam::KiBuildRosterNeeds()
     }
     if (defenceShort > 0)
     {
-        std::stable_sort(m_lDefenceRoster.begin(), m_lDefenceRoster.end(), ComparePlayerOverallDesc);
+        SortPlayers(m_lDefenceRoster, ComparePlayerOverallDesc);
         for (int i = 0; i < defenceShort; ++i)
             AddNeed(NextDefenceSide(own), skaterLevel);
     }
     if (forwardShort > 0)
     {
-        std::stable_sort(m_lForwardRoster.begin(), m_lForwardRoster.end(), ComparePlayerOverallDesc);
+        SortPlayers(m_lForwardRoster, ComparePlayerOverallDesc);
         for (int i = 0; i < forwardShort; ++i)
             AddNeed(NextForwardPosition(own), skaterLevel);
     }
@@ -215,7 +216,7 @@ void CTeam::KiBuildRosterNeeds()
         if (GetNeedCount() < 6)
         {
             QList<CPlayer*> skaters = m_lDefenceRoster + m_lForwardRoster;
-            std::stable_sort(skaters.begin(), skaters.end(), ComparePlayerOverallAsc);
+            SortPlayers(skaters, ComparePlayerOverallAsc);
             for (const CPlayer* p : std::as_const(skaters))
             {
                 if (p->m_iOverall >= league->m_aiValueLevels[CLeague::LevelAverage])
@@ -271,7 +272,7 @@ void CTeam::KiBuildRosterNeeds()
             value -= value * (penalty * 5) / 100.0;
         p->m_dRankingScore = value;
     }
-    std::stable_sort(freeAgents.begin(), freeAgents.end(), ComparePlayerRankingScoreDesc);
+    SortPlayers(freeAgents, ComparePlayerRankingScoreDesc);
     KiUpdateOfferSheetReadiness();
     const int cap = rules->GetSalaryCap();
     const qint64 money =

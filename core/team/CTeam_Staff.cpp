@@ -14,6 +14,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
 
@@ -187,7 +188,7 @@ double CTeam::GetTopAbilitySum(int n) const
         for (const CPlayer* player : affiliate->m_lPlayers)
             if (player && player->GetTeamId() == m_iId)
                 candidates.append(player);
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+    SortPlayers(candidates, ComparePlayerAbilityDesc);
     double sum = 0;
     for (int i = 0; i < n && i < candidates.size(); ++i)
         if (candidates.at(i))

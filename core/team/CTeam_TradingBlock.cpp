@@ -10,6 +10,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/WorldBaseAge.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void CTeam::KiUpdateTradingBlock()
             p->m_iOverall < league->m_aiValueLevels[CLeague::LevelAverage] - 50)
             candidates.append(p);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerOverallAsc);
+    SortPlayers(candidates, ComparePlayerOverallAsc);
 
     int added = 0;
     int capSales = 0;

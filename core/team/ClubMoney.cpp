@@ -3,7 +3,9 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
+#include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "core/team/OrganisationCapHits.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +16,25 @@ int Clamped(qint64 value)
 {
     return static_cast<int>(
         std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The footer's cap hit in parts, from the walk the payroll adds up. Each part
+// is truncated to whole dollars as the footer is; the players elsewhere take
+// what the truncations leave, so the parts add up to the footer exactly.
+void AddCapHitParts(const CTeam& club, ClubMoney& m)
+{
+    using OrganisationCapHits::Place;
+    double parts[4] = {0, 0, 0, 0};
+    OrganisationCapHits::Walk(club, [&parts](const CPlayer*, double amount, Place place)
+                              { parts[static_cast<int>(place)] += amount; });
+    m.listedCapHits = Clamped(qint64(parts[int(Place::Listed)]));
+    m.waiverCapHits = Clamped(qint64(parts[int(Place::Waivers)]));
+    // The injured count while the rest stays below the floor, as the payroll does.
+    const double counted = parts[int(Place::Listed)] + parts[int(Place::Waivers)] + parts[int(Place::Elsewhere)];
+    if (m.floor > m.compensation + counted)
+        m.injuredCapHits = Clamped(qint64(parts[int(Place::Injured)]));
+    m.elsewhereCapHits =
+        Clamped(qint64(m.capHit) - m.listedCapHits - m.waiverCapHits - m.injuredCapHits);
 }
 } // namespace
 
@@ -40,7 +61,12 @@ ClubMoney GetClubMoney(const CTeam& club)
     {
         m.cap = club.GetSalaryCeiling(true);
         m.capSpare = Clamped(qint64(m.cap) - (qint64(m.capHit) + m.compensation));
+        const CLeague* league = club.GetLeague();
+        if (m.cap != m.leagueCap)
+            m.capToday = league && league->GetSeasonPhase() == 0 ? ClubMoney::CapToday::SavedRoom
+                                                                 : ClubMoney::CapToday::OffSeasonTolerance;
     }
+    AddCapHitParts(club, m);
     return m;
 }
 

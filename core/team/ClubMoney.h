@@ -35,6 +35,29 @@ struct ClubMoney
     int offeredCapHits = 0;
     // What is left for free agents (the finances' "Money for Free Agents").
     int moneyForFreeAgents = 0;
+
+    // The cap hit in the parts the roster page explains: the players its
+    // list shows, those on waivers, the organisation's players who play for
+    // another club (buried in the minors or lent out) and the injured, who
+    // count towards the floor only while the club is below it.
+    // listed + waivers + elsewhere + injured = capHit.
+    int listedCapHits = 0;
+    int waiverCapHits = 0;
+    int elsewhereCapHits = 0;
+    int injuredCapHits = 0;
+
+    // Why the cap the club works under today differs from the league's.
+    enum class CapToday
+    {
+        // No cap, or the league's cap as it stands.
+        LeagueCap,
+        // The regular season's running ceiling: the league's cap with the
+        // room the club left unused on the days played so far.
+        SavedRoom,
+        // Outside the regular season the rules allow a tenth above the cap.
+        OffSeasonTolerance
+    };
+    CapToday capToday = CapToday::LeagueCap;
 };
 
 // The figures of the club today; a club without a league reads as one without a cap.

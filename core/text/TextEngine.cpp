@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 TextEngine* g_pTextEngine = nullptr;
 
@@ -45,6 +46,59 @@ bool TextEngine::ReadTextData(const QByteArray& data, const QString& sourceName)
     FreeCategories();
     m_lCategories = reader.TakeCategories();
     m_sVersion = reader.Version();
+    return true;
+}
+
+QString TextEngine::LanguageTextFileName(int language)
+{
+    switch (language)
+    {
+    case 1:
+        return QStringLiteral("german.xml");
+    case 2:
+        return QStringLiteral("french.xml");
+    default:
+        return QString();
+    }
+}
+
+bool TextEngine::LoadGameTextFiles(int language)
+{
+    const bool english = LoadTextFile(QStringLiteral("english.xml"));
+    const QString own = LanguageTextFileName(language);
+    if (own.isEmpty())
+        return english;
+    // The player's own copy first; a data folder set up before the game
+    // shipped this language takes the installation's file.
+    QFile file(QDir(g_FolderList.value(4) + QStringLiteral("/text")).filePath(own));
+    if (g_FolderList.value(4).isEmpty() || !file.exists())
+        file.setFileName(QDir(g_FolderList.value(0) + QStringLiteral("/default_data/text")).filePath(own));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        LogLine(
+            QStringLiteral("TextEngine LoadGameTextFiles - no %1; the English sentences are used").arg(own));
+        return english;
+    }
+    return OverlayTextData(file.readAll(), file.fileName()) && english;
+}
+
+bool TextEngine::OverlayTextData(const QByteArray& data, const QString& sourceName)
+{
+    TextFileReader reader;
+    if (!reader.Read(data, sourceName))
+        return false;
+    for (TEXT_CATEGORY* category : reader.TakeCategories())
+    {
+        auto held = std::find_if(m_lCategories.begin(), m_lCategories.end(),
+                                 [category](const TEXT_CATEGORY* c) { return c->m_iId == category->m_iId; });
+        if (held == m_lCategories.end())
+            m_lCategories.append(category);
+        else
+        {
+            delete *held;
+            *held = category;
+        }
+    }
     return true;
 }
 

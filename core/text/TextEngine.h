@@ -33,6 +33,16 @@ public:
     // old ones only when the whole document was read; the test seam of the
     // loader, used by LoadTextFile.
     bool ReadTextData(const QByteArray& data, const QString& sourceName);
+    // The game's sentences in the player's language (0 English, 1 German, 2
+    // French): "english.xml", then the language's own file over it, whose
+    // categories take the place of the English ones of the same number; a
+    // category the language's file lacks, or a missing file, stays English.
+    bool LoadGameTextFiles(int language);
+    static QString LanguageTextFileName(int language);
+    // The test seam of the overlay: reads a document and puts each of its
+    // categories in place of the held category of the same number. False, with
+    // nothing changed, when the document cannot be read.
+    bool OverlayTextData(const QByteArray& data, const QString& sourceName);
     void FreeCategories();
     // New per-game counters and chance draws for every sentence; the match engine
     // calls it at the start of every game it plays.

@@ -57,19 +57,34 @@ void CTournament::GetSortedStandings(QList<CTeam*>& out) const
     std::stable_sort(out.begin(), out.end(), CompareTeamCompetitionStandings);
 }
 
+namespace
+{
+// The group table's headings, translated under the competition's name.
+struct TournamentTableTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CTournament)
+};
+} // namespace
+
 QStringList CTournament::GetGroupTableHeaders(int rulesId) const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("CTournament", text); };
     // Without a rules record the table shows no column for results that may not exist.
     const CRules* rules = DATABASE::GetRules(rulesId);
     // The competition's own name heads its column as the editor gave it.
-    QStringList headers{tr("Pos"), tr(" "), m_sName, tr("Games"), tr("Wins"), tr("Losses")};
+    QStringList headers{TournamentTableTexts::tr("Pos"),
+                        TournamentTableTexts::tr(" "),
+                        m_sName,
+                        TournamentTableTexts::tr("Games"),
+                        TournamentTableTexts::tr("Wins"),
+                        TournamentTableTexts::tr("Losses")};
     if (rules && rules->GetPointsLossOvertime() >= 0)
-        headers << tr("Loss OT");
+        headers << TournamentTableTexts::tr("Loss OT");
     if (rules && rules->GetPointsLossPenalties() >= 0)
-        headers << tr("Loss PS");
-    headers << tr("Points") << tr("Goals F") << tr("Goals A") << tr("Diff") << tr("Home") << tr("Away")
-            << tr("S/O") << tr("Streak");
+        headers << TournamentTableTexts::tr("Loss PS");
+    headers << TournamentTableTexts::tr("Points") << TournamentTableTexts::tr("Goals F")
+            << TournamentTableTexts::tr("Goals A") << TournamentTableTexts::tr("Diff")
+            << TournamentTableTexts::tr("Home") << TournamentTableTexts::tr("Away")
+            << TournamentTableTexts::tr("S/O") << TournamentTableTexts::tr("Streak");
     return headers;
 }
 

@@ -12,6 +12,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/world/CWorld.h"
@@ -107,7 +108,7 @@ void SortResigningList(CTeam& club)
     for (int id : std::as_const(club.m_lResigningList))
         if (CPlayer* p = DATABASE::GetPlayer(id))
             players.append(p);
-    std::stable_sort(players.begin(), players.end(), ComparePlayerOverallDesc);
+    SortPlayers(players, ComparePlayerOverallDesc);
     club.m_lResigningList.clear();
     for (const CPlayer* p : std::as_const(players))
         club.m_lResigningList.append(p->m_iId);

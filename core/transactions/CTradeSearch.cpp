@@ -323,6 +323,7 @@ CTeam* CTradeSearch::PickCandidateTeam(bool human)
 CTeam* CTradeSearch::PickPartnerTeam(const CTeam* x)
 {
     QList<CTeam*> eligible;
+    eligible.reserve(m_lTeams.size());
     for (CTeam* t : std::as_const(m_lTeams))
         if (!IsTried(t) && t != x && ComputerTrades(t))
             eligible.append(t);

@@ -7,6 +7,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
@@ -77,7 +78,7 @@ double Potential(const CPlayer* p, const CTeam* viewer)
 void SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const CPlayer*))
 {
     club->m_lPlayers.removeAll(nullptr);
-    std::stable_sort(club->m_lPlayers.begin(), club->m_lPlayers.end(), compare);
+    SortPlayers(club->m_lPlayers, compare);
 }
 
 // The club's three best prospects by potential stay whatever happens.

@@ -11,6 +11,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -112,7 +113,7 @@ bool CTransferSearch::KiBuy(CLeague* league, Group group, int position)
             if (!b)
                 continue;
             // Can the seller spare one, as the buyer sees his players?
-            std::stable_sort(b->m_lPlayers.begin(), b->m_lPlayers.end(), ComparePlayerAbilityDesc);
+            SortPlayers(b->m_lPlayers, ComparePlayerAbilityDesc);
             const CPlayer* first[2] = {nullptr, nullptr};
             int found = 0;
             for (const CPlayer* p : b->m_lPlayers)

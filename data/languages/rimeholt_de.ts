@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AddManagerDialog</name>
@@ -101,6 +102,18 @@
     <message>
         <source>Remove Manager</source>
         <translation>Manager entfernen</translation>
+    </message>
+    <message>
+        <source>Enter a password twice, or untick Use Password.</source>
+        <translation>Gib das Passwort zweimal ein oder entferne den Haken bei „Passwort verwenden“.</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match.</source>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Expand the %1 in 2015</source>
+        <translation>%1 im Jahr 2015 erweitern</translation>
     </message>
 </context>
 <context>
@@ -410,8 +423,8 @@
         <translation>Fiktives Spiel beginnen</translation>
     </message>
     <message>
-        <source>Something went wrong. The log "crash_report.txt" tells what.</source>
-        <translation>Etwas ist schiefgegangen. Das Protokoll "crash_report.txt" sagt, was.</translation>
+        <source>Something went wrong. The log &quot;crash_report.txt&quot; tells what.</source>
+        <translation>Etwas ist schiefgegangen. Das Protokoll &quot;crash_report.txt&quot; sagt, was.</translation>
     </message>
     <message>
         <source>Manage Online League</source>
@@ -494,18 +507,18 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>CArena</name>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwach</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Average</source>
@@ -513,41 +526,41 @@
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Sehr gut</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Exzellent</translation>
     </message>
 </context>
 <context>
     <name>CContract</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Entry Level</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag</translation>
     </message>
     <message>
         <source>Junior</source>
-        <translation type="unfinished" />
+        <translation>Junior</translation>
     </message>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished" />
+        <translation>Probevertrag</translation>
     </message>
     <message>
         <source>None</source>
@@ -558,95 +571,95 @@
     <name>CHelper</name>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Jan.</source>
-        <translation type="unfinished" />
+        <translation>Jan.</translation>
     </message>
     <message>
         <source>Feb.</source>
-        <translation type="unfinished" />
+        <translation>Feb.</translation>
     </message>
     <message>
         <source>Mar.</source>
-        <translation type="unfinished" />
+        <translation>März</translation>
     </message>
     <message>
         <source>Apr.</source>
-        <translation type="unfinished" />
+        <translation>Apr.</translation>
     </message>
     <message>
         <source>Jun.</source>
-        <translation type="unfinished" />
+        <translation>Juni</translation>
     </message>
     <message>
         <source>Jul.</source>
-        <translation type="unfinished" />
+        <translation>Juli</translation>
     </message>
     <message>
         <source>Aug.</source>
-        <translation type="unfinished" />
+        <translation>Aug.</translation>
     </message>
     <message>
         <source>Sep.</source>
-        <translation type="unfinished" />
+        <translation>Sep.</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished" />
+        <translation>Okt.</translation>
     </message>
     <message>
         <source>Nov.</source>
-        <translation type="unfinished" />
+        <translation>Nov.</translation>
     </message>
     <message>
         <source>Dec.</source>
-        <translation type="unfinished" />
+        <translation>Dez.</translation>
     </message>
     <message>
         <source>Very Small</source>
@@ -730,55 +743,55 @@
     </message>
     <message>
         <source>Off. Skill</source>
-        <translation type="unfinished" />
+        <translation>Off. Technik</translation>
     </message>
     <message>
         <source>Off. Mental</source>
-        <translation type="unfinished" />
+        <translation>Off. Mental</translation>
     </message>
     <message>
         <source>Def. Skill</source>
-        <translation type="unfinished" />
+        <translation>Def. Technik</translation>
     </message>
     <message>
         <source>Def. Mental</source>
-        <translation type="unfinished" />
+        <translation>Def. Mental</translation>
     </message>
     <message>
         <source>G. Skill</source>
-        <translation type="unfinished" />
+        <translation>T. Technik</translation>
     </message>
     <message>
         <source>G. Mental</source>
-        <translation type="unfinished" />
+        <translation>T. Mental</translation>
     </message>
     <message>
         <source>Phy. Skating</source>
-        <translation type="unfinished" />
+        <translation>Phy. Eislauf</translation>
     </message>
     <message>
         <source>Phy. Non-Skating</source>
-        <translation type="unfinished" />
+        <translation>Phy. ohne Eis</translation>
     </message>
     <message>
         <source>New Pos. LD</source>
-        <translation type="unfinished" />
+        <translation>Neue Pos. LV</translation>
     </message>
     <message>
         <source>New Pos. RD</source>
-        <translation type="unfinished" />
+        <translation>Neue Pos. RV</translation>
     </message>
     <message>
         <source>New Pos. LW</source>
-        <translation type="unfinished" />
+        <translation>Neue Pos. LF</translation>
     </message>
     <message>
         <source>New Pos. C</source>
-        <translation type="unfinished" />
+        <translation>Neue Pos. C</translation>
     </message>
     <message>
         <source>New Pos. RW</source>
-        <translation type="unfinished" />
+        <translation>Neue Pos. RF</translation>
     </message>
     <message>
         <source>Greenhorn</source>
@@ -846,7 +859,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>Position</source>
@@ -854,7 +867,7 @@
     </message>
     <message>
         <source>ST.</source>
-        <translation type="unfinished" />
+        <translation>ST.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -862,7 +875,7 @@
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -870,7 +883,7 @@
     </message>
     <message>
         <source>HAP</source>
-        <translation type="unfinished" />
+        <translation>ZUF</translation>
     </message>
     <message>
         <source>Happiness</source>
@@ -878,7 +891,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>Age</source>
@@ -886,7 +899,7 @@
     </message>
     <message>
         <source>FIT.</source>
-        <translation type="unfinished" />
+        <translation>FIT.</translation>
     </message>
     <message>
         <source>Fitness</source>
@@ -894,7 +907,7 @@
     </message>
     <message>
         <source>SHTS</source>
-        <translation type="unfinished" />
+        <translation>SCH</translation>
     </message>
     <message>
         <source>Shoots / Catches</source>
@@ -902,7 +915,7 @@
     </message>
     <message>
         <source>CON.</source>
-        <translation type="unfinished" />
+        <translation>VTR.</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -910,7 +923,7 @@
     </message>
     <message>
         <source>LENGTH</source>
-        <translation type="unfinished" />
+        <translation>DAUER</translation>
     </message>
     <message>
         <source>Contract: Length</source>
@@ -918,7 +931,7 @@
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Contract: Average Value</source>
@@ -926,7 +939,7 @@
     </message>
     <message>
         <source>WAIV</source>
-        <translation type="unfinished" />
+        <translation>WAIV</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
@@ -934,7 +947,7 @@
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE</translation>
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
@@ -942,7 +955,7 @@
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENZIAL</translation>
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
@@ -950,7 +963,7 @@
     </message>
     <message>
         <source>PR. ROLE</source>
-        <translation type="unfinished" />
+        <translation>PR. ROLLE</translation>
     </message>
     <message>
         <source>Promised Team Role</source>
@@ -958,7 +971,7 @@
     </message>
     <message>
         <source>CTR</source>
-        <translation type="unfinished" />
+        <translation>ZÄH</translation>
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
@@ -966,7 +979,7 @@
     </message>
     <message>
         <source>SKA</source>
-        <translation type="unfinished" />
+        <translation>EIS</translation>
     </message>
     <message>
         <source>Skating</source>
@@ -974,7 +987,7 @@
     </message>
     <message>
         <source>SHO</source>
-        <translation type="unfinished" />
+        <translation>SCH</translation>
     </message>
     <message>
         <source>Shooting</source>
@@ -982,7 +995,7 @@
     </message>
     <message>
         <source>PUC</source>
-        <translation type="unfinished" />
+        <translation>SCF</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -990,7 +1003,7 @@
     </message>
     <message>
         <source>PLA</source>
-        <translation type="unfinished" />
+        <translation>SPA</translation>
     </message>
     <message>
         <source>Playmaking</source>
@@ -998,7 +1011,7 @@
     </message>
     <message>
         <source>DEF</source>
-        <translation type="unfinished" />
+        <translation>DEF</translation>
     </message>
     <message>
         <source>Defending</source>
@@ -1006,7 +1019,7 @@
     </message>
     <message>
         <source>FAC</source>
-        <translation type="unfinished" />
+        <translation>BUL</translation>
     </message>
     <message>
         <source>Faceoffs</source>
@@ -1014,7 +1027,7 @@
     </message>
     <message>
         <source>PHY</source>
-        <translation type="unfinished" />
+        <translation>PHY</translation>
     </message>
     <message>
         <source>Physical</source>
@@ -1022,7 +1035,7 @@
     </message>
     <message>
         <source>FIG</source>
-        <translation type="unfinished" />
+        <translation>KMP</translation>
     </message>
     <message>
         <source>Fighting</source>
@@ -1030,7 +1043,7 @@
     </message>
     <message>
         <source>CON</source>
-        <translation type="unfinished" />
+        <translation>KON</translation>
     </message>
     <message>
         <source>Conditioning</source>
@@ -1038,7 +1051,7 @@
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>CHA</translation>
     </message>
     <message>
         <source>Character</source>
@@ -1046,7 +1059,7 @@
     </message>
     <message>
         <source>HOS</source>
-        <translation type="unfinished" />
+        <translation>SPV</translation>
     </message>
     <message>
         <source>Hockey Sense</source>
@@ -1054,7 +1067,7 @@
     </message>
     <message>
         <source>GSKA</source>
-        <translation type="unfinished" />
+        <translation>TEIS</translation>
     </message>
     <message>
         <source>Goalie Skating</source>
@@ -1062,7 +1075,7 @@
     </message>
     <message>
         <source>GTEC</source>
-        <translation type="unfinished" />
+        <translation>TTEC</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
@@ -1070,7 +1083,7 @@
     </message>
     <message>
         <source>GPOS</source>
-        <translation type="unfinished" />
+        <translation>TPOS</translation>
     </message>
     <message>
         <source>Goalie Positioning</source>
@@ -1078,7 +1091,7 @@
     </message>
     <message>
         <source>GREF</source>
-        <translation type="unfinished" />
+        <translation>TREF</translation>
     </message>
     <message>
         <source>Goalie Reflexes</source>
@@ -1086,7 +1099,7 @@
     </message>
     <message>
         <source>GREB</source>
-        <translation type="unfinished" />
+        <translation>TABP</translation>
     </message>
     <message>
         <source>Goalie Rebounds</source>
@@ -1094,7 +1107,7 @@
     </message>
     <message>
         <source>GHIS</source>
-        <translation type="unfinished" />
+        <translation>THOC</translation>
     </message>
     <message>
         <source>Goalie High Shots</source>
@@ -1102,7 +1115,7 @@
     </message>
     <message>
         <source>GLOS</source>
-        <translation type="unfinished" />
+        <translation>TFLA</translation>
     </message>
     <message>
         <source>Goalie Low Shots</source>
@@ -1110,7 +1123,7 @@
     </message>
     <message>
         <source>GCON</source>
-        <translation type="unfinished" />
+        <translation>TKON</translation>
     </message>
     <message>
         <source>Goalie Conditioning</source>
@@ -1118,7 +1131,7 @@
     </message>
     <message>
         <source>GCHA</source>
-        <translation type="unfinished" />
+        <translation>TCHA</translation>
     </message>
     <message>
         <source>Goalie Character</source>
@@ -1126,7 +1139,7 @@
     </message>
     <message>
         <source>AGG</source>
-        <translation type="unfinished" />
+        <translation>AGG</translation>
     </message>
     <message>
         <source>Aggression</source>
@@ -1134,7 +1147,7 @@
     </message>
     <message>
         <source>BRA</source>
-        <translation type="unfinished" />
+        <translation>MUT</translation>
     </message>
     <message>
         <source>Bravery</source>
@@ -1142,7 +1155,7 @@
     </message>
     <message>
         <source>DET</source>
-        <translation type="unfinished" />
+        <translation>ENT</translation>
     </message>
     <message>
         <source>Determination</source>
@@ -1150,7 +1163,7 @@
     </message>
     <message>
         <source>TPL</source>
-        <translation type="unfinished" />
+        <translation>TSP</translation>
     </message>
     <message>
         <source>Teamplayer</source>
@@ -1158,7 +1171,7 @@
     </message>
     <message>
         <source>LEA</source>
-        <translation type="unfinished" />
+        <translation>FÜH</translation>
     </message>
     <message>
         <source>Leadership</source>
@@ -1166,7 +1179,7 @@
     </message>
     <message>
         <source>TEM</source>
-        <translation type="unfinished" />
+        <translation>TEM</translation>
     </message>
     <message>
         <source>Temperament</source>
@@ -1174,7 +1187,7 @@
     </message>
     <message>
         <source>AMB</source>
-        <translation type="unfinished" />
+        <translation>EHR</translation>
     </message>
     <message>
         <source>Ambition</source>
@@ -1182,7 +1195,7 @@
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished" />
+        <translation>ANT</translation>
     </message>
     <message>
         <source>Acceleration</source>
@@ -1190,7 +1203,7 @@
     </message>
     <message>
         <source>AGI</source>
-        <translation type="unfinished" />
+        <translation>BEW</translation>
     </message>
     <message>
         <source>Agility</source>
@@ -1198,7 +1211,7 @@
     </message>
     <message>
         <source>BAL</source>
-        <translation type="unfinished" />
+        <translation>GLG</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1206,7 +1219,7 @@
     </message>
     <message>
         <source>SPE</source>
-        <translation type="unfinished" />
+        <translation>SCN</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1214,7 +1227,7 @@
     </message>
     <message>
         <source>STA</source>
-        <translation type="unfinished" />
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Stamina</source>
@@ -1222,7 +1235,7 @@
     </message>
     <message>
         <source>STR</source>
-        <translation type="unfinished" />
+        <translation>KRA</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1230,7 +1243,7 @@
     </message>
     <message>
         <source>SCR</source>
-        <translation type="unfinished" />
+        <translation>SIN</translation>
     </message>
     <message>
         <source>Screening</source>
@@ -1238,7 +1251,7 @@
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished" />
+        <translation>FRL</translation>
     </message>
     <message>
         <source>Getting Open</source>
@@ -1246,7 +1259,7 @@
     </message>
     <message>
         <source>PAS</source>
-        <translation type="unfinished" />
+        <translation>PAS</translation>
     </message>
     <message>
         <source>Passing</source>
@@ -1254,7 +1267,7 @@
     </message>
     <message>
         <source>SAC</source>
-        <translation type="unfinished" />
+        <translation>SGN</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
@@ -1262,7 +1275,7 @@
     </message>
     <message>
         <source>SRA</source>
-        <translation type="unfinished" />
+        <translation>SRW</translation>
     </message>
     <message>
         <source>Shhoting Range</source>
@@ -1270,7 +1283,7 @@
     </message>
     <message>
         <source>ORE</source>
-        <translation type="unfinished" />
+        <translation>OSV</translation>
     </message>
     <message>
         <source>Offensive Read</source>
@@ -1278,7 +1291,7 @@
     </message>
     <message>
         <source>CHE</source>
-        <translation type="unfinished" />
+        <translation>CHK</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -1286,15 +1299,15 @@
     </message>
     <message>
         <source>HIT</source>
-        <translation type="unfinished" />
+        <translation>KÖR</translation>
     </message>
     <message>
         <source>HITTING</source>
-        <translation type="unfinished" />
+        <translation>KÖRPERSPIEL</translation>
     </message>
     <message>
         <source>SBL</source>
-        <translation type="unfinished" />
+        <translation>BLO</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
@@ -1302,7 +1315,7 @@
     </message>
     <message>
         <source>PCH</source>
-        <translation type="unfinished" />
+        <translation>STC</translation>
     </message>
     <message>
         <source>Pokechecking</source>
@@ -1310,7 +1323,7 @@
     </message>
     <message>
         <source>DRE</source>
-        <translation type="unfinished" />
+        <translation>DSV</translation>
     </message>
     <message>
         <source>Defensive Read</source>
@@ -1318,7 +1331,7 @@
     </message>
     <message>
         <source>GPAS</source>
-        <translation type="unfinished" />
+        <translation>TPAS</translation>
     </message>
     <message>
         <source>Goalie Passing</source>
@@ -1326,7 +1339,7 @@
     </message>
     <message>
         <source>GPOK</source>
-        <translation type="unfinished" />
+        <translation>TSTC</translation>
     </message>
     <message>
         <source>Goalie Pokechecking</source>
@@ -1334,7 +1347,7 @@
     </message>
     <message>
         <source>GBLO</source>
-        <translation type="unfinished" />
+        <translation>TSTH</translation>
     </message>
     <message>
         <source>Goalie Blocker</source>
@@ -1342,7 +1355,7 @@
     </message>
     <message>
         <source>GGLO</source>
-        <translation type="unfinished" />
+        <translation>TFAN</translation>
     </message>
     <message>
         <source>Goalie Glove</source>
@@ -1350,7 +1363,7 @@
     </message>
     <message>
         <source>GREC</source>
-        <translation type="unfinished" />
+        <translation>TERH</translation>
     </message>
     <message>
         <source>Goalie Recovery</source>
@@ -1358,7 +1371,7 @@
     </message>
     <message>
         <source>GPUC</source>
-        <translation type="unfinished" />
+        <translation>TSCF</translation>
     </message>
     <message>
         <source>Goalie Puckhandling</source>
@@ -1366,11 +1379,11 @@
     </message>
     <message>
         <source>GLSH</source>
-        <translation type="unfinished" />
+        <translation>TFLS</translation>
     </message>
     <message>
         <source>GMEN</source>
-        <translation type="unfinished" />
+        <translation>TMEN</translation>
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
@@ -1378,7 +1391,7 @@
     </message>
     <message>
         <source>GSTA</source>
-        <translation type="unfinished" />
+        <translation>TAUS</translation>
     </message>
     <message>
         <source>Goalie Stamina</source>
@@ -1386,7 +1399,7 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -1394,7 +1407,7 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -1402,7 +1415,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -1410,7 +1423,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>Points</source>
@@ -1418,7 +1431,7 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>Plus/Minus</source>
@@ -1426,7 +1439,7 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
@@ -1434,7 +1447,7 @@
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>ÜZT</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
@@ -1442,7 +1455,7 @@
     </message>
     <message>
         <source>PPP</source>
-        <translation type="unfinished" />
+        <translation>ÜZP</translation>
     </message>
     <message>
         <source>Powerplay Points</source>
@@ -1450,7 +1463,7 @@
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>UZT</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
@@ -1458,7 +1471,7 @@
     </message>
     <message>
         <source>SHP</source>
-        <translation type="unfinished" />
+        <translation>UZP</translation>
     </message>
     <message>
         <source>Shorthanded Points</source>
@@ -1466,7 +1479,7 @@
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>ScV</translation>
     </message>
     <message>
         <source>Giveaways</source>
@@ -1474,7 +1487,7 @@
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>ScG</translation>
     </message>
     <message>
         <source>Takeaways</source>
@@ -1482,11 +1495,11 @@
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>Bul</translation>
     </message>
     <message>
         <source>FOW</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
@@ -1494,7 +1507,7 @@
     </message>
     <message>
         <source>FOL</source>
-        <translation type="unfinished" />
+        <translation>BV</translation>
     </message>
     <message>
         <source>Faceoffs Lost</source>
@@ -1502,7 +1515,7 @@
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>B%</translation>
     </message>
     <message>
         <source>Faceoff Percentage</source>
@@ -1510,7 +1523,7 @@
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>Sch</translation>
     </message>
     <message>
         <source>Shots</source>
@@ -1518,7 +1531,7 @@
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>Sch%</translation>
     </message>
     <message>
         <source>Shots Percentage</source>
@@ -1526,7 +1539,7 @@
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>Blk</translation>
     </message>
     <message>
         <source>Shots Blocked</source>
@@ -1534,7 +1547,7 @@
     </message>
     <message>
         <source>SHF</source>
-        <translation type="unfinished" />
+        <translation>Wech</translation>
     </message>
     <message>
         <source>Shifts</source>
@@ -1546,7 +1559,7 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>Kmp</translation>
     </message>
     <message>
         <source>Fights</source>
@@ -1554,7 +1567,7 @@
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>KG</translation>
     </message>
     <message>
         <source>Fights Won</source>
@@ -1566,7 +1579,7 @@
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>ET</translation>
     </message>
     <message>
         <source>First Goals</source>
@@ -1574,7 +1587,7 @@
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>SGT</translation>
     </message>
     <message>
         <source>Game Winning goals</source>
@@ -1582,7 +1595,7 @@
     </message>
     <message>
         <source>GTG</source>
-        <translation type="unfinished" />
+        <translation>AT</translation>
     </message>
     <message>
         <source>Game Tying Goals</source>
@@ -1590,7 +1603,7 @@
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>PenT</translation>
     </message>
     <message>
         <source>Shootout Goals</source>
@@ -1598,11 +1611,11 @@
     </message>
     <message>
         <source>TOIES</source>
-        <translation type="unfinished" />
+        <translation>EZ GZ</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished" />
+        <translation>GZ</translation>
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
@@ -1610,11 +1623,11 @@
     </message>
     <message>
         <source>TOIPP</source>
-        <translation type="unfinished" />
+        <translation>EZ ÜZ</translation>
     </message>
     <message>
         <source>PP</source>
-        <translation type="unfinished" />
+        <translation>ÜZ</translation>
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
@@ -1622,11 +1635,11 @@
     </message>
     <message>
         <source>TOISH</source>
-        <translation type="unfinished" />
+        <translation>EZ UZ</translation>
     </message>
     <message>
         <source>SH</source>
-        <translation type="unfinished" />
+        <translation>UZ</translation>
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
@@ -1634,7 +1647,7 @@
     </message>
     <message>
         <source>ATOI</source>
-        <translation type="unfinished" />
+        <translation>Ø EZ</translation>
     </message>
     <message>
         <source>Average Time On Ice</source>
@@ -1642,7 +1655,7 @@
     </message>
     <message>
         <source>TOT</source>
-        <translation type="unfinished" />
+        <translation>GES</translation>
     </message>
     <message>
         <source>Total Time On Ice</source>
@@ -1650,7 +1663,7 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -1658,7 +1671,7 @@
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Losses</source>
@@ -1666,7 +1679,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
@@ -1674,7 +1687,7 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>SgG</translation>
     </message>
     <message>
         <source>Shots Against</source>
@@ -1682,7 +1695,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>GT</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -1690,7 +1703,7 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>GTS</translation>
     </message>
     <message>
         <source>Goals Against Average</source>
@@ -1698,7 +1711,7 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>SO</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -1706,7 +1719,7 @@
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1714,7 +1727,7 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>Fq%</translation>
     </message>
     <message>
         <source>Save Percentage</source>
@@ -1722,7 +1735,7 @@
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>EZ</translation>
     </message>
     <message>
         <source>Time On Ice</source>
@@ -1730,7 +1743,7 @@
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished" />
+        <translation>TYP</translation>
     </message>
     <message>
         <source>Contract Type</source>
@@ -1738,7 +1751,7 @@
     </message>
     <message>
         <source>TERM. CL.</source>
-        <translation type="unfinished" />
+        <translation>AUSST.KL.</translation>
     </message>
     <message>
         <source>Termination Clause</source>
@@ -1746,7 +1759,7 @@
     </message>
     <message>
         <source>MINOR OPT.</source>
-        <translation type="unfinished" />
+        <translation>FARM-OPT.</translation>
     </message>
     <message>
         <source>Minor Option</source>
@@ -1754,7 +1767,7 @@
     </message>
     <message>
         <source>BON. GP</source>
-        <translation type="unfinished" />
+        <translation>PRÄM. SP</translation>
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
@@ -1762,7 +1775,7 @@
     </message>
     <message>
         <source>BON. G</source>
-        <translation type="unfinished" />
+        <translation>PRÄM. T</translation>
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
@@ -1770,7 +1783,7 @@
     </message>
     <message>
         <source>BON. P</source>
-        <translation type="unfinished" />
+        <translation>PRÄM. P</translation>
     </message>
     <message>
         <source>Contract Bonus: Points</source>
@@ -1778,7 +1791,7 @@
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished" />
+        <translation>TAGE</translation>
     </message>
     <message>
         <source>Days Until Recovery</source>
@@ -1786,7 +1799,7 @@
     </message>
     <message>
         <source>DTD%</source>
-        <translation type="unfinished" />
+        <translation>TT%</translation>
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
@@ -1802,7 +1815,7 @@
     </message>
     <message>
         <source>BODY PART</source>
-        <translation type="unfinished" />
+        <translation>KÖRPERTEIL</translation>
     </message>
     <message>
         <source>Body Part</source>
@@ -1810,7 +1823,7 @@
     </message>
     <message>
         <source>MIN DAYS</source>
-        <translation type="unfinished" />
+        <translation>MIN. TAGE</translation>
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
@@ -1818,7 +1831,7 @@
     </message>
     <message>
         <source>MAX DAYS</source>
-        <translation type="unfinished" />
+        <translation>MAX. TAGE</translation>
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
@@ -1826,7 +1839,7 @@
     </message>
     <message>
         <source>Phyiscal</source>
-        <translation type="unfinished" />
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Physical Development</source>
@@ -1870,7 +1883,7 @@
     </message>
     <message>
         <source>Goalie Phy.</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Phy.</translation>
     </message>
     <message>
         <source>Goalie Physical Development</source>
@@ -1878,7 +1891,7 @@
     </message>
     <message>
         <source>Goalie Tec.</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Tech.</translation>
     </message>
     <message>
         <source>Goalie Technical Development</source>
@@ -1886,7 +1899,7 @@
     </message>
     <message>
         <source>SIGNABILITY</source>
-        <translation type="unfinished" />
+        <translation>VERPFLICHTBARKEIT</translation>
     </message>
     <message>
         <source>Signability</source>
@@ -1898,11 +1911,11 @@
     </message>
     <message>
         <source>Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Draft-Pick</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1914,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -1954,7 +1967,7 @@
     </message>
     <message>
         <source>Evaluate Ability</source>
-        <translation type="unfinished" />
+        <translation>Stärke einschätzen</translation>
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
@@ -1962,11 +1975,11 @@
     </message>
     <message>
         <source>EV. ABILITY</source>
-        <translation type="unfinished" />
+        <translation>EINSCH. STÄRKE</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Potenzial einschätzen</translation>
     </message>
     <message>
         <source>Evaluate Player Potential</source>
@@ -1974,11 +1987,11 @@
     </message>
     <message>
         <source>EV. POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>EINSCH. POTENZIAL</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Effizienz</translation>
     </message>
     <message>
         <source>Scouting Efficiency</source>
@@ -1986,7 +1999,7 @@
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished" />
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Scouting Connections</source>
@@ -1994,7 +2007,7 @@
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished" />
+        <translation>FORTSCHRITT</translation>
     </message>
     <message>
         <source>Scouting Progress</source>
@@ -2002,7 +2015,7 @@
     </message>
     <message>
         <source>JOB</source>
-        <translation type="unfinished" />
+        <translation>POSTEN</translation>
     </message>
     <message>
         <source>Job</source>
@@ -2018,7 +2031,7 @@
     </message>
     <message>
         <source>DEMAND</source>
-        <translation type="unfinished" />
+        <translation>FORDERUNG</translation>
     </message>
     <message>
         <source>Salary Demand</source>
@@ -2026,7 +2039,7 @@
     </message>
     <message>
         <source>NAT. REPUT.</source>
-        <translation type="unfinished" />
+        <translation>NAT. RUF</translation>
     </message>
     <message>
         <source>National Reputation</source>
@@ -2034,7 +2047,7 @@
     </message>
     <message>
         <source>INT. REPUT.</source>
-        <translation type="unfinished" />
+        <translation>INT. RUF</translation>
     </message>
     <message>
         <source>International Reputation</source>
@@ -2050,7 +2063,7 @@
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>TRAINING</translation>
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
@@ -2058,7 +2071,7 @@
     </message>
     <message>
         <source>PLAYER MNG.</source>
-        <translation type="unfinished" />
+        <translation>SPIELERFÜHR.</translation>
     </message>
     <message>
         <source>Player Management</source>
@@ -2066,7 +2079,7 @@
     </message>
     <message>
         <source>COACHING G</source>
-        <translation type="unfinished" />
+        <translation>TRAINING T</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
@@ -2074,7 +2087,7 @@
     </message>
     <message>
         <source>COACHING DEF</source>
-        <translation type="unfinished" />
+        <translation>TRAINING DEF</translation>
     </message>
     <message>
         <source>Coaching Defenders</source>
@@ -2082,7 +2095,7 @@
     </message>
     <message>
         <source>COACHING FORW</source>
-        <translation type="unfinished" />
+        <translation>TRAINING STURM</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
@@ -2090,7 +2103,7 @@
     </message>
     <message>
         <source>COACHING Vets.</source>
-        <translation type="unfinished" />
+        <translation>TRAINING Routin.</translation>
     </message>
     <message>
         <source>Coaching Veterans</source>
@@ -2098,7 +2111,7 @@
     </message>
     <message>
         <source>COACHING Prosp.</source>
-        <translation type="unfinished" />
+        <translation>TRAINING Talente</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
@@ -2106,7 +2119,7 @@
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Goals For</source>
@@ -2130,19 +2143,19 @@
     </message>
     <message>
         <source>GAMES</source>
-        <translation type="unfinished" />
+        <translation>SPIELE</translation>
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished" />
+        <translation>SIEGE</translation>
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>NIEDERLAGEN</translation>
     </message>
     <message>
         <source>LOSS OT</source>
-        <translation type="unfinished" />
+        <translation>NIED. n.V.</translation>
     </message>
     <message>
         <source>Losses Overtime</source>
@@ -2150,7 +2163,7 @@
     </message>
     <message>
         <source>LOSS PS</source>
-        <translation type="unfinished" />
+        <translation>NIED. n.P.</translation>
     </message>
     <message>
         <source>Losses Penalty Shots</source>
@@ -2158,23 +2171,23 @@
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <source>GOALS F</source>
-        <translation type="unfinished" />
+        <translation>TORE</translation>
     </message>
     <message>
         <source>Goals F</source>
-        <translation type="unfinished" />
+        <translation>Tore</translation>
     </message>
     <message>
         <source>GOALS A</source>
-        <translation type="unfinished" />
+        <translation>GEGENTORE</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished" />
+        <translation>DIFF.</translation>
     </message>
     <message>
         <source>Goals Differential</source>
@@ -2182,7 +2195,7 @@
     </message>
     <message>
         <source>HOME</source>
-        <translation type="unfinished" />
+        <translation>HEIM</translation>
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
@@ -2190,7 +2203,7 @@
     </message>
     <message>
         <source>AWAY</source>
-        <translation type="unfinished" />
+        <translation>AUSWÄRTS</translation>
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
@@ -2198,7 +2211,7 @@
     </message>
     <message>
         <source>S/O</source>
-        <translation type="unfinished" />
+        <translation>PEN</translation>
     </message>
     <message>
         <source>Shootouts</source>
@@ -2206,7 +2219,7 @@
     </message>
     <message>
         <source>STREAK</source>
-        <translation type="unfinished" />
+        <translation>SERIE</translation>
     </message>
     <message>
         <source>Current Streak</source>
@@ -2238,7 +2251,7 @@
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished" />
+        <translation>T1</translation>
     </message>
     <message>
         <source>Starting Goalie</source>
@@ -2246,7 +2259,7 @@
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished" />
+        <translation>T2</translation>
     </message>
     <message>
         <source>Backup Goalie</source>
@@ -2254,7 +2267,7 @@
     </message>
     <message>
         <source>G/G</source>
-        <translation type="unfinished" />
+        <translation>T/Sp</translation>
     </message>
     <message>
         <source>Goals / Games Played</source>
@@ -2262,7 +2275,7 @@
     </message>
     <message>
         <source>A/G</source>
-        <translation type="unfinished" />
+        <translation>A/Sp</translation>
     </message>
     <message>
         <source>Assists / Games Played</source>
@@ -2270,7 +2283,7 @@
     </message>
     <message>
         <source>S/G</source>
-        <translation type="unfinished" />
+        <translation>Sch/Sp</translation>
     </message>
     <message>
         <source>Shots / Games Played</source>
@@ -2278,7 +2291,7 @@
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>SchD</translation>
     </message>
     <message>
         <source>Shots Missed</source>
@@ -2286,7 +2299,7 @@
     </message>
     <message>
         <source>SM/G</source>
-        <translation type="unfinished" />
+        <translation>SchD/Sp</translation>
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
@@ -2294,7 +2307,7 @@
     </message>
     <message>
         <source>PMIN</source>
-        <translation type="unfinished" />
+        <translation>KS</translation>
     </message>
     <message>
         <source>Minor Penalties</source>
@@ -2302,7 +2315,7 @@
     </message>
     <message>
         <source>PMAJ</source>
-        <translation type="unfinished" />
+        <translation>GS</translation>
     </message>
     <message>
         <source>Major Penalties</source>
@@ -2310,7 +2323,7 @@
     </message>
     <message>
         <source>PMIS</source>
-        <translation type="unfinished" />
+        <translation>DS</translation>
     </message>
     <message>
         <source>Misconduct Penalties</source>
@@ -2318,7 +2331,7 @@
     </message>
     <message>
         <source>PGAM</source>
-        <translation type="unfinished" />
+        <translation>SD</translation>
     </message>
     <message>
         <source>Match Penalties</source>
@@ -2326,7 +2339,7 @@
     </message>
     <message>
         <source>InD</source>
-        <translation type="unfinished" />
+        <translation>Verl</translation>
     </message>
     <message>
         <source>Injury Days</source>
@@ -2342,7 +2355,7 @@
     </message>
     <message>
         <source>ABB</source>
-        <translation type="unfinished" />
+        <translation>KÜRZ.</translation>
     </message>
     <message>
         <source>Abbreviation</source>
@@ -2350,7 +2363,7 @@
     </message>
     <message>
         <source>NR</source>
-        <translation type="unfinished" />
+        <translation>NR</translation>
     </message>
     <message>
         <source>Jersey Number</source>
@@ -2358,7 +2371,7 @@
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
     </message>
     <message>
         <source>Minutes Played</source>
@@ -2366,15 +2379,15 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
-        <source>Player's development is slowed because he is unhappy with the team.</source>
+        <source>Player&apos;s development is slowed because he is unhappy with the team.</source>
         <translation>Die Entwicklung des Spielers stockt, weil er im Team unzufrieden ist.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
@@ -2382,15 +2395,15 @@
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
-        <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
+        <source>The coaching staff&apos;s poor teaching skills are restricting the player&apos;s development.</source>
         <translation>Das schwache Trainerteam bremst die Entwicklung des Spielers.</translation>
     </message>
     <message>
         <source>OffMen</source>
-        <translation type="unfinished" />
+        <translation>OffMen</translation>
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
@@ -2398,7 +2411,7 @@
     </message>
     <message>
         <source>OffSki</source>
-        <translation type="unfinished" />
+        <translation>OffTec</translation>
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
@@ -2406,7 +2419,7 @@
     </message>
     <message>
         <source>DefMen</source>
-        <translation type="unfinished" />
+        <translation>DefMen</translation>
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
@@ -2414,7 +2427,7 @@
     </message>
     <message>
         <source>DefSki</source>
-        <translation type="unfinished" />
+        <translation>DefTec</translation>
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
@@ -2422,7 +2435,7 @@
     </message>
     <message>
         <source>PhyNSka</source>
-        <translation type="unfinished" />
+        <translation>PhyoE</translation>
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
@@ -2430,7 +2443,7 @@
     </message>
     <message>
         <source>PhySka</source>
-        <translation type="unfinished" />
+        <translation>PhyE</translation>
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
@@ -2438,7 +2451,7 @@
     </message>
     <message>
         <source>MenOn</source>
-        <translation type="unfinished" />
+        <translation>MenOn</translation>
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
@@ -2446,7 +2459,7 @@
     </message>
     <message>
         <source>MenOff</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
@@ -2454,7 +2467,7 @@
     </message>
     <message>
         <source>GoaMen</source>
-        <translation type="unfinished" />
+        <translation>TorMen</translation>
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
@@ -2462,7 +2475,7 @@
     </message>
     <message>
         <source>GoaSki</source>
-        <translation type="unfinished" />
+        <translation>TorTec</translation>
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
@@ -2470,11 +2483,11 @@
     </message>
     <message>
         <source>PEN</source>
-        <translation type="unfinished" />
+        <translation>STR</translation>
     </message>
     <message>
         <source>PEN/G</source>
-        <translation type="unfinished" />
+        <translation>STR/Sp</translation>
     </message>
     <message>
         <source>Minor Penalties per Game</source>
@@ -2482,7 +2495,7 @@
     </message>
     <message>
         <source>SB/G</source>
-        <translation type="unfinished" />
+        <translation>Blk/Sp</translation>
     </message>
     <message>
         <source>Shots Blocked per Game</source>
@@ -2490,7 +2503,7 @@
     </message>
     <message>
         <source>FO/G</source>
-        <translation type="unfinished" />
+        <translation>Bul/Sp</translation>
     </message>
     <message>
         <source>Faceoffs per Game</source>
@@ -2498,7 +2511,7 @@
     </message>
     <message>
         <source>PP GA</source>
-        <translation type="unfinished" />
+        <translation>ÜZ GT</translation>
     </message>
     <message>
         <source>Power Play Goals Against</source>
@@ -2506,7 +2519,7 @@
     </message>
     <message>
         <source>SH GA</source>
-        <translation type="unfinished" />
+        <translation>UZ GT</translation>
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
@@ -2514,7 +2527,7 @@
     </message>
     <message>
         <source>PP Ch</source>
-        <translation type="unfinished" />
+        <translation>ÜZ Ch</translation>
     </message>
     <message>
         <source>Power Play Opportunites</source>
@@ -2522,7 +2535,7 @@
     </message>
     <message>
         <source>SH Ch</source>
-        <translation type="unfinished" />
+        <translation>UZ Ch</translation>
     </message>
     <message>
         <source>Penalty Kills</source>
@@ -2538,7 +2551,7 @@
     </message>
     <message>
         <source>SH%</source>
-        <translation type="unfinished" />
+        <translation>UZ%</translation>
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
@@ -2546,11 +2559,11 @@
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>UZA</translation>
     </message>
     <message>
         <source>Shorthanded Assists</source>
@@ -2558,7 +2571,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGA</translation>
     </message>
     <message>
         <source>League</source>
@@ -2566,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished" />
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -2574,11 +2587,11 @@
     </message>
     <message>
         <source>PP G</source>
-        <translation type="unfinished" />
+        <translation>ÜZ T</translation>
     </message>
     <message>
         <source>PP A</source>
-        <translation type="unfinished" />
+        <translation>ÜZ A</translation>
     </message>
     <message>
         <source>Powerplay Assists</source>
@@ -2586,65 +2599,65 @@
     </message>
     <message>
         <source>SH G</source>
-        <translation type="unfinished" />
+        <translation>UZ T</translation>
     </message>
     <message>
         <source>SH A</source>
-        <translation type="unfinished" />
+        <translation>UZ A</translation>
     </message>
     <message>
         <source>FO W</source>
-        <translation type="unfinished" />
+        <translation>Bul G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>Ch</translation>
     </message>
 </context>
 <context>
     <name>CInjuryType</name>
     <message>
         <source>Undisclosed</source>
-        <translation type="unfinished" />
+        <translation>Nicht bekannt</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished" />
+        <translation>Arm</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished" />
+        <translation>Bein</translation>
     </message>
     <message>
         <source>Torso</source>
-        <translation type="unfinished" />
+        <translation>Oberkörper</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Kopf</translation>
     </message>
 </context>
 <context>
     <name>CLeague</name>
     <message>
         <source>College League</source>
-        <translation type="unfinished" />
+        <translation>College-Liga</translation>
     </message>
     <message>
         <source>Junior A League</source>
-        <translation type="unfinished" />
+        <translation>Junior-A-Liga</translation>
     </message>
     <message>
         <source>European Junior League</source>
-        <translation type="unfinished" />
+        <translation>Europäische Juniorenliga</translation>
     </message>
     <message>
         <source>Major Junior League</source>
-        <translation type="unfinished" />
+        <translation>Major-Junior-Liga</translation>
     </message>
     <message>
         <source>Junior League</source>
-        <translation type="unfinished" />
+        <translation>Juniorenliga</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -2656,19 +2669,19 @@
     </message>
     <message>
         <source>Offseason</source>
-        <translation type="unfinished" />
+        <translation>Sommerpause</translation>
     </message>
     <message>
         <source>Preseason</source>
-        <translation type="unfinished" />
+        <translation>Vorbereitung</translation>
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation type="unfinished" />
+        <translation>Start der Hauptrunde</translation>
     </message>
     <message>
         <source>Preseason Start</source>
-        <translation type="unfinished" />
+        <translation>Start der Vorbereitung</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2700,7 @@
     </message>
     <message>
         <source>Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Cheftrainer</translation>
     </message>
     <message>
         <source>Team Owner</source>
@@ -2695,49 +2708,49 @@
     </message>
     <message>
         <source>Scout</source>
-        <translation type="unfinished" />
+        <translation>Scout</translation>
     </message>
     <message>
         <source>Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Co-Trainer</translation>
     </message>
     <message>
         <source>Commissioner</source>
-        <translation type="unfinished" />
+        <translation>Ligaleiter</translation>
     </message>
     <message>
         <source>Age %1</source>
-        <translation type="unfinished" />
+        <translation>Alter %1</translation>
     </message>
     <message>
         <source>Very Happy</source>
-        <translation type="unfinished" />
+        <translation>Sehr zufrieden</translation>
     </message>
     <message>
         <source>Happy</source>
-        <translation type="unfinished" />
+        <translation>Zufrieden</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished" />
+        <translation>In Ordnung</translation>
     </message>
     <message>
         <source>Angry</source>
-        <translation type="unfinished" />
+        <translation>Verärgert</translation>
     </message>
     <message>
         <source>Unhappy</source>
-        <translation type="unfinished" />
+        <translation>Unzufrieden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>CPersonnel</name>
     <message>
-        <source>Ok, let's make a deal!</source>
+        <source>Ok, let&apos;s make a deal!</source>
         <translation>Okay, abgemacht!</translation>
     </message>
     <message>
@@ -2861,23 +2874,23 @@
     <name>CPlayer</name>
     <message>
         <source>Position Left Defender +1</source>
-        <translation type="unfinished" />
+        <translation>Position Linker Verteidiger +1</translation>
     </message>
     <message>
         <source>Position Right Defender +1</source>
-        <translation type="unfinished" />
+        <translation>Position Rechter Verteidiger +1</translation>
     </message>
     <message>
         <source>Position Left Wing +1</source>
-        <translation type="unfinished" />
+        <translation>Position Linker Flügel +1</translation>
     </message>
     <message>
         <source>Position Center +1</source>
-        <translation type="unfinished" />
+        <translation>Position Center +1</translation>
     </message>
     <message>
         <source>Position Right Wing +1</source>
-        <translation type="unfinished" />
+        <translation>Position Rechter Flügel +1</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -2885,11 +2898,11 @@
     </message>
     <message>
         <source>%1 kg</source>
-        <translation type="unfinished" />
+        <translation>%1 kg</translation>
     </message>
     <message>
         <source>%1 lbs</source>
-        <translation type="unfinished" />
+        <translation>%1 lbs</translation>
     </message>
     <message>
         <source>Team Role</source>
@@ -2953,15 +2966,15 @@
     </message>
     <message>
         <source>goalie</source>
-        <translation type="unfinished" />
+        <translation>Torhüter</translation>
     </message>
     <message>
         <source>Defenceman</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>defenceman</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -2969,15 +2982,15 @@
     </message>
     <message>
         <source>left wing</source>
-        <translation type="unfinished" />
+        <translation>Linksaußen</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished" />
+        <translation>Center</translation>
     </message>
     <message>
         <source>centre</source>
-        <translation type="unfinished" />
+        <translation>Center</translation>
     </message>
     <message>
         <source>Right Wing</source>
@@ -2985,7 +2998,7 @@
     </message>
     <message>
         <source>right wing</source>
-        <translation type="unfinished" />
+        <translation>Rechtsaußen</translation>
     </message>
     <message>
         <source>Released</source>
@@ -2993,7 +3006,7 @@
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>Rechte: %1 - Pos: %2 - Alter: %3 - Vertrag: %4 - Dauer: %5</translation>
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -3025,11 +3038,11 @@
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
-        <translation type="unfinished" />
+        <translation>Sp %1, T %2, A %3, P %4</translation>
     </message>
     <message>
         <source>GP %1, W %2, L %3, SO %4</source>
-        <translation type="unfinished" />
+        <translation>Sp %1, S %2, N %3, SO %4</translation>
     </message>
     <message>
         <source>Screening</source>
@@ -3188,42 +3201,42 @@
     <name>CScoutReport</name>
     <message>
         <source>This report was last updated on %1 by %2</source>
-        <translation type="unfinished" />
+        <translation>Dieser Bericht wurde zuletzt am %1 von %2 aktualisiert</translation>
     </message>
     <message>
         <source>This report was last updated on %1</source>
-        <translation type="unfinished" />
+        <translation>Dieser Bericht wurde zuletzt am %1 aktualisiert</translation>
     </message>
     <message>
         <source>playmaking ability.</source>
-        <translation type="unfinished" />
+        <translation>Spielaufbau.</translation>
     </message>
     <message>
         <source>defensive play.</source>
-        <translation type="unfinished" />
+        <translation>Defensivspiel.</translation>
     </message>
     <message>
         <source>intangibles.</source>
-        <translation type="unfinished" />
+        <translation>Charakter.</translation>
     </message>
     <message>
         <source>goalscoring ability.</source>
-        <translation type="unfinished" />
+        <translation>Torgefährlichkeit.</translation>
     </message>
     <message>
         <source>physical play.</source>
-        <translation type="unfinished" />
+        <translation>Körperspiel.</translation>
     </message>
     <message>
         <source>skating.</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen.</translation>
     </message>
 </context>
 <context>
     <name>CSim</name>
     <message>
         <source>Sim (%1)</source>
-        <translation type="unfinished" />
+        <translation>Sim (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved: %1</source>
@@ -3231,187 +3244,187 @@
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
-        <translation type="unfinished" />
+        <translation>Wie es aussieht, hat sich %1 verletzt.</translation>
     </message>
     <message>
         <source>But he can stay in the game.</source>
-        <translation type="unfinished" />
+        <translation>Aber er kann weiterspielen.</translation>
     </message>
     <message>
         <source>And he needs to leave the game.</source>
-        <translation type="unfinished" />
+        <translation>Und er muss das Spiel verlassen.</translation>
     </message>
     <message>
         <source>The game will continue with a faceoff.</source>
-        <translation type="unfinished" />
+        <translation>Das Spiel wird mit einem Bully fortgesetzt.</translation>
     </message>
     <message>
-        <source>And we'll have a faceoff.</source>
-        <translation type="unfinished" />
+        <source>And we&apos;ll have a faceoff.</source>
+        <translation>Und es gibt ein Bully.</translation>
     </message>
     <message>
         <source>It is the first start of the season for %1.</source>
-        <translation type="unfinished" />
+        <translation>Für %1 ist es der erste Einsatz von Beginn an in dieser Saison.</translation>
     </message>
     <message>
         <source>We are ready to drop the puck!</source>
-        <translation type="unfinished" />
+        <translation>Wir sind bereit für das erste Bully!</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished" />
+        <translation>zweite</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished" />
+        <translation>dritte</translation>
     </message>
     <message>
         <source>**We are back for the %1 period. The game is tied at %2</source>
-        <translation type="unfinished" />
+        <translation>**Wir sind zurück zum %1 Drittel. Es steht %2 unentschieden</translation>
     </message>
     <message>
         <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6</source>
-        <translation type="unfinished" />
+        <translation>**Wir sind zurück zum %1 Drittel. Die Gastgeber, die %2, %3 gegen die %4 mit %5 - %6</translation>
     </message>
     <message>
         <source>lead</source>
-        <translation type="unfinished" />
+        <translation>führen</translation>
     </message>
     <message>
         <source>trail</source>
-        <translation type="unfinished" />
+        <translation>liegen zurück</translation>
     </message>
     <message>
         <source>**We are back for Overtime. The game is tied at %1</source>
-        <translation type="unfinished" />
+        <translation>**Wir sind zurück zur Verlängerung. Es steht %1 unentschieden</translation>
     </message>
     <message>
-        <source>**That's the end of the </source>
-        <translation type="unfinished" />
+        <source>**That&apos;s the end of the </source>
+        <translation>**Das war das Ende des </translation>
     </message>
     <message>
         <source>first period</source>
-        <translation type="unfinished" />
+        <translation>ersten Drittels</translation>
     </message>
     <message>
         <source>second period</source>
-        <translation type="unfinished" />
+        <translation>zweiten Drittels</translation>
     </message>
     <message>
         <source>**The game is tied and we go to overtime</source>
-        <translation type="unfinished" />
+        <translation>**Es steht unentschieden, es geht in die Verlängerung</translation>
     </message>
     <message>
         <source>**The overtime is over!</source>
-        <translation type="unfinished" />
+        <translation>**Die Verlängerung ist vorbei!</translation>
     </message>
     <message>
         <source>**The final score in regulation time is %1 - %2.</source>
-        <translation type="unfinished" />
+        <translation>**Nach regulärer Spielzeit steht es %1 - %2.</translation>
     </message>
     <message>
         <source>**We go to the shootout.</source>
-        <translation type="unfinished" />
+        <translation>**Es geht ins Penaltyschießen.</translation>
     </message>
     <message>
         <source>**The game is still tied and we continue overtime</source>
-        <translation type="unfinished" />
+        <translation>**Es steht noch immer unentschieden, die Verlängerung geht weiter</translation>
     </message>
     <message>
         <source>**Overtime is over, we go into the Shootout!</source>
-        <translation type="unfinished" />
+        <translation>**Die Verlängerung ist vorbei, jetzt entscheidet das Penaltyschießen!</translation>
     </message>
     <message>
         <source>**The game will be decided in a shootout.</source>
-        <translation type="unfinished" />
+        <translation>**Das Spiel wird im Penaltyschießen entschieden.</translation>
     </message>
     <message>
         <source>**The game is over</source>
-        <translation type="unfinished" />
+        <translation>**Das Spiel ist aus</translation>
     </message>
     <message>
         <source>**The final score is %1 - %2</source>
-        <translation type="unfinished" />
+        <translation>**Endstand %1 - %2</translation>
     </message>
     <message>
         <source>**The final score is %1 - %2 for %3</source>
-        <translation type="unfinished" />
+        <translation>**Endstand %1 - %2 für die %3</translation>
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>n.V.</translation>
     </message>
     <message>
-        <source>#It's goal number %1 this season.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 this season.</source>
+        <translation>#Es ist sein %1. Tor in dieser Saison.</translation>
     </message>
     <message>
-        <source>#It's his first goal this season...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal this season...</source>
+        <translation>#Es ist sein erstes Saisontor...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in the playoffs.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in the playoffs.</source>
+        <translation>#Es ist sein %1. Tor in den Playoffs.</translation>
     </message>
     <message>
-        <source>#It's his first goal in this playoffs...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in this playoffs...</source>
+        <translation>#Es ist sein erstes Tor in diesen Playoffs...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in relegation.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in relegation.</source>
+        <translation>#Es ist sein %1. Tor in der Relegation.</translation>
     </message>
     <message>
-        <source>#It's his first goal in the relegation...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in the relegation...</source>
+        <translation>#Es ist sein erstes Tor in der Relegation...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in the pre-season.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in the pre-season.</source>
+        <translation>#Es ist sein %1. Tor in der Vorbereitung.</translation>
     </message>
     <message>
-        <source>#It's his first goal in pre-season...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in pre-season...</source>
+        <translation>#Es ist sein erstes Tor in der Vorbereitung...</translation>
     </message>
     <message>
         <source>#He was assisted by %1 and %2.</source>
-        <translation type="unfinished" />
+        <translation>#Die Vorlagen kamen von %1 und %2.</translation>
     </message>
     <message>
         <source>#He was assisted by %1.</source>
-        <translation type="unfinished" />
+        <translation>#Die Vorlage kam von %1.</translation>
     </message>
     <message>
         <source>#The goal was unassisted.</source>
-        <translation type="unfinished" />
+        <translation>#Das Tor fiel ohne Vorlage.</translation>
     </message>
     <message>
         <source>#The game is now tied at %1</source>
-        <translation type="unfinished" />
+        <translation>#Jetzt steht es %1 unentschieden</translation>
     </message>
     <message>
         <source>#%1 pulls within just one goal. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 verkürzt auf ein Tor Rückstand. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 still trails by two goals. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 liegt weiter mit zwei Toren zurück. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 still with a comfortable lead. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 führt weiter komfortabel. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 takes the one goal lead. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 geht mit einem Tor in Führung. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 with a two goal lead now. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 führt jetzt mit zwei Toren. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 with a comfortable lead now. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 führt jetzt komfortabel. Neuer Spielstand %2 - %3.</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
@@ -3423,11 +3436,11 @@
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler behauptet die Scheibe (Check)!</translation>
     </message>
     <message>
         <source>Single Fight!</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf!</translation>
     </message>
     <message>
         <source>Process Draft...</source>
@@ -3435,39 +3448,39 @@
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
-        <translation type="unfinished" />
+        <translation>Die %1 nehmen den Torhüter für einen sechsten Feldspieler vom Eis!</translation>
     </message>
     <message>
         <source>two minute minor </source>
-        <translation type="unfinished" />
+        <translation>kleine Strafe (2 Minuten) </translation>
     </message>
     <message>
         <source>four minute double minor </source>
-        <translation type="unfinished" />
+        <translation>doppelte kleine Strafe (2+2 Minuten) </translation>
     </message>
     <message>
         <source>five minute major </source>
-        <translation type="unfinished" />
+        <translation>große Strafe (5 Minuten) </translation>
     </message>
     <message>
         <source>We have a %1penalty to %2 for %3</source>
-        <translation type="unfinished" />
+        <translation>Es gibt eine %1gegen %2 wegen %3</translation>
     </message>
     <message>
         <source>No Defender - no Penalty</source>
-        <translation type="unfinished" />
+        <translation>Kein Verteidiger - keine Strafe</translation>
     </message>
     <message>
         <source>Looks like there is an additional Misconduct penalty.</source>
-        <translation type="unfinished" />
+        <translation>Wie es aussieht, gibt es zusätzlich eine Disziplinarstrafe.</translation>
     </message>
     <message>
         <source>%1 is out of the game!</source>
-        <translation type="unfinished" />
+        <translation>%1 ist für dieses Spiel raus!</translation>
     </message>
     <message>
         <source>The puck is still loose!</source>
-        <translation type="unfinished" />
+        <translation>Die Scheibe ist immer noch frei!</translation>
     </message>
     <message>
         <source>Process Next Season</source>
@@ -3475,23 +3488,23 @@
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
-        <translation type="unfinished" />
+        <translation>Der Angreifer behauptet die Scheibe (GA)!</translation>
     </message>
     <message>
         <source>The player keeps the puck (TA)!</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler behauptet die Scheibe (TA)!</translation>
     </message>
     <message>
         <source>Offside!</source>
-        <translation type="unfinished" />
+        <translation>Abseits!</translation>
     </message>
     <message>
         <source>The player keeps the puck (FP)!</source>
-        <translation type="unfinished" />
+        <translation>Der Spieler behauptet die Scheibe (FP)!</translation>
     </message>
     <message>
         <source>Puck goes over the glass!</source>
-        <translation type="unfinished" />
+        <translation>Die Scheibe fliegt über die Plexiglasscheibe!</translation>
     </message>
 </context>
 <context>
@@ -3538,78 +3551,154 @@
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
-        <translation type="unfinished" />
+        <translation>%1  -  %2  -  %3  -  Runde: %4</translation>
     </message>
     <message>
         <source>%1%2 Round Draft Pick (%3), %4 %5</source>
-        <translation type="unfinished" />
+        <translation>%1%2 Runde Draft-Pick (%3), %4 %5</translation>
     </message>
     <message>
         <source>none.</source>
-        <translation type="unfinished" />
+        <translation>keine.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> und </translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished" />
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>%1 Rimeholt Online League</source>
-        <translation type="unfinished" />
+        <translation>%1 Rimeholt Online-Liga</translation>
     </message>
     <message>
         <source>%1 Roster</source>
-        <translation type="unfinished" />
+        <translation>%1 Kader</translation>
     </message>
     <message>
         <source>%1 Standings</source>
-        <translation type="unfinished" />
+        <translation>%1 Tabelle</translation>
     </message>
     <message>
         <source>%1 Schedule</source>
-        <translation type="unfinished" />
+        <translation>%1 Spielplan</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – Feldspieler</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – Torhüter</translation>
+    </message>
+    <message>
+        <source>forward lines</source>
+        <translation>Sturmreihen</translation>
+    </message>
+    <message>
+        <source>defence pairs</source>
+        <translation>Verteidigerpaare</translation>
+    </message>
+    <message>
+        <source>5 on 4 power play</source>
+        <translation>5-gegen-4-Überzahl</translation>
+    </message>
+    <message>
+        <source>5 on 3 power play</source>
+        <translation>5-gegen-3-Überzahl</translation>
+    </message>
+    <message>
+        <source>4 on 5 penalty kill</source>
+        <translation>4-gegen-5-Unterzahl</translation>
+    </message>
+    <message>
+        <source>3 on 5 penalty kill</source>
+        <translation>3-gegen-5-Unterzahl</translation>
+    </message>
+    <message>
+        <source>four on four</source>
+        <translation>Vier gegen vier</translation>
+    </message>
+    <message>
+        <source>extra attackers</source>
+        <translation>zusätzliche Angreifer</translation>
+    </message>
+    <message>
+        <source>shootout order</source>
+        <translation>Reihenfolge im Penaltyschießen</translation>
+    </message>
+    <message>
+        <source>goalies</source>
+        <translation>Torhüter</translation>
+    </message>
+    <message>
+        <source>st</source>
+        <comment>ordinal ending of 1</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>nd</source>
+        <comment>ordinal ending of 2</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>rd</source>
+        <comment>ordinal ending of 3</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>th</source>
+        <comment>ordinal ending of 4 and on</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1, %2 Point, %3</source>
+        <translation>%1, %2 Punkt, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Points, %3</source>
+        <translation>%1, %2 Punkte, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pt</source>
+        <translation>%1, %2 Pkt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pts</source>
+        <translation>%1, %2 Pkt.</translation>
     </message>
 </context>
 <context>
     <name>CTournament</name>
     <message>
         <source>Loss OT</source>
-        <translation type="unfinished" />
+        <translation>Nied. n.V.</translation>
     </message>
     <message>
         <source>Loss PS</source>
-        <translation type="unfinished" />
+        <translation>Nied. n.P.</translation>
     </message>
     <message>
         <source>BLANK</source>
-        <translation type="unfinished" />
+        <translation>LEER</translation>
     </message>
     <message>
         <source>Round Of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Achtelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Viertelfinale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Halbfinale</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -3617,11 +3706,11 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -3637,15 +3726,15 @@
     </message>
     <message>
         <source>Goals F</source>
-        <translation type="unfinished" />
+        <translation>Tore</translation>
     </message>
     <message>
         <source>Goals A</source>
-        <translation type="unfinished" />
+        <translation>Gegentore</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished" />
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3657,53 +3746,53 @@
     </message>
     <message>
         <source>S/O</source>
-        <translation type="unfinished" />
+        <translation>Pen.</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished" />
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
     <name>CTradeOffer</name>
     <message>
         <source>The offer is not interesting and it is no basis for negotiations!</source>
-        <translation type="unfinished" />
+        <translation>Das Angebot ist uninteressant und keine Verhandlungsgrundlage!</translation>
     </message>
     <message>
-        <source>We can't add so much money to our payroll.</source>
-        <translation type="unfinished" />
+        <source>We can&apos;t add so much money to our payroll.</source>
+        <translation>So viel Gehalt können wir nicht zusätzlich übernehmen.</translation>
     </message>
     <message>
         <source>We are not interested in the offered players.</source>
-        <translation type="unfinished" />
+        <translation>Wir haben kein Interesse an den angebotenen Spielern.</translation>
     </message>
     <message>
         <source>We are not interested in the offered player.</source>
-        <translation type="unfinished" />
+        <translation>Wir haben kein Interesse an dem angebotenen Spieler.</translation>
     </message>
     <message>
-        <source>We can't remove so much money from our payroll.</source>
-        <translation type="unfinished" />
+        <source>We can&apos;t remove so much money from our payroll.</source>
+        <translation>So viel Gehalt können wir nicht abgeben.</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished" />
+        <translation>Tausch</translation>
     </message>
     <message>
         <source>Transfer (%1)</source>
-        <translation type="unfinished" />
+        <translation>Transfer (%1)</translation>
     </message>
 </context>
 <context>
     <name>CTrainingSchedule</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Sehr leicht</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3711,19 +3800,19 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Überdurchschnittlich</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Sehr schwer</translation>
     </message>
     <message>
         <source>Extreme Hard</source>
-        <translation type="unfinished" />
+        <translation>Extrem schwer</translation>
     </message>
     <message>
         <source>None</source>
@@ -3978,6 +4067,62 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 agrees to a new contract from next season.</source>
+        <translation>%1 stimmt einem neuen Vertrag ab der nächsten Saison zu.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer within 1 day.</source>
+        <translation>%1 wird dein Angebot innerhalb eines Tages beantworten.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer within %2 days.</source>
+        <translation>%1 wird dein Angebot innerhalb von %2 Tagen beantworten.</translation>
+    </message>
+    <message>
+        <source>%1 has signed with %2.</source>
+        <translation>%1 hat bei den %2 unterschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer soon.</source>
+        <translation>%1 wird dein Angebot bald beantworten.</translation>
+    </message>
+    <message>
+        <source>%1 has turned down your offer.</source>
+        <translation>%1 hat dein Angebot abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Contract Offer</source>
+        <translation>Vertragsangebot</translation>
+    </message>
+    <message>
+        <source>SUBMIT OFFER</source>
+        <translation>ANBIETEN</translation>
+    </message>
+    <message>
+        <source>MATCH OFFER</source>
+        <translation>MITGEHEN</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>ANTWORT ERBITTEN</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>AKZEPTIEREN</translation>
+    </message>
+    <message>
+        <source>RESET CHANGES</source>
+        <translation>ZURÜCKSETZEN</translation>
+    </message>
+    <message>
+        <source>GO TO PLAYER PROFILE</source>
+        <translation>ZUM SPIELERPROFIL</translation>
+    </message>
+    <message>
+        <source> None</source>
+        <translation> Keine</translation>
+    </message>
 </context>
 <context>
     <name>CreateTeamFile</name>
@@ -4190,11 +4335,11 @@
         <translation>Es gibt keinen Ordner für Spielstände.</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be written.</source>
+        <source>The folder &quot;%1&quot; cannot be written.</source>
         <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
+        <source>The game could not be saved: &quot;%1&quot; could not be written. The last save is unchanged.</source>
         <translation>Das Spiel konnte nicht gespeichert werden: „%1“ ließ sich nicht schreiben. Der letzte Spielstand ist unverändert.</translation>
     </message>
     <message>
@@ -4286,7 +4431,7 @@
         <translation>Dieser Spielstand stammt aus einer alten Version. Bitte starte ein neues Spiel.</translation>
     </message>
     <message>
-        <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
+        <source>This save cannot be loaded: the file &quot;%1&quot; is missing or damaged. Nothing was changed.</source>
         <translation>Dieser Spielstand kann nicht geladen werden: die Datei „%1“ fehlt oder ist beschädigt. Es wurde nichts verändert.</translation>
     </message>
     <message>
@@ -4375,11 +4520,11 @@
     </message>
     <message>
         <source>has started a career as a hockey manager!</source>
-        <translation type="unfinished" />
+        <translation>hat eine Laufbahn als Eishockey-Manager begonnen!</translation>
     </message>
     <message>
         <source>has been appointed as manager of the %1!</source>
-        <translation type="unfinished" />
+        <translation>wurde zum Manager der %1 ernannt!</translation>
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
@@ -4489,11 +4634,11 @@
     <name>DraftLogScreen</name>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Draft-Infos</translation>
     </message>
     <message>
         <source>Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler-Statistik</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -4520,39 +4665,39 @@
     </message>
     <message>
         <source>Skater Ratings</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler-Werte</translation>
     </message>
     <message>
         <source>Goalie Ratings</source>
-        <translation type="unfinished" />
+        <translation>Torhüter-Werte</translation>
     </message>
     <message>
         <source>Mental Ratings</source>
-        <translation type="unfinished" />
+        <translation>Mentale Werte</translation>
     </message>
     <message>
         <source>Physical Ratings</source>
-        <translation type="unfinished" />
+        <translation>Physische Werte</translation>
     </message>
     <message>
         <source>Offensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Offensive Werte</translation>
     </message>
     <message>
         <source>Defensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Defensive Werte</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -4560,7 +4705,7 @@
     </message>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Draft-Infos</translation>
     </message>
     <message>
         <source>STANDINGS</source>
@@ -4580,11 +4725,11 @@
     </message>
     <message>
         <source>Draft Class</source>
-        <translation type="unfinished" />
+        <translation>Draft-Jahrgang</translation>
     </message>
     <message>
         <source>Draft List</source>
-        <translation type="unfinished" />
+        <translation>Draft-Liste</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -4596,7 +4741,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -4604,15 +4749,15 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OLD TEAM</source>
-        <translation type="unfinished" />
+        <translation>ALTES TEAM</translation>
     </message>
     <message>
         <source>NEW TEAM</source>
-        <translation type="unfinished" />
+        <translation>NEUES TEAM</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -4620,79 +4765,79 @@
     </message>
     <message>
         <source>FINISH DRAFT</source>
-        <translation type="unfinished" />
+        <translation>DRAFT BEENDEN</translation>
     </message>
     <message>
         <source>CPU FINISH DRAFT</source>
-        <translation type="unfinished" />
+        <translation>CPU-ABSCHLUSS</translation>
     </message>
     <message>
         <source>PICK UNTIL HUMAN</source>
-        <translation type="unfinished" />
+        <translation>BIS ZUM MENSCHEN</translation>
     </message>
     <message>
         <source>FORFEIT PICK</source>
-        <translation type="unfinished" />
+        <translation>VERZICHTEN</translation>
     </message>
     <message>
         <source>NEXT PICK</source>
-        <translation type="unfinished" />
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>USE DRAFT LIST</source>
-        <translation type="unfinished" />
+        <translation>LISTE NUTZEN</translation>
     </message>
     <message>
         <source>CLEAR DRAFT LIST</source>
-        <translation type="unfinished" />
+        <translation>LISTE LEEREN</translation>
     </message>
     <message>
         <source>PROTECT PLAYER</source>
-        <translation type="unfinished" />
+        <translation>SCHÜTZEN</translation>
     </message>
     <message>
         <source>The %1 starts on %2.</source>
-        <translation type="unfinished" />
+        <translation>Der %1 beginnt am %2.</translation>
     </message>
     <message>
         <source>The %1 has no draft.</source>
-        <translation type="unfinished" />
+        <translation>Die %1 hat keinen Draft.</translation>
     </message>
     <message>
         <source>Payroll Budget %1 / Spare: %2</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsbudget %1 / Frei: %2</translation>
     </message>
     <message>
         <source>Current Round: %1 (Goalie Draft)</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Runde: %1 (Torhüter-Draft)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Defender Draft)</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Runde: %1 (Verteidiger-Draft)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Forwards Draft)</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Runde: %1 (Stürmer-Draft)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Skater Draft)</source>
-        <translation type="unfinished" />
+        <translation>Aktuelle Runde: %1 (Feldspieler-Draft)</translation>
     </message>
     <message>
         <source>Change Draft List Position</source>
-        <translation type="unfinished" />
+        <translation>Position auf der Draft-Liste ändern</translation>
     </message>
     <message>
         <source>Pick %1</source>
-        <translation type="unfinished" />
+        <translation>%1 draften</translation>
     </message>
     <message>
         <source>Remove %1 from Draft List</source>
-        <translation type="unfinished" />
+        <translation>%1 von der Draft-Liste nehmen</translation>
     </message>
     <message>
         <source>Add %1 to Draft List</source>
-        <translation type="unfinished" />
+        <translation>%1 auf die Draft-Liste setzen</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -4700,23 +4845,23 @@
     </message>
     <message>
         <source>Please protect one additional player!</source>
-        <translation type="unfinished" />
+        <translation>Bitte schütze einen weiteren Spieler!</translation>
     </message>
     <message>
         <source>Please select a Goalie!</source>
-        <translation type="unfinished" />
+        <translation>Bitte wähle einen Torhüter!</translation>
     </message>
     <message>
         <source>Please select a Defender!</source>
-        <translation type="unfinished" />
+        <translation>Bitte wähle einen Verteidiger!</translation>
     </message>
     <message>
         <source>Please select a forward!</source>
-        <translation type="unfinished" />
+        <translation>Bitte wähle einen Stürmer!</translation>
     </message>
     <message>
         <source>Please select a Skater!</source>
-        <translation type="unfinished" />
+        <translation>Bitte wähle einen Feldspieler!</translation>
     </message>
 </context>
 <context>
@@ -4785,7 +4930,7 @@
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished" />
+        <translation>16</translation>
     </message>
     <message>
         <source>Draft Rounds:</source>
@@ -4793,7 +4938,7 @@
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished" />
+        <translation>25</translation>
     </message>
     <message>
         <source>Draft Mode:</source>
@@ -4806,6 +4951,33 @@
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Invalid Game Name!</source>
+        <translation>Ungültiger Spielname!</translation>
+    </message>
+    <message>
+        <source>A game name can have at most %1 characters; this one has %2.</source>
+        <translation>Ein Spielname darf höchstens %1 Zeichen haben; dieser hat %2.</translation>
+    </message>
+    <message>
+        <source>control characters</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>A game name cannot contain %1.</source>
+        <translation>Ein Spielname darf %1 nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>A game name cannot begin or end with a dot.</source>
+        <translation>Ein Spielname darf nicht mit einem Punkt beginnen oder enden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a name the system keeps for a device.</source>
+        <translation>„%1“ ist ein Name, den das System für ein Gerät reserviert.</translation>
     </message>
 </context>
 <context>
@@ -5158,45 +5330,30 @@
     </message>
 </context>
 <context>
-    <name>Form</name>
-    <message>
-        <source>Total </source>
-        <translation>Gesamt </translation>
-    </message>
-    <message>
-        <source>TOTAL</source>
-        <translation>GESAMT</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>AUFTEILUNG</translation>
-    </message>
-</context>
-<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>n.V.</translation>
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>n.P.</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -5393,7 +5550,7 @@
     </message>
     <message>
         <source>Rimeholt</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt</translation>
     </message>
     <message>
         <source>Start Screen</source>
@@ -5432,8 +5589,8 @@
         <translation>Spiel gespeichert</translation>
     </message>
     <message>
-        <source>The game "%1" is saved.</source>
-        <translation>Das Spiel "%1" ist gespeichert.</translation>
+        <source>The game &quot;%1&quot; is saved.</source>
+        <translation>Das Spiel &quot;%1&quot; ist gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5529,6 +5686,22 @@
     <message>
         <source>GAME FACTS</source>
         <translation>ZAHLEN ZUM SPIEL</translation>
+    </message>
+    <message>
+        <source>%1 FORWARDS</source>
+        <translation>%1 STÜRMER</translation>
+    </message>
+    <message>
+        <source>%1 DEFENDER</source>
+        <translation>%1 VERTEIDIGER</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>BEI</translation>
+    </message>
+    <message>
+        <source>Attendance: %1</source>
+        <translation>Zuschauer: %1</translation>
     </message>
 </context>
 <context>
@@ -5679,7 +5852,7 @@
     <name>GameTextBox</name>
     <message>
         <source>PLAY BY PLAY</source>
-        <translation type="unfinished" />
+        <translation>LIVETICKER</translation>
     </message>
 </context>
 <context>
@@ -5701,182 +5874,182 @@
     <name>HelpDialog</name>
     <message>
         <source>Assistant GM</source>
-        <translation type="unfinished" />
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>Page Help</source>
-        <translation type="unfinished" />
+        <translation>Seitenhilfe</translation>
     </message>
     <message>
         <source>Show Assistant GM</source>
-        <translation type="unfinished" />
+        <translation>Assistenten zeigen</translation>
     </message>
     <message>
         <source>Show Page Help</source>
-        <translation type="unfinished" />
+        <translation>Hilfe zeigen</translation>
     </message>
     <message>
         <source>Hello,</source>
-        <translation type="unfinished" />
+        <translation>Hallo,</translation>
     </message>
     <message>
-        <source>I'm your assistant manager and I will assist you if you wish.</source>
-        <translation type="unfinished" />
+        <source>I&apos;m your assistant manager and I will assist you if you wish.</source>
+        <translation>ich bin dein Assistent und helfe dir, wenn du möchtest.</translation>
     </message>
     <message>
         <source>If you do not seek assistance please disable the assistant manager at the bottom of this popup!</source>
-        <translation type="unfinished" />
+        <translation>Wenn du keine Hilfe brauchst, schalte den Assistenten unten in diesem Fenster ab!</translation>
     </message>
     <message>
         <source>Office Screen</source>
-        <translation type="unfinished" />
+        <translation>Büro</translation>
     </message>
     <message>
         <source>This is the main screen, which gives you access to all areas of the game. At the top of the screen you will find a calendar showing the actual day, the past day and the next few days (depending on your screen resolution).</source>
-        <translation type="unfinished" />
+        <translation>Dies ist der Hauptbildschirm, von dem aus du alle Bereiche des Spiels erreichst. Oben findest du einen Kalender mit dem aktuellen Tag, dem Vortag und den nächsten Tagen (je nach Bildschirmauflösung).</translation>
     </message>
     <message>
         <source>On the right side of the screen you will find a sidebar (again depending on your screen resolution) which contains several widgets. These widgets are free selectable and can be changed on the preferences screen.</source>
-        <translation type="unfinished" />
+        <translation>Rechts findest du eine Seitenleiste (ebenfalls je nach Bildschirmauflösung) mit mehreren Elementen. Welche das sind, legst du in den Einstellungen fest.</translation>
     </message>
     <message>
         <source>The main area of the screen shows your office.....</source>
-        <translation type="unfinished" />
+        <translation>Der Hauptbereich zeigt dein Büro.....</translation>
     </message>
     <message>
         <source>Roster Screen</source>
-        <translation type="unfinished" />
+        <translation>Kader</translation>
     </message>
     <message>
-        <source>Every player of your organisation, with his position, age, ratings and contract. Click a column's header to sort, a name to open the player's page.</source>
-        <translation type="unfinished" />
+        <source>Every player of your organisation, with his position, age, ratings and contract. Click a column&apos;s header to sort, a name to open the player&apos;s page.</source>
+        <translation>Alle Spieler deiner Organisation mit Position, Alter, Werten und Vertrag. Ein Klick auf einen Spaltenkopf sortiert, ein Klick auf einen Namen öffnet die Spielerseite.</translation>
     </message>
     <message>
         <source>Tactic Screen</source>
-        <translation type="unfinished" />
+        <translation>Taktik</translation>
     </message>
     <message>
         <source>How your lines play: their style, their forecheck and how hard they go after the puck.</source>
-        <translation type="unfinished" />
+        <translation>Wie deine Reihen spielen: ihr Stil, ihr Forechecking und wie hart sie um die Scheibe kämpfen.</translation>
     </message>
     <message>
         <source>Finance Screen</source>
-        <translation type="unfinished" />
+        <translation>Finanzen</translation>
     </message>
     <message>
-        <source>Your club's income and expenses of the season so far, the payroll and the budgets that the owners gave you.</source>
-        <translation type="unfinished" />
+        <source>Your club&apos;s income and expenses of the season so far, the payroll and the budgets that the owners gave you.</source>
+        <translation>Einnahmen und Ausgaben deines Klubs in der laufenden Saison, die Gehälter und die Budgets, die dir die Eigentümer vorgeben.</translation>
     </message>
     <message>
         <source>Lineup Screen</source>
-        <translation type="unfinished" />
+        <translation>Aufstellung</translation>
     </message>
     <message>
         <source>Drag players onto the lines to set who plays. A line with an empty place or an injured player is marked.</source>
-        <translation type="unfinished" />
+        <translation>Ziehe Spieler in die Reihen, um festzulegen, wer spielt. Eine Reihe mit freiem Platz oder verletztem Spieler wird markiert.</translation>
     </message>
     <message>
         <source>Standings Screen</source>
-        <translation type="unfinished" />
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>The table of the league and its groups: games played, points and goals.</source>
-        <translation type="unfinished" />
+        <translation>Die Tabelle der Liga und ihrer Gruppen: Spiele, Punkte und Tore.</translation>
     </message>
     <message>
         <source>Schedule Screen</source>
-        <translation type="unfinished" />
+        <translation>Spielplan</translation>
     </message>
     <message>
         <source>Every game of the season with its date and result. Click a result to read its box score.</source>
-        <translation type="unfinished" />
+        <translation>Alle Spiele der Saison mit Datum und Ergebnis. Ein Klick auf ein Ergebnis öffnet den Spielbericht.</translation>
     </message>
     <message>
         <source>News Screen</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>The messages that reach you: offers, injuries, trades and the news of the league.</source>
-        <translation type="unfinished" />
+        <translation>Die Nachrichten, die dich erreichen: Angebote, Verletzungen, Tauschgeschäfte und die Neuigkeiten der Liga.</translation>
     </message>
     <message>
         <source>Player Info</source>
-        <translation type="unfinished" />
+        <translation>Spielerinfo</translation>
     </message>
     <message>
-        <source>The player's profile: his ratings as your scouts see them, his contract and his health.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s profile: his ratings as your scouts see them, his contract and his health.</source>
+        <translation>Das Profil des Spielers: seine Werte, wie deine Scouts sie sehen, sein Vertrag und seine Gesundheit.</translation>
     </message>
     <message>
         <source>Player Seasonstats</source>
-        <translation type="unfinished" />
+        <translation>Saisonstatistik</translation>
     </message>
     <message>
         <source>What the player did in each game of this season.</source>
-        <translation type="unfinished" />
+        <translation>Was der Spieler in jedem Spiel dieser Saison geleistet hat.</translation>
     </message>
     <message>
         <source>Player Careerstats</source>
-        <translation type="unfinished" />
+        <translation>Karrierestatistik</translation>
     </message>
     <message>
-        <source>The player's seasons, club by club and league by league.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s seasons, club by club and league by league.</source>
+        <translation>Die Spielzeiten des Spielers, Klub für Klub und Liga für Liga.</translation>
     </message>
     <message>
         <source>Player Scouting</source>
-        <translation type="unfinished" />
+        <translation>Scouting</translation>
     </message>
     <message>
         <source>The reports your scouts wrote on the player. The more reports, the surer their judgement.</source>
-        <translation type="unfinished" />
+        <translation>Die Berichte deiner Scouts über den Spieler. Je mehr Berichte, desto sicherer ihr Urteil.</translation>
     </message>
     <message>
         <source>Player Contract</source>
-        <translation type="unfinished" />
+        <translation>Spielervertrag</translation>
     </message>
     <message>
-        <source>The player's contract, what it costs each season and when it ends.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s contract, what it costs each season and when it ends.</source>
+        <translation>Der Vertrag des Spielers, was er jede Saison kostet und wann er ausläuft.</translation>
     </message>
 </context>
 <context>
     <name>HighlightsBox</name>
     <message>
         <source>1ST PERIOD</source>
-        <translation type="unfinished" />
+        <translation>1. DRITTEL</translation>
     </message>
     <message>
         <source>2ND PERIOD</source>
-        <translation type="unfinished" />
+        <translation>2. DRITTEL</translation>
     </message>
     <message>
         <source>3RD PERIOD</source>
-        <translation type="unfinished" />
+        <translation>3. DRITTEL</translation>
     </message>
     <message>
         <source>OVERTIME</source>
-        <translation type="unfinished" />
+        <translation>VERLÄNGERUNG</translation>
     </message>
     <message>
         <source>PENALTY SHOTS</source>
-        <translation type="unfinished" />
+        <translation>PENALTYSCHIESSEN</translation>
     </message>
     <message>
         <source>EVEN STRENGTH</source>
-        <translation type="unfinished" />
+        <translation>GLEICHZAHL</translation>
     </message>
     <message>
         <source>POWER PLAY</source>
-        <translation type="unfinished" />
+        <translation>ÜBERZAHL</translation>
     </message>
     <message>
         <source>SHORT HANDED</source>
-        <translation type="unfinished" />
+        <translation>UNTERZAHL</translation>
     </message>
     <message>
         <source>HIGHLIGHTS</source>
-        <translation type="unfinished" />
+        <translation>HÖHEPUNKTE</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -5887,59 +6060,59 @@
     <name>HistoryAwardsScreen</name>
     <message>
         <source>SEASON</source>
-        <translation type="unfinished" />
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>Wins: </source>
-        <translation type="unfinished" />
+        <translation>Siege: </translation>
     </message>
     <message>
         <source>Goals: </source>
-        <translation type="unfinished" />
+        <translation>Tore: </translation>
     </message>
     <message>
         <source>Points: </source>
-        <translation type="unfinished" />
+        <translation>Punkte: </translation>
     </message>
     <message>
         <source>Plus/Minus: </source>
-        <translation type="unfinished" />
+        <translation>Plus/Minus: </translation>
     </message>
     <message>
         <source> Plus/Minus: </source>
-        <translation type="unfinished" />
+        <translation> Plus/Minus: </translation>
     </message>
     <message>
         <source>GP: </source>
-        <translation type="unfinished" />
+        <translation>Sp: </translation>
     </message>
     <message>
         <source> SV%: </source>
-        <translation type="unfinished" />
+        <translation> Fq%: </translation>
     </message>
     <message>
         <source> SO: </source>
-        <translation type="unfinished" />
+        <translation> SO: </translation>
     </message>
     <message>
         <source>Save Perc.: </source>
-        <translation type="unfinished" />
+        <translation>Fangquote: </translation>
     </message>
     <message>
         <source> Goals Against: </source>
-        <translation type="unfinished" />
+        <translation> Gegentore: </translation>
     </message>
     <message>
         <source> Points: </source>
-        <translation type="unfinished" />
+        <translation> Punkte: </translation>
     </message>
     <message>
         <source> Save Perc.: </source>
-        <translation type="unfinished" />
+        <translation> Fangquote: </translation>
     </message>
     <message>
         <source> Shutouts: </source>
-        <translation type="unfinished" />
+        <translation> Shutouts: </translation>
     </message>
 </context>
 <context>
@@ -5950,11 +6123,11 @@
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished" />
+        <translation>Wert</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -5962,7 +6135,7 @@
     </message>
     <message>
         <source>BOARD</source>
-        <translation type="unfinished" />
+        <translation>BESTE</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -5970,11 +6143,15 @@
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished" />
+        <translation>Saison</translation>
     </message>
     <message>
         <source>Career</source>
-        <translation type="unfinished" />
+        <translation>Karriere</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
@@ -6005,7 +6182,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>P</source>
@@ -6017,7 +6194,7 @@
     </message>
     <message>
         <source>ABB</source>
-        <translation type="unfinished" />
+        <translation>KÜRZ.</translation>
     </message>
     <message>
         <source>G</source>
@@ -6029,31 +6206,31 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>ÜZT</translation>
     </message>
     <message>
         <source>PPGA</source>
-        <translation type="unfinished" />
+        <translation>ÜZGT</translation>
     </message>
     <message>
         <source>PPC</source>
-        <translation type="unfinished" />
+        <translation>ÜZC</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>UZT</translation>
     </message>
     <message>
         <source>SHGA</source>
-        <translation type="unfinished" />
+        <translation>UZGT</translation>
     </message>
     <message>
         <source>SHC</source>
-        <translation type="unfinished" />
+        <translation>UZC</translation>
     </message>
     <message>
         <source>TOTALS</source>
@@ -6104,7 +6281,7 @@
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Checks</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
@@ -6180,7 +6357,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>P</source>
@@ -6207,7 +6384,7 @@
         <translation>BESTE</translation>
     </message>
     <message>
-        <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
+        <source>No club has finished a season in the %1 yet. The clubs&apos; records come in when this season is over.</source>
         <translation>In der %1 hat noch kein Verein eine Saison beendet. Die Bilanzen der Vereine kommen hinzu, wenn diese Saison vorbei ist.</translation>
     </message>
     <message>
@@ -6358,7 +6535,7 @@
         <translation>Achtung!</translation>
     </message>
     <message>
-        <source>You can't claim more players off waivers at once.</source>
+        <source>You can&apos;t claim more players off waivers at once.</source>
         <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
@@ -6403,7 +6580,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>GP</source>
@@ -6495,7 +6672,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>LEAGUE RANKINGS</source>
@@ -6503,19 +6680,143 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
     <message>
         <source>Tomorrow</source>
         <translation>Morgen</translation>
     </message>
     <message>
-        <source>You don't have a job, please visit the %1 screen.</source>
+        <source>You don&apos;t have a job, please visit the %1 screen.</source>
         <translation>Du hast keinen Job. Schau auf der Seite %1 vorbei.</translation>
     </message>
     <message>
         <source>available jobs</source>
         <translation>Offene Stellen</translation>
+    </message>
+    <message>
+        <source>NEXT GAME (%1)</source>
+        <translation>NÄCHSTES SPIEL (%1)</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>BEI</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>CONFERENCE</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>%1 RANGLISTEN</translation>
+    </message>
+    <message>
+        <source>The %1 is available for inspection.</source>
+        <translation>Der %1 kann eingesehen werden.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>Seite zum %1</translation>
+    </message>
+    <message>
+        <source>protected list</source>
+        <translation>Schutzliste</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please visit the %2 and good luck.</source>
+        <translation>Heute ist Drafttag in der %1. Besuche die %2, viel Glück!</translation>
+    </message>
+    <message>
+        <source>draft page</source>
+        <translation>Draftseite</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is nearing, please submit your %1.</source>
+        <translation>Der Expansion Draft naht, bitte reiche deine %1 ein.</translation>
+    </message>
+    <message>
+        <source>Protection List</source>
+        <translation>Schutzliste</translation>
+    </message>
+    <message>
+        <source>It&apos;s Expansion Draft in the %1. Please visit the %2 and good luck.</source>
+        <translation>Heute ist Expansion Draft in der %1. Besuche die %2, viel Glück!</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>lineup</source>
+        <translation>Aufstellung</translation>
+    </message>
+    <message>
+        <source>Please check your %1.</source>
+        <translation>Bitte prüfe deine %1.</translation>
+    </message>
+    <message>
+        <source>injury reserve list</source>
+        <translation>Verletztenliste</translation>
+    </message>
+    <message>
+        <source>Your active roster contains injured players!&lt;br&gt;Please check your %1.</source>
+        <translation>Dein aktiver Kader enthält verletzte Spieler!&lt;br&gt;Bitte prüfe deinen %1.</translation>
+    </message>
+    <message>
+        <source>team roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>Today the %1 start. Please review your %2.</source>
+        <translation>Heute beginnen die %1. Bitte prüfe deinen %2.</translation>
+    </message>
+    <message>
+        <source>The trading deadline is %1. You can initiate trades in the league.</source>
+        <translation>Die Trade-Deadline ist %1. Du kannst Tauschgeschäfte in der Liga anstoßen.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>nearing</source>
+        <translation>bald</translation>
+    </message>
+    <message>
+        <source>You have trade offers waiting for a response in your %1.</source>
+        <translation>In deinem %1 warten Tauschangebote auf Antwort.</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>Postfach</translation>
+    </message>
+    <message>
+        <source>The free agency filing date is approaching. Please check your %1 screen.</source>
+        <translation>Der Stichtag für Free Agents naht. Bitte sieh dir die Seite %1 an.</translation>
+    </message>
+    <message>
+        <source>possible free agents</source>
+        <translation>mögliche Free Agents</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your %1.</source>
+        <translation>Deine Aufstellung hat freie Plätze. Bitte prüfe deine %1.</translation>
+    </message>
+    <message>
+        <source>There are currently no urgent tasks waiting. To get a current overview of your team, please visit the %1.</source>
+        <translation>Zurzeit stehen keine dringenden Aufgaben an. Einen Überblick über dein Team bekommst du im %1.</translation>
+    </message>
+    <message>
+        <source>The %1 is nearing. You have less than %2 open spots on your protected list. Please check your %3.</source>
+        <translation>Der %1 naht. Auf deiner Schutzliste sind weniger als %2 Plätze frei. Bitte prüfe deine %3.</translation>
+    </message>
+    <message>
+        <source>It&apos;s the Regular Season Start in the %1. The perfect time to set up your %2. Make sure your %3 are all ready to go. Good luck this season.</source>
+        <translation>Die Hauptrunde der %1 beginnt. Die perfekte Zeit, deinen %2 zusammenzustellen. Sorge dafür, dass deine %3 bereit ist. Viel Glück in dieser Saison!</translation>
+    </message>
+    <message>
+        <source>Players who have reacted to your contract offer may still be waiting for a new offer.</source>
+        <translation>Spieler, die auf dein Vertragsangebot reagiert haben, warten vielleicht noch auf ein neues Angebot.</translation>
     </message>
 </context>
 <context>
@@ -6545,38 +6846,38 @@
     <name>LeagueClubListScreen</name>
     <message>
         <source>ASK ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>ASSISTENT FRAGEN</translation>
     </message>
 </context>
 <context>
     <name>LeagueEditScreen</name>
     <message>
         <source> None</source>
-        <translation type="unfinished" />
+        <translation> Keine</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished" />
+        <translation>INFO</translation>
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>LIGA BEARBEITEN</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>LIGAINFO</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>LIGAREGELN</translation>
     </message>
     <message>
         <source>AWARDS / FINANCES</source>
-        <translation type="unfinished" />
+        <translation>TROPHÄEN / FINANZEN</translation>
     </message>
     <message>
         <source>NAMES / STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>NAMEN / STRUKTUR</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -6584,7 +6885,7 @@
     </message>
     <message>
         <source>You have to generate a new Schedule!</source>
-        <translation type="unfinished" />
+        <translation>Du musst einen neuen Spielplan erstellen!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6592,7 +6893,7 @@
     </message>
     <message>
         <source>Pre-Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Pre-Playoffs</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -6600,67 +6901,67 @@
     </message>
     <message>
         <source>Name Finals</source>
-        <translation type="unfinished" />
+        <translation>Name Finale</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>Days Rest before Finals</source>
-        <translation type="unfinished" />
+        <translation>Ruhetage vor dem Finale</translation>
     </message>
     <message>
         <source>Fix Arena (Finals)</source>
-        <translation type="unfinished" />
+        <translation>Feste Halle (Finale)</translation>
     </message>
     <message>
         <source>Name Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Name Halbfinale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Halbfinale</translation>
     </message>
     <message>
         <source>Days Rest before Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Ruhetage vor dem Halbfinale</translation>
     </message>
     <message>
         <source>Fix Arena (Semifinals)</source>
-        <translation type="unfinished" />
+        <translation>Feste Halle (Halbfinale)</translation>
     </message>
     <message>
         <source>Name Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Name Viertelfinale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Viertelfinale</translation>
     </message>
     <message>
         <source>Days Rest before Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Ruhetage vor dem Viertelfinale</translation>
     </message>
     <message>
         <source>Fix Arena (Quarterfinals)</source>
-        <translation type="unfinished" />
+        <translation>Feste Halle (Viertelfinale)</translation>
     </message>
     <message>
         <source>Name Round of 16</source>
-        <translation type="unfinished" />
+        <translation>Name Achtelfinale</translation>
     </message>
     <message>
         <source>Round Of 16</source>
-        <translation type="unfinished" />
+        <translation>Achtelfinale</translation>
     </message>
     <message>
         <source>Days Rest before Round of 16</source>
-        <translation type="unfinished" />
+        <translation>Ruhetage vor dem Achtelfinale</translation>
     </message>
     <message>
         <source>Fix Arena (Round of 16)</source>
-        <translation type="unfinished" />
+        <translation>Feste Halle (Achtelfinale)</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6668,11 +6969,11 @@
     </message>
     <message>
         <source>CREATE PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>PLAYOFFS ANLEGEN</translation>
     </message>
     <message>
         <source>REMOVE PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>PLAYOFFS ENTFERNEN</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6680,31 +6981,31 @@
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Teilnehmer ermitteln</translation>
     </message>
     <message>
         <source>Calculate Fixtures</source>
-        <translation type="unfinished" />
+        <translation>Paarungen ermitteln</translation>
     </message>
     <message>
         <source>Calculate Participants (Div. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Teilnehmer ermitteln (Divisionssieger gesetzt)</translation>
     </message>
     <message>
         <source>Calculate Participants (Conf. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Teilnehmer ermitteln (Conference-Sieger gesetzt)</translation>
     </message>
     <message>
         <source>Calculate Fixtures (Div. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Paarungen ermitteln (Divisionssieger gesetzt)</translation>
     </message>
     <message>
         <source>Calculate Fixtures (Conf. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Paarungen ermitteln (Conference-Sieger gesetzt)</translation>
     </message>
     <message>
         <source>PRE-PLAYOFFS</source>
@@ -6712,7 +7013,7 @@
     </message>
     <message>
         <source>Teams Qualify for Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Teams für die Playoffs qualifiziert</translation>
     </message>
     <message>
         <source>RELEGATION</source>
@@ -6720,39 +7021,39 @@
     </message>
     <message>
         <source>CREATE RELEGATION</source>
-        <translation type="unfinished" />
+        <translation>RELEGATION ANLEGEN</translation>
     </message>
     <message>
         <source>REMOVE RELEGATION</source>
-        <translation type="unfinished" />
+        <translation>RELEGATION ENTFERNEN</translation>
     </message>
     <message>
         <source>The total number of Teams has to be even</source>
-        <translation type="unfinished" />
+        <translation>Die Gesamtzahl der Teams muss gerade sein</translation>
     </message>
     <message>
         <source>Teams (Rel. League)</source>
-        <translation type="unfinished" />
+        <translation>Teams (Abstiegsliga)</translation>
     </message>
     <message>
         <source>Teams (Prom. League)</source>
-        <translation type="unfinished" />
+        <translation>Teams (Aufstiegsliga)</translation>
     </message>
     <message>
         <source>Promotion League</source>
-        <translation type="unfinished" />
+        <translation>Aufstiegsliga</translation>
     </message>
     <message>
         <source>INTERLEAGUE TOURNAMENT</source>
-        <translation type="unfinished" />
+        <translation>LIGAÜBERGREIFENDES TURNIER</translation>
     </message>
     <message>
         <source>CREATE</source>
-        <translation type="unfinished" />
+        <translation>ANLEGEN</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished" />
+        <translation>AUSWÄHLEN</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -6760,59 +7061,59 @@
     </message>
     <message>
         <source>Date (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Datum (Tag / Monat)</translation>
     </message>
     <message>
         <source>Host Team</source>
-        <translation type="unfinished" />
+        <translation>Gastgeber</translation>
     </message>
     <message>
         <source>Fixtures</source>
-        <translation type="unfinished" />
+        <translation>Paarungen</translation>
     </message>
     <message>
         <source> No Host Team</source>
-        <translation type="unfinished" />
+        <translation> Kein Gastgeber</translation>
     </message>
     <message>
         <source> Random Team</source>
-        <translation type="unfinished" />
+        <translation> Zufälliges Team</translation>
     </message>
     <message>
         <source>Relegation</source>
-        <translation type="unfinished" />
+        <translation>Relegation</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished" />
+        <translation>Turnier</translation>
     </message>
     <message>
         <source>No Junior League</source>
-        <translation type="unfinished" />
+        <translation>Keine Juniorenliga</translation>
     </message>
     <message>
         <source>Canadian Junior</source>
-        <translation type="unfinished" />
+        <translation>Kanadische Junioren</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Europäische Junioren</translation>
     </message>
     <message>
         <source>US College</source>
-        <translation type="unfinished" />
+        <translation>US-College</translation>
     </message>
     <message>
         <source>LEAGUE DETAILS</source>
-        <translation type="unfinished" />
+        <translation>LIGADETAILS</translation>
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Cup Name</source>
-        <translation type="unfinished" />
+        <translation>Pokalname</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -6824,19 +7125,19 @@
     </message>
     <message>
         <source>Draft Two</source>
-        <translation type="unfinished" />
+        <translation>Draft zwei</translation>
     </message>
     <message>
         <source>Draft One</source>
-        <translation type="unfinished" />
+        <translation>Draft eins</translation>
     </message>
     <message>
         <source>Junior Type</source>
-        <translation type="unfinished" />
+        <translation>Juniorentyp</translation>
     </message>
     <message>
         <source>League Value</source>
-        <translation type="unfinished" />
+        <translation>Ligastärke</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
@@ -6844,43 +7145,43 @@
     </message>
     <message>
         <source>Trade Frequency</source>
-        <translation type="unfinished" />
+        <translation>Tauschhäufigkeit</translation>
     </message>
     <message>
         <source>(higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>(höher -&gt; mehr Tauschgeschäfte)</translation>
     </message>
     <message>
         <source>Average Budget</source>
-        <translation type="unfinished" />
+        <translation>Durchschnittsbudget</translation>
     </message>
     <message>
         <source>Allocate Random Contracts to all Players</source>
-        <translation type="unfinished" />
+        <translation>Allen Spielern zufällige Verträge geben</translation>
     </message>
     <message>
         <source>Reset All Injuries</source>
-        <translation type="unfinished" />
+        <translation>Alle Verletzungen heilen</translation>
     </message>
     <message>
         <source>Reset Happiness of all Players</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit aller Spieler zurücksetzen</translation>
     </message>
     <message>
         <source>Run Computer Manager on all Teams</source>
-        <translation type="unfinished" />
+        <translation>Computer-Manager für alle Teams ausführen</translation>
     </message>
     <message>
         <source>Generate a new Schedule</source>
-        <translation type="unfinished" />
+        <translation>Neuen Spielplan erstellen</translation>
     </message>
     <message>
-        <source>Convert the League's Schedule File</source>
-        <translation type="unfinished" />
+        <source>Convert the League&apos;s Schedule File</source>
+        <translation>Spielplandatei der Liga umwandeln</translation>
     </message>
     <message>
         <source>New Schedule generated!</source>
-        <translation type="unfinished" />
+        <translation>Neuer Spielplan erstellt!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6888,31 +7189,31 @@
     </message>
     <message>
         <source>Invalid Schedule generated!</source>
-        <translation type="unfinished" />
+        <translation>Ungültiger Spielplan erstellt!</translation>
     </message>
     <message>
         <source>Create Names</source>
-        <translation type="unfinished" />
+        <translation>Namen erzeugen</translation>
     </message>
     <message>
         <source>DRAFT TWO</source>
-        <translation type="unfinished" />
+        <translation>DRAFT ZWEI</translation>
     </message>
     <message>
         <source>DRAFT ONE</source>
-        <translation type="unfinished" />
+        <translation>DRAFT EINS</translation>
     </message>
     <message>
         <source>Undrafted League Eligible</source>
-        <translation type="unfinished" />
+        <translation>Ungedraftete ligaberechtigt</translation>
     </message>
     <message>
         <source>Draft Date (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Draft-Datum (Tag / Monat)</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Draft-Reihenfolge</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -6920,63 +7221,63 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Lotterie</translation>
     </message>
     <message>
         <source>Nation Two</source>
-        <translation type="unfinished" />
+        <translation>Nation zwei</translation>
     </message>
     <message>
         <source>Nation One</source>
-        <translation type="unfinished" />
+        <translation>Nation eins</translation>
     </message>
     <message>
         <source>Region Two</source>
-        <translation type="unfinished" />
+        <translation>Region zwei</translation>
     </message>
     <message>
         <source>Region One</source>
-        <translation type="unfinished" />
+        <translation>Region eins</translation>
     </message>
     <message>
         <source>Age Two (Minimum / Maximum)</source>
-        <translation type="unfinished" />
+        <translation>Alter zwei (Minimum / Maximum)</translation>
     </message>
     <message>
         <source>Age One (Minimum / Maximum)</source>
-        <translation type="unfinished" />
+        <translation>Alter eins (Minimum / Maximum)</translation>
     </message>
     <message>
         <source>Use second Nation/Region</source>
-        <translation type="unfinished" />
+        <translation>Zweite Nation/Region nutzen</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Star)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (gut)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (Durchschnitt)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Übliches Gehalt (schwach)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SPIELERGEHÄLTER</translation>
     </message>
     <message>
         <source>AWARDS</source>
-        <translation type="unfinished" />
+        <translation>TROPHÄEN</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6988,95 +7289,95 @@
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>KADERREGELN</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Feldspieler</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Schutzberechtigte Torhüter</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>Im Aufgebot</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Aktiver Kader</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Höchstzahl Verträge</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Schutzliste</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Waiver-Zähler</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Zähler Verletztenliste</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. Ausländer</translation>
     </message>
     <message>
         <source>(Dressed)</source>
-        <translation type="unfinished" />
+        <translation>(Im Aufgebot)</translation>
     </message>
     <message>
         <source>(On Roster)</source>
-        <translation type="unfinished" />
+        <translation>(Im Kader)</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. Nachwuchsspieler</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Höchstalter Nachwuchs</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salary Cap (0 = keiner)</translation>
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Gehaltsuntergrenze</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Trades</translation>
     </message>
     <message>
         <source>Include Money in Trades</source>
-        <translation type="unfinished" />
+        <translation>Geld in Tauschgeschäften</translation>
     </message>
     <message>
         <source>Buy Players</source>
-        <translation type="unfinished" />
+        <translation>Spieler kaufen</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline</translation>
     </message>
     <message>
         <source>Trading Deadline (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Trade-Deadline (Tag / Monat)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Ligarechte</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>VERTRAGSREGELN</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -7088,15 +7389,15 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsverträge</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Einstiegsvertrag max. (0 = keiner)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Mindestgehalt (0 = keines)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7104,79 +7405,79 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Eingeschränkte Free Agents</translation>
     </message>
     <message>
         <source>Offer Sheets (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Offer Sheets (Tag / Monat)</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Auskauf in der Hauptrunde</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Bedingungslose Waivers</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. V.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Sieg n. P.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. V.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Punkte Niederlage n. P.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Punkte Unentschieden</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Drittellänge</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Spieler in der Verl.</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Dauer der Verlängerung</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Penaltyschießen</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Sudden Death</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Remis nach Verl.</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>SPIELREGELN PLAYOFFS</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler Verlängerung</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -7188,15 +7489,15 @@
     </message>
     <message>
         <source>NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SPITZNAME</translation>
     </message>
     <message>
         <source>ABBR.</source>
-        <translation type="unfinished" />
+        <translation>KÜRZ.</translation>
     </message>
     <message>
         <source>Add Conference</source>
-        <translation type="unfinished" />
+        <translation>Conference hinzufügen</translation>
     </message>
     <message>
         <source>Team</source>
@@ -7208,31 +7509,31 @@
     </message>
     <message>
         <source>Move Team</source>
-        <translation type="unfinished" />
+        <translation>Team verschieben</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished" />
+        <translation>Division</translation>
     </message>
     <message>
         <source>Add Team</source>
-        <translation type="unfinished" />
+        <translation>Team hinzufügen</translation>
     </message>
     <message>
         <source>Add Inactive Team</source>
-        <translation type="unfinished" />
+        <translation>Inaktives Team hinzufügen</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished" />
+        <translation>Conference</translation>
     </message>
     <message>
         <source>Add Division</source>
-        <translation type="unfinished" />
+        <translation>Division hinzufügen</translation>
     </message>
     <message>
         <source>%1 Arena</source>
-        <translation type="unfinished" />
+        <translation>%1 Arena</translation>
     </message>
 </context>
 <context>
@@ -7243,18 +7544,18 @@
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished" />
+        <translation>EREIGNIS</translation>
     </message>
 </context>
 <context>
     <name>LeagueExpansion</name>
     <message>
         <source>Seattle Arena</source>
-        <translation type="unfinished" />
+        <translation>Seattle Arena</translation>
     </message>
     <message>
         <source>Quebec Arena</source>
-        <translation type="unfinished" />
+        <translation>Quebec Arena</translation>
     </message>
 </context>
 <context>
@@ -7806,7 +8107,7 @@
     </message>
     <message>
         <source>TRADE LIST</source>
-        <translation type="unfinished" />
+        <translation>TAUSCHLISTE</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -7818,7 +8119,7 @@
     </message>
     <message>
         <source>RFA / OFFER SHEETS</source>
-        <translation type="unfinished" />
+        <translation>RFA / OFFER SHEETS</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -7826,7 +8127,7 @@
     </message>
     <message>
         <source>Number of players: %1 / -</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / -</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -7861,7 +8162,7 @@
         <translation>Spieler anfordern</translation>
     </message>
     <message>
-        <source>You can't claim more players off waivers at once.</source>
+        <source>You can&apos;t claim more players off waivers at once.</source>
         <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
     </message>
     <message>
@@ -7920,95 +8221,95 @@
     <name>LeagueSettingsScreen</name>
     <message>
         <source>Mental Minimum</source>
-        <translation type="unfinished" />
+        <translation>Mental Minimum</translation>
     </message>
     <message>
         <source>Mental Average</source>
-        <translation type="unfinished" />
+        <translation>Mental Durchschnitt</translation>
     </message>
     <message>
         <source>Mental Good</source>
-        <translation type="unfinished" />
+        <translation>Mental gut</translation>
     </message>
     <message>
         <source>Mental Max</source>
-        <translation type="unfinished" />
+        <translation>Mental Maximum</translation>
     </message>
     <message>
         <source>Physical Minimum</source>
-        <translation type="unfinished" />
+        <translation>Physis Minimum</translation>
     </message>
     <message>
         <source>Physical Average</source>
-        <translation type="unfinished" />
+        <translation>Physis Durchschnitt</translation>
     </message>
     <message>
         <source>Physical Good</source>
-        <translation type="unfinished" />
+        <translation>Physis gut</translation>
     </message>
     <message>
         <source>Physical Max</source>
-        <translation type="unfinished" />
+        <translation>Physis Maximum</translation>
     </message>
     <message>
         <source>Offense Minimum</source>
-        <translation type="unfinished" />
+        <translation>Offensive Minimum</translation>
     </message>
     <message>
         <source>Offense Average</source>
-        <translation type="unfinished" />
+        <translation>Offensive Durchschnitt</translation>
     </message>
     <message>
         <source>Offense Good</source>
-        <translation type="unfinished" />
+        <translation>Offensive gut</translation>
     </message>
     <message>
         <source>Offense Max</source>
-        <translation type="unfinished" />
+        <translation>Offensive Maximum</translation>
     </message>
     <message>
         <source>Defense Minimum</source>
-        <translation type="unfinished" />
+        <translation>Defensive Minimum</translation>
     </message>
     <message>
         <source>Defense Average</source>
-        <translation type="unfinished" />
+        <translation>Defensive Durchschnitt</translation>
     </message>
     <message>
         <source>Defense Good</source>
-        <translation type="unfinished" />
+        <translation>Defensive gut</translation>
     </message>
     <message>
         <source>Defense Max</source>
-        <translation type="unfinished" />
+        <translation>Defensive Maximum</translation>
     </message>
     <message>
         <source>Goalie Minimum</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Minimum</translation>
     </message>
     <message>
         <source>Goalie Average</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Durchschnitt</translation>
     </message>
     <message>
         <source>Goalie Good</source>
-        <translation type="unfinished" />
+        <translation>Torhüter gut</translation>
     </message>
     <message>
         <source>Goalie Max</source>
-        <translation type="unfinished" />
+        <translation>Torhüter Maximum</translation>
     </message>
     <message>
         <source>Goals/Game</source>
-        <translation type="unfinished" />
+        <translation>Tore/Spiel</translation>
     </message>
     <message>
         <source>Assists/Goal</source>
-        <translation type="unfinished" />
+        <translation>Vorlagen/Tor</translation>
     </message>
     <message>
         <source>Penalties/Game</source>
-        <translation type="unfinished" />
+        <translation>Strafen/Spiel</translation>
     </message>
     <message>
         <source>EDIT LEAGUE STRUCTURE</source>
@@ -8139,7 +8440,7 @@
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished" />
+        <translation>SIEGE</translation>
     </message>
     <message>
         <source>LOSSES</source>
@@ -8327,7 +8628,7 @@
     </message>
     <message>
         <source>G/G</source>
-        <translation type="unfinished" />
+        <translation>T/Sp</translation>
     </message>
     <message>
         <source>A</source>
@@ -8335,87 +8636,87 @@
     </message>
     <message>
         <source>A/G</source>
-        <translation type="unfinished" />
+        <translation>A/Sp</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>Sch</translation>
     </message>
     <message>
         <source>S/G</source>
-        <translation type="unfinished" />
+        <translation>Sch/Sp</translation>
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>SchD</translation>
     </message>
     <message>
         <source>SM/G</source>
-        <translation type="unfinished" />
+        <translation>SchD/Sp</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>Blk</translation>
     </message>
     <message>
         <source>SB/G</source>
-        <translation type="unfinished" />
+        <translation>Blk/Sp</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>Ch</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>Bul</translation>
     </message>
     <message>
         <source>FO/G</source>
-        <translation type="unfinished" />
+        <translation>Bul/Sp</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>ScG</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>ScV</translation>
     </message>
     <message>
         <source>InD</source>
-        <translation type="unfinished" />
+        <translation>Verl</translation>
     </message>
     <message>
         <source>PEN</source>
-        <translation type="unfinished" />
+        <translation>STR</translation>
     </message>
     <message>
         <source>PEN/G</source>
-        <translation type="unfinished" />
+        <translation>STR/Sp</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>ÜZT</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>UZT</translation>
     </message>
     <message>
         <source>SH GA</source>
-        <translation type="unfinished" />
+        <translation>UZ GT</translation>
     </message>
     <message>
         <source>PP GA</source>
-        <translation type="unfinished" />
+        <translation>ÜZ GT</translation>
     </message>
     <message>
         <source>PP Ch</source>
-        <translation type="unfinished" />
+        <translation>ÜZ Ch</translation>
     </message>
     <message>
         <source>SH Ch</source>
-        <translation type="unfinished" />
+        <translation>UZ Ch</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -8423,7 +8724,7 @@
     </message>
     <message>
         <source>SH%</source>
-        <translation type="unfinished" />
+        <translation>UZ%</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -8469,8 +8770,35 @@
         <translation>VERFÜGBARE BERICHTE</translation>
     </message>
     <message>
-        <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
+        <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players&apos; poll at the turn of the year and its draft rankings before the draft.</source>
         <translation>Das Hockey News Network hat noch keinen Bericht über die %1 veröffentlicht. Die Saisonvorschau erscheint zwei Tage vor dem ersten Spiel, die Spielerumfrage zum Jahreswechsel und die Draft-Rangliste vor dem Draft.</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveGameDialog</name>
+    <message>
+        <source>Save the Game?</source>
+        <translation>Spiel speichern?</translation>
+    </message>
+    <message>
+        <source>Days were played in &quot;%1&quot; since it was last saved.</source>
+        <translation>In „%1“ wurden seit dem letzten Speichern Tage gespielt.</translation>
+    </message>
+    <message>
+        <source>Save it before you %1?</source>
+        <translation>Vorher speichern, bevor du %1?</translation>
+    </message>
+    <message>
+        <source>DON&apos;T SAVE</source>
+        <translation>NICHT SPEICHERN</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
     </message>
 </context>
 <context>
@@ -8522,6 +8850,14 @@
     <message>
         <source>Not possible to assign a skater.</source>
         <translation>Kein Feldspieler einsetzbar.</translation>
+    </message>
+    <message>
+        <source>Setup Organization</source>
+        <translation>Organisation einrichten</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8668,7 +9004,7 @@
         <translation>Gleichziehen</translation>
     </message>
     <message>
-        <source>Don't Match Offer</source>
+        <source>Don&apos;t Match Offer</source>
         <translation>Nicht gleichziehen</translation>
     </message>
     <message>
@@ -8902,6 +9238,18 @@
         <source>Type a password twice to log in with it</source>
         <translation>Gib das Passwort zweimal ein, um dich damit anzumelden</translation>
     </message>
+    <message>
+        <source>AT THE NEW SEASON</source>
+        <translation>ZUR NEUEN SAISON</translation>
+    </message>
+    <message>
+        <source>Keep my players on the Trade List</source>
+        <translation>Meine Spieler auf der Tauschliste lassen</translation>
+    </message>
+    <message>
+        <source>Keep my Protected List as I set it</source>
+        <translation>Meine Schutzliste so lassen, wie ich sie gesetzt habe</translation>
+    </message>
 </context>
 <context>
     <name>ManagerScreenFrame</name>
@@ -8964,31 +9312,31 @@
     <name>MilestoneWatchScreen</name>
     <message>
         <source>MILESTONE GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN SPIELE</translation>
     </message>
     <message>
         <source>MILESTONE GOALS</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN TORE</translation>
     </message>
     <message>
         <source>MILESTONE ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN VORLAGEN</translation>
     </message>
     <message>
         <source>MILESTONE POINTS</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN PUNKTE</translation>
     </message>
     <message>
         <source>MILESTONE WINS</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN SIEGE</translation>
     </message>
     <message>
         <source>MILESTONE SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN SHUTOUTS</translation>
     </message>
     <message>
         <source>MILESTONE SAVES</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN PARADEN</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -9004,15 +9352,15 @@
     </message>
     <message>
         <source>MILESTONE</source>
-        <translation type="unfinished" />
+        <translation>MEILENSTEIN</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished" />
+        <translation>AKTUELL</translation>
     </message>
     <message>
         <source>NEEDS</source>
-        <translation type="unfinished" />
+        <translation>FEHLEN</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -9206,59 +9554,59 @@
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
-        <translation type="unfinished" />
+        <translation>, aber du hast dieses Ziel nicht erreicht. Es war eine ordentliche Saison, die Leistung der Mannschaft war nicht schlecht, doch sie hat ihr Potenzial viel zu selten abgerufen.</translation>
     </message>
     <message>
         <source>. You have not only achieved this objective but also made significant progress and developt a great team. This was a brilliant season.</source>
-        <translation type="unfinished" />
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern auch große Fortschritte gemacht und eine starke Mannschaft aufgebaut. Es war eine glänzende Saison.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather disappointing season, the team has not reached his potential.</source>
-        <translation type="unfinished" />
+        <translation>, aber du hast dieses Ziel nicht erreicht. Es war eine eher enttäuschende Saison, die Mannschaft hat ihr Potenzial nicht ausgeschöpft.</translation>
     </message>
     <message>
         <source> and the team has shown a really decent performance. This was a promising season, the team has made significant progres.</source>
-        <translation type="unfinished" />
+        <translation> und die Mannschaft hat eine wirklich ordentliche Leistung gezeigt. Es war eine vielversprechende Saison, die Mannschaft hat deutliche Fortschritte gemacht.</translation>
     </message>
     <message>
         <source> and the team has shown a really good performance. This was a promising season, the team has made significant progres.</source>
-        <translation type="unfinished" />
+        <translation> und die Mannschaft hat eine wirklich gute Leistung gezeigt. Es war eine vielversprechende Saison, die Mannschaft hat deutliche Fortschritte gemacht.</translation>
     </message>
     <message>
         <source>. You have achieved this objective, the team has made significant progress in the last season. This was a very promising season.</source>
-        <translation type="unfinished" />
+        <translation>. Du hast dieses Ziel erreicht, die Mannschaft hat in der letzten Saison deutliche Fortschritte gemacht. Es war eine sehr vielversprechende Saison.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was inadequate and this was a disappointing season.</source>
-        <translation type="unfinished" />
+        <translation>, aber du hast dieses Ziel nicht erreicht, die Leistung der Mannschaft war ungenügend und es war eine enttäuschende Saison.</translation>
     </message>
     <message>
         <source> and the team has shown a decent performance. This was a quite promising season but you still have to improve the team.</source>
-        <translation type="unfinished" />
+        <translation> und die Mannschaft hat eine ordentliche Leistung gezeigt. Es war eine recht vielversprechende Saison, aber du musst die Mannschaft noch verbessern.</translation>
     </message>
     <message>
         <source> and the team has shown a good performance. This was a promising season but you have to further improve the team.</source>
-        <translation type="unfinished" />
+        <translation> und die Mannschaft hat eine gute Leistung gezeigt. Es war eine vielversprechende Saison, aber du musst die Mannschaft weiter verbessern.</translation>
     </message>
     <message>
         <source> and your are on a good path with rebuilding the team. This was a promising season.</source>
-        <translation type="unfinished" />
+        <translation> und du bist mit dem Umbau der Mannschaft auf einem guten Weg. Es war eine vielversprechende Saison.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was alarming and the season was very disappointing. You really need to improve the team this season.</source>
-        <translation type="unfinished" />
+        <translation>, aber du hast dieses Ziel nicht erreicht, die Leistung der Mannschaft war alarmierend und die Saison sehr enttäuschend. Du musst die Mannschaft in dieser Saison unbedingt verbessern.</translation>
     </message>
     <message>
         <source> and your are on a decent path with rebuilding the team but you still have to improve the team.</source>
-        <translation type="unfinished" />
+        <translation> und du bist mit dem Umbau der Mannschaft auf einem ordentlichen Weg, musst die Mannschaft aber noch verbessern.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was very alarming and the season was a total disaster.</source>
-        <translation type="unfinished" />
+        <translation>, aber du hast dieses Ziel nicht erreicht, die Leistung der Mannschaft war höchst alarmierend und die Saison ein einziges Desaster.</translation>
     </message>
     <message>
         <source> but there was no progress in the last season. You really need to improve the team this season.</source>
-        <translation type="unfinished" />
+        <translation>, aber in der letzten Saison gab es keinen Fortschritt. Du musst die Mannschaft in dieser Saison unbedingt verbessern.</translation>
     </message>
     <message>
         <source>General News</source>
@@ -9337,7 +9685,7 @@
         <translation>Am schwersten zu überwindender Torhüter: %1, %2</translation>
     </message>
     <message>
-        <source>Coach you'd most like to play for: %1, %2</source>
+        <source>Coach you&apos;d most like to play for: %1, %2</source>
         <translation>Trainer, unter dem man am liebsten spielen würde: %1, %2</translation>
     </message>
     <message>
@@ -9406,83 +9754,83 @@
     </message>
     <message>
         <source>goalies</source>
-        <translation type="unfinished" />
+        <translation>Torhüter</translation>
     </message>
     <message>
         <source>skater</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler</translation>
     </message>
     <message>
         <source>defender</source>
-        <translation type="unfinished" />
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>forwards</source>
-        <translation type="unfinished" />
+        <translation>Stürmer</translation>
     </message>
     <message>
         <source>left defender</source>
-        <translation type="unfinished" />
+        <translation>linke Verteidiger</translation>
     </message>
     <message>
         <source>right defender</source>
-        <translation type="unfinished" />
+        <translation>rechte Verteidiger</translation>
     </message>
     <message>
         <source>left wings</source>
-        <translation type="unfinished" />
+        <translation>Linksaußen</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>Center</translation>
     </message>
     <message>
         <source>right wings</source>
-        <translation type="unfinished" />
+        <translation>Rechtsaußen</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4, Age: %5, %6/%7.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3, %4, Alter: %5, %6/%7.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, %3, Age: %4, %5/%6.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3, Alter: %4, %5/%6.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, Free Agent, Age: %3, %5/%6.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, Free Agent, Alter: %3, %5/%6.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, %3, %4, Age: %5, %6/%7 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der neue Bericht über %1, %2, %3, %4, Alter: %5, %6/%7 liegt vor.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, %3, Age: %4, %5/%6 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der neue Bericht über %1, %2, %3, Alter: %4, %5/%6 liegt vor.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, Free Agent, Age: %3, %4/%5 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der neue Bericht über %1, %2, Free Agent, Alter: %3, %4/%5 liegt vor.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, %3, %4, Age: %5, %6/%7 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht über %1, %2, %3, %4, Alter: %5, %6/%7 wurde aktualisiert.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, %3, Age: %4, %5/%6 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht über %1, %2, %3, Alter: %4, %5/%6 wurde aktualisiert.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, Free Agent, Age: %3, %4/%5 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht über %1, %2, Free Agent, Alter: %3, %4/%5 wurde aktualisiert.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>Rights to %1, %2, %3</source>
-        <translation type="unfinished" />
+        <translation>Rechte an %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -9545,33 +9893,36 @@
     </message>
     <message numerus="yes">
         <source>%n message(s) found</source>
-        <translation><numerusform>%n Nachricht(en) gefunden</numerusform><numerusform>%n Nachricht(en) gefunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Nachricht(en) gefunden</numerusform>
+            <numerusform>%n Nachricht(en) gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
     <message>
         <source>INFO</source>
-        <translation type="unfinished" />
+        <translation>INFO</translation>
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>LIGA BEARBEITEN</translation>
     </message>
     <message>
         <source>SEASON INFO</source>
-        <translation type="unfinished" />
+        <translation>SAISONINFO</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>PbpPhrases</name>
     <message>
         <source>Faceoff: </source>
-        <translation type="unfinished" />
+        <translation>Bully: </translation>
     </message>
 </context>
 <context>
@@ -9741,11 +10092,11 @@
     <name>PersonnelTable</name>
     <message>
         <source>JOB</source>
-        <translation type="unfinished" />
+        <translation>POSTEN</translation>
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -9753,7 +10104,7 @@
     </message>
     <message>
         <source>REPUT.</source>
-        <translation type="unfinished" />
+        <translation>RUF</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -9761,39 +10112,39 @@
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>TRAINING</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
-        <translation type="unfinished" />
+        <translation>SPIELERFÜHR.</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
-        <translation type="unfinished" />
+        <translation>EINSCH. STÄRKE</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>EINSCH. POTENZIAL</translation>
     </message>
     <message>
         <source>REGION</source>
-        <translation type="unfinished" />
+        <translation>REGION</translation>
     </message>
     <message>
         <source>COACHING G</source>
-        <translation type="unfinished" />
+        <translation>TRAINING T</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
-        <translation type="unfinished" />
+        <translation>TRAINING DEF</translation>
     </message>
     <message>
         <source>COACHING FOR</source>
-        <translation type="unfinished" />
+        <translation>TRAINING STURM</translation>
     </message>
     <message>
         <source>COACHING PROSP.</source>
-        <translation type="unfinished" />
+        <translation>TRAINING TALENTE</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -9801,71 +10152,71 @@
     </message>
     <message>
         <source>FROM-TO</source>
-        <translation type="unfinished" />
+        <translation>VON-BIS</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>CHAMP</source>
-        <translation type="unfinished" />
+        <translation>MEIST.</translation>
     </message>
     <message>
         <source>GMOY</source>
-        <translation type="unfinished" />
+        <translation>MDJ</translation>
     </message>
     <message>
         <source>FIRED</source>
-        <translation type="unfinished" />
+        <translation>ENTL.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
-        <translation type="unfinished" />
+        <translation>GESAMTGEHALT</translation>
     </message>
     <message>
         <source>REPUTATION</source>
-        <translation type="unfinished" />
+        <translation>RUF</translation>
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>CURRENT JOB</source>
-        <translation type="unfinished" />
+        <translation>AKTUELLER POSTEN</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>DAUER</translation>
     </message>
     <message>
         <source>EVALUATE ABILITY</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE EINSCHÄTZEN</translation>
     </message>
     <message>
         <source>EVALUATE POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>EINSCH. POT.</translation>
     </message>
 </context>
 <context>
@@ -9884,7 +10235,7 @@
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>GP</source>
@@ -9904,95 +10255,95 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PP G</source>
-        <translation type="unfinished" />
+        <translation>ÜZ T</translation>
     </message>
     <message>
         <source>PP A</source>
-        <translation type="unfinished" />
+        <translation>ÜZ A</translation>
     </message>
     <message>
         <source>SH G</source>
-        <translation type="unfinished" />
+        <translation>UZ T</translation>
     </message>
     <message>
         <source>SH A</source>
-        <translation type="unfinished" />
+        <translation>UZ A</translation>
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGA</translation>
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>SGT</translation>
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>PenT</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>Bul</translation>
     </message>
     <message>
         <source>FO W</source>
-        <translation type="unfinished" />
+        <translation>Bul G</translation>
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>ET</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>Ch</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>ScV</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>ScG</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>Blk</translation>
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>EZ</translation>
     </message>
     <message>
         <source>PPTOI</source>
-        <translation type="unfinished" />
+        <translation>EZ ÜZ</translation>
     </message>
     <message>
         <source>SHTOI</source>
-        <translation type="unfinished" />
+        <translation>EZ UZ</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>Kmp</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>KG</translation>
     </message>
     <message>
         <source>AVR</source>
-        <translation type="unfinished" />
+        <translation>Ø</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min</translation>
     </message>
     <message>
         <source>W</source>
@@ -10004,15 +10355,15 @@
     </message>
     <message>
         <source>T/OL</source>
-        <translation type="unfinished" />
+        <translation>U/NV</translation>
     </message>
     <message>
         <source>ENG</source>
-        <translation type="unfinished" />
+        <translation>LT</translation>
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>SO</translation>
     </message>
     <message>
         <source>GA</source>
@@ -10020,7 +10371,7 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>SgG</translation>
     </message>
     <message>
         <source>GAA</source>
@@ -10032,15 +10383,15 @@
     </message>
     <message>
         <source>BASIC</source>
-        <translation type="unfinished" />
+        <translation>BASIS</translation>
     </message>
     <message>
         <source>EXPANDED 1</source>
-        <translation type="unfinished" />
+        <translation>ERWEITERT 1</translation>
     </message>
     <message>
         <source>EXPANDED 2</source>
-        <translation type="unfinished" />
+        <translation>ERWEITERT 2</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -10049,6 +10400,14 @@
     <message>
         <source>Playoffs</source>
         <translation>Playoffs</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Gesamt </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
     </message>
 </context>
 <context>
@@ -10115,7 +10474,7 @@
     </message>
     <message>
         <source>RENEWED</source>
-        <translation>VERLÄNGERT</translation>
+        <translation>VERL.</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10147,7 +10506,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -10182,27 +10541,27 @@
     </message>
     <message>
         <source>HIDDEN ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>VERBORGENE WERTE</translation>
     </message>
     <message>
         <source>MENTAL ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>MENTALE WERTE</translation>
     </message>
     <message>
         <source>PHYSICAL ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>PHYSISCHE WERTE</translation>
     </message>
     <message>
         <source>OFFENSIVE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>OFFENSIVE WERTE</translation>
     </message>
     <message>
         <source>DEFENSIVE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>DEFENSIVE WERTE</translation>
     </message>
     <message>
         <source>GOALIE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>TORHÜTERWERTE</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -10238,7 +10597,7 @@
     </message>
     <message>
         <source>BIO / CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>BIO / VERTRAG</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
@@ -10270,11 +10629,11 @@
     </message>
     <message>
         <source>Nationality One</source>
-        <translation type="unfinished" />
+        <translation>Nationalität eins</translation>
     </message>
     <message>
         <source>Nationality Two</source>
-        <translation type="unfinished" />
+        <translation>Nationalität zwei</translation>
     </message>
     <message>
         <source>Height</source>
@@ -10286,11 +10645,11 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Schusshand / Fanghand</translation>
     </message>
     <message>
         <source>Contentment</source>
-        <translation type="unfinished" />
+        <translation>Zufriedenheit</translation>
     </message>
     <message>
         <source>Reputation</source>
@@ -10298,7 +10657,7 @@
     </message>
     <message>
         <source>POSITIONS</source>
-        <translation type="unfinished" />
+        <translation>POSITIONEN</translation>
     </message>
     <message>
         <source>Year</source>
@@ -10310,7 +10669,7 @@
     </message>
     <message>
         <source>Salary (Minors)</source>
-        <translation type="unfinished" />
+        <translation>Gehalt (Farmteam)</translation>
     </message>
     <message>
         <source>Current Team</source>
@@ -10318,11 +10677,11 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Unter Vertrag bei</translation>
     </message>
     <message>
         <source>Term. Clause</source>
-        <translation type="unfinished" />
+        <translation>Ausstiegsklausel</translation>
     </message>
     <message>
         <source>None</source>
@@ -10338,15 +10697,15 @@
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>LIGARECHTE</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Vereinslos</translation>
     </message>
     <message>
         <source>The disabled options are only available on Jul. 1st.</source>
-        <translation type="unfinished" />
+        <translation>Die ausgegrauten Optionen gibt es nur am 1. Juli.</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -10354,50 +10713,50 @@
     </message>
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
-        <translation type="unfinished" />
+        <translation>Nichts gespeichert: Ein laufender Vertrag braucht ein Gehalt für mindestens ein Jahr.</translation>
     </message>
 </context>
 <context>
-    <name>PlayerFilterFileLocal</name>
+    <name>PlayerFilter</name>
     <message>
         <source>Filter: All</source>
-        <translation type="unfinished" />
+        <translation>Filter: Alle</translation>
     </message>
     <message>
         <source>Filter: Goalie</source>
-        <translation type="unfinished" />
+        <translation>Filter: Torhüter</translation>
     </message>
     <message>
         <source>Filter: Skater</source>
-        <translation type="unfinished" />
+        <translation>Filter: Feldspieler</translation>
     </message>
     <message>
         <source>Filter: Defense</source>
-        <translation type="unfinished" />
+        <translation>Filter: Verteidigung</translation>
     </message>
     <message>
         <source>Filter: Offense</source>
-        <translation type="unfinished" />
+        <translation>Filter: Sturm</translation>
     </message>
     <message>
         <source>Filter: Left Defense</source>
-        <translation type="unfinished" />
+        <translation>Filter: Linke Verteidigung</translation>
     </message>
     <message>
         <source>Filter: Right Defense</source>
-        <translation type="unfinished" />
+        <translation>Filter: Rechte Verteidigung</translation>
     </message>
     <message>
         <source>Filter: Left Wing</source>
-        <translation type="unfinished" />
+        <translation>Filter: Linksaußen</translation>
     </message>
     <message>
         <source>Filter: Center</source>
-        <translation type="unfinished" />
+        <translation>Filter: Center</translation>
     </message>
     <message>
         <source>Filter: Right Wing</source>
-        <translation type="unfinished" />
+        <translation>Filter: Rechtsaußen</translation>
     </message>
 </context>
 <context>
@@ -10663,7 +11022,7 @@
     <name>PlayerHistoryScreen</name>
     <message>
         <source>Picked from Waiver</source>
-        <translation type="unfinished" />
+        <translation>Vom Waiver geholt</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
@@ -10671,11 +11030,11 @@
     </message>
     <message>
         <source>To Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Verletztenliste</translation>
     </message>
     <message>
         <source>From Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Von der Verletztenliste</translation>
     </message>
     <message>
         <source>TRANSACTIONS</source>
@@ -10683,7 +11042,7 @@
     </message>
     <message>
         <source>AWARDS</source>
-        <translation type="unfinished" />
+        <translation>TROPHÄEN</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -10691,7 +11050,7 @@
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished" />
+        <translation>Saison</translation>
     </message>
     <message>
         <source>League</source>
@@ -10699,7 +11058,7 @@
     </message>
     <message>
         <source>Award</source>
-        <translation type="unfinished" />
+        <translation>Trophäe</translation>
     </message>
     <message>
         <source>Date</source>
@@ -10707,26 +11066,26 @@
     </message>
     <message>
         <source>Injury</source>
-        <translation type="unfinished" />
+        <translation>Verletzung</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
     <name>PlayerInfoBox</name>
     <message>
         <source>PLAYER INFO</source>
-        <translation type="unfinished" />
+        <translation>SPIELERINFO</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Team</source>
@@ -10738,7 +11097,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Trikotnummer</translation>
     </message>
     <message>
         <source>Height</source>
@@ -10750,11 +11109,11 @@
     </message>
     <message>
         <source>Birthplace</source>
-        <translation type="unfinished" />
+        <translation>Geburtsort</translation>
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Schüsse</translation>
     </message>
     <message>
         <source>Catches</source>
@@ -10762,7 +11121,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -10786,7 +11145,7 @@
     </message>
     <message>
         <source>Save %</source>
-        <translation type="unfinished" />
+        <translation>Fangquote</translation>
     </message>
 </context>
 <context>
@@ -10833,35 +11192,35 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>ÜZT</translation>
     </message>
     <message>
         <source>PPA</source>
-        <translation type="unfinished" />
+        <translation>ÜZA</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>UZT</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>UZA</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>Bul%</translation>
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>Sch%</translation>
     </message>
     <message>
         <source>W</source>
@@ -10877,7 +11236,7 @@
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
     </message>
     <message>
         <source>GA</source>
@@ -10889,11 +11248,11 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>SgG</translation>
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>SV%</source>
@@ -10901,7 +11260,7 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>SO</translation>
     </message>
     <message>
         <source>Total</source>
@@ -10917,7 +11276,7 @@
     </message>
     <message>
         <source>LAST 4</source>
-        <translation type="unfinished" />
+        <translation>LETZTE 4</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10925,7 +11284,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGA</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -10933,15 +11292,15 @@
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>SGT</translation>
     </message>
     <message>
         <source>GTG</source>
-        <translation type="unfinished" />
+        <translation>AT</translation>
     </message>
     <message>
         <source>LAST 4 </source>
-        <translation type="unfinished" />
+        <translation>LETZTE 4 </translation>
     </message>
     <message>
         <source>Age</source>
@@ -10952,7 +11311,7 @@
     <name>PlayerListContent</name>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Draft-Infos</translation>
     </message>
     <message>
         <source>Info</source>
@@ -10972,39 +11331,39 @@
     </message>
     <message>
         <source>Skater Ratings</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler-Werte</translation>
     </message>
     <message>
         <source>Goalie Ratings</source>
-        <translation type="unfinished" />
+        <translation>Torhüter-Werte</translation>
     </message>
     <message>
         <source>Mental Ratings</source>
-        <translation type="unfinished" />
+        <translation>Mentale Werte</translation>
     </message>
     <message>
         <source>Physical Ratings</source>
-        <translation type="unfinished" />
+        <translation>Physische Werte</translation>
     </message>
     <message>
         <source>Offensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Offensive Werte</translation>
     </message>
     <message>
         <source>Defensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Defensive Werte</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -11023,47 +11382,47 @@
     <name>PlayerRatingsScreen</name>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Aggressivität</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Mut</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Entschlossenheit</translation>
     </message>
     <message>
         <source>Team Player</source>
-        <translation type="unfinished" />
+        <translation>Teamgeist</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Führungsqualität</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Temperament</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Lernbereitschaft</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Mentale Stärke</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Antritt</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Beweglichkeit</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -11071,127 +11430,127 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Schnelligkeit</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Sicht nehmen</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Freilaufen</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passspiel</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Schussgenauigkeit</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Schussreichweite</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Offensives Spielverständnis</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Checken</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Körperchecks</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Stellungsspiel</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Schüsse blocken</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Defensives Spielverständnis</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Stockcheck</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Stockhand</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Fanghand</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Abpraller</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Erholung</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Flache Schüsse</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Reflexe</translation>
     </message>
     <message>
         <source>MENTAL RATINGS</source>
-        <translation type="unfinished" />
+        <translation>MENTALE WERTE</translation>
     </message>
     <message>
         <source>GOALIE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>TORHÜTERWERTE</translation>
     </message>
     <message>
         <source>PHYSICAL RATINGS</source>
-        <translation type="unfinished" />
+        <translation>PHYSISCHE WERTE</translation>
     </message>
     <message>
         <source>OFFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>OFFENSIVE WERTE</translation>
     </message>
     <message>
         <source>DEFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DEFENSIVE WERTE</translation>
     </message>
     <message>
         <source>POSITIONS</source>
-        <translation type="unfinished" />
+        <translation>POSITIONEN</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -11210,31 +11569,31 @@
     <name>PlayerScoutingScreen</name>
     <message>
         <source>PERSONALITY</source>
-        <translation type="unfinished" />
+        <translation>PERSÖNLICHKEIT</translation>
     </message>
     <message>
         <source>STRENGTHS</source>
-        <translation type="unfinished" />
+        <translation>STÄRKEN</translation>
     </message>
     <message>
         <source>WEAKNESSES</source>
-        <translation type="unfinished" />
+        <translation>SCHWÄCHEN</translation>
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENZIAL</translation>
     </message>
     <message>
         <source>CURRENT ROLE</source>
-        <translation type="unfinished" />
+        <translation>AKTUELLE ROLLE</translation>
     </message>
     <message>
         <source>REPORT INFO</source>
-        <translation type="unfinished" />
+        <translation>BERICHTSINFO</translation>
     </message>
 </context>
 <context>
@@ -11269,59 +11628,59 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>ÜZT</translation>
     </message>
     <message>
         <source>PPA</source>
-        <translation type="unfinished" />
+        <translation>ÜZA</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>UZT</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>UZA</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>ScV</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>ScG</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>Bul</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>Bul%</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>Sch</translation>
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>Sch%</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>Blk</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished" />
+        <translation>WECHSEL</translation>
     </message>
     <message>
         <source>HITS</source>
@@ -11329,83 +11688,83 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>Kmp</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>KG</translation>
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>ET</translation>
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>SGT</translation>
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>PenT</translation>
     </message>
     <message>
         <source>GT ES</source>
-        <translation type="unfinished" />
+        <translation>EZ GZ</translation>
     </message>
     <message>
         <source>GT PP</source>
-        <translation type="unfinished" />
+        <translation>EZ ÜZ</translation>
     </message>
     <message>
         <source>GT SH</source>
-        <translation type="unfinished" />
+        <translation>EZ UZ</translation>
     </message>
     <message>
         <source>ATOI</source>
-        <translation type="unfinished" />
+        <translation>Ø EZ</translation>
     </message>
     <message>
         <source>PDO</source>
-        <translation type="unfinished" />
+        <translation>PDO</translation>
     </message>
     <message>
         <source>Cor. ON</source>
-        <translation type="unfinished" />
+        <translation>Cor. AN</translation>
     </message>
     <message>
         <source>Cor. OFF</source>
-        <translation type="unfinished" />
+        <translation>Cor. AUS</translation>
     </message>
     <message>
         <source>Cor. Rel.</source>
-        <translation type="unfinished" />
+        <translation>Cor. rel.</translation>
     </message>
     <message>
         <source>Fen. ON</source>
-        <translation type="unfinished" />
+        <translation>Fen. AN</translation>
     </message>
     <message>
         <source>Fen. OFF</source>
-        <translation type="unfinished" />
+        <translation>Fen. AUS</translation>
     </message>
     <message>
         <source>Fen. Rel.</source>
-        <translation type="unfinished" />
+        <translation>Fen. rel.</translation>
     </message>
     <message>
         <source>GF60</source>
-        <translation type="unfinished" />
+        <translation>T60</translation>
     </message>
     <message>
         <source>GA60</source>
-        <translation type="unfinished" />
+        <translation>GT60</translation>
     </message>
     <message>
         <source>SF60</source>
-        <translation type="unfinished" />
+        <translation>Sch60</translation>
     </message>
     <message>
         <source>SA60</source>
-        <translation type="unfinished" />
+        <translation>SgG60</translation>
     </message>
     <message>
         <source>W</source>
@@ -11417,11 +11776,11 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>SgG</translation>
     </message>
     <message>
         <source>GA</source>
@@ -11433,34 +11792,38 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>SO</translation>
     </message>
     <message>
         <source>Sv</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>Sv%</source>
-        <translation type="unfinished" />
+        <translation>Fq%</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>AUFTEILUNG</translation>
     </message>
 </context>
 <context>
     <name>PlayerStatsBox</name>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>SPIELERSTATISTIK</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Feldspieler 2</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -11472,7 +11835,7 @@
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished" />
+        <translation>SF</translation>
     </message>
     <message>
         <source>G</source>
@@ -11484,71 +11847,71 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>Sch</translation>
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>SchD</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>Blk</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>SM</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Checks</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>ScG</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>ScV</translation>
     </message>
     <message>
         <source>SHF</source>
-        <translation type="unfinished" />
+        <translation>Wech</translation>
     </message>
     <message>
         <source>TOT</source>
-        <translation type="unfinished" />
+        <translation>GES</translation>
     </message>
     <message>
         <source>PP</source>
-        <translation type="unfinished" />
+        <translation>ÜZ</translation>
     </message>
     <message>
         <source>SH</source>
-        <translation type="unfinished" />
+        <translation>UZ</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished" />
+        <translation>GZ</translation>
     </message>
     <message>
         <source>FOW</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>FOL</source>
-        <translation type="unfinished" />
+        <translation>BV</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>B%</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>SgG</translation>
     </message>
     <message>
         <source>GA</source>
@@ -11556,7 +11919,7 @@
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>SV%</source>
@@ -11564,7 +11927,7 @@
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>EZ</translation>
     </message>
 </context>
 <context>
@@ -11575,7 +11938,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -11583,43 +11946,43 @@
     </message>
     <message>
         <source>ST.</source>
-        <translation type="unfinished" />
+        <translation>ST.</translation>
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>HAP</source>
-        <translation type="unfinished" />
+        <translation>ZUF</translation>
     </message>
     <message>
         <source>AGE</source>
-        <translation>ALTER</translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>FIT.</source>
-        <translation type="unfinished" />
+        <translation>FIT.</translation>
     </message>
     <message>
         <source>NR</source>
-        <translation type="unfinished" />
+        <translation>NR</translation>
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>TRAINING</translation>
     </message>
     <message>
         <source>CON.</source>
-        <translation type="unfinished" />
+        <translation>VTR.</translation>
     </message>
     <message>
         <source>LENGTH</source>
-        <translation type="unfinished" />
+        <translation>DAUER</translation>
     </message>
     <message>
         <source>CAPHIT</source>
-        <translation type="unfinished" />
+        <translation>CAPHIT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -11627,15 +11990,15 @@
     </message>
     <message>
         <source>WAIV</source>
-        <translation type="unfinished" />
+        <translation>WAIV</translation>
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>STÄRKE</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENZIAL</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -11647,55 +12010,55 @@
     </message>
     <message>
         <source>OffMen</source>
-        <translation type="unfinished" />
+        <translation>OffMen</translation>
     </message>
     <message>
         <source>OffSki</source>
-        <translation type="unfinished" />
+        <translation>OffTec</translation>
     </message>
     <message>
         <source>DefMen</source>
-        <translation type="unfinished" />
+        <translation>DefMen</translation>
     </message>
     <message>
         <source>DefSki</source>
-        <translation type="unfinished" />
+        <translation>DefTec</translation>
     </message>
     <message>
         <source>PhyNSka</source>
-        <translation type="unfinished" />
+        <translation>PhyoE</translation>
     </message>
     <message>
         <source>PhySka</source>
-        <translation type="unfinished" />
+        <translation>PhyE</translation>
     </message>
     <message>
         <source>MenOn</source>
-        <translation type="unfinished" />
+        <translation>MenOn</translation>
     </message>
     <message>
         <source>MenOff</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>GoaMen</source>
-        <translation type="unfinished" />
+        <translation>TorMen</translation>
     </message>
     <message>
         <source>GoaSki</source>
-        <translation type="unfinished" />
+        <translation>TorTec</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Training</source>
@@ -11707,11 +12070,11 @@
     </message>
     <message>
         <source>PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>PRÄFERENZ</translation>
     </message>
     <message>
         <source>SIGNING DEADLINE</source>
-        <translation type="unfinished" />
+        <translation>UNTERSCHRIFT BIS</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -11723,15 +12086,15 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished" />
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
-        <translation type="unfinished" />
+        <translation>GRÖSSE</translation>
     </message>
     <message>
         <source>WEIGHT</source>
-        <translation type="unfinished" />
+        <translation>GEWICHT</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -11743,231 +12106,231 @@
     </message>
     <message>
         <source>FROM-TO</source>
-        <translation type="unfinished" />
+        <translation>VON-BIS</translation>
     </message>
     <message>
         <source>AVR</source>
-        <translation type="unfinished" />
+        <translation>Ø</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RUNDE</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>LAND</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
     <message>
         <source>DRAFTED FROM</source>
-        <translation type="unfinished" />
+        <translation>GEDRAFTET VON</translation>
     </message>
     <message>
         <source>FIT</source>
-        <translation type="unfinished" />
+        <translation>FIT</translation>
     </message>
     <message>
         <source>ABI</source>
-        <translation type="unfinished" />
+        <translation>STÄ</translation>
     </message>
     <message>
         <source>POT</source>
-        <translation type="unfinished" />
+        <translation>POT</translation>
     </message>
     <message>
         <source>SKA</source>
-        <translation type="unfinished" />
+        <translation>EIS</translation>
     </message>
     <message>
         <source>SHO</source>
-        <translation type="unfinished" />
+        <translation>SCH</translation>
     </message>
     <message>
         <source>PUC</source>
-        <translation type="unfinished" />
+        <translation>SCF</translation>
     </message>
     <message>
         <source>PLA</source>
-        <translation type="unfinished" />
+        <translation>SPA</translation>
     </message>
     <message>
         <source>DEF</source>
-        <translation type="unfinished" />
+        <translation>DEF</translation>
     </message>
     <message>
         <source>FAC</source>
-        <translation type="unfinished" />
+        <translation>BUL</translation>
     </message>
     <message>
         <source>PHY</source>
-        <translation type="unfinished" />
+        <translation>PHY</translation>
     </message>
     <message>
         <source>FIG</source>
-        <translation type="unfinished" />
+        <translation>KMP</translation>
     </message>
     <message>
         <source>CON</source>
-        <translation type="unfinished" />
+        <translation>KON</translation>
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>CHA</translation>
     </message>
     <message>
         <source>HOS</source>
-        <translation type="unfinished" />
+        <translation>SPV</translation>
     </message>
     <message>
         <source>GSKA</source>
-        <translation type="unfinished" />
+        <translation>TEIS</translation>
     </message>
     <message>
         <source>GTEC</source>
-        <translation type="unfinished" />
+        <translation>TTEC</translation>
     </message>
     <message>
         <source>GPOS</source>
-        <translation type="unfinished" />
+        <translation>TPOS</translation>
     </message>
     <message>
         <source>GREF</source>
-        <translation type="unfinished" />
+        <translation>TREF</translation>
     </message>
     <message>
         <source>GREB</source>
-        <translation type="unfinished" />
+        <translation>TABP</translation>
     </message>
     <message>
         <source>GHIS</source>
-        <translation type="unfinished" />
+        <translation>THOC</translation>
     </message>
     <message>
         <source>GLOS</source>
-        <translation type="unfinished" />
+        <translation>TFLA</translation>
     </message>
     <message>
         <source>GCON</source>
-        <translation type="unfinished" />
+        <translation>TKON</translation>
     </message>
     <message>
         <source>GCHA</source>
-        <translation type="unfinished" />
+        <translation>TCHA</translation>
     </message>
     <message>
         <source>AGG</source>
-        <translation type="unfinished" />
+        <translation>AGG</translation>
     </message>
     <message>
         <source>BRA</source>
-        <translation type="unfinished" />
+        <translation>MUT</translation>
     </message>
     <message>
         <source>DET</source>
-        <translation type="unfinished" />
+        <translation>ENT</translation>
     </message>
     <message>
         <source>TPL</source>
-        <translation type="unfinished" />
+        <translation>TSP</translation>
     </message>
     <message>
         <source>LEA</source>
-        <translation type="unfinished" />
+        <translation>FÜH</translation>
     </message>
     <message>
         <source>TEM</source>
-        <translation type="unfinished" />
+        <translation>TEM</translation>
     </message>
     <message>
         <source>COA</source>
-        <translation type="unfinished" />
+        <translation>LER</translation>
     </message>
     <message>
         <source>GMEN</source>
-        <translation type="unfinished" />
+        <translation>TMEN</translation>
     </message>
     <message>
         <source>GSTA</source>
-        <translation type="unfinished" />
+        <translation>TAUS</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished" />
+        <translation>ANT</translation>
     </message>
     <message>
         <source>AGI</source>
-        <translation type="unfinished" />
+        <translation>BEW</translation>
     </message>
     <message>
         <source>BAL</source>
-        <translation type="unfinished" />
+        <translation>GLG</translation>
     </message>
     <message>
         <source>SPE</source>
-        <translation type="unfinished" />
+        <translation>SCN</translation>
     </message>
     <message>
         <source>STA</source>
-        <translation type="unfinished" />
+        <translation>AUS</translation>
     </message>
     <message>
         <source>STR</source>
-        <translation type="unfinished" />
+        <translation>KRA</translation>
     </message>
     <message>
         <source>SCR</source>
-        <translation type="unfinished" />
+        <translation>SIN</translation>
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished" />
+        <translation>FRL</translation>
     </message>
     <message>
         <source>PAS</source>
-        <translation type="unfinished" />
+        <translation>PAS</translation>
     </message>
     <message>
         <source>SAC</source>
-        <translation type="unfinished" />
+        <translation>SGN</translation>
     </message>
     <message>
         <source>SRA</source>
-        <translation type="unfinished" />
+        <translation>SRW</translation>
     </message>
     <message>
         <source>ORE</source>
-        <translation type="unfinished" />
+        <translation>OSV</translation>
     </message>
     <message>
         <source>CHE</source>
-        <translation type="unfinished" />
+        <translation>CHK</translation>
     </message>
     <message>
         <source>HIT</source>
-        <translation type="unfinished" />
+        <translation>KÖR</translation>
     </message>
     <message>
         <source>SBL</source>
-        <translation type="unfinished" />
+        <translation>BLO</translation>
     </message>
     <message>
         <source>PCH</source>
-        <translation type="unfinished" />
+        <translation>STC</translation>
     </message>
     <message>
         <source>DRE</source>
-        <translation type="unfinished" />
+        <translation>DSV</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished" />
+        <translation>TAGE</translation>
     </message>
     <message>
         <source>DTD%</source>
-        <translation type="unfinished" />
+        <translation>TT%</translation>
     </message>
     <message>
         <source>INJURY</source>
@@ -11975,55 +12338,55 @@
     </message>
     <message>
         <source>BODY PART</source>
-        <translation type="unfinished" />
+        <translation>KÖRPERTEIL</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
-        <translation type="unfinished" />
+        <translation>MIN. TAGE</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
-        <translation type="unfinished" />
+        <translation>MAX. TAGE</translation>
     </message>
     <message>
         <source>CTR</source>
-        <translation type="unfinished" />
+        <translation>ZÄH</translation>
     </message>
     <message>
         <source>CONTR. TO</source>
-        <translation type="unfinished" />
+        <translation>VERTR. BEI</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished" />
+        <translation>TYP</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
-        <translation type="unfinished" />
+        <translation>PR. ROLLE</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
-        <translation type="unfinished" />
+        <translation>AUSST.KL.</translation>
     </message>
     <message>
         <source>NTC</source>
-        <translation type="unfinished" />
+        <translation>NTC</translation>
     </message>
     <message>
         <source>NMC</source>
-        <translation type="unfinished" />
+        <translation>NMC</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
-        <translation type="unfinished" />
+        <translation>FARM-OPT.</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>WERT</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -12034,7 +12397,7 @@
     </message>
     <message>
         <source>Number of players: %1 / -</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / -</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -12042,7 +12405,7 @@
     </message>
     <message>
         <source>Match Offer Sheet</source>
-        <translation type="unfinished" />
+        <translation>Offer Sheet mitgehen</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12051,6 +12414,13 @@
     <message>
         <source>Add To Shortlist</source>
         <translation>Auf Beobachtungsliste</translation>
+    </message>
+</context>
+<context>
+    <name>PostGamePopup</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -12064,15 +12434,15 @@
     <name>ProtectPlayersScreen</name>
     <message>
         <source>  -  Please protect one additional player!</source>
-        <translation type="unfinished" />
+        <translation>  -  Bitte schütze einen weiteren Spieler!</translation>
     </message>
     <message>
         <source>Protect Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler schützen</translation>
     </message>
     <message>
         <source>Unprotect Player</source>
-        <translation type="unfinished" />
+        <translation>Schutz aufheben</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12081,6 +12451,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>quit the program</source>
+        <translation>das Programm beendest</translation>
     </message>
 </context>
 <context>
@@ -12186,7 +12563,7 @@
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
-        <translation type="unfinished" />
+        <translation>Torhüter *</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -12194,7 +12571,7 @@
     </message>
     <message>
         <source>Left Defense *</source>
-        <translation type="unfinished" />
+        <translation>Linke Verteidigung *</translation>
     </message>
     <message>
         <source>Left Defense</source>
@@ -12202,7 +12579,7 @@
     </message>
     <message>
         <source>Right Defense *</source>
-        <translation type="unfinished" />
+        <translation>Rechte Verteidigung *</translation>
     </message>
     <message>
         <source>Right Defense</source>
@@ -12210,15 +12587,15 @@
     </message>
     <message>
         <source>Left Wing *</source>
-        <translation type="unfinished" />
+        <translation>Linksaußen *</translation>
     </message>
     <message>
         <source>Left wing</source>
-        <translation type="unfinished" />
+        <translation>Linksaußen</translation>
     </message>
     <message>
         <source>Center *</source>
-        <translation type="unfinished" />
+        <translation>Center *</translation>
     </message>
     <message>
         <source>Center</source>
@@ -12226,7 +12603,7 @@
     </message>
     <message>
         <source>Right Wing *</source>
-        <translation type="unfinished" />
+        <translation>Rechtsaußen *</translation>
     </message>
     <message>
         <source>Right Wing</source>
@@ -12234,27 +12611,27 @@
     </message>
     <message>
         <source>OFFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>OFFENSIVE WERTE</translation>
     </message>
     <message>
         <source>DEFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>DEFENSIVE WERTE</translation>
     </message>
     <message>
         <source>OTHER RATINGS</source>
-        <translation type="unfinished" />
+        <translation>WEITERE WERTE</translation>
     </message>
     <message>
         <source>GOALIE RATINGS 1</source>
-        <translation type="unfinished" />
+        <translation>TORHÜTERWERTE 1</translation>
     </message>
     <message>
         <source>GOALIE RATINGS 2</source>
-        <translation type="unfinished" />
+        <translation>TORHÜTERWERTE 2</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Eislaufen</translation>
     </message>
     <message>
         <source>Shooting</source>
@@ -12262,39 +12639,39 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Scheibenführung</translation>
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Spielaufbau</translation>
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Verteidigen</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Bullys</translation>
     </message>
     <message>
         <source>Physicality</source>
-        <translation type="unfinished" />
+        <translation>Körperlichkeit</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Faustkampf</translation>
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Kondition</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Charakter</translation>
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Spielverständnis</translation>
     </message>
     <message>
         <source>Technique</source>
@@ -12302,30 +12679,30 @@
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Stellungsspiel</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Reflexe</translation>
     </message>
     <message>
         <source>Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Abpraller</translation>
     </message>
     <message>
         <source>High Shots</source>
-        <translation type="unfinished" />
+        <translation>Hohe Schüsse</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Flache Schüsse</translation>
     </message>
 </context>
 <context>
     <name>RemovePlayersScreen</name>
     <message>
         <source>Your roster is correct.</source>
-        <translation type="unfinished" />
+        <translation>Dein Kader ist in Ordnung.</translation>
     </message>
     <message>
         <source>None</source>
@@ -12333,15 +12710,15 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 -   Salary: %3  ( Salary Cap: %4 / Floor: %5 )</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 / %2 -   Gehalt: %3  ( Salary Cap: %4 / Untergrenze: %5 )</translation>
     </message>
     <message>
         <source>Number of players: %1 -   Salary: %2  ( Salary Cap: %3 / Floor: %4)</source>
-        <translation type="unfinished" />
+        <translation>Anzahl Spieler: %1 -   Gehalt: %2  ( Salary Cap: %3 / Untergrenze: %4)</translation>
     </message>
     <message>
         <source>Release Player</source>
-        <translation type="unfinished" />
+        <translation>Spieler entlassen</translation>
     </message>
 </context>
 <context>
@@ -12617,6 +12994,14 @@
         <source>This player has already been heavily scouted.</source>
         <translation>Dieser Spieler wurde bereits ausgiebig gescoutet.</translation>
     </message>
+    <message>
+        <source>Setup Organization</source>
+        <translation>Organisation einrichten</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SalaryObligationsScreen</name>
@@ -12634,31 +13019,31 @@
     </message>
     <message>
         <source>TOTAL FORWARDS</source>
-        <translation type="unfinished" />
+        <translation>SUMME STÜRMER</translation>
     </message>
     <message>
         <source>TOTAL DEFENSEMEN</source>
-        <translation type="unfinished" />
+        <translation>SUMME VERTEIDIGER</translation>
     </message>
     <message>
         <source>TOTAL GOALTENDERS</source>
-        <translation type="unfinished" />
+        <translation>SUMME TORHÜTER</translation>
     </message>
     <message>
         <source>TOTAL ROSTER</source>
-        <translation type="unfinished" />
+        <translation>SUMME KADER</translation>
     </message>
     <message>
         <source>COMPENSATIONS</source>
-        <translation type="unfinished" />
+        <translation>ABFINDUNGEN</translation>
     </message>
     <message>
         <source>SALARY CAP DIF.</source>
-        <translation type="unfinished" />
+        <translation>DIFF. SALARY CAP</translation>
     </message>
     <message>
         <source>TOTAL TEAM</source>
-        <translation type="unfinished" />
+        <translation>SUMME TEAM</translation>
     </message>
 </context>
 <context>
@@ -12696,10 +13081,6 @@
         <translation>Fehler!</translation>
     </message>
     <message>
-        <source>Invalid Game Name!</source>
-        <translation>Ungültiger Spielname!</translation>
-    </message>
-    <message>
         <source>Could not create game folder!</source>
         <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
     </message>
@@ -12708,7 +13089,7 @@
         <translation>Dieser Spielname existiert bereits!</translation>
     </message>
     <message>
-        <source>Could not copy "%1"!</source>
+        <source>Could not copy &quot;%1&quot;!</source>
         <translation>„%1“ konnte nicht kopiert werden!</translation>
     </message>
     <message>
@@ -12767,7 +13148,7 @@
         <translation>Fehler!</translation>
     </message>
     <message>
-        <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
+        <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
         <translation>„%1“ ist gespeichert. Du findest es auf dem Startbildschirm unter Schnellstart-Satz.</translation>
     </message>
 </context>
@@ -12798,6 +13179,41 @@
     </message>
 </context>
 <context>
+    <name>ScrollBoxLabel</name>
+    <message>
+        <source>FINAL</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>1st PERIOD</source>
+        <translation>1. DRITTEL</translation>
+    </message>
+    <message>
+        <source>1st INTERMISSION</source>
+        <translation>1. PAUSE</translation>
+    </message>
+    <message>
+        <source>2nd PERIOD</source>
+        <translation>2. DRITTEL</translation>
+    </message>
+    <message>
+        <source>2nd INTERMISSION</source>
+        <translation>2. PAUSE</translation>
+    </message>
+    <message>
+        <source>3rd PERIOD</source>
+        <translation>3. DRITTEL</translation>
+    </message>
+    <message>
+        <source>OVERTIME</source>
+        <translation>VERLÄNGERUNG</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT</source>
+        <translation>PENALTYSCHIESSEN</translation>
+    </message>
+</context>
+<context>
     <name>SearchScreen</name>
     <message>
         <source>FILTER</source>
@@ -12821,6 +13237,13 @@
     <message>
         <source>PASSWORD</source>
         <translation>PASSWORT</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLeaguesDialog</name>
+    <message>
+        <source>Choose at least one league to play: without one no game is ever scheduled.</source>
+        <translation>Wähle mindestens eine Liga: Ohne Liga wird nie ein Spiel angesetzt.</translation>
     </message>
 </context>
 <context>
@@ -13355,15 +13778,15 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished" />
+        <translation>VON</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished" />
+        <translation>BIS</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -13383,43 +13806,43 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGA</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>NV</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>Pkt</translation>
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>MEI</translation>
     </message>
     <message>
         <source>MOY</source>
-        <translation type="unfinished" />
+        <translation>MDJ</translation>
     </message>
     <message>
         <source>FIR</source>
-        <translation type="unfinished" />
+        <translation>ENT</translation>
     </message>
 </context>
 <context>
@@ -14040,7 +14463,7 @@
     </message>
     <message>
         <source>MAL</source>
-        <translation type="unfinished" />
+        <translation>EL</translation>
     </message>
     <message>
         <source>Minor League</source>
@@ -14048,7 +14471,7 @@
     </message>
     <message>
         <source>MIL</source>
-        <translation type="unfinished" />
+        <translation>FL</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
@@ -14294,10 +14717,6 @@
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <source>Teamchef</source>
-        <translation>Teamchef</translation>
-    </message>
-    <message>
         <source>General Manager</source>
         <translation>Sportdirektor</translation>
     </message>
@@ -14382,10 +14801,6 @@
         <translation>Schießt</translation>
     </message>
     <message>
-        <source>Natinality</source>
-        <translation>Nationalität</translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
@@ -14404,6 +14819,14 @@
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
         <translation>Die Datenbankdatei %1 ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>GM / Head Coach</source>
+        <translation>Sportdirektor / Cheftrainer</translation>
     </message>
 </context>
 <context>
@@ -14615,12 +15038,20 @@
         <source>EXIT</source>
         <translation>BEENDEN</translation>
     </message>
+    <message>
+        <source>start a new game</source>
+        <translation>ein neues Spiel beginnst</translation>
+    </message>
+    <message>
+        <source>load a game</source>
+        <translation>ein Spiel lädst</translation>
+    </message>
 </context>
 <context>
     <name>StatsBox</name>
     <message>
         <source>GAME STATS</source>
-        <translation type="unfinished" />
+        <translation>SPIELSTATISTIK</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -14632,61 +15063,54 @@
     </message>
     <message>
         <source>Powerplays</source>
-        <translation type="unfinished" />
+        <translation>Überzahlspiele</translation>
     </message>
     <message>
         <source>PP Goals</source>
-        <translation type="unfinished" />
+        <translation>Überzahltore</translation>
     </message>
     <message>
         <source>SH Goals</source>
-        <translation type="unfinished" />
+        <translation>Unterzahltore</translation>
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Schüsse</translation>
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Geblockte Schüsse</translation>
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Schüsse daneben</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnene Bullys</translation>
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibenverluste</translation>
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Scheibengewinne</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Checks</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Step</name>
-    <message>
-        <source>Processing</source>
-        <translation>In Arbeit</translation>
+        <translation>Strafminuten</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>RANK</source>
-        <translation type="unfinished" />
+        <translation>RANG</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -14694,7 +15118,7 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>Sp</translation>
     </message>
 </context>
 <context>
@@ -14732,12 +15156,12 @@
         <translation>Wenn der Gegner in diesem Drittel die Scheibe hat.</translation>
     </message>
     <message>
-        <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
-        <translation type="unfinished" />
+        <source>Your players&apos; assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player&apos;s number to change his zone.</source>
+        <translation>Die Positionen deiner Spieler, während dein Team in dieser Zone die Scheibe hat. Links im Diagramm liegt immer das Verteidigungsdrittel des Teams in Scheibenbesitz. Ziehe die Nummer eines Spielers, um seine Zone zu ändern.</translation>
     </message>
     <message>
-        <source>Your players' assigned locations while the opposing team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
-        <translation type="unfinished" />
+        <source>Your players&apos; assigned locations while the opposing team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player&apos;s number to change his zone.</source>
+        <translation>Die Positionen deiner Spieler, während der Gegner in dieser Zone die Scheibe hat. Links im Diagramm liegt immer das Verteidigungsdrittel des Teams in Scheibenbesitz. Ziehe die Nummer eines Spielers, um seine Zone zu ändern.</translation>
     </message>
     <message>
         <source>1st Line</source>
@@ -14920,7 +15344,7 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
+        <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team&apos;s actions take slightly longer.</source>
         <translation>Das Tempo, das dein Team mit der Scheibe vorgibt; bei langsamerem Tempo dauern die Aktionen etwas länger.</translation>
     </message>
     <message>
@@ -14957,19 +15381,19 @@
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Die Minuten, die dein Assistent die unten stehenden Stürmer einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the defencemen listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Die Minuten, die dein Assistent die unten stehenden Verteidiger einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
     <message>
         <source>The percentage of time your assistant will attempt to use the forwards listed below on the power play.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Der Anteil der Überzahlzeit, in dem dein Assistent die unten stehenden Stürmer einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
     <message>
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Der Anteil der Zeit, in dem dein Assistent die unten stehenden Verteidiger in dieser Lage einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
 </context>
 <context>
@@ -14987,7 +15411,7 @@
         <translation>ALS VORLAGE</translation>
     </message>
     <message>
-        <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
+        <source>Stores this club&apos;s tactics, its zone assignments included, as a new template.</source>
         <translation>Speichert die Taktik dieses Teams samt Zonenaufteilung als neue Vorlage.</translation>
     </message>
     <message>
@@ -15019,7 +15443,7 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Very Big</source>
@@ -15027,7 +15451,7 @@
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Riesig</translation>
     </message>
     <message>
         <source>Disloyal</source>
@@ -15201,7 +15625,7 @@
         <translation>AKTUELLE VERLETZUNGEN</translation>
     </message>
     <message>
-        <source>WHO'S HOT?</source>
+        <source>WHO&apos;S HOT?</source>
         <translation>WER IST IN FORM?</translation>
     </message>
     <message>
@@ -15230,7 +15654,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>GP</source>
@@ -15246,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>NÄCHSTE SPIELE</translation>
+        <translation>NÄCHSTE</translation>
     </message>
 </context>
 <context>
@@ -15490,7 +15914,7 @@
     </message>
     <message>
         <source>Picked from Waiver</source>
-        <translation type="unfinished" />
+        <translation>Vom Waiver geholt</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -15502,34 +15926,34 @@
     </message>
     <message>
         <source>Contract Extension</source>
-        <translation type="unfinished" />
+        <translation>Vertragsverlängerung</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Auf die Verletztenliste</translation>
     </message>
     <message>
         <source>From Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Von der Verletztenliste</translation>
     </message>
     <message>
         <source>Tryout Player</source>
-        <translation type="unfinished" />
+        <translation>Probespieler</translation>
     </message>
 </context>
 <context>
     <name>TextEngine</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Meisterschaft</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
 </context>
 <context>
@@ -15619,7 +16043,7 @@
         <translation>Ein interessantes Angebot, aber ein bisschen musst du noch drauflegen.</translation>
     </message>
     <message>
-        <source>Ok, let's make a deal.</source>
+        <source>Ok, let&apos;s make a deal.</source>
         <translation>Okay, wir sind uns einig.</translation>
     </message>
     <message>
@@ -15649,6 +16073,44 @@
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
         <translation>Das Angebot ist hinfällig: in der %1 sind keine Trades mehr möglich.</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Tauschangebot</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offer has been sent to the %1.
+Their answer will reach you in %n day(s).</source>
+        <translation>
+            <numerusform>Dein Angebot wurde an die %1 geschickt.
+Die Antwort erreicht dich in %n Tag.</numerusform>
+            <numerusform>Dein Angebot wurde an die %1 geschickt.
+Die Antwort erreicht dich in %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The transfer fee is agreed. You may now offer %1 a contract.</source>
+        <translation>Die Ablöse ist vereinbart. Du kannst %1 jetzt einen Vertrag anbieten.</translation>
+    </message>
+    <message>
+        <source>The trade between the %1 and the %2 is complete.</source>
+        <translation>Der Tausch zwischen den %1 und den %2 ist perfekt.</translation>
+    </message>
+    <message>
+        <source>To the %1: %2</source>
+        <translation>An die %1: %2</translation>
+    </message>
+    <message>
+        <source>The trade could not be carried out.</source>
+        <translation>Der Tausch konnte nicht durchgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Tausch</translation>
     </message>
 </context>
 <context>
@@ -15711,7 +16173,7 @@
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>SPIELPLAN</translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <source>INTENSITY</source>
@@ -15818,7 +16280,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>OPEN OFFERS</source>
@@ -15865,15 +16327,15 @@
     <name>TransferSummaryScreen</name>
     <message>
         <source>TEAMS / VALUE GAINED</source>
-        <translation type="unfinished" />
+        <translation>TEAMS / GEWONNENER WERT</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished" />
+        <translation>Tausch</translation>
     </message>
     <message>
         <source>Free agency</source>
-        <translation type="unfinished" />
+        <translation>Free Agency</translation>
     </message>
 </context>
 <context>
@@ -15937,12 +16399,68 @@
         <source>Auto-Save</source>
         <translation>Automatisch speichern</translation>
     </message>
+    <message>
+        <source>Back to the previous screen</source>
+        <translation>Zurück zum vorigen Bildschirm</translation>
+    </message>
+    <message>
+        <source>Forward to the next screen</source>
+        <translation>Weiter zum nächsten Bildschirm</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Search for a player</source>
+        <translation>Spieler suchen</translation>
+    </message>
+    <message>
+        <source>%1 is claimed by the %2</source>
+        <translation>%1 wurde von den %2 geholt</translation>
+    </message>
+    <message>
+        <source>You have successfully claimed %1</source>
+        <translation>Du hast %1 erfolgreich geholt</translation>
+    </message>
+    <message>
+        <source>You need a least %1 player(s) under the age of %2</source>
+        <translation>Du brauchst mindestens %1 Spieler unter %2 Jahren</translation>
+    </message>
+    <message>
+        <source>%1 has a day-to-day injury! Please check your lineup.</source>
+        <translation>%1 ist leicht verletzt! Bitte prüfe deine Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 is injured! Please check your lineup.</source>
+        <translation>%1 ist verletzt! Bitte prüfe deine Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to return from the injury list!</source>
+        <translation>%1 kann von der Verletztenliste zurückkehren!</translation>
+    </message>
+    <message>
+        <source>%1 has returned from the injury list!</source>
+        <translation>%1 ist von der Verletztenliste zurück!</translation>
+    </message>
+    <message>
+        <source>%1 was called up to %2! Please check your roster.</source>
+        <translation>%1 wurde zu den %2 hochgezogen! Bitte prüfe deinen Kader.</translation>
+    </message>
+    <message>
+        <source>%1 has sent down %2! Please check your roster.</source>
+        <translation>Die %1 haben %2 zurückgeschickt! Bitte prüfe deinen Kader.</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please finish the draft.</source>
+        <translation>Heute ist Drafttag in der %1. Bitte schließe den Draft ab.</translation>
+    </message>
 </context>
 <context>
     <name>WorldScreen</name>
     <message>
         <source>EXPLORE WORLD</source>
-        <translation type="unfinished" />
+        <translation>WELT ERKUNDEN</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -15950,31 +16468,31 @@
     </message>
     <message>
         <source>Abbr</source>
-        <translation type="unfinished" />
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>Continent</source>
-        <translation type="unfinished" />
+        <translation>Kontinent</translation>
     </message>
     <message>
         <source>Population</source>
-        <translation type="unfinished" />
+        <translation>Einwohner</translation>
     </message>
     <message>
         <source>Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligen</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished" />
+        <translation>Spieler</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AddManagerDialog</name>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>Select Team</source>
-        <translation>Choisir l'équipe</translation>
+        <translation>Choisir l&apos;équipe</translation>
     </message>
     <message>
         <source>Start Reputation</source>
@@ -102,6 +103,18 @@
         <source>Remove Manager</source>
         <translation>Retirer le manager</translation>
     </message>
+    <message>
+        <source>Enter a password twice, or untick Use Password.</source>
+        <translation>Entrez le mot de passe deux fois ou décochez « Utiliser un mot de passe ».</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match.</source>
+        <translation>Les deux mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Expand the %1 in 2015</source>
+        <translation>Agrandir la %1 en 2015</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -127,7 +140,7 @@
     </message>
     <message>
         <source>Select Team</source>
-        <translation>Choisir l'équipe</translation>
+        <translation>Choisir l&apos;équipe</translation>
     </message>
     <message>
         <source>Start Unemployed</source>
@@ -261,7 +274,7 @@
     </message>
     <message>
         <source>TEAM INFO</source>
-        <translation>INFOS SUR L'ÉQUIPE</translation>
+        <translation>INFOS SUR L&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>Team</source>
@@ -367,7 +380,7 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
+        <translation>Cette sauvegarde provient d&apos;une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>%1 Assignment</source>
@@ -383,7 +396,7 @@
     </message>
     <message>
         <source>Auto-play to date</source>
-        <translation>Jouer jusqu'à une date</translation>
+        <translation>Jouer jusqu&apos;à une date</translation>
     </message>
     <message>
         <source>Select Target Date</source>
@@ -410,8 +423,8 @@
         <translation>Commencer une partie fictive</translation>
     </message>
     <message>
-        <source>Something went wrong. The log "crash_report.txt" tells what.</source>
-        <translation>Une erreur s'est produite. Le journal « crash_report.txt » indique laquelle.</translation>
+        <source>Something went wrong. The log &quot;crash_report.txt&quot; tells what.</source>
+        <translation>Une erreur s&apos;est produite. Le journal « crash_report.txt » indique laquelle.</translation>
     </message>
     <message>
         <source>Manage Online League</source>
@@ -482,7 +495,7 @@
     </message>
     <message>
         <source>JOB SECURITY</source>
-        <translation>SÉCURITÉ D'EMPLOI</translation>
+        <translation>SÉCURITÉ D&apos;EMPLOI</translation>
     </message>
     <message>
         <source>Season Objective</source>
@@ -490,22 +503,22 @@
     </message>
     <message>
         <source>Job Security</source>
-        <translation>Sécurité d'emploi</translation>
+        <translation>Sécurité d&apos;emploi</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>CArena</name>
     <message>
         <source>Very Poor</source>
-        <translation type="unfinished" />
+        <translation>Très faible</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished" />
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Average</source>
@@ -513,41 +526,41 @@
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished" />
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Very Good</source>
-        <translation type="unfinished" />
+        <translation>Très bon</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished" />
+        <translation>Excellent</translation>
     </message>
 </context>
 <context>
     <name>CContract</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Entry Level</source>
-        <translation type="unfinished" />
+        <translation>Contrat d&apos;entrée</translation>
     </message>
     <message>
         <source>Junior</source>
-        <translation type="unfinished" />
+        <translation>Junior</translation>
     </message>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished" />
+        <translation>Essai</translation>
     </message>
     <message>
         <source>None</source>
@@ -558,95 +571,95 @@
     <name>CHelper</name>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Jan.</source>
-        <translation type="unfinished" />
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb.</source>
-        <translation type="unfinished" />
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar.</source>
-        <translation type="unfinished" />
+        <translation>mars</translation>
     </message>
     <message>
         <source>Apr.</source>
-        <translation type="unfinished" />
+        <translation>avr.</translation>
     </message>
     <message>
         <source>Jun.</source>
-        <translation type="unfinished" />
+        <translation>juin</translation>
     </message>
     <message>
         <source>Jul.</source>
-        <translation type="unfinished" />
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug.</source>
-        <translation type="unfinished" />
+        <translation>août</translation>
     </message>
     <message>
         <source>Sep.</source>
-        <translation type="unfinished" />
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished" />
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov.</source>
-        <translation type="unfinished" />
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec.</source>
-        <translation type="unfinished" />
+        <translation>déc.</translation>
     </message>
     <message>
         <source>Very Small</source>
@@ -730,55 +743,55 @@
     </message>
     <message>
         <source>Off. Skill</source>
-        <translation type="unfinished" />
+        <translation>Habil. off.</translation>
     </message>
     <message>
         <source>Off. Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental off.</translation>
     </message>
     <message>
         <source>Def. Skill</source>
-        <translation type="unfinished" />
+        <translation>Habil. déf.</translation>
     </message>
     <message>
         <source>Def. Mental</source>
-        <translation type="unfinished" />
+        <translation>Mental déf.</translation>
     </message>
     <message>
         <source>G. Skill</source>
-        <translation type="unfinished" />
+        <translation>G. habileté</translation>
     </message>
     <message>
         <source>G. Mental</source>
-        <translation type="unfinished" />
+        <translation>G. mental</translation>
     </message>
     <message>
         <source>Phy. Skating</source>
-        <translation type="unfinished" />
+        <translation>Phy. patinage</translation>
     </message>
     <message>
         <source>Phy. Non-Skating</source>
-        <translation type="unfinished" />
+        <translation>Phy. hors patin</translation>
     </message>
     <message>
         <source>New Pos. LD</source>
-        <translation type="unfinished" />
+        <translation>Nouv. pos. DG</translation>
     </message>
     <message>
         <source>New Pos. RD</source>
-        <translation type="unfinished" />
+        <translation>Nouv. pos. DD</translation>
     </message>
     <message>
         <source>New Pos. LW</source>
-        <translation type="unfinished" />
+        <translation>Nouv. pos. AG</translation>
     </message>
     <message>
         <source>New Pos. C</source>
-        <translation type="unfinished" />
+        <translation>Nouv. pos. C</translation>
     </message>
     <message>
         <source>New Pos. RW</source>
-        <translation type="unfinished" />
+        <translation>Nouv. pos. AD</translation>
     </message>
     <message>
         <source>Greenhorn</source>
@@ -846,7 +859,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>Position</source>
@@ -854,7 +867,7 @@
     </message>
     <message>
         <source>ST.</source>
-        <translation type="unfinished" />
+        <translation>ST.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -862,7 +875,7 @@
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>Nationality</source>
@@ -870,7 +883,7 @@
     </message>
     <message>
         <source>HAP</source>
-        <translation type="unfinished" />
+        <translation>BON</translation>
     </message>
     <message>
         <source>Happiness</source>
@@ -886,7 +899,7 @@
     </message>
     <message>
         <source>FIT.</source>
-        <translation type="unfinished" />
+        <translation>FOR.</translation>
     </message>
     <message>
         <source>Fitness</source>
@@ -894,7 +907,7 @@
     </message>
     <message>
         <source>SHTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS</translation>
     </message>
     <message>
         <source>Shoots / Catches</source>
@@ -902,7 +915,7 @@
     </message>
     <message>
         <source>CON.</source>
-        <translation type="unfinished" />
+        <translation>CTR.</translation>
     </message>
     <message>
         <source>Contracted To</source>
@@ -910,7 +923,7 @@
     </message>
     <message>
         <source>LENGTH</source>
-        <translation type="unfinished" />
+        <translation>DURÉE</translation>
     </message>
     <message>
         <source>Contract: Length</source>
@@ -918,7 +931,7 @@
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>VALEUR</translation>
     </message>
     <message>
         <source>Contract: Average Value</source>
@@ -926,7 +939,7 @@
     </message>
     <message>
         <source>WAIV</source>
-        <translation type="unfinished" />
+        <translation>BALL</translation>
     </message>
     <message>
         <source>Waiver Eligible</source>
@@ -934,7 +947,7 @@
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>TALENT</translation>
     </message>
     <message>
         <source>Ability (e: not scouted -&gt; a: accurately scouted)</source>
@@ -942,7 +955,7 @@
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENTIEL</translation>
     </message>
     <message>
         <source>Potential (e: not scouted -&gt; a: accurately scouted)</source>
@@ -950,15 +963,15 @@
     </message>
     <message>
         <source>PR. ROLE</source>
-        <translation type="unfinished" />
+        <translation>RÔLE PR.</translation>
     </message>
     <message>
         <source>Promised Team Role</source>
-        <translation>Rôle promis dans l'équipe</translation>
+        <translation>Rôle promis dans l&apos;équipe</translation>
     </message>
     <message>
         <source>CTR</source>
-        <translation type="unfinished" />
+        <translation>CPT</translation>
     </message>
     <message>
         <source>Injury Reservelist Counter</source>
@@ -966,7 +979,7 @@
     </message>
     <message>
         <source>SKA</source>
-        <translation type="unfinished" />
+        <translation>PAT</translation>
     </message>
     <message>
         <source>Skating</source>
@@ -974,7 +987,7 @@
     </message>
     <message>
         <source>SHO</source>
-        <translation type="unfinished" />
+        <translation>TIR</translation>
     </message>
     <message>
         <source>Shooting</source>
@@ -982,7 +995,7 @@
     </message>
     <message>
         <source>PUC</source>
-        <translation type="unfinished" />
+        <translation>MAN</translation>
     </message>
     <message>
         <source>Puckhandling</source>
@@ -990,7 +1003,7 @@
     </message>
     <message>
         <source>PLA</source>
-        <translation type="unfinished" />
+        <translation>JEU</translation>
     </message>
     <message>
         <source>Playmaking</source>
@@ -998,7 +1011,7 @@
     </message>
     <message>
         <source>DEF</source>
-        <translation type="unfinished" />
+        <translation>DÉF</translation>
     </message>
     <message>
         <source>Defending</source>
@@ -1006,7 +1019,7 @@
     </message>
     <message>
         <source>FAC</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>Faceoffs</source>
@@ -1014,7 +1027,7 @@
     </message>
     <message>
         <source>PHY</source>
-        <translation type="unfinished" />
+        <translation>PHY</translation>
     </message>
     <message>
         <source>Physical</source>
@@ -1022,7 +1035,7 @@
     </message>
     <message>
         <source>FIG</source>
-        <translation type="unfinished" />
+        <translation>COM</translation>
     </message>
     <message>
         <source>Fighting</source>
@@ -1030,7 +1043,7 @@
     </message>
     <message>
         <source>CON</source>
-        <translation type="unfinished" />
+        <translation>CON</translation>
     </message>
     <message>
         <source>Conditioning</source>
@@ -1038,7 +1051,7 @@
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>CAR</translation>
     </message>
     <message>
         <source>Character</source>
@@ -1046,7 +1059,7 @@
     </message>
     <message>
         <source>HOS</source>
-        <translation type="unfinished" />
+        <translation>SEN</translation>
     </message>
     <message>
         <source>Hockey Sense</source>
@@ -1054,7 +1067,7 @@
     </message>
     <message>
         <source>GSKA</source>
-        <translation type="unfinished" />
+        <translation>GPAT</translation>
     </message>
     <message>
         <source>Goalie Skating</source>
@@ -1062,7 +1075,7 @@
     </message>
     <message>
         <source>GTEC</source>
-        <translation type="unfinished" />
+        <translation>GTEC</translation>
     </message>
     <message>
         <source>Goalie Technique</source>
@@ -1070,7 +1083,7 @@
     </message>
     <message>
         <source>GPOS</source>
-        <translation type="unfinished" />
+        <translation>GPOS</translation>
     </message>
     <message>
         <source>Goalie Positioning</source>
@@ -1078,7 +1091,7 @@
     </message>
     <message>
         <source>GREF</source>
-        <translation type="unfinished" />
+        <translation>GRÉF</translation>
     </message>
     <message>
         <source>Goalie Reflexes</source>
@@ -1086,7 +1099,7 @@
     </message>
     <message>
         <source>GREB</source>
-        <translation type="unfinished" />
+        <translation>GRET</translation>
     </message>
     <message>
         <source>Goalie Rebounds</source>
@@ -1094,7 +1107,7 @@
     </message>
     <message>
         <source>GHIS</source>
-        <translation type="unfinished" />
+        <translation>GTHA</translation>
     </message>
     <message>
         <source>Goalie High Shots</source>
@@ -1102,7 +1115,7 @@
     </message>
     <message>
         <source>GLOS</source>
-        <translation type="unfinished" />
+        <translation>GTBA</translation>
     </message>
     <message>
         <source>Goalie Low Shots</source>
@@ -1110,7 +1123,7 @@
     </message>
     <message>
         <source>GCON</source>
-        <translation type="unfinished" />
+        <translation>GCON</translation>
     </message>
     <message>
         <source>Goalie Conditioning</source>
@@ -1118,7 +1131,7 @@
     </message>
     <message>
         <source>GCHA</source>
-        <translation type="unfinished" />
+        <translation>GCAR</translation>
     </message>
     <message>
         <source>Goalie Character</source>
@@ -1126,7 +1139,7 @@
     </message>
     <message>
         <source>AGG</source>
-        <translation type="unfinished" />
+        <translation>AGR</translation>
     </message>
     <message>
         <source>Aggression</source>
@@ -1134,7 +1147,7 @@
     </message>
     <message>
         <source>BRA</source>
-        <translation type="unfinished" />
+        <translation>COU</translation>
     </message>
     <message>
         <source>Bravery</source>
@@ -1142,7 +1155,7 @@
     </message>
     <message>
         <source>DET</source>
-        <translation type="unfinished" />
+        <translation>DÉT</translation>
     </message>
     <message>
         <source>Determination</source>
@@ -1150,15 +1163,15 @@
     </message>
     <message>
         <source>TPL</source>
-        <translation type="unfinished" />
+        <translation>ÉQU</translation>
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation>Esprit d'équipe</translation>
+        <translation>Esprit d&apos;équipe</translation>
     </message>
     <message>
         <source>LEA</source>
-        <translation type="unfinished" />
+        <translation>LEA</translation>
     </message>
     <message>
         <source>Leadership</source>
@@ -1166,7 +1179,7 @@
     </message>
     <message>
         <source>TEM</source>
-        <translation type="unfinished" />
+        <translation>TEM</translation>
     </message>
     <message>
         <source>Temperament</source>
@@ -1174,7 +1187,7 @@
     </message>
     <message>
         <source>AMB</source>
-        <translation type="unfinished" />
+        <translation>AMB</translation>
     </message>
     <message>
         <source>Ambition</source>
@@ -1182,7 +1195,7 @@
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished" />
+        <translation>ACC</translation>
     </message>
     <message>
         <source>Acceleration</source>
@@ -1190,7 +1203,7 @@
     </message>
     <message>
         <source>AGI</source>
-        <translation type="unfinished" />
+        <translation>AGI</translation>
     </message>
     <message>
         <source>Agility</source>
@@ -1198,7 +1211,7 @@
     </message>
     <message>
         <source>BAL</source>
-        <translation type="unfinished" />
+        <translation>ÉQL</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1206,7 +1219,7 @@
     </message>
     <message>
         <source>SPE</source>
-        <translation type="unfinished" />
+        <translation>VIT</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1214,7 +1227,7 @@
     </message>
     <message>
         <source>STA</source>
-        <translation type="unfinished" />
+        <translation>END</translation>
     </message>
     <message>
         <source>Stamina</source>
@@ -1222,7 +1235,7 @@
     </message>
     <message>
         <source>STR</source>
-        <translation type="unfinished" />
+        <translation>FOR</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1230,7 +1243,7 @@
     </message>
     <message>
         <source>SCR</source>
-        <translation type="unfinished" />
+        <translation>ÉCR</translation>
     </message>
     <message>
         <source>Screening</source>
@@ -1238,7 +1251,7 @@
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished" />
+        <translation>DÉM</translation>
     </message>
     <message>
         <source>Getting Open</source>
@@ -1246,7 +1259,7 @@
     </message>
     <message>
         <source>PAS</source>
-        <translation type="unfinished" />
+        <translation>PAS</translation>
     </message>
     <message>
         <source>Passing</source>
@@ -1254,7 +1267,7 @@
     </message>
     <message>
         <source>SAC</source>
-        <translation type="unfinished" />
+        <translation>PRÉ</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
@@ -1262,7 +1275,7 @@
     </message>
     <message>
         <source>SRA</source>
-        <translation type="unfinished" />
+        <translation>POR</translation>
     </message>
     <message>
         <source>Shhoting Range</source>
@@ -1270,7 +1283,7 @@
     </message>
     <message>
         <source>ORE</source>
-        <translation type="unfinished" />
+        <translation>LOF</translation>
     </message>
     <message>
         <source>Offensive Read</source>
@@ -1278,7 +1291,7 @@
     </message>
     <message>
         <source>CHE</source>
-        <translation type="unfinished" />
+        <translation>ÉCH</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -1286,15 +1299,15 @@
     </message>
     <message>
         <source>HIT</source>
-        <translation type="unfinished" />
+        <translation>COR</translation>
     </message>
     <message>
         <source>HITTING</source>
-        <translation type="unfinished" />
+        <translation>MISES EN ÉCHEC</translation>
     </message>
     <message>
         <source>SBL</source>
-        <translation type="unfinished" />
+        <translation>BLO</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
@@ -1302,7 +1315,7 @@
     </message>
     <message>
         <source>PCH</source>
-        <translation type="unfinished" />
+        <translation>HAR</translation>
     </message>
     <message>
         <source>Pokechecking</source>
@@ -1310,7 +1323,7 @@
     </message>
     <message>
         <source>DRE</source>
-        <translation type="unfinished" />
+        <translation>LDÉ</translation>
     </message>
     <message>
         <source>Defensive Read</source>
@@ -1318,7 +1331,7 @@
     </message>
     <message>
         <source>GPAS</source>
-        <translation type="unfinished" />
+        <translation>GPAS</translation>
     </message>
     <message>
         <source>Goalie Passing</source>
@@ -1326,7 +1339,7 @@
     </message>
     <message>
         <source>GPOK</source>
-        <translation type="unfinished" />
+        <translation>GHAR</translation>
     </message>
     <message>
         <source>Goalie Pokechecking</source>
@@ -1334,7 +1347,7 @@
     </message>
     <message>
         <source>GBLO</source>
-        <translation type="unfinished" />
+        <translation>GBOU</translation>
     </message>
     <message>
         <source>Goalie Blocker</source>
@@ -1342,7 +1355,7 @@
     </message>
     <message>
         <source>GGLO</source>
-        <translation type="unfinished" />
+        <translation>GMIT</translation>
     </message>
     <message>
         <source>Goalie Glove</source>
@@ -1350,7 +1363,7 @@
     </message>
     <message>
         <source>GREC</source>
-        <translation type="unfinished" />
+        <translation>GRÉC</translation>
     </message>
     <message>
         <source>Goalie Recovery</source>
@@ -1358,7 +1371,7 @@
     </message>
     <message>
         <source>GPUC</source>
-        <translation type="unfinished" />
+        <translation>GMAN</translation>
     </message>
     <message>
         <source>Goalie Puckhandling</source>
@@ -1366,11 +1379,11 @@
     </message>
     <message>
         <source>GLSH</source>
-        <translation type="unfinished" />
+        <translation>GTBS</translation>
     </message>
     <message>
         <source>GMEN</source>
-        <translation type="unfinished" />
+        <translation>GMEN</translation>
     </message>
     <message>
         <source>Goalie Mental Toughness</source>
@@ -1378,7 +1391,7 @@
     </message>
     <message>
         <source>GSTA</source>
-        <translation type="unfinished" />
+        <translation>GEND</translation>
     </message>
     <message>
         <source>Goalie Stamina</source>
@@ -1386,7 +1399,7 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -1394,7 +1407,7 @@
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -1402,7 +1415,7 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Assists</source>
@@ -1410,7 +1423,7 @@
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>Points</source>
@@ -1418,7 +1431,7 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>Plus/Minus</source>
@@ -1426,7 +1439,7 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
@@ -1434,7 +1447,7 @@
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>BAN</translation>
     </message>
     <message>
         <source>Powerplay Goals</source>
@@ -1442,7 +1455,7 @@
     </message>
     <message>
         <source>PPP</source>
-        <translation type="unfinished" />
+        <translation>PAN</translation>
     </message>
     <message>
         <source>Powerplay Points</source>
@@ -1450,7 +1463,7 @@
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>BDN</translation>
     </message>
     <message>
         <source>Shorthanded Goals</source>
@@ -1458,7 +1471,7 @@
     </message>
     <message>
         <source>SHP</source>
-        <translation type="unfinished" />
+        <translation>PDN</translation>
     </message>
     <message>
         <source>Shorthanded Points</source>
@@ -1466,7 +1479,7 @@
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>REV</translation>
     </message>
     <message>
         <source>Giveaways</source>
@@ -1474,7 +1487,7 @@
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>REC</translation>
     </message>
     <message>
         <source>Takeaways</source>
@@ -1482,11 +1495,11 @@
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>FOW</source>
-        <translation type="unfinished" />
+        <translation>MJG</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
@@ -1494,7 +1507,7 @@
     </message>
     <message>
         <source>FOL</source>
-        <translation type="unfinished" />
+        <translation>MJP</translation>
     </message>
     <message>
         <source>Faceoffs Lost</source>
@@ -1502,7 +1515,7 @@
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>%MJ</translation>
     </message>
     <message>
         <source>Faceoff Percentage</source>
@@ -1510,7 +1523,7 @@
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Shots</source>
@@ -1518,7 +1531,7 @@
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>%T</translation>
     </message>
     <message>
         <source>Shots Percentage</source>
@@ -1526,7 +1539,7 @@
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>Shots Blocked</source>
@@ -1534,7 +1547,7 @@
     </message>
     <message>
         <source>SHF</source>
-        <translation type="unfinished" />
+        <translation>PRÉ</translation>
     </message>
     <message>
         <source>Shifts</source>
@@ -1546,7 +1559,7 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>BAG</translation>
     </message>
     <message>
         <source>Fights</source>
@@ -1554,7 +1567,7 @@
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>BAGG</translation>
     </message>
     <message>
         <source>Fights Won</source>
@@ -1566,7 +1579,7 @@
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>First Goals</source>
@@ -1574,7 +1587,7 @@
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>Game Winning goals</source>
@@ -1582,7 +1595,7 @@
     </message>
     <message>
         <source>GTG</source>
-        <translation type="unfinished" />
+        <translation>BÉ</translation>
     </message>
     <message>
         <source>Game Tying Goals</source>
@@ -1590,7 +1603,7 @@
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>BTB</translation>
     </message>
     <message>
         <source>Shootout Goals</source>
@@ -1598,11 +1611,11 @@
     </message>
     <message>
         <source>TOIES</source>
-        <translation type="unfinished" />
+        <translation>TG ÉG</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished" />
+        <translation>ÉG</translation>
     </message>
     <message>
         <source>Time On Ice Even Strength</source>
@@ -1610,11 +1623,11 @@
     </message>
     <message>
         <source>TOIPP</source>
-        <translation type="unfinished" />
+        <translation>TG AN</translation>
     </message>
     <message>
         <source>PP</source>
-        <translation type="unfinished" />
+        <translation>AN</translation>
     </message>
     <message>
         <source>Time On Ice Powerplay</source>
@@ -1622,11 +1635,11 @@
     </message>
     <message>
         <source>TOISH</source>
-        <translation type="unfinished" />
+        <translation>TG DN</translation>
     </message>
     <message>
         <source>SH</source>
-        <translation type="unfinished" />
+        <translation>DN</translation>
     </message>
     <message>
         <source>Time On Ice Shorthanded</source>
@@ -1634,7 +1647,7 @@
     </message>
     <message>
         <source>ATOI</source>
-        <translation type="unfinished" />
+        <translation>TG MOY</translation>
     </message>
     <message>
         <source>Average Time On Ice</source>
@@ -1642,7 +1655,7 @@
     </message>
     <message>
         <source>TOT</source>
-        <translation type="unfinished" />
+        <translation>TOT</translation>
     </message>
     <message>
         <source>Total Time On Ice</source>
@@ -1650,7 +1663,7 @@
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -1658,7 +1671,7 @@
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>Losses</source>
@@ -1666,7 +1679,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>Ties / Overtime Losses</source>
@@ -1674,7 +1687,7 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>TC</translation>
     </message>
     <message>
         <source>Shots Against</source>
@@ -1682,7 +1695,7 @@
     </message>
     <message>
         <source>GA</source>
-        <translation type="unfinished" />
+        <translation>BC</translation>
     </message>
     <message>
         <source>Goals Against</source>
@@ -1690,7 +1703,7 @@
     </message>
     <message>
         <source>GAA</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>Goals Against Average</source>
@@ -1698,7 +1711,7 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>BL</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -1706,7 +1719,7 @@
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>ARR</translation>
     </message>
     <message>
         <source>Saves</source>
@@ -1714,15 +1727,15 @@
     </message>
     <message>
         <source>SV%</source>
-        <translation type="unfinished" />
+        <translation>%ARR</translation>
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation>Pourcentage d'arrêts</translation>
+        <translation>Pourcentage d&apos;arrêts</translation>
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>TG</translation>
     </message>
     <message>
         <source>Time On Ice</source>
@@ -1730,7 +1743,7 @@
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished" />
+        <translation>TYPE</translation>
     </message>
     <message>
         <source>Contract Type</source>
@@ -1738,7 +1751,7 @@
     </message>
     <message>
         <source>TERM. CL.</source>
-        <translation type="unfinished" />
+        <translation>CL. RÉS.</translation>
     </message>
     <message>
         <source>Termination Clause</source>
@@ -1746,7 +1759,7 @@
     </message>
     <message>
         <source>MINOR OPT.</source>
-        <translation type="unfinished" />
+        <translation>OPT. MIN.</translation>
     </message>
     <message>
         <source>Minor Option</source>
@@ -1754,7 +1767,7 @@
     </message>
     <message>
         <source>BON. GP</source>
-        <translation type="unfinished" />
+        <translation>PRIME PJ</translation>
     </message>
     <message>
         <source>Contract Bonus: Games Played</source>
@@ -1762,7 +1775,7 @@
     </message>
     <message>
         <source>BON. G</source>
-        <translation type="unfinished" />
+        <translation>PRIME B</translation>
     </message>
     <message>
         <source>Contract Bonus: Goals</source>
@@ -1770,7 +1783,7 @@
     </message>
     <message>
         <source>BON. P</source>
-        <translation type="unfinished" />
+        <translation>PRIME P</translation>
     </message>
     <message>
         <source>Contract Bonus: Points</source>
@@ -1778,7 +1791,7 @@
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS</translation>
     </message>
     <message>
         <source>Days Until Recovery</source>
@@ -1786,7 +1799,7 @@
     </message>
     <message>
         <source>DTD%</source>
-        <translation type="unfinished" />
+        <translation>%QQ</translation>
     </message>
     <message>
         <source>Day-To-Day Percentage</source>
@@ -1802,7 +1815,7 @@
     </message>
     <message>
         <source>BODY PART</source>
-        <translation type="unfinished" />
+        <translation>PARTIE DU CORPS</translation>
     </message>
     <message>
         <source>Body Part</source>
@@ -1810,7 +1823,7 @@
     </message>
     <message>
         <source>MIN DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS MIN.</translation>
     </message>
     <message>
         <source>Minimum Days Until Recovery</source>
@@ -1818,7 +1831,7 @@
     </message>
     <message>
         <source>MAX DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS MAX.</translation>
     </message>
     <message>
         <source>Maximum Days Until recovery</source>
@@ -1826,7 +1839,7 @@
     </message>
     <message>
         <source>Phyiscal</source>
-        <translation type="unfinished" />
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Physical Development</source>
@@ -1870,7 +1883,7 @@
     </message>
     <message>
         <source>Goalie Phy.</source>
-        <translation type="unfinished" />
+        <translation>Gardien phy.</translation>
     </message>
     <message>
         <source>Goalie Physical Development</source>
@@ -1878,7 +1891,7 @@
     </message>
     <message>
         <source>Goalie Tec.</source>
-        <translation type="unfinished" />
+        <translation>Gardien tech.</translation>
     </message>
     <message>
         <source>Goalie Technical Development</source>
@@ -1886,7 +1899,7 @@
     </message>
     <message>
         <source>SIGNABILITY</source>
-        <translation type="unfinished" />
+        <translation>ENGAGEABLE</translation>
     </message>
     <message>
         <source>Signability</source>
@@ -1894,15 +1907,15 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>Draft Pick</source>
-        <translation type="unfinished" />
+        <translation>Choix au repêchage</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Overall Draft Pick</source>
@@ -1914,7 +1927,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Next Games</source>
@@ -1954,7 +1967,7 @@
     </message>
     <message>
         <source>Evaluate Ability</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le talent</translation>
     </message>
     <message>
         <source>Evaluate Player Abilities</source>
@@ -1962,11 +1975,11 @@
     </message>
     <message>
         <source>EV. ABILITY</source>
-        <translation type="unfinished" />
+        <translation>ÉVAL. TALENT</translation>
     </message>
     <message>
         <source>Evaluate Potential</source>
-        <translation type="unfinished" />
+        <translation>Évaluer le potentiel</translation>
     </message>
     <message>
         <source>Evaluate Player Potential</source>
@@ -1974,11 +1987,11 @@
     </message>
     <message>
         <source>EV. POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>ÉVAL. POTENTIEL</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished" />
+        <translation>Efficacité</translation>
     </message>
     <message>
         <source>Scouting Efficiency</source>
@@ -1986,7 +1999,7 @@
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished" />
+        <translation>Relations</translation>
     </message>
     <message>
         <source>Scouting Connections</source>
@@ -1994,7 +2007,7 @@
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished" />
+        <translation>PROGRÈS</translation>
     </message>
     <message>
         <source>Scouting Progress</source>
@@ -2002,7 +2015,7 @@
     </message>
     <message>
         <source>JOB</source>
-        <translation type="unfinished" />
+        <translation>POSTE</translation>
     </message>
     <message>
         <source>Job</source>
@@ -2018,7 +2031,7 @@
     </message>
     <message>
         <source>DEMAND</source>
-        <translation type="unfinished" />
+        <translation>DEMANDE</translation>
     </message>
     <message>
         <source>Salary Demand</source>
@@ -2026,7 +2039,7 @@
     </message>
     <message>
         <source>NAT. REPUT.</source>
-        <translation type="unfinished" />
+        <translation>RÉP. NAT.</translation>
     </message>
     <message>
         <source>National Reputation</source>
@@ -2034,7 +2047,7 @@
     </message>
     <message>
         <source>INT. REPUT.</source>
-        <translation type="unfinished" />
+        <translation>RÉP. INT.</translation>
     </message>
     <message>
         <source>International Reputation</source>
@@ -2050,15 +2063,15 @@
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎNEMENT</translation>
     </message>
     <message>
         <source>Prefered Training Adjustment</source>
-        <translation>Orientation d'entraînement préférée</translation>
+        <translation>Orientation d&apos;entraînement préférée</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
-        <translation type="unfinished" />
+        <translation>GEST. JOUEURS</translation>
     </message>
     <message>
         <source>Player Management</source>
@@ -2066,7 +2079,7 @@
     </message>
     <message>
         <source>COACHING G</source>
-        <translation type="unfinished" />
+        <translation>ENTR. G</translation>
     </message>
     <message>
         <source>Coaching Goalies</source>
@@ -2074,7 +2087,7 @@
     </message>
     <message>
         <source>COACHING DEF</source>
-        <translation type="unfinished" />
+        <translation>ENTR. DÉF</translation>
     </message>
     <message>
         <source>Coaching Defenders</source>
@@ -2082,7 +2095,7 @@
     </message>
     <message>
         <source>COACHING FORW</source>
-        <translation type="unfinished" />
+        <translation>ENTR. ATT</translation>
     </message>
     <message>
         <source>Coaching Forwards</source>
@@ -2090,7 +2103,7 @@
     </message>
     <message>
         <source>COACHING Vets.</source>
-        <translation type="unfinished" />
+        <translation>ENTR. vétérans</translation>
     </message>
     <message>
         <source>Coaching Veterans</source>
@@ -2098,7 +2111,7 @@
     </message>
     <message>
         <source>COACHING Prosp.</source>
-        <translation type="unfinished" />
+        <translation>ENTR. espoirs</translation>
     </message>
     <message>
         <source>Coaching Prospects</source>
@@ -2106,7 +2119,7 @@
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished" />
+        <translation>BP</translation>
     </message>
     <message>
         <source>Goals For</source>
@@ -2130,19 +2143,19 @@
     </message>
     <message>
         <source>GAMES</source>
-        <translation type="unfinished" />
+        <translation>PARTIES</translation>
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished" />
+        <translation>VICTOIRES</translation>
     </message>
     <message>
         <source>LOSSES</source>
-        <translation type="unfinished" />
+        <translation>DÉFAITES</translation>
     </message>
     <message>
         <source>LOSS OT</source>
-        <translation type="unfinished" />
+        <translation>DÉF. PROL.</translation>
     </message>
     <message>
         <source>Losses Overtime</source>
@@ -2150,7 +2163,7 @@
     </message>
     <message>
         <source>LOSS PS</source>
-        <translation type="unfinished" />
+        <translation>DÉF. TB</translation>
     </message>
     <message>
         <source>Losses Penalty Shots</source>
@@ -2158,23 +2171,23 @@
     </message>
     <message>
         <source>POINTS</source>
-        <translation type="unfinished" />
+        <translation>POINTS</translation>
     </message>
     <message>
         <source>GOALS F</source>
-        <translation type="unfinished" />
+        <translation>BUTS POUR</translation>
     </message>
     <message>
         <source>Goals F</source>
-        <translation type="unfinished" />
+        <translation>Buts pour</translation>
     </message>
     <message>
         <source>GOALS A</source>
-        <translation type="unfinished" />
+        <translation>BUTS CONTRE</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished" />
+        <translation>DIFF.</translation>
     </message>
     <message>
         <source>Goals Differential</source>
@@ -2182,7 +2195,7 @@
     </message>
     <message>
         <source>HOME</source>
-        <translation type="unfinished" />
+        <translation>DOMICILE</translation>
     </message>
     <message>
         <source>Home Record: Wins - Losses - Overtime Losses</source>
@@ -2190,15 +2203,15 @@
     </message>
     <message>
         <source>AWAY</source>
-        <translation type="unfinished" />
+        <translation>EXTÉRIEUR</translation>
     </message>
     <message>
         <source>Away Record: Wins - Losses - Overtime Losses</source>
-        <translation>Fiche à l'extérieur : victoires – défaites – défaites en prolongation</translation>
+        <translation>Fiche à l&apos;extérieur : victoires – défaites – défaites en prolongation</translation>
     </message>
     <message>
         <source>S/O</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>Shootouts</source>
@@ -2206,7 +2219,7 @@
     </message>
     <message>
         <source>STREAK</source>
-        <translation type="unfinished" />
+        <translation>SÉQUENCE</translation>
     </message>
     <message>
         <source>Current Streak</source>
@@ -2238,7 +2251,7 @@
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished" />
+        <translation>G1</translation>
     </message>
     <message>
         <source>Starting Goalie</source>
@@ -2246,7 +2259,7 @@
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished" />
+        <translation>G2</translation>
     </message>
     <message>
         <source>Backup Goalie</source>
@@ -2254,7 +2267,7 @@
     </message>
     <message>
         <source>G/G</source>
-        <translation type="unfinished" />
+        <translation>B/PJ</translation>
     </message>
     <message>
         <source>Goals / Games Played</source>
@@ -2262,7 +2275,7 @@
     </message>
     <message>
         <source>A/G</source>
-        <translation type="unfinished" />
+        <translation>A/PJ</translation>
     </message>
     <message>
         <source>Assists / Games Played</source>
@@ -2270,7 +2283,7 @@
     </message>
     <message>
         <source>S/G</source>
-        <translation type="unfinished" />
+        <translation>T/PJ</translation>
     </message>
     <message>
         <source>Shots / Games Played</source>
@@ -2278,7 +2291,7 @@
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>TR</translation>
     </message>
     <message>
         <source>Shots Missed</source>
@@ -2286,7 +2299,7 @@
     </message>
     <message>
         <source>SM/G</source>
-        <translation type="unfinished" />
+        <translation>TR/PJ</translation>
     </message>
     <message>
         <source>Shots Missed / Games Played</source>
@@ -2294,7 +2307,7 @@
     </message>
     <message>
         <source>PMIN</source>
-        <translation type="unfinished" />
+        <translation>PMIN</translation>
     </message>
     <message>
         <source>Minor Penalties</source>
@@ -2302,7 +2315,7 @@
     </message>
     <message>
         <source>PMAJ</source>
-        <translation type="unfinished" />
+        <translation>PMAJ</translation>
     </message>
     <message>
         <source>Major Penalties</source>
@@ -2310,7 +2323,7 @@
     </message>
     <message>
         <source>PMIS</source>
-        <translation type="unfinished" />
+        <translation>PINC</translation>
     </message>
     <message>
         <source>Misconduct Penalties</source>
@@ -2318,7 +2331,7 @@
     </message>
     <message>
         <source>PGAM</source>
-        <translation type="unfinished" />
+        <translation>PEXP</translation>
     </message>
     <message>
         <source>Match Penalties</source>
@@ -2326,7 +2339,7 @@
     </message>
     <message>
         <source>InD</source>
-        <translation type="unfinished" />
+        <translation>BLS</translation>
     </message>
     <message>
         <source>Injury Days</source>
@@ -2342,7 +2355,7 @@
     </message>
     <message>
         <source>ABB</source>
-        <translation type="unfinished" />
+        <translation>ABR.</translation>
     </message>
     <message>
         <source>Abbreviation</source>
@@ -2350,7 +2363,7 @@
     </message>
     <message>
         <source>NR</source>
-        <translation type="unfinished" />
+        <translation>NO</translation>
     </message>
     <message>
         <source>Jersey Number</source>
@@ -2358,7 +2371,7 @@
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
     </message>
     <message>
         <source>Minutes Played</source>
@@ -2366,15 +2379,15 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>M</translation>
     </message>
     <message>
-        <source>Player's development is slowed because he is unhappy with the team.</source>
-        <translation>La progression du joueur ralentit parce qu'il est mécontent de l'équipe.</translation>
+        <source>Player&apos;s development is slowed because he is unhappy with the team.</source>
+        <translation>La progression du joueur ralentit parce qu&apos;il est mécontent de l&apos;équipe.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>This level of competition does not present a serious challenge to the player, limiting his development.</source>
@@ -2382,15 +2395,15 @@
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
     <message>
-        <source>The coaching staff's poor teaching skills are restricting the player's development.</source>
+        <source>The coaching staff&apos;s poor teaching skills are restricting the player&apos;s development.</source>
         <translation>Le piètre talent pédagogique des entraîneurs freine la progression du joueur.</translation>
     </message>
     <message>
         <source>OffMen</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>Offensive Mental (Offensive Read, Getting Open, Screening)</source>
@@ -2398,7 +2411,7 @@
     </message>
     <message>
         <source>OffSki</source>
-        <translation type="unfinished" />
+        <translation>HabOff</translation>
     </message>
     <message>
         <source>Offensive Skill (Passing, Puckhandling, Shooting Accuracy, Shooting Range)</source>
@@ -2406,7 +2419,7 @@
     </message>
     <message>
         <source>DefMen</source>
-        <translation type="unfinished" />
+        <translation>MenDéf</translation>
     </message>
     <message>
         <source>Defensive Mental (Defensive Read, Positioning, Shot Blocking)</source>
@@ -2414,7 +2427,7 @@
     </message>
     <message>
         <source>DefSki</source>
-        <translation type="unfinished" />
+        <translation>HabDéf</translation>
     </message>
     <message>
         <source>Defensive Skill (Faceoffs, Hitting, Pokechecking, Checking)</source>
@@ -2422,7 +2435,7 @@
     </message>
     <message>
         <source>PhyNSka</source>
-        <translation type="unfinished" />
+        <translation>PhyHP</translation>
     </message>
     <message>
         <source>Physical NonSkating (Stamina, Strength, Fighting)</source>
@@ -2430,7 +2443,7 @@
     </message>
     <message>
         <source>PhySka</source>
-        <translation type="unfinished" />
+        <translation>PhyP</translation>
     </message>
     <message>
         <source>Physical Skating (Acceleration, Agility, Balance, Speed)</source>
@@ -2438,15 +2451,15 @@
     </message>
     <message>
         <source>MenOn</source>
-        <translation type="unfinished" />
+        <translation>MenOn</translation>
     </message>
     <message>
         <source>Mental OnIce (Aggression, Bravery/Mental Toughness, Teamplayer, Temperament/Stamina)</source>
-        <translation>Mental sur la glace (agressivité, courage/force mentale, esprit d'équipe, tempérament/endurance)</translation>
+        <translation>Mental sur la glace (agressivité, courage/force mentale, esprit d&apos;équipe, tempérament/endurance)</translation>
     </message>
     <message>
         <source>MenOff</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>Mental OffIce (Determination , Leadership, Coachability)</source>
@@ -2454,7 +2467,7 @@
     </message>
     <message>
         <source>GoaMen</source>
-        <translation type="unfinished" />
+        <translation>GarMen</translation>
     </message>
     <message>
         <source>Goalie Mental (Positioning, Poke Check, Rebound, Puckhandling)</source>
@@ -2462,7 +2475,7 @@
     </message>
     <message>
         <source>GoaSki</source>
-        <translation type="unfinished" />
+        <translation>GarHab</translation>
     </message>
     <message>
         <source>Goalie Skill (Blocker, Glove, Reflexes, Skating, Passing)</source>
@@ -2470,11 +2483,11 @@
     </message>
     <message>
         <source>PEN</source>
-        <translation type="unfinished" />
+        <translation>PÉN</translation>
     </message>
     <message>
         <source>PEN/G</source>
-        <translation type="unfinished" />
+        <translation>PÉN/PJ</translation>
     </message>
     <message>
         <source>Minor Penalties per Game</source>
@@ -2482,7 +2495,7 @@
     </message>
     <message>
         <source>SB/G</source>
-        <translation type="unfinished" />
+        <translation>TB/PJ</translation>
     </message>
     <message>
         <source>Shots Blocked per Game</source>
@@ -2490,7 +2503,7 @@
     </message>
     <message>
         <source>FO/G</source>
-        <translation type="unfinished" />
+        <translation>MJ/PJ</translation>
     </message>
     <message>
         <source>Faceoffs per Game</source>
@@ -2498,7 +2511,7 @@
     </message>
     <message>
         <source>PP GA</source>
-        <translation type="unfinished" />
+        <translation>BC AN</translation>
     </message>
     <message>
         <source>Power Play Goals Against</source>
@@ -2506,7 +2519,7 @@
     </message>
     <message>
         <source>SH GA</source>
-        <translation type="unfinished" />
+        <translation>BC DN</translation>
     </message>
     <message>
         <source>Shorthanded Goals Against</source>
@@ -2514,7 +2527,7 @@
     </message>
     <message>
         <source>PP Ch</source>
-        <translation type="unfinished" />
+        <translation>Occ. AN</translation>
     </message>
     <message>
         <source>Power Play Opportunites</source>
@@ -2522,7 +2535,7 @@
     </message>
     <message>
         <source>SH Ch</source>
-        <translation type="unfinished" />
+        <translation>Occ. DN</translation>
     </message>
     <message>
         <source>Penalty Kills</source>
@@ -2538,7 +2551,7 @@
     </message>
     <message>
         <source>SH%</source>
-        <translation type="unfinished" />
+        <translation>%DN</translation>
     </message>
     <message>
         <source>Penalty Kill Percentage</source>
@@ -2546,11 +2559,11 @@
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>ADN</translation>
     </message>
     <message>
         <source>Shorthanded Assists</source>
@@ -2558,7 +2571,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LG</translation>
     </message>
     <message>
         <source>League</source>
@@ -2566,7 +2579,7 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished" />
+        <translation>LST</translation>
     </message>
     <message>
         <source>Position on your Draft List</source>
@@ -2574,11 +2587,11 @@
     </message>
     <message>
         <source>PP G</source>
-        <translation type="unfinished" />
+        <translation>AN B</translation>
     </message>
     <message>
         <source>PP A</source>
-        <translation type="unfinished" />
+        <translation>AN A</translation>
     </message>
     <message>
         <source>Powerplay Assists</source>
@@ -2586,65 +2599,65 @@
     </message>
     <message>
         <source>SH G</source>
-        <translation type="unfinished" />
+        <translation>DN B</translation>
     </message>
     <message>
         <source>SH A</source>
-        <translation type="unfinished" />
+        <translation>DN A</translation>
     </message>
     <message>
         <source>FO W</source>
-        <translation type="unfinished" />
+        <translation>MJ G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>ME</translation>
     </message>
 </context>
 <context>
     <name>CInjuryType</name>
     <message>
         <source>Undisclosed</source>
-        <translation type="unfinished" />
+        <translation>Non divulguée</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished" />
+        <translation>Bras</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished" />
+        <translation>Jambe</translation>
     </message>
     <message>
         <source>Torso</source>
-        <translation type="unfinished" />
+        <translation>Torse</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished" />
+        <translation>Tête</translation>
     </message>
 </context>
 <context>
     <name>CLeague</name>
     <message>
         <source>College League</source>
-        <translation type="unfinished" />
+        <translation>Ligue universitaire</translation>
     </message>
     <message>
         <source>Junior A League</source>
-        <translation type="unfinished" />
+        <translation>Ligue junior A</translation>
     </message>
     <message>
         <source>European Junior League</source>
-        <translation type="unfinished" />
+        <translation>Ligue junior européenne</translation>
     </message>
     <message>
         <source>Major Junior League</source>
-        <translation type="unfinished" />
+        <translation>Ligue junior majeur</translation>
     </message>
     <message>
         <source>Junior League</source>
-        <translation type="unfinished" />
+        <translation>Ligue junior</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -2656,19 +2669,19 @@
     </message>
     <message>
         <source>Offseason</source>
-        <translation type="unfinished" />
+        <translation>Hors saison</translation>
     </message>
     <message>
         <source>Preseason</source>
-        <translation type="unfinished" />
+        <translation>Pré-saison</translation>
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation type="unfinished" />
+        <translation>Début de la saison régulière</translation>
     </message>
     <message>
         <source>Preseason Start</source>
-        <translation type="unfinished" />
+        <translation>Début de la pré-saison</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2700,7 @@
     </message>
     <message>
         <source>Head Coach</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur-chef</translation>
     </message>
     <message>
         <source>Team Owner</source>
@@ -2695,50 +2708,50 @@
     </message>
     <message>
         <source>Scout</source>
-        <translation type="unfinished" />
+        <translation>Dépisteur</translation>
     </message>
     <message>
         <source>Assistant Coach</source>
-        <translation type="unfinished" />
+        <translation>Entraîneur adjoint</translation>
     </message>
     <message>
         <source>Commissioner</source>
-        <translation type="unfinished" />
+        <translation>Commissaire</translation>
     </message>
     <message>
         <source>Age %1</source>
-        <translation type="unfinished" />
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>Very Happy</source>
-        <translation type="unfinished" />
+        <translation>Très heureux</translation>
     </message>
     <message>
         <source>Happy</source>
-        <translation type="unfinished" />
+        <translation>Heureux</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished" />
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Angry</source>
-        <translation type="unfinished" />
+        <translation>Fâché</translation>
     </message>
     <message>
         <source>Unhappy</source>
-        <translation type="unfinished" />
+        <translation>Mécontent</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>CPersonnel</name>
     <message>
-        <source>Ok, let's make a deal!</source>
-        <translation>D'accord, marché conclu !</translation>
+        <source>Ok, let&apos;s make a deal!</source>
+        <translation>D&apos;accord, marché conclu !</translation>
     </message>
     <message>
         <source>Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).</source>
@@ -2861,23 +2874,23 @@
     <name>CPlayer</name>
     <message>
         <source>Position Left Defender +1</source>
-        <translation type="unfinished" />
+        <translation>Position défenseur gauche +1</translation>
     </message>
     <message>
         <source>Position Right Defender +1</source>
-        <translation type="unfinished" />
+        <translation>Position défenseur droit +1</translation>
     </message>
     <message>
         <source>Position Left Wing +1</source>
-        <translation type="unfinished" />
+        <translation>Position ailier gauche +1</translation>
     </message>
     <message>
         <source>Position Center +1</source>
-        <translation type="unfinished" />
+        <translation>Position centre +1</translation>
     </message>
     <message>
         <source>Position Right Wing +1</source>
-        <translation type="unfinished" />
+        <translation>Position ailier droit +1</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -2885,15 +2898,15 @@
     </message>
     <message>
         <source>%1 kg</source>
-        <translation type="unfinished" />
+        <translation>%1 kg</translation>
     </message>
     <message>
         <source>%1 lbs</source>
-        <translation type="unfinished" />
+        <translation>%1 lb</translation>
     </message>
     <message>
         <source>Team Role</source>
-        <translation>Rôle dans l'équipe</translation>
+        <translation>Rôle dans l&apos;équipe</translation>
     </message>
     <message>
         <source>Contract</source>
@@ -2917,11 +2930,11 @@
     </message>
     <message>
         <source>Team Performance</source>
-        <translation>Rendement de l'équipe</translation>
+        <translation>Rendement de l&apos;équipe</translation>
     </message>
     <message>
         <source>Bad Team Performance</source>
-        <translation>Mauvais rendement de l'équipe</translation>
+        <translation>Mauvais rendement de l&apos;équipe</translation>
     </message>
     <message>
         <source>Injured</source>
@@ -2953,15 +2966,15 @@
     </message>
     <message>
         <source>goalie</source>
-        <translation type="unfinished" />
+        <translation>gardien</translation>
     </message>
     <message>
         <source>Defenceman</source>
-        <translation type="unfinished" />
+        <translation>Défenseur</translation>
     </message>
     <message>
         <source>defenceman</source>
-        <translation type="unfinished" />
+        <translation>défenseur</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -2969,15 +2982,15 @@
     </message>
     <message>
         <source>left wing</source>
-        <translation type="unfinished" />
+        <translation>ailier gauche</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished" />
+        <translation>Centre</translation>
     </message>
     <message>
         <source>centre</source>
-        <translation type="unfinished" />
+        <translation>centre</translation>
     </message>
     <message>
         <source>Right Wing</source>
@@ -2985,7 +2998,7 @@
     </message>
     <message>
         <source>right wing</source>
-        <translation type="unfinished" />
+        <translation>ailier droit</translation>
     </message>
     <message>
         <source>Released</source>
@@ -2993,7 +3006,7 @@
     </message>
     <message>
         <source>Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
-        <translation type="unfinished" />
+        <translation>Droits : %1 - Pos : %2 - Âge : %3 - Contrat : %4 - Durée : %5</translation>
     </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
@@ -3025,11 +3038,11 @@
     </message>
     <message>
         <source>GP %1, G %2, A %3, P %4</source>
-        <translation type="unfinished" />
+        <translation>PJ %1, B %2, A %3, P %4</translation>
     </message>
     <message>
         <source>GP %1, W %2, L %3, SO %4</source>
-        <translation type="unfinished" />
+        <translation>PJ %1, V %2, D %3, BL %4</translation>
     </message>
     <message>
         <source>Screening</source>
@@ -3161,7 +3174,7 @@
     </message>
     <message>
         <source>Teamplayer</source>
-        <translation>Esprit d'équipe</translation>
+        <translation>Esprit d&apos;équipe</translation>
     </message>
     <message>
         <source>Leadership</source>
@@ -3188,230 +3201,230 @@
     <name>CScoutReport</name>
     <message>
         <source>This report was last updated on %1 by %2</source>
-        <translation type="unfinished" />
+        <translation>Ce rapport a été mis à jour le %1 par %2</translation>
     </message>
     <message>
         <source>This report was last updated on %1</source>
-        <translation type="unfinished" />
+        <translation>Ce rapport a été mis à jour le %1</translation>
     </message>
     <message>
         <source>playmaking ability.</source>
-        <translation type="unfinished" />
+        <translation>construction du jeu.</translation>
     </message>
     <message>
         <source>defensive play.</source>
-        <translation type="unfinished" />
+        <translation>jeu défensif.</translation>
     </message>
     <message>
         <source>intangibles.</source>
-        <translation type="unfinished" />
+        <translation>qualités de caractère.</translation>
     </message>
     <message>
         <source>goalscoring ability.</source>
-        <translation type="unfinished" />
+        <translation>sens du but.</translation>
     </message>
     <message>
         <source>physical play.</source>
-        <translation type="unfinished" />
+        <translation>jeu physique.</translation>
     </message>
     <message>
         <source>skating.</source>
-        <translation type="unfinished" />
+        <translation>patinage.</translation>
     </message>
 </context>
 <context>
     <name>CSim</name>
     <message>
         <source>Sim (%1)</source>
-        <translation type="unfinished" />
+        <translation>Sim (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved: %1</source>
-        <translation>La partie n'a pas pu être enregistrée : %1</translation>
+        <translation>La partie n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>It looks like %1 got injured.</source>
-        <translation type="unfinished" />
+        <translation>On dirait que %1 s&apos;est blessé.</translation>
     </message>
     <message>
         <source>But he can stay in the game.</source>
-        <translation type="unfinished" />
+        <translation>Mais il peut rester dans le match.</translation>
     </message>
     <message>
         <source>And he needs to leave the game.</source>
-        <translation type="unfinished" />
+        <translation>Et il doit quitter le match.</translation>
     </message>
     <message>
         <source>The game will continue with a faceoff.</source>
-        <translation type="unfinished" />
+        <translation>Le jeu reprendra par une mise en jeu.</translation>
     </message>
     <message>
-        <source>And we'll have a faceoff.</source>
-        <translation type="unfinished" />
+        <source>And we&apos;ll have a faceoff.</source>
+        <translation>Et nous aurons une mise en jeu.</translation>
     </message>
     <message>
         <source>It is the first start of the season for %1.</source>
-        <translation type="unfinished" />
+        <translation>C&apos;est le premier départ de la saison pour %1.</translation>
     </message>
     <message>
         <source>We are ready to drop the puck!</source>
-        <translation type="unfinished" />
+        <translation>La rondelle est prête à tomber !</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished" />
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished" />
+        <translation>troisième</translation>
     </message>
     <message>
         <source>**We are back for the %1 period. The game is tied at %2</source>
-        <translation type="unfinished" />
+        <translation>**Nous sommes de retour pour la %1 période. Le match est à égalité %2</translation>
     </message>
     <message>
         <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6</source>
-        <translation type="unfinished" />
+        <translation>**Nous sommes de retour pour la %1 période. Les %2, à domicile, %3 les %4 %5 - %6</translation>
     </message>
     <message>
         <source>lead</source>
-        <translation type="unfinished" />
+        <translation>mènent contre</translation>
     </message>
     <message>
         <source>trail</source>
-        <translation type="unfinished" />
+        <translation>tirent de l&apos;arrière contre</translation>
     </message>
     <message>
         <source>**We are back for Overtime. The game is tied at %1</source>
-        <translation type="unfinished" />
+        <translation>**Nous sommes de retour pour la prolongation. Le match est à égalité %1</translation>
     </message>
     <message>
-        <source>**That's the end of the </source>
-        <translation type="unfinished" />
+        <source>**That&apos;s the end of the </source>
+        <translation>**C&apos;est la fin de la </translation>
     </message>
     <message>
         <source>first period</source>
-        <translation type="unfinished" />
+        <translation>première période</translation>
     </message>
     <message>
         <source>second period</source>
-        <translation type="unfinished" />
+        <translation>deuxième période</translation>
     </message>
     <message>
         <source>**The game is tied and we go to overtime</source>
-        <translation type="unfinished" />
+        <translation>**Le match est à égalité, nous allons en prolongation</translation>
     </message>
     <message>
         <source>**The overtime is over!</source>
-        <translation type="unfinished" />
+        <translation>**La prolongation est terminée !</translation>
     </message>
     <message>
         <source>**The final score in regulation time is %1 - %2.</source>
-        <translation type="unfinished" />
+        <translation>**Le pointage à la fin du temps réglementaire est de %1 - %2.</translation>
     </message>
     <message>
         <source>**We go to the shootout.</source>
-        <translation type="unfinished" />
+        <translation>**Nous allons en tirs de barrage.</translation>
     </message>
     <message>
         <source>**The game is still tied and we continue overtime</source>
-        <translation type="unfinished" />
+        <translation>**Le match est toujours à égalité, la prolongation continue</translation>
     </message>
     <message>
         <source>**Overtime is over, we go into the Shootout!</source>
-        <translation type="unfinished" />
+        <translation>**La prolongation est terminée, place aux tirs de barrage !</translation>
     </message>
     <message>
         <source>**The game will be decided in a shootout.</source>
-        <translation type="unfinished" />
+        <translation>**Le match sera décidé en tirs de barrage.</translation>
     </message>
     <message>
         <source>**The game is over</source>
-        <translation type="unfinished" />
+        <translation>**Le match est terminé</translation>
     </message>
     <message>
         <source>**The final score is %1 - %2</source>
-        <translation type="unfinished" />
+        <translation>**Pointage final : %1 - %2</translation>
     </message>
     <message>
         <source>**The final score is %1 - %2 for %3</source>
-        <translation type="unfinished" />
+        <translation>**Pointage final : %1 - %2 pour les %3</translation>
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>Prol.</translation>
     </message>
     <message>
-        <source>#It's goal number %1 this season.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 this season.</source>
+        <translation>#C&apos;est son %1e but de la saison.</translation>
     </message>
     <message>
-        <source>#It's his first goal this season...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal this season...</source>
+        <translation>#C&apos;est son premier but de la saison...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in the playoffs.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in the playoffs.</source>
+        <translation>#C&apos;est son %1e but des séries.</translation>
     </message>
     <message>
-        <source>#It's his first goal in this playoffs...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in this playoffs...</source>
+        <translation>#C&apos;est son premier but de ces séries...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in relegation.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in relegation.</source>
+        <translation>#C&apos;est son %1e but en relégation.</translation>
     </message>
     <message>
-        <source>#It's his first goal in the relegation...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in the relegation...</source>
+        <translation>#C&apos;est son premier but en relégation...</translation>
     </message>
     <message>
-        <source>#It's goal number %1 in the pre-season.</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s goal number %1 in the pre-season.</source>
+        <translation>#C&apos;est son %1e but en pré-saison.</translation>
     </message>
     <message>
-        <source>#It's his first goal in pre-season...</source>
-        <translation type="unfinished" />
+        <source>#It&apos;s his first goal in pre-season...</source>
+        <translation>#C&apos;est son premier but en pré-saison...</translation>
     </message>
     <message>
         <source>#He was assisted by %1 and %2.</source>
-        <translation type="unfinished" />
+        <translation>#Avec des passes de %1 et de %2.</translation>
     </message>
     <message>
         <source>#He was assisted by %1.</source>
-        <translation type="unfinished" />
+        <translation>#Avec une passe de %1.</translation>
     </message>
     <message>
         <source>#The goal was unassisted.</source>
-        <translation type="unfinished" />
+        <translation>#Le but a été marqué sans aide.</translation>
     </message>
     <message>
         <source>#The game is now tied at %1</source>
-        <translation type="unfinished" />
+        <translation>#Le match est maintenant à égalité %1</translation>
     </message>
     <message>
         <source>#%1 pulls within just one goal. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 revient à un but. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 still trails by two goals. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 tire encore de l&apos;arrière par deux buts. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 still with a comfortable lead. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 conserve une avance confortable. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 takes the one goal lead. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 prend les devants par un but. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 with a two goal lead now. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 mène maintenant par deux buts. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>#%1 with a comfortable lead now. The new score is %2 - %3.</source>
-        <translation type="unfinished" />
+        <translation>#%1 possède maintenant une avance confortable. Le nouveau pointage est %2 - %3.</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
@@ -3423,11 +3436,11 @@
     </message>
     <message>
         <source>The player keeps the puck (HIT)!</source>
-        <translation type="unfinished" />
+        <translation>Le joueur garde la rondelle (mise en échec) !</translation>
     </message>
     <message>
         <source>Single Fight!</source>
-        <translation type="unfinished" />
+        <translation>Bagarre !</translation>
     </message>
     <message>
         <source>Process Draft...</source>
@@ -3435,39 +3448,39 @@
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
-        <translation type="unfinished" />
+        <translation>Les %1 retirent leur gardien pour un attaquant supplémentaire !</translation>
     </message>
     <message>
         <source>two minute minor </source>
-        <translation type="unfinished" />
+        <translation>pénalité mineure de deux minutes </translation>
     </message>
     <message>
         <source>four minute double minor </source>
-        <translation type="unfinished" />
+        <translation>double mineure de quatre minutes </translation>
     </message>
     <message>
         <source>five minute major </source>
-        <translation type="unfinished" />
+        <translation>pénalité majeure de cinq minutes </translation>
     </message>
     <message>
         <source>We have a %1penalty to %2 for %3</source>
-        <translation type="unfinished" />
+        <translation>Nous avons une %1à %2 pour %3</translation>
     </message>
     <message>
         <source>No Defender - no Penalty</source>
-        <translation type="unfinished" />
+        <translation>Pas de défenseur, pas de pénalité</translation>
     </message>
     <message>
         <source>Looks like there is an additional Misconduct penalty.</source>
-        <translation type="unfinished" />
+        <translation>On dirait qu&apos;il y a aussi une pénalité d&apos;inconduite.</translation>
     </message>
     <message>
         <source>%1 is out of the game!</source>
-        <translation type="unfinished" />
+        <translation>%1 est expulsé du match !</translation>
     </message>
     <message>
         <source>The puck is still loose!</source>
-        <translation type="unfinished" />
+        <translation>La rondelle est toujours libre !</translation>
     </message>
     <message>
         <source>Process Next Season</source>
@@ -3475,23 +3488,23 @@
     </message>
     <message>
         <source>The offense player keeps the puck (GA)!</source>
-        <translation type="unfinished" />
+        <translation>L&apos;attaquant garde la rondelle (GA) !</translation>
     </message>
     <message>
         <source>The player keeps the puck (TA)!</source>
-        <translation type="unfinished" />
+        <translation>Le joueur garde la rondelle (TA) !</translation>
     </message>
     <message>
         <source>Offside!</source>
-        <translation type="unfinished" />
+        <translation>Hors-jeu !</translation>
     </message>
     <message>
         <source>The player keeps the puck (FP)!</source>
-        <translation type="unfinished" />
+        <translation>Le joueur garde la rondelle (FP) !</translation>
     </message>
     <message>
         <source>Puck goes over the glass!</source>
-        <translation type="unfinished" />
+        <translation>La rondelle passe par-dessus la baie vitrée !</translation>
     </message>
 </context>
 <context>
@@ -3538,78 +3551,154 @@
     </message>
     <message>
         <source>%1  -  %2  -  %3  -  Round: %4</source>
-        <translation type="unfinished" />
+        <translation>%1  -  %2  -  %3  -  Ronde : %4</translation>
     </message>
     <message>
         <source>%1%2 Round Draft Pick (%3), %4 %5</source>
-        <translation type="unfinished" />
+        <translation>Choix de %1%2 ronde (%3), %4 %5</translation>
     </message>
     <message>
         <source>none.</source>
-        <translation type="unfinished" />
+        <translation>aucun.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> et </translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished" />
+        <translation>ans</translation>
     </message>
     <message>
         <source>%1 Rimeholt Online League</source>
-        <translation type="unfinished" />
+        <translation>%1 Ligue en ligne Rimeholt</translation>
     </message>
     <message>
         <source>%1 Roster</source>
-        <translation type="unfinished" />
+        <translation>%1 Effectif</translation>
     </message>
     <message>
         <source>%1 Standings</source>
-        <translation type="unfinished" />
+        <translation>%1 Classement</translation>
     </message>
     <message>
         <source>%1 Schedule</source>
-        <translation type="unfinished" />
+        <translation>%1 Calendrier</translation>
     </message>
     <message>
         <source>%1 Skater</source>
-        <translation type="unfinished" />
+        <translation>%1 – patineurs</translation>
     </message>
     <message>
         <source>%1 Goalies</source>
-        <translation type="unfinished" />
+        <translation>%1 – gardiens</translation>
+    </message>
+    <message>
+        <source>forward lines</source>
+        <translation>trios</translation>
+    </message>
+    <message>
+        <source>defence pairs</source>
+        <translation>paires de défenseurs</translation>
+    </message>
+    <message>
+        <source>5 on 4 power play</source>
+        <translation>avantage numérique à 5 contre 4</translation>
+    </message>
+    <message>
+        <source>5 on 3 power play</source>
+        <translation>avantage numérique à 5 contre 3</translation>
+    </message>
+    <message>
+        <source>4 on 5 penalty kill</source>
+        <translation>désavantage numérique à 4 contre 5</translation>
+    </message>
+    <message>
+        <source>3 on 5 penalty kill</source>
+        <translation>désavantage numérique à 3 contre 5</translation>
+    </message>
+    <message>
+        <source>four on four</source>
+        <translation>quatre contre quatre</translation>
+    </message>
+    <message>
+        <source>extra attackers</source>
+        <translation>attaquants supplémentaires</translation>
+    </message>
+    <message>
+        <source>shootout order</source>
+        <translation>ordre des tirs de barrage</translation>
+    </message>
+    <message>
+        <source>goalies</source>
+        <translation>gardiens</translation>
+    </message>
+    <message>
+        <source>st</source>
+        <comment>ordinal ending of 1</comment>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>nd</source>
+        <comment>ordinal ending of 2</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>rd</source>
+        <comment>ordinal ending of 3</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>th</source>
+        <comment>ordinal ending of 4 and on</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>%1, %2 Point, %3</source>
+        <translation>%1, %2 point, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Points, %3</source>
+        <translation>%1, %2 points, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 Pts</source>
+        <translation>%1, %2 pts</translation>
     </message>
 </context>
 <context>
     <name>CTournament</name>
     <message>
         <source>Loss OT</source>
-        <translation type="unfinished" />
+        <translation>Déf. prol.</translation>
     </message>
     <message>
         <source>Loss PS</source>
-        <translation type="unfinished" />
+        <translation>Déf. TB</translation>
     </message>
     <message>
         <source>BLANK</source>
-        <translation type="unfinished" />
+        <translation>VIDE</translation>
     </message>
     <message>
         <source>Round Of Sixteen</source>
-        <translation type="unfinished" />
+        <translation>Huitièmes de finale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Quarts de finale</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Demi-finales</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -3617,11 +3706,11 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished" />
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -3637,15 +3726,15 @@
     </message>
     <message>
         <source>Goals F</source>
-        <translation type="unfinished" />
+        <translation>Buts pour</translation>
     </message>
     <message>
         <source>Goals A</source>
-        <translation type="unfinished" />
+        <translation>Buts contre</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished" />
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3657,53 +3746,53 @@
     </message>
     <message>
         <source>S/O</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished" />
+        <translation>Séquence</translation>
     </message>
 </context>
 <context>
     <name>CTradeOffer</name>
     <message>
         <source>The offer is not interesting and it is no basis for negotiations!</source>
-        <translation type="unfinished" />
+        <translation>L&apos;offre est sans intérêt et ne peut servir de base à une négociation !</translation>
     </message>
     <message>
-        <source>We can't add so much money to our payroll.</source>
-        <translation type="unfinished" />
+        <source>We can&apos;t add so much money to our payroll.</source>
+        <translation>Nous ne pouvons pas ajouter autant d&apos;argent à notre masse salariale.</translation>
     </message>
     <message>
         <source>We are not interested in the offered players.</source>
-        <translation type="unfinished" />
+        <translation>Les joueurs proposés ne nous intéressent pas.</translation>
     </message>
     <message>
         <source>We are not interested in the offered player.</source>
-        <translation type="unfinished" />
+        <translation>Le joueur proposé ne nous intéresse pas.</translation>
     </message>
     <message>
-        <source>We can't remove so much money from our payroll.</source>
-        <translation type="unfinished" />
+        <source>We can&apos;t remove so much money from our payroll.</source>
+        <translation>Nous ne pouvons pas retirer autant d&apos;argent de notre masse salariale.</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished" />
+        <translation>Échange</translation>
     </message>
     <message>
         <source>Transfer (%1)</source>
-        <translation type="unfinished" />
+        <translation>Transfert (%1)</translation>
     </message>
 </context>
 <context>
     <name>CTrainingSchedule</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished" />
+        <translation>Très facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished" />
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3711,19 +3800,19 @@
     </message>
     <message>
         <source>Above Average</source>
-        <translation type="unfinished" />
+        <translation>Supérieur</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished" />
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Very Hard</source>
-        <translation type="unfinished" />
+        <translation>Très difficile</translation>
     </message>
     <message>
         <source>Extreme Hard</source>
-        <translation type="unfinished" />
+        <translation>Extrêmement difficile</translation>
     </message>
     <message>
         <source>None</source>
@@ -3738,7 +3827,7 @@
     </message>
     <message>
         <source>TODAY</source>
-        <translation>AUJOURD'HUI</translation>
+        <translation>AUJOURD&apos;HUI</translation>
     </message>
     <message>
         <source>NO GAME</source>
@@ -3796,7 +3885,7 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation>Rôle dans l'équipe</translation>
+        <translation>Rôle dans l&apos;équipe</translation>
     </message>
     <message>
         <source>Reputation</source>
@@ -3856,7 +3945,7 @@
     </message>
     <message>
         <source>TEAM FINANCIAL INFO</source>
-        <translation>FINANCES DE L'ÉQUIPE</translation>
+        <translation>FINANCES DE L&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>NEGOTIATION MOOD: </source>
@@ -3872,7 +3961,7 @@
     </message>
     <message>
         <source>Number of Years</source>
-        <translation>Nombre d'années</translation>
+        <translation>Nombre d&apos;années</translation>
     </message>
     <message>
         <source>Two Way</source>
@@ -3932,7 +4021,7 @@
     </message>
     <message>
         <source>%1 is not willing to consider overseas offers right now.</source>
-        <translation>%1 ne veut pas étudier d'offres d'outre-mer pour le moment.</translation>
+        <translation>%1 ne veut pas étudier d&apos;offres d&apos;outre-mer pour le moment.</translation>
     </message>
     <message>
         <source>%1 is too young!</source>
@@ -3948,7 +4037,7 @@
     </message>
     <message>
         <source>%1 has not yet been drafted!</source>
-        <translation>%1 n'a pas encore été repêché !</translation>
+        <translation>%1 n&apos;a pas encore été repêché !</translation>
     </message>
     <message>
         <source>The %1 own the league rights of %2!</source>
@@ -3956,7 +4045,7 @@
     </message>
     <message>
         <source>%1 is eligible for a junior contract. To sign him use Submit Offer.</source>
-        <translation>%1 peut recevoir un contrat junior. Pour le mettre sous contrat, utilisez Soumettre l'offre.</translation>
+        <translation>%1 peut recevoir un contrat junior. Pour le mettre sous contrat, utilisez Soumettre l&apos;offre.</translation>
     </message>
     <message>
         <source>Sorry, I prefer to go to college.</source>
@@ -3978,20 +4067,76 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 agrees to a new contract from next season.</source>
+        <translation>%1 accepte un nouveau contrat à partir de la saison prochaine.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer within 1 day.</source>
+        <translation>%1 répondra à votre offre d&apos;ici un jour.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer within %2 days.</source>
+        <translation>%1 répondra à votre offre d&apos;ici %2 jours.</translation>
+    </message>
+    <message>
+        <source>%1 has signed with %2.</source>
+        <translation>%1 a signé avec les %2.</translation>
+    </message>
+    <message>
+        <source>%1 will answer your offer soon.</source>
+        <translation>%1 répondra bientôt à votre offre.</translation>
+    </message>
+    <message>
+        <source>%1 has turned down your offer.</source>
+        <translation>%1 a refusé votre offre.</translation>
+    </message>
+    <message>
+        <source>Contract Offer</source>
+        <translation>Offre de contrat</translation>
+    </message>
+    <message>
+        <source>SUBMIT OFFER</source>
+        <translation>SOUMETTRE</translation>
+    </message>
+    <message>
+        <source>MATCH OFFER</source>
+        <translation>ÉGALER</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>RELANCER</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>ACCEPTER</translation>
+    </message>
+    <message>
+        <source>RESET CHANGES</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>GO TO PLAYER PROFILE</source>
+        <translation>VOIR LA FICHE</translation>
+    </message>
+    <message>
+        <source> None</source>
+        <translation> Aucune</translation>
+    </message>
 </context>
 <context>
     <name>CreateTeamFile</name>
     <message>
         <source>MANAGE TEAMFILES</source>
-        <translation>GÉRER LES FICHIERS D'ÉQUIPE</translation>
+        <translation>GÉRER LES FICHIERS D&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>Create %1 Teamfile</source>
-        <translation>Créer le fichier d'équipe %1</translation>
+        <translation>Créer le fichier d&apos;équipe %1</translation>
     </message>
     <message>
         <source>Create Teamfile</source>
-        <translation>Créer le fichier d'équipe</translation>
+        <translation>Créer le fichier d&apos;équipe</translation>
     </message>
     <message>
         <source>Create</source>
@@ -3999,7 +4144,7 @@
     </message>
     <message>
         <source>Import Teamfiles</source>
-        <translation>Importer les fichiers d'équipe</translation>
+        <translation>Importer les fichiers d&apos;équipe</translation>
     </message>
     <message>
         <source>Import</source>
@@ -4015,7 +4160,7 @@
     </message>
     <message>
         <source>User Name</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -4051,7 +4196,7 @@
     </message>
     <message>
         <source>Teamfile successfully created</source>
-        <translation>Fichier d'équipe créé</translation>
+        <translation>Fichier d&apos;équipe créé</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4059,7 +4204,7 @@
     </message>
     <message>
         <source>The teamfile could not be written.</source>
-        <translation>Le fichier d'équipe n'a pas pu être écrit.</translation>
+        <translation>Le fichier d&apos;équipe n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Download finished.</source>
@@ -4088,7 +4233,7 @@
     <message>
         <source>Nothing could be written to
 %1</source>
-        <translation>Rien n'a pu être écrit dans
+        <translation>Rien n&apos;a pu être écrit dans
 %1</translation>
     </message>
     <message>
@@ -4157,11 +4302,11 @@
     </message>
     <message>
         <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 fichier importé avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
+        <translation>%1 fichier importé avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 fichiers importés avec succès. Les fichiers d'équipe suivants sont invalides :&lt;br&gt;</translation>
+        <translation>%1 fichiers importés avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -4183,19 +4328,19 @@
     <name>DATABASE</name>
     <message>
         <source>The game has no name yet.</source>
-        <translation>La partie n'a pas encore de nom.</translation>
+        <translation>La partie n&apos;a pas encore de nom.</translation>
     </message>
     <message>
         <source>There is no folder for saved games.</source>
-        <translation>Il n'y a pas de dossier pour les parties enregistrées.</translation>
+        <translation>Il n&apos;y a pas de dossier pour les parties enregistrées.</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be written.</source>
-        <translation>Impossible d'écrire dans le dossier « %1 ».</translation>
+        <source>The folder &quot;%1&quot; cannot be written.</source>
+        <translation>Impossible d&apos;écrire dans le dossier « %1 ».</translation>
     </message>
     <message>
-        <source>The game could not be saved: "%1" could not be written. The last save is unchanged.</source>
-        <translation>La partie n'a pas pu être enregistrée : « %1 » n'a pas pu être écrit. La dernière sauvegarde est intacte.</translation>
+        <source>The game could not be saved: &quot;%1&quot; could not be written. The last save is unchanged.</source>
+        <translation>La partie n&apos;a pas pu être enregistrée : « %1 » n&apos;a pas pu être écrit. La dernière sauvegarde est intacte.</translation>
     </message>
     <message>
         <source>Save Continents ...</source>
@@ -4283,11 +4428,11 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
+        <translation>Cette sauvegarde provient d&apos;une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
-        <source>This save cannot be loaded: the file "%1" is missing or damaged. Nothing was changed.</source>
-        <translation>Cette sauvegarde ne peut pas être chargée : le fichier « %1 » est absent ou endommagé. Rien n'a été modifié.</translation>
+        <source>This save cannot be loaded: the file &quot;%1&quot; is missing or damaged. Nothing was changed.</source>
+        <translation>Cette sauvegarde ne peut pas être chargée : le fichier « %1 » est absent ou endommagé. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Finished Loading ...</source>
@@ -4371,19 +4516,19 @@
     </message>
     <message>
         <source>No microblog service is set up.</source>
-        <translation>Aucun service de microblog n'est configuré.</translation>
+        <translation>Aucun service de microblog n&apos;est configuré.</translation>
     </message>
     <message>
         <source>has started a career as a hockey manager!</source>
-        <translation type="unfinished" />
+        <translation>a commencé une carrière de directeur général au hockey !</translation>
     </message>
     <message>
         <source>has been appointed as manager of the %1!</source>
-        <translation type="unfinished" />
+        <translation>a été nommé directeur général des %1 !</translation>
     </message>
     <message>
         <source>The microblog account could not be linked.</source>
-        <translation>Le compte de microblogue n'a pas pu être associé.</translation>
+        <translation>Le compte de microblogue n&apos;a pas pu être associé.</translation>
     </message>
     <message>
         <source>Microblog</source>
@@ -4399,7 +4544,7 @@
     </message>
     <message>
         <source>Your status could not be posted.</source>
-        <translation>Votre statut n'a pas pu être publié.</translation>
+        <translation>Votre statut n&apos;a pas pu être publié.</translation>
     </message>
     <message>
         <source>Your status was posted.</source>
@@ -4407,7 +4552,7 @@
     </message>
     <message>
         <source>Your status could not be posted (%1).</source>
-        <translation>Votre statut n'a pas pu être publié (%1).</translation>
+        <translation>Votre statut n&apos;a pas pu être publié (%1).</translation>
     </message>
 </context>
 <context>
@@ -4422,7 +4567,7 @@
     </message>
     <message>
         <source>Acquired players are on the designated for assignmet list (Roster Screen).</source>
-        <translation>Les joueurs acquis figurent sur la liste « à affecter » (écran de l'effectif).</translation>
+        <translation>Les joueurs acquis figurent sur la liste « à affecter » (écran de l&apos;effectif).</translation>
     </message>
     <message>
         <source>Contract accepted!</source>
@@ -4466,7 +4611,7 @@
     </message>
     <message>
         <source>Not enough money!</source>
-        <translation>Pas assez d'argent !</translation>
+        <translation>Pas assez d&apos;argent !</translation>
     </message>
     <message>
         <source>You have exceeded your scouting budget.</source>
@@ -4489,11 +4634,11 @@
     <name>DraftLogScreen</name>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Infos repêchage</translation>
     </message>
     <message>
         <source>Skater Stats</source>
-        <translation type="unfinished" />
+        <translation>Stats des patineurs</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -4520,39 +4665,39 @@
     </message>
     <message>
         <source>Skater Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes des patineurs</translation>
     </message>
     <message>
         <source>Goalie Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes des gardiens</translation>
     </message>
     <message>
         <source>Mental Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes mentales</translation>
     </message>
     <message>
         <source>Physical Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes physiques</translation>
     </message>
     <message>
         <source>Offensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes offensives</translation>
     </message>
     <message>
         <source>Defensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes défensives</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -4560,7 +4705,7 @@
     </message>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Infos repêchage</translation>
     </message>
     <message>
         <source>STANDINGS</source>
@@ -4580,11 +4725,11 @@
     </message>
     <message>
         <source>Draft Class</source>
-        <translation type="unfinished" />
+        <translation>Cuvée du repêchage</translation>
     </message>
     <message>
         <source>Draft List</source>
-        <translation type="unfinished" />
+        <translation>Liste de repêchage</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -4596,7 +4741,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -4608,11 +4753,11 @@
     </message>
     <message>
         <source>OLD TEAM</source>
-        <translation type="unfinished" />
+        <translation>ANC. ÉQUIPE</translation>
     </message>
     <message>
         <source>NEW TEAM</source>
-        <translation type="unfinished" />
+        <translation>NOUV. ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -4620,79 +4765,79 @@
     </message>
     <message>
         <source>FINISH DRAFT</source>
-        <translation type="unfinished" />
+        <translation>TERMINER</translation>
     </message>
     <message>
         <source>CPU FINISH DRAFT</source>
-        <translation type="unfinished" />
+        <translation>FIN PAR L&apos;IA</translation>
     </message>
     <message>
         <source>PICK UNTIL HUMAN</source>
-        <translation type="unfinished" />
+        <translation>JUSQU&apos;À L&apos;HUMAIN</translation>
     </message>
     <message>
         <source>FORFEIT PICK</source>
-        <translation type="unfinished" />
+        <translation>RENONCER</translation>
     </message>
     <message>
         <source>NEXT PICK</source>
-        <translation type="unfinished" />
+        <translation>SUIVANT</translation>
     </message>
     <message>
         <source>USE DRAFT LIST</source>
-        <translation type="unfinished" />
+        <translation>PAR LA LISTE</translation>
     </message>
     <message>
         <source>CLEAR DRAFT LIST</source>
-        <translation type="unfinished" />
+        <translation>VIDER LA LISTE</translation>
     </message>
     <message>
         <source>PROTECT PLAYER</source>
-        <translation type="unfinished" />
+        <translation>PROTÉGER</translation>
     </message>
     <message>
         <source>The %1 starts on %2.</source>
-        <translation type="unfinished" />
+        <translation>Le %1 commence le %2.</translation>
     </message>
     <message>
         <source>The %1 has no draft.</source>
-        <translation type="unfinished" />
+        <translation>La %1 n&apos;a pas de repêchage.</translation>
     </message>
     <message>
         <source>Payroll Budget %1 / Spare: %2</source>
-        <translation type="unfinished" />
+        <translation>Budget salarial %1 / Marge : %2</translation>
     </message>
     <message>
         <source>Current Round: %1 (Goalie Draft)</source>
-        <translation type="unfinished" />
+        <translation>Ronde actuelle : %1 (gardiens)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Defender Draft)</source>
-        <translation type="unfinished" />
+        <translation>Ronde actuelle : %1 (défenseurs)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Forwards Draft)</source>
-        <translation type="unfinished" />
+        <translation>Ronde actuelle : %1 (attaquants)</translation>
     </message>
     <message>
         <source>Current Round: %1 (Skater Draft)</source>
-        <translation type="unfinished" />
+        <translation>Ronde actuelle : %1 (patineurs)</translation>
     </message>
     <message>
         <source>Change Draft List Position</source>
-        <translation type="unfinished" />
+        <translation>Changer la place sur la liste</translation>
     </message>
     <message>
         <source>Pick %1</source>
-        <translation type="unfinished" />
+        <translation>Repêcher %1</translation>
     </message>
     <message>
         <source>Remove %1 from Draft List</source>
-        <translation type="unfinished" />
+        <translation>Retirer %1 de la liste de repêchage</translation>
     </message>
     <message>
         <source>Add %1 to Draft List</source>
-        <translation type="unfinished" />
+        <translation>Ajouter %1 à la liste de repêchage</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -4700,23 +4845,23 @@
     </message>
     <message>
         <source>Please protect one additional player!</source>
-        <translation type="unfinished" />
+        <translation>Veuillez protéger un joueur de plus !</translation>
     </message>
     <message>
         <source>Please select a Goalie!</source>
-        <translation type="unfinished" />
+        <translation>Veuillez choisir un gardien !</translation>
     </message>
     <message>
         <source>Please select a Defender!</source>
-        <translation type="unfinished" />
+        <translation>Veuillez choisir un défenseur !</translation>
     </message>
     <message>
         <source>Please select a forward!</source>
-        <translation type="unfinished" />
+        <translation>Veuillez choisir un attaquant !</translation>
     </message>
     <message>
         <source>Please select a Skater!</source>
-        <translation type="unfinished" />
+        <translation>Veuillez choisir un patineur !</translation>
     </message>
 </context>
 <context>
@@ -4727,7 +4872,7 @@
     </message>
     <message>
         <source>Opening Day</source>
-        <translation>Match d'ouverture</translation>
+        <translation>Match d&apos;ouverture</translation>
     </message>
     <message>
         <source>Current (Mar. 5th)</source>
@@ -4761,11 +4906,11 @@
     </message>
     <message>
         <source>Fan Loyalty</source>
-        <translation>Fidélité des partisans</translation>
+        <translation>Fidélité</translation>
     </message>
     <message>
         <source>Market Size</source>
-        <translation>Taille du marché</translation>
+        <translation>Marché</translation>
     </message>
     <message>
         <source>City</source>
@@ -4773,11 +4918,11 @@
     </message>
     <message>
         <source>Arena Name</source>
-        <translation>Nom de l'aréna</translation>
+        <translation>Nom de l&apos;aréna</translation>
     </message>
     <message>
         <source>Take Over</source>
-        <translation>Prendre en main</translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Number of protected Players:</source>
@@ -4785,7 +4930,7 @@
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished" />
+        <translation>16</translation>
     </message>
     <message>
         <source>Draft Rounds:</source>
@@ -4793,7 +4938,7 @@
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished" />
+        <translation>25</translation>
     </message>
     <message>
         <source>Draft Mode:</source>
@@ -4806,6 +4951,33 @@
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Invalid Game Name!</source>
+        <translation>Nom de partie invalide !</translation>
+    </message>
+    <message>
+        <source>A game name can have at most %1 characters; this one has %2.</source>
+        <translation>Un nom de partie compte au plus %1 caractères ; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>control characters</source>
+        <translation>des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>A game name cannot contain %1.</source>
+        <translation>Un nom de partie ne peut pas contenir %1.</translation>
+    </message>
+    <message>
+        <source>A game name cannot begin or end with a dot.</source>
+        <translation>Un nom de partie ne peut ni commencer ni finir par un point.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a name the system keeps for a device.</source>
+        <translation>« %1 » est un nom que le système réserve à un périphérique.</translation>
     </message>
 </context>
 <context>
@@ -5158,45 +5330,30 @@
     </message>
 </context>
 <context>
-    <name>Form</name>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>TOTAL</source>
-        <translation>TOTAL</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>RÉPARTITION</translation>
-    </message>
-</context>
-<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Voir</translation>
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>Prol.</translation>
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -5208,7 +5365,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
+        <translation>Trop de joueurs étrangers dans l&apos;alignement actif.</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5424,7 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation>Impossible d'affecter un patineur.</translation>
+        <translation>Impossible d&apos;affecter un patineur.</translation>
     </message>
 </context>
 <context>
@@ -5393,11 +5550,11 @@
     </message>
     <message>
         <source>Rimeholt</source>
-        <translation type="unfinished" />
+        <translation>Rimeholt</translation>
     </message>
     <message>
         <source>Start Screen</source>
-        <translation>Écran d'accueil</translation>
+        <translation>Écran d&apos;accueil</translation>
     </message>
     <message>
         <source>Exit Rimeholt</source>
@@ -5432,7 +5589,7 @@
         <translation>Partie sauvegardée</translation>
     </message>
     <message>
-        <source>The game "%1" is saved.</source>
+        <source>The game &quot;%1&quot; is saved.</source>
         <translation>La partie « %1 » est sauvegardée.</translation>
     </message>
 </context>
@@ -5529,6 +5686,22 @@
     <message>
         <source>GAME FACTS</source>
         <translation>FAITS DU MATCH</translation>
+    </message>
+    <message>
+        <source>%1 FORWARDS</source>
+        <translation>%1 ATTAQUANTS</translation>
+    </message>
+    <message>
+        <source>%1 DEFENDER</source>
+        <translation>%1 DÉFENSEURS</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>CHEZ</translation>
+    </message>
+    <message>
+        <source>Attendance: %1</source>
+        <translation>Assistance : %1</translation>
     </message>
 </context>
 <context>
@@ -5679,7 +5852,7 @@
     <name>GameTextBox</name>
     <message>
         <source>PLAY BY PLAY</source>
-        <translation type="unfinished" />
+        <translation>DESCRIPTION</translation>
     </message>
 </context>
 <context>
@@ -5701,182 +5874,182 @@
     <name>HelpDialog</name>
     <message>
         <source>Assistant GM</source>
-        <translation type="unfinished" />
+        <translation>Adjoint du DG</translation>
     </message>
     <message>
         <source>Page Help</source>
-        <translation type="unfinished" />
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Show Assistant GM</source>
-        <translation type="unfinished" />
+        <translation>Afficher l&apos;adjoint du DG</translation>
     </message>
     <message>
         <source>Show Page Help</source>
-        <translation type="unfinished" />
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <source>Hello,</source>
-        <translation type="unfinished" />
+        <translation>Bonjour,</translation>
     </message>
     <message>
-        <source>I'm your assistant manager and I will assist you if you wish.</source>
-        <translation type="unfinished" />
+        <source>I&apos;m your assistant manager and I will assist you if you wish.</source>
+        <translation>je suis votre adjoint et je vous aiderai si vous le souhaitez.</translation>
     </message>
     <message>
         <source>If you do not seek assistance please disable the assistant manager at the bottom of this popup!</source>
-        <translation type="unfinished" />
+        <translation>Si vous ne voulez pas d&apos;aide, désactivez l&apos;adjoint au bas de cette fenêtre !</translation>
     </message>
     <message>
         <source>Office Screen</source>
-        <translation type="unfinished" />
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>This is the main screen, which gives you access to all areas of the game. At the top of the screen you will find a calendar showing the actual day, the past day and the next few days (depending on your screen resolution).</source>
-        <translation type="unfinished" />
+        <translation>Voici l&apos;écran principal, qui donne accès à toutes les parties du jeu. En haut de l&apos;écran se trouve un calendrier avec le jour actuel, la veille et les prochains jours (selon la résolution de l&apos;écran).</translation>
     </message>
     <message>
         <source>On the right side of the screen you will find a sidebar (again depending on your screen resolution) which contains several widgets. These widgets are free selectable and can be changed on the preferences screen.</source>
-        <translation type="unfinished" />
+        <translation>À droite se trouve une barre latérale (là aussi selon la résolution) avec plusieurs modules. Vous les choisissez librement dans les préférences.</translation>
     </message>
     <message>
         <source>The main area of the screen shows your office.....</source>
-        <translation type="unfinished" />
+        <translation>La partie principale de l&apos;écran montre votre bureau.....</translation>
     </message>
     <message>
         <source>Roster Screen</source>
-        <translation type="unfinished" />
+        <translation>Effectif</translation>
     </message>
     <message>
-        <source>Every player of your organisation, with his position, age, ratings and contract. Click a column's header to sort, a name to open the player's page.</source>
-        <translation type="unfinished" />
+        <source>Every player of your organisation, with his position, age, ratings and contract. Click a column&apos;s header to sort, a name to open the player&apos;s page.</source>
+        <translation>Tous les joueurs de votre organisation, avec leur position, leur âge, leurs cotes et leur contrat. Cliquez sur un en-tête pour trier, sur un nom pour ouvrir la fiche du joueur.</translation>
     </message>
     <message>
         <source>Tactic Screen</source>
-        <translation type="unfinished" />
+        <translation>Tactique</translation>
     </message>
     <message>
         <source>How your lines play: their style, their forecheck and how hard they go after the puck.</source>
-        <translation type="unfinished" />
+        <translation>La façon de jouer de vos trios : leur style, leur échec avant et leur acharnement sur la rondelle.</translation>
     </message>
     <message>
         <source>Finance Screen</source>
-        <translation type="unfinished" />
+        <translation>Finances</translation>
     </message>
     <message>
-        <source>Your club's income and expenses of the season so far, the payroll and the budgets that the owners gave you.</source>
-        <translation type="unfinished" />
+        <source>Your club&apos;s income and expenses of the season so far, the payroll and the budgets that the owners gave you.</source>
+        <translation>Les revenus et les dépenses de votre club cette saison, la masse salariale et les budgets fixés par les propriétaires.</translation>
     </message>
     <message>
         <source>Lineup Screen</source>
-        <translation type="unfinished" />
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>Drag players onto the lines to set who plays. A line with an empty place or an injured player is marked.</source>
-        <translation type="unfinished" />
+        <translation>Glissez les joueurs dans les trios pour choisir qui joue. Un trio avec une place vide ou un joueur blessé est signalé.</translation>
     </message>
     <message>
         <source>Standings Screen</source>
-        <translation type="unfinished" />
+        <translation>Classement</translation>
     </message>
     <message>
         <source>The table of the league and its groups: games played, points and goals.</source>
-        <translation type="unfinished" />
+        <translation>Le classement de la ligue et de ses groupes : parties jouées, points et buts.</translation>
     </message>
     <message>
         <source>Schedule Screen</source>
-        <translation type="unfinished" />
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Every game of the season with its date and result. Click a result to read its box score.</source>
-        <translation type="unfinished" />
+        <translation>Tous les matchs de la saison avec leur date et leur résultat. Cliquez sur un résultat pour lire le sommaire.</translation>
     </message>
     <message>
         <source>News Screen</source>
-        <translation type="unfinished" />
+        <translation>Nouvelles</translation>
     </message>
     <message>
         <source>The messages that reach you: offers, injuries, trades and the news of the league.</source>
-        <translation type="unfinished" />
+        <translation>Les messages qui vous parviennent : offres, blessures, échanges et nouvelles de la ligue.</translation>
     </message>
     <message>
         <source>Player Info</source>
-        <translation type="unfinished" />
+        <translation>Fiche du joueur</translation>
     </message>
     <message>
-        <source>The player's profile: his ratings as your scouts see them, his contract and his health.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s profile: his ratings as your scouts see them, his contract and his health.</source>
+        <translation>Le profil du joueur : ses cotes vues par vos dépisteurs, son contrat et sa santé.</translation>
     </message>
     <message>
         <source>Player Seasonstats</source>
-        <translation type="unfinished" />
+        <translation>Stats de la saison</translation>
     </message>
     <message>
         <source>What the player did in each game of this season.</source>
-        <translation type="unfinished" />
+        <translation>Ce que le joueur a fait à chaque match de la saison.</translation>
     </message>
     <message>
         <source>Player Careerstats</source>
-        <translation type="unfinished" />
+        <translation>Stats en carrière</translation>
     </message>
     <message>
-        <source>The player's seasons, club by club and league by league.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s seasons, club by club and league by league.</source>
+        <translation>Les saisons du joueur, club par club et ligue par ligue.</translation>
     </message>
     <message>
         <source>Player Scouting</source>
-        <translation type="unfinished" />
+        <translation>Dépistage</translation>
     </message>
     <message>
         <source>The reports your scouts wrote on the player. The more reports, the surer their judgement.</source>
-        <translation type="unfinished" />
+        <translation>Les rapports de vos dépisteurs sur le joueur. Plus il y a de rapports, plus leur jugement est sûr.</translation>
     </message>
     <message>
         <source>Player Contract</source>
-        <translation type="unfinished" />
+        <translation>Contrat du joueur</translation>
     </message>
     <message>
-        <source>The player's contract, what it costs each season and when it ends.</source>
-        <translation type="unfinished" />
+        <source>The player&apos;s contract, what it costs each season and when it ends.</source>
+        <translation>Le contrat du joueur, ce qu&apos;il coûte chaque saison et quand il prend fin.</translation>
     </message>
 </context>
 <context>
     <name>HighlightsBox</name>
     <message>
         <source>1ST PERIOD</source>
-        <translation type="unfinished" />
+        <translation>1re PÉRIODE</translation>
     </message>
     <message>
         <source>2ND PERIOD</source>
-        <translation type="unfinished" />
+        <translation>2e PÉRIODE</translation>
     </message>
     <message>
         <source>3RD PERIOD</source>
-        <translation type="unfinished" />
+        <translation>3e PÉRIODE</translation>
     </message>
     <message>
         <source>OVERTIME</source>
-        <translation type="unfinished" />
+        <translation>PROLONGATION</translation>
     </message>
     <message>
         <source>PENALTY SHOTS</source>
-        <translation type="unfinished" />
+        <translation>TIRS DE BARRAGE</translation>
     </message>
     <message>
         <source>EVEN STRENGTH</source>
-        <translation type="unfinished" />
+        <translation>FORCES ÉGALES</translation>
     </message>
     <message>
         <source>POWER PLAY</source>
-        <translation type="unfinished" />
+        <translation>AVANTAGE</translation>
     </message>
     <message>
         <source>SHORT HANDED</source>
-        <translation type="unfinished" />
+        <translation>DÉSAVANTAGE</translation>
     </message>
     <message>
         <source>HIGHLIGHTS</source>
-        <translation type="unfinished" />
+        <translation>FAITS SAILLANTS</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -5887,59 +6060,59 @@
     <name>HistoryAwardsScreen</name>
     <message>
         <source>SEASON</source>
-        <translation type="unfinished" />
+        <translation>SAISON</translation>
     </message>
     <message>
         <source>Wins: </source>
-        <translation type="unfinished" />
+        <translation>Victoires : </translation>
     </message>
     <message>
         <source>Goals: </source>
-        <translation type="unfinished" />
+        <translation>Buts : </translation>
     </message>
     <message>
         <source>Points: </source>
-        <translation type="unfinished" />
+        <translation>Points : </translation>
     </message>
     <message>
         <source>Plus/Minus: </source>
-        <translation type="unfinished" />
+        <translation>Plus/moins : </translation>
     </message>
     <message>
         <source> Plus/Minus: </source>
-        <translation type="unfinished" />
+        <translation> Plus/moins : </translation>
     </message>
     <message>
         <source>GP: </source>
-        <translation type="unfinished" />
+        <translation>PJ : </translation>
     </message>
     <message>
         <source> SV%: </source>
-        <translation type="unfinished" />
+        <translation> %arr. : </translation>
     </message>
     <message>
         <source> SO: </source>
-        <translation type="unfinished" />
+        <translation> BL : </translation>
     </message>
     <message>
         <source>Save Perc.: </source>
-        <translation type="unfinished" />
+        <translation>% d&apos;arrêts : </translation>
     </message>
     <message>
         <source> Goals Against: </source>
-        <translation type="unfinished" />
+        <translation> Buts contre : </translation>
     </message>
     <message>
         <source> Points: </source>
-        <translation type="unfinished" />
+        <translation> Points : </translation>
     </message>
     <message>
         <source> Save Perc.: </source>
-        <translation type="unfinished" />
+        <translation> % d&apos;arrêts : </translation>
     </message>
     <message>
         <source> Shutouts: </source>
-        <translation type="unfinished" />
+        <translation> Blanchissages : </translation>
     </message>
 </context>
 <context>
@@ -5950,11 +6123,11 @@
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>VALEUR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished" />
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -5962,7 +6135,7 @@
     </message>
     <message>
         <source>BOARD</source>
-        <translation type="unfinished" />
+        <translation>TABLEAU</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -5970,11 +6143,15 @@
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished" />
+        <translation>Saison</translation>
     </message>
     <message>
         <source>Career</source>
-        <translation type="unfinished" />
+        <translation>Carrière</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -6005,7 +6182,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>P</source>
@@ -6017,7 +6194,7 @@
     </message>
     <message>
         <source>ABB</source>
-        <translation type="unfinished" />
+        <translation>ABR.</translation>
     </message>
     <message>
         <source>G</source>
@@ -6029,31 +6206,31 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>BAN</translation>
     </message>
     <message>
         <source>PPGA</source>
-        <translation type="unfinished" />
+        <translation>BCAN</translation>
     </message>
     <message>
         <source>PPC</source>
-        <translation type="unfinished" />
+        <translation>OAN</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>BDN</translation>
     </message>
     <message>
         <source>SHGA</source>
-        <translation type="unfinished" />
+        <translation>BCDN</translation>
     </message>
     <message>
         <source>SHC</source>
-        <translation type="unfinished" />
+        <translation>ODN</translation>
     </message>
     <message>
         <source>TOTALS</source>
@@ -6073,7 +6250,7 @@
     </message>
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
-        <translation>Aucune saison de la %1 n'est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
+        <translation>Aucune saison de la %1 n&apos;est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
     </message>
 </context>
 <context>
@@ -6104,7 +6281,7 @@
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
@@ -6128,7 +6305,7 @@
     </message>
     <message>
         <source>Save Percentage</source>
-        <translation>Pourcentage d'arrêts</translation>
+        <translation>Pourcentage d&apos;arrêts</translation>
     </message>
     <message>
         <source>Shutouts</source>
@@ -6180,7 +6357,7 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>P</source>
@@ -6207,12 +6384,12 @@
         <translation>MENEURS</translation>
     </message>
     <message>
-        <source>No club has finished a season in the %1 yet. The clubs' records come in when this season is over.</source>
-        <translation>Aucun club n'a encore terminé de saison dans la %1. Les fiches des clubs s'ajoutent à la fin de cette saison.</translation>
+        <source>No club has finished a season in the %1 yet. The clubs&apos; records come in when this season is over.</source>
+        <translation>Aucun club n&apos;a encore terminé de saison dans la %1. Les fiches des clubs s&apos;ajoutent à la fin de cette saison.</translation>
     </message>
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
-        <translation>Les %1 n'ont encore terminé aucune saison dans la %2. Leur première saison s'ajoute à la fin de celle-ci.</translation>
+        <translation>Les %1 n&apos;ont encore terminé aucune saison dans la %2. Leur première saison s&apos;ajoute à la fin de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -6319,11 +6496,11 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation>Prendre l'équipe en main</translation>
+        <translation>Prendre l&apos;équipe en main</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation>Retirer l'offre</translation>
+        <translation>Retirer l&apos;offre</translation>
     </message>
     <message>
         <source>New Offer</source>
@@ -6347,7 +6524,7 @@
     </message>
     <message>
         <source>Trade Offer</source>
-        <translation>Offre d'échange</translation>
+        <translation>Offre d&apos;échange</translation>
     </message>
     <message>
         <source>Transfer Offer</source>
@@ -6358,7 +6535,7 @@
         <translation>Attention !</translation>
     </message>
     <message>
-        <source>You can't claim more players off waivers at once.</source>
+        <source>You can&apos;t claim more players off waivers at once.</source>
         <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
@@ -6383,7 +6560,7 @@
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
     <message>
         <source>%1 plays for no club that could sell him.</source>
@@ -6403,7 +6580,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>GP</source>
@@ -6475,7 +6652,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>No Affiliation</source>
@@ -6495,7 +6672,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>LEAGUE RANKINGS</source>
@@ -6503,19 +6680,143 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
     <message>
         <source>Tomorrow</source>
         <translation>Demain</translation>
     </message>
     <message>
-        <source>You don't have a job, please visit the %1 screen.</source>
-        <translation>Vous êtes sans emploi : consultez l'écran %1.</translation>
+        <source>You don&apos;t have a job, please visit the %1 screen.</source>
+        <translation>Vous êtes sans emploi : consultez l&apos;écran %1.</translation>
     </message>
     <message>
         <source>available jobs</source>
         <translation>Postes disponibles</translation>
+    </message>
+    <message>
+        <source>NEXT GAME (%1)</source>
+        <translation>PROCHAIN MATCH (%1)</translation>
+    </message>
+    <message>
+        <source>AT</source>
+        <translation>CHEZ</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>ASSOCIATION</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>CLASSEMENTS %1</translation>
+    </message>
+    <message>
+        <source>The %1 is available for inspection.</source>
+        <translation>Le %1 peut être consulté.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>page du %1</translation>
+    </message>
+    <message>
+        <source>protected list</source>
+        <translation>liste de protection</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please visit the %2 and good luck.</source>
+        <translation>C&apos;est jour de repêchage dans la %1. Rendez-vous sur la %2, et bonne chance.</translation>
+    </message>
+    <message>
+        <source>draft page</source>
+        <translation>page du repêchage</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is nearing, please submit your %1.</source>
+        <translation>Le repêchage d&apos;expansion approche, veuillez soumettre votre %1.</translation>
+    </message>
+    <message>
+        <source>Protection List</source>
+        <translation>liste de protection</translation>
+    </message>
+    <message>
+        <source>It&apos;s Expansion Draft in the %1. Please visit the %2 and good luck.</source>
+        <translation>C&apos;est le repêchage d&apos;expansion dans la %1. Rendez-vous sur la %2, et bonne chance.</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <translation>effectif</translation>
+    </message>
+    <message>
+        <source>lineup</source>
+        <translation>alignement</translation>
+    </message>
+    <message>
+        <source>Please check your %1.</source>
+        <translation>Veuillez vérifier votre %1.</translation>
+    </message>
+    <message>
+        <source>injury reserve list</source>
+        <translation>liste des blessés</translation>
+    </message>
+    <message>
+        <source>Your active roster contains injured players!&lt;br&gt;Please check your %1.</source>
+        <translation>Votre effectif actif compte des joueurs blessés !&lt;br&gt;Veuillez vérifier votre %1.</translation>
+    </message>
+    <message>
+        <source>team roster</source>
+        <translation>effectif</translation>
+    </message>
+    <message>
+        <source>Today the %1 start. Please review your %2.</source>
+        <translation>Aujourd&apos;hui commencent les %1. Veuillez revoir votre %2.</translation>
+    </message>
+    <message>
+        <source>The trading deadline is %1. You can initiate trades in the league.</source>
+        <translation>La date limite des échanges est %1. Vous pouvez proposer des échanges dans la ligue.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>nearing</source>
+        <translation>proche</translation>
+    </message>
+    <message>
+        <source>You have trade offers waiting for a response in your %1.</source>
+        <translation>Des offres d&apos;échange attendent une réponse dans votre %1.</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>boîte de réception</translation>
+    </message>
+    <message>
+        <source>The free agency filing date is approaching. Please check your %1 screen.</source>
+        <translation>La date limite du marché des joueurs autonomes approche. Veuillez consulter l&apos;écran %1.</translation>
+    </message>
+    <message>
+        <source>possible free agents</source>
+        <translation>joueurs autonomes potentiels</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your %1.</source>
+        <translation>Votre alignement a des places libres. Veuillez revoir votre %1.</translation>
+    </message>
+    <message>
+        <source>There are currently no urgent tasks waiting. To get a current overview of your team, please visit the %1.</source>
+        <translation>Aucune tâche urgente pour le moment. Pour un aperçu de votre équipe, consultez votre %1.</translation>
+    </message>
+    <message>
+        <source>The %1 is nearing. You have less than %2 open spots on your protected list. Please check your %3.</source>
+        <translation>Le %1 approche. Il vous reste moins de %2 places libres sur votre liste de protection. Veuillez vérifier votre %3.</translation>
+    </message>
+    <message>
+        <source>It&apos;s the Regular Season Start in the %1. The perfect time to set up your %2. Make sure your %3 are all ready to go. Good luck this season.</source>
+        <translation>La saison régulière de la %1 commence. Le moment idéal pour bâtir votre %2. Assurez-vous que votre %3 est prêt. Bonne chance cette saison !</translation>
+    </message>
+    <message>
+        <source>Players who have reacted to your contract offer may still be waiting for a new offer.</source>
+        <translation>Des joueurs qui ont réagi à votre offre de contrat attendent peut-être une nouvelle offre.</translation>
     </message>
 </context>
 <context>
@@ -6534,7 +6835,7 @@
     </message>
     <message>
         <source>Take Over Team</source>
-        <translation>Prendre l'équipe en main</translation>
+        <translation>Prendre l&apos;équipe en main</translation>
     </message>
     <message>
         <source>Apply For Job</source>
@@ -6545,38 +6846,38 @@
     <name>LeagueClubListScreen</name>
     <message>
         <source>ASK ASSISTANT</source>
-        <translation type="unfinished" />
+        <translation>DEMANDER À L&apos;ADJOINT</translation>
     </message>
 </context>
 <context>
     <name>LeagueEditScreen</name>
     <message>
         <source> None</source>
-        <translation type="unfinished" />
+        <translation> Aucune</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished" />
+        <translation>INFO</translation>
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>LEAGUE INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SUR LA LIGUE</translation>
     </message>
     <message>
         <source>LEAGUE RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE LA LIGUE</translation>
     </message>
     <message>
         <source>AWARDS / FINANCES</source>
-        <translation type="unfinished" />
+        <translation>TROPHÉES / FINANCES</translation>
     </message>
     <message>
         <source>NAMES / STRUCTURE</source>
-        <translation type="unfinished" />
+        <translation>NOMS / STRUCTURE</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -6584,7 +6885,7 @@
     </message>
     <message>
         <source>You have to generate a new Schedule!</source>
-        <translation type="unfinished" />
+        <translation>Vous devez générer un nouveau calendrier !</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6592,7 +6893,7 @@
     </message>
     <message>
         <source>Pre-Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Pré-séries</translation>
     </message>
     <message>
         <source>Playoffs</source>
@@ -6600,67 +6901,67 @@
     </message>
     <message>
         <source>Name Finals</source>
-        <translation type="unfinished" />
+        <translation>Nom de la finale</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
     <message>
         <source>Days Rest before Finals</source>
-        <translation type="unfinished" />
+        <translation>Jours de repos avant la finale</translation>
     </message>
     <message>
         <source>Fix Arena (Finals)</source>
-        <translation type="unfinished" />
+        <translation>Aréna fixe (finale)</translation>
     </message>
     <message>
         <source>Name Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Nom des demi-finales</translation>
     </message>
     <message>
         <source>Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Demi-finales</translation>
     </message>
     <message>
         <source>Days Rest before Semifinals</source>
-        <translation type="unfinished" />
+        <translation>Jours de repos avant les demi-finales</translation>
     </message>
     <message>
         <source>Fix Arena (Semifinals)</source>
-        <translation type="unfinished" />
+        <translation>Aréna fixe (demi-finales)</translation>
     </message>
     <message>
         <source>Name Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Nom des quarts de finale</translation>
     </message>
     <message>
         <source>Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Quarts de finale</translation>
     </message>
     <message>
         <source>Days Rest before Quarterfinals</source>
-        <translation type="unfinished" />
+        <translation>Jours de repos avant les quarts</translation>
     </message>
     <message>
         <source>Fix Arena (Quarterfinals)</source>
-        <translation type="unfinished" />
+        <translation>Aréna fixe (quarts de finale)</translation>
     </message>
     <message>
         <source>Name Round of 16</source>
-        <translation type="unfinished" />
+        <translation>Nom des huitièmes de finale</translation>
     </message>
     <message>
         <source>Round Of 16</source>
-        <translation type="unfinished" />
+        <translation>Huitièmes de finale</translation>
     </message>
     <message>
         <source>Days Rest before Round of 16</source>
-        <translation type="unfinished" />
+        <translation>Jours de repos avant les huitièmes</translation>
     </message>
     <message>
         <source>Fix Arena (Round of 16)</source>
-        <translation type="unfinished" />
+        <translation>Aréna fixe (huitièmes)</translation>
     </message>
     <message>
         <source>PLAYOFFS</source>
@@ -6668,11 +6969,11 @@
     </message>
     <message>
         <source>CREATE PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>CRÉER LES SÉRIES</translation>
     </message>
     <message>
         <source>REMOVE PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>SUPPRIMER LES SÉRIES</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6680,31 +6981,31 @@
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les participants</translation>
     </message>
     <message>
         <source>Calculate Fixtures</source>
-        <translation type="unfinished" />
+        <translation>Déterminer les affiches</translation>
     </message>
     <message>
         <source>Calculate Participants (Div. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Participants (meneurs de division classés)</translation>
     </message>
     <message>
         <source>Calculate Participants (Conf. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Participants (meneurs d&apos;association classés)</translation>
     </message>
     <message>
         <source>Calculate Fixtures (Div. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Affiches (meneurs de division classés)</translation>
     </message>
     <message>
         <source>Calculate Fixtures (Conf. Leader Seeded)</source>
-        <translation type="unfinished" />
+        <translation>Affiches (meneurs d&apos;association classés)</translation>
     </message>
     <message>
         <source>PRE-PLAYOFFS</source>
@@ -6712,7 +7013,7 @@
     </message>
     <message>
         <source>Teams Qualify for Playoffs</source>
-        <translation type="unfinished" />
+        <translation>Équipes qualifiées pour les séries</translation>
     </message>
     <message>
         <source>RELEGATION</source>
@@ -6720,39 +7021,39 @@
     </message>
     <message>
         <source>CREATE RELEGATION</source>
-        <translation type="unfinished" />
+        <translation>CRÉER LA RELÉGATION</translation>
     </message>
     <message>
         <source>REMOVE RELEGATION</source>
-        <translation type="unfinished" />
+        <translation>SUPPRIMER LA RELÉGATION</translation>
     </message>
     <message>
         <source>The total number of Teams has to be even</source>
-        <translation type="unfinished" />
+        <translation>Le nombre total d&apos;équipes doit être pair</translation>
     </message>
     <message>
         <source>Teams (Rel. League)</source>
-        <translation type="unfinished" />
+        <translation>Équipes (ligue reléguée)</translation>
     </message>
     <message>
         <source>Teams (Prom. League)</source>
-        <translation type="unfinished" />
+        <translation>Équipes (ligue promue)</translation>
     </message>
     <message>
         <source>Promotion League</source>
-        <translation type="unfinished" />
+        <translation>Ligue de promotion</translation>
     </message>
     <message>
         <source>INTERLEAGUE TOURNAMENT</source>
-        <translation type="unfinished" />
+        <translation>TOURNOI INTERLIGUES</translation>
     </message>
     <message>
         <source>CREATE</source>
-        <translation type="unfinished" />
+        <translation>CRÉER</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished" />
+        <translation>CHOISIR</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -6760,59 +7061,59 @@
     </message>
     <message>
         <source>Date (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Date (jour / mois)</translation>
     </message>
     <message>
         <source>Host Team</source>
-        <translation type="unfinished" />
+        <translation>Équipe hôte</translation>
     </message>
     <message>
         <source>Fixtures</source>
-        <translation type="unfinished" />
+        <translation>Affiches</translation>
     </message>
     <message>
         <source> No Host Team</source>
-        <translation type="unfinished" />
+        <translation> Aucune équipe hôte</translation>
     </message>
     <message>
         <source> Random Team</source>
-        <translation type="unfinished" />
+        <translation> Équipe au hasard</translation>
     </message>
     <message>
         <source>Relegation</source>
-        <translation type="unfinished" />
+        <translation>Relégation</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished" />
+        <translation>Tournoi</translation>
     </message>
     <message>
         <source>No Junior League</source>
-        <translation type="unfinished" />
+        <translation>Aucune ligue junior</translation>
     </message>
     <message>
         <source>Canadian Junior</source>
-        <translation type="unfinished" />
+        <translation>Juniors canadiens</translation>
     </message>
     <message>
         <source>European Junior</source>
-        <translation type="unfinished" />
+        <translation>Juniors européens</translation>
     </message>
     <message>
         <source>US College</source>
-        <translation type="unfinished" />
+        <translation>Universités américaines</translation>
     </message>
     <message>
         <source>LEAGUE DETAILS</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS DE LA LIGUE</translation>
     </message>
     <message>
         <source>Abbreviation</source>
-        <translation type="unfinished" />
+        <translation>Abréviation</translation>
     </message>
     <message>
         <source>Cup Name</source>
-        <translation type="unfinished" />
+        <translation>Nom du trophée</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -6824,19 +7125,19 @@
     </message>
     <message>
         <source>Draft Two</source>
-        <translation type="unfinished" />
+        <translation>Repêchage deux</translation>
     </message>
     <message>
         <source>Draft One</source>
-        <translation type="unfinished" />
+        <translation>Repêchage un</translation>
     </message>
     <message>
         <source>Junior Type</source>
-        <translation type="unfinished" />
+        <translation>Type de junior</translation>
     </message>
     <message>
         <source>League Value</source>
-        <translation type="unfinished" />
+        <translation>Valeur de la ligue</translation>
     </message>
     <message>
         <source>(higher -&gt; better)</source>
@@ -6844,43 +7145,43 @@
     </message>
     <message>
         <source>Trade Frequency</source>
-        <translation type="unfinished" />
+        <translation>Fréquence des échanges</translation>
     </message>
     <message>
         <source>(higher -&gt; more trades)</source>
-        <translation type="unfinished" />
+        <translation>(plus haut -&gt; plus d&apos;échanges)</translation>
     </message>
     <message>
         <source>Average Budget</source>
-        <translation type="unfinished" />
+        <translation>Budget moyen</translation>
     </message>
     <message>
         <source>Allocate Random Contracts to all Players</source>
-        <translation type="unfinished" />
+        <translation>Donner des contrats au hasard à tous</translation>
     </message>
     <message>
         <source>Reset All Injuries</source>
-        <translation type="unfinished" />
+        <translation>Effacer toutes les blessures</translation>
     </message>
     <message>
         <source>Reset Happiness of all Players</source>
-        <translation type="unfinished" />
+        <translation>Remettre à zéro l&apos;humeur des joueurs</translation>
     </message>
     <message>
         <source>Run Computer Manager on all Teams</source>
-        <translation type="unfinished" />
+        <translation>Lancer le DG ordinateur pour toutes</translation>
     </message>
     <message>
         <source>Generate a new Schedule</source>
-        <translation type="unfinished" />
+        <translation>Générer un nouveau calendrier</translation>
     </message>
     <message>
-        <source>Convert the League's Schedule File</source>
-        <translation type="unfinished" />
+        <source>Convert the League&apos;s Schedule File</source>
+        <translation>Convertir le calendrier de la ligue</translation>
     </message>
     <message>
         <source>New Schedule generated!</source>
-        <translation type="unfinished" />
+        <translation>Nouveau calendrier généré !</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6888,31 +7189,31 @@
     </message>
     <message>
         <source>Invalid Schedule generated!</source>
-        <translation type="unfinished" />
+        <translation>Calendrier généré invalide !</translation>
     </message>
     <message>
         <source>Create Names</source>
-        <translation type="unfinished" />
+        <translation>Créer des noms</translation>
     </message>
     <message>
         <source>DRAFT TWO</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE DEUX</translation>
     </message>
     <message>
         <source>DRAFT ONE</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHAGE UN</translation>
     </message>
     <message>
         <source>Undrafted League Eligible</source>
-        <translation type="unfinished" />
+        <translation>Non repêchés admissibles</translation>
     </message>
     <message>
         <source>Draft Date (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Date du repêchage (jour / mois)</translation>
     </message>
     <message>
         <source>Draft Order Type</source>
-        <translation type="unfinished" />
+        <translation>Ordre du repêchage</translation>
     </message>
     <message>
         <source>Standings</source>
@@ -6920,63 +7221,63 @@
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished" />
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Nation Two</source>
-        <translation type="unfinished" />
+        <translation>Nation deux</translation>
     </message>
     <message>
         <source>Nation One</source>
-        <translation type="unfinished" />
+        <translation>Nation un</translation>
     </message>
     <message>
         <source>Region Two</source>
-        <translation type="unfinished" />
+        <translation>Région deux</translation>
     </message>
     <message>
         <source>Region One</source>
-        <translation type="unfinished" />
+        <translation>Région un</translation>
     </message>
     <message>
         <source>Age Two (Minimum / Maximum)</source>
-        <translation type="unfinished" />
+        <translation>Âge deux (minimum / maximum)</translation>
     </message>
     <message>
         <source>Age One (Minimum / Maximum)</source>
-        <translation type="unfinished" />
+        <translation>Âge un (minimum / maximum)</translation>
     </message>
     <message>
         <source>Use second Nation/Region</source>
-        <translation type="unfinished" />
+        <translation>Utiliser une 2e nation/région</translation>
     </message>
     <message>
         <source>Typical Salary (Star)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (vedette)</translation>
     </message>
     <message>
         <source>Typical Salary (Good)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (bon)</translation>
     </message>
     <message>
         <source>Typical Salary (Average)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (moyen)</translation>
     </message>
     <message>
         <source>Typical Salary (Poor)</source>
-        <translation type="unfinished" />
+        <translation>Salaire type (faible)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
-        <translation type="unfinished" />
+        <translation>SALAIRES DES JOUEURS</translation>
     </message>
     <message>
         <source>AWARDS</source>
-        <translation type="unfinished" />
+        <translation>TROPHÉES</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6988,95 +7289,95 @@
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DE L&apos;EFFECTIF</translation>
     </message>
     <message>
         <source>Eligible Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs admissibles</translation>
     </message>
     <message>
         <source>Eligible Goalies</source>
-        <translation type="unfinished" />
+        <translation>Gardiens admissibles</translation>
     </message>
     <message>
         <source>Dressed</source>
-        <translation type="unfinished" />
+        <translation>En uniforme</translation>
     </message>
     <message>
         <source>Active Roster</source>
-        <translation type="unfinished" />
+        <translation>Alignement actif</translation>
     </message>
     <message>
         <source>Contract Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum de contrats</translation>
     </message>
     <message>
         <source>Player Protected List</source>
-        <translation type="unfinished" />
+        <translation>Liste de protection</translation>
     </message>
     <message>
         <source>Waiver Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur de ballottage</translation>
     </message>
     <message>
         <source>Injury Reserve Counter</source>
-        <translation type="unfinished" />
+        <translation>Compteur blessés</translation>
     </message>
     <message>
         <source>Max. Foreign Players</source>
-        <translation type="unfinished" />
+        <translation>Max. de joueurs étrangers</translation>
     </message>
     <message>
         <source>(Dressed)</source>
-        <translation type="unfinished" />
+        <translation>(En uniforme)</translation>
     </message>
     <message>
         <source>(On Roster)</source>
-        <translation type="unfinished" />
+        <translation>(Dans l&apos;effectif)</translation>
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation type="unfinished" />
+        <translation>Min. d&apos;espoirs requis</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
-        <translation type="unfinished" />
+        <translation>Âge max. des espoirs</translation>
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Plafond salarial (0 = aucun)</translation>
     </message>
     <message>
         <source>Salary Floor</source>
-        <translation type="unfinished" />
+        <translation>Plancher salarial</translation>
     </message>
     <message>
         <source>Trading</source>
-        <translation type="unfinished" />
+        <translation>Échanges</translation>
     </message>
     <message>
         <source>Include Money in Trades</source>
-        <translation type="unfinished" />
+        <translation>Argent dans les échanges</translation>
     </message>
     <message>
         <source>Buy Players</source>
-        <translation type="unfinished" />
+        <translation>Acheter des joueurs</translation>
     </message>
     <message>
         <source>Trading Deadline</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges</translation>
     </message>
     <message>
         <source>Trading Deadline (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Date limite des échanges (jour / mois)</translation>
     </message>
     <message>
         <source>League Rights</source>
-        <translation type="unfinished" />
+        <translation>Droits de la ligue</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES CONTRATS</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -7088,15 +7389,15 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation type="unfinished" />
+        <translation>Contrats d&apos;entrée</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Contrat d&apos;entrée max. (0 = aucun)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
-        <translation type="unfinished" />
+        <translation>Salaire minimum (0 = aucun)</translation>
     </message>
     <message>
         <source>Free Agents</source>
@@ -7104,79 +7405,79 @@
     </message>
     <message>
         <source>Restricted FAs</source>
-        <translation type="unfinished" />
+        <translation>Autonomes avec comp.</translation>
     </message>
     <message>
         <source>Offer Sheets (Day / Month)</source>
-        <translation type="unfinished" />
+        <translation>Offres hostiles (jour / mois)</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
-        <translation type="unfinished" />
+        <translation>Rachat en saison régulière</translation>
     </message>
     <message>
         <source>Unconditional Waivers</source>
-        <translation type="unfinished" />
+        <translation>Ballottage inconditionnel</translation>
     </message>
     <message>
         <source>GAME RULES</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DU JEU</translation>
     </message>
     <message>
         <source>Points Win</source>
-        <translation type="unfinished" />
+        <translation>Points victoire</translation>
     </message>
     <message>
         <source>Points Win Overtime</source>
-        <translation type="unfinished" />
+        <translation>Pts victoire prol.</translation>
     </message>
     <message>
         <source>Points Win Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pts victoire fus.</translation>
     </message>
     <message>
         <source>Points Loss Overtime</source>
-        <translation type="unfinished" />
+        <translation>Pts défaite prol.</translation>
     </message>
     <message>
         <source>Points Loss Penalties</source>
-        <translation type="unfinished" />
+        <translation>Pts défaite fus.</translation>
     </message>
     <message>
         <source>Points Draw</source>
-        <translation type="unfinished" />
+        <translation>Points match nul</translation>
     </message>
     <message>
         <source>Period Length</source>
-        <translation type="unfinished" />
+        <translation>Durée d&apos;une période</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Length Overtime</source>
-        <translation type="unfinished" />
+        <translation>Durée de la prolongation</translation>
     </message>
     <message>
         <source>Penalty Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs de barrage</translation>
     </message>
     <message>
         <source>Sudden Death</source>
-        <translation type="unfinished" />
+        <translation>Mort subite</translation>
     </message>
     <message>
         <source>Overtime Draw</source>
-        <translation type="unfinished" />
+        <translation>Nul après prolongation</translation>
     </message>
     <message>
         <source>GAME RULES PLAYOFFS</source>
-        <translation type="unfinished" />
+        <translation>RÈGLES DES SÉRIES</translation>
     </message>
     <message>
         <source>Skater Overtime</source>
-        <translation type="unfinished" />
+        <translation>Patineurs en prolongation</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -7188,15 +7489,15 @@
     </message>
     <message>
         <source>NICKNAME</source>
-        <translation type="unfinished" />
+        <translation>SURNOM</translation>
     </message>
     <message>
         <source>ABBR.</source>
-        <translation type="unfinished" />
+        <translation>ABR.</translation>
     </message>
     <message>
         <source>Add Conference</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une association</translation>
     </message>
     <message>
         <source>Team</source>
@@ -7208,31 +7509,31 @@
     </message>
     <message>
         <source>Move Team</source>
-        <translation type="unfinished" />
+        <translation>Déplacer l&apos;équipe</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished" />
+        <translation>Division</translation>
     </message>
     <message>
         <source>Add Team</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une équipe</translation>
     </message>
     <message>
         <source>Add Inactive Team</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une équipe inactive</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished" />
+        <translation>Association</translation>
     </message>
     <message>
         <source>Add Division</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une division</translation>
     </message>
     <message>
         <source>%1 Arena</source>
-        <translation type="unfinished" />
+        <translation>Aréna %1</translation>
     </message>
 </context>
 <context>
@@ -7243,18 +7544,18 @@
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished" />
+        <translation>ÉVÉNEMENT</translation>
     </message>
 </context>
 <context>
     <name>LeagueExpansion</name>
     <message>
         <source>Seattle Arena</source>
-        <translation type="unfinished" />
+        <translation>Aréna de Seattle</translation>
     </message>
     <message>
         <source>Quebec Arena</source>
-        <translation type="unfinished" />
+        <translation>Aréna de Québec</translation>
     </message>
 </context>
 <context>
@@ -7441,7 +7742,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -7532,7 +7833,7 @@
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation>Min. d'espoirs requis</translation>
+        <translation>Min. d&apos;espoirs requis</translation>
     </message>
     <message>
         <source>Minimum Age</source>
@@ -7544,11 +7845,11 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation>Contrats d'entrée</translation>
+        <translation>Contrats d&apos;entrée</translation>
     </message>
     <message>
         <source>Entry Level Max.</source>
-        <translation>Contrat d'entrée max.</translation>
+        <translation>Contrat d&apos;entrée max.</translation>
     </message>
     <message>
         <source>Minimum Salary</source>
@@ -7572,7 +7873,7 @@
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation>Âge max. de l'option mineure</translation>
+        <translation>Âge max. de l&apos;option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
@@ -7652,7 +7953,7 @@
     </message>
     <message>
         <source>Period Length</source>
-        <translation>Durée d'une période</translation>
+        <translation>Durée d&apos;une période</translation>
     </message>
     <message>
         <source>Overtime Skater</source>
@@ -7684,7 +7985,7 @@
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation>RÈGLES DE L'EFFECTIF</translation>
+        <translation>RÈGLES DE L&apos;EFFECTIF</translation>
     </message>
     <message>
         <source>CONTRACT RULES</source>
@@ -7806,7 +8107,7 @@
     </message>
     <message>
         <source>TRADE LIST</source>
-        <translation type="unfinished" />
+        <translation>LISTE D&apos;ÉCHANGE</translation>
     </message>
     <message>
         <source>WAIVER</source>
@@ -7818,7 +8119,7 @@
     </message>
     <message>
         <source>RFA / OFFER SHEETS</source>
-        <translation type="unfinished" />
+        <translation>JAC / OFFRES HOSTILES</translation>
     </message>
     <message>
         <source>FILTER</source>
@@ -7826,7 +8127,7 @@
     </message>
     <message>
         <source>Number of players: %1 / -</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / -</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -7846,7 +8147,7 @@
     </message>
     <message>
         <source>Trade Offer</source>
-        <translation>Offre d'échange</translation>
+        <translation>Offre d&apos;échange</translation>
     </message>
     <message>
         <source>Transfer Offer</source>
@@ -7861,12 +8162,12 @@
         <translation>Réclamer le joueur</translation>
     </message>
     <message>
-        <source>You can't claim more players off waivers at once.</source>
+        <source>You can&apos;t claim more players off waivers at once.</source>
         <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
 </context>
 <context>
@@ -7920,95 +8221,95 @@
     <name>LeagueSettingsScreen</name>
     <message>
         <source>Mental Minimum</source>
-        <translation type="unfinished" />
+        <translation>Mental minimum</translation>
     </message>
     <message>
         <source>Mental Average</source>
-        <translation type="unfinished" />
+        <translation>Mental moyen</translation>
     </message>
     <message>
         <source>Mental Good</source>
-        <translation type="unfinished" />
+        <translation>Mental bon</translation>
     </message>
     <message>
         <source>Mental Max</source>
-        <translation type="unfinished" />
+        <translation>Mental maximum</translation>
     </message>
     <message>
         <source>Physical Minimum</source>
-        <translation type="unfinished" />
+        <translation>Physique minimum</translation>
     </message>
     <message>
         <source>Physical Average</source>
-        <translation type="unfinished" />
+        <translation>Physique moyen</translation>
     </message>
     <message>
         <source>Physical Good</source>
-        <translation type="unfinished" />
+        <translation>Physique bon</translation>
     </message>
     <message>
         <source>Physical Max</source>
-        <translation type="unfinished" />
+        <translation>Physique maximum</translation>
     </message>
     <message>
         <source>Offense Minimum</source>
-        <translation type="unfinished" />
+        <translation>Attaque minimum</translation>
     </message>
     <message>
         <source>Offense Average</source>
-        <translation type="unfinished" />
+        <translation>Attaque moyenne</translation>
     </message>
     <message>
         <source>Offense Good</source>
-        <translation type="unfinished" />
+        <translation>Attaque bonne</translation>
     </message>
     <message>
         <source>Offense Max</source>
-        <translation type="unfinished" />
+        <translation>Attaque maximum</translation>
     </message>
     <message>
         <source>Defense Minimum</source>
-        <translation type="unfinished" />
+        <translation>Défense minimum</translation>
     </message>
     <message>
         <source>Defense Average</source>
-        <translation type="unfinished" />
+        <translation>Défense moyenne</translation>
     </message>
     <message>
         <source>Defense Good</source>
-        <translation type="unfinished" />
+        <translation>Défense bonne</translation>
     </message>
     <message>
         <source>Defense Max</source>
-        <translation type="unfinished" />
+        <translation>Défense maximum</translation>
     </message>
     <message>
         <source>Goalie Minimum</source>
-        <translation type="unfinished" />
+        <translation>Gardien minimum</translation>
     </message>
     <message>
         <source>Goalie Average</source>
-        <translation type="unfinished" />
+        <translation>Gardien moyen</translation>
     </message>
     <message>
         <source>Goalie Good</source>
-        <translation type="unfinished" />
+        <translation>Gardien bon</translation>
     </message>
     <message>
         <source>Goalie Max</source>
-        <translation type="unfinished" />
+        <translation>Gardien maximum</translation>
     </message>
     <message>
         <source>Goals/Game</source>
-        <translation type="unfinished" />
+        <translation>Buts/match</translation>
     </message>
     <message>
         <source>Assists/Goal</source>
-        <translation type="unfinished" />
+        <translation>Passes/but</translation>
     </message>
     <message>
         <source>Penalties/Game</source>
-        <translation type="unfinished" />
+        <translation>Pénalités/match</translation>
     </message>
     <message>
         <source>EDIT LEAGUE STRUCTURE</source>
@@ -8115,11 +8416,11 @@
     </message>
     <message>
         <source>Team Stats 1</source>
-        <translation>Statistiques d'équipe 1</translation>
+        <translation>Statistiques d&apos;équipe 1</translation>
     </message>
     <message>
         <source>Team Stats 2</source>
-        <translation>Statistiques d'équipe 2</translation>
+        <translation>Statistiques d&apos;équipe 2</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
@@ -8139,7 +8440,7 @@
     </message>
     <message>
         <source>WINS</source>
-        <translation type="unfinished" />
+        <translation>VICTOIRES</translation>
     </message>
     <message>
         <source>LOSSES</source>
@@ -8163,7 +8464,7 @@
     </message>
     <message>
         <source>SAVE PCT.</source>
-        <translation>% D'ARRÊTS</translation>
+        <translation>% D&apos;ARRÊTS</translation>
     </message>
     <message>
         <source>SHUTOUTS</source>
@@ -8263,7 +8564,7 @@
     </message>
     <message>
         <source>Set Training</source>
-        <translation>Régler l'entraînement</translation>
+        <translation>Régler l&apos;entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
@@ -8287,7 +8588,7 @@
     </message>
     <message>
         <source>Trade Offer</source>
-        <translation>Offre d'échange</translation>
+        <translation>Offre d&apos;échange</translation>
     </message>
     <message>
         <source>Transfer Offer</source>
@@ -8311,7 +8612,7 @@
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -8327,7 +8628,7 @@
     </message>
     <message>
         <source>G/G</source>
-        <translation type="unfinished" />
+        <translation>B/PJ</translation>
     </message>
     <message>
         <source>A</source>
@@ -8335,87 +8636,87 @@
     </message>
     <message>
         <source>A/G</source>
-        <translation type="unfinished" />
+        <translation>A/PJ</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>S/G</source>
-        <translation type="unfinished" />
+        <translation>T/PJ</translation>
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>TR</translation>
     </message>
     <message>
         <source>SM/G</source>
-        <translation type="unfinished" />
+        <translation>TR/PJ</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>SB/G</source>
-        <translation type="unfinished" />
+        <translation>TB/PJ</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>ME</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>FO/G</source>
-        <translation type="unfinished" />
+        <translation>MJ/PJ</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>REC</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>REV</translation>
     </message>
     <message>
         <source>InD</source>
-        <translation type="unfinished" />
+        <translation>BLS</translation>
     </message>
     <message>
         <source>PEN</source>
-        <translation type="unfinished" />
+        <translation>PÉN</translation>
     </message>
     <message>
         <source>PEN/G</source>
-        <translation type="unfinished" />
+        <translation>PÉN/PJ</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>BAN</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>BDN</translation>
     </message>
     <message>
         <source>SH GA</source>
-        <translation type="unfinished" />
+        <translation>BC DN</translation>
     </message>
     <message>
         <source>PP GA</source>
-        <translation type="unfinished" />
+        <translation>BC AN</translation>
     </message>
     <message>
         <source>PP Ch</source>
-        <translation type="unfinished" />
+        <translation>Occ. AN</translation>
     </message>
     <message>
         <source>SH Ch</source>
-        <translation type="unfinished" />
+        <translation>Occ. DN</translation>
     </message>
     <message>
         <source>PP%</source>
@@ -8423,7 +8724,7 @@
     </message>
     <message>
         <source>SH%</source>
-        <translation type="unfinished" />
+        <translation>%DN</translation>
     </message>
     <message>
         <source>Games Played</source>
@@ -8451,7 +8752,7 @@
     </message>
     <message>
         <source>Sellouts Away</source>
-        <translation>Guichets fermés à l'extérieur</translation>
+        <translation>Guichets fermés à l&apos;extérieur</translation>
     </message>
     <message>
         <source>Capacity Use %</source>
@@ -8469,8 +8770,35 @@
         <translation>RAPPORTS DISPONIBLES</translation>
     </message>
     <message>
-        <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players' poll at the turn of the year and its draft rankings before the draft.</source>
-        <translation>Le Hockey News Network n'a encore publié aucun reportage sur la %1. Son aperçu de la saison paraît deux jours avant le premier match, son sondage des joueurs au tournant de l'année et son classement du repêchage avant le repêchage.</translation>
+        <source>The Hockey News Network has filed no report on the %1 yet. Its season preview comes two days before the first game, its players&apos; poll at the turn of the year and its draft rankings before the draft.</source>
+        <translation>Le Hockey News Network n&apos;a encore publié aucun reportage sur la %1. Son aperçu de la saison paraît deux jours avant le premier match, son sondage des joueurs au tournant de l&apos;année et son classement du repêchage avant le repêchage.</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveGameDialog</name>
+    <message>
+        <source>Save the Game?</source>
+        <translation>Sauvegarder la partie ?</translation>
+    </message>
+    <message>
+        <source>Days were played in &quot;%1&quot; since it was last saved.</source>
+        <translation>Des jours ont été joués dans « %1 » depuis la dernière sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Save it before you %1?</source>
+        <translation>La sauvegarder avant de %1 ?</translation>
+    </message>
+    <message>
+        <source>DON&apos;T SAVE</source>
+        <translation>NE PAS SAUVEGARDER</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAUVEGARDER</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
     </message>
 </context>
 <context>
@@ -8509,11 +8837,11 @@
     </message>
     <message>
         <source>Ask Assistant</source>
-        <translation>Demander à l'adjoint</translation>
+        <translation>Demander à l&apos;adjoint</translation>
     </message>
     <message>
         <source>AI Setup Organization</source>
-        <translation>Organisation par l'IA</translation>
+        <translation>Organisation par l&apos;IA</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -8521,7 +8849,15 @@
     </message>
     <message>
         <source>Not possible to assign a skater.</source>
-        <translation>Impossible d'affecter un patineur.</translation>
+        <translation>Impossible d&apos;affecter un patineur.</translation>
+    </message>
+    <message>
+        <source>Setup Organization</source>
+        <translation>Configurer l&apos;organisation</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8548,11 +8884,11 @@
     </message>
     <message>
         <source>There is no saved game to delete.</source>
-        <translation>Il n'y a aucune partie sauvegardée à supprimer.</translation>
+        <translation>Il n&apos;y a aucune partie sauvegardée à supprimer.</translation>
     </message>
     <message>
         <source>Choose the saved game to delete first.</source>
-        <translation>Choisissez d'abord la partie à supprimer.</translation>
+        <translation>Choisissez d&apos;abord la partie à supprimer.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -8657,7 +8993,7 @@
     </message>
     <message>
         <source>Subscribe to:</source>
-        <translation>S'abonner à :</translation>
+        <translation>S&apos;abonner à :</translation>
     </message>
     <message>
         <source>Subscriptions include:</source>
@@ -8665,19 +9001,19 @@
     </message>
     <message>
         <source>Match Offer</source>
-        <translation>Égaler l'offre</translation>
+        <translation>Égaler l&apos;offre</translation>
     </message>
     <message>
-        <source>Don't Match Offer</source>
-        <translation>Ne pas égaler l'offre</translation>
+        <source>Don&apos;t Match Offer</source>
+        <translation>Ne pas égaler l&apos;offre</translation>
     </message>
     <message>
         <source>Negotiate Offer</source>
-        <translation>Négocier l'offre</translation>
+        <translation>Négocier l&apos;offre</translation>
     </message>
     <message>
         <source>Reject Offer</source>
-        <translation>Refuser l'offre</translation>
+        <translation>Refuser l&apos;offre</translation>
     </message>
     <message>
         <source>New Assignment</source>
@@ -8685,11 +9021,11 @@
     </message>
     <message>
         <source>Pay Compensation</source>
-        <translation>Payer l'indemnité</translation>
+        <translation>Payer l&apos;indemnité</translation>
     </message>
     <message>
         <source>Withdraw Offer</source>
-        <translation>Retirer l'offre</translation>
+        <translation>Retirer l&apos;offre</translation>
     </message>
     <message>
         <source>Complete Trade</source>
@@ -8697,19 +9033,19 @@
     </message>
     <message>
         <source>Finalize Offer</source>
-        <translation>Finaliser l'offre</translation>
+        <translation>Finaliser l&apos;offre</translation>
     </message>
     <message>
         <source>Reject Trade</source>
-        <translation>Refuser l'échange</translation>
+        <translation>Refuser l&apos;échange</translation>
     </message>
     <message>
         <source>Discuss Trade</source>
-        <translation>Discuter de l'échange</translation>
+        <translation>Discuter de l&apos;échange</translation>
     </message>
     <message>
         <source>Discuss Trade Again</source>
-        <translation>Rediscuter de l'échange</translation>
+        <translation>Rediscuter de l&apos;échange</translation>
     </message>
     <message>
         <source>General league news</source>
@@ -8764,7 +9100,7 @@
     </message>
     <message>
         <source>Roster Moves (Demotions, Promotions etc)</source>
-        <translation>Mouvements d'effectif (rétrogradations, rappels, etc.)</translation>
+        <translation>Mouvements d&apos;effectif (rétrogradations, rappels, etc.)</translation>
     </message>
     <message>
         <source>Transactions (Signing, Releasing Players etc)</source>
@@ -8792,7 +9128,7 @@
     </message>
     <message>
         <source>When a player suffers a DTD injury:</source>
-        <translation>Lors d'une blessure au jour le jour :</translation>
+        <translation>Lors d&apos;une blessure au jour le jour :</translation>
     </message>
     <message>
         <source>When a player is eligible to come off the DL</source>
@@ -8804,15 +9140,15 @@
     </message>
     <message>
         <source>When you receive a trade proposal</source>
-        <translation>Quand vous recevez une proposition d'échange</translation>
+        <translation>Quand vous recevez une proposition d&apos;échange</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO HUMAN</source>
-        <translation>DIRIGER L'ÉQUIPE SOI-MÊME</translation>
+        <translation>DIRIGER L&apos;ÉQUIPE SOI-MÊME</translation>
     </message>
     <message>
         <source>SET TEAM CONTROL TO ASSISTANT</source>
-        <translation>CONFIER L'ÉQUIPE À L'ADJOINT</translation>
+        <translation>CONFIER L&apos;ÉQUIPE À L&apos;ADJOINT</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -8872,7 +9208,7 @@
     </message>
     <message>
         <source>Subscribe to:</source>
-        <translation>S'abonner à :</translation>
+        <translation>S&apos;abonner à :</translation>
     </message>
     <message>
         <source>Subscriptions include:</source>
@@ -8884,7 +9220,7 @@
     </message>
     <message>
         <source>TEAM CONTROL SETTINGS</source>
-        <translation>DIRECTION DE L'ÉQUIPE</translation>
+        <translation>DIRECTION DE L&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>Assistant</source>
@@ -8896,11 +9232,23 @@
     </message>
     <message>
         <source>The passwords differ: the old one stays</source>
-        <translation>Les mots de passe diffèrent : l'ancien est conservé</translation>
+        <translation>Les mots de passe diffèrent : l&apos;ancien est conservé</translation>
     </message>
     <message>
         <source>Type a password twice to log in with it</source>
         <translation>Saisissez le mot de passe deux fois pour vous connecter avec</translation>
+    </message>
+    <message>
+        <source>AT THE NEW SEASON</source>
+        <translation>À LA NOUVELLE SAISON</translation>
+    </message>
+    <message>
+        <source>Keep my players on the Trade List</source>
+        <translation>Garder mes joueurs sur la liste d&apos;échange</translation>
+    </message>
+    <message>
+        <source>Keep my Protected List as I set it</source>
+        <translation>Garder ma liste de protection telle quelle</translation>
     </message>
 </context>
 <context>
@@ -8930,7 +9278,7 @@
     </message>
     <message>
         <source>Trade Offer</source>
-        <translation>Offre d'échange</translation>
+        <translation>Offre d&apos;échange</translation>
     </message>
     <message>
         <source>Transfer Offer</source>
@@ -8950,7 +9298,7 @@
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
 </context>
 <context>
@@ -8964,31 +9312,31 @@
     <name>MilestoneWatchScreen</name>
     <message>
         <source>MILESTONE GAMES PLAYED</source>
-        <translation type="unfinished" />
+        <translation>CAP PARTIES JOUÉES</translation>
     </message>
     <message>
         <source>MILESTONE GOALS</source>
-        <translation type="unfinished" />
+        <translation>CAP BUTS</translation>
     </message>
     <message>
         <source>MILESTONE ASSISTS</source>
-        <translation type="unfinished" />
+        <translation>CAP PASSES</translation>
     </message>
     <message>
         <source>MILESTONE POINTS</source>
-        <translation type="unfinished" />
+        <translation>CAP POINTS</translation>
     </message>
     <message>
         <source>MILESTONE WINS</source>
-        <translation type="unfinished" />
+        <translation>CAP VICTOIRES</translation>
     </message>
     <message>
         <source>MILESTONE SHUTOUTS</source>
-        <translation type="unfinished" />
+        <translation>CAP BLANCHISSAGES</translation>
     </message>
     <message>
         <source>MILESTONE SAVES</source>
-        <translation type="unfinished" />
+        <translation>CAP ARRÊTS</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -9004,15 +9352,15 @@
     </message>
     <message>
         <source>MILESTONE</source>
-        <translation type="unfinished" />
+        <translation>CAP</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished" />
+        <translation>ACTUEL</translation>
     </message>
     <message>
         <source>NEEDS</source>
-        <translation type="unfinished" />
+        <translation>MANQUE</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -9050,11 +9398,11 @@
     </message>
     <message>
         <source>From a long-term perspective, %1 is unhappy about your work as General Manager of the %2. You have to get the team back on track very soon.</source>
-        <translation>À long terme, %1 est mécontent de votre travail de directeur général des %2. Vous devez remettre l'équipe sur les rails très bientôt.</translation>
+        <translation>À long terme, %1 est mécontent de votre travail de directeur général des %2. Vous devez remettre l&apos;équipe sur les rails très bientôt.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is concerned about your work as General Manager of the %2. You have to make the necessary changes to get back on track.</source>
-        <translation>À long terme, %1 s'inquiète de votre travail de directeur général des %2. Vous devez apporter les changements nécessaires pour redresser la barre.</translation>
+        <translation>À long terme, %1 s&apos;inquiète de votre travail de directeur général des %2. Vous devez apporter les changements nécessaires pour redresser la barre.</translation>
     </message>
     <message>
         <source>From a long-term perspective, %1 is satisfied with your work as General Manager of the %2 and he looks forward to a promising future.</source>
@@ -9070,39 +9418,39 @@
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is very unhappy about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble très mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
+        <translation>Malgré la bonne forme actuelle de l&apos;équipe, %1 est dans l&apos;ensemble très mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is unhappy about your work as General Manager of the %2. You have to continue the good work of this season.</source>
-        <translation>Malgré la bonne forme actuelle de l'équipe, %1 est dans l'ensemble mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
+        <translation>Malgré la bonne forme actuelle de l&apos;équipe, %1 est dans l&apos;ensemble mécontent de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the good current performance of the team, in general %1 is concerned about your work as General Manager of the %2. You have to sustain the good work of this season.</source>
-        <translation>Malgré la bonne forme actuelle de l'équipe, %1 s'inquiète dans l'ensemble de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
+        <translation>Malgré la bonne forme actuelle de l&apos;équipe, %1 s&apos;inquiète dans l&apos;ensemble de votre travail de directeur général des %2. Vous devez poursuivre le bon travail de cette saison.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is satisfied with your work as General Manager of the %2 and he thinks that you are able to bring the team back on track.</source>
-        <translation>Malgré une saison décevante, %1 est dans l'ensemble satisfait de votre travail de directeur général des %2 et vous croit capable de remettre l'équipe sur les rails.</translation>
+        <translation>Malgré une saison décevante, %1 est dans l&apos;ensemble satisfait de votre travail de directeur général des %2 et vous croit capable de remettre l&apos;équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is happy with your work as General Manager of the %2 and he is sure that you are able to bring the team back on track.</source>
-        <translation>Malgré une saison décevante, %1 est dans l'ensemble heureux de votre travail de directeur général des %2 et est sûr que vous remettrez l'équipe sur les rails.</translation>
+        <translation>Malgré une saison décevante, %1 est dans l&apos;ensemble heureux de votre travail de directeur général des %2 et est sûr que vous remettrez l&apos;équipe sur les rails.</translation>
     </message>
     <message>
         <source>Despite the bad performance in this season, in general, %1 is very happy with your work as General Manager of the %2 and he is sure that you will lead the team to a successful future.</source>
-        <translation>Malgré une saison décevante, %1 est dans l'ensemble très heureux de votre travail de directeur général des %2 et est sûr que vous mènerez l'équipe vers un avenir couronné de succès.</translation>
+        <translation>Malgré une saison décevante, %1 est dans l&apos;ensemble très heureux de votre travail de directeur général des %2 et est sûr que vous mènerez l&apos;équipe vers un avenir couronné de succès.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is successful so far and the team plays very well.</source>
-        <translation>%1 estime que la saison est réussie jusqu'ici et que l'équipe joue très bien.</translation>
+        <translation>%1 estime que la saison est réussie jusqu&apos;ici et que l&apos;équipe joue très bien.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a great success so far and the team is in outstanding shape.</source>
-        <translation>%1 estime que la saison est un grand succès jusqu'ici et que l'équipe est en pleine forme.</translation>
+        <translation>%1 estime que la saison est un grand succès jusqu&apos;ici et que l&apos;équipe est en pleine forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded very promisingly so far, the team plays much better than expected.</source>
-        <translation>%1 estime que la saison se déroule de façon très prometteuse ; l'équipe joue bien mieux que prévu.</translation>
+        <translation>%1 estime que la saison se déroule de façon très prometteuse ; l&apos;équipe joue bien mieux que prévu.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far and you should continue with your good work.</source>
@@ -9110,35 +9458,35 @@
     </message>
     <message>
         <source>%1 thinks that this season has proceeded quite promising so far, the team appears to be in decent shape.</source>
-        <translation>%1 estime que la saison se déroule de façon assez prometteuse ; l'équipe semble en bonne condition.</translation>
+        <translation>%1 estime que la saison se déroule de façon assez prometteuse ; l&apos;équipe semble en bonne condition.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has proceeded promisingly so far, the team appears to be in good shape.</source>
-        <translation>%1 estime que la saison se déroule de façon prometteuse ; l'équipe semble en forme.</translation>
+        <translation>%1 estime que la saison se déroule de façon prometteuse ; l&apos;équipe semble en forme.</translation>
     </message>
     <message>
         <source>%1 thinks that this season has progressed decently so far</source>
-        <translation>%1 estime que la saison se déroule correctement jusqu'ici</translation>
+        <translation>%1 estime que la saison se déroule correctement jusqu&apos;ici</translation>
     </message>
     <message>
         <source>%1 thinks that this season has been disappointing so far. The performance of the team needs to improve significanty.</source>
-        <translation>%1 trouve la saison décevante jusqu'ici. Le rendement de l'équipe doit s'améliorer nettement.</translation>
+        <translation>%1 trouve la saison décevante jusqu&apos;ici. Le rendement de l&apos;équipe doit s&apos;améliorer nettement.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is very disappointing so far, you really need to improve the team in order to achieve our goal.</source>
-        <translation>%1 trouve la saison très décevante jusqu'ici ; vous devez absolument améliorer l'équipe pour atteindre notre objectif.</translation>
+        <translation>%1 trouve la saison très décevante jusqu&apos;ici ; vous devez absolument améliorer l&apos;équipe pour atteindre notre objectif.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is disappointing so far, you really need to improve the team.</source>
-        <translation>%1 trouve la saison décevante jusqu'ici ; vous devez absolument améliorer l'équipe.</translation>
+        <translation>%1 trouve la saison décevante jusqu&apos;ici ; vous devez absolument améliorer l&apos;équipe.</translation>
     </message>
     <message>
         <source>%1 thinks that this season is a complete failure so far, you really need to improve the team significanty.</source>
-        <translation>%1 considère la saison comme un échec complet jusqu'ici ; vous devez améliorer l'équipe de façon marquée.</translation>
+        <translation>%1 considère la saison comme un échec complet jusqu&apos;ici ; vous devez améliorer l&apos;équipe de façon marquée.</translation>
     </message>
     <message>
         <source>In the last few weeks, the team plays very well and it would be great to maintain this excellent performance.</source>
-        <translation>Ces dernières semaines, l'équipe joue très bien et il serait formidable de maintenir ce rendement exceptionnel.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe joue très bien et il serait formidable de maintenir ce rendement exceptionnel.</translation>
     </message>
     <message>
         <source> Your record in the last month is %1.</source>
@@ -9146,7 +9494,7 @@
     </message>
     <message>
         <source>In the last few weeks, the team plays good but you need to ensure that the team remains successful.</source>
-        <translation>Ces dernières semaines, l'équipe joue bien, mais vous devez veiller à ce qu'elle reste performante.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe joue bien, mais vous devez veiller à ce qu&apos;elle reste performante.</translation>
     </message>
     <message>
         <source> In the last month your record dropped to %1.</source>
@@ -9154,15 +9502,15 @@
     </message>
     <message>
         <source>In the last few weeks, the team plays promisingly and the team needs to build on this performance.</source>
-        <translation>Ces dernières semaines, l'équipe joue de façon prometteuse et doit bâtir sur ce rendement.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe joue de façon prometteuse et doit bâtir sur ce rendement.</translation>
     </message>
     <message>
         <source> Your record in the last month has improved to %1.</source>
-        <translation> Le mois dernier, votre fiche s'est améliorée à %1.</translation>
+        <translation> Le mois dernier, votre fiche s&apos;est améliorée à %1.</translation>
     </message>
     <message>
         <source>However, the team plays worse in the last few weeks, the performance has to improve.</source>
-        <translation>Toutefois, l'équipe joue moins bien ces dernières semaines ; son rendement doit s'améliorer.</translation>
+        <translation>Toutefois, l&apos;équipe joue moins bien ces dernières semaines ; son rendement doit s&apos;améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month has dropped to %1.</source>
@@ -9170,11 +9518,11 @@
     </message>
     <message>
         <source>In the last few weeks the team plays decently and is on the right track.</source>
-        <translation>Ces dernières semaines, l'équipe joue correctement et est sur la bonne voie.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe joue correctement et est sur la bonne voie.</translation>
     </message>
     <message>
         <source>In the last few weeks the team plays decently, but the team needs to improve even further.</source>
-        <translation>Ces dernières semaines, l'équipe joue correctement, mais elle doit encore progresser.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe joue correctement, mais elle doit encore progresser.</translation>
     </message>
     <message>
         <source> The record in the last month is %1.</source>
@@ -9182,83 +9530,83 @@
     </message>
     <message>
         <source>In the last few weeks, the team has been slightly better, but the performance needs to improve significanty.</source>
-        <translation>Ces dernières semaines, l'équipe a été un peu meilleure, mais son rendement doit s'améliorer nettement.</translation>
+        <translation>Ces dernières semaines, l&apos;équipe a été un peu meilleure, mais son rendement doit s&apos;améliorer nettement.</translation>
     </message>
     <message>
         <source>However, the team has not been very successful in the last few weeks, the performance of the team needs to improve again.</source>
-        <translation>Toutefois, l'équipe n'a pas connu beaucoup de succès ces dernières semaines ; son rendement doit de nouveau s'améliorer.</translation>
+        <translation>Toutefois, l&apos;équipe n&apos;a pas connu beaucoup de succès ces dernières semaines ; son rendement doit de nouveau s&apos;améliorer.</translation>
     </message>
     <message>
         <source> Your record in the last month is only %1.</source>
-        <translation> Votre fiche du dernier mois n'est que de %1.</translation>
+        <translation> Votre fiche du dernier mois n&apos;est que de %1.</translation>
     </message>
     <message>
         <source>However, the team has not been successful in the last few weeks, the performance needs to improve significanty.</source>
-        <translation>Toutefois, l'équipe n'a pas connu de succès ces dernières semaines ; son rendement doit s'améliorer nettement.</translation>
+        <translation>Toutefois, l&apos;équipe n&apos;a pas connu de succès ces dernières semaines ; son rendement doit s&apos;améliorer nettement.</translation>
     </message>
     <message>
         <source>The team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation>L'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
+        <translation>L&apos;équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d&apos;urgence.</translation>
     </message>
     <message>
         <source>However, the team shows a very bad performance in the last few weeks, you must change this urgently.</source>
-        <translation>Toutefois, l'équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d'urgence.</translation>
+        <translation>Toutefois, l&apos;équipe affiche un très mauvais rendement ces dernières semaines ; vous devez y remédier d&apos;urgence.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather decent season, the performance of the team was not bad but it has far too rarely reached his potential.</source>
-        <translation type="unfinished" />
+        <translation>, mais vous n&apos;avez pas atteint cet objectif. Ce fut une saison plutôt correcte, l&apos;équipe n&apos;a pas mal joué, mais elle a trop rarement atteint son potentiel.</translation>
     </message>
     <message>
         <source>. You have not only achieved this objective but also made significant progress and developt a great team. This was a brilliant season.</source>
-        <translation type="unfinished" />
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi fait de grands progrès et bâti une excellente équipe. Ce fut une saison brillante.</translation>
     </message>
     <message>
         <source>  but you did not reach this objective. This was a rather disappointing season, the team has not reached his potential.</source>
-        <translation type="unfinished" />
+        <translation>, mais vous n&apos;avez pas atteint cet objectif. Ce fut une saison plutôt décevante, l&apos;équipe n&apos;a pas atteint son potentiel.</translation>
     </message>
     <message>
         <source> and the team has shown a really decent performance. This was a promising season, the team has made significant progres.</source>
-        <translation type="unfinished" />
+        <translation> et l&apos;équipe a offert une performance vraiment correcte. Ce fut une saison prometteuse, l&apos;équipe a fait des progrès marqués.</translation>
     </message>
     <message>
         <source> and the team has shown a really good performance. This was a promising season, the team has made significant progres.</source>
-        <translation type="unfinished" />
+        <translation> et l&apos;équipe a offert une très bonne performance. Ce fut une saison prometteuse, l&apos;équipe a fait des progrès marqués.</translation>
     </message>
     <message>
         <source>. You have achieved this objective, the team has made significant progress in the last season. This was a very promising season.</source>
-        <translation type="unfinished" />
+        <translation>. Vous avez atteint cet objectif, l&apos;équipe a fait des progrès marqués la saison dernière. Ce fut une saison très prometteuse.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was inadequate and this was a disappointing season.</source>
-        <translation type="unfinished" />
+        <translation>, mais vous n&apos;avez pas atteint cet objectif, le rendement de l&apos;équipe a été insuffisant et la saison a été décevante.</translation>
     </message>
     <message>
         <source> and the team has shown a decent performance. This was a quite promising season but you still have to improve the team.</source>
-        <translation type="unfinished" />
+        <translation> et l&apos;équipe a offert une performance correcte. Ce fut une saison assez prometteuse, mais vous devez encore améliorer l&apos;équipe.</translation>
     </message>
     <message>
         <source> and the team has shown a good performance. This was a promising season but you have to further improve the team.</source>
-        <translation type="unfinished" />
+        <translation> et l&apos;équipe a offert une bonne performance. Ce fut une saison prometteuse, mais vous devez continuer d&apos;améliorer l&apos;équipe.</translation>
     </message>
     <message>
         <source> and your are on a good path with rebuilding the team. This was a promising season.</source>
-        <translation type="unfinished" />
+        <translation> et la reconstruction de l&apos;équipe est sur la bonne voie. Ce fut une saison prometteuse.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was alarming and the season was very disappointing. You really need to improve the team this season.</source>
-        <translation type="unfinished" />
+        <translation>, mais vous n&apos;avez pas atteint cet objectif, le rendement de l&apos;équipe a été alarmant et la saison très décevante. Vous devez absolument améliorer l&apos;équipe cette saison.</translation>
     </message>
     <message>
         <source> and your are on a decent path with rebuilding the team but you still have to improve the team.</source>
-        <translation type="unfinished" />
+        <translation> et la reconstruction de l&apos;équipe avance correctement, mais vous devez encore améliorer l&apos;équipe.</translation>
     </message>
     <message>
         <source> but you did not reach this objective, the performance of the team was very alarming and the season was a total disaster.</source>
-        <translation type="unfinished" />
+        <translation>, mais vous n&apos;avez pas atteint cet objectif, le rendement de l&apos;équipe a été très alarmant et la saison un désastre total.</translation>
     </message>
     <message>
         <source> but there was no progress in the last season. You really need to improve the team this season.</source>
-        <translation type="unfinished" />
+        <translation>, mais l&apos;équipe n&apos;a fait aucun progrès la saison dernière. Vous devez absolument améliorer l&apos;équipe cette saison.</translation>
     </message>
     <message>
         <source>General News</source>
@@ -9298,11 +9646,11 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 has used his termination clause and signed a contract with %3.</source>
-        <translation>Vous venez d'apprendre que %1 %2 a fait jouer sa clause de résiliation et signé un contrat avec %3.</translation>
+        <translation>Vous venez d&apos;apprendre que %1 %2 a fait jouer sa clause de résiliation et signé un contrat avec %3.</translation>
     </message>
     <message>
         <source>You have just been informed that %1 %2 has signed a pro-contract with %3.</source>
-        <translation>Vous venez d'apprendre que %1 %2 a signé un contrat professionnel avec %3.</translation>
+        <translation>Vous venez d&apos;apprendre que %1 %2 a signé un contrat professionnel avec %3.</translation>
     </message>
     <message>
         <source>Best Skater: %1, %2</source>
@@ -9337,7 +9685,7 @@
         <translation>Gardien le plus difficile à déjouer : %1, %2</translation>
     </message>
     <message>
-        <source>Coach you'd most like to play for: %1, %2</source>
+        <source>Coach you&apos;d most like to play for: %1, %2</source>
         <translation>Entraîneur sous lequel on aimerait le plus jouer : %1, %2</translation>
     </message>
     <message>
@@ -9350,7 +9698,7 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 is sent down.</source>
-        <translation>Vous venez d'apprendre que %1 %2 est rétrogradé.</translation>
+        <translation>Vous venez d&apos;apprendre que %1 %2 est rétrogradé.</translation>
     </message>
     <message>
         <source>%1 called up to %2</source>
@@ -9362,7 +9710,7 @@
     </message>
     <message>
         <source>You have just been informed that %1 %2 is called up.</source>
-        <translation>Vous venez d'apprendre que %1 %2 est rappelé.</translation>
+        <translation>Vous venez d&apos;apprendre que %1 %2 est rappelé.</translation>
     </message>
     <message>
         <source>Position: All</source>
@@ -9406,83 +9754,83 @@
     </message>
     <message>
         <source>goalies</source>
-        <translation type="unfinished" />
+        <translation>gardiens</translation>
     </message>
     <message>
         <source>skater</source>
-        <translation type="unfinished" />
+        <translation>patineurs</translation>
     </message>
     <message>
         <source>defender</source>
-        <translation type="unfinished" />
+        <translation>défenseurs</translation>
     </message>
     <message>
         <source>forwards</source>
-        <translation type="unfinished" />
+        <translation>attaquants</translation>
     </message>
     <message>
         <source>left defender</source>
-        <translation type="unfinished" />
+        <translation>défenseurs gauches</translation>
     </message>
     <message>
         <source>right defender</source>
-        <translation type="unfinished" />
+        <translation>défenseurs droits</translation>
     </message>
     <message>
         <source>left wings</source>
-        <translation type="unfinished" />
+        <translation>ailiers gauches</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished" />
+        <translation>centres</translation>
     </message>
     <message>
         <source>right wings</source>
-        <translation type="unfinished" />
+        <translation>ailiers droits</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4, Age: %5, %6/%7.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3, %4, âge : %5, %6/%7.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, %3, Age: %4, %5/%6.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3, âge : %4, %5/%6.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, Free Agent, Age: %3, %5/%6.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, joueur autonome, âge : %3, %5/%6.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, %3, %4, Age: %5, %6/%7 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le nouveau rapport sur %1, %2, %3, %4, âge : %5, %6/%7 est prêt.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, %3, Age: %4, %5/%6 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le nouveau rapport sur %1, %2, %3, âge : %4, %5/%6 est prêt.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The new report on %1, %2, Free Agent, Age: %3, %4/%5 is ready.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le nouveau rapport sur %1, %2, joueur autonome, âge : %3, %4/%5 est prêt.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, %3, %4, Age: %5, %6/%7 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le rapport sur %1, %2, %3, %4, âge : %5, %6/%7 a été mis à jour.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, %3, Age: %4, %5/%6 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le rapport sur %1, %2, %3, âge : %4, %5/%6 a été mis à jour.&lt;br&gt;</translation>
     </message>
     <message>
         <source>The report on %1, %2, Free Agent, Age: %3, %4/%5 has been updated.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Le rapport sur %1, %2, joueur autonome, âge : %3, %4/%5 a été mis à jour.&lt;br&gt;</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished" />
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>Rights to %1, %2, %3</source>
-        <translation type="unfinished" />
+        <translation>Droits sur %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -9493,7 +9841,7 @@
     </message>
     <message>
         <source>This message waits for no answer of yours</source>
-        <translation>Ce message n'attend pas de réponse de votre part</translation>
+        <translation>Ce message n&apos;attend pas de réponse de votre part</translation>
     </message>
     <message>
         <source>All Messages</source>
@@ -9545,33 +9893,36 @@
     </message>
     <message numerus="yes">
         <source>%n message(s) found</source>
-        <translation><numerusform>%n message(s) trouvé(s)</numerusform><numerusform>%n message(s) trouvé(s)</numerusform></translation>
+        <translation>
+            <numerusform>%n message(s) trouvé(s)</numerusform>
+            <numerusform>%n message(s) trouvé(s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
     <message>
         <source>INFO</source>
-        <translation type="unfinished" />
+        <translation>INFO</translation>
     </message>
     <message>
         <source>EDIT LEAGUE</source>
-        <translation type="unfinished" />
+        <translation>MODIFIER</translation>
     </message>
     <message>
         <source>SEASON INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS SAISON</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>PbpPhrases</name>
     <message>
         <source>Faceoff: </source>
-        <translation type="unfinished" />
+        <translation>Mise en jeu : </translation>
     </message>
 </context>
 <context>
@@ -9741,7 +10092,7 @@
     <name>PersonnelTable</name>
     <message>
         <source>JOB</source>
-        <translation type="unfinished" />
+        <translation>POSTE</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -9753,7 +10104,7 @@
     </message>
     <message>
         <source>REPUT.</source>
-        <translation type="unfinished" />
+        <translation>RÉP.</translation>
     </message>
     <message>
         <source>TACTICS</source>
@@ -9761,39 +10112,39 @@
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎN.</translation>
     </message>
     <message>
         <source>PLAYER MNG.</source>
-        <translation type="unfinished" />
+        <translation>GEST. JOUEURS</translation>
     </message>
     <message>
         <source>EV. ABILITY</source>
-        <translation type="unfinished" />
+        <translation>ÉVAL. TALENT</translation>
     </message>
     <message>
         <source>EV. POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>ÉVAL. POTENTIEL</translation>
     </message>
     <message>
         <source>REGION</source>
-        <translation type="unfinished" />
+        <translation>RÉGION</translation>
     </message>
     <message>
         <source>COACHING G</source>
-        <translation type="unfinished" />
+        <translation>ENTR. G</translation>
     </message>
     <message>
         <source>COACHING DEF</source>
-        <translation type="unfinished" />
+        <translation>ENTR. DÉF</translation>
     </message>
     <message>
         <source>COACHING FOR</source>
-        <translation type="unfinished" />
+        <translation>ENTR. ATT</translation>
     </message>
     <message>
         <source>COACHING PROSP.</source>
-        <translation type="unfinished" />
+        <translation>ENTR. ESPOIRS</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -9801,71 +10152,71 @@
     </message>
     <message>
         <source>FROM-TO</source>
-        <translation type="unfinished" />
+        <translation>DE-À</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>CHAMP</source>
-        <translation type="unfinished" />
+        <translation>CHAMP.</translation>
     </message>
     <message>
         <source>GMOY</source>
-        <translation type="unfinished" />
+        <translation>DGA</translation>
     </message>
     <message>
         <source>FIRED</source>
-        <translation type="unfinished" />
+        <translation>CONG.</translation>
     </message>
     <message>
         <source>TOTAL SALARY</source>
-        <translation type="unfinished" />
+        <translation>SALAIRE TOTAL</translation>
     </message>
     <message>
         <source>REPUTATION</source>
-        <translation type="unfinished" />
+        <translation>RÉPUTATION</translation>
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>CURRENT JOB</source>
-        <translation type="unfinished" />
+        <translation>POSTE ACTUEL</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>DURÉE</translation>
     </message>
     <message>
         <source>EVALUATE ABILITY</source>
-        <translation type="unfinished" />
+        <translation>ÉVALUER LE TALENT</translation>
     </message>
     <message>
         <source>EVALUATE POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>ÉVALUER LE POTENTIEL</translation>
     </message>
 </context>
 <context>
@@ -9904,95 +10255,95 @@
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PP G</source>
-        <translation type="unfinished" />
+        <translation>AN B</translation>
     </message>
     <message>
         <source>PP A</source>
-        <translation type="unfinished" />
+        <translation>AN A</translation>
     </message>
     <message>
         <source>SH G</source>
-        <translation type="unfinished" />
+        <translation>DN B</translation>
     </message>
     <message>
         <source>SH A</source>
-        <translation type="unfinished" />
+        <translation>DN A</translation>
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGUE</translation>
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>BTB</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>FO W</source>
-        <translation type="unfinished" />
+        <translation>MJ G</translation>
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished" />
+        <translation>ME</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>REV</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>REC</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>TG</translation>
     </message>
     <message>
         <source>PPTOI</source>
-        <translation type="unfinished" />
+        <translation>TG AN</translation>
     </message>
     <message>
         <source>SHTOI</source>
-        <translation type="unfinished" />
+        <translation>TG DN</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>BAG</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>BAGG</translation>
     </message>
     <message>
         <source>AVR</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min</translation>
     </message>
     <message>
         <source>W</source>
@@ -10004,15 +10355,15 @@
     </message>
     <message>
         <source>T/OL</source>
-        <translation type="unfinished" />
+        <translation>N/DP</translation>
     </message>
     <message>
         <source>ENG</source>
-        <translation type="unfinished" />
+        <translation>BFD</translation>
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>BL</translation>
     </message>
     <message>
         <source>GA</source>
@@ -10020,7 +10371,7 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>TC</translation>
     </message>
     <message>
         <source>GAA</source>
@@ -10032,15 +10383,15 @@
     </message>
     <message>
         <source>BASIC</source>
-        <translation type="unfinished" />
+        <translation>BASE</translation>
     </message>
     <message>
         <source>EXPANDED 1</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS 1</translation>
     </message>
     <message>
         <source>EXPANDED 2</source>
-        <translation type="unfinished" />
+        <translation>DÉTAILS 2</translation>
     </message>
     <message>
         <source>Regular Season</source>
@@ -10049,6 +10400,14 @@
     <message>
         <source>Playoffs</source>
         <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
     </message>
 </context>
 <context>
@@ -10111,7 +10470,7 @@
     </message>
     <message>
         <source>MINORS SALARY</source>
-        <translation>SALAIRE DANS LES MINEURES</translation>
+        <translation>SALAIRE MINEURES</translation>
     </message>
     <message>
         <source>RENEWED</source>
@@ -10143,11 +10502,11 @@
     </message>
     <message>
         <source>PICK</source>
-        <translation>CHOIX</translation>
+        <translation>CH.</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>GÉNÉRAL</translation>
+        <translation>GÉN.</translation>
     </message>
     <message>
         <source>Preference</source>
@@ -10182,27 +10541,27 @@
     </message>
     <message>
         <source>HIDDEN ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS CACHÉS</translation>
     </message>
     <message>
         <source>MENTAL ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS MENTAUX</translation>
     </message>
     <message>
         <source>PHYSICAL ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS PHYSIQUES</translation>
     </message>
     <message>
         <source>OFFENSIVE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS OFFENSIFS</translation>
     </message>
     <message>
         <source>DEFENSIVE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS DÉFENSIFS</translation>
     </message>
     <message>
         <source>GOALIE ATTRIBUTES</source>
-        <translation type="unfinished" />
+        <translation>ATTRIBUTS DU GARDIEN</translation>
     </message>
     <message>
         <source>PROFILE</source>
@@ -10238,7 +10597,7 @@
     </message>
     <message>
         <source>BIO / CONTRACT</source>
-        <translation type="unfinished" />
+        <translation>BIO / CONTRAT</translation>
     </message>
     <message>
         <source>ATTRIBUTES</source>
@@ -10270,11 +10629,11 @@
     </message>
     <message>
         <source>Nationality One</source>
-        <translation type="unfinished" />
+        <translation>Nationalité un</translation>
     </message>
     <message>
         <source>Nationality Two</source>
-        <translation type="unfinished" />
+        <translation>Nationalité deux</translation>
     </message>
     <message>
         <source>Height</source>
@@ -10286,11 +10645,11 @@
     </message>
     <message>
         <source>Shoots / Catches</source>
-        <translation type="unfinished" />
+        <translation>Lance / Attrape</translation>
     </message>
     <message>
         <source>Contentment</source>
-        <translation type="unfinished" />
+        <translation>Contentement</translation>
     </message>
     <message>
         <source>Reputation</source>
@@ -10298,7 +10657,7 @@
     </message>
     <message>
         <source>POSITIONS</source>
-        <translation type="unfinished" />
+        <translation>POSITIONS</translation>
     </message>
     <message>
         <source>Year</source>
@@ -10310,7 +10669,7 @@
     </message>
     <message>
         <source>Salary (Minors)</source>
-        <translation type="unfinished" />
+        <translation>Salaire (mineures)</translation>
     </message>
     <message>
         <source>Current Team</source>
@@ -10318,11 +10677,11 @@
     </message>
     <message>
         <source>Contracted To</source>
-        <translation type="unfinished" />
+        <translation>Sous contrat avec</translation>
     </message>
     <message>
         <source>Term. Clause</source>
-        <translation type="unfinished" />
+        <translation>Clause de résiliation</translation>
     </message>
     <message>
         <source>None</source>
@@ -10338,15 +10697,15 @@
     </message>
     <message>
         <source>LEAGUE RIGHTS</source>
-        <translation type="unfinished" />
+        <translation>DROITS DE LIGUE</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Libre</translation>
     </message>
     <message>
         <source>The disabled options are only available on Jul. 1st.</source>
-        <translation type="unfinished" />
+        <translation>Les options grisées ne sont offertes que le 1er juillet.</translation>
     </message>
     <message>
         <source>Free Agent</source>
@@ -10354,50 +10713,50 @@
     </message>
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
-        <translation type="unfinished" />
+        <translation>Rien n&apos;a été enregistré : un contrat en cours exige un salaire pour au moins une année.</translation>
     </message>
 </context>
 <context>
-    <name>PlayerFilterFileLocal</name>
+    <name>PlayerFilter</name>
     <message>
         <source>Filter: All</source>
-        <translation type="unfinished" />
+        <translation>Filtre : tous</translation>
     </message>
     <message>
         <source>Filter: Goalie</source>
-        <translation type="unfinished" />
+        <translation>Filtre : gardiens</translation>
     </message>
     <message>
         <source>Filter: Skater</source>
-        <translation type="unfinished" />
+        <translation>Filtre : patineurs</translation>
     </message>
     <message>
         <source>Filter: Defense</source>
-        <translation type="unfinished" />
+        <translation>Filtre : défense</translation>
     </message>
     <message>
         <source>Filter: Offense</source>
-        <translation type="unfinished" />
+        <translation>Filtre : attaque</translation>
     </message>
     <message>
         <source>Filter: Left Defense</source>
-        <translation type="unfinished" />
+        <translation>Filtre : défense gauche</translation>
     </message>
     <message>
         <source>Filter: Right Defense</source>
-        <translation type="unfinished" />
+        <translation>Filtre : défense droite</translation>
     </message>
     <message>
         <source>Filter: Left Wing</source>
-        <translation type="unfinished" />
+        <translation>Filtre : ailier gauche</translation>
     </message>
     <message>
         <source>Filter: Center</source>
-        <translation type="unfinished" />
+        <translation>Filtre : centre</translation>
     </message>
     <message>
         <source>Filter: Right Wing</source>
-        <translation type="unfinished" />
+        <translation>Filtre : ailier droit</translation>
     </message>
 </context>
 <context>
@@ -10448,7 +10807,7 @@
     </message>
     <message>
         <source>to Left Wing</source>
-        <translation>à l'aile gauche</translation>
+        <translation>à l&apos;aile gauche</translation>
     </message>
     <message>
         <source>to Center</source>
@@ -10456,7 +10815,7 @@
     </message>
     <message>
         <source>to Right Wing</source>
-        <translation>à l'aile droite</translation>
+        <translation>à l&apos;aile droite</translation>
     </message>
     <message>
         <source>Remove From Shortl.</source>
@@ -10476,7 +10835,7 @@
     </message>
     <message>
         <source>Make Trade Offer</source>
-        <translation>Faire une offre d'échange</translation>
+        <translation>Faire une offre d&apos;échange</translation>
     </message>
     <message>
         <source>Make Transfer Offer</source>
@@ -10492,7 +10851,7 @@
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation>Vers l'alignement actif</translation>
+        <translation>Vers l&apos;alignement actif</translation>
     </message>
     <message>
         <source>Move To Reserve</source>
@@ -10520,7 +10879,7 @@
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
     <message>
         <source>PERSONAL DETAILS</source>
@@ -10568,7 +10927,7 @@
     </message>
     <message>
         <source>Team Role</source>
-        <translation>Rôle dans l'équipe</translation>
+        <translation>Rôle dans l&apos;équipe</translation>
     </message>
     <message>
         <source>Salary</source>
@@ -10584,7 +10943,7 @@
     </message>
     <message>
         <source>FA Type</source>
-        <translation>Type d'autonomie</translation>
+        <translation>Type d&apos;autonomie</translation>
     </message>
     <message>
         <source>Pr. Team Role</source>
@@ -10616,7 +10975,7 @@
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation>Durée d'indisponibilité</translation>
+        <translation>Durée d&apos;indisponibilité</translation>
     </message>
     <message>
         <source>Shoots</source>
@@ -10663,7 +11022,7 @@
     <name>PlayerHistoryScreen</name>
     <message>
         <source>Picked from Waiver</source>
-        <translation type="unfinished" />
+        <translation>Réclamé au ballottage</translation>
     </message>
     <message>
         <source>Becomes Free Agent</source>
@@ -10671,11 +11030,11 @@
     </message>
     <message>
         <source>To Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste des blessés</translation>
     </message>
     <message>
         <source>From Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Retiré de la liste des blessés</translation>
     </message>
     <message>
         <source>TRANSACTIONS</source>
@@ -10683,7 +11042,7 @@
     </message>
     <message>
         <source>AWARDS</source>
-        <translation type="unfinished" />
+        <translation>TROPHÉES</translation>
     </message>
     <message>
         <source>INJURIES</source>
@@ -10691,7 +11050,7 @@
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished" />
+        <translation>Saison</translation>
     </message>
     <message>
         <source>League</source>
@@ -10699,7 +11058,7 @@
     </message>
     <message>
         <source>Award</source>
-        <translation type="unfinished" />
+        <translation>Trophée</translation>
     </message>
     <message>
         <source>Date</source>
@@ -10707,26 +11066,26 @@
     </message>
     <message>
         <source>Injury</source>
-        <translation type="unfinished" />
+        <translation>Blessure</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Durée</translation>
     </message>
 </context>
 <context>
     <name>PlayerInfoBox</name>
     <message>
         <source>PLAYER INFO</source>
-        <translation type="unfinished" />
+        <translation>FICHE DU JOUEUR</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Team</source>
@@ -10738,7 +11097,7 @@
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation type="unfinished" />
+        <translation>Numéro de chandail</translation>
     </message>
     <message>
         <source>Height</source>
@@ -10750,11 +11109,11 @@
     </message>
     <message>
         <source>Birthplace</source>
-        <translation type="unfinished" />
+        <translation>Lieu de naissance</translation>
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs</translation>
     </message>
     <message>
         <source>Catches</source>
@@ -10762,7 +11121,7 @@
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished" />
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Goals</source>
@@ -10786,7 +11145,7 @@
     </message>
     <message>
         <source>Save %</source>
-        <translation type="unfinished" />
+        <translation>% d&apos;arrêts</translation>
     </message>
 </context>
 <context>
@@ -10833,35 +11192,35 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>BAN</translation>
     </message>
     <message>
         <source>PPA</source>
-        <translation type="unfinished" />
+        <translation>AAN</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>BDN</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>ADN</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>%MJ</translation>
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>%T</translation>
     </message>
     <message>
         <source>W</source>
@@ -10877,7 +11236,7 @@
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
     </message>
     <message>
         <source>GA</source>
@@ -10889,11 +11248,11 @@
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>TC</translation>
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>ARR</translation>
     </message>
     <message>
         <source>SV%</source>
@@ -10901,7 +11260,7 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>BL</translation>
     </message>
     <message>
         <source>Total</source>
@@ -10917,7 +11276,7 @@
     </message>
     <message>
         <source>LAST 4</source>
-        <translation type="unfinished" />
+        <translation>4 DERNIERS</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -10925,7 +11284,7 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LG</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -10933,15 +11292,15 @@
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>GTG</source>
-        <translation type="unfinished" />
+        <translation>BÉ</translation>
     </message>
     <message>
         <source>LAST 4 </source>
-        <translation type="unfinished" />
+        <translation>4 DERNIERS </translation>
     </message>
     <message>
         <source>Age</source>
@@ -10952,7 +11311,7 @@
     <name>PlayerListContent</name>
     <message>
         <source>Draft Info</source>
-        <translation type="unfinished" />
+        <translation>Infos repêchage</translation>
     </message>
     <message>
         <source>Info</source>
@@ -10972,39 +11331,39 @@
     </message>
     <message>
         <source>Skater Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes des patineurs</translation>
     </message>
     <message>
         <source>Goalie Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes des gardiens</translation>
     </message>
     <message>
         <source>Mental Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes mentales</translation>
     </message>
     <message>
         <source>Physical Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes physiques</translation>
     </message>
     <message>
         <source>Offensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes offensives</translation>
     </message>
     <message>
         <source>Defensive Ratings</source>
-        <translation type="unfinished" />
+        <translation>Cotes défensives</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 2</translation>
     </message>
     <message>
         <source>Skater Stats 3</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 3</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -11023,47 +11382,47 @@
     <name>PlayerRatingsScreen</name>
     <message>
         <source>Aggression</source>
-        <translation type="unfinished" />
+        <translation>Agressivité</translation>
     </message>
     <message>
         <source>Bravery</source>
-        <translation type="unfinished" />
+        <translation>Courage</translation>
     </message>
     <message>
         <source>Determination</source>
-        <translation type="unfinished" />
+        <translation>Détermination</translation>
     </message>
     <message>
         <source>Team Player</source>
-        <translation type="unfinished" />
+        <translation>Esprit d&apos;équipe</translation>
     </message>
     <message>
         <source>Leadership</source>
-        <translation type="unfinished" />
+        <translation>Leadership</translation>
     </message>
     <message>
         <source>Temperament</source>
-        <translation type="unfinished" />
+        <translation>Tempérament</translation>
     </message>
     <message>
         <source>Coachability</source>
-        <translation type="unfinished" />
+        <translation>Réceptivité</translation>
     </message>
     <message>
         <source>Stamina</source>
-        <translation type="unfinished" />
+        <translation>Endurance</translation>
     </message>
     <message>
         <source>Mental Toughness</source>
-        <translation type="unfinished" />
+        <translation>Force mentale</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished" />
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>Agility</source>
-        <translation type="unfinished" />
+        <translation>Agilité</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -11071,127 +11430,127 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Force</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>Screening</source>
-        <translation type="unfinished" />
+        <translation>Écran devant le gardien</translation>
     </message>
     <message>
         <source>Getting Open</source>
-        <translation type="unfinished" />
+        <translation>Démarquage</translation>
     </message>
     <message>
         <source>Passing</source>
-        <translation type="unfinished" />
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>Shooting Accuracy</source>
-        <translation type="unfinished" />
+        <translation>Précision des tirs</translation>
     </message>
     <message>
         <source>Shooting Range</source>
-        <translation type="unfinished" />
+        <translation>Portée des tirs</translation>
     </message>
     <message>
         <source>Offensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture offensive</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished" />
+        <translation>Mise en échec</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>Hitting</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec corporelles</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Positionnement</translation>
     </message>
     <message>
         <source>Shot Blocking</source>
-        <translation type="unfinished" />
+        <translation>Blocage des tirs</translation>
     </message>
     <message>
         <source>Pokechecking</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Defensive Read</source>
-        <translation type="unfinished" />
+        <translation>Lecture défensive</translation>
     </message>
     <message>
         <source>Pokecheck</source>
-        <translation type="unfinished" />
+        <translation>Harponnage</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished" />
+        <translation>Bouclier</translation>
     </message>
     <message>
         <source>Glove</source>
-        <translation type="unfinished" />
+        <translation>Mitaine</translation>
     </message>
     <message>
         <source>Rebound</source>
-        <translation type="unfinished" />
+        <translation>Retours</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished" />
+        <translation>Récupération</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs bas</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Réflexes</translation>
     </message>
     <message>
         <source>MENTAL RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES MENTALES</translation>
     </message>
     <message>
         <source>GOALIE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES DU GARDIEN</translation>
     </message>
     <message>
         <source>PHYSICAL RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES PHYSIQUES</translation>
     </message>
     <message>
         <source>OFFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES OFFENSIVES</translation>
     </message>
     <message>
         <source>DEFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES DÉFENSIVES</translation>
     </message>
     <message>
         <source>POSITIONS</source>
-        <translation type="unfinished" />
+        <translation>POSITIONS</translation>
     </message>
     <message>
         <source>Left Wing</source>
@@ -11210,31 +11569,31 @@
     <name>PlayerScoutingScreen</name>
     <message>
         <source>PERSONALITY</source>
-        <translation type="unfinished" />
+        <translation>PERSONNALITÉ</translation>
     </message>
     <message>
         <source>STRENGTHS</source>
-        <translation type="unfinished" />
+        <translation>FORCES</translation>
     </message>
     <message>
         <source>WEAKNESSES</source>
-        <translation type="unfinished" />
+        <translation>FAIBLESSES</translation>
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>TALENT</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENTIEL</translation>
     </message>
     <message>
         <source>CURRENT ROLE</source>
-        <translation type="unfinished" />
+        <translation>RÔLE ACTUEL</translation>
     </message>
     <message>
         <source>REPORT INFO</source>
-        <translation type="unfinished" />
+        <translation>INFOS DU RAPPORT</translation>
     </message>
 </context>
 <context>
@@ -11269,59 +11628,59 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>PPG</source>
-        <translation type="unfinished" />
+        <translation>BAN</translation>
     </message>
     <message>
         <source>PPA</source>
-        <translation type="unfinished" />
+        <translation>AAN</translation>
     </message>
     <message>
         <source>SHG</source>
-        <translation type="unfinished" />
+        <translation>BDN</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished" />
+        <translation>ADN</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>REV</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>REC</translation>
     </message>
     <message>
         <source>FO</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>%MJ</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>S%</source>
-        <translation type="unfinished" />
+        <translation>%T</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished" />
+        <translation>PRÉS.</translation>
     </message>
     <message>
         <source>HITS</source>
@@ -11329,83 +11688,83 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>BAG</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished" />
+        <translation>BAGG</translation>
     </message>
     <message>
         <source>FG</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>GWG</source>
-        <translation type="unfinished" />
+        <translation>BG</translation>
     </message>
     <message>
         <source>SOG</source>
-        <translation type="unfinished" />
+        <translation>BTB</translation>
     </message>
     <message>
         <source>GT ES</source>
-        <translation type="unfinished" />
+        <translation>TG ÉG</translation>
     </message>
     <message>
         <source>GT PP</source>
-        <translation type="unfinished" />
+        <translation>TG AN</translation>
     </message>
     <message>
         <source>GT SH</source>
-        <translation type="unfinished" />
+        <translation>TG DN</translation>
     </message>
     <message>
         <source>ATOI</source>
-        <translation type="unfinished" />
+        <translation>TG MOY</translation>
     </message>
     <message>
         <source>PDO</source>
-        <translation type="unfinished" />
+        <translation>PDO</translation>
     </message>
     <message>
         <source>Cor. ON</source>
-        <translation type="unfinished" />
+        <translation>Cor. SUR</translation>
     </message>
     <message>
         <source>Cor. OFF</source>
-        <translation type="unfinished" />
+        <translation>Cor. HORS</translation>
     </message>
     <message>
         <source>Cor. Rel.</source>
-        <translation type="unfinished" />
+        <translation>Cor. rel.</translation>
     </message>
     <message>
         <source>Fen. ON</source>
-        <translation type="unfinished" />
+        <translation>Fen. SUR</translation>
     </message>
     <message>
         <source>Fen. OFF</source>
-        <translation type="unfinished" />
+        <translation>Fen. HORS</translation>
     </message>
     <message>
         <source>Fen. Rel.</source>
-        <translation type="unfinished" />
+        <translation>Fen. rel.</translation>
     </message>
     <message>
         <source>GF60</source>
-        <translation type="unfinished" />
+        <translation>BP60</translation>
     </message>
     <message>
         <source>GA60</source>
-        <translation type="unfinished" />
+        <translation>BC60</translation>
     </message>
     <message>
         <source>SF60</source>
-        <translation type="unfinished" />
+        <translation>TP60</translation>
     </message>
     <message>
         <source>SA60</source>
-        <translation type="unfinished" />
+        <translation>TC60</translation>
     </message>
     <message>
         <source>W</source>
@@ -11417,11 +11776,11 @@
     </message>
     <message>
         <source>OT</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>TC</translation>
     </message>
     <message>
         <source>GA</source>
@@ -11433,34 +11792,38 @@
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished" />
+        <translation>BL</translation>
     </message>
     <message>
         <source>Sv</source>
-        <translation type="unfinished" />
+        <translation>Arr</translation>
     </message>
     <message>
         <source>Sv%</source>
-        <translation type="unfinished" />
+        <translation>%arr</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished" />
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>RÉPARTITION</translation>
     </message>
 </context>
 <context>
     <name>PlayerStatsBox</name>
     <message>
         <source>PLAYER STATS</source>
-        <translation type="unfinished" />
+        <translation>STATS DES JOUEURS</translation>
     </message>
     <message>
         <source>Skater Stats 1</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 1</translation>
     </message>
     <message>
         <source>Skater Stats 2</source>
-        <translation type="unfinished" />
+        <translation>Patineurs 2</translation>
     </message>
     <message>
         <source>Goalie Stats</source>
@@ -11472,7 +11835,7 @@
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
     <message>
         <source>G</source>
@@ -11484,71 +11847,71 @@
     </message>
     <message>
         <source>+/-</source>
-        <translation type="unfinished" />
+        <translation>+/-</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>SM</source>
-        <translation type="unfinished" />
+        <translation>TR</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>PIM</source>
-        <translation type="unfinished" />
+        <translation>PUN</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec</translation>
     </message>
     <message>
         <source>TkA</source>
-        <translation type="unfinished" />
+        <translation>REC</translation>
     </message>
     <message>
         <source>GvA</source>
-        <translation type="unfinished" />
+        <translation>REV</translation>
     </message>
     <message>
         <source>SHF</source>
-        <translation type="unfinished" />
+        <translation>PRÉ</translation>
     </message>
     <message>
         <source>TOT</source>
-        <translation type="unfinished" />
+        <translation>TOT</translation>
     </message>
     <message>
         <source>PP</source>
-        <translation type="unfinished" />
+        <translation>AN</translation>
     </message>
     <message>
         <source>SH</source>
-        <translation type="unfinished" />
+        <translation>DN</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished" />
+        <translation>ÉG</translation>
     </message>
     <message>
         <source>FOW</source>
-        <translation type="unfinished" />
+        <translation>MJG</translation>
     </message>
     <message>
         <source>FOL</source>
-        <translation type="unfinished" />
+        <translation>MJP</translation>
     </message>
     <message>
         <source>FO%</source>
-        <translation type="unfinished" />
+        <translation>%MJ</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished" />
+        <translation>TC</translation>
     </message>
     <message>
         <source>GA</source>
@@ -11556,7 +11919,7 @@
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished" />
+        <translation>ARR</translation>
     </message>
     <message>
         <source>SV%</source>
@@ -11564,7 +11927,7 @@
     </message>
     <message>
         <source>TOI</source>
-        <translation type="unfinished" />
+        <translation>TG</translation>
     </message>
 </context>
 <context>
@@ -11575,7 +11938,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -11583,15 +11946,15 @@
     </message>
     <message>
         <source>ST.</source>
-        <translation type="unfinished" />
+        <translation>ST.</translation>
     </message>
     <message>
         <source>NAT</source>
-        <translation type="unfinished" />
+        <translation>NAT</translation>
     </message>
     <message>
         <source>HAP</source>
-        <translation type="unfinished" />
+        <translation>BON</translation>
     </message>
     <message>
         <source>AGE</source>
@@ -11599,27 +11962,27 @@
     </message>
     <message>
         <source>FIT.</source>
-        <translation type="unfinished" />
+        <translation>FOR.</translation>
     </message>
     <message>
         <source>NR</source>
-        <translation type="unfinished" />
+        <translation>NO</translation>
     </message>
     <message>
         <source>TRAINING</source>
-        <translation type="unfinished" />
+        <translation>ENTRAÎN.</translation>
     </message>
     <message>
         <source>CON.</source>
-        <translation type="unfinished" />
+        <translation>CTR.</translation>
     </message>
     <message>
         <source>LENGTH</source>
-        <translation type="unfinished" />
+        <translation>DURÉE</translation>
     </message>
     <message>
         <source>CAPHIT</source>
-        <translation type="unfinished" />
+        <translation>IMPACT</translation>
     </message>
     <message>
         <source>SALARY</source>
@@ -11627,15 +11990,15 @@
     </message>
     <message>
         <source>WAIV</source>
-        <translation type="unfinished" />
+        <translation>BALL</translation>
     </message>
     <message>
         <source>ABILITY</source>
-        <translation type="unfinished" />
+        <translation>TALENT</translation>
     </message>
     <message>
         <source>POTENTIAL</source>
-        <translation type="unfinished" />
+        <translation>POTENTIEL</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -11647,55 +12010,55 @@
     </message>
     <message>
         <source>OffMen</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>OffSki</source>
-        <translation type="unfinished" />
+        <translation>HabOff</translation>
     </message>
     <message>
         <source>DefMen</source>
-        <translation type="unfinished" />
+        <translation>MenDéf</translation>
     </message>
     <message>
         <source>DefSki</source>
-        <translation type="unfinished" />
+        <translation>HabDéf</translation>
     </message>
     <message>
         <source>PhyNSka</source>
-        <translation type="unfinished" />
+        <translation>PhyHP</translation>
     </message>
     <message>
         <source>PhySka</source>
-        <translation type="unfinished" />
+        <translation>PhyP</translation>
     </message>
     <message>
         <source>MenOn</source>
-        <translation type="unfinished" />
+        <translation>MenOn</translation>
     </message>
     <message>
         <source>MenOff</source>
-        <translation type="unfinished" />
+        <translation>MenOff</translation>
     </message>
     <message>
         <source>GoaMen</source>
-        <translation type="unfinished" />
+        <translation>GarMen</translation>
     </message>
     <message>
         <source>GoaSki</source>
-        <translation type="unfinished" />
+        <translation>GarHab</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>M</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
     <message>
         <source>Training</source>
@@ -11707,11 +12070,11 @@
     </message>
     <message>
         <source>PREFERENCE</source>
-        <translation type="unfinished" />
+        <translation>PRÉFÉRENCE</translation>
     </message>
     <message>
         <source>SIGNING DEADLINE</source>
-        <translation type="unfinished" />
+        <translation>DATE LIMITE</translation>
     </message>
     <message>
         <source>PICK</source>
@@ -11723,15 +12086,15 @@
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished" />
+        <translation>LST</translation>
     </message>
     <message>
         <source>HEIGHT</source>
-        <translation type="unfinished" />
+        <translation>TAILLE</translation>
     </message>
     <message>
         <source>WEIGHT</source>
-        <translation type="unfinished" />
+        <translation>POIDS</translation>
     </message>
     <message>
         <source>LEAGUE</source>
@@ -11743,231 +12106,231 @@
     </message>
     <message>
         <source>FROM-TO</source>
-        <translation type="unfinished" />
+        <translation>DE-À</translation>
     </message>
     <message>
         <source>AVR</source>
-        <translation type="unfinished" />
+        <translation>MOY</translation>
     </message>
     <message>
         <source>ROUND</source>
-        <translation type="unfinished" />
+        <translation>RONDE</translation>
     </message>
     <message>
         <source>NATION</source>
-        <translation type="unfinished" />
+        <translation>PAYS</translation>
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
     <message>
         <source>DRAFTED FROM</source>
-        <translation type="unfinished" />
+        <translation>REPÊCHÉ DE</translation>
     </message>
     <message>
         <source>FIT</source>
-        <translation type="unfinished" />
+        <translation>FOR</translation>
     </message>
     <message>
         <source>ABI</source>
-        <translation type="unfinished" />
+        <translation>TAL</translation>
     </message>
     <message>
         <source>POT</source>
-        <translation type="unfinished" />
+        <translation>POT</translation>
     </message>
     <message>
         <source>SKA</source>
-        <translation type="unfinished" />
+        <translation>PAT</translation>
     </message>
     <message>
         <source>SHO</source>
-        <translation type="unfinished" />
+        <translation>TIR</translation>
     </message>
     <message>
         <source>PUC</source>
-        <translation type="unfinished" />
+        <translation>MAN</translation>
     </message>
     <message>
         <source>PLA</source>
-        <translation type="unfinished" />
+        <translation>JEU</translation>
     </message>
     <message>
         <source>DEF</source>
-        <translation type="unfinished" />
+        <translation>DÉF</translation>
     </message>
     <message>
         <source>FAC</source>
-        <translation type="unfinished" />
+        <translation>MJ</translation>
     </message>
     <message>
         <source>PHY</source>
-        <translation type="unfinished" />
+        <translation>PHY</translation>
     </message>
     <message>
         <source>FIG</source>
-        <translation type="unfinished" />
+        <translation>COM</translation>
     </message>
     <message>
         <source>CON</source>
-        <translation type="unfinished" />
+        <translation>CON</translation>
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>CAR</translation>
     </message>
     <message>
         <source>HOS</source>
-        <translation type="unfinished" />
+        <translation>SEN</translation>
     </message>
     <message>
         <source>GSKA</source>
-        <translation type="unfinished" />
+        <translation>GPAT</translation>
     </message>
     <message>
         <source>GTEC</source>
-        <translation type="unfinished" />
+        <translation>GTEC</translation>
     </message>
     <message>
         <source>GPOS</source>
-        <translation type="unfinished" />
+        <translation>GPOS</translation>
     </message>
     <message>
         <source>GREF</source>
-        <translation type="unfinished" />
+        <translation>GRÉF</translation>
     </message>
     <message>
         <source>GREB</source>
-        <translation type="unfinished" />
+        <translation>GRET</translation>
     </message>
     <message>
         <source>GHIS</source>
-        <translation type="unfinished" />
+        <translation>GTHA</translation>
     </message>
     <message>
         <source>GLOS</source>
-        <translation type="unfinished" />
+        <translation>GTBA</translation>
     </message>
     <message>
         <source>GCON</source>
-        <translation type="unfinished" />
+        <translation>GCON</translation>
     </message>
     <message>
         <source>GCHA</source>
-        <translation type="unfinished" />
+        <translation>GCAR</translation>
     </message>
     <message>
         <source>AGG</source>
-        <translation type="unfinished" />
+        <translation>AGR</translation>
     </message>
     <message>
         <source>BRA</source>
-        <translation type="unfinished" />
+        <translation>COU</translation>
     </message>
     <message>
         <source>DET</source>
-        <translation type="unfinished" />
+        <translation>DÉT</translation>
     </message>
     <message>
         <source>TPL</source>
-        <translation type="unfinished" />
+        <translation>ÉQU</translation>
     </message>
     <message>
         <source>LEA</source>
-        <translation type="unfinished" />
+        <translation>LEA</translation>
     </message>
     <message>
         <source>TEM</source>
-        <translation type="unfinished" />
+        <translation>TEM</translation>
     </message>
     <message>
         <source>COA</source>
-        <translation type="unfinished" />
+        <translation>RÉC</translation>
     </message>
     <message>
         <source>GMEN</source>
-        <translation type="unfinished" />
+        <translation>GMEN</translation>
     </message>
     <message>
         <source>GSTA</source>
-        <translation type="unfinished" />
+        <translation>GEND</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished" />
+        <translation>ACC</translation>
     </message>
     <message>
         <source>AGI</source>
-        <translation type="unfinished" />
+        <translation>AGI</translation>
     </message>
     <message>
         <source>BAL</source>
-        <translation type="unfinished" />
+        <translation>ÉQL</translation>
     </message>
     <message>
         <source>SPE</source>
-        <translation type="unfinished" />
+        <translation>VIT</translation>
     </message>
     <message>
         <source>STA</source>
-        <translation type="unfinished" />
+        <translation>END</translation>
     </message>
     <message>
         <source>STR</source>
-        <translation type="unfinished" />
+        <translation>FOR</translation>
     </message>
     <message>
         <source>SCR</source>
-        <translation type="unfinished" />
+        <translation>ÉCR</translation>
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished" />
+        <translation>DÉM</translation>
     </message>
     <message>
         <source>PAS</source>
-        <translation type="unfinished" />
+        <translation>PAS</translation>
     </message>
     <message>
         <source>SAC</source>
-        <translation type="unfinished" />
+        <translation>PRÉ</translation>
     </message>
     <message>
         <source>SRA</source>
-        <translation type="unfinished" />
+        <translation>POR</translation>
     </message>
     <message>
         <source>ORE</source>
-        <translation type="unfinished" />
+        <translation>LOF</translation>
     </message>
     <message>
         <source>CHE</source>
-        <translation type="unfinished" />
+        <translation>ÉCH</translation>
     </message>
     <message>
         <source>HIT</source>
-        <translation type="unfinished" />
+        <translation>COR</translation>
     </message>
     <message>
         <source>SBL</source>
-        <translation type="unfinished" />
+        <translation>BLO</translation>
     </message>
     <message>
         <source>PCH</source>
-        <translation type="unfinished" />
+        <translation>HAR</translation>
     </message>
     <message>
         <source>DRE</source>
-        <translation type="unfinished" />
+        <translation>LDÉ</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS</translation>
     </message>
     <message>
         <source>DTD%</source>
-        <translation type="unfinished" />
+        <translation>%QQ</translation>
     </message>
     <message>
         <source>INJURY</source>
@@ -11975,55 +12338,55 @@
     </message>
     <message>
         <source>BODY PART</source>
-        <translation type="unfinished" />
+        <translation>PARTIE DU CORPS</translation>
     </message>
     <message>
         <source>MIN DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS MIN.</translation>
     </message>
     <message>
         <source>MAX DAYS</source>
-        <translation type="unfinished" />
+        <translation>JOURS MAX.</translation>
     </message>
     <message>
         <source>CTR</source>
-        <translation type="unfinished" />
+        <translation>CPT</translation>
     </message>
     <message>
         <source>CONTR. TO</source>
-        <translation type="unfinished" />
+        <translation>SOUS CONTRAT</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished" />
+        <translation>TYPE</translation>
     </message>
     <message>
         <source>PR. ROLE</source>
-        <translation type="unfinished" />
+        <translation>RÔLE PR.</translation>
     </message>
     <message>
         <source>TERM. CL.</source>
-        <translation type="unfinished" />
+        <translation>CL. RÉS.</translation>
     </message>
     <message>
         <source>NTC</source>
-        <translation type="unfinished" />
+        <translation>CNÉ</translation>
     </message>
     <message>
         <source>NMC</source>
-        <translation type="unfinished" />
+        <translation>CNM</translation>
     </message>
     <message>
         <source>MINOR OPT.</source>
-        <translation type="unfinished" />
+        <translation>OPT. MIN.</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished" />
+        <translation>VALEUR</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -12034,7 +12397,7 @@
     </message>
     <message>
         <source>Number of players: %1 / -</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / -</translation>
     </message>
     <message>
         <source>Offer New Contract</source>
@@ -12042,7 +12405,7 @@
     </message>
     <message>
         <source>Match Offer Sheet</source>
-        <translation type="unfinished" />
+        <translation>Égaler l&apos;offre hostile</translation>
     </message>
     <message>
         <source>Remove From Shortlist</source>
@@ -12051,6 +12414,13 @@
     <message>
         <source>Add To Shortlist</source>
         <translation>Ajouter à la liste de suivi</translation>
+    </message>
+</context>
+<context>
+    <name>PostGamePopup</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -12064,15 +12434,15 @@
     <name>ProtectPlayersScreen</name>
     <message>
         <source>  -  Please protect one additional player!</source>
-        <translation type="unfinished" />
+        <translation>  -  Veuillez protéger un joueur de plus !</translation>
     </message>
     <message>
         <source>Protect Player</source>
-        <translation type="unfinished" />
+        <translation>Protéger le joueur</translation>
     </message>
     <message>
         <source>Unprotect Player</source>
-        <translation type="unfinished" />
+        <translation>Retirer la protection</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -12081,6 +12451,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>quit the program</source>
+        <translation>quitter le programme</translation>
     </message>
 </context>
 <context>
@@ -12175,18 +12552,18 @@
     </message>
     <message>
         <source>Are you sure you want to sim to the end of the game?</source>
-        <translation>Voulez-vous vraiment simuler le match jusqu'à la fin ?</translation>
+        <translation>Voulez-vous vraiment simuler le match jusqu&apos;à la fin ?</translation>
     </message>
     <message>
         <source>Not enough money!</source>
-        <translation>Pas assez d'argent !</translation>
+        <translation>Pas assez d&apos;argent !</translation>
     </message>
 </context>
 <context>
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
-        <translation type="unfinished" />
+        <translation>Gardien *</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -12194,7 +12571,7 @@
     </message>
     <message>
         <source>Left Defense *</source>
-        <translation type="unfinished" />
+        <translation>Défense gauche *</translation>
     </message>
     <message>
         <source>Left Defense</source>
@@ -12202,7 +12579,7 @@
     </message>
     <message>
         <source>Right Defense *</source>
-        <translation type="unfinished" />
+        <translation>Défense droite *</translation>
     </message>
     <message>
         <source>Right Defense</source>
@@ -12210,15 +12587,15 @@
     </message>
     <message>
         <source>Left Wing *</source>
-        <translation type="unfinished" />
+        <translation>Ailier gauche *</translation>
     </message>
     <message>
         <source>Left wing</source>
-        <translation type="unfinished" />
+        <translation>Ailier gauche</translation>
     </message>
     <message>
         <source>Center *</source>
-        <translation type="unfinished" />
+        <translation>Centre *</translation>
     </message>
     <message>
         <source>Center</source>
@@ -12226,7 +12603,7 @@
     </message>
     <message>
         <source>Right Wing *</source>
-        <translation type="unfinished" />
+        <translation>Ailier droit *</translation>
     </message>
     <message>
         <source>Right Wing</source>
@@ -12234,27 +12611,27 @@
     </message>
     <message>
         <source>OFFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES OFFENSIVES</translation>
     </message>
     <message>
         <source>DEFENSIVE RATINGS</source>
-        <translation type="unfinished" />
+        <translation>COTES DÉFENSIVES</translation>
     </message>
     <message>
         <source>OTHER RATINGS</source>
-        <translation type="unfinished" />
+        <translation>AUTRES COTES</translation>
     </message>
     <message>
         <source>GOALIE RATINGS 1</source>
-        <translation type="unfinished" />
+        <translation>COTES DU GARDIEN 1</translation>
     </message>
     <message>
         <source>GOALIE RATINGS 2</source>
-        <translation type="unfinished" />
+        <translation>COTES DU GARDIEN 2</translation>
     </message>
     <message>
         <source>Skating</source>
-        <translation type="unfinished" />
+        <translation>Patinage</translation>
     </message>
     <message>
         <source>Shooting</source>
@@ -12262,39 +12639,39 @@
     </message>
     <message>
         <source>Puckhandling</source>
-        <translation type="unfinished" />
+        <translation>Maniement de la rondelle</translation>
     </message>
     <message>
         <source>Playmaking</source>
-        <translation type="unfinished" />
+        <translation>Construction du jeu</translation>
     </message>
     <message>
         <source>Defending</source>
-        <translation type="unfinished" />
+        <translation>Défense</translation>
     </message>
     <message>
         <source>Faceoffs</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu</translation>
     </message>
     <message>
         <source>Physicality</source>
-        <translation type="unfinished" />
+        <translation>Jeu physique</translation>
     </message>
     <message>
         <source>Fighting</source>
-        <translation type="unfinished" />
+        <translation>Combat</translation>
     </message>
     <message>
         <source>Conditioning</source>
-        <translation type="unfinished" />
+        <translation>Condition physique</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished" />
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>Hockey Sense</source>
-        <translation type="unfinished" />
+        <translation>Sens du hockey</translation>
     </message>
     <message>
         <source>Technique</source>
@@ -12302,30 +12679,30 @@
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished" />
+        <translation>Positionnement</translation>
     </message>
     <message>
         <source>Reflexes</source>
-        <translation type="unfinished" />
+        <translation>Réflexes</translation>
     </message>
     <message>
         <source>Rebounds</source>
-        <translation type="unfinished" />
+        <translation>Retours</translation>
     </message>
     <message>
         <source>High Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs hauts</translation>
     </message>
     <message>
         <source>Low Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs bas</translation>
     </message>
 </context>
 <context>
     <name>RemovePlayersScreen</name>
     <message>
         <source>Your roster is correct.</source>
-        <translation type="unfinished" />
+        <translation>Votre effectif est conforme.</translation>
     </message>
     <message>
         <source>None</source>
@@ -12333,15 +12710,15 @@
     </message>
     <message>
         <source>Number of players: %1 / %2 -   Salary: %3  ( Salary Cap: %4 / Floor: %5 )</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 / %2 -   Salaires : %3  ( plafond : %4 / plancher : %5 )</translation>
     </message>
     <message>
         <source>Number of players: %1 -   Salary: %2  ( Salary Cap: %3 / Floor: %4)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de joueurs : %1 -   Salaires : %2  ( plafond : %3 / plancher : %4)</translation>
     </message>
     <message>
         <source>Release Player</source>
-        <translation type="unfinished" />
+        <translation>Libérer le joueur</translation>
     </message>
 </context>
 <context>
@@ -12507,7 +12884,7 @@
     </message>
     <message>
         <source>Trade Offer</source>
-        <translation>Offre d'échange</translation>
+        <translation>Offre d&apos;échange</translation>
     </message>
     <message>
         <source>Transfer Offer</source>
@@ -12531,7 +12908,7 @@
     </message>
     <message>
         <source>To Active Roster</source>
-        <translation>Vers l'alignement actif</translation>
+        <translation>Vers l&apos;alignement actif</translation>
     </message>
     <message>
         <source>Remove From Trade List</source>
@@ -12543,7 +12920,7 @@
     </message>
     <message>
         <source>Emergency call up to %1</source>
-        <translation>Rappel d'urgence chez %1</translation>
+        <translation>Rappel d&apos;urgence chez %1</translation>
     </message>
     <message>
         <source>To Injury List</source>
@@ -12575,7 +12952,7 @@
     </message>
     <message>
         <source>Set Training</source>
-        <translation>Régler l'entraînement</translation>
+        <translation>Régler l&apos;entraînement</translation>
     </message>
     <message>
         <source>Appoint Captain</source>
@@ -12611,11 +12988,19 @@
     </message>
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
-        <translation>Trop d'étrangers dans l'effectif actif.</translation>
+        <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
     <message>
         <source>This player has already been heavily scouted.</source>
         <translation>Ce joueur a déjà été beaucoup observé.</translation>
+    </message>
+    <message>
+        <source>Setup Organization</source>
+        <translation>Configurer l&apos;organisation</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -12634,31 +13019,31 @@
     </message>
     <message>
         <source>TOTAL FORWARDS</source>
-        <translation type="unfinished" />
+        <translation>TOTAL ATTAQUANTS</translation>
     </message>
     <message>
         <source>TOTAL DEFENSEMEN</source>
-        <translation type="unfinished" />
+        <translation>TOTAL DÉFENSEURS</translation>
     </message>
     <message>
         <source>TOTAL GOALTENDERS</source>
-        <translation type="unfinished" />
+        <translation>TOTAL GARDIENS</translation>
     </message>
     <message>
         <source>TOTAL ROSTER</source>
-        <translation type="unfinished" />
+        <translation>TOTAL EFFECTIF</translation>
     </message>
     <message>
         <source>COMPENSATIONS</source>
-        <translation type="unfinished" />
+        <translation>COMPENSATIONS</translation>
     </message>
     <message>
         <source>SALARY CAP DIF.</source>
-        <translation type="unfinished" />
+        <translation>ÉCART AU PLAFOND</translation>
     </message>
     <message>
         <source>TOTAL TEAM</source>
-        <translation type="unfinished" />
+        <translation>TOTAL ÉQUIPE</translation>
     </message>
 </context>
 <context>
@@ -12669,7 +13054,7 @@
     </message>
     <message>
         <source>Copy Team Logos ...</source>
-        <translation>Copie des logos d'équipe…</translation>
+        <translation>Copie des logos d&apos;équipe…</translation>
     </message>
     <message>
         <source>Copy League Logos ...</source>
@@ -12696,10 +13081,6 @@
         <translation>Erreur !</translation>
     </message>
     <message>
-        <source>Invalid Game Name!</source>
-        <translation>Nom de partie invalide !</translation>
-    </message>
-    <message>
         <source>Could not create game folder!</source>
         <translation>Impossible de créer le dossier de la partie !</translation>
     </message>
@@ -12708,7 +13089,7 @@
         <translation>Ce nom de partie existe déjà !</translation>
     </message>
     <message>
-        <source>Could not copy "%1"!</source>
+        <source>Could not copy &quot;%1&quot;!</source>
         <translation>Impossible de copier « %1 » !</translation>
     </message>
     <message>
@@ -12767,8 +13148,8 @@
         <translation>Erreur !</translation>
     </message>
     <message>
-        <source>"%1" is saved. Quick-Start Set on the start screen lists it.</source>
-        <translation>« %1 » est enregistré. Vous le trouverez sur l'écran d'accueil sous Jeu de départ rapide.</translation>
+        <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
+        <translation>« %1 » est enregistré. Vous le trouverez sur l&apos;écran d&apos;accueil sous Jeu de départ rapide.</translation>
     </message>
 </context>
 <context>
@@ -12798,6 +13179,41 @@
     </message>
 </context>
 <context>
+    <name>ScrollBoxLabel</name>
+    <message>
+        <source>FINAL</source>
+        <translation>FINAL</translation>
+    </message>
+    <message>
+        <source>1st PERIOD</source>
+        <translation>1re PÉRIODE</translation>
+    </message>
+    <message>
+        <source>1st INTERMISSION</source>
+        <translation>1er ENTRACTE</translation>
+    </message>
+    <message>
+        <source>2nd PERIOD</source>
+        <translation>2e PÉRIODE</translation>
+    </message>
+    <message>
+        <source>2nd INTERMISSION</source>
+        <translation>2e ENTRACTE</translation>
+    </message>
+    <message>
+        <source>3rd PERIOD</source>
+        <translation>3e PÉRIODE</translation>
+    </message>
+    <message>
+        <source>OVERTIME</source>
+        <translation>PROLONGATION</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT</source>
+        <translation>TIRS DE BARRAGE</translation>
+    </message>
+</context>
+<context>
     <name>SearchScreen</name>
     <message>
         <source>FILTER</source>
@@ -12821,6 +13237,13 @@
     <message>
         <source>PASSWORD</source>
         <translation>MOT DE PASSE</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLeaguesDialog</name>
+    <message>
+        <source>Choose at least one league to play: without one no game is ever scheduled.</source>
+        <translation>Choisissez au moins une ligue : sans ligue, aucun match n&apos;est jamais prévu.</translation>
     </message>
 </context>
 <context>
@@ -12883,11 +13306,11 @@
     </message>
     <message>
         <source>Month first</source>
-        <translation>Mois d'abord</translation>
+        <translation>Mois d&apos;abord</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation>Jour d'abord</translation>
+        <translation>Jour d&apos;abord</translation>
     </message>
     <message>
         <source>Note: You must start the game again for the changes to take effect!</source>
@@ -12899,7 +13322,7 @@
     </message>
     <message>
         <source>The preferences could not be saved.</source>
-        <translation>Les préférences n'ont pas pu être sauvegardées.</translation>
+        <translation>Les préférences n&apos;ont pas pu être sauvegardées.</translation>
     </message>
     <message>
         <source>Current Skin</source>
@@ -12910,7 +13333,7 @@
     <name>SettingsScreen</name>
     <message>
         <source>Induction Type</source>
-        <translation>Mode d'intronisation</translation>
+        <translation>Mode d&apos;intronisation</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -12946,7 +13369,7 @@
     </message>
     <message>
         <source>Goalies: Min. Save Pct.</source>
-        <translation>Gardiens : % d'arrêts min.</translation>
+        <translation>Gardiens : % d&apos;arrêts min.</translation>
     </message>
     <message>
         <source>Defencemen: Min. Games</source>
@@ -12990,7 +13413,7 @@
     </message>
     <message>
         <source>Injury Frequency Training</source>
-        <translation>Blessures à l'entraînement</translation>
+        <translation>Blessures à l&apos;entraînement</translation>
     </message>
     <message>
         <source>Enable Development</source>
@@ -13081,7 +13504,7 @@
     </message>
     <message>
         <source>TODAY</source>
-        <translation>AUJOURD'HUI</translation>
+        <translation>AUJOURD&apos;HUI</translation>
     </message>
     <message>
         <source>Finish Today</source>
@@ -13089,11 +13512,11 @@
     </message>
     <message>
         <source>Choose the human GM who plays in the game menu first.</source>
-        <translation>Choisissez d'abord dans le menu du jeu le DG humain qui joue.</translation>
+        <translation>Choisissez d&apos;abord dans le menu du jeu le DG humain qui joue.</translation>
     </message>
     <message>
         <source>AUTO-PLAY UNTIL...</source>
-        <translation>JOUER JUSQU'AU…</translation>
+        <translation>JOUER JUSQU&apos;AU…</translation>
     </message>
     <message>
         <source>Next Game</source>
@@ -13117,7 +13540,7 @@
     </message>
     <message>
         <source>AUTO-PLAY TO EVENT...</source>
-        <translation>JUSQU'À L'ÉVÉNEMENT…</translation>
+        <translation>JUSQU&apos;À L&apos;ÉVÉNEMENT…</translation>
     </message>
     <message>
         <source>Play Game </source>
@@ -13137,7 +13560,7 @@
     </message>
     <message>
         <source>Too many Foreigner on Active Roster.</source>
-        <translation>Trop de joueurs étrangers dans l'alignement actif.</translation>
+        <translation>Trop de joueurs étrangers dans l&apos;alignement actif.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -13355,15 +13778,15 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished" />
+        <translation>-</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished" />
+        <translation>DE</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished" />
+        <translation>À</translation>
     </message>
     <message>
         <source>TEAM</source>
@@ -13383,43 +13806,43 @@
     </message>
     <message>
         <source>LG</source>
-        <translation type="unfinished" />
+        <translation>LIGUE</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>OTL</source>
-        <translation type="unfinished" />
+        <translation>DP</translation>
     </message>
     <message>
         <source>PTS</source>
-        <translation type="unfinished" />
+        <translation>PTS</translation>
     </message>
     <message>
         <source>CHA</source>
-        <translation type="unfinished" />
+        <translation>CHA</translation>
     </message>
     <message>
         <source>MOY</source>
-        <translation type="unfinished" />
+        <translation>DGA</translation>
     </message>
     <message>
         <source>FIR</source>
-        <translation type="unfinished" />
+        <translation>CON</translation>
     </message>
 </context>
 <context>
@@ -13488,7 +13911,7 @@
     </message>
     <message>
         <source>Number of Conferences</source>
-        <translation>Nombre d'associations</translation>
+        <translation>Nombre d&apos;associations</translation>
     </message>
     <message>
         <source>Number of Divisions (each Conference)</source>
@@ -13496,7 +13919,7 @@
     </message>
     <message>
         <source>Number of Teams</source>
-        <translation>Nombre d'équipes</translation>
+        <translation>Nombre d&apos;équipes</translation>
     </message>
     <message>
         <source>MINOR LEAGUE</source>
@@ -13540,15 +13963,15 @@
     </message>
     <message>
         <source>Number of Teams (each Division):</source>
-        <translation>Nombre d'équipes (par division) :</translation>
+        <translation>Nombre d&apos;équipes (par division) :</translation>
     </message>
     <message>
         <source>Number of Teams (each Conference):</source>
-        <translation>Nombre d'équipes (par association) :</translation>
+        <translation>Nombre d&apos;équipes (par association) :</translation>
     </message>
     <message>
         <source>Number of Teams:</source>
-        <translation>Nombre d'équipes :</translation>
+        <translation>Nombre d&apos;équipes :</translation>
     </message>
     <message>
         <source>SET LEAGUE &amp; TEAM NAMES:</source>
@@ -13572,7 +13995,7 @@
     </message>
     <message>
         <source>TEAM NAME</source>
-        <translation>NOM DE L'ÉQUIPE</translation>
+        <translation>NOM DE L&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>TEAM NICKNAME</source>
@@ -13644,7 +14067,7 @@
     </message>
     <message>
         <source>Trade Frequency (0 - 100, higher -&gt; more trades)</source>
-        <translation>Fréquence des échanges (0-100, plus haut = plus d'échanges)</translation>
+        <translation>Fréquence des échanges (0-100, plus haut = plus d&apos;échanges)</translation>
     </message>
     <message>
         <source>PLAYER SALARIES</source>
@@ -13696,7 +14119,7 @@
     </message>
     <message>
         <source>Games vs. Conference Teams</source>
-        <translation>Matchs contre l'association</translation>
+        <translation>Matchs contre l&apos;association</translation>
     </message>
     <message>
         <source>Maximum Games per Week</source>
@@ -13732,7 +14155,7 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
+        <translation>Cette sauvegarde provient d&apos;une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>The base world of the fictional league is damaged and cannot be read.</source>
@@ -13816,11 +14239,11 @@
     </message>
     <message>
         <source>Division Leader Seeded</source>
-        <translation>Meneurs de division classés d'office</translation>
+        <translation>Meneurs de division classés d&apos;office</translation>
     </message>
     <message>
         <source>Conference Leader Seeded</source>
-        <translation>Meneurs d'association classés d'office</translation>
+        <translation>Meneurs d&apos;association classés d&apos;office</translation>
     </message>
     <message>
         <source>Calculate Participants</source>
@@ -13888,7 +14311,7 @@
     </message>
     <message>
         <source>ROSTER RULES</source>
-        <translation>RÈGLES DE L'EFFECTIF</translation>
+        <translation>RÈGLES DE L&apos;EFFECTIF</translation>
     </message>
     <message>
         <source>Players Dressed</source>
@@ -13928,7 +14351,7 @@
     </message>
     <message>
         <source>Min. Prospects Needed</source>
-        <translation>Min. d'espoirs requis</translation>
+        <translation>Min. d&apos;espoirs requis</translation>
     </message>
     <message>
         <source>Prospects Max Age</source>
@@ -13940,11 +14363,11 @@
     </message>
     <message>
         <source>Entry Level Contracts</source>
-        <translation>Contrats d'entrée</translation>
+        <translation>Contrats d&apos;entrée</translation>
     </message>
     <message>
         <source>Entry Level Max. (0 = None)</source>
-        <translation>Contrat d'entrée max. (0 = aucun)</translation>
+        <translation>Contrat d&apos;entrée max. (0 = aucun)</translation>
     </message>
     <message>
         <source>Minimum Salary (0 = None)</source>
@@ -13964,7 +14387,7 @@
     </message>
     <message>
         <source>Minor Option Max Age</source>
-        <translation>Âge max. de l'option mineure</translation>
+        <translation>Âge max. de l&apos;option mineure</translation>
     </message>
     <message>
         <source>Buyout Regular Season</source>
@@ -14032,7 +14455,7 @@
     </message>
     <message>
         <source>Period Length</source>
-        <translation>Durée d'une période</translation>
+        <translation>Durée d&apos;une période</translation>
     </message>
     <message>
         <source>Major League</source>
@@ -14040,7 +14463,7 @@
     </message>
     <message>
         <source>MAL</source>
-        <translation type="unfinished" />
+        <translation>LMA</translation>
     </message>
     <message>
         <source>Minor League</source>
@@ -14048,7 +14471,7 @@
     </message>
     <message>
         <source>MIL</source>
-        <translation type="unfinished" />
+        <translation>LMI</translation>
     </message>
     <message>
         <source>30 teams, 2 conferences, 6 divisions, 82 Games</source>
@@ -14294,10 +14717,6 @@
         <translation>Poste</translation>
     </message>
     <message>
-        <source>Teamchef</source>
-        <translation>Directeur-entraîneur</translation>
-    </message>
-    <message>
         <source>General Manager</source>
         <translation>Directeur général</translation>
     </message>
@@ -14382,10 +14801,6 @@
         <translation>Lance</translation>
     </message>
     <message>
-        <source>Natinality</source>
-        <translation>Nationalité</translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
     </message>
@@ -14395,7 +14810,7 @@
     </message>
     <message>
         <source>The new world could not be written to %1.</source>
-        <translation>Le nouveau monde n'a pas pu être enregistré dans %1.</translation>
+        <translation>Le nouveau monde n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
     <message>
         <source>No database was found.</source>
@@ -14404,6 +14819,14 @@
     <message>
         <source>The database file %1 is damaged and cannot be read.</source>
         <translation>Le fichier de base %1 est endommagé et illisible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>GM / Head Coach</source>
+        <translation>DG / Entraîneur-chef</translation>
     </message>
 </context>
 <context>
@@ -14418,7 +14841,7 @@
     </message>
     <message>
         <source>This save is from an old version. Please start a new game.</source>
-        <translation>Cette sauvegarde provient d'une ancienne version. Veuillez commencer une nouvelle partie.</translation>
+        <translation>Cette sauvegarde provient d&apos;une ancienne version. Veuillez commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -14442,7 +14865,7 @@
     </message>
     <message>
         <source>Retire player in actual year</source>
-        <translation>Retraite des joueurs l'année réelle</translation>
+        <translation>Retraite des joueurs l&apos;année réelle</translation>
     </message>
     <message>
         <source>Automatically expand league</source>
@@ -14450,7 +14873,7 @@
     </message>
     <message>
         <source>Hold expansion draft</source>
-        <translation>Tenir un repêchage d'expansion</translation>
+        <translation>Tenir un repêchage d&apos;expansion</translation>
     </message>
     <message>
         <source>Draft Rookies</source>
@@ -14474,7 +14897,7 @@
     </message>
     <message>
         <source>The historical start set offers no season before the current one.</source>
-        <translation>Le jeu de départ historique n'offre aucune saison avant la saison en cours.</translation>
+        <translation>Le jeu de départ historique n&apos;offre aucune saison avant la saison en cours.</translation>
     </message>
     <message>
         <source>Invalid Game Name!</source>
@@ -14534,7 +14957,7 @@
     </message>
     <message>
         <source>Team History</source>
-        <translation>Histoire de l'équipe</translation>
+        <translation>Histoire de l&apos;équipe</translation>
     </message>
 </context>
 <context>
@@ -14577,7 +15000,7 @@
     </message>
     <message>
         <source>No browser could be started: %1</source>
-        <translation>Aucun navigateur n'a pu être lancé : %1</translation>
+        <translation>Aucun navigateur n&apos;a pu être lancé : %1</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -14609,18 +15032,26 @@
     </message>
     <message>
         <source>NEW GAME FROM DATABASE</source>
-        <translation>NOUVELLE PARTIE D'UNE BASE</translation>
+        <translation>NOUVELLE PARTIE D&apos;UNE BASE</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>start a new game</source>
+        <translation>commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>load a game</source>
+        <translation>charger une partie</translation>
     </message>
 </context>
 <context>
     <name>StatsBox</name>
     <message>
         <source>GAME STATS</source>
-        <translation type="unfinished" />
+        <translation>STATS DU MATCH</translation>
     </message>
     <message>
         <source>STAT</source>
@@ -14632,61 +15063,54 @@
     </message>
     <message>
         <source>Powerplays</source>
-        <translation type="unfinished" />
+        <translation>Avantages numériques</translation>
     </message>
     <message>
         <source>PP Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en avantage</translation>
     </message>
     <message>
         <source>SH Goals</source>
-        <translation type="unfinished" />
+        <translation>Buts en désavantage</translation>
     </message>
     <message>
         <source>Shots</source>
-        <translation type="unfinished" />
+        <translation>Tirs</translation>
     </message>
     <message>
         <source>Shots Blocked</source>
-        <translation type="unfinished" />
+        <translation>Tirs bloqués</translation>
     </message>
     <message>
         <source>Shots Missed</source>
-        <translation type="unfinished" />
+        <translation>Tirs ratés</translation>
     </message>
     <message>
         <source>Faceoffs Won</source>
-        <translation type="unfinished" />
+        <translation>Mises en jeu gagnées</translation>
     </message>
     <message>
         <source>Giveaways</source>
-        <translation type="unfinished" />
+        <translation>Revirements</translation>
     </message>
     <message>
         <source>Takeaways</source>
-        <translation type="unfinished" />
+        <translation>Récupérations</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished" />
+        <translation>Mises en échec</translation>
     </message>
     <message>
         <source>Penalty Minutes</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Step</name>
-    <message>
-        <source>Processing</source>
-        <translation>Traitement</translation>
+        <translation>Minutes de pénalité</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>RANK</source>
-        <translation type="unfinished" />
+        <translation>RANG</translation>
     </message>
     <message>
         <source>PLAYER</source>
@@ -14694,7 +15118,7 @@
     </message>
     <message>
         <source>GP</source>
-        <translation type="unfinished" />
+        <translation>PJ</translation>
     </message>
 </context>
 <context>
@@ -14729,15 +15153,15 @@
     </message>
     <message>
         <source>While the opposing team is in possession of the puck in that zone.</source>
-        <translation>Quand l'adversaire a la rondelle dans cette zone.</translation>
+        <translation>Quand l&apos;adversaire a la rondelle dans cette zone.</translation>
     </message>
     <message>
-        <source>Your players' assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
-        <translation type="unfinished" />
+        <source>Your players&apos; assigned locations while your team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player&apos;s number to change his zone.</source>
+        <translation>Les positions de vos joueurs quand votre équipe a la rondelle dans cette zone. La gauche du schéma est toujours la zone défensive de l&apos;équipe qui contrôle la rondelle. Glissez le numéro d&apos;un joueur pour changer sa zone.</translation>
     </message>
     <message>
-        <source>Your players' assigned locations while the opposing team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player's number to change his zone.</source>
-        <translation type="unfinished" />
+        <source>Your players&apos; assigned locations while the opposing team is in possession of the puck in that zone. The left side of this diagram is always the defensive zone of the team controlling the puck.  Click and drag a player&apos;s number to change his zone.</source>
+        <translation>Les positions de vos joueurs quand l&apos;adversaire a la rondelle dans cette zone. La gauche du schéma est toujours la zone défensive de l&apos;équipe qui contrôle la rondelle. Glissez le numéro d&apos;un joueur pour changer sa zone.</translation>
     </message>
     <message>
         <source>1st Line</source>
@@ -14869,7 +15293,7 @@
     </message>
     <message>
         <source>The level at which you pressure the puck carrier; more active pressure increases the likelihood of a turnover but also leaves you more vulnerable to defensive breakdowns.</source>
-        <translation>L'intensité de la pression sur le porteur de la rondelle ; plus de pression provoque plus de revirements mais expose davantage aux erreurs défensives.</translation>
+        <translation>L&apos;intensité de la pression sur le porteur de la rondelle ; plus de pression provoque plus de revirements mais expose davantage aux erreurs défensives.</translation>
     </message>
     <message>
         <source>Very Passive</source>
@@ -14920,7 +15344,7 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team's actions take slightly longer.</source>
+        <source>The pace of the game you attempt to enforce while controlling the puck; slower tempos will make your team&apos;s actions take slightly longer.</source>
         <translation>Le rythme que votre équipe impose avec la rondelle ; un rythme plus lent allonge un peu chacune de ses actions.</translation>
     </message>
     <message>
@@ -14957,19 +15381,19 @@
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Le nombre de minutes pendant lesquelles votre adjoint tentera d&apos;utiliser les attaquants ci-dessous. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
     <message>
         <source>The number of minutes your assistant will attempt to use the defencemen listed below.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>Le nombre de minutes pendant lesquelles votre adjoint tentera d&apos;utiliser les défenseurs ci-dessous. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
     <message>
         <source>The percentage of time your assistant will attempt to use the forwards listed below on the power play.  This may vary according in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>La part du temps en avantage numérique pendant laquelle votre adjoint tentera d&apos;utiliser les attaquants ci-dessous. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
     <message>
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
-        <translation type="unfinished" />
+        <translation>La part du temps pendant laquelle votre adjoint tentera d&apos;utiliser les défenseurs ci-dessous dans cette situation. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
 </context>
 <context>
@@ -14987,7 +15411,7 @@
         <translation>MODÈLE</translation>
     </message>
     <message>
-        <source>Stores this club's tactics, its zone assignments included, as a new template.</source>
+        <source>Stores this club&apos;s tactics, its zone assignments included, as a new template.</source>
         <translation>Enregistre la tactique de cette équipe, répartition des zones comprise, comme nouveau modèle.</translation>
     </message>
     <message>
@@ -15019,7 +15443,7 @@
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished" />
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Very Big</source>
@@ -15027,7 +15451,7 @@
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished" />
+        <translation>Immense</translation>
     </message>
     <message>
         <source>Disloyal</source>
@@ -15055,11 +15479,11 @@
     </message>
     <message>
         <source>TEAM DETAILS</source>
-        <translation>DÉTAILS DE L'ÉQUIPE</translation>
+        <translation>DÉTAILS DE L&apos;ÉQUIPE</translation>
     </message>
     <message>
         <source>Team Name</source>
-        <translation>Nom de l'équipe</translation>
+        <translation>Nom de l&apos;équipe</translation>
     </message>
     <message>
         <source>Nick Name</source>
@@ -15071,7 +15495,7 @@
     </message>
     <message>
         <source>Nick First</source>
-        <translation>Surnom d'abord</translation>
+        <translation>Surnom d&apos;abord</translation>
     </message>
     <message>
         <source>Use Always Nick</source>
@@ -15201,7 +15625,7 @@
         <translation>BLESSURES EN COURS</translation>
     </message>
     <message>
-        <source>WHO'S HOT?</source>
+        <source>WHO&apos;S HOT?</source>
         <translation>QUI EST EN FORME ?</translation>
     </message>
     <message>
@@ -15230,7 +15654,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>GP</source>
@@ -15246,7 +15670,7 @@
     </message>
     <message>
         <source>NEXT GAMES</source>
-        <translation>PROCHAINS MATCHS</translation>
+        <translation>À VENIR</translation>
     </message>
 </context>
 <context>
@@ -15257,7 +15681,7 @@
     </message>
     <message>
         <source>Team Home Screen</source>
-        <translation>Accueil de l'équipe</translation>
+        <translation>Accueil de l&apos;équipe</translation>
     </message>
     <message>
         <source>Scores / Schedule</source>
@@ -15269,7 +15693,7 @@
     </message>
     <message>
         <source>Roster Overview</source>
-        <translation>Aperçu de l'effectif</translation>
+        <translation>Aperçu de l&apos;effectif</translation>
     </message>
     <message>
         <source>Lines Setup</source>
@@ -15313,7 +15737,7 @@
     </message>
     <message>
         <source>Team Finances</source>
-        <translation>Finances de l'équipe</translation>
+        <translation>Finances de l&apos;équipe</translation>
     </message>
     <message>
         <source>Salary Obligations</source>
@@ -15337,7 +15761,7 @@
     </message>
     <message>
         <source>Team News</source>
-        <translation>Nouvelles de l'équipe</translation>
+        <translation>Nouvelles de l&apos;équipe</translation>
     </message>
     <message>
         <source>Transaction Report</source>
@@ -15345,11 +15769,11 @@
     </message>
     <message>
         <source>Team History</source>
-        <translation>Histoire de l'équipe</translation>
+        <translation>Histoire de l&apos;équipe</translation>
     </message>
     <message>
         <source>Edit Team</source>
-        <translation>Modifier l'équipe</translation>
+        <translation>Modifier l&apos;équipe</translation>
     </message>
 </context>
 <context>
@@ -15467,11 +15891,11 @@
     </message>
     <message>
         <source>Release Head Coach</source>
-        <translation>Congédier l'entraîneur-chef</translation>
+        <translation>Congédier l&apos;entraîneur-chef</translation>
     </message>
     <message>
         <source>Release Assistant Coach</source>
-        <translation>Congédier l'entraîneur adjoint</translation>
+        <translation>Congédier l&apos;entraîneur adjoint</translation>
     </message>
     <message>
         <source>Hire Scout</source>
@@ -15479,7 +15903,7 @@
     </message>
     <message>
         <source>Hire Assistant Coach</source>
-        <translation>Embaucher l'entraîneur adjoint</translation>
+        <translation>Embaucher l&apos;entraîneur adjoint</translation>
     </message>
 </context>
 <context>
@@ -15490,7 +15914,7 @@
     </message>
     <message>
         <source>Picked from Waiver</source>
-        <translation type="unfinished" />
+        <translation>Réclamé au ballottage</translation>
     </message>
     <message>
         <source>Retired</source>
@@ -15502,34 +15926,34 @@
     </message>
     <message>
         <source>Contract Extension</source>
-        <translation type="unfinished" />
+        <translation>Prolongation de contrat</translation>
     </message>
     <message>
         <source>To Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Sur la liste des blessés</translation>
     </message>
     <message>
         <source>From Injury Reserve List</source>
-        <translation type="unfinished" />
+        <translation>Retiré de la liste des blessés</translation>
     </message>
     <message>
         <source>Tryout Player</source>
-        <translation type="unfinished" />
+        <translation>Joueur à l&apos;essai</translation>
     </message>
 </context>
 <context>
     <name>TextEngine</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Championship</source>
-        <translation type="unfinished" />
+        <translation>Championnat</translation>
     </message>
     <message>
         <source>Finals</source>
-        <translation type="unfinished" />
+        <translation>Finale</translation>
     </message>
 </context>
 <context>
@@ -15548,15 +15972,15 @@
     </message>
     <message>
         <source>Force Trade</source>
-        <translation>Forcer l'échange</translation>
+        <translation>Forcer l&apos;échange</translation>
     </message>
     <message>
         <source>TRADE INFO</source>
-        <translation>DÉTAILS DE L'ÉCHANGE</translation>
+        <translation>DÉTAILS DE L&apos;ÉCHANGE</translation>
     </message>
     <message>
         <source>Select Team</source>
-        <translation>Choisir l'équipe</translation>
+        <translation>Choisir l&apos;équipe</translation>
     </message>
     <message>
         <source>Money</source>
@@ -15608,27 +16032,27 @@
     </message>
     <message>
         <source>The offer is far too weak and you have to offer much more.</source>
-        <translation>L'offre est beaucoup trop faible, il faut offrir bien davantage.</translation>
+        <translation>L&apos;offre est beaucoup trop faible, il faut offrir bien davantage.</translation>
     </message>
     <message>
         <source>The offer is too weak. You have to increase your offer to make this possible.</source>
-        <translation>L'offre est trop faible. Vous devez l'améliorer pour que ce soit possible.</translation>
+        <translation>L&apos;offre est trop faible. Vous devez l&apos;améliorer pour que ce soit possible.</translation>
     </message>
     <message>
         <source>This is an interesting offer but you have to increase your offer a little.</source>
-        <translation>C'est une offre intéressante, mais il faut l'améliorer un peu.</translation>
+        <translation>C&apos;est une offre intéressante, mais il faut l&apos;améliorer un peu.</translation>
     </message>
     <message>
-        <source>Ok, let's make a deal.</source>
-        <translation>D'accord, marché conclu.</translation>
+        <source>Ok, let&apos;s make a deal.</source>
+        <translation>D&apos;accord, marché conclu.</translation>
     </message>
     <message>
         <source>Please finalize the trade.</source>
-        <translation>Veuillez conclure l'échange.</translation>
+        <translation>Veuillez conclure l&apos;échange.</translation>
     </message>
     <message>
         <source>Please make your trade offer!</source>
-        <translation>Faites votre offre d'échange !</translation>
+        <translation>Faites votre offre d&apos;échange !</translation>
     </message>
     <message>
         <source>This offer is accepted!</source>
@@ -15636,7 +16060,7 @@
     </message>
     <message>
         <source>This offer is void: a club of it no longer exists.</source>
-        <translation>Cette offre est caduque : un des clubs n'existe plus.</translation>
+        <translation>Cette offre est caduque : un des clubs n&apos;existe plus.</translation>
     </message>
     <message>
         <source>This offer is void: a player, a right or a pick of it has changed clubs since.</source>
@@ -15644,11 +16068,49 @@
     </message>
     <message>
         <source>This offer is void: the %1 no longer have the money for it.</source>
-        <translation>Cette offre est caduque : les %1 n'en ont plus les moyens.</translation>
+        <translation>Cette offre est caduque : les %1 n&apos;en ont plus les moyens.</translation>
     </message>
     <message>
         <source>This offer is void: trading is closed in the %1.</source>
         <translation>Cette offre est caduque : les échanges sont fermés dans la %1.</translation>
+    </message>
+    <message>
+        <source>Trade Offer</source>
+        <translation>Offre d&apos;échange</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offer has been sent to the %1.
+Their answer will reach you in %n day(s).</source>
+        <translation>
+            <numerusform>Votre offre a été envoyée aux %1.
+Leur réponse vous parviendra dans %n jour.</numerusform>
+            <numerusform>Votre offre a été envoyée aux %1.
+Leur réponse vous parviendra dans %n jours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The transfer fee is agreed. You may now offer %1 a contract.</source>
+        <translation>L&apos;indemnité de transfert est convenue. Vous pouvez maintenant offrir un contrat à %1.</translation>
+    </message>
+    <message>
+        <source>The trade between the %1 and the %2 is complete.</source>
+        <translation>L&apos;échange entre les %1 et les %2 est conclu.</translation>
+    </message>
+    <message>
+        <source>To the %1: %2</source>
+        <translation>Aux %1 : %2</translation>
+    </message>
+    <message>
+        <source>The trade could not be carried out.</source>
+        <translation>L&apos;échange n&apos;a pas pu être effectué.</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Échange</translation>
     </message>
 </context>
 <context>
@@ -15711,7 +16173,7 @@
     </message>
     <message>
         <source>SCHEDULE</source>
-        <translation>CALENDRIER</translation>
+        <translation>CAL.</translation>
     </message>
     <message>
         <source>INTENSITY</source>
@@ -15802,7 +16264,7 @@
     </message>
     <message>
         <source>TEAM</source>
-        <translation>ÉQUIPE</translation>
+        <translation>ÉQ.</translation>
     </message>
     <message>
         <source>ANNUAL</source>
@@ -15818,7 +16280,7 @@
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished" />
+        <translation>POS</translation>
     </message>
     <message>
         <source>OPEN OFFERS</source>
@@ -15854,7 +16316,7 @@
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation>Retirer l'offre</translation>
+        <translation>Retirer l&apos;offre</translation>
     </message>
     <message>
         <source>New Offer</source>
@@ -15865,15 +16327,15 @@
     <name>TransferSummaryScreen</name>
     <message>
         <source>TEAMS / VALUE GAINED</source>
-        <translation type="unfinished" />
+        <translation>ÉQUIPES / VALEUR GAGNÉE</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished" />
+        <translation>Échange</translation>
     </message>
     <message>
         <source>Free agency</source>
-        <translation type="unfinished" />
+        <translation>Marché des joueurs autonomes</translation>
     </message>
 </context>
 <context>
@@ -15937,12 +16399,68 @@
         <source>Auto-Save</source>
         <translation>Sauvegarde automatique</translation>
     </message>
+    <message>
+        <source>Back to the previous screen</source>
+        <translation>Retour à l&apos;écran précédent</translation>
+    </message>
+    <message>
+        <source>Forward to the next screen</source>
+        <translation>Aller à l&apos;écran suivant</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Search for a player</source>
+        <translation>Rechercher un joueur</translation>
+    </message>
+    <message>
+        <source>%1 is claimed by the %2</source>
+        <translation>%1 est réclamé par les %2</translation>
+    </message>
+    <message>
+        <source>You have successfully claimed %1</source>
+        <translation>Vous avez réclamé %1 avec succès</translation>
+    </message>
+    <message>
+        <source>You need a least %1 player(s) under the age of %2</source>
+        <translation>Il vous faut au moins %1 joueur(s) de moins de %2 ans</translation>
+    </message>
+    <message>
+        <source>%1 has a day-to-day injury! Please check your lineup.</source>
+        <translation>%1 est blessé au jour le jour ! Veuillez vérifier votre alignement.</translation>
+    </message>
+    <message>
+        <source>%1 is injured! Please check your lineup.</source>
+        <translation>%1 est blessé ! Veuillez vérifier votre alignement.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to return from the injury list!</source>
+        <translation>%1 est prêt à revenir de la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>%1 has returned from the injury list!</source>
+        <translation>%1 est revenu de la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>%1 was called up to %2! Please check your roster.</source>
+        <translation>%1 a été rappelé par les %2 ! Veuillez vérifier votre effectif.</translation>
+    </message>
+    <message>
+        <source>%1 has sent down %2! Please check your roster.</source>
+        <translation>Les %1 ont cédé %2 ! Veuillez vérifier votre effectif.</translation>
+    </message>
+    <message>
+        <source>It&apos;s draft day in the %1. Please finish the draft.</source>
+        <translation>C&apos;est jour de repêchage dans la %1. Veuillez terminer le repêchage.</translation>
+    </message>
 </context>
 <context>
     <name>WorldScreen</name>
     <message>
         <source>EXPLORE WORLD</source>
-        <translation type="unfinished" />
+        <translation>EXPLORER</translation>
     </message>
     <message>
         <source>Nation</source>
@@ -15950,31 +16468,31 @@
     </message>
     <message>
         <source>Abbr</source>
-        <translation type="unfinished" />
+        <translation>Abr.</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished" />
+        <translation> </translation>
     </message>
     <message>
         <source>Continent</source>
-        <translation type="unfinished" />
+        <translation>Continent</translation>
     </message>
     <message>
         <source>Population</source>
-        <translation type="unfinished" />
+        <translation>Population</translation>
     </message>
     <message>
         <source>Leagues</source>
-        <translation type="unfinished" />
+        <translation>Ligues</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished" />
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished" />
+        <translation>Joueurs</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace ClubMoneyChecks
 {
 // The cap hit the roster page lists for a player of the club: with a cap, his
@@ -47,6 +49,22 @@ inline qint64 ListedCapHitsWhenAllListed(const CTeam& club, bool capped)
     return sum;
 }
 
+// The cap hits the roster page's active list shows for the club, as whole
+// dollars, with the number of rows.
+inline std::pair<qint64, int> ActiveListCapHits(const CTeam& club, bool capped)
+{
+    qint64 sum = 0;
+    int rows = 0;
+    for (const CPlayer* p : g_Players)
+        if (p && !p->m_bRetired && p->GetTeamId() == club.m_iId && p->GetRosterStatus() == 0 &&
+            !p->HasTryoutContract() && p->GetContract())
+        {
+            sum += ListedCapHit(*p, capped);
+            ++rows;
+        }
+    return {sum, rows};
+}
+
 // Every figure of the club's pages: cap spare = cap - cap hit, the footer =
 // the listed cap hits where the list holds the whole payroll, payroll within
 // the budget, a ticket price, the foreigners counted as a recount finds them.
@@ -71,6 +89,16 @@ inline bool ExpectClubMoneyInStep(CTeam& club, const CLeague& league, bool human
             EXPECT_GE(money.capSpare, 0) << "a computer club keeps under its cap";
         }
     }
+    // The footer's tooltip: its parts add up to the salary, none below 0, and
+    // the players on the list are what the list shows (each row's cap hit is
+    // cut to whole dollars, the sum once).
+    EXPECT_EQ(qint64(money.listedCapHits) + money.waiverCapHits + money.elsewhereCapHits + money.injuredCapHits,
+              money.capHit);
+    for (const int part : {money.listedCapHits, money.waiverCapHits, money.elsewhereCapHits, money.injuredCapHits})
+        EXPECT_GE(part, 0);
+    const auto [shown, rows] = ActiveListCapHits(club, money.capped);
+    EXPECT_GE(money.listedCapHits, shown);
+    EXPECT_LE(money.listedCapHits, shown + rows) << "the list's rows add up to the listed part";
     const qint64 listed = ListedCapHitsWhenAllListed(club, money.capped);
     if (listed >= 0)
     {

@@ -576,6 +576,9 @@ void RulesEntry(Fields& f, int v)
     // The termination-clause lock, locked while the 2-week buyout above is off.
     if (v >= kRulesV4TerminationLock)
         f.Flag(true);
+    // Ten games for a contract year to count.
+    if (v >= kRulesV5MinimumGames)
+        f.U16(10);
 }
 } // namespace
 

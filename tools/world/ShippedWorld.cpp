@@ -592,6 +592,13 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // every third game, and the league about one in four games.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
+        // The North American game of the day saw a fight about every third
+        // night, the European leagues far fewer. Stoppages give fights only up
+        // to a fixed share of this figure; the rest comes from hits that boil
+        // over, which spreads them over more men than the enforcers, so the
+        // North American leagues' figure stands well above the fights it gives
+        // (about 0.33 a game, the busiest fighter in fewer than half his games).
+        rates[CLeague::EngineFightsPerGame] = northAmerican ? 8.0 : 0.4;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;
@@ -778,6 +785,12 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
     for (CTeam* team : g_Teams)
     {
         team->UpdateRosterCounts(false);
+        // The season opens with the whole cap as each club's ceiling, as the
+        // turn of a season sets it; a ceiling of nothing would have every
+        // computer manager release his stars to get under it, and the season
+        // played into the 5 March set would churn through them.
+        const CRules* rules = DATABASE::GetLeagueRules(team->GetLeague());
+        team->m_iRunningSalaryCeiling = rules ? rules->GetSalaryCap() : 0;
         if (DATABASE::GetLeague(team->m_iLeagueId) &&
             DATABASE::GetLeague(team->m_iLeagueId)->IsFullyManaged())
             team->AutoLineup();

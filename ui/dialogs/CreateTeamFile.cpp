@@ -3,6 +3,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/PlatformFolders.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 namespace CreateTeamFileLocal
 {
@@ -42,6 +44,29 @@ QLineEdit* Field(QWidget* parent, const char* name, const QString& text, int x, 
     field->setGeometry(x, y, width, 20);
     field->setText(text);
     return field;
+}
+
+// The server's folders are kept in the program's settings with the host they
+// belong to, so that the league's address reads whole when the dialog opens
+// again; the world keeps only the host, and the password never goes there.
+const char* const kAddressKey = "online_league/ftp_address";
+
+QString HostOf(const QString& address)
+{
+    return address.trimmed().section(QLatin1Char('/'), 0, 0);
+}
+
+QString RememberedAddress(const QString& host)
+{
+    QSettings store(PlatformFolders::OrganisationName(), PlatformFolders::ApplicationName());
+    const QString kept = store.value(QLatin1String(kAddressKey)).toString();
+    return !kept.isEmpty() && HostOf(kept) == host ? kept : host;
+}
+
+void RememberAddress(const QString& address)
+{
+    QSettings store(PlatformFolders::OrganisationName(), PlatformFolders::ApplicationName());
+    store.setValue(QLatin1String(kAddressKey), address.trimmed());
 }
 
 // The club id a team file begins with; -1 when it cannot be read.
@@ -90,8 +115,8 @@ CreateTeamFile::CreateTeamFile(QWidget* parent, int width, int height, const QSt
         world->m_sFtpUserName = QStringLiteral("anonymous");
     const int fieldX = 30 + int(0.4 * w) + 2;
     Label(m_pBox, tr("Enter Address"), "entry_label", 30, 145, int(0.4 * w));
-    m_pAddress =
-        Field(m_pBox, "ftp_address", world ? world->m_sFtpAddress : QString(), fieldX, 145, int(0.6 * w));
+    m_pAddress = Field(m_pBox, "ftp_address", RememberedAddress(world ? world->m_sFtpAddress : QString()),
+                       fieldX, 145, int(0.6 * w));
     Label(m_pBox, tr("User Name"), "entry_label", 30, 165, int(0.4 * w));
     m_pUser =
         Field(m_pBox, "user_name", world ? world->m_sFtpUserName : QString(), fieldX, 165, int(0.6 * w));
@@ -180,10 +205,11 @@ FtpTransfer::Endpoint CreateTeamFile::TakeEndpoint()
     FtpTransfer::Endpoint endpoint = FtpTransfer::ParseAddress(m_pAddress->text());
     endpoint.user = m_pUser->text();
     endpoint.password = m_pPassword->text();
+    RememberAddress(m_pAddress->text());
     if (g_pSim)
     {
         CWorld& world = g_pSim->World();
-        world.m_sFtpAddress = m_pAddress->text().trimmed().section(QLatin1Char('/'), 0, 0);
+        world.m_sFtpAddress = HostOf(m_pAddress->text());
         world.m_sFtpUserName = endpoint.user;
         world.m_sFtpPassword = endpoint.password;
     }

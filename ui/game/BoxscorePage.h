@@ -167,8 +167,6 @@ private:
     int m_iGameId = -1;
 
     ScoringCounts m_Counts;
-    // Penalties listed per side (0 away, 1 home): the other side's power plays.
-    int m_aiPenalties[2] = {};
     // Goals listed so far per side: the score after each goal row.
     int m_aiRunningScore[2] = {};
     // Totals of the listed skaters per side: shots, PIM, hits, giveaways,

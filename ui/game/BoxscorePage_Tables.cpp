@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
+#include "core/sim/GameStatSums.h"
 #include "core/team/CTeam.h"
 #include "ui/game/BoxscorePage.h"
 #include "ui/tables/Table.h"
@@ -65,7 +66,6 @@ QString StrengthText(uint16_t detail)
 int BoxscorePage::BuildPeriods(int y)
 {
     m_aiRunningScore[0] = m_aiRunningScore[1] = 0;
-    m_aiPenalties[0] = m_aiPenalties[1] = 0;
     for (int p = 1; p <= 3; ++p)
         y = BuildPeriod(y, QStringLiteral("PERIOD %1 SUMMARY").arg(p), p, 0, true);
     // Every overtime that had a goal or a penalty, however long the game ran.
@@ -134,7 +134,6 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
         if (e.m_iKind != CGameEvent::Penalty || !inPeriod(e))
             continue;
         ++penaltyRows;
-        ++m_aiPenalties[e.m_iTeam == m_pHome->GetId() ? 1 : 0];
         auto* row = new TableItem(penalties);
         row->setText(0, BoxscoreRows::TimeText(e.m_iTime));
         row->setIcon(1, BoxscoreRows::LogoIcon(e.m_iTeam == m_pHome->GetId() ? m_pHome : m_pAway));
@@ -383,10 +382,10 @@ void BoxscorePage::BuildShotsAndPowerPlay(int ys, int width)
     for (int side = 0; side < 2; ++side)
         AddLabel(kCell, QRect(xp + np, ys + 20 + 20 * side, 50, 20),
                  QString::number(m_aTotals[side][TotalPowerPlayGoals]), right);
-    // A side's power plays are the penalties listed for the other side.
+    // The rows are visitors first; the game's sides are home first.
     for (int side = 0; side < 2; ++side)
         AddLabel(kCell, QRect(xp + np + 50, ys + 20 + 20 * side, 50, 20),
-                 QString::number(m_aiPenalties[1 - side]), right);
+                 QString::number(m_pGame ? CountPowerPlays(*m_pGame, 1 - side) : 0), right);
     // The page ends below the two panels.
     m_iPageHeight = ys + 75 + 3;
 }

@@ -158,7 +158,7 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     m_pBlindModeBox = checkBox(tr("Blind Mode"), 290);
     const CLeague* firstLeague = g_Leagues.at(0);
     m_pExpansionBox = checkBox(
-        firstLeague ? QStringLiteral("Expand the %1 in 2015").arg(firstLeague->GetAbbreviation()) : QString(),
+        firstLeague ? tr("Expand the %1 in 2015").arg(firstLeague->GetAbbreviation()) : QString(),
         310);
     label(tr("Select Team"), "entry_label", 330, false);
     m_pTeamButton = new QPushButton(m_pBox);

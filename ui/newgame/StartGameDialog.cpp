@@ -864,12 +864,12 @@ void StartGameDialog::StartTheGame()
 
     // The world is kept as a quick-start set of the player's and the game
     // starts from that set, as every start from a set does.
-    const QString folder = QuickstartGame::SetFolder(SetName());
-    const QMap<QString, QByteArray> files = QuickstartGame::SetFiles();
-    if (folder.isEmpty() || files.isEmpty() || !QuickstartGame::WriteSet(folder, files))
+    const QString folder = QuickstartGame::KeepDatabaseWorld(SetName());
+    if (folder.isEmpty())
     {
         m_bWorking = false;
-        Fail(tr("The new world could not be written to %1.").arg(QDir::toNativeSeparators(folder)));
+        Fail(tr("The new world could not be written to %1.")
+                 .arg(QDir::toNativeSeparators(QuickstartGame::DatabaseSetFolder(SetName()))));
         close();
         return;
     }
@@ -931,8 +931,8 @@ bool StartGameDialog::import()
         error = tr("No database was found.");
     else
     {
-        const int season = g_pSim ? g_pSim->World().m_iSeasonYear : 2013;
-        m_pImport = std::make_unique<DatabaseImport>(DatabaseImport::Options{m_bOpeningDay, season});
+        m_pImport = std::make_unique<DatabaseImport>(
+            DatabaseImport::Options{m_bOpeningDay, DatabaseStart::NewWorldSeason()});
         const QString custom = g_FolderList.value(DMPT_CUST);
         const QString names = custom + QStringLiteral("/database");
         const bool read = m_pImport->Read(canonical, names, names + QStringLiteral("/penalties.csv"),

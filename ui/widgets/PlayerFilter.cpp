@@ -5,11 +5,16 @@
 
 namespace PlayerFilterFileLocal
 {
-const char* const kTexts[] = {QT_TR_NOOP("Filter: All"),           QT_TR_NOOP("Filter: Goalie"),
-                              QT_TR_NOOP("Filter: Skater"),        QT_TR_NOOP("Filter: Defense"),
-                              QT_TR_NOOP("Filter: Offense"),       QT_TR_NOOP("Filter: Left Defense"),
-                              QT_TR_NOOP("Filter: Right Defense"), QT_TR_NOOP("Filter: Left Wing"),
-                              QT_TR_NOOP("Filter: Center"),        QT_TR_NOOP("Filter: Right Wing")};
+const char* const kTexts[] = {QT_TRANSLATE_NOOP("PlayerFilter", "Filter: All"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Goalie"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Skater"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Defense"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Offense"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Left Defense"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Right Defense"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Left Wing"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Center"),
+                              QT_TRANSLATE_NOOP("PlayerFilter", "Filter: Right Wing")};
 // The six positions' codes, which are their places among the ten filters.
 const int kPositionCodes[] = {1, 5, 6, 7, 8, 9};
 } // namespace PlayerFilterFileLocal

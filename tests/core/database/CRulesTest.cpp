@@ -123,6 +123,7 @@ CRules MakeFilledRules()
     r.m_bTransferDeadline = true;
     r.m_dTransferDeadline = QDate(2014, 1, 31);
     r.m_iSettingEC = 44;
+    r.m_iMinimumGames = 12;
     return r;
 }
 
@@ -167,6 +168,7 @@ void ExpectSameCore(const CRules& a, const CRules& b)
     EXPECT_DOUBLE_EQ(a.m_dAssistsPerGoal, b.m_dAssistsPerGoal);
     EXPECT_EQ(a.m_iPlayoffs, b.m_iPlayoffs);
     EXPECT_EQ(a.m_dTransferDeadline, b.m_dTransferDeadline);
+    EXPECT_EQ(a.m_iMinimumGames, b.m_iMinimumGames);
     ExpectSameTables(a, b);
 }
 

@@ -240,11 +240,12 @@ struct RulesCase
     double engineFactor;
     int settingEC;
     bool terminationLocked; // older files lock with the 2-week buyout, off in them all
+    int minimumGames;       // older files count every contract year
 };
 
 const RulesCase kRulesCases[] = {
-    {0, 59.5, 0.24, 0, false}, {1, 59.5, 0.24, 9, false}, {2, 60.5, 0.3, 9, false},
-    {3, 60.5, 0.3, 9, false},  {4, 60.5, 0.3, 9, true},
+    {0, 59.5, 0.24, 0, false, 0}, {1, 59.5, 0.24, 9, false, 0}, {2, 60.5, 0.3, 9, false, 0},
+    {3, 60.5, 0.3, 9, false, 0},  {4, 60.5, 0.3, 9, true, 0},   {5, 60.5, 0.3, 9, true, 10},
 };
 
 void ExpectRules(const CRules& r, const RulesCase& c)
@@ -263,6 +264,7 @@ void ExpectRules(const CRules& r, const RulesCase& c)
     EXPECT_EQ(r.m_iSettingEC, c.settingEC);
     EXPECT_FALSE(r.HasTwoWeekBuyout());
     EXPECT_EQ(r.LocksTerminationClause(), c.terminationLocked);
+    EXPECT_EQ(r.GetMinimumGames(), c.minimumGames);
 }
 
 // Loads each frozen file of a kind whose loader reads one entry at a given

@@ -50,6 +50,19 @@ protected:
         return p;
     }
 
+    // A junior of a junior league for players up to 20 who is 21 in the next
+    // season, on a junior deal and without rights anywhere.
+    CPlayer* AgedOutJunior()
+    {
+        m_pLeague->m_iJuniorType = 0;
+        m_pRules->SetMaxAge(20);
+        m_pRules->m_iMinimumGames = 0;
+        CPlayer* p = Skater({1000});
+        p->m_vContracts[0].m_iKind = CContract::KindJunior;
+        p->SetBirthDate(1993, 3, 3);
+        return p;
+    }
+
     CHelper m_Helper;
 };
 } // namespace
@@ -210,15 +223,35 @@ TEST_F(CHelperNextSeason, ARunOutContractKeepsTheRightsOnlyByTheClubsRules)
 
 TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
 {
-    m_pLeague->m_iJuniorType = 0;
-    m_pRules->SetMaxAge(20);
-    m_pRules->m_iMinimumGames = 0;
-    CPlayer* p = Skater({1000});
-    p->m_vContracts[0].m_iKind = CContract::KindJunior;
-    p->SetBirthDate(1993, 3, 3); // 21 in the next season
+    CPlayer* p = AgedOutJunior();
     m_Helper.SetPlayerNextSeason();
     EXPECT_TRUE(p->m_bRetired);
     EXPECT_EQ(p->GetFranchiseTeamId(), -1);
+}
+
+// The season's game logs go with the season: the room they took is given
+// back too, so that the men who leave the game, and whose records the history
+// pages keep for ever, hold no room for a season of games each.
+TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
+{
+    CPlayer* leaving = AgedOutJunior();
+    CPlayer* staying = Skater({1000, 1000});
+    staying->SetBirthDate(1996, 3, 3);
+    for (CPlayer* p : {leaving, staying})
+    {
+        Played(p, m_pLeague, 80);
+        p->m_lGoalieGameEntries.resize(3);
+        p->m_pGameSkaterEntry = &p->m_lSkaterGameEntries.back();
+    }
+    m_Helper.SetPlayerNextSeason();
+    EXPECT_TRUE(leaving->m_bRetired);
+    EXPECT_FALSE(staying->m_bRetired);
+    for (const CPlayer* p : {leaving, staying})
+    {
+        EXPECT_EQ(p->m_lSkaterGameEntries.capacity(), 0u);
+        EXPECT_EQ(p->m_lGoalieGameEntries.capacity(), 0u);
+        EXPECT_EQ(p->m_pGameSkaterEntry, nullptr) << "no pointer into the room given back";
+    }
 }
 
 TEST_F(CHelperNextSeason, AJuniorWithANextContractPassesToIt)

@@ -126,6 +126,33 @@ TEST_F(CLeagueMovement, ARecentFullyManagedSeasonMeansARelease)
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1);
 }
 
+// A boy whom no league takes is let go to find a club next year; a man of
+// twenty-one who never played in a league of the game retires.
+TEST_F(CLeagueMovement, AnUnplacedJuniorIsLetGoWhereAManRetires)
+{
+    struct Case
+    {
+        const char* name;
+        int birthYear;
+        bool retires;
+    };
+    const Case cases[] = {{"eighteen", 1995, false}, {"twenty", 1993, false}, {"twenty-one", 1992, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = m_World.AddPlayer();
+        p->SetBirthDate(c.birthYear, 1, 1);
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetTeamId(m_pClub->m_iId);
+        p->SetFranchiseTeamId(m_pClub->m_iId);
+        m_pClub->m_lPlayers.append(p);
+        EXPECT_TRUE(m_pFrom->PlacePlayerInListedLeague(CTeam::DestinationDown, p, true));
+        EXPECT_EQ(p->m_bRetired, c.retires);
+        EXPECT_EQ(p->GetFranchiseTeamId(), -1);
+        EXPECT_FALSE(m_pClub->m_lPlayers.contains(p));
+    }
+}
+
 TEST_F(CLeagueMovement, AWeightSumBelowTenPlacesNobodyOnAHighDraw)
 {
     SetTable(CTeam::DestinationUp, m_pTo->m_iId, 5);

@@ -290,8 +290,8 @@ TEST_F(CLeagueScheduleFile, TheShippedFilesGiveEveryClubABalancedSeason)
         QDate start;
     };
     const Case cases[] = {
-        {"RHL_2014.xml", 14, 52, QDate(2014, 10, 1)},
-        {"RJL_2014.xml", 10, 36, QDate(2014, 9, 24)},
+        {"FourteenClubs_52Games.xml", 14, 52, QDate(2014, 10, 1)},
+        {"TenClubs_36Games.xml", 10, 36, QDate(2014, 9, 24)},
     };
     for (CTeam* team : m_Teams)
         team->m_bActive = false;

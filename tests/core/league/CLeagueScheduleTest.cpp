@@ -89,6 +89,31 @@ TEST_F(CLeagueSchedule, GamesByPositionReadNeutralOutsideTheSchedule)
     EXPECT_EQ(m_pLeague->GetLastGameDate(), QDate(1900, 1, 1));
 }
 
+// While the day's work holds the schedules, the first and last game dates are
+// found once; a schedule changed through the league's own calls is read anew,
+// and the next hold reads it fresh.
+TEST_F(CLeagueSchedule, HeldGameDatesFollowTheLeaguesOwnScheduleChanges)
+{
+    {
+        const CLeague::ScheduleDatesHeld held;
+        EXPECT_EQ(m_pLeague->GetFirstGameDate(), QDate(2014, 2, 7));
+        EXPECT_EQ(m_pLeague->GetLastGameDate(), QDate(2014, 2, 8));
+        m_pLeague->SetGameDate(0, 20, 3, 2014);
+        EXPECT_EQ(m_pLeague->GetFirstGameDate(), QDate(2014, 2, 8));
+        EXPECT_EQ(m_pLeague->GetLastGameDate(), QDate(2014, 3, 20));
+    }
+    // Outside a hold every ask walks the schedule, whoever moved a game.
+    m_pLeague->m_vSchedule[1].m_dDate = QDate(2014, 1, 2);
+    EXPECT_EQ(m_pLeague->GetFirstGameDate(), QDate(2014, 1, 2));
+    {
+        const CLeague::ScheduleDatesHeld held;
+        EXPECT_EQ(m_pLeague->GetFirstGameDate(), QDate(2014, 1, 2));
+        m_pLeague->ClearSchedule();
+        EXPECT_EQ(m_pLeague->GetFirstGameDate(), QDate(2999, 1, 1));
+        EXPECT_EQ(m_pLeague->GetLastGameDate(), QDate(1900, 1, 1));
+    }
+}
+
 TEST_F(CLeagueSchedule, CompetitionFindersMatchKindLeagueAndSwitches)
 {
     const int me = m_pLeague->m_iId;

@@ -18,6 +18,32 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+// An age is read from a table of the day's birthdays: for every birth date
+// of a long span, on days about the leap day and the turn of the year, it
+// equals the count of whole years by year, month and day.
+TEST(CPerson, AgeFromTheDaysBirthdaysEqualsTheCountOfWholeYears)
+{
+    const QDate days[] = {QDate(2012, 2, 28), QDate(2012, 2, 29), QDate(2012, 3, 1), QDate(2013, 2, 28),
+                          QDate(2013, 3, 1),  QDate(2014, 12, 31), QDate(2015, 1, 1), QDate(2100, 2, 28)};
+    CPlayer p;
+    for (const QDate& day : days)
+    {
+        int mismatches = 0;
+        for (QDate birth(1880, 1, 1); birth <= day.addDays(400); birth = birth.addDays(1))
+        {
+            p.SetBirthDate(birth.year(), birth.month(), birth.day());
+            int age = day.year() - birth.year();
+            if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day()))
+                --age;
+            if (p.GetAgeAt(day) != static_cast<uint16_t>(age) && ++mismatches <= 5)
+                ADD_FAILURE() << "born " << birth.toString(Qt::ISODate).toStdString() << " on "
+                              << day.toString(Qt::ISODate).toStdString() << ": " << p.GetAgeAt(day)
+                              << " for " << age;
+        }
+        EXPECT_EQ(mismatches, 0) << day.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(CPerson, AgeCountsTheMonthBeforeTheDay)
 {
     CPlayer p;

@@ -279,6 +279,26 @@ TEST(CPlayerFile, TeamFileMoveKeepsTheClubsIndexes)
     EXPECT_EQ(after->m_vPlayingIds, QVector<int>{receiver->m_iId});
 }
 
+// The rights a team file hands a club reach the club's index of rights, which
+// the day reads instead of every player's rights; a league whose rights are
+// open to every club (-2) is no unknown club.
+TEST(CPlayerFile, TeamFileRightsReachTheClubsIndexOfRights)
+{
+    TestWorld world;
+    CTeam* holder = world.AddTeam();
+    CTeam* other = world.AddTeam();
+    CPlayer* receiver = world.AddPlayer();
+
+    CPlayer sender;
+    sender.m_bTeamFileChanged = true;
+    sender.m_vLeagueRights = {-1, holder->m_iId, -2, other->m_iId};
+    ASSERT_TRUE(LoadEntry(TeamFilePart(sender, holder->m_iId),
+                          [&](QDataStream& in) { return receiver->ReadTeamFileEntry(holder->m_iId, in); }));
+    EXPECT_EQ(receiver->m_vLeagueRights, sender.m_vLeagueRights);
+    EXPECT_EQ(holder->m_vRightsIds, QVector<int>{receiver->m_iId});
+    EXPECT_EQ(other->m_vRightsIds, QVector<int>{receiver->m_iId});
+}
+
 // A record read twice holds what the last entry says and no more: a save taken
 // after each read has the bytes of the entry just read.
 TEST(CPlayerFile, EveryReadReplacesTheListsOfTheRecord)

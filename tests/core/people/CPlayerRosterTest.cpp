@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 class RosterTest : public ClubTest
@@ -120,6 +123,69 @@ TEST_F(CPlayerRoster, ClubIndexMatchesTheFullWalk)
     CPlayer::RebuildTeamIndexes();
     EXPECT_EQ(m_pTeam->m_vPlayingIds, PlayingFor(m_pTeam));
     EXPECT_EQ(other->m_vPlayingIds, PlayingFor(other));
+}
+
+// A club's index of rights stands in for a walk over every player when the
+// day asks whether it holds an unsigned player's rights: it must name every
+// player whose rights it holds, once each and in list order.
+TEST_F(CPlayerRoster, RightsIndexNamesEveryPlayerWhoseRightsTheClubHolds)
+{
+    CTeam* other = m_World.AddTeam();
+    const int league = m_pLeague->m_iId;
+    QList<CPlayer*> players;
+    for (int i = 0; i < 5; ++i)
+    {
+        players.append(AddPlayer(CPlayer::PosCentre, other));
+        players.back()->GrowRights(league + 1);
+    }
+    const auto heldBy = [](const CTeam* team)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < g_Players.size(); ++i)
+            if (g_Players.at(i)->HoldsRightsFor(team->m_iId))
+                ids.push_back(i);
+        return ids;
+    };
+    const auto indexed = [](const CTeam* team)
+    { return std::vector<int>(team->m_vRightsIds.begin(), team->m_vRightsIds.end()); };
+    const auto expectIndexed = [&](const CTeam* team, const char* step)
+    {
+        for (const int id : heldBy(team))
+            EXPECT_NE(std::find(team->m_vRightsIds.begin(), team->m_vRightsIds.end(), id),
+                      team->m_vRightsIds.end())
+                << step << ": player " << id;
+        const std::vector<int> ids = indexed(team);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end())) << step;
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << step << ": a player twice";
+    };
+
+    players[3]->SetRightsHolder(league, m_pTeam->m_iId);
+    players[1]->SetRightsHolder(league, m_pTeam->m_iId);
+    players[1]->SetRightsHolder(league + 1, m_pTeam->m_iId);
+    players[2]->SetRightsHolder(league, other->m_iId);
+    expectIndexed(m_pTeam, "set");
+    expectIndexed(other, "set");
+    EXPECT_EQ(indexed(m_pTeam), heldBy(m_pTeam));
+
+    // Rights given up or passed on: the club may keep a stale entry, never
+    // lose a live one.
+    players[3]->SetRightsHolder(league, -2);
+    players[2]->SetRightsHolder(league, m_pTeam->m_iId);
+    expectIndexed(m_pTeam, "moved");
+    expectIndexed(other, "moved");
+
+    // A league's move of a player hands his rights there to his new club.
+    m_World.AddRules(m_pLeague)->m_bLeagueRights = true;
+    players[4]->SetRightsHolder(league, -1);
+    m_pLeague->MovePlayerToTeam(players[4], m_pTeam);
+    expectIndexed(m_pTeam, "move to a club");
+
+    // A load writes the rights without the index; the rebuild names them all,
+    // and only them.
+    players[0]->m_vLeagueRights[league] = m_pTeam->m_iId;
+    CPlayer::RebuildTeamIndexes();
+    EXPECT_EQ(indexed(m_pTeam), heldBy(m_pTeam));
+    EXPECT_EQ(indexed(other), heldBy(other));
 }
 
 TEST_F(CPlayerRoster, LoansAndMinorOptions)

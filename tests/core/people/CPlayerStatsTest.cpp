@@ -165,13 +165,16 @@ TEST_F(CPlayerStats, HomeAndAwaySplitsFollowTheGame)
     EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
 }
 
-// Only the league's regular-season games count in the total, home and away
-// splits: a pre-season game (league 0, competition 0, as a club of league 0
-// plays it), a playoff entry whose game is gone and a league game of another
-// type stay out of all three.
+// Only the league's regular-season games of this season count in the total,
+// home and away splits: a pre-season game (league 0, competition 0, as a club
+// of league 0 plays it), a playoff entry whose game is gone, a league game of
+// another type, an entry of last season and one whose number names a game of
+// two other clubs stay out of all three.
 TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
 {
     ASSERT_EQ(league->m_iId, 0);
+    CTeam* teamC = world.AddTeam();
+    teamC->m_iLeagueId = league->m_iId;
     struct Case
     {
         const char* name;
@@ -180,6 +183,8 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         int game;
         int gameType; // of the league's game with that number
         int total, home, away;
+        int seasonsAgo = 0;
+        bool otherClubs = false; // the league's game 3 is one of two other clubs
     };
     const Case cases[] = {
         {"home league game", 0, -1, 0, CGame::TypeRegularSeason, 1, 1, 0},
@@ -187,12 +192,16 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         {"pre-season game of a league-0 club", 0, 0, 1, CGame::TypeRegularSeason, 0, 0, 0},
         {"playoff game that is gone", 9999, 7, 2, CGame::TypeRegularSeason, 0, 0, 0},
         {"league game of the pre-season type", 0, -1, 3, CGame::TypePreSeason, 0, 0, 0},
+        {"home league game of last season", 0, -1, 0, CGame::TypeRegularSeason, 0, 0, 0, 1},
+        {"number of a game of two other clubs", 0, -1, 3, CGame::TypeRegularSeason, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases)
     {
         player->m_lSkaterGameEntries.clear();
         league->GetGame(3)->m_iType = static_cast<uint16_t>(c.gameType);
+        league->GetGame(3)->m_iHomeTeam = (c.otherClubs ? teamC : teamA)->m_iId;
         CSkaterGameEntry e;
+        e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason() - c.seasonsAgo);
         e.m_iTeamId = static_cast<uint16_t>(teamA->m_iId);
         e.m_iLeagueId = static_cast<uint16_t>(c.leagueId);
         e.m_iCompetitionId = c.competition;
@@ -305,4 +314,54 @@ TEST(CPlayerStatsTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
     EXPECT_EQ(totals.m_iOffIceTimeEven, std::numeric_limits<int>::max());
     EXPECT_EQ(totals.m_iShifts, 65535);
     EXPECT_EQ(totals.m_OnIce[CSkaterIceCounts::ShotsFor], 65535);
+}
+
+// A shift and a spell of ice time go into the game and the season the way a
+// whole stat line holding only them does: the season line opens with the
+// first of them, keeps no shifts, and every sum stays within its limits.
+TEST_F(CPlayerStats, ShiftsAndIceTimeBookAsAWholeLineWould)
+{
+    CPlayer* whole = world.AddPlayer();
+    whole->m_iPosition = CPlayer::PosCentre;
+    whole->m_iTeamId = teamA->m_iId;
+    const CGame* game = league->GetGame(0);
+    for (CPlayer* p : {player, whole})
+        p->StartGameSkaterStats(game);
+    struct Case
+    {
+        int even, powerPlay, shortHanded;
+    };
+    const Case cases[] = {{45, 0, 0}, {0, 30, 0}, {0, 0, 20}, {12, 7, 3}, {std::numeric_limits<int>::max(), 0, -5}};
+    for (const Case& c : cases)
+    {
+        player->AddGameShift(game);
+        CSkaterGameEntry shift;
+        shift.m_iShifts = 1;
+        whole->AddGameToSkaterStats(shift, game);
+        ASSERT_EQ(player->m_lSkaterSeasonLines.size(), whole->m_lSkaterSeasonLines.size());
+        player->AddGameIceTime(c.even, c.powerPlay, c.shortHanded, game);
+        CSkaterGameEntry time;
+        time.m_iTimeEven = c.even;
+        time.m_iTimePowerPlay = c.powerPlay;
+        time.m_iTimeShortHanded = c.shortHanded;
+        whole->AddGameToSkaterStats(time, game);
+    }
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
+    ASSERT_EQ(whole->m_lSkaterSeasonLines.size(), 1u);
+    const CSkaterSeasonLine& line = player->m_lSkaterSeasonLines[0];
+    const CSkaterSeasonLine& wholeLine = whole->m_lSkaterSeasonLines[0];
+    EXPECT_EQ(line.m_iGamesPlayed, 1);
+    EXPECT_EQ(line.m_iGamesPlayed, wholeLine.m_iGamesPlayed);
+    EXPECT_EQ(line.m_iTimeEven, wholeLine.m_iTimeEven);
+    EXPECT_EQ(line.m_iTimePowerPlay, wholeLine.m_iTimePowerPlay);
+    EXPECT_EQ(line.m_iTimeShortHanded, wholeLine.m_iTimeShortHanded);
+    const CSkaterGameEntry& entry = *player->m_pGameSkaterEntry;
+    const CSkaterGameEntry& wholeEntry = *whole->m_pGameSkaterEntry;
+    EXPECT_EQ(entry.m_iShifts, 5);
+    EXPECT_EQ(entry.m_iShifts, wholeEntry.m_iShifts);
+    EXPECT_EQ(entry.m_iTimeEven, std::numeric_limits<int>::max());
+    EXPECT_EQ(entry.m_iTimeEven, wholeEntry.m_iTimeEven);
+    EXPECT_EQ(entry.m_iTimePowerPlay, wholeEntry.m_iTimePowerPlay);
+    EXPECT_EQ(entry.m_iTimeShortHanded, 18);
+    EXPECT_EQ(entry.m_iTimeShortHanded, wholeEntry.m_iTimeShortHanded);
 }

@@ -1,4 +1,5 @@
 #include "core/league/CPenaltyType.h"
+#include "core/sim/GameStatSums.h"
 #include "tests/core/sim/GameSides.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/team/CTeamSeason.h"
@@ -51,6 +52,17 @@ protected:
         Play().penaltyQueues[side].append(std::array<int, 5>{0, p->m_iId, 0, type, -1});
         return p;
     }
+
+    // A call that the score sheet lists, as a game's penalty is.
+    CPlayer* CallOnTheSheet(int side, int type)
+    {
+        CPlayer* p = Call(side, type);
+        Sim().WritePenaltyEvent(p, side, type, -1);
+        return p;
+    }
+
+    // The side's power plays as the box score and the game's team lines count them.
+    int BoxScorePowerPlays(int side) const { return CountPowerPlays(m_Game, side == kHome ? 0 : 1); }
 
     int Serving(int side) const
     {
@@ -119,19 +131,70 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CSimPenaltyBox, APowerPlayIsCountedOnceWhenItBegins)
 {
-    Call(kHome, Minor);
+    CallOnTheSheet(kHome, Minor);
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 1);
     EXPECT_EQ(Count(m_pHome, CStandingRecord::ShorthandedChances), 1);
     // A second call during the same power play makes it 5 on 3, not a new power play.
-    Call(kHome, Minor);
+    CallOnTheSheet(kHome, Minor);
     Play().phase = CGameInPlay::PhaseFaceoff;
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay53);
     EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 1);
     EXPECT_EQ(Count(m_pHome, CStandingRecord::ShorthandedChances), 1);
+    // The box score counts the power plays the season does, not the penalties listed.
+    EXPECT_EQ(BoxScorePowerPlays(kAway), 1);
+    EXPECT_EQ(BoxScorePowerPlays(kHome), 0);
+}
+
+// Matching minors at four on four and matching fighting majors give nobody a
+// power play, on the box score as in the season's counts.
+TEST_F(CSimPenaltyBox, MatchingPenaltiesGiveNoPowerPlayOnTheBoxScore)
+{
+    for (int type : {Minor, Fighting})
+    {
+        CallOnTheSheet(kHome, type);
+        CallOnTheSheet(kAway, type);
+        Play().phase = CGameInPlay::PhaseFaceoff;
+        Play().penaltyStoppage = true;
+        Sim().ChangeLines();
+    }
+    for (int side : {kHome, kAway})
+        EXPECT_EQ(BoxScorePowerPlays(side), 0) << "side " << side;
+    EXPECT_EQ(Count(m_pHome, CStandingRecord::PowerPlayChances), 0);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 0);
+}
+
+// A competition game keeps no season counts, yet its box score shows its power plays.
+TEST_F(CSimPenaltyBox, ACompetitionGamesBoxScoreShowsItsPowerPlays)
+{
+    m_Game.m_iType = CGame::TypeCompetition;
+    CallOnTheSheet(kHome, Minor);
+    Play().penaltyStoppage = true;
+    Sim().ChangeLines();
+    EXPECT_EQ(BoxScorePowerPlays(kAway), 1);
+    EXPECT_EQ(Count(m_pAway, CStandingRecord::PowerPlayChances), 0);
+}
+
+// A game stored before its penalties kept their power plays counts one for
+// each penalty of the other club, as its box score always showed.
+TEST(StoredGamePowerPlays, AnOldGameCountsThePenaltiesListed)
+{
+    CGame game;
+    game.m_iHomeTeam = 3;
+    game.m_iAwayTeam = 4;
+    for (int team : {3, 3, 4})
+    {
+        CGameEvent e;
+        e.m_iKind = CGameEvent::Penalty;
+        e.m_iPeriod = 2;
+        e.m_iTeam = static_cast<uint16_t>(team);
+        game.m_vEvents << e;
+    }
+    EXPECT_EQ(CountPowerPlays(game, 0), 1);
+    EXPECT_EQ(CountPowerPlays(game, 1), 2);
 }
 
 TEST_F(CSimPenaltyBox, ACompetitionGameKeepsNoPowerPlayCounts)
@@ -301,7 +364,7 @@ class CSimPenaltyBoxGoals : public CSimPenaltyBox, public ::testing::WithParamIn
 TEST_P(CSimPenaltyBoxGoals, APowerPlayGoalEndsOrHalvesThePenalty)
 {
     const GoalCase& c = GetParam();
-    CPlayer* p = Call(kAway, c.type);
+    CPlayer* p = CallOnTheSheet(kAway, c.type);
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     p->m_Game.m_iPenaltyTimeLeft = c.secondsLeft;
@@ -314,6 +377,9 @@ TEST_P(CSimPenaltyBoxGoals, APowerPlayGoalEndsOrHalvesThePenalty)
     EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, c.after == 0 ? -1 : c.after);
     EXPECT_EQ(Count(m_pHome, CStandingRecord::PowerPlayChances), c.chances);
     EXPECT_EQ(Count(m_pAway, CStandingRecord::ShorthandedChances), c.chances);
+    // The box score and the game's team lines count what the season counts.
+    EXPECT_EQ(BoxScorePowerPlays(kHome), c.chances);
+    EXPECT_EQ(GetTeamGameSums(m_Game, 0).ppChances, c.chances);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,13 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/StaffPoolBalance.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
@@ -202,6 +204,93 @@ TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)
     ASSERT_EQ(g_Personnel.size(), before + 1) << "a successor keeps the pool's size";
     EXPECT_EQ(g_Personnel.at(before)->m_iId, before);
     EXPECT_EQ(g_Personnel.at(before)->GetTeamId(), -1);
+}
+
+// A year of staff coming and going leaves as many staff as it found: each
+// man who retires is followed by one of his trade, so the refill of a full
+// pool of the unemployed has no job to fill twice.
+TEST_F(CSimRollover, RetiredStaffAreFollowedByOneOfTheirTradeAndTheStaffKeepTheirNumber)
+{
+    m_World.BuildStandardWorld();
+    struct Case
+    {
+        const char* name;
+        int role;
+        int club;
+    };
+    const Case cases[] = {{"a head coach out of work", CPersonnel::RoleHeadCoach, -1},
+                          {"an assistant out of work", CPersonnel::RoleAssistantCoach, -1},
+                          {"a club's general manager", CPersonnel::RoleGeneralManager, m_pClub->m_iId},
+                          {"a general manager who coached", CPersonnel::RoleManagerCoach, -1},
+                          {"a scout out of work", CPersonnel::RoleScout, -1}};
+    const auto working = []
+    {
+        int count = 0;
+        for (const CPersonnel* person : g_Personnel)
+            count += person && !person->m_bStaffRetired && !person->m_bInactive;
+        return count;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPersonnel* old = m_World.AddStaff(c.role, c.club);
+        // Past every trade's age of certain retirement.
+        old->SetBirthDate(1930, 1, 1);
+        if (CTeam* club = DATABASE::GetTeam(c.club))
+            club->m_iGeneralManagerId = old->m_iId;
+        // The pool of the unemployed full, counting him where he is out of work.
+        HelperOrDefault().KiRefillStaffPool();
+        const int before = working();
+        const int records = g_Personnel.size();
+        m_Sim.RetireOldStaff();
+        ASSERT_TRUE(old->m_bStaffRetired);
+        ASSERT_GT(g_Personnel.size(), records);
+        const int trade = c.role == CPersonnel::RoleManagerCoach ? CPersonnel::RoleGeneralManager : c.role;
+        EXPECT_EQ(g_Personnel.at(records)->GetRole(), trade);
+        HelperOrDefault().KiRefillStaffPool();
+        EXPECT_EQ(working(), before) << "the retired man is gone, his successor stands in his place";
+    }
+}
+
+// The men a club lets go join the pool of the unemployed, which the refill
+// never thins: beyond the pool's size the least known of a trade leave the
+// game, and the staff keep their number over a long career.
+TEST_F(CSimRollover, TheLeastKnownOfAnOverfullPoolOfTheUnemployedLeaveTheGame)
+{
+    m_World.BuildStandardWorld();
+    const auto add = [this](int role, int count, int club, uint16_t reputation)
+    {
+        QList<CPersonnel*> added;
+        for (int n = 0; n < count; ++n)
+        {
+            CPersonnel* person = m_World.AddStaff(role, club);
+            person->m_iReputation = reputation;
+            added.append(person);
+        }
+        return added;
+    };
+    // Head coaches: 100 known men and three unknown ones out of work.
+    add(CPersonnel::RoleHeadCoach, 100, -1, 50);
+    const QList<CPersonnel*> unknown = add(CPersonnel::RoleHeadCoach, 3, -1, 5);
+    // General managers: those who also coach count with them.
+    add(CPersonnel::RoleGeneralManager, 99, -1, 40);
+    const QList<CPersonnel*> coaching = add(CPersonnel::RoleManagerCoach, 2, -1, 10);
+    // Scouts one short of a full pool; assistants at work.
+    const QList<CPersonnel*> scouts = add(CPersonnel::RoleScout, 99, -1, 1);
+    const QList<CPersonnel*> working = add(CPersonnel::RoleAssistantCoach, 150, m_pClub->m_iId, 1);
+    CPersonnel* human = add(CPersonnel::RoleHeadCoach, 1, -1, 0).first();
+    human->m_bHumanManager = true;
+
+    EXPECT_EQ(StaffPoolBalance::RetireSurplusUnemployed(), 4);
+    for (const CPersonnel* person : unknown)
+        EXPECT_TRUE(person->m_bStaffRetired);
+    EXPECT_TRUE(coaching.at(0)->m_bStaffRetired != coaching.at(1)->m_bStaffRetired)
+        << "one of the two least known general managers leaves";
+    for (const QList<CPersonnel*>& kept : {scouts, working})
+        for (const CPersonnel* person : kept)
+            EXPECT_FALSE(person->m_bStaffRetired);
+    EXPECT_FALSE(human->m_bStaffRetired) << "a human manager out of work stays in the game";
+    EXPECT_EQ(StaffPoolBalance::RetireSurplusUnemployed(), 0) << "the pools are at their size";
 }
 
 TEST_F(CSimRollover, TheWalksOverPlayersDoNotWakeTheInterfaceOnceAPlayer)

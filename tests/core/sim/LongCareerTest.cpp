@@ -4,21 +4,22 @@
 // turns of the season included. The world must stay healthy: every game due is
 // played, the match engine writes no warning into the log, and the players on
 // the world's clubs, the custom league's and the background leagues', do not
-// shrink by more than a tenth. (The base set's free agents beyond what the
-// world's clubs can hold are let go as the seasons begin; they are not counted.)
+// shrink by more than a tenth, nor does the pool of players once the base
+// set's free agents beyond what the world's clubs can hold have been let go
+// in the first season.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/sim/JuniorClasses.h"
 #include "core/league/CLeague.h"
-#include "core/sim/WorldCensus.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
+#include "core/sim/JuniorClasses.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/WorldCensus.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/FileCopies.h"
@@ -130,6 +131,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
 
     const int firstYear = g_pSim->World().m_iSeasonYear;
     int seasons = 0;
+    int firstPool = 0;
     // Two seasons and the days of a third's preseason; no season lasts 400 days.
     for (int day = 0; day < 800 && seasons < 2; ++day)
     {
@@ -150,6 +152,11 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
         ASSERT_NE(league, nullptr);
         EXPECT_GT(league->games, 0);
         EXPECT_GE(census.onClubs * 10, opening.onClubs * 9) << opening.onClubs << " at the start";
+        // Once the base set's players beyond what the clubs hold have gone, the
+        // pool keeps its number: the juniors who come replace those who leave.
+        if (seasons == 1)
+            firstPool = census.players;
+        EXPECT_GE(census.players * 10, firstPool * 9) << firstPool << " after the first season";
         // The league's clubs still hold a full roster each.
         EXPECT_GE(league->PlayersPerClub(), rules->m_iActiveRoster)
             << openingLeague->PlayersPerClub() << " at the start";
@@ -167,8 +174,9 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
 // The shipped world raises no youth of its own: its juniors came for two
 // drafts only. Each turn of the season brings a new class, a junior for each
 // player who left the game, never more than the drafts have picks; every one
-// is born sixteen years before the year, unattached and open to every draft. A world with youth leagues
-// brings its juniors through them instead.
+// is born sixteen years before the year, unattached and open to every draft.
+// A world without a draft gets free agents of eighteen; a world with youth
+// leagues brings its juniors through them instead.
 TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
 {
     ASSERT_TRUE(
@@ -187,25 +195,46 @@ TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
         const char* name;
         int leavers;
         int juniors;
+        uint16_t age;
     };
-    const Case cases[] = {
-        {"nobody left", 0, 0}, {"one for each who left", 40, 40}, {"a class at most", 5000, picks}};
-    for (const Case& c : cases)
+    // Each class is unattached and open to every draft, of the age the world's
+    // drafts ask for.
+    const auto bringClasses = [](std::initializer_list<Case> cases)
     {
-        SCOPED_TRACE(c.name);
-        const int before = g_Players.size();
-        EXPECT_EQ(JuniorClasses::AddNewClasses(c.leavers), c.juniors);
-        ASSERT_EQ(g_Players.size(), before + c.juniors);
-        for (int i = before; i < g_Players.size(); ++i)
+        for (const Case& c : cases)
         {
-            const CPlayer* junior = g_Players.at(i);
-            EXPECT_EQ(junior->GetBirthYear(), CPerson::Today().year() - JuniorClasses::kNewClassAge);
-            EXPECT_EQ(junior->GetTeamId(), -1);
-            EXPECT_EQ(junior->GetFranchiseTeamId(), -1);
-            EXPECT_FALSE(junior->m_bRetired);
-            EXPECT_EQ(junior->GetRightsHolder(0), -1);
+            SCOPED_TRACE(c.name);
+            const int before = g_Players.size();
+            EXPECT_EQ(JuniorClasses::AddNewClasses(c.leavers), c.juniors);
+            ASSERT_EQ(g_Players.size(), before + c.juniors);
+            for (int i = before; i < g_Players.size(); ++i)
+            {
+                const CPlayer* junior = g_Players.at(i);
+                EXPECT_EQ(junior->GetBirthYear(), CPerson::Today().year() - c.age);
+                EXPECT_EQ(junior->GetTeamId(), -1);
+                EXPECT_EQ(junior->GetFranchiseTeamId(), -1);
+                EXPECT_FALSE(junior->m_bRetired);
+                EXPECT_EQ(junior->GetRightsHolder(0), -1);
+            }
         }
-    }
+    };
+    constexpr uint16_t drafted = JuniorClasses::kNewClassAge;
+    bringClasses({{"nobody left", 0, 0, drafted},
+                  {"one for each who left", 40, 40, drafted},
+                  {"a class at most", 5000, picks, drafted}});
+
+    // A world without an amateur draft, as a custom league made without one:
+    // free agents of eighteen, at most a usual draft's class for every club.
+    for (CLeague* league : g_Leagues)
+        league->m_iDraftOneId = -1;
+    int clubs = 0;
+    for (const CTeam* team : g_Teams)
+        clubs += team && team->IsActive();
+    ASSERT_GT(clubs, 0);
+    constexpr uint16_t freeAgents = JuniorClasses::kFreeAgentClassAge;
+    bringClasses(
+        {{"one for each who left", 40, 40, freeAgents},
+         {"a usual draft's class at most", 5000, JuniorClasses::kDraftlessClassRounds * clubs, freeAgents}});
 
     // A youth league of fourteen-year-olds raises the world's juniors.
     CLeague* youth = DATABASE::GetLeague(1);

@@ -371,9 +371,24 @@ TEST_F(ShippedGames, AFewHundredGamesKeepTheirBooksInOrder)
     int penalties = 0;
     for (int i = 0; i < games; ++i)
     {
-        ASSERT_TRUE(PlayGame(league, i)) << "game " << i << ": " << log.Lines().mid(log.Lines().size() - 3).join(QLatin1Char('\n')).toStdString();
         const CGame& game = league->m_vSchedule[i];
+        // The season's power plays grow by what the box score shows.
+        auto seasonPowerPlays = [&game](int side)
+        {
+            const CTeam* team = DATABASE::GetTeam(side == 0 ? game.GetHomeTeamId() : game.GetAwayTeamId());
+            return team ? int(team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances]) : 0;
+        };
+        const int before[2] = {seasonPowerPlays(0), seasonPowerPlays(1)};
+        ASSERT_TRUE(PlayGame(league, i)) << "game " << i << ": " << log.Lines().mid(log.Lines().size() - 3).join(QLatin1Char('\n')).toStdString();
         faults << BookFaults(game, Sim().Play());
+        for (int side : {0, 1})
+            if (game.GetGameType() == CGame::TypeRegularSeason &&
+                seasonPowerPlays(side) - before[side] != GetTeamGameSums(game, side).ppChances)
+                faults << QStringLiteral("game %1: side %2 has %3 power plays on the box score, %4 in the season")
+                              .arg(i)
+                              .arg(side)
+                              .arg(GetTeamGameSums(game, side).ppChances)
+                              .arg(seasonPowerPlays(side) - before[side]);
         for (const CGameEvent& e : game.m_vEvents)
             penalties += e.m_iKind == CGameEvent::Penalty;
     }
@@ -415,14 +430,16 @@ namespace
 // which the league's most aggressive skaters fought.
 struct FightCount
 {
+    int games = 0;
     int fights = 0;
     double toughShare = 0;
 };
 } // namespace
 
 // The league's fighting level holds its toughest men to a fight now and then:
-// the level is read, and with the usual level the most aggressive skaters
-// fight in fewer than one game in six.
+// the level is read, and with the usual level the league fights about as
+// often as the game of the day while its most aggressive skaters fight in
+// about one game in four.
 TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
 {
     auto run = [this](uint16_t level)
@@ -435,6 +452,7 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
         g_Random.InitGenrand(4109);
         int toughGames = 0, toughFights = 0;
         const int games = std::min<int>(200, league->m_vSchedule.size());
+        count.games = games;
         for (int i = 0; i < games; ++i)
         {
             if (!PlayGame(league, i))
@@ -458,7 +476,110 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     const FightCount loose = run(0);
     const FightCount usual = run(CLeague::kUsualFightingLevel);
     EXPECT_GT(loose.fights, usual.fights);
-    EXPECT_GT(usual.fights, 20) << "the league still fights";
-    // At the level of 250 it was about one game in four.
-    EXPECT_LT(usual.toughShare, 0.15) << "the most aggressive skaters' games with a fight";
+    // The major league fights about every third night, as the North American
+    // game of the day did, and more than that early in the season.
+    EXPECT_GT(usual.fights, usual.games / 3) << "the league's fights in " << usual.games << " games";
+    // Its most aggressive skaters fight in about one game in four, never in
+    // every other game as they once did.
+    EXPECT_LT(usual.toughShare, 0.3) << "the most aggressive skaters' games with a fight";
+}
+
+namespace
+{
+// Each player whose profile's games in total are not its home games and its
+// away games, with the three figures.
+QStringList SplitFaults(int& played)
+{
+    QStringList faults;
+    played = 0;
+    for (CPlayer* p : g_Players)
+    {
+        const CTeam* club = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        if (!club)
+            continue;
+        int games[3] = {};
+        const int splits[3] = {1, 6, 7};
+        for (int k = 0; k < 3; ++k)
+        {
+            if (p->IsSkater())
+            {
+                p->SumSkaterGameStats(club->GetLeagueId(), -1, -1, splits[k]);
+                games[k] = p->m_SkaterTotals.m_iGamesPlayed;
+            }
+            else
+            {
+                p->SumGoalieGameStats(club->GetLeagueId(), -1, -1, splits[k]);
+                games[k] = p->m_GoalieTotals.m_iGamesPlayed;
+            }
+        }
+        played += games[0];
+        if (games[0] != games[1] + games[2])
+            faults << QStringLiteral("%1: %2 games, %3 home, %4 away")
+                          .arg(p->GetFullName())
+                          .arg(games[0])
+                          .arg(games[1])
+                          .arg(games[2]);
+    }
+    return faults;
+}
+
+// The first skater of the league's first club who has played a game.
+CPlayer* SkaterWithGames(int league)
+{
+    for (CPlayer* p : g_Players)
+    {
+        const CTeam* club = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        if (club && club->GetLeagueId() == league && p->IsSkater() && !p->m_lSkaterGameEntries.empty())
+            return p;
+    }
+    return nullptr;
+}
+
+CTeam* OtherClub(int league, int notThis)
+{
+    for (CTeam* team : g_Teams)
+        if (team && team->GetLeagueId() == league && team->GetId() != notThis)
+            return team;
+    return nullptr;
+}
+} // namespace
+
+// A profile's season splits: the games in total are the home games and the
+// away games for every player, also for men moved to another club of the
+// league or to another league during the week, and after the game is saved
+// and loaded again.
+TEST_F(ShippedGames, AWeekOfGamesSplitsIntoHomeAndAway)
+{
+    ASSERT_TRUE(Load());
+    g_Random.InitGenrand(4109);
+    auto playDays = [this](int days)
+    {
+        for (int day = 0; day < days; ++day)
+        {
+            Sim().SimDay();
+            Sim().AdvanceWorldDate();
+        }
+    };
+    playDays(4);
+    CPlayer* inLeague = SkaterWithGames(0);
+    ASSERT_TRUE(inLeague);
+    g_Leagues.at(0)->MovePlayerToTeam(inLeague, OtherClub(0, inLeague->GetTeamId()));
+    CPlayer* toOtherLeague = SkaterWithGames(0);
+    ASSERT_TRUE(toOtherLeague);
+    g_Leagues.at(0)->MovePlayerToTeam(toOtherLeague, OtherClub(1, -1));
+    playDays(4);
+    int played = 0;
+    QStringList faults = SplitFaults(played);
+    EXPECT_GT(played, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " players, the first: "
+                                  << faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(m_pStore->SaveGame());
+    m_pStore->CloseGame();
+    TestWorld::Clear();
+    ASSERT_TRUE(m_pStore->LoadGame());
+    int loadedPlayed = 0;
+    faults = SplitFaults(loadedPlayed);
+    EXPECT_EQ(loadedPlayed, played);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " players after loading, the first: "
+                                  << faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
 }

@@ -150,21 +150,30 @@ protected:
     }
 
     // Nobody plays for two clubs, and the clubs' indexes equal a full walk
-    // over the player list.
+    // over the player list; a club's index of rights holds at least every
+    // player whose rights it holds.
     static void ExpectRostersConsistent()
     {
         QHash<int, QVector<int>> playing;
         QHash<int, QVector<int>> organisation;
+        QHash<int, QVector<int>> rights;
         for (const CPlayer* player : g_Players)
         {
             if (player->GetTeamId() >= 0)
                 playing[player->GetTeamId()].append(player->m_iId);
             if (player->GetFranchiseTeamId() >= 0)
                 organisation[player->GetFranchiseTeamId()].append(player->m_iId);
+            for (int league = 0; league < player->GetRightsCount(); ++league)
+                if (const int holder = player->GetRightsHolder(league);
+                    holder >= 0 && !rights[holder].contains(player->m_iId))
+                    rights[holder].append(player->m_iId);
         }
         QSet<const CPlayer*> seen;
         for (const CTeam* team : g_Teams)
         {
+            for (const int id : rights.value(team->m_iId))
+                EXPECT_TRUE(team->m_vRightsIds.contains(id))
+                    << team->GetFullName().toStdString() << " holds the rights of " << id << " unindexed";
             EXPECT_EQ(team->m_vPlayingIds, playing.value(team->m_iId)) << team->GetFullName().toStdString();
             EXPECT_EQ(team->m_vOrganisationIds, organisation.value(team->m_iId))
                 << team->GetFullName().toStdString();

@@ -12,9 +12,11 @@
 #include "core/database/DatabaseStart.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPersonnelHooks.h"
@@ -39,6 +41,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,6 +75,9 @@ protected:
     void SetUp() override
     {
         NewGameFixture::SetUp();
+        // The schedule files a first start installs for the player.
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/schedules"),
+                             g_FolderList.at(DMPT_CUST) + QStringLiteral("/schedules")));
         // Every run draws the same world.
         g_Random.InitGenrand(20140305);
     }
@@ -261,14 +268,104 @@ protected:
             if (!Playable(league))
                 continue;
             int played = 0;
+            QSet<int> playing;
             for (const CGame& game : league->m_vSchedule)
-                played += game.m_bPlayed ? 1 : 0;
+                if (game.m_bPlayed)
+                {
+                    ++played;
+                    playing << game.m_iHomeTeam << game.m_iAwayTeam;
+                }
+            // Every club of the league has its games, not only some.
+            for (const CTeam* team : g_Teams)
+                if (team && team->IsActive() && team->GetLeagueId() == league->m_iId)
+                    EXPECT_TRUE(playing.contains(team->m_iId))
+                        << team->GetFullName().toStdString() << " (" << league->GetAbbreviation().toStdString()
+                        << ") has played no game";
             EXPECT_GT(played, 0) << league->GetAbbreviation().toStdString() << ": "
                                  << league->m_vSchedule.size() << " games, today " << CPerson::Today().toString(Qt::ISODate).toStdString() << ", from "
                                  << (league->m_vSchedule.isEmpty()
                                          ? std::string()
                                          : league->m_vSchedule.first().m_dDate.toString(Qt::ISODate).toStdString());
         }
+    }
+
+    // New Game From Database as the dialog takes it: the shipped database is
+    // read for the season the program is in, the world is built and kept as
+    // a quick-start set of the player's, the game starts from that set and
+    // the manager takes the first club of the first league.
+    static CTeam* StartFromDatabase(DatabaseStart::Kind kind)
+    {
+        QStringList found;
+        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        if (found.isEmpty())
+        {
+            ADD_FAILURE() << "build the target shipped_world first";
+            return nullptr;
+        }
+        DatabaseImport import(
+            DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
+        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
+        if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
+        {
+            ADD_FAILURE() << "the database could not be read";
+            return nullptr;
+        }
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+        }
+        NewGameFolder::NewTextEngine();
+        import.CommitWorld();
+        delete g_pDatabase;
+        g_pDatabase = new DATABASE(QStringLiteral("test"));
+        DatabaseStart(import.Staging(), kind).SelectWorld();
+        DatabaseStart(import.Staging(), kind).BuildWorld();
+        const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
+                                                                        : QStringLiteral("Majors.quick");
+        const QString folder = QuickstartGame::KeepDatabaseWorld(setName);
+        if (folder.isEmpty())
+        {
+            ADD_FAILURE() << "the set could not be written";
+            return nullptr;
+        }
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+            delete g_pDatabase;
+            g_pDatabase = nullptr;
+        }
+        const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
+        if (!outcome.ok)
+        {
+            ADD_FAILURE() << outcome.text.toStdString();
+            return nullptr;
+        }
+        return TakeClubAndFinish(FirstClubOf(0));
+    }
+
+    // The database holds no results: the game opens the day before its
+    // season's first game, in the season the program started in, and plays.
+    void PlayDatabaseWorld(CTeam* own)
+    {
+        QDate firstGame;
+        for (const CLeague* league : g_Leagues)
+            if (Playable(league))
+                for (const CGame& game : league->m_vSchedule)
+                    if (!firstGame.isValid() || game.m_dDate < firstGame)
+                        firstGame = game.m_dDate;
+        ASSERT_TRUE(firstGame.isValid());
+        EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
+        EXPECT_GE(firstGame.month(), 9);
+        EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
+        // Auto-play to the next event has events to stop at.
+        int ahead = 0;
+        for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
+            ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
+        EXPECT_GT(ahead, 0);
+        PlayRoute({firstGame.addDays(-1)}, own);
     }
 
     void PlayRoute(const Expectation& expected, CTeam* own)
@@ -328,6 +425,82 @@ TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
     PlayRoute({QDate(2014, 3, 5)}, own);
 }
 
+// A month from 5 March as the run of days plays it: no club of a league with
+// a salary floor drops below it, so the run never stops on the floor, and no
+// club lets its best-paid players go to sign them again for less. The season
+// played into the set kept each club's salary ceiling, so the set's own log
+// holds no such churn either.
+TEST_F(StartRoutes, AMonthFromTheFifthOfMarchKeepsPayrollsAndStars)
+{
+    // The log's kind of a release by the club.
+    constexpr uint8_t kReleasedByClub = 7;
+    StartFromSet("Majors.quick", QStringLiteral("Current"));
+    const auto floorOf = [](const CTeam& club)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(club.GetLeagueId()));
+        return rules ? rules->GetSalaryFloor() : 0;
+    };
+    QList<int> floored;
+    QList<int> leagues;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive() && Playable(DATABASE::GetLeague(team->GetLeagueId())) && floorOf(*team) > 0)
+        {
+            floored.append(team->m_iId);
+            if (!leagues.contains(team->GetLeagueId()))
+                leagues.append(team->GetLeagueId());
+        }
+    ASSERT_FALSE(floored.isEmpty());
+    const auto releasesOf = [&](const QList<int>& players)
+    {
+        int n = 0;
+        for (int id : leagues)
+            for (const CTransaction& t : DATABASE::GetLeague(id)->m_vTransactions)
+                n += t.m_iKind == kReleasedByClub && (players.isEmpty() || players.contains(t.m_iPlayerId)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_LT(releasesOf({}), floored.size()) << "releases in the season before 5 March";
+
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    ASSERT_NE(own, nullptr);
+    // The three best-paid players of each club.
+    QList<int> stars;
+    for (int club : floored)
+    {
+        QList<const CPlayer*> paid;
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && player->GetFranchiseTeamId() == club)
+                paid.append(player);
+        std::stable_sort(paid.begin(), paid.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return a->GetSalary() > b->GetSalary(); });
+        for (int i = 0; i < 3 && i < paid.size(); ++i)
+            stars.append(paid.at(i)->m_iId);
+    }
+    const int starReleasesBefore = releasesOf(stars);
+    int floorStops = 0;
+    for (int day = 0; day < 30; ++day)
+    {
+        for (int id : floored)
+        {
+            const CTeam* club = DATABASE::GetTeam(id);
+            const qint64 paid = qint64(club->GetPayroll(true, true)) + club->m_viCompensation.value(0, 0);
+            if (paid < floorOf(*club))
+            {
+                ++floorStops;
+                ADD_FAILURE() << club->GetFullName().toStdString() << " below the floor on "
+                              << CPerson::Today().toString(Qt::ISODate).toStdString() << ": " << paid;
+                if (floorStops > 5)
+                    return;
+            }
+        }
+        if (CTeam* club = DATABASE::GetTeam(own->m_iId); club->HasGameToday(false) && club->HasIncompleteLines(false))
+            club->AutoLineup();
+        g_pSim->SimDay();
+        g_pSim->AdvanceWorldDate();
+    }
+    EXPECT_EQ(floorStops, 0);
+    EXPECT_EQ(releasesOf(stars) - starReleasesBefore, 0) << "best-paid players released in the month";
+}
+
 // The historical start: the set, the season's world, the manager.
 class StartRoutesHistorical : public StartRoutes, public ::testing::WithParamInterface<int>
 {
@@ -368,63 +541,83 @@ class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInter
 {
 };
 
+// The files of a folder and all below it, by path.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// The world built from the database plays, and the player's own quick-start
+// sets (the shipped 5 March and opening-day sets, from which the quick starts
+// and the custom league begin) are still the ones shipped.
 TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 {
-    const QStringList found = [] {
-        QStringList paths;
-        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths.append(it.next());
-        return paths;
-    }();
-    ASSERT_FALSE(found.isEmpty()) << "build the target shipped_world first";
-    const DatabaseCase& c = GetParam();
+    InstallSet("Majors.quick");
+    InstallSet("OpeningDay.quick");
+    const QString sets = g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games");
+    const QMap<QString, QByteArray> shipped = FilesBelow(sets);
     // The program starts with the world's own first date: the dialog reads
     // the season from it.
     m_Date.SetToday(CWorld().GetDate());
     m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
-    DatabaseImport import(DatabaseImport::Options{c.kind == DatabaseStart::Kind::OpeningDay,
-                                                  g_pSim->World().m_iSeasonYear});
-    const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
-    ASSERT_TRUE(import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}));
-    NewGameFolder::NewTextEngine();
-    import.CommitWorld();
-    g_pDatabase = new DATABASE(QStringLiteral("test"));
-    DatabaseStart(import.Staging(), c.kind).SelectWorld();
-    DatabaseStart(import.Staging(), c.kind).BuildWorld();
-    const QString setName = c.kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
-                                                                      : QStringLiteral("Majors.quick");
-    const QString folder = QuickstartGame::SetFolder(setName);
-    ASSERT_TRUE(QuickstartGame::WriteSet(folder, QuickstartGame::SetFiles()));
-    {
-        DATABASE closing(QStringLiteral("closing"));
-        closing.CloseGame();
-        delete g_pDatabase;
-        g_pDatabase = nullptr;
-    }
-    const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
-    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
-    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    // The database holds no results: the game opens the day before its
-    // season's first game, in the season the program started in.
-    QDate firstGame;
-    for (const CLeague* league : g_Leagues)
-        if (Playable(league))
-            for (const CGame& game : league->m_vSchedule)
-                if (!firstGame.isValid() || game.m_dDate < firstGame)
-                    firstGame = game.m_dDate;
-    ASSERT_TRUE(firstGame.isValid());
-    EXPECT_EQ(firstGame.year(), CWorld().m_iSeasonYear);
-    EXPECT_GE(firstGame.month(), 9);
-    EXPECT_EQ(g_pSim->World().m_iSeasonYear, CWorld().m_iSeasonYear);
-    // Auto-play to the next event has events to stop at.
-    int ahead = 0;
-    for (const CLeagueEvent* event : g_pDatabase->LeagueEvents())
-        ahead += event && !event->m_bDisabled && event->m_Date > firstGame.addDays(-1) ? 1 : 0;
-    EXPECT_GT(ahead, 0);
-    PlayRoute({firstGame.addDays(-1)}, own);
+    CTeam* own = StartFromDatabase(GetParam().kind);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(FilesBelow(sets) == shipped) << "a quick-start set of the player's was replaced";
+    PlayDatabaseWorld(own);
 }
+
+// A historical game played a few days, then New Game From Database with
+// "Current": from the start screen's New Game the historical game is still
+// open while the dialog reads the database, from the other starts it was
+// closed first. Nothing of the historical world reaches the new one, whose
+// budgets and payrolls add up as after a launch.
+class StartRoutesAfterHistorical : public StartRoutes, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StartRoutesAfterHistorical, CurrentFromTheDatabaseStartsInTheProgramsSeason)
+{
+    InstallSet("Historical.quick");
+    {
+        HistoricalSet set;
+        m_Date.World().m_iSeasonYear = 2014;
+        ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
+        HistoricalGameOptions options;
+        options.season = 1990;
+        options.name = QStringLiteral("Season 1990");
+        ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+        ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
+        for (int day = 0; day < 3; ++day)
+        {
+            g_pSim->SimDay();
+            g_pSim->AdvanceWorldDate();
+        }
+    }
+    if (GetParam())
+        CloseOpenGame();
+    CTeam* own = StartFromDatabase(DatabaseStart::Kind::Current);
+    ASSERT_NE(own, nullptr);
+    for (const CTeam* team : g_Teams)
+    {
+        if (!team || !team->IsActive() || !Playable(DATABASE::GetLeague(team->GetLeagueId())))
+            continue;
+        EXPECT_LT(team->m_iBudget, std::numeric_limits<int>::max() / 2) << team->GetFullName().toStdString();
+        EXPECT_LT(team->GetPayroll(true, false), std::numeric_limits<int>::max() / 2)
+            << team->GetFullName().toStdString();
+    }
+    PlayDatabaseWorld(own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, StartRoutesAfterHistorical, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Closed" : "LeftOpen"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StartRoutesDatabase,

@@ -278,11 +278,15 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
                          << (std::find(comparators.begin(), comparators.end(), compare) - comparators.begin())
                          << (commissioner ? " in commissioner mode" : ""));
             EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
-            // Building the keys once gives the order the comparator gives.
-            QList<CPlayer*> byComparator = players, byKeys = players;
-            std::stable_sort(byComparator.begin(), byComparator.end(), compare);
-            SortPlayers(byKeys, compare);
-            EXPECT_EQ(byKeys, byComparator);
+            // Building the keys once gives the order the comparator gives, for
+            // a long list and for a short one (a game's handful of skaters).
+            for (const QList<CPlayer*>& list : {players, players.mid(0, 24)})
+            {
+                QList<CPlayer*> byComparator = list, byKeys = list;
+                std::stable_sort(byComparator.begin(), byComparator.end(), compare);
+                SortPlayers(byKeys, compare);
+                EXPECT_EQ(byKeys, byComparator);
+            }
         }
     }
     for (PersonComparator compare : RegisteredPersonComparators())

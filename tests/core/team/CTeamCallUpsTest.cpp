@@ -123,6 +123,36 @@ TEST_F(CTeamCallUps, BelowTheFloorOnePlayerMoreLiftsThePayrollToIt)
 
     m_pRules->m_iSalaryFloor = m_pClub->GetPayroll(true, true) + 5000000;
     m_pRules->m_iActiveRoster = m_pClub->CountRosterPlayers();
-    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor()) << "a full roster is its manager's to reshape";
+    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor()) << "nobody in the organisation costs enough";
     EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
+    EXPECT_EQ(m_pClub->CountRosterPlayers(), m_pRules->m_iActiveRoster) << "the roster stays as it was";
+    ExpectConsistentWorld();
+}
+
+// A full roster below the floor makes room: the player whose cost lifts the
+// payroll comes up and the cheapest forward goes down in his place, so the
+// run of days does not stop on the floor day after day while the club's
+// daily roster check fills each free place with its cheapest player again.
+TEST_F(CTeamCallUps, AFullRosterBelowTheFloorTradesItsCheapestForwardForTheLift)
+{
+    m_pRules->m_iSalaryCap = 90000000;
+    m_pClub->m_iRunningSalaryCeiling = 90000000;
+    CPlayer* dear = Add(m_pClub, m_pFarm, CPlayer::PosLeftWing, 6.0, 3500000);
+    m_pClub->UpdateRosterCounts(false);
+    m_pRules->m_iActiveRoster = m_pClub->CountRosterPlayers();
+    CPlayer* cheapest = nullptr;
+    for (CPlayer* p : m_pClub->m_lForwardRoster)
+        if (!cheapest || p->GetSendDownCapChange(true) < cheapest->GetSendDownCapChange(true))
+            cheapest = p;
+    ASSERT_NE(cheapest, nullptr);
+    const int payroll = m_pClub->GetPayroll(true, true);
+    m_pRules->m_iSalaryFloor = payroll + 2000000;
+    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_GE(m_pClub->GetPayroll(true, true), m_pRules->m_iSalaryFloor);
+    EXPECT_EQ(dear->GetTeamId(), m_pClub->m_iId) << "the one whose cost reaches the floor";
+    EXPECT_NE(cheapest->GetTeamId(), m_pClub->m_iId) << "the cheapest forward made room";
+    EXPECT_EQ(m_pGood->GetTeamId(), m_pFarm->m_iId) << "2,000,000 less 600,000 would not have";
+    EXPECT_EQ(m_pClub->CountRosterPlayers(), m_pRules->m_iActiveRoster);
+    EXPECT_TRUE(m_pClub->IsRosterComplete());
+    ExpectConsistentWorld();
 }

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <cctype>
 
 namespace
@@ -175,8 +178,12 @@ QString DumpTextEngine(const TextEngine& engine)
         dump += QStringLiteral("CAT %1\n").arg(category->m_iId);
         for (const TEXT_OBJECT* o : category->m_lObjects)
         {
-            dump += QStringLiteral(" OBJ %1 %2 %3 %4%5 |%6|").arg(o->m_iId).arg(o->m_iCategoryId)
-                        .arg(o->m_dUsageChance).arg(o->m_bOncePerX1).arg(o->m_bOncePerX2)
+            dump += QStringLiteral(" OBJ %1 %2 %3 %4%5 |%6|")
+                        .arg(o->m_iId)
+                        .arg(o->m_iCategoryId)
+                        .arg(o->m_dUsageChance)
+                        .arg(o->m_bOncePerX1)
+                        .arg(o->m_bOncePerX2)
                         .arg(o->m_sText.value_or(QStringLiteral("(none)")));
             for (const TEXT_CONDITION& c : o->m_lConditions)
                 dump += QStringLiteral(" c%1=%2").arg(c.m_iId).arg(c.m_dValue);
@@ -229,10 +236,12 @@ TEST_F(TextFileLoad, DamagedDocumentKeepsTheTextsHeldAndLogs)
 // category read so far, however many objects the file holds.
 TEST_F(TextFileLoad, ExclusionsFindTheFirstObjectWithTheIdAmongMany)
 {
-    QString body = QStringLiteral(R"(<CAT id="1"><OBJ id="7" text="first seven"/><OBJ id="7" text="second"/>)");
+    QString body =
+        QStringLiteral(R"(<CAT id="1"><OBJ id="7" text="first seven"/><OBJ id="7" text="second"/>)");
     constexpr int kObjects = 20000;
     for (int i = 100; i < 100 + kObjects; ++i)
-        body += QStringLiteral(R"(<OBJ id="%1" text="s"><MUTEX1 dont_use_id="%2"/><MUTEX2 dont_use_id="7"/></OBJ>)")
+        body += QStringLiteral(
+                    R"(<OBJ id="%1" text="s"><MUTEX1 dont_use_id="%2"/><MUTEX2 dont_use_id="7"/></OBJ>)")
                     .arg(i)
                     .arg(i == 100 ? 7 : i - 1);
     body += QStringLiteral("</CAT>");
@@ -268,10 +277,10 @@ protected:
         g_FolderList = m_SavedFolders;
         TextEngineTest::TearDown();
     }
-    void WriteFile(const QByteArray& data)
+    void WriteFile(const QByteArray& data, const QString& name = QStringLiteral("english.xml"))
     {
         QDir(m_Folders.AppData()).mkpath(QStringLiteral("text"));
-        QFile file(m_Folders.AppData() + QStringLiteral("/text/english.xml"));
+        QFile file(m_Folders.AppData() + QStringLiteral("/text/") + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(data);
     }
@@ -309,4 +318,117 @@ TEST_F(TextFileLoadFolder, MissingOrDamagedFileKeepsTheCategoriesHeld)
     EXPECT_FALSE(m_Engine.LoadTextFile(QStringLiteral("english.xml")));
     EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("old"));
 }
+// The player's language lays its own file over the English one, category by
+// category; what it lacks, or a language without a file, stays English.
+struct LanguageCase
+{
+    const char* name;
+    int language;
+    bool germanFile;
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextFileLanguage : public TextFileFolderTest, public ::testing::WithParamInterface<LanguageCase>
+{
+};
+
+TEST_P(TextFileLanguage, TheLanguagesCategoriesTakeThePlaceOfTheEnglishOnes)
+{
+    const LanguageCase& c = GetParam();
+    WriteFile(
+        File(Category(1, {QStringLiteral("Goal!")}) + Category(2, {QStringLiteral("Saved!")})).toUtf8());
+    if (c.germanFile)
+        WriteFile(File(Category(1, {QStringLiteral("Tor!")})).toUtf8(), QStringLiteral("german.xml"));
+    WriteFile(File(Category(2, {QStringLiteral("Arrêt !")})).toUtf8(), QStringLiteral("french.xml"));
+    EXPECT_TRUE(m_Engine.LoadGameTextFiles(c.language));
+    m_Engine.ResetForGame();
+    EXPECT_EQ(m_Engine.Categories().size(), 2);
+    EXPECT_EQ(m_Engine.GetText(1), QString::fromUtf8(c.first));
+    EXPECT_EQ(m_Engine.GetText(2), QString::fromUtf8(c.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, TextFileLanguage,
+                         ::testing::Values(LanguageCase{"English", 0, true, "Goal!", "Saved!"},
+                                           LanguageCase{"German", 1, true, "Tor!", "Saved!"},
+                                           LanguageCase{"GermanWithoutItsFile", 1, false, "Goal!", "Saved!"},
+                                           LanguageCase{"French", 2, true, "Goal!", "Arrêt !"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFileLoadFolder, ALanguageFileMissingFromThePlayersFolderComesFromTheInstallation)
+{
+    WriteFile(File(Category(1, {QStringLiteral("Goal!")})).toUtf8());
+    const QString installation = m_Folders.AppData() + QStringLiteral("/program");
+    QDir(installation).mkpath(QStringLiteral("default_data/text"));
+    QFile file(installation + QStringLiteral("/default_data/text/french.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(File(Category(1, {QStringLiteral("But !")})).toUtf8());
+    file.close();
+    g_FolderList[0] = installation;
+    EXPECT_TRUE(m_Engine.LoadGameTextFiles(2));
+    m_Engine.ResetForGame();
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("But !"));
+}
+
+TEST_F(TextFileLoadFolder, ADamagedLanguageFileLeavesTheEnglishSentences)
+{
+    WriteFile(File(Category(1, {QStringLiteral("Goal!")})).toUtf8());
+    WriteFile("<TEXT_FILE><CAT id=\"1\"><OBJ id=\"1\" text=\"Tor\"/>", QStringLiteral("german.xml"));
+    EXPECT_FALSE(m_Engine.LoadGameTextFiles(1));
+    m_Engine.ResetForGame();
+    EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("Goal!"));
+}
+
+// The shipped German and French sentences stand in for English ones of the
+// same category and sentence numbers, with the same tokens, so that a
+// translated sentence is drawn where its English one would be.
+class ShippedLanguageTexts : public TextEngineTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ShippedLanguageTexts, MatchTheEnglishCategoriesSentenceBySentence)
+{
+    const auto read = [](TextEngine& engine, const QString& name)
+    {
+        QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/") + name);
+        return file.open(QIODevice::ReadOnly) && engine.ReadTextData(file.readAll(), name);
+    };
+    TextEngine english, own;
+    ASSERT_TRUE(read(english, QStringLiteral("english.xml")));
+    ASSERT_TRUE(read(own, QLatin1String(GetParam())));
+    ASSERT_FALSE(own.Categories().isEmpty());
+    static const QRegularExpression token(QStringLiteral("\\[%[^\\]]*\\]"));
+    const auto tokens = [](const std::optional<QString>& text)
+    {
+        QSet<QString> found;
+        for (auto it = token.globalMatch(text.value_or(QString())); it.hasNext();)
+            found.insert(it.next().captured());
+        return found;
+    };
+    for (const TEXT_CATEGORY* category : own.Categories())
+    {
+        const auto match = std::find_if(english.Categories().begin(), english.Categories().end(),
+                                        [&](const TEXT_CATEGORY* c) { return c->m_iId == category->m_iId; });
+        ASSERT_NE(match, english.Categories().end()) << "category " << category->m_iId;
+        ASSERT_EQ(category->m_lObjects.size(), (*match)->m_lObjects.size()) << "category " << category->m_iId;
+        for (int i = 0; i < category->m_lObjects.size(); ++i)
+        {
+            const TEXT_OBJECT* translated = category->m_lObjects[i];
+            const TEXT_OBJECT* original = (*match)->m_lObjects[i];
+            EXPECT_EQ(translated->m_iId, original->m_iId) << "category " << category->m_iId;
+            EXPECT_EQ(tokens(translated->m_sText), tokens(original->m_sText))
+                << "sentence " << translated->m_iId << ": "
+                << translated->m_sText.value_or(QString()).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTexts, ::testing::Values("german.xml", "french.xml"),
+                         [](const auto& info)
+                         { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 } // namespace

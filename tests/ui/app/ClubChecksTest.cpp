@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                       g_pDatabase->FindMessageLink(message->m_iNumber, w.manager->m_iId)->m_bAnswered = true;
                   },
                   true, false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},
+        // He opened it and left it unanswered: the next note must not stop the run for it again.
+        CheckCase{"PersonalMessageAlreadyRead",
+                  [](SimRunWorld& w)
+                  {
+                      const CMessage* message = PersonalMessageTo(w, true);
+                      g_pDatabase->FindMessageLink(message->m_iNumber, w.manager->m_iId)->m_bRead = true;
+                  },
+                  true, false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},
         CheckCase{"PersonalMessageWithTheBreakOff",
                   [](SimRunWorld& w)
                   {

@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
+#include "core/database/PlatformFolders.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -220,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportCase{"Csv", &CreateTeamFile::CsvButton, "csv", "league_data.csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CreateTeamFileDialog, KeptFoldersOpenOnlyWithTheHostTheyBelongTo)
+{
+    PlayAs(m_pManager);
+    m_Date.World().m_sFtpAddress = QStringLiteral("league.example:2121");
+    QSettings(PlatformFolders::OrganisationName(), PlatformFolders::ApplicationName())
+        .setValue(QStringLiteral("online_league/ftp_address"), QStringLiteral("other.example/a/b"));
+    EXPECT_EQ(Open()->findChild<QLineEdit*>(QStringLiteral("ftp_address"))->text(),
+              QStringLiteral("league.example:2121"));
+}
+
 TEST_F(CreateTeamFileDialog, UploadWithoutATeamFileDoesNothing)
 {
     PlayAs(m_pManager);
@@ -293,8 +305,16 @@ TEST_P(CreateTeamFileUpload, SendsTheFileUnchanged)
               FileBytes(QDir(TeamFiles()).filePath(name)));
     EXPECT_TRUE(d->UploadButton()->isEnabled());
     EXPECT_FALSE(d->DownloadButton()->isEnabled());
-    // The world keeps the host alone.
+    // The world keeps the host alone; the address opens whole again, from the
+    // settings, which never hold the password.
     EXPECT_EQ(m_Date.World().m_sFtpAddress, m_Server.Address());
+    const auto again = Open();
+    EXPECT_EQ(again->findChild<QLineEdit*>(QStringLiteral("ftp_address"))->text(),
+              m_Server.Address() + QString::fromLatin1(c.folders));
+    const QString settings =
+        QSettings(PlatformFolders::OrganisationName(), PlatformFolders::ApplicationName()).fileName();
+    EXPECT_TRUE(QFile::exists(settings));
+    EXPECT_FALSE(FileBytes(settings).contains(FtpServer::kPassword));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, CreateTeamFileUpload, ::testing::ValuesIn(kUploads),

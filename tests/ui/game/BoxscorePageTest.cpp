@@ -1,6 +1,7 @@
 #include "core/database/CCity.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/sim/GameStatSums.h"
 #include "ui/game/BoxscoreFixture.h"
 #include "ui/game/ScrollBoxGameLabel.h"
 #include "ui/game/ScrollBoxLabel.h"
@@ -160,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(Games, BoxscorePageGames, ::testing::ValuesIn(kGames),
 
 class BoxscorePageSections : public BoxscoreFixture
 {
+protected:
+    // The power play summary's "PPO" cells: the visitors' row, then the home club's.
+    static QStringList PowerPlayColumn(const QWidget* page)
+    {
+        QList<QLabel*> titles;
+        for (QLabel* label : Labels(page, BoxscorePage::kTitle))
+            if (label->text() == QLatin1String("PPO"))
+                titles << label;
+        if (titles.size() != 1)
+            return {};
+        const int x = titles[0]->x(), y = titles[0]->y();
+        return RowTexts(page, BoxscorePage::kCell, y + 20, x) + RowTexts(page, BoxscorePage::kCell, y + 40, x);
+    }
 };
 
 TEST_F(BoxscorePageSections, TheRunningScoreAndTheShootoutScoreCountOnAcrossRows)
@@ -212,15 +226,26 @@ TEST_F(BoxscorePageSections, PenaltiesNameTheirTypeOnlyWhenTheLeagueKnowsIt)
     const QStringList ppo =
         RowTexts(page.get(), BoxscorePage::kCell, Named(page.get(), "pim_away")->y() > 0 ? 0 : 0, 0);
     Q_UNUSED(ppo);
-    QList<QLabel*> cells;
-    for (QLabel* label : Labels(page.get(), BoxscorePage::kTitle))
-        if (label->text() == QLatin1String("PPO"))
-            cells << label;
-    ASSERT_EQ(cells.size(), 1);
-    const int x = cells[0]->x();
-    const int y = cells[0]->y();
-    EXPECT_EQ(RowTexts(page.get(), BoxscorePage::kCell, y + 20, x), List({"1"}));
-    EXPECT_EQ(RowTexts(page.get(), BoxscorePage::kCell, y + 40, x), List({"3"}));
+    EXPECT_EQ(PowerPlayColumn(page.get()), List({"1", "3"}));
+}
+
+// A game played since its penalties keep the power plays they gave shows
+// those: a double minor cut by a goal gave two, matching minors none.
+TEST_F(BoxscorePageSections, ThePowerPlaysAreTheOnesTheGameKept)
+{
+    CPlayer* away = AddSkater(m_pAway, CPlayer::PosLeftWing, "Aho");
+    CPlayer* home = AddSkater(m_pHome, CPlayer::PosCentre, "Berg");
+    AddEvent(CGameEvent::Penalty, 1, m_pAway, away, 61, 1);
+    AddEvent(CGameEvent::Penalty, 2, m_pAway, away, 300, 1);
+    AddEvent(CGameEvent::Penalty, 2, m_pHome, home, 300, 1);
+    const int kept[3] = {2, 0, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        Game().m_vEvents[i].m_iX = kPenaltyKeepsPowerPlays;
+        Game().m_vEvents[i].m_iY = static_cast<uint16_t>(kept[i]);
+    }
+    const auto page = BuildBoxscore(m_pLeague->m_iId, -1, kGameIndex);
+    EXPECT_EQ(PowerPlayColumn(page.get()), List({"0", "2"}));
 }
 
 TEST_F(BoxscorePageSections, SkatersSitUnderTheClubOfTheirLineSortedByPositionThenName)

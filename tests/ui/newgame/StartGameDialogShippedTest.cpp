@@ -163,7 +163,7 @@ TEST_P(StartGameDialogShipped, EndsInASavedGameWithTheFormsManagerAtHisClub)
     dialog->ContinueSlot();
     ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
     EXPECT_EQ(created.size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/user/quickstart_games/") +
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/quickstart_games/") +
                                   QLatin1String(c.set) + QStringLiteral("/players.dat")));
     EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/saves/") + game + QStringLiteral(".lg")));
     ASSERT_NE(g_pDatabase, nullptr);
@@ -283,7 +283,7 @@ TEST_F_IN(StartGameDialogShipped, ShippedDatabaseTest, AWrittenDatabaseWithAPast
     dialog->ContinueSlot();
     ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
     EXPECT_EQ(created.size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/user/quickstart_games/Historical.quick/players.dat")));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/quickstart_games/Historical.quick/players.dat")));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/saves/Past.lg")));
     const CPersonnel* manager = nullptr;
     for (const CPersonnel* staff : g_Personnel)

@@ -433,7 +433,7 @@ TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
     dialog->ContinueSlot();
     ASSERT_EQ(messages.size(), 0) << messages.value(0).value(1).toString().toStdString();
     EXPECT_EQ(created.size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/user/quickstart_games/") +
+    EXPECT_TRUE(QFileInfo::exists(m_Folders.Root() + QStringLiteral("/quickstart_games/") +
                                   QLatin1String(c.set) + QStringLiteral("/players.dat")));
     ASSERT_NE(g_pDatabase, nullptr);
     const CPersonnel* manager = nullptr;
@@ -456,9 +456,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F_IN(StartGameDialog, DialogTest, AFailedSetWriteOpensNoGame)
 {
     WriteSmallDatabase(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Small"));
-    // A file where the sets folder should be: nothing can be written there.
-    QDir(m_Folders.Root()).mkpath(QStringLiteral("user"));
-    WriteText(m_Folders.Root() + QStringLiteral("/user/quickstart_games"), "in the way");
+    // A file where the database start's sets folder should be: nothing can
+    // be written there.
+    WriteText(m_Folders.Root() + QStringLiteral("/quickstart_games"), "in the way");
     auto* dialog = new StartGameDialog();
     QSignalSpy created(dialog, &StartGameDialog::CreateGame);
     QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);

@@ -219,8 +219,7 @@ void GamePreviewScreen::BuildLayout()
     {
         const QString nick = club ? club->GetNickname().toUpper() : QString();
         MakeLabel("info", 2 * E + 6, y0, 295, 132);
-        MakeLabel("title_label", 2 * E + 6, y0, 295, 23, Qt::AlignLeft,
-                  QString::fromLatin1(format).arg(nick));
+        MakeLabel("title_label", 2 * E + 6, y0, 295, 23, Qt::AlignLeft, tr(format).arg(nick));
         const int rows = forwards ? 4 : 3;
         for (int r = 0; r < rows; ++r)
         {
@@ -245,8 +244,8 @@ void GamePreviewScreen::BuildLayout()
             }
         }
     };
-    lineBox(55, m_pAwayTeam, "%1 FORWARDS", "away", true);
-    lineBox(189, m_pAwayTeam, "%1 DEFENDER", "away", false);
+    lineBox(55, m_pAwayTeam, QT_TR_NOOP("%1 FORWARDS"), "away", true);
+    lineBox(189, m_pAwayTeam, QT_TR_NOOP("%1 DEFENDER"), "away", false);
     lineBox(323, m_pHomeTeam, "%1 FORWARDS", "home", true);
     lineBox(457, m_pHomeTeam, "%1 DEFENDER", "home", false);
 
@@ -308,7 +307,7 @@ void GamePreviewScreen::ShowGameBox(const CLeague* league)
         ElidedName::Show(*away, m_pAwayTeam->GetFullName(-1).toUpper());
     if (QLabel* home = Find(QStringLiteral("name_team_home")))
         ElidedName::Show(*home, m_pHomeTeam->GetFullName(-1).toUpper());
-    SetText(QStringLiteral("at"), QStringLiteral("AT"));
+    SetText(QStringLiteral("at"), tr("AT"));
     SetText(QStringLiteral("record_team_away"), m_pAwayTeam->GetStandingText().toUpper());
     SetText(QStringLiteral("record_team_home"), m_pHomeTeam->GetStandingText().toUpper());
     QString awayRecord;
@@ -323,7 +322,7 @@ void GamePreviewScreen::ShowGameBox(const CLeague* league)
         arena = DATABASE::GetArena(m_pHomeTeam->m_iArenaId);
     SetText(QStringLiteral("arena"), arena ? arena->GetName() : QStringLiteral("-"));
     SetText(QStringLiteral("attendance"),
-            QStringLiteral("Attendance: %1").arg(PreviewHelper().GetGroupedNumberText(game->m_iAttendance)));
+            tr("Attendance: %1").arg(PreviewHelper().GetGroupedNumberText(game->m_iAttendance)));
 }
 
 void GamePreviewScreen::ShowRankings(CLeague* league)

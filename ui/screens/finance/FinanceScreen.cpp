@@ -14,6 +14,7 @@
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
@@ -405,6 +406,7 @@ void FinanceScreen::FillSalaryCap()
         ceiling->setText(FinanceMoney(money.cap));
     OfficeScreenFrame::ShowSignedMoney(spare, money.capSpare, false);
     OfficeScreenFrame::ShowSignedMoney(next, m_pTeam->GetCapSpaceNextSeason(), false);
+    ClubMoneyTips::SetOnCapLabels(this, money);
 }
 
 void FinanceScreen::FillArena()

@@ -301,7 +301,7 @@ template <class Step> void HistoryLeaderboardsScreen::ScanSeasons(Step&& step)
     {
         // The progress dialog repaints from the screen manager's side; the
         // work itself never runs the event loop, so no click lands in it.
-        emit UpdateProgressBar(i, tr("Processing"));
+        emit UpdateProgressBar(i, HistoryLeaderboardsScreen::tr("Processing"));
         const int year = i < archived ? m_pLeague->GetStructureHistory(i, 0) : CPerson::CurrentSeason();
         if (year == kNoYear)
             continue;

@@ -80,6 +80,7 @@ const IntField kNumbers[] = {
     Number<&CRules::m_iMaximumAge>("_MaximumAge"),
     Number<&CRules::m_iEntryLevelMax>("_EntryLevelMax"),
     Number<&CRules::m_iMinimumSalary>("_MinimumSalary"),
+    Number<&CRules::m_iMinimumGames>("_MinimumGames"),
     Number<&CRules::m_iPointsWin>("_PointsWin"),
     Number<&CRules::m_iPointsWinOvertime>("_PointsWinOvertime"),
     Number<&CRules::m_iPointsWinPenaltys>("_PointsWinPenaltys"),
@@ -347,6 +348,9 @@ void LeagueEditScreen::BuildRulesPage(QWidget* page)
     contractRows.Check(tr("Entry Level Contracts"), "_EntryLevelContracts");
     contractRows.Money(tr("Entry Level Max. (0 = None)"), "_EntryLevelMax", 10000000);
     contractRows.Money(tr("Minimum Salary (0 = None)"), "_MinimumSalary", 5000000);
+    // Fewer games in a season (at the club or its two farm levels) and a
+    // contract year does not count: the contract runs a year longer.
+    contractRows.Spin(tr("Min. Games per Contract Year"), "_MinimumGames", 0, 99);
     // Without player rights every player is a free agent when his contract
     // ends: the row then says so instead of offering a switch.
     contractRows.Label(tr("Free Agents"), true);

@@ -17,6 +17,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "ui/screens/manager/JobOffersScreen.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
 
@@ -175,12 +176,12 @@ void HomeScreen::FillNextGame(const Context& c)
             SetText(box, name, tr("No Game Scheduled"));
         return;
     }
-    SetText(box, "title_label", QStringLiteral("NEXT GAME (%1)").arg(ShortDate(game->m_dDate)).toUpper());
+    SetText(box, "title_label", tr("NEXT GAME (%1)").arg(ShortDate(game->m_dDate)).toUpper());
     awayLogo->setPixmap(QPixmap::fromImage(away->GetLogo()));
     awayLogo->show();
     homeLogo->setPixmap(QPixmap::fromImage(home->GetLogo()));
     homeLogo->show();
-    at->setText(QStringLiteral("AT"));
+    at->setText(tr("AT"));
     at->show();
     SetText(box, "_team_away", away->GetLink(true, false));
     SetText(box, "_team_home", home->GetLink(true, false));
@@ -206,8 +207,8 @@ void HomeScreen::FillStandings(const Context& c)
     c.league->CalculateStandingPositions(conference, -1, 1, false);
     table->SetColumns({35, 35, 0, 35, 35},
                       {tr("POS"), tr(" "),
-                       conferences ? QStringLiteral("CONFERENCE") : c.league->GetAbbreviation().toUpper(),
-                       tr("GP"), tr("P")});
+                       conferences ? tr("CONFERENCE") : c.league->GetAbbreviation().toUpper(), tr("GP"),
+                       tr("P")});
     for (int column = 0; column < 5; ++column)
         AlignHeader(table, column, Qt::AlignLeft);
     for (CTeam* team : g_Teams)
@@ -252,6 +253,7 @@ void HomeScreen::FillFinances(const Context& c)
     {
         SetText(box, "PayrollActiveRoster", Money(money.capHit));
         SetMoney(box, "SalaryCapSpare", money.capSpare);
+        ClubMoneyTips::SetOnCapLabels(box, money);
     }
     else
     {
@@ -597,7 +599,7 @@ void HomeScreen::FillRankings(const Context& c)
     if (QLabel* header = Find(m_pRankingsBox, "_HeaderLeagueRankings"))
     {
         header->setTextFormat(Qt::PlainText);
-        header->setText(QStringLiteral("%1 RANKINGS").arg(c.league->GetAbbreviation()).toUpper());
+        header->setText(tr("%1 RANKINGS").arg(c.league->GetAbbreviation()).toUpper());
     }
     QList<CTeam*> ranked;
     for (uint16_t category = 0; category < 8; ++category)

@@ -98,9 +98,9 @@ void DraftPage(Text& t, int draftId, bool second)
         t.text += QStringLiteral("<br>");
         ++t.lines;
     }
-    t.text += QStringLiteral("The %1 is available for inspection.")
+    t.text += HomeScreen::tr("The %1 is available for inspection.")
                   .arg(Link(QStringLiteral("draft#%1").arg(draftId),
-                            QStringLiteral("%1 page").arg(draft->GetName().toHtmlEscaped())));
+                            HomeScreen::tr("%1 page").arg(draft->GetName().toHtmlEscaped())));
     ++t.lines;
 }
 
@@ -113,11 +113,11 @@ void ProtectedList(Text& t, const CTeam& club, int draftId)
     const qint64 days = CPerson::Today().daysTo(draft->GetDate());
     if (days < 1 || days > 5 || club.HasProtectedListRoom(draft->GetRounds()))
         return;
-    t.Add(QStringLiteral("The %1 is nearing. You have less than %2 open spots on your protected list. Please "
+    t.Add(HomeScreen::tr("The %1 is nearing. You have less than %2 open spots on your protected list. Please "
                          "check your %3.")
               .arg(draft->GetName().toHtmlEscaped())
               .arg(draft->GetRounds())
-              .arg(Link(Page(kRosterPage, kProtectedList), QStringLiteral("protected list"))),
+              .arg(Link(Page(kRosterPage, kProtectedList), HomeScreen::tr("protected list"))),
           2);
 }
 
@@ -126,8 +126,8 @@ void DraftDay(Text& t, const CLeague& league, int draftId)
     g_iSelectedDraftId = draftId;
     if (draftId < 0)
         return;
-    t.Add(QStringLiteral("It's draft day in the %1. Please visit the %2 and good luck.")
-              .arg(league.GetName().toHtmlEscaped(), Link(Page(kDraftPage), QStringLiteral("draft page"))),
+    t.Add(HomeScreen::tr("It's draft day in the %1. Please visit the %2 and good luck.")
+              .arg(league.GetName().toHtmlEscaped(), Link(Page(kDraftPage), HomeScreen::tr("draft page"))),
           2);
 }
 } // namespace HomeScreenTasksLocal
@@ -162,17 +162,17 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     {
         g_iSelectedDraftId = expansion->m_iId;
         if (expansion->m_iId >= 0 && !club->m_bExpansionClub)
-            t.Add(QStringLiteral("The Expansion Draft is nearing, please submit your %1.")
-                      .arg(Link(Page(kProtectionPage), QStringLiteral("Protection List"))),
+            t.Add(HomeScreen::tr("The Expansion Draft is nearing, please submit your %1.")
+                      .arg(Link(Page(kProtectionPage), HomeScreen::tr("Protection List"))),
                   2);
     }
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeExpansionDraft, id) && expansion)
     {
         g_iSelectedDraftId = expansion->m_iId;
         if (!expansion->m_bFinished)
-            t.Add(QStringLiteral("It's Expansion Draft in the %1. Please visit the %2 and good luck.")
+            t.Add(HomeScreen::tr("It's Expansion Draft in the %1. Please visit the %2 and good luck.")
                       .arg(league->GetName().toHtmlEscaped(),
-                           Link(Page(kDraftPage), QStringLiteral("draft page"))),
+                           Link(Page(kDraftPage), HomeScreen::tr("draft page"))),
                   2);
     }
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeDraft, id))
@@ -181,12 +181,12 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
         DraftDay(t, *league, league->GetDraftTwoId());
 
     if (HasEventToday(CLeagueEvent::TypeRegularSeasonStart, id))
-        t.Add(QStringLiteral(
+        t.Add(HomeScreen::tr(
                   "It's the Regular Season Start in the %1. The perfect time to set up your %2. Make sure "
                   "your %3 are all ready to go. Good luck this season.")
                   .arg(league->GetName().toHtmlEscaped(),
-                       Link(Page(kRosterPage, kActiveRoster), QStringLiteral("roster")),
-                       Link(Page(kLineupPage), QStringLiteral("lineup"))),
+                       Link(Page(kRosterPage, kActiveRoster), HomeScreen::tr("roster")),
+                       Link(Page(kLineupPage), HomeScreen::tr("lineup"))),
               3);
 
     // Players in the wrong place: a fit one on the injured reserve list, an
@@ -203,12 +203,12 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
             break;
     }
     if (fitOnReserve)
-        t.Add(QStringLiteral("Please check your %1.")
-                  .arg(Link(Page(kRosterPage, kInjuryList), QStringLiteral("injury reserve list"))),
+        t.Add(HomeScreen::tr("Please check your %1.")
+                  .arg(Link(Page(kRosterPage, kInjuryList), HomeScreen::tr("injury reserve list"))),
               1);
     if (injuredActive)
-        t.Add(QStringLiteral("Your active roster contains injured players!<br>Please check your %1.")
-                  .arg(Link(Page(kRosterPage, kActiveRoster), QStringLiteral("team roster"))),
+        t.Add(HomeScreen::tr("Your active roster contains injured players!<br>Please check your %1.")
+                  .arg(Link(Page(kRosterPage, kActiveRoster), HomeScreen::tr("team roster"))),
               2);
 
     // Competitions that began yesterday evening's schedule, with the club in them.
@@ -229,17 +229,17 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     for (const Start& start : starts)
         if (g_pDatabase && g_pDatabase->HasEventOnDate(start.event, id, yesterday) && start.competition &&
             start.competition->IsParticipant(club->m_iId))
-            t.Add(QStringLiteral("Today the %1 start. Please review your %2.")
+            t.Add(HomeScreen::tr("Today the %1 start. Please review your %2.")
                       .arg(start.competition->GetName().toHtmlEscaped(),
-                           Link(Page(kRosterPage, kActiveRoster), QStringLiteral("team roster"))),
+                           Link(Page(kRosterPage, kActiveRoster), HomeScreen::tr("team roster"))),
                   1);
 
     if (rules && rules->m_bTrading)
     {
         const bool deadlineToday = HasEventToday(CLeagueEvent::TypeTradingDeadline, id);
         if (deadlineToday || HasUpcomingEvent(CLeagueEvent::TypeTradingDeadline, id, 7))
-            t.Add(QStringLiteral("The trading deadline is %1. You can initiate trades in the league.")
-                      .arg(deadlineToday ? QStringLiteral("today") : QStringLiteral("nearing")),
+            t.Add(HomeScreen::tr("The trading deadline is %1. You can initiate trades in the league.")
+                      .arg(deadlineToday ? HomeScreen::tr("today") : HomeScreen::tr("nearing")),
                   2);
         for (int i = 0; i < g_TradeOffers.size(); ++i)
         {
@@ -247,8 +247,8 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
             if (offer && offer->m_iPartnerId == club->m_iId &&
                 (offer->GetState() == 0 || offer->GetState() == 1))
             {
-                t.Add(QStringLiteral("You have trade offers waiting for a response in your %1.")
-                          .arg(Link(Page(kNewsPage), QStringLiteral("mailbox"))),
+                t.Add(HomeScreen::tr("You have trade offers waiting for a response in your %1.")
+                          .arg(Link(Page(kNewsPage), HomeScreen::tr("mailbox"))),
                       2);
                 break;
             }
@@ -270,26 +270,26 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
                                 player->GetContractYearsLeft(false) == 0);
     }
     if (reacted)
-        t.Add(QStringLiteral(
+        t.Add(HomeScreen::tr(
                   "Players who have reacted to your contract offer may still be waiting for a new offer."),
               2);
     if (expiring)
-        t.Add(QStringLiteral("The free agency filing date is approaching. Please check your %1 screen.")
-                  .arg(Link(Page(kPossibleFreeAgentsPage), QStringLiteral("possible free agents"))),
+        t.Add(HomeScreen::tr("The free agency filing date is approaching. Please check your %1 screen.")
+                  .arg(Link(Page(kPossibleFreeAgentsPage), HomeScreen::tr("possible free agents"))),
               2);
 
     const uint16_t phase = league->GetSeasonPhase();
     if ((phase == kPreseason || phase == kRegularSeason) && club->HasIncompleteLines(false))
-        t.Add(QStringLiteral("Your lineup has open spots. Please review your %1.")
-                  .arg(Link(Page(kLineupPage), QStringLiteral("lineup"))),
+        t.Add(HomeScreen::tr("Your lineup has open spots. Please review your %1.")
+                  .arg(Link(Page(kLineupPage), HomeScreen::tr("lineup"))),
               2);
 
     if (t.text.isEmpty())
     {
         t.text =
-            QStringLiteral("There are currently no urgent tasks waiting. To get a current overview of your "
+            HomeScreen::tr("There are currently no urgent tasks waiting. To get a current overview of your "
                            "team, please visit the %1.")
-                .arg(Link(Page(kRosterPage, kActiveRoster), QStringLiteral("team roster")));
+                .arg(Link(Page(kRosterPage, kActiveRoster), HomeScreen::tr("team roster")));
         t.lines += 3;
     }
     return {t.text, t.lines};

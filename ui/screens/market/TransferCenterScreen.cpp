@@ -15,6 +15,7 @@
 #include "core/team/ClubMoney.h"
 #include "core/team/TeamOffers.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -353,6 +354,7 @@ void TransferCenterScreen::FillFinances(const CLeague* league)
     }
     value("SalaryCap")->setText(OfficeScreenFrame::Money(money.cap));
     OfficeScreenFrame::ShowSignedMoney(value("SalaryCapSpare"), money.capSpare, false);
+    ClubMoneyTips::SetOnCapLabels(this, money);
 }
 
 void TransferCenterScreen::changeTab(int value)

@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/StandartLabelHead.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -106,6 +108,21 @@ void Panel(QWidget* screen, const QRect& rect, const QString& title, const Capti
                   OfficeScreenFrame::kRowHeight),
             OfficeScreenFrame::kCaptionWidth);
 }
+
+// The season the offer's first year is played in. A club's own player extends
+// from the season after the one his contract runs in; a free agent signed
+// while the season or its playoffs run joins the running season, not the one
+// the calendar year would name (in March 2014 that is still 2013/2014).
+int FirstContractSeason(const CLeague& league, bool own)
+{
+    const QDate today = CPerson::Today();
+    const CWorld* world = CurrentWorld();
+    const int running = world ? world->m_iSeasonYear : (today.month() >= 7 ? today.year() : today.year() - 1);
+    if (own)
+        return running + 1;
+    const int phase = league.GetSeasonPhase();
+    return phase == 0 || phase == 1 ? running : today.year();
+}
 } // namespace ContractOfferScreenLocal
 
 using namespace ContractOfferScreenLocal;
@@ -126,6 +143,12 @@ ContractOfferScreen::~ContractOfferScreen()
 {
     WithdrawUnwrittenOffer();
     SaveHistoryEntry();
+}
+
+void ContractOfferScreen::closeEvent(QCloseEvent* event)
+{
+    WithdrawUnwrittenOffer();
+    ScreenBase::closeEvent(event);
 }
 
 void ContractOfferScreen::SaveHistoryEntry()
@@ -173,29 +196,24 @@ void ContractOfferScreen::BuildPage()
     OfficeScreenFrame::BuildFrame(this, tr("OFFER CONTRACT"), 130);
     const int sw = LeagueScreenFrame::ScreenWidth();
     const int submitLeft = sw - 143;
-    m_pSubmitButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("SUBMIT OFFER"), submitLeft + 140, 140);
+    m_pSubmitButton = OfficeScreenFrame::BuildAction(this, tr("SUBMIT OFFER"), submitLeft + 140, 140);
     m_pSubmitButton->setEnabled(false);
     connect(m_pSubmitButton, &QPushButton::clicked, this, &ContractOfferScreen::ContinueSlot);
-    m_pMatchButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("MATCH OFFER"), submitLeft + 140, 140);
+    m_pMatchButton = OfficeScreenFrame::BuildAction(this, tr("MATCH OFFER"), submitLeft + 140, 140);
     m_pMatchButton->hide();
     connect(m_pMatchButton, &QPushButton::clicked, this, &ContractOfferScreen::MatchOfferSheetSlot);
     const int askLeft = submitLeft - 155;
-    m_pAskButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("ASK FOR RESPONSE"), askLeft + 150, 150);
+    m_pAskButton = OfficeScreenFrame::BuildAction(this, tr("ASK FOR RESPONSE"), askLeft + 150, 150);
     m_pAskButton->setEnabled(false);
     connect(m_pAskButton, &QPushButton::clicked, this, &ContractOfferScreen::AskForRespond);
     const int meetLeft = askLeft - 143;
-    m_pMeetDemandButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("MEET DEMAND"), meetLeft + 140, 140);
+    m_pMeetDemandButton = OfficeScreenFrame::BuildAction(this, tr("MEET DEMAND"), meetLeft + 140, 140);
     connect(m_pMeetDemandButton, &QPushButton::clicked, this, &ContractOfferScreen::MeetDemand);
     const int resetLeft = meetLeft - 155;
-    m_pResetButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("RESET CHANGES"), resetLeft + 150, 150);
+    m_pResetButton = OfficeScreenFrame::BuildAction(this, tr("RESET CHANGES"), resetLeft + 150, 150);
     connect(m_pResetButton, &QPushButton::clicked, this, &ContractOfferScreen::ResetChanges);
-    QPushButton* profile = OfficeScreenFrame::BuildAction(this, QStringLiteral("GO TO PLAYER PROFILE"),
-                                                          resetLeft - 175 + 170, 170);
+    QPushButton* profile =
+        OfficeScreenFrame::BuildAction(this, tr("GO TO PLAYER PROFILE"), resetLeft - 175 + 170, 170);
     connect(profile, &QPushButton::clicked, this, [this] { emit openPlayerInfoScreen(); });
 
     BuildPersonalPanel();
@@ -366,7 +384,7 @@ void ContractOfferScreen::BuildYearRows(int& y)
     const int q = c.quarter;
     const int half = c.right / 2;
     const CContract& offer = *Offer();
-    const int start = CPerson::Today().year() + (IsOwnPlayer() ? 1 : 0);
+    const int start = FirstContractSeason(*m_pLeague, IsOwnPlayer());
     const int firstYear = FirstYearMoney();
     const int room = m_pTeam->GetPayrollRoomNextSeason();
     for (int n = 1; n <= m_iMaxLength; ++n, y += OfficeScreenFrame::kRowHeight)
@@ -435,7 +453,7 @@ void ContractOfferScreen::BuildClauseRows(int& y)
     terminationLabel->hide();
     auto* termination =
         Make<QComboBox>(this, QStringLiteral("TerminationCombo"), QRect(c.x + half, y, half - 5, 0));
-    QList<std::pair<QString, int>> items = {{QStringLiteral(" None"), -1}};
+    QList<std::pair<QString, int>> items = {{tr(" None"), -1}};
     for (const CLeague* league : g_Leagues)
         if (league && league->IsFullyManaged() && league->m_bOtherLeague && league != m_pLeague)
             items.append({league->GetAbbreviation(), league->GetId()});

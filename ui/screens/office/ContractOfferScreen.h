@@ -67,6 +67,11 @@ public slots:
     void GenerateEvenNumber();
     void MatchOfferSheetSlot();
 
+protected:
+    // The page that opens next reads the club's offers at once: what never
+    // became an offer goes when the page closes, not when it is deleted later.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // --- Building the page (ContractOfferScreen.cpp) ---
     void BuildPage();

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/MoneySpinBox.h"
@@ -195,6 +196,7 @@ void ContractOfferScreen::ShowTeamMoney()
                                            true);
     else
         SetText(this, "SalaryCapSpare", QStringLiteral("-"));
+    ClubMoneyTips::SetOnCapLabels(this, money);
 }
 
 void ContractOfferScreen::FindOfferSheet()

@@ -405,9 +405,9 @@ template <class Form> void PlayerCareerstatsScreen::FillRows(int set)
         Totals block;
         for (const Line* line : group)
             Form::Accumulate(block, *line);
-        TableItem* item = AddCareerRow(m_pTable, StatCells::Season(block.m_iSeason), tr("Total "),
-                                       byLeague ? CareerLeagueAbbreviation(block.m_iLeagueId) : CareerDash(),
-                                       CareerDash(), -1);
+        TableItem* item = AddCareerRow(
+            m_pTable, StatCells::Season(block.m_iSeason), PlayerCareerstatsScreen::tr("Total "),
+            byLeague ? CareerLeagueAbbreviation(block.m_iLeagueId) : CareerDash(), CareerDash(), -1);
         Form::Fill(item, block, set, false);
         open = false;
     };
@@ -478,6 +478,7 @@ template <class Form> void PlayerCareerstatsScreen::FillRows(int set)
         Form::Fill(item, block, set, true);
     }
 
-    TableItem* total = AddCareerRow(m_pTable, tr("TOTAL"), CareerDash(), CareerDash(), CareerDash(), -1);
+    TableItem* total = AddCareerRow(m_pTable, PlayerCareerstatsScreen::tr("TOTAL"), CareerDash(),
+                                    CareerDash(), CareerDash(), -1);
     Form::Fill(total, career, set, false);
 }

@@ -282,7 +282,7 @@ template <class Form> void PlayerSeasonstatsScreen::FillTables()
         const std::vector<SeasonValueColumn<Totals>>& columns = Form::Tables()[i];
         Table* table = m_apTables[i];
         QList<int> widths{-100};
-        QStringList headers{tr("SPLIT")};
+        QStringList headers{PlayerSeasonstatsScreen::tr("SPLIT")};
         for (const SeasonValueColumn<Totals>& column : columns)
         {
             widths.append(50);

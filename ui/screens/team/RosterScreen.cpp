@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
@@ -218,6 +219,7 @@ void RosterScreen::updateScreen()
         if (p && p->m_bDressed)
             ++m_iDressed;
     m_pNumberLabel->setText(HeaderLine());
+    m_pNumberLabel->setToolTip(HeaderTip());
     m_pTable->show();
 
     ShowMinorTabs();
@@ -322,6 +324,16 @@ QString RosterScreen::HeaderLine() const
                : FillInOrder(tr("Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: "
                                 "%4 / Floor: %7 )"),
                              {QString::number(players), size, money, cap, dressed, floor});
+}
+
+QString RosterScreen::HeaderTip() const
+{
+    // The money figures of the active rosters, explained: what the salary adds
+    // up beyond the list, and why the cap in force is not the league's.
+    if (m_iListCode != ListActiveRoster && m_iListCode < 0)
+        return {};
+    const CTeam* headerClub = m_iListCode >= 0 ? DATABASE::GetTeam(m_iListCode) : m_pTeam;
+    return headerClub ? ClubMoneyTips::FooterSalary(GetClubMoney(*headerClub)) : QString();
 }
 
 void RosterScreen::ShowMinorTabs()

@@ -79,6 +79,7 @@ public:
     QLabel* NumberLabel() const { return m_pNumberLabel; }
     // The bottom bar's roster figures for the list shown.
     QString HeaderLine() const;
+    QString HeaderTip() const;
     // The game lets a manager in commissioner mode act for any club he looks at.
     static bool CommissionerAllowed();
     // Fills the context menu for the selected player without showing it; null

@@ -377,6 +377,18 @@ TEST_F(LeagueEditScreenRules, OnlyTheTypedRuleIsWritten)
     EXPECT_EQ(majorRules->m_iPenaltyShotsPlayoffs, 15);
 }
 
+// The games a season must give a player for his contract year to count: the
+// editor shows the league's figure and saves what is typed.
+TEST_F(LeagueEditScreenRules, TheMinimumGamesOfAContractYearAreShownAndSaved)
+{
+    majorRules->m_iMinimumGames = 5;
+    ::LeagueEditScreen screen(nullptr);
+    EXPECT_EQ(Find<QSpinBox>(screen, "_MinimumGames")->value(), 5);
+    Type(screen, "_MinimumGames", 10);
+    screen.saveSlot();
+    EXPECT_EQ(majorRules->GetMinimumGames(), 10);
+}
+
 TEST_F(LeagueEditScreenRules, APlayoffGameAlwaysHasOvertime)
 {
     ::LeagueEditScreen screen(nullptr);

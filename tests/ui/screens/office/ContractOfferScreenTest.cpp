@@ -360,16 +360,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](ContractOfferScreenPage&) { return std::pair<int, int>(50000, 50000); }}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
+// A free agent signs for the running season, the club's own player extends
+// from the next one; in March the running season is the one that began the
+// autumn before, not the one the calendar year names.
 TEST_F(ContractOfferScreenPage, TheFirstYearRowsStartThisSeasonOrNextForTheClubsOwn)
 {
-    StandingOffer(CContract::KindStandard, 300000);
+    struct Case
     {
+        QDate today;
+        const char* freeAgent;
+        const char* own;
+    };
+    StandingOffer(CContract::KindStandard, 300000);
+    for (const Case& c : {Case{QDate(2014, 8, 15), "ML 2014/2015", "ML 2015/2016"},
+                          Case{QDate(2014, 3, 1), "ML 2013/2014", "ML 2014/2015"}})
+    {
+        GameDate today(c.today);
+        player->SetFranchiseTeamId(-1);
+        {
+            auto screen = Open();
+            EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.freeAgent)) << c.today.toString().toStdString();
+        }
+        player->SetFranchiseTeamId(clubs[0]->m_iId);
         auto screen = Open();
-        EXPECT_EQ(Text(*screen, "moneymajor1"), QStringLiteral("ML 2014/2015"));
+        EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.own)) << c.today.toString().toStdString();
     }
-    player->SetFranchiseTeamId(clubs[0]->m_iId);
-    auto screen = Open();
-    EXPECT_EQ(Text(*screen, "moneymajor1"), QStringLiteral("ML 2015/2016"));
 }
 
 // --- Buttons, answers and signing ---
@@ -470,6 +485,19 @@ TEST_F(ContractOfferScreenPage, AnUndraftedPlayerBlocksTheTalksAndTheOfferIsWith
         EXPECT_FALSE(Button(*screen, "SUBMIT OFFER")->isEnabled());
         EXPECT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
     }
+    EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
+}
+
+// Going back to the free agents centre builds that page before the closed
+// offer page is deleted: the blocked offer must be gone by then, or the
+// centre lists an open offer of $0 that was never made.
+TEST_F(ContractOfferScreenPage, ABlockedOfferIsWithdrawnAsSoonAsThePageCloses)
+{
+    league->m_iDraftOneId = 0;
+    player->m_vLeagueRights = QVector<int>(1, -1);
+    auto screen = Open();
+    ASSERT_EQ(screen->Offer()->m_iStatus, CContract::StatusOffer);
+    screen->close();
     EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusWithdrawn);
 }
 

@@ -233,6 +233,60 @@ TEST_F(RosterScreenPage, SetupOrganizationTellsWhatItMoved)
     EXPECT_TRUE(text.contains(QStringLiteral("A. Healed: back on the active roster"))) << text.toStdString();
 }
 
+// Whole dollars read back from a money text such as "$1,800,000".
+qint64 Dollars(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits.toLongLong();
+}
+
+// A capped club whose farm club holds one of its players on a one-way deal:
+// the footer's salary counts what the cap counts of him, so it is more than
+// the list adds up. The footer's tooltip names that
+// part and why today's cap is not the league's, so list and footer add up.
+TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
+{
+    rules->SetSalaryCap(60000000);
+    for (int y = 0; y < 3; ++y)
+        farmed->GetContract()->SetYearSalary(y, 0, 2000000);
+    clubs[0]->m_iRunningSalaryCeiling = 60302490;
+    league->SetSeasonPhase(0);
+
+    RosterScreen screen(nullptr);
+    qint64 listed = 0;
+    for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
+        listed += Dollars(screen.List()->topLevelItem(row)->text(12));
+    const QString line = screen.HeaderLine();
+    const qint64 footer = Dollars(line.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0));
+    EXPECT_EQ(listed, 1000000) << "the skater and the goalie";
+    const qint64 farmedHit = farmed->GetCapHit(1);
+    EXPECT_GT(farmedHit, 0);
+    EXPECT_EQ(footer, listed + farmedHit) << line.toStdString();
+
+    const QString tip = screen.NumberLabel()->toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("$1,000,000 for the players on this list"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("$2,000,000 for the organisation's players at other clubs")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Salary cap today: $60,302,490.\nThe league's cap is $60,000,000")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("adds $302,490"))) << tip.toStdString();
+
+    // A club that spent above the cap on the days played has less today.
+    clubs[0]->m_iRunningSalaryCeiling = 59900000;
+    screen.updateScreen();
+    EXPECT_TRUE(screen.NumberLabel()->toolTip().contains(QStringLiteral("takes away $100,000")))
+        << screen.NumberLabel()->toolTip().toStdString();
+
+    // Outside the regular season the cap today is the league's with its tolerance.
+    league->SetSeasonPhase(2);
+    screen.updateScreen();
+    EXPECT_TRUE(screen.NumberLabel()->toolTip().contains(QStringLiteral("allow $6,000,000 above it")))
+        << screen.NumberLabel()->toolTip().toStdString();
+}
+
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
 {
     RosterScreen screen(nullptr);

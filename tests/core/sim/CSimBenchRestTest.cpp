@@ -1,0 +1,76 @@
+#include "core/sim/GameInPlayFixture.h"
+
+// The bench's rest on the clock: a man's legs fill up to the top his stamina
+// and his time left allow, and legs that were full fill further when that top
+// rises or when he has been on the ice since.
+namespace
+{
+
+class CSimBenchRest : public GameInPlayFixture
+{
+protected:
+    void SetUp() override { StartFullGame(); }
+
+    // A home forward who sits on the bench.
+    CPlayer* BenchForward()
+    {
+        for (CPlayer* p : m_Game.m_lDressedPlayers)
+            if (p->m_Game.m_bGameHome && p->IsForward() && !Sim().IsOnIce(p))
+                return p;
+        return nullptr;
+    }
+
+    void RunClock(int seconds)
+    {
+        Play().phase = CGameInPlay::PhasePuckInPlay;
+        Play().stepSeconds = seconds;
+        Sim().AdvanceClock();
+    }
+
+    static int Energy(const CPlayer* p) { return p->m_Game.m_iShiftEnergy; }
+};
+
+TEST_F(CSimBenchRest, FullLegsFillFurtherWhenTheRestoredStaminaRaisesTheTop)
+{
+    CPlayer* p = BenchForward();
+    ASSERT_NE(p, nullptr);
+    const int index = Play().GameIndexOf(p);
+    // His stamina for the game is 15 (top 74); a step left it at 5 (top 58).
+    Play().snapshot[index].ratings[CPlayer::AttrStamina] = 15;
+    p->m_Game.m_aAttributes[CPlayer::AttrStamina] = 5;
+    p->m_Game.m_iGameTimeBudget = 1000;
+    p->m_Game.m_iShiftEnergy = 50;
+    RunClock(30);
+    EXPECT_EQ(Energy(p), 58);
+    RunClock(30);
+    EXPECT_EQ(Energy(p), 58);
+    // The step's ratings are put back: the top is 74 again.
+    Sim().MarkRatingsTouched(p);
+    Sim().RestoreStepRatings();
+    ASSERT_EQ(p->m_Game.m_aAttributes[CPlayer::AttrStamina], 15);
+    RunClock(10);
+    EXPECT_EQ(Energy(p), 68);
+    RunClock(10);
+    EXPECT_EQ(Energy(p), 74);
+}
+
+TEST_F(CSimBenchRest, AManBackFromAShiftRestsAgain)
+{
+    CPlayer* p = BenchForward();
+    ASSERT_NE(p, nullptr);
+    RunClock(30);
+    const int full = Energy(p);
+    RunClock(30);
+    ASSERT_EQ(Energy(p), full);
+    // A shift of forty seconds, then back to the bench.
+    CPlayer* starter = Play().onIce[CGameInPlay::Home][0];
+    Play().onIce[CGameInPlay::Home][0] = p;
+    RunClock(40);
+    EXPECT_EQ(Energy(p), full - 40);
+    Play().onIce[CGameInPlay::Home][0] = starter;
+    RunClock(15);
+    EXPECT_EQ(Energy(p), full - 25);
+    RunClock(30);
+    EXPECT_EQ(Energy(p), full);
+}
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct ClubMoney;
+class QWidget;
+
+// The tooltips that explain a club's money figures where a page shows them:
+// why the cap in force today is not the league's, and what the roster
+// footer's salary adds up beyond the players the list shows.
+namespace ClubMoneyTips
+{
+// The cap in force today, and why it is what it is; empty without a cap.
+QString CapToday(const ClubMoney& money);
+// The footer's salary in its parts; with a cap, the cap today after them.
+QString FooterSalary(const ClubMoney& money);
+// Sets the cap-today tooltip on a page's "Salary Cap" and "Salary Cap Spare"
+// values, where the page has them.
+void SetOnCapLabels(const QWidget* page, const ClubMoney& money);
+} // namespace ClubMoneyTips
