@@ -343,26 +343,6 @@ const Route kRoutes[] = {
     {"okReaction(QString,QString,USHORT)", false, "startModernGame(QString,QString,USHORT)"},
 };
 
-// The manager's signals a screen type listens to.
-struct Listen
-{
-    int type;
-    const char* signal;
-    const char* slot;
-};
-const Listen kListens[] = {
-    {1, "ReloadRosterScreen()", "updateScreen()"},
-    {1, "updateActiveScreen(int)", "setActiveView(int)"},
-    {38, "ReloadRosterScreen()", "updateScreen()"},
-    {39, "ReloadRosterScreen()", "updateScreen()"},
-    {40, "ReloadRosterScreen()", "updateScreen()"},
-    {26, "ReloadTeamStaffScreen()", "updateScreen()"},
-    {30, "finalizeDraftPick()", "FinalizePick()"},
-    {39, "finalizeDraftProtection()", "FinalizeProtection()"},
-    {21, "colorSelected(QColor)", "colorSelected(QColor)"},
-    {60, "simToEnd()", "simToEnd()"},
-};
-
 int MethodIndex(const QObject* object, const char* signature)
 {
     return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
@@ -597,19 +577,6 @@ void BaseScreen::ConnectSignals(QObject* sender)
             continue;
         }
         connect(sender, signal, receiver, receiver->metaObject()->method(index));
-    }
-}
-
-void BaseScreen::ConnectManagerSignals(int type, QWidget* screen)
-{
-    for (const Listen& listen : kListens)
-    {
-        if (listen.type != type)
-            continue;
-        const int signal = MethodIndex(this, listen.signal);
-        const int slot = MethodIndex(screen, listen.slot);
-        if (signal >= 0 && slot >= 0)
-            connect(this, metaObject()->method(signal), screen, screen->metaObject()->method(slot));
     }
 }
 
