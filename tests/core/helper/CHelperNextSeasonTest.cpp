@@ -33,6 +33,7 @@ protected:
         for (int g = 0; g < games; ++g)
         {
             CSkaterGameEntry e;
+            e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
             e.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
             e.m_iCompetitionId = -1;
             e.m_iGameId = static_cast<uint16_t>(9000 + g); // no such game: a league game

@@ -180,7 +180,7 @@ TEST_F(CSimPenaltyBox, ACompetitionGamesBoxScoreShowsItsPowerPlays)
 
 // A game stored before its penalties kept their power plays counts one for
 // each penalty of the other club, as its box score always showed.
-TEST(StoredGamePowerPlays, AnOldGameCountsThePenaltiesListed)
+TEST(CSimPenaltyBoxStoredGame, AnOldGameCountsThePenaltiesListed)
 {
     CGame game;
     game.m_iHomeTeam = 3;

@@ -376,8 +376,10 @@ void GamePreviewScreen::ShowGoalies(const CLeague* league)
         SetText(p, PreviewCaption(goalie));
         goalie->SumGoalieGameStats(leagueId, -1, -1, 1);
         const CGoalieTotals& t = goalie->m_GoalieTotals;
-        // Today's game is already entered: it is not one of his starts yet.
-        SetText(p + QStringLiteral("_gp_val"), CountText(std::max(0, t.m_iGamesDressed - 1)));
+        // His starts, beside his wins and losses: the games he dressed as the
+        // backup are none. Today's game is already entered as played: it is
+        // not one of his starts yet.
+        SetText(p + QStringLiteral("_gp_val"), CountText(std::max(0, t.m_iGamesPlayed - 1)));
         SetText(p + QStringLiteral("_wins_val"), CountText(t.m_iWins));
         SetText(p + QStringLiteral("_losses_val"), CountText(t.m_iLosses));
         SetText(p + QStringLiteral("_svpct_val"), PreviewHelper().GetSavePercentageText(t.m_dSavePercentage));

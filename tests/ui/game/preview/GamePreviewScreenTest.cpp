@@ -113,6 +113,7 @@ protected:
         {
             const auto key = [&](auto& e)
             {
+                e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
                 e.m_iLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
                 e.m_iCompetitionId = -1;
                 e.m_iTeamId = static_cast<uint16_t>(p->GetTeamId());
@@ -163,6 +164,22 @@ TEST_F(GamePreviewScreenView, GamesStartedAndPlayedLeaveTodayOut)
     EXPECT_EQ(Text("captain_away"),
               QStringLiteral("%1 #%2").arg(star->GetFullName()).arg(star->m_iJerseyNumber));
     EXPECT_EQ(Text("captain_away_gp_val"), QStringLiteral("40"));
+}
+
+// A goalie who sat on the bench as the backup in most of his games shows his
+// starts beside "GS", the games his wins and losses come from.
+TEST_F(GamePreviewScreenView, TheBackupsGamesOnTheBenchAreNoStarts)
+{
+    for (int i : {0, 1})
+    {
+        CPlayer* goalie = Goalie(m_pHome, i);
+        EarlierGames(goalie, 10);
+        for (int k = 0; k < 7; ++k)
+            goalie->m_lGoalieGameEntries[k].m_iGamesPlayed = 0;
+    }
+    Begin();
+    Open();
+    EXPECT_EQ(Text("goalie_home_gp_val"), QStringLiteral("3"));
 }
 
 TEST_F(GamePreviewScreenView, LinesShowTheGamesSlots)

@@ -46,6 +46,7 @@ public:
     };
     template <class Entry> static void Key(Entry& e, const CTeam* club, Where where, int game)
     {
+        e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
         e.m_iTeamId = static_cast<uint16_t>(club->GetId());
         e.m_iGameId = static_cast<uint16_t>(game);
         e.m_iGamesPlayed = 1;
