@@ -158,8 +158,7 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     m_pBlindModeBox = checkBox(tr("Blind Mode"), 290);
     const CLeague* firstLeague = g_Leagues.at(0);
     m_pExpansionBox = checkBox(
-        firstLeague ? tr("Expand the %1 in 2015").arg(firstLeague->GetAbbreviation()) : QString(),
-        310);
+        firstLeague ? tr("Expand the %1 in 2015").arg(firstLeague->GetAbbreviation()) : QString(), 310);
     label(tr("Select Team"), "entry_label", 330, false);
     m_pTeamButton = new QPushButton(m_pBox);
     m_pTeamButton->setObjectName(QStringLiteral("LeagueCombo"));
@@ -238,7 +237,9 @@ void AddManagerDialog::FillBirthdayLists()
     m_pMonthList->clear();
     const QLocale locale;
     for (int m = 1; m <= 12; ++m)
-        m_pMonthList->addItem(locale.standaloneMonthName(m, QLocale::LongFormat));
+        // The game's own month names, in the language it is played in.
+        m_pMonthList->addItem(g_pHelper ? g_pHelper->GetMonthName(m)
+                                        : locale.standaloneMonthName(m, QLocale::LongFormat));
     m_pMonthList->setCurrentIndex(birthday.month() - 1);
     m_pDayList->clear();
     for (int d = 1; d <= birthday.daysInMonth(); ++d)

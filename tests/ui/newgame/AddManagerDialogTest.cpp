@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/NewGameFinish.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace
@@ -230,6 +232,25 @@ TEST_F(AddManagerDialogFixture, ChangingTheMonthKeepsTheDayInside)
     EXPECT_EQ(dialog->Birthday(), QDate(1983, 2, 28));
     dialog->saveChanges(true);
     EXPECT_EQ(dialog->CurrentManager()->GetBirthDate(), QDate(1983, 2, 28));
+}
+
+TEST_F(AddManagerDialogFixture, TheBirthdayMonthsAreNamedInTheGamesLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("./data/languages/rimeholt_de")));
+    QCoreApplication::installTranslator(&german);
+    CHelper helper;
+    CHelper* const saved = g_pHelper;
+    g_pHelper = &helper;
+    const auto dialog = Open();
+    QStringList months;
+    for (int i = 0; i < dialog->MonthList()->count(); ++i)
+        months << dialog->MonthList()->itemText(i);
+    g_pHelper = saved;
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months[2], QStringLiteral("März"));
+    EXPECT_EQ(months[5], QStringLiteral("Juni"));
 }
 
 TEST_F(AddManagerDialogFixture, AMissingNationGivesAValidOne)
