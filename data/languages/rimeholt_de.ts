@@ -3846,6 +3846,55 @@
     </message>
 </context>
 <context>
+    <name>ClubMoneyTipText</name>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; the cap room the club left unused on the days played so far adds %3.</source>
+        <translation>Gehaltsobergrenze heute: %1.
+Die Obergrenze der Liga liegt bei %2; der Spielraum, den der Klub an den bisherigen Spieltagen nicht genutzt hat, kommt mit %3 hinzu.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; what the club spent above it on the days played so far takes away %3.</source>
+        <translation>Gehaltsobergrenze heute: %1.
+Die Obergrenze der Liga liegt bei %2; was der Klub an den bisherigen Spieltagen darüber ausgegeben hat, zieht %3 ab.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; outside the regular season the rules allow %3 above it.</source>
+        <translation>Gehaltsobergrenze heute: %1.
+Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Regeln %3 darüber.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1, the league&apos;s cap.</source>
+        <translation>Gehaltsobergrenze heute: %1, die Obergrenze der Liga.</translation>
+    </message>
+    <message>
+        <source>Salary %1:</source>
+        <translation>Gehalt %1:</translation>
+    </message>
+    <message>
+        <source>  %1 for the players on this list</source>
+        <translation>  %1 für die Spieler dieser Liste</translation>
+    </message>
+    <message>
+        <source>  %1 for players on waivers</source>
+        <translation>  %1 für Spieler auf dem Waiver</translation>
+    </message>
+    <message>
+        <source>  %1 for the organisation&apos;s players at other clubs (buried in the minors or on loan)</source>
+        <translation>  %1 für Spieler der Organisation bei anderen Klubs (im Farmteam oder ausgeliehen)</translation>
+    </message>
+    <message>
+        <source>  %1 for injured players, counted while the club is below the floor</source>
+        <translation>  %1 für verletzte Spieler, gezählt, solange der Klub unter der Untergrenze liegt</translation>
+    </message>
+    <message>
+        <source>  %1 in cap penalties and compensation owed</source>
+        <translation>  %1 an Cap-Strafen und geschuldeten Abfindungen</translation>
+    </message>
+</context>
+<context>
     <name>ContractOfferScreen</name>
     <message>
         <source>Age</source>
@@ -7534,6 +7583,10 @@
     <message>
         <source>%1 Arena</source>
         <translation>%1 Arena</translation>
+    </message>
+    <message>
+        <source>Min. Games per Contract Year</source>
+        <translation>Min. Spiele je Vertragsjahr</translation>
     </message>
 </context>
 <context>

@@ -3846,6 +3846,55 @@
     </message>
 </context>
 <context>
+    <name>ClubMoneyTipText</name>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; the cap room the club left unused on the days played so far adds %3.</source>
+        <translation>Plafond salarial aujourd&apos;hui : %1.
+Le plafond de la ligue est de %2 ; la marge que le club n&apos;a pas utilisée les jours déjà joués ajoute %3.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; what the club spent above it on the days played so far takes away %3.</source>
+        <translation>Plafond salarial aujourd&apos;hui : %1.
+Le plafond de la ligue est de %2 ; ce que le club a dépensé au-delà les jours déjà joués retire %3.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1.
+The league&apos;s cap is %2; outside the regular season the rules allow %3 above it.</source>
+        <translation>Plafond salarial aujourd&apos;hui : %1.
+Le plafond de la ligue est de %2 ; hors saison régulière, les règles permettent %3 de plus.</translation>
+    </message>
+    <message>
+        <source>Salary cap today: %1, the league&apos;s cap.</source>
+        <translation>Plafond salarial aujourd&apos;hui : %1, celui de la ligue.</translation>
+    </message>
+    <message>
+        <source>Salary %1:</source>
+        <translation>Salaires %1 :</translation>
+    </message>
+    <message>
+        <source>  %1 for the players on this list</source>
+        <translation>  %1 pour les joueurs de cette liste</translation>
+    </message>
+    <message>
+        <source>  %1 for players on waivers</source>
+        <translation>  %1 pour les joueurs au ballottage</translation>
+    </message>
+    <message>
+        <source>  %1 for the organisation&apos;s players at other clubs (buried in the minors or on loan)</source>
+        <translation>  %1 pour les joueurs de l&apos;organisation dans d&apos;autres clubs (dans les mineures ou prêtés)</translation>
+    </message>
+    <message>
+        <source>  %1 for injured players, counted while the club is below the floor</source>
+        <translation>  %1 pour les blessés, comptés tant que le club est sous le plancher</translation>
+    </message>
+    <message>
+        <source>  %1 in cap penalties and compensation owed</source>
+        <translation>  %1 de pénalités au plafond et d&apos;indemnités dues</translation>
+    </message>
+</context>
+<context>
     <name>ContractOfferScreen</name>
     <message>
         <source>Age</source>
@@ -7534,6 +7583,10 @@
     <message>
         <source>%1 Arena</source>
         <translation>Aréna %1</translation>
+    </message>
+    <message>
+        <source>Min. Games per Contract Year</source>
+        <translation>Matchs min. par année de contrat</translation>
     </message>
 </context>
 <context>
