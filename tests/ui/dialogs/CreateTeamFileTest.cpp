@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -252,9 +253,21 @@ protected:
                 << "python3-pyftpdlib is not installed: the FTP tests need it for a local FTP server "
                    "(apt-get install python3-pyftpdlib)";
         ASSERT_TRUE(m_Server.Start());
+        // The dialog keeps the typed address in the program's settings: each
+        // test program keeps its own, so that the test programs ctest runs
+        // side by side do not read each other's addresses.
+        ASSERT_TRUE(m_Settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Settings.path());
         CreateTeamFileDialog::SetUp();
     }
+    void TearDown() override
+    {
+        CreateTeamFileDialog::TearDown();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")));
+    }
     FtpServer m_Server;
+    QTemporaryDir m_Settings;
 };
 
 struct UploadCase
