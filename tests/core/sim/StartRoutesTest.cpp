@@ -277,10 +277,14 @@ protected:
                 }
             // Every club of the league has its games, not only some.
             for (const CTeam* team : g_Teams)
+            {
                 if (team && team->IsActive() && team->GetLeagueId() == league->m_iId)
+                {
                     EXPECT_TRUE(playing.contains(team->m_iId))
                         << team->GetFullName().toStdString() << " (" << league->GetAbbreviation().toStdString()
                         << ") has played no game";
+                }
+            }
             EXPECT_GT(played, 0) << league->GetAbbreviation().toStdString() << ": "
                                  << league->m_vSchedule.size() << " games, today " << CPerson::Today().toString(Qt::ISODate).toStdString() << ", from "
                                  << (league->m_vSchedule.isEmpty()
