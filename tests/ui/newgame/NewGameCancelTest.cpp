@@ -45,9 +45,13 @@ protected:
         const QString sets = g_FolderList.value(DMPT_USER) + QStringLiteral("/quickstart_games");
         QDir().mkpath(sets);
         for (const char* set : {"Historical.quick", "Majors.quick"})
+        {
             if (!QFileInfo::exists(sets + QLatin1Char('/') + QLatin1String(set)))
+            {
                 ASSERT_TRUE(QFile::link(ShippedSets() + QLatin1Char('/') + QLatin1String(set),
                                         sets + QLatin1Char('/') + QLatin1String(set)));
+            }
+        }
     }
     void TearDown() override
     {
