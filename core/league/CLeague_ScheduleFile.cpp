@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace CLeagueScheduleFileLocal
@@ -239,6 +240,19 @@ bool CLeague::ReadScheduleXml(const QString& path, bool swapPartners, bool check
     if (games.isEmpty())
     {
         LogRejected(path, QStringLiteral("it holds no games"));
+        return false;
+    }
+    // A file made for fewer clubs, of whatever type, would leave the others
+    // without a game all season.
+    QSet<int> scheduled;
+    for (const CGame& game : std::as_const(games))
+        scheduled << game.m_iHomeTeam << game.m_iAwayTeam;
+    int idle = 0;
+    for (const CTeam* team : teams)
+        idle += scheduled.contains(team->m_iId) ? 0 : 1;
+    if (idle > 0)
+    {
+        LogRejected(path, QStringLiteral("it gives %1 of the league's %2 clubs no game").arg(idle).arg(teams.size()));
         return false;
     }
     m_vSchedule = games;

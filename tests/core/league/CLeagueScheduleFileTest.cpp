@@ -159,7 +159,7 @@ TEST_F(CLeagueScheduleFile, AFixedStartYearIsKept)
 {
     const QString path =
         WriteFile(QStringLiteral("x.xml"),
-                  Schedule(Game(1, 0, 1), QStringLiteral("G6_D1_T2_D2_T2"), QStringLiteral("2011")));
+                  Schedule(Game(1, 0, 1) + Game(1, 2, 3), QStringLiteral("G6_D1_T2_D2_T2"), QStringLiteral("2011")));
     ASSERT_TRUE(m_pLeague->ReadScheduleXml(path, false, true));
     EXPECT_EQ(m_pLeague->m_vSchedule[0].m_dDate, QDate(2011, 10, 1));
 }
@@ -179,10 +179,28 @@ TEST_F(CLeagueScheduleFile, LastYearsFileSwapsDivisionRivalsAndTheirArenas)
 
 TEST_F(CLeagueScheduleFile, AnyTypeTakesThisYearsFileOfAnotherShape)
 {
-    WriteFile(QStringLiteral("RHL_2014.xml"), Schedule(Game(1, 0, 1), QStringLiteral("G99_T4")));
+    WriteFile(QStringLiteral("RHL_2014.xml"), Schedule(Game(1, 0, 1) + Game(1, 2, 3), QStringLiteral("G99_T4")));
     EXPECT_TRUE(m_pLeague->BuildSchedule(false, true));
-    ASSERT_EQ(m_pLeague->GetGameCount(), 1);
+    ASSERT_EQ(m_pLeague->GetGameCount(), 2);
     EXPECT_EQ(m_pLeague->m_vSchedule[0].m_iHomeTeam, m_Teams[1]->m_iId);
+}
+
+// A file made for fewer clubs than the league has, even one under the league's
+// own name that any type may fill, would leave the other clubs without a game
+// all season: it is passed over with a line in the log, and the season is made.
+TEST_F(CLeagueScheduleFile, AFileForFewerClubsIsPassedOverAndTheSeasonIsMade)
+{
+    LogCapture log;
+    WriteFile(QStringLiteral("RHL_2014.xml"), Schedule(Game(1, 0, 1) + Game(2, 1, 0), QStringLiteral("G99_T2")));
+    m_pLeague->BuildSchedule(false, true);
+    EXPECT_EQ(m_pLeague->GetGameCount(), 12); // made: 4 clubs x 6 games / 2
+    QSet<int> playing;
+    for (const CGame& game : m_pLeague->m_vSchedule)
+        playing << game.m_iHomeTeam << game.m_iAwayTeam;
+    for (const CTeam* team : m_Teams)
+        EXPECT_TRUE(playing.contains(team->m_iId)) << team->m_iId;
+    const QString lines = log.Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("gives 2 of the league's 4 clubs no game"))) << lines.toStdString();
 }
 
 TEST_F(CLeagueScheduleFile, GenerateOnlyOpensNoFile)
@@ -237,9 +255,9 @@ TEST_F(CLeagueScheduleFile, AFaultyFileChangesNothing)
 TEST_F(CLeagueScheduleFile, ADamagedFileFallsBackToTheNextCandidate)
 {
     WriteFile(QStringLiteral("RHL_2014.xml"), Schedule(Game(1, 0, 1) + Game(2, 9, 3)));
-    WriteFile(QStringLiteral("RHL_2013.xml"), Schedule(Game(1, 0, 2)));
+    WriteFile(QStringLiteral("RHL_2013.xml"), Schedule(Game(1, 0, 2) + Game(1, 1, 3)));
     ASSERT_TRUE(m_pLeague->BuildSchedule(false, false));
-    EXPECT_EQ(m_pLeague->GetGameCount(), 1); // only last year's game, none of the damaged file
+    EXPECT_EQ(m_pLeague->GetGameCount(), 2); // only last year's games, none of the damaged file
 }
 
 TEST_F(CLeagueScheduleFile, PartnerDrawPairsEveryClubOnceWithinItsGroup)
