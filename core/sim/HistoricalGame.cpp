@@ -1066,8 +1066,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     }
     if (g_pSim)
         g_pSim->World().SetCurrentDate(today);
-
-    // 16. Jersey numbers: the veterans choose first.
+    // 16. Jersey numbers, the veterans choosing first, and a pool of players to sign.
     if (g_pSim)
         g_pSim->InitJerseyNumberLists();
     for (CTeam* club : g_Teams)
@@ -1083,6 +1082,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
         for (CPlayer* p : roster)
             p->AssignJerseyNumber(true);
     }
+    AddHistoricalFreeAgents(season);
     for (CTeam* club : g_Teams)
     {
         club->UpdateRosterCounts(false);

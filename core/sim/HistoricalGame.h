@@ -123,6 +123,12 @@ QList<int> HistoricalSeasons(const HistoricalSet& set, int worldSeason);
 // his first regular-season line of that season in the world's two leagues,
 // as a skater or as a goalie; without one he stays as he is.
 void PlaceHistoricalPlayer(CPlayer& player, int season, const RecordList<CTeam>& clubs);
+// Every playable league of the season gets unattached players a club can
+// sign when injuries leave it short: the season's own players are all under
+// contract, so without them a club whose backup goalie is hurt could not
+// dress a team. Tops the pool up to a goalie and two skaters for every club,
+// as the computer's clubs sign from it too; returns how many were added.
+int AddHistoricalFreeAgents(int season);
 // The league's season ends in the spring after the season's start, on the
 // set's month and day.
 void MoveHistoricalSeasonEnd(CLeague& league, int season);

@@ -523,7 +523,25 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
     const QDate date = CPerson::Today();
     EXPECT_EQ(date.year(), GetParam());
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    ASSERT_NE(own, nullptr);
+    // When his backup goalie is hurt the player can sign another, on the
+    // first day and after the computer's clubs have mended their own
+    // injuries and filled their rosters: the pool holds goalies his club may
+    // sign, and skaters on the first day.
+    const auto expectPool = [&own](const char* when, int wantedSkaters)
+    {
+        SCOPED_TRACE(when);
+        int goalies = 0;
+        int skaters = 0;
+        for (const CPlayer* player : g_Players)
+            if (player && player->GetTeamId() < 0 && player->IsAvailableFreeAgent(own->m_iId, -1))
+                ++(player->IsSkater() ? skaters : goalies);
+        EXPECT_GE(goalies, 2) << skaters << " skaters";
+        EXPECT_GE(skaters, wantedSkaters) << goalies << " goalies";
+    };
+    expectPool("on the first day", 4);
     PlayRoute({date}, own);
+    expectPool("two weeks in", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013),
