@@ -124,7 +124,6 @@ int GoaliePenaltyMinutes(const CGame& game, int team)
 TeamGameSums GetTeamGameSums(const CGame& game, int side)
 {
     TeamGameSums sums;
-    const bool home = side == 0;
     // Shots and goals are the events of play; the shootout's attempts are not
     // shots, and its winner adds one to the score but is nobody's goal.
     const int team = SideTeam(game, side);
