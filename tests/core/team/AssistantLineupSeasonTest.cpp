@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 class AssistantLineupSeason : public ::testing::Test
@@ -143,11 +146,16 @@ struct Absence
     int days;
 };
 
-class HealedPlayersReturn : public AssistantLineupSeason, public ::testing::WithParamInterface<Absence>
+void PrintTo(const Absence& absence, std::ostream* out)
+{
+    *out << (absence.computerClub ? "computer club, " : "assistant, ") << absence.days << " days";
+}
+
+class AssistantLineupSeasonHealed : public AssistantLineupSeason, public ::testing::WithParamInterface<Absence>
 {
 };
 
-TEST_P(HealedPlayersReturn, TheNextGameAfterTheInjuryHasThemBack)
+TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
 {
     const bool computerClub = GetParam().computerClub;
     CTeam* own = StartAt("Granite Heights");
@@ -199,7 +207,7 @@ TEST_P(HealedPlayersReturn, TheNextGameAfterTheInjuryHasThemBack)
     EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join(QStringLiteral("; ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, HealedPlayersReturn,
+INSTANTIATE_TEST_SUITE_P(Managers, AssistantLineupSeasonHealed,
                          ::testing::Values(Absence{true, 10}, Absence{true, 20}, Absence{false, 10},
                                            Absence{false, 20}),
                          [](const ::testing::TestParamInfo<Absence>& info)
