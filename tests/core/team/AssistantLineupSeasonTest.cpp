@@ -3,6 +3,7 @@
 // taken, and weeks of days played headless with injuries. On every game day
 // the lineup that goes into the game is one the club may send out.
 #include "core/database/CInjuryType.h"
+#include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -158,6 +159,7 @@ class AssistantLineupSeasonHealed : public AssistantLineupSeason, public ::testi
 TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
 {
     const bool computerClub = GetParam().computerClub;
+    g_Random.InitGenrand(20131003 + GetParam().days);
     CTeam* own = StartAt("Granite Heights");
     ASSERT_NE(own, nullptr);
     CTeam* club = own;
@@ -216,18 +218,19 @@ INSTANTIATE_TEST_SUITE_P(Managers, AssistantLineupSeasonHealed,
                                     std::to_string(info.param.days) + "Days";
                          });
 
-// A computer club's star misses a few days on its roster late in the season,
-// when few moves reshuffle a lineup: the night he is fit again the club
-// dresses him.
+// A computer club's star misses a few days on its roster in March, while his
+// league still plays: the night he is fit again the club dresses him.
 TEST_F(AssistantLineupSeason, AComputerClubDressesItsStarTheNightHeIsFitAgain)
 {
+    g_Random.InitGenrand(20140304);
     CTeam* own = StartAt("Granite Heights", "Majors.quick");
     ASSERT_NE(own, nullptr);
     CTeam* club = nullptr;
     for (CTeam* team : g_Teams)
-        if (team && team->GetFullName(-1).contains(QLatin1String("Holmvik")))
+        if (!club && team && team != own && team->IsActive() && team->GetLeagueId() == own->GetLeagueId())
             club = team;
     ASSERT_NE(club, nullptr);
+    ASSERT_NE(club->GetLeague()->GetSeasonPhase(), 2) << "the league's season is over";
     CPlayer* star = BestForward(*club);
     ASSERT_NE(star, nullptr);
     Injure(*star, *club, 10);
