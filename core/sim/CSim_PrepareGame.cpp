@@ -47,7 +47,9 @@ void CSim::RepairLinesForGame(CTeam* team)
         team->AssistantMendLineup();
         return;
     }
-    if (!team || !team->HasIncompleteLines(false))
+    // An open spot, or a player hurt since the lines were made: the computer
+    // never sends an injured player out while a fit one is free.
+    if (!team || (!team->HasIncompleteLines(false) && !team->HasIncompleteLines(true)))
         return;
     if (team->CheckRosterComposition())
         team->AutoLineup();

@@ -3,6 +3,7 @@
 // taken, and weeks of days played headless with injuries. On every game day
 // the lineup that goes into the game is one the club may send out.
 #include "core/database/CInjuryType.h"
+#include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -18,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 class AssistantLineupSeason : public ::testing::Test
@@ -25,10 +29,11 @@ class AssistantLineupSeason : public ::testing::Test
 protected:
     // The set started as the window starts it, the manager at the club with
     // his assistant setting the lineups and making the roster moves.
-    CTeam* StartAt(const char* clubName)
+    CTeam* StartAt(const char* clubName, const char* set = "OpeningDay.quick")
     {
-        const QuickstartGame::Outcome outcome = QuickstartGame::Start(
-            QStringLiteral("./default_data/quickstart_games/OpeningDay.quick"), "Assistant Run", NewGameProgress());
+        const QuickstartGame::Outcome outcome =
+            QuickstartGame::Start(QStringLiteral("./default_data/quickstart_games/") + QLatin1String(set),
+                                  "Assistant Run", NewGameProgress());
         EXPECT_TRUE(outcome.ok) << outcome.text.toStdString();
         if (!outcome.ok)
             return nullptr;
@@ -56,12 +61,13 @@ protected:
     }
 
     // An injury of the shipped list long enough to keep him out for weeks.
-    static void Injure(CPlayer& player, CTeam& club)
+    static void Injure(CPlayer& player, CTeam& club, int days = 30)
     {
         for (const CInjuryType* type : g_InjuryTypes)
-            if (type && type->m_iMinDays >= 10)
+            // A knock he could play through would not keep him out.
+            if (type && type->m_iMinDays >= 10 && (days >= 15 || type->m_iDayToDayBase == 0))
             {
-                player.SufferInjury(*type, 30, false);
+                player.SufferInjury(*type, days, false);
                 club.NoteInjuredPlayer(player);
                 return;
             }
@@ -82,6 +88,17 @@ protected:
         }
         g_pSim->SimDay();
         g_pSim->AdvanceWorldDate();
+    }
+
+    // The club's best dressed forward by overall rating.
+    static CPlayer* BestForward(const CTeam& club)
+    {
+        CPlayer* best = nullptr;
+        for (CPlayer* p : club.m_lPlayers)
+            if (p && p->IsForward() && p->m_bDressed && p->GetRosterStatus() == 0 &&
+                (!best || p->m_iOverall > best->m_iOverall))
+                best = p;
+        return best;
     }
 
     GameDate m_Date{QDate(2013, 8, 15)};
@@ -118,5 +135,117 @@ TEST_F(AssistantLineupSeason, EveryGameDayTheClubDressesALegalLineupThroughInjur
     EXPECT_TRUE(goalieHurt);
     EXPECT_TRUE(forwardHurt);
     EXPECT_GE(gameDays, 10);
+}
+
+// A star and the starting goalie miss some days: a short injury that keeps
+// them on the roster, or a long one. Once they are fit again the next game
+// has them back: the star dressed, the better goalie in goal, whether the
+// computer sets the club's lineup or the manager's assistant.
+struct Absence
+{
+    bool computerClub;
+    int days;
+};
+
+void PrintTo(const Absence& absence, std::ostream* out)
+{
+    *out << (absence.computerClub ? "computer club, " : "assistant, ") << absence.days << " days";
+}
+
+class AssistantLineupSeasonHealed : public AssistantLineupSeason, public ::testing::WithParamInterface<Absence>
+{
+};
+
+TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
+{
+    const bool computerClub = GetParam().computerClub;
+    g_Random.InitGenrand(20131003 + GetParam().days);
+    CTeam* own = StartAt("Granite Heights");
+    ASSERT_NE(own, nullptr);
+    CTeam* club = own;
+    if (computerClub)
+        for (CTeam* team : g_Teams)
+            if (team && team != own && team->IsActive() && team->GetLeagueId() == own->GetLeagueId())
+            {
+                club = team;
+                break;
+            }
+    ASSERT_EQ(club != own, computerClub);
+    // A game day to begin from, with the club's lineup as it goes into it.
+    const QDate start = CPerson::Today();
+    int gameDays = 0;
+    while (!club->HasGameToday(true) && CPerson::Today() < start.addDays(20))
+        PlayDay(*club, gameDays);
+    ASSERT_TRUE(club->HasGameToday(true));
+    CSim::RepairLinesForGame(club);
+    CPlayer* goalie = StartingGoalie(*club);
+    CPlayer* star = BestForward(*club);
+    ASSERT_NE(goalie, nullptr);
+    ASSERT_NE(star, nullptr);
+    const CPlayer* backup = DATABASE::GetPlayer(club->GetLineSlot(CTeam::LinesGoalies, 1));
+    ASSERT_NE(backup, nullptr);
+    ASSERT_GT(goalie->GetGoalieRating(), backup->GetGoalieRating());
+
+    Injure(*goalie, *club, GetParam().days);
+    Injure(*star, *club, GetParam().days);
+    bool sawThemOut = false;
+    while (!goalie->IsFitToPlay() || !star->IsFitToPlay() || !club->HasGameToday(true))
+    {
+        ASSERT_LT(CPerson::Today(), start.addDays(70)) << "no game after the injuries healed";
+        if (club->HasGameToday(true) && !goalie->IsFitToPlay())
+        {
+            CSim::RepairLinesForGame(club);
+            EXPECT_NE(StartingGoalie(*club), goalie) << "an injured goalie in goal";
+            EXPECT_FALSE(star->m_bDressed && !star->IsFitToPlay()) << "an injured star dressed";
+            sawThemOut = true;
+        }
+        PlayDay(*club, gameDays);
+    }
+    EXPECT_TRUE(sawThemOut);
+    CSim::RepairLinesForGame(club);
+    EXPECT_EQ(star->GetRosterStatus(), 0);
+    EXPECT_TRUE(star->m_bDressed) << "the healed star sits out";
+    EXPECT_EQ(StartingGoalie(*club), goalie) << "the weaker goalie keeps the net";
+    EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, AssistantLineupSeasonHealed,
+                         ::testing::Values(Absence{true, 10}, Absence{true, 20}, Absence{false, 10},
+                                           Absence{false, 20}),
+                         [](const ::testing::TestParamInfo<Absence>& info)
+                         {
+                             return std::string(info.param.computerClub ? "ComputerClub" : "Assistant") +
+                                    std::to_string(info.param.days) + "Days";
+                         });
+
+// A computer club's star misses a few days on its roster in March, while his
+// league still plays: the night he is fit again the club dresses him.
+TEST_F(AssistantLineupSeason, AComputerClubDressesItsStarTheNightHeIsFitAgain)
+{
+    g_Random.InitGenrand(20140304);
+    CTeam* own = StartAt("Granite Heights", "Majors.quick");
+    ASSERT_NE(own, nullptr);
+    CTeam* club = nullptr;
+    for (CTeam* team : g_Teams)
+        if (!club && team && team != own && team->IsActive() && team->GetLeagueId() == own->GetLeagueId())
+            club = team;
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(club->GetLeague()->GetSeasonPhase(), 2) << "the league's season is over";
+    CPlayer* star = BestForward(*club);
+    ASSERT_NE(star, nullptr);
+    Injure(*star, *club, 10);
+    int gameDays = 0;
+    const QDate start = CPerson::Today();
+    bool sawHimOut = false;
+    while (!star->IsFitToPlay())
+    {
+        ASSERT_LT(CPerson::Today(), start.addDays(30));
+        PlayDay(*club, gameDays);
+        sawHimOut = sawHimOut || !star->m_bDressed;
+    }
+    EXPECT_TRUE(sawHimOut) << "the club dressed him while he was hurt";
+    EXPECT_EQ(star->GetRosterStatus(), 0);
+    EXPECT_TRUE(star->m_bDressed) << "fit again on " << CPerson::Today().toString(Qt::ISODate).toStdString()
+                                  << " and still not dressed";
 }
 } // namespace
