@@ -3196,6 +3196,38 @@
         <source>No compensation needed.</source>
         <translation>Keine Entschädigung nötig.</translation>
     </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DAY-TO-DAY</source>
+        <translation>FRAGLICH</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSFALL</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
+        <translation>%1 | %2 | Schießt: %3 | Alter: %4 | %5 - %6 | Gehalt: %7</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>

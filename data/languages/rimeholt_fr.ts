@@ -3196,6 +3196,38 @@
         <source>No compensation needed.</source>
         <translation>Aucune compensation requise.</translation>
     </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DAY-TO-DAY</source>
+        <translation>INCERTAIN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>ABSENT</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
+        <translation>%1 | %2 | Lance : %3 | Âge : %4 | %5 - %6 | Salaire : %7</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>

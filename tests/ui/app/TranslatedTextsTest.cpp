@@ -1,0 +1,46 @@
+// The small texts the player meets on the player pages, the roster dialogs,
+// the club pages and the box score are looked up in the built German and
+// French files, not left in English.
+#include "core/people/CPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <functional>
+
+namespace
+{
+struct ShownText
+{
+    const char* name;
+    std::function<QString()> make;
+    const char* german;
+    const char* french;
+};
+
+const ShownText kShownTexts[] = {
+    {"an unknown catching hand", [] { return CPlayer().GetShootsText(); }, "Nicht festgelegt", "Non défini"},
+};
+
+QString ShownIn(const char* file, const ShownText& text)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("./data/languages/") + QLatin1String(file)))
+        return QStringLiteral("(no ") + QLatin1String(file) + QStringLiteral(".qm)");
+    QCoreApplication::installTranslator(&translator);
+    const QString shown = text.make();
+    QCoreApplication::removeTranslator(&translator);
+    return shown;
+}
+} // namespace
+
+TEST(TranslatedTexts, ThePlayersSmallTextsSpeakGermanAndFrench)
+{
+    for (const ShownText& text : kShownTexts)
+    {
+        EXPECT_EQ(ShownIn("rimeholt_de", text), QString::fromUtf8(text.german)) << text.name;
+        EXPECT_EQ(ShownIn("rimeholt_fr", text), QString::fromUtf8(text.french)) << text.name;
+    }
+}
