@@ -115,7 +115,8 @@ QString CPlayer::GetInfoLine() const
         team = PlayerStatusText::tr("Free Agent");
     const QString money = g_pHelper ? g_pHelper->GetMoneyText(GetSalary()) : QString::number(GetSalary());
     return PlayerStatusText::tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
-        .arg(GetPlayablePositionsText(), team, HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "No Info")))
+        .arg(GetPlayablePositionsText(), team,
+             HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "No Info")))
         .arg(GetAge())
         .arg(GetHeightText(), GetWeightText(), money);
 }

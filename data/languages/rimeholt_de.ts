@@ -12824,6 +12824,154 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Move not possible!</source>
         <translation>Wechsel nicht möglich!</translation>
     </message>
+    <message>
+        <source>%1 picked from %2</source>
+        <translation>%1 von %2 über den Waiver geholt</translation>
+    </message>
+    <message>
+        <source>No other team is interested in %1</source>
+        <translation>Kein anderes Team interessiert sich für %1</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong age!</source>
+        <translation>%1 hat das falsche Alter!</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 ist zu alt!</translation>
+    </message>
+    <message>
+        <source>%1 is too young!</source>
+        <translation>%1 ist zu jung!</translation>
+    </message>
+    <message>
+        <source>It&apos;s only possible to release a player during the offseason!</source>
+        <translation>Spieler können nur in der Sommerpause entlassen werden!</translation>
+    </message>
+    <message>
+        <source>Place %1 on unconditional waivers?</source>
+        <translation>%1 auf den bedingungslosen Waiver setzen?</translation>
+    </message>
+    <message>
+        <source>Release %1 and pay %2?</source>
+        <translation>%1 entlassen und %2 zahlen?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Active Roster?</source>
+        <translation>%1 in den aktiven Kader holen?</translation>
+    </message>
+    <message>
+        <source>%1 has to return to %2!</source>
+        <translation>%1 muss zu %2 zurückkehren!</translation>
+    </message>
+    <message>
+        <source>reserve list</source>
+        <translation>Reserveliste</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Injury List?</source>
+        <translation>%1 auf die Verletztenliste setzen?</translation>
+    </message>
+    <message>
+        <source>An emergency callup is possible!</source>
+        <translation>Eine Notfall-Berufung ist möglich!</translation>
+    </message>
+    <message>
+        <source>%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?</source>
+        <translation>%1 ist unbeansprucht durch den Waiver gegangen. Ihn entlassen und %3 Jahr(e) lang %2 zahlen?</translation>
+    </message>
+    <message>
+        <source>The %1 don&apos;t want to trade %2</source>
+        <translation>%1 wollen %2 nicht abgeben</translation>
+    </message>
+    <message>
+        <source>The Active Roster is full!</source>
+        <translation>Der aktive Kader ist voll!</translation>
+    </message>
+    <message>
+        <source>%1 has to stay on the Injury List %2 days longer!</source>
+        <translation>%1 muss noch %2 Tage auf der Verletztenliste bleiben!</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2?</source>
+        <translation>%1 zu %2 schicken?</translation>
+    </message>
+    <message>
+        <source>Place %1 on waivers?</source>
+        <translation>%1 auf den Waiver setzen?</translation>
+    </message>
+    <message>
+        <source>Salary Cap exceeded!</source>
+        <translation>Gehaltsobergrenze überschritten!</translation>
+    </message>
+    <message>
+        <source>Place %1 on Trade List?</source>
+        <translation>%1 auf die Tauschliste setzen?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Trade List?</source>
+        <translation>%1 von der Tauschliste nehmen?</translation>
+    </message>
+    <message>
+        <source>%1 players are already dressed!</source>
+        <translation>Es stehen schon %1 Spieler im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already dressed!</source>
+        <translation>Es stehen schon %1 Ausländer im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>%1 is not injured!</source>
+        <translation>%1 ist nicht verletzt!</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Reserve List?</source>
+        <translation>%1 auf die Reserveliste setzen?</translation>
+    </message>
+    <message>
+        <source>%1 players are already protected!</source>
+        <translation>Es sind schon %1 Spieler geschützt!</translation>
+    </message>
+    <message>
+        <source>Lapse the rights to %1?</source>
+        <translation>Die Rechte an %1 verfallen lassen?</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already on the roster!</source>
+        <translation>Es stehen schon %1 Ausländer im Kader!</translation>
+    </message>
+    <message>
+        <source>%1 has no Minor Option!</source>
+        <translation>%1 hat keine Farmteam-Option!</translation>
+    </message>
+    <message>
+        <source>Move not possible. You have picked %1 from waivers!</source>
+        <translation>Wechsel nicht möglich. Sie haben %1 über den Waiver geholt!</translation>
+    </message>
+    <message>
+        <source>Do you want to offer %1 to the other waiver teams!</source>
+        <translation>Wollen Sie %1 den anderen Teams über den Waiver anbieten?</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Movement Clause!</source>
+        <translation>Wechsel nicht möglich. %1 hat eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Trade Clause!</source>
+        <translation>Wechsel nicht möglich. %1 hat eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2 (Emergency Call Up)?</source>
+        <translation>%1 zu %2 schicken (Notfall-Berufung)?</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be reduced by %1</source>
+        <translation>Die Belastung der Gehaltsobergrenze sinkt um %1</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be increased by %1</source>
+        <translation>Die Belastung der Gehaltsobergrenze steigt um %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>

@@ -12824,6 +12824,154 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Move not possible!</source>
         <translation>Mouvement impossible !</translation>
     </message>
+    <message>
+        <source>%1 picked from %2</source>
+        <translation>%1 réclamé au ballottage par %2</translation>
+    </message>
+    <message>
+        <source>No other team is interested in %1</source>
+        <translation>Aucune autre équipe ne s&apos;intéresse à %1</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong age!</source>
+        <translation>%1 n&apos;a pas le bon âge !</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 est trop âgé !</translation>
+    </message>
+    <message>
+        <source>%1 is too young!</source>
+        <translation>%1 est trop jeune !</translation>
+    </message>
+    <message>
+        <source>It&apos;s only possible to release a player during the offseason!</source>
+        <translation>On ne peut libérer un joueur que pendant l&apos;intersaison !</translation>
+    </message>
+    <message>
+        <source>Place %1 on unconditional waivers?</source>
+        <translation>Placer %1 au ballottage sans condition ?</translation>
+    </message>
+    <message>
+        <source>Release %1 and pay %2?</source>
+        <translation>Libérer %1 et payer %2 ?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Active Roster?</source>
+        <translation>Placer %1 dans l&apos;alignement actif ?</translation>
+    </message>
+    <message>
+        <source>%1 has to return to %2!</source>
+        <translation>%1 doit retourner chez %2 !</translation>
+    </message>
+    <message>
+        <source>reserve list</source>
+        <translation>liste de réserve</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Injury List?</source>
+        <translation>Placer %1 sur la liste des blessés ?</translation>
+    </message>
+    <message>
+        <source>An emergency callup is possible!</source>
+        <translation>Un rappel d&apos;urgence est possible !</translation>
+    </message>
+    <message>
+        <source>%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?</source>
+        <translation>%1 est passé au ballottage sans être réclamé. Le libérer et payer %2 pendant %3 an(s) ?</translation>
+    </message>
+    <message>
+        <source>The %1 don&apos;t want to trade %2</source>
+        <translation>%1 ne veulent pas échanger %2</translation>
+    </message>
+    <message>
+        <source>The Active Roster is full!</source>
+        <translation>L&apos;alignement actif est complet !</translation>
+    </message>
+    <message>
+        <source>%1 has to stay on the Injury List %2 days longer!</source>
+        <translation>%1 doit rester encore %2 jours sur la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2?</source>
+        <translation>Envoyer %1 chez %2 ?</translation>
+    </message>
+    <message>
+        <source>Place %1 on waivers?</source>
+        <translation>Placer %1 au ballottage ?</translation>
+    </message>
+    <message>
+        <source>Salary Cap exceeded!</source>
+        <translation>Plafond salarial dépassé !</translation>
+    </message>
+    <message>
+        <source>Place %1 on Trade List?</source>
+        <translation>Placer %1 sur la liste d&apos;échange ?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Trade List?</source>
+        <translation>Retirer %1 de la liste d&apos;échange ?</translation>
+    </message>
+    <message>
+        <source>%1 players are already dressed!</source>
+        <translation>%1 joueurs sont déjà en uniforme !</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already dressed!</source>
+        <translation>%1 étrangers sont déjà en uniforme !</translation>
+    </message>
+    <message>
+        <source>%1 is not injured!</source>
+        <translation>%1 n&apos;est pas blessé !</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Reserve List?</source>
+        <translation>Placer %1 sur la liste de réserve ?</translation>
+    </message>
+    <message>
+        <source>%1 players are already protected!</source>
+        <translation>%1 joueurs sont déjà protégés !</translation>
+    </message>
+    <message>
+        <source>Lapse the rights to %1?</source>
+        <translation>Renoncer aux droits de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already on the roster!</source>
+        <translation>%1 étrangers sont déjà dans l&apos;effectif !</translation>
+    </message>
+    <message>
+        <source>%1 has no Minor Option!</source>
+        <translation>%1 n&apos;a pas d&apos;option mineure !</translation>
+    </message>
+    <message>
+        <source>Move not possible. You have picked %1 from waivers!</source>
+        <translation>Mouvement impossible. Vous avez réclamé %1 au ballottage !</translation>
+    </message>
+    <message>
+        <source>Do you want to offer %1 to the other waiver teams!</source>
+        <translation>Voulez-vous proposer %1 aux autres équipes au ballottage ?</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Movement Clause!</source>
+        <translation>Mouvement impossible. %1 a une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Trade Clause!</source>
+        <translation>Mouvement impossible. %1 a une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2 (Emergency Call Up)?</source>
+        <translation>Envoyer %1 chez %2 (rappel d&apos;urgence) ?</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be reduced by %1</source>
+        <translation>L&apos;impact sur le plafond salarial baisse de %1</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be increased by %1</source>
+        <translation>L&apos;impact sur le plafond salarial augmente de %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>

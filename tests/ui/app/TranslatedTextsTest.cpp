@@ -2,10 +2,12 @@
 // the club pages and the box score are looked up in the built German and
 // French files, not left in English.
 #include "core/people/CPlayer.h"
+#include "ui/dialogs/RosterLimitDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTranslator>
 
 #include <functional>
@@ -20,8 +22,19 @@ struct ShownText
     const char* french;
 };
 
+// The message of a roster dialog that needs no records.
+QString RosterMessage(int code)
+{
+    RosterLimitDialog dialog(nullptr, code, -1);
+    return dialog.MessageLabel()->text();
+}
+
 const ShownText kShownTexts[] = {
     {"an unknown catching hand", [] { return CPlayer().GetShootsText(); }, "Nicht festgelegt", "Non défini"},
+    {"a full roster", [] { return RosterMessage(RosterLimitDialog::kRosterFull); },
+     "Der aktive Kader ist voll!", "L'alignement actif est complet !"},
+    {"an exceeded cap", [] { return RosterMessage(RosterLimitDialog::kSalaryCapExceeded); },
+     "Gehaltsobergrenze überschritten!", "Plafond salarial dépassé !"},
 };
 
 QString ShownIn(const char* file, const ShownText& text)
