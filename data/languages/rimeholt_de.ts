@@ -15923,6 +15923,93 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>TeamInfoScreen</name>
+    <message>
+        <source>Team Info</source>
+        <translation>Teaminfo</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>League Info</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conference</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Finance Info</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Gehälter</translation>
+    </message>
+    <message>
+        <source>Budget (Spare)</source>
+        <translation>Budget (frei)</translation>
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation>Marktgröße</translation>
+    </message>
+    <message>
+        <source>Fan Loyality</source>
+        <translation>Fantreue</translation>
+    </message>
+    <message>
+        <source>Arena Info</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Club Seats</source>
+        <translation>Logen</translation>
+    </message>
+    <message>
+        <source>Affiliation Info</source>
+        <translation>Partnerteams</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Stammteam</translation>
+    </message>
+    <message>
+        <source>Affiliation From</source>
+        <translation>Farmteam</translation>
+    </message>
+    <message>
+        <source>%1:  Team Info</source>
+        <translation>%1:  Teaminfo</translation>
+    </message>
+</context>
+<context>
     <name>TeamMenuDialog</name>
     <message>
         <source>BASICS</source>

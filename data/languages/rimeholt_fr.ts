@@ -15923,6 +15923,93 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>TeamInfoScreen</name>
+    <message>
+        <source>Team Info</source>
+        <translation>Infos équipe</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>League Info</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conférence</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Finance Info</source>
+        <translation>Finances</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Masse salariale</translation>
+    </message>
+    <message>
+        <source>Budget (Spare)</source>
+        <translation>Budget (libre)</translation>
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation>Marché</translation>
+    </message>
+    <message>
+        <source>Fan Loyality</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Arena Info</source>
+        <translation>Aréna</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Club Seats</source>
+        <translation>Loges</translation>
+    </message>
+    <message>
+        <source>Affiliation Info</source>
+        <translation>Affiliations</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Affilié à</translation>
+    </message>
+    <message>
+        <source>Affiliation From</source>
+        <translation>Club-école</translation>
+    </message>
+    <message>
+        <source>%1:  Team Info</source>
+        <translation>%1 :  Infos équipe</translation>
+    </message>
+</context>
+<context>
     <name>TeamMenuDialog</name>
     <message>
         <source>BASICS</source>

@@ -3,11 +3,13 @@
 // French files, not left in English.
 #include "core/people/CPlayer.h"
 #include "ui/dialogs/RosterLimitDialog.h"
+#include "ui/screens/team/TeamInfoScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <functional>
@@ -29,12 +31,21 @@ QString RosterMessage(int code)
     return dialog.MessageLabel()->text();
 }
 
+// The caption of the club page's open tab.
+QString TeamInfoTab()
+{
+    TeamInfoScreen popup(nullptr);
+    const auto* tab = popup.findChild<QPushButton*>(QStringLiteral("tabdown"));
+    return tab ? tab->text() : QString();
+}
+
 const ShownText kShownTexts[] = {
     {"an unknown catching hand", [] { return CPlayer().GetShootsText(); }, "Nicht festgelegt", "Non défini"},
     {"a full roster", [] { return RosterMessage(RosterLimitDialog::kRosterFull); },
      "Der aktive Kader ist voll!", "L'alignement actif est complet !"},
     {"an exceeded cap", [] { return RosterMessage(RosterLimitDialog::kSalaryCapExceeded); },
      "Gehaltsobergrenze überschritten!", "Plafond salarial dépassé !"},
+    {"the club page's tab", TeamInfoTab, "Teaminfo", "Infos équipe"},
 };
 
 QString ShownIn(const char* file, const ShownText& text)
