@@ -12946,11 +12946,11 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Move not possible. You have picked %1 from waivers!</source>
-        <translation>Wechsel nicht möglich. Sie haben %1 über den Waiver geholt!</translation>
+        <translation>Wechsel nicht möglich. Du hast %1 über den Waiver geholt!</translation>
     </message>
     <message>
         <source>Do you want to offer %1 to the other waiver teams!</source>
-        <translation>Wollen Sie %1 den anderen Teams über den Waiver anbieten?</translation>
+        <translation>Willst du %1 den anderen Teams über den Waiver anbieten?</translation>
     </message>
     <message>
         <source>Move not possible. %1 has a No Movement Clause!</source>
@@ -14878,6 +14878,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Create Initial Draft ...</source>
         <translation>Erster Draft wird erstellt …</translation>
     </message>
+    <message>
+        <source>SET PLAYOFFS OPTIONS (%1)</source>
+        <translation>PLAYOFF-OPTIONEN FESTLEGEN (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16790,6 +16794,102 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>It&apos;s draft day in the %1. Please finish the draft.</source>
         <translation>Heute ist Drafttag in der %1. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Waiver!</translation>
+    </message>
+    <message>
+        <source>Contract Extensions!</source>
+        <translation>Vertragsverlängerungen!</translation>
+    </message>
+    <message>
+        <source>It&apos;s now possible to extend expiring contracts.</source>
+        <translation>Auslaufende Verträge können jetzt verlängert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough players to create a proper lineup.</source>
+        <translation>Nicht genug Spieler für eine vollständige Aufstellung.</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your lineup.</source>
+        <translation>Deine Aufstellung hat Lücken. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Your lineup contains injured players. Please review your lineup.</source>
+        <translation>In deiner Aufstellung stehen verletzte Spieler. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Your lineup cannot be played as it stands. Please review your lineup.</source>
+        <translation>Deine Aufstellung kann so nicht gespielt werden. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Too many players on the Active Roster</source>
+        <translation>Zu viele Spieler im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>Too many players on the Protected List</source>
+        <translation>Zu viele Spieler auf der Schutzliste</translation>
+    </message>
+    <message>
+        <source>Your Payroll exceeds the Salary Cap</source>
+        <translation>Deine Gehälter überschreiten die Gehaltsobergrenze</translation>
+    </message>
+    <message>
+        <source>Your Payroll is below the Salary Floor</source>
+        <translation>Deine Gehälter liegen unter der Gehaltsuntergrenze</translation>
+    </message>
+    <message>
+        <source>Too many foreigners on the Active Roster</source>
+        <translation>Zu viele Ausländer im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>Insufficient number of prospects!</source>
+        <translation>Zu wenige Talente!</translation>
+    </message>
+    <message>
+        <source>Please check your PMs!</source>
+        <translation>Bitte sieh in deine Nachrichten!</translation>
+    </message>
+    <message>
+        <source>You have been released!</source>
+        <translation>Du wurdest entlassen!</translation>
+    </message>
+    <message>
+        <source>You have received a trade offer. Please check your pms!</source>
+        <translation>Du hast ein Tauschangebot erhalten. Bitte sieh in deine Nachrichten!</translation>
+    </message>
+    <message>
+        <source>Expansion Draft!</source>
+        <translation>Expansion Draft!</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to protect.</source>
+        <translation>Bitte wähle die Spieler, die du schützen willst.</translation>
+    </message>
+    <message>
+        <source>Release Players!</source>
+        <translation>Spieler entlassen!</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to release.</source>
+        <translation>Bitte wähle die Spieler, die du entlassen willst.</translation>
+    </message>
+    <message>
+        <source>Initial Draft!</source>
+        <translation>Gründungsdraft!</translation>
+    </message>
+    <message>
+        <source>The Initial Draft is today. Please finish the draft.</source>
+        <translation>Heute ist der Gründungsdraft. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is today. Please finish the draft.</source>
+        <translation>Heute ist der Expansion Draft. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>Contract Maximum limit exceeded</source>
+        <translation>Höchstgrenze für Verträge überschritten</translation>
     </message>
 </context>
 <context>

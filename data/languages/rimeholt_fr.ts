@@ -14878,6 +14878,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Create Initial Draft ...</source>
         <translation>Création du premier repêchage…</translation>
     </message>
+    <message>
+        <source>SET PLAYOFFS OPTIONS (%1)</source>
+        <translation>OPTIONS DES SÉRIES (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16790,6 +16794,102 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>It&apos;s draft day in the %1. Please finish the draft.</source>
         <translation>C&apos;est jour de repêchage dans la %1. Veuillez terminer le repêchage.</translation>
+    </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Ballottage !</translation>
+    </message>
+    <message>
+        <source>Contract Extensions!</source>
+        <translation>Prolongations de contrat !</translation>
+    </message>
+    <message>
+        <source>It&apos;s now possible to extend expiring contracts.</source>
+        <translation>Les contrats qui expirent peuvent maintenant être prolongés.</translation>
+    </message>
+    <message>
+        <source>Not enough players to create a proper lineup.</source>
+        <translation>Pas assez de joueurs pour former un alignement complet.</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your lineup.</source>
+        <translation>Votre alignement a des places vides. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Your lineup contains injured players. Please review your lineup.</source>
+        <translation>Votre alignement contient des joueurs blessés. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Your lineup cannot be played as it stands. Please review your lineup.</source>
+        <translation>Votre alignement ne peut pas être joué tel quel. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Too many players on the Active Roster</source>
+        <translation>Trop de joueurs dans l&apos;alignement actif</translation>
+    </message>
+    <message>
+        <source>Too many players on the Protected List</source>
+        <translation>Trop de joueurs sur la liste de protection</translation>
+    </message>
+    <message>
+        <source>Your Payroll exceeds the Salary Cap</source>
+        <translation>Votre masse salariale dépasse le plafond salarial</translation>
+    </message>
+    <message>
+        <source>Your Payroll is below the Salary Floor</source>
+        <translation>Votre masse salariale est sous le plancher salarial</translation>
+    </message>
+    <message>
+        <source>Too many foreigners on the Active Roster</source>
+        <translation>Trop de joueurs étrangers dans l&apos;alignement actif</translation>
+    </message>
+    <message>
+        <source>Insufficient number of prospects!</source>
+        <translation>Trop peu d&apos;espoirs !</translation>
+    </message>
+    <message>
+        <source>Please check your PMs!</source>
+        <translation>Veuillez consulter vos messages !</translation>
+    </message>
+    <message>
+        <source>You have been released!</source>
+        <translation>Vous avez été congédié !</translation>
+    </message>
+    <message>
+        <source>You have received a trade offer. Please check your pms!</source>
+        <translation>Vous avez reçu une offre d&apos;échange. Veuillez consulter vos messages !</translation>
+    </message>
+    <message>
+        <source>Expansion Draft!</source>
+        <translation>Repêchage d&apos;expansion !</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to protect.</source>
+        <translation>Veuillez choisir les joueurs à protéger.</translation>
+    </message>
+    <message>
+        <source>Release Players!</source>
+        <translation>Libérer des joueurs !</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to release.</source>
+        <translation>Veuillez choisir les joueurs à libérer.</translation>
+    </message>
+    <message>
+        <source>Initial Draft!</source>
+        <translation>Repêchage initial !</translation>
+    </message>
+    <message>
+        <source>The Initial Draft is today. Please finish the draft.</source>
+        <translation>Le repêchage initial a lieu aujourd&apos;hui. Veuillez le terminer.</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is today. Please finish the draft.</source>
+        <translation>Le repêchage d&apos;expansion a lieu aujourd&apos;hui. Veuillez le terminer.</translation>
+    </message>
+    <message>
+        <source>Contract Maximum limit exceeded</source>
+        <translation>Limite maximale de contrats dépassée</translation>
     </message>
 </context>
 <context>
