@@ -13453,6 +13453,174 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>SHOOTOUT</source>
         <translation>TIRS DE BARRAGE</translation>
     </message>
+    <message>
+        <source>STARS</source>
+        <translation>ÉTOILES</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>BUTS</translation>
+    </message>
+    <message>
+        <source>GAME INFORMATION</source>
+        <translation>INFORMATIONS DU MATCH</translation>
+    </message>
+    <message>
+        <source>TEAM STATISTICS</source>
+        <translation>STATISTIQUES D&apos;ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQ.</translation>
+    </message>
+    <message>
+        <source>SCORER</source>
+        <translation>BUTEUR</translation>
+    </message>
+    <message>
+        <source>ASSIST</source>
+        <translation>PASSE</translation>
+    </message>
+    <message>
+        <source>PENALTY</source>
+        <translation>PÉNALITÉ</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>BUT</translation>
+    </message>
+    <message>
+        <source>MISS</source>
+        <translation>RATÉ</translation>
+    </message>
+    <message>
+        <source>PLAYER SUMMARY</source>
+        <translation>STATISTIQUES DES JOUEURS</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>TBL</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>GV</source>
+        <translation>REV</translation>
+    </message>
+    <message>
+        <source>SHF</source>
+        <translation>PRÉ</translation>
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation>TOT</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>ÉG</translation>
+    </message>
+    <message>
+        <source>FOW</source>
+        <translation>MJG</translation>
+    </message>
+    <message>
+        <source>FOL</source>
+        <translation>MJP</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>%MJ</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>GOALTENDING SUMMARY</source>
+        <translation>STATISTIQUES DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>SHOTS ON GOAL</source>
+        <translation>TIRS AU BUT</translation>
+    </message>
+    <message>
+        <source>POWER PLAY SUMMARY</source>
+        <translation>AVANTAGE NUMÉRIQUE</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>BAN</translation>
+    </message>
+    <message>
+        <source>PPO</source>
+        <translation>OAN</translation>
+    </message>
 </context>
 <context>
     <name>SearchScreen</name>
