@@ -2683,6 +2683,42 @@
         <source>Preseason Start</source>
         <translation>Start der Vorbereitung</translation>
     </message>
+    <message>
+        <source>Won at %1, %2-%3</source>
+        <translation>Sieg bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost at %1, %2-%3</source>
+        <translation>Niederl. bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1, %2-%3</source>
+        <translation>Remis bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost vs %1, %2-%3</source>
+        <translation>Niederl. gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Won vs %1, %2-%3</source>
+        <translation>Sieg gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn vs %1, %2-%3</source>
+        <translation>Remis gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>Bei %1</translation>
+    </message>
+    <message>
+        <source>Vs %1</source>
+        <translation>Gegen %1</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 vs. %4</source>
+        <translation>%1-%2-%3 gg. %4</translation>
+    </message>
 </context>
 <context>
     <name>CPerson</name>

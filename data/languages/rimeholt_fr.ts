@@ -2683,6 +2683,42 @@
         <source>Preseason Start</source>
         <translation>Début de la pré-saison</translation>
     </message>
+    <message>
+        <source>Won at %1, %2-%3</source>
+        <translation>Gagné à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost at %1, %2-%3</source>
+        <translation>Perdu à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1, %2-%3</source>
+        <translation>Nul à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost vs %1, %2-%3</source>
+        <translation>Perdu c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Won vs %1, %2-%3</source>
+        <translation>Gagné c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn vs %1, %2-%3</source>
+        <translation>Nul c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>À %1</translation>
+    </message>
+    <message>
+        <source>Vs %1</source>
+        <translation>Contre %1</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 vs. %4</source>
+        <translation>%1-%2-%3 c. %4</translation>
+    </message>
 </context>
 <context>
     <name>CPerson</name>
