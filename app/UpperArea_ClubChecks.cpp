@@ -64,8 +64,6 @@ public:
     }
 
 private:
-    QString Tr(const char* text) const { return UpperArea::tr(text); }
-
     // A stop with a message: the screen is opened by the caller before.
     void Stop(const QString& title, const QString& text, bool selectClub = true)
     {
@@ -74,21 +72,21 @@ private:
         m_Pass.stop = true;
         m_Pass.handled = true;
         if (!title.isEmpty() || !text.isEmpty())
-            emit m_Bar.openMessageDialog(title, text, Tr("Ok"), QString(), QString());
+            emit m_Bar.openMessageDialog(title, text, UpperArea::tr("Ok"), QString(), QString());
     }
     void StopOnRoster(const QString& text, const QString& title = QString())
     {
         if (t)
             g_iCurrentTeamId = t->GetId();
         emit m_Bar.openRosterScreen(false, -1);
-        Stop(title.isEmpty() ? Tr("Attention!") : title, text);
+        Stop(title.isEmpty() ? UpperArea::tr("Attention!") : title, text);
     }
     void StopOnLineup(const QString& text)
     {
         if (t)
             g_iCurrentTeamId = t->GetId();
         emit m_Bar.openLineupScreen(false);
-        Stop(Tr("Attention!"), text);
+        Stop(UpperArea::tr("Attention!"), text);
     }
     bool Keeps(bool own) const { return m_bActive && own && !m_bSeveral; }
     bool HasEvent(int type) const
@@ -123,7 +121,7 @@ private:
                     lost ? UpperArea::tr("%1 is claimed by the %2")
                                .arg(p->GetFullName(), holder ? holder->GetFullName(-1) : QString())
                          : UpperArea::tr("You have successfully claimed %1").arg(p->GetFullName());
-                Stop(Tr("Waiver!"), text);
+                Stop(UpperArea::tr("Waiver!"), text);
             }
             else
                 Stop(QString(), QString());
@@ -147,7 +145,8 @@ private:
             return false;
         g_iCurrentTeamId = t->GetId();
         emit m_Bar.openPossibleFreeAgentsScreen(false);
-        Stop(Tr("Contract Extensions!"), Tr("It's now possible to extend expiring contracts."));
+        Stop(UpperArea::tr("Contract Extensions!"),
+             UpperArea::tr("It's now possible to extend expiring contracts."));
         return true;
     }
 
@@ -157,13 +156,13 @@ private:
         if (!t || !m_bPhaseOk || !t->HasIncompleteLines(false))
             return false;
         const bool game = t->HasGameToday(false);
-        const QString notEnough = Tr("Not enough players to create a proper lineup.");
+        const QString notEnough = UpperArea::tr("Not enough players to create a proper lineup.");
         if (m_bActive && m.m_bOwnLineups)
         {
             if (!game)
                 return false;
             if (!m_bSeveral)
-                StopOnLineup(Tr("Your lineup has open spots. Please review your lineup."));
+                StopOnLineup(UpperArea::tr("Your lineup has open spots. Please review your lineup."));
             else if (t->CheckRosterComposition())
                 t->AutoLineup();
             else
@@ -184,7 +183,7 @@ private:
     {
         if (t->AssistantMendLineup() || !game || !m_bActive)
             return;
-        StopOnLineup(WithFaults(Tr("Not enough players to create a proper lineup.")));
+        StopOnLineup(WithFaults(UpperArea::tr("Not enough players to create a proper lineup.")));
         t->m_iInjuredPlayerToReport = -1;
     }
     // The message and what keeps the lineup from going out, a line each
@@ -207,7 +206,8 @@ private:
                 return false;
             if (!m_bSeveral)
             {
-                StopOnLineup(Tr("Your lineup contains injured players. Please review your lineup."));
+                StopOnLineup(
+                    UpperArea::tr("Your lineup contains injured players. Please review your lineup."));
                 t->m_iInjuredPlayerToReport = -1;
             }
             else
@@ -238,7 +238,8 @@ private:
         }
         if (m_bSeveral)
             return false;
-        StopOnLineup(WithFaults(Tr("Your lineup cannot be played as it stands. Please review your lineup.")));
+        StopOnLineup(WithFaults(
+            UpperArea::tr("Your lineup cannot be played as it stands. Please review your lineup.")));
         return true;
     }
 
@@ -263,7 +264,8 @@ private:
         const bool applies = r && t && m_bPhaseOk && r->GetActiveRosterSize() > 0;
         return Limit(
             applies, [this] { return t->CountRosterPlayers() > r->GetActiveRosterSize(); },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves, Tr("Too many players on the Active Roster"));
+            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
+            UpperArea::tr("Too many players on the Active Roster"));
     }
     bool ProtectedTooLarge()
     {
@@ -271,7 +273,7 @@ private:
         return Limit(
             applies, [this] { return t->CountProtectedListPlayers() > r->GetProtectedListSize(); },
             [this] { t->KiClearPlayerProtectedList(); }, m.m_bOwnRosterMoves,
-            Tr("Too many players on the Protected List"));
+            UpperArea::tr("Too many players on the Protected List"));
     }
     bool CapExceeded()
     {
@@ -279,7 +281,7 @@ private:
         return Limit(
             applies, [this] { return r->GetSalaryCap() > 0 && t->GetCapRoom() < 0; },
             [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves || m.m_bOwnTrades,
-            Tr("Your Payroll exceeds the Salary Cap"));
+            UpperArea::tr("Your Payroll exceeds the Salary Cap"));
     }
     bool BelowFloor()
     {
@@ -299,14 +301,14 @@ private:
                 t->KiLiftPayrollToFloor();
                 t->KiCheckRoster();
             },
-            m.m_bOwnRosterMoves, Tr("Your Payroll is below the Salary Floor"));
+            m.m_bOwnRosterMoves, UpperArea::tr("Your Payroll is below the Salary Floor"));
     }
     bool TooManyForeigners()
     {
         return Limit(
             t && l && m_bPhaseOk, [this] { return !t->IsForeignerLimitKept(); },
             [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
-            Tr("Too many foreigners on the Active Roster"));
+            UpperArea::tr("Too many foreigners on the Active Roster"));
     }
     bool TooFewProspects()
     {
@@ -317,7 +319,7 @@ private:
         return Limit(
             t && l && m_bPhaseOk, [this] { return !t->HasMinimumProspects(); },
             [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves, text,
-            Tr("Insufficient number of prospects!"));
+            UpperArea::tr("Insufficient number of prospects!"));
     }
 
     // 12, 13: the player hurt today.
@@ -437,7 +439,7 @@ private:
         if (number < 0)
             return false;
         emit m_Bar.openManagerNewsScreen(false, number);
-        Stop(Tr("Attention!"), Tr("Please check your PMs!"), false);
+        Stop(UpperArea::tr("Attention!"), UpperArea::tr("Please check your PMs!"), false);
         return true;
     }
 
@@ -449,7 +451,7 @@ private:
             t->m_bNewsArrived = false;
         m.SetManagerStatus(0);
         emit m_Bar.openManagerNewsScreen(false, -1);
-        Stop(Tr("Attention!"), Tr("You have been released!"), false);
+        Stop(UpperArea::tr("Attention!"), UpperArea::tr("You have been released!"), false);
         return true;
     }
 
@@ -459,7 +461,8 @@ private:
             return false;
         t->m_bInboxMessageArrived = false;
         emit m_Bar.openManagerNewsScreen(false, -1);
-        Stop(Tr("Attention!"), Tr("You have received a trade offer. Please check your pms!"), false);
+        Stop(UpperArea::tr("Attention!"),
+             UpperArea::tr("You have received a trade offer. Please check your pms!"), false);
         return true;
     }
 
@@ -484,7 +487,7 @@ private:
                      : UpperArea::tr("%1 has sent down %2! Please check your roster.").arg(club, player);
         note = -1;
         emit m_Bar.openRosterScreen(false, -1);
-        Stop(Tr("Attention!"), text, false);
+        Stop(UpperArea::tr("Attention!"), text, false);
         return true;
     }
     bool CalledUp() { return t && AffiliateMove(t->m_iLastCalledUpId, true); }
@@ -497,7 +500,8 @@ private:
             return false;
         g_iCurrentTeamId = t->GetId();
         emit m_Bar.openProtectPlayersScreen(false);
-        Stop(Tr("Expansion Draft!"), Tr("Please select the players you want to protect."));
+        Stop(UpperArea::tr("Expansion Draft!"),
+             UpperArea::tr("Please select the players you want to protect."));
         return true;
     }
 
@@ -507,7 +511,8 @@ private:
             return false;
         g_iCurrentTeamId = t->GetId();
         emit m_Bar.openRemovePlayersScreen(false);
-        Stop(Tr("Release Players!"), Tr("Please select the players you want to release."));
+        Stop(UpperArea::tr("Release Players!"),
+             UpperArea::tr("Please select the players you want to release."));
         return true;
     }
 
@@ -517,7 +522,8 @@ private:
         if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(kInitialDraftDay) || !m.m_bOwnDraft)
             return false;
         g_iSelectedDraftId = l->m_iCurrentDraftId;
-        Stop(Tr("Initial Draft!"), Tr("The Initial Draft is today. Please finish the draft."));
+        Stop(UpperArea::tr("Initial Draft!"),
+             UpperArea::tr("The Initial Draft is today. Please finish the draft."));
         return true;
     }
 
@@ -528,7 +534,8 @@ private:
             !m.m_bOwnDraft)
             return false;
         g_iSelectedDraftId = draft->GetId();
-        Stop(Tr("Expansion Draft!"), Tr("The Expansion Draft is today. Please finish the draft."));
+        Stop(UpperArea::tr("Expansion Draft!"),
+             UpperArea::tr("The Expansion Draft is today. Please finish the draft."));
         return true;
     }
 
@@ -547,7 +554,7 @@ private:
             }
         }
         emit m_Bar.openDraftScreen(false);
-        Stop(Tr("Attention!"),
+        Stop(UpperArea::tr("Attention!"),
              UpperArea::tr("It's draft day in the %1. Please finish the draft.").arg(l->GetAbbreviation()),
              false);
         return true;
@@ -559,7 +566,7 @@ private:
         return Limit(
             applies, [this] { return t->CountContractedPlayers(true) > r->GetContractMaximum(); },
             [this] { t->ReduceToContractMaximum(); }, m.m_bOwnRosterMoves,
-            Tr("Contract Maximum limit exceeded"));
+            UpperArea::tr("Contract Maximum limit exceeded"));
     }
 
     UpperArea& m_Bar;

@@ -26,10 +26,11 @@ struct LinkRing
     }
 };
 
-QString Tr(const char* text)
+// The texts of the links share the league's translation context.
+struct LinkText
 {
-    return QCoreApplication::translate("CLeague", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLeague)
+};
 
 QString Anchor(const QString& target, const QString& colour, const QString& visibleText)
 {
@@ -113,32 +114,34 @@ const QString& CLeague::GetGameResultLink(int game, const CTournament* tournamen
         {
             const QString opponent = Abbreviation(g->GetHomeTeamId());
             if (visitors > home)
-                text = Tr("Won at %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text = LinkText::tr("Won at %1, %2-%3")
+                           .arg(opponent, QString::number(visitors), QString::number(home));
             else if (visitors < home)
-                text =
-                    Tr("Lost at %1, %2-%3").arg(opponent, QString::number(home), QString::number(visitors));
+                text = LinkText::tr("Lost at %1, %2-%3")
+                           .arg(opponent, QString::number(home), QString::number(visitors));
             else
-                text =
-                    Tr("Drawn at %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text = LinkText::tr("Drawn at %1, %2-%3")
+                           .arg(opponent, QString::number(visitors), QString::number(home));
         }
         else
         {
             const QString opponent = Abbreviation(g->GetAwayTeamId());
             if (visitors > home)
-                text =
-                    Tr("Lost vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text = LinkText::tr("Lost vs %1, %2-%3")
+                           .arg(opponent, QString::number(visitors), QString::number(home));
             else if (visitors < home)
-                text = Tr("Won vs %1, %2-%3").arg(opponent, QString::number(home), QString::number(visitors));
+                text = LinkText::tr("Won vs %1, %2-%3")
+                           .arg(opponent, QString::number(home), QString::number(visitors));
             else
-                text =
-                    Tr("Drawn vs %1, %2-%3").arg(opponent, QString::number(visitors), QString::number(home));
+                text = LinkText::tr("Drawn vs %1, %2-%3")
+                           .arg(opponent, QString::number(visitors), QString::number(home));
         }
         result = Anchor(target, white, text.toUpper().toHtmlEscaped());
         return result;
     }
     const CTeam* opponent = DATABASE::GetTeam(away ? g->GetHomeTeamId() : g->GetAwayTeamId());
     const QString name = opponent ? opponent->GetDisplayName() : QString();
-    const QString text = away ? Tr("At %1").arg(name) : Tr("Vs %1").arg(name);
+    const QString text = away ? LinkText::tr("At %1").arg(name) : LinkText::tr("Vs %1").arg(name);
     result = Anchor(QStringLiteral("page#5"), white, text.toUpper().toHtmlEscaped());
     return result;
 }
@@ -176,7 +179,7 @@ void CLeague::GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& 
         }
     }
     using CLeagueLinksFileLocal::Abbreviation;
-    const QString format = CLeagueLinksFileLocal::Tr("%1-%2-%3 vs. %4");
+    const QString format = CLeagueLinksFileLocal::LinkText::tr("%1-%2-%3 vs. %4");
     textA = format.arg(QString::number(winsA), QString::number(regulationB), QString::number(extraB),
                        Abbreviation(teamB));
     textB = format.arg(QString::number(winsB), QString::number(regulationA), QString::number(extraA),

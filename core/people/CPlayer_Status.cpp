@@ -16,10 +16,11 @@
 
 namespace
 {
-QString Tr(const char* text)
+// The texts of this file share the player's translation context.
+struct PlayerStatusText
 {
-    return QCoreApplication::translate("CPlayer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CPlayer)
+};
 
 // The link getters hand out one of three texts in turn: a caller copies the
 // text before he asks a fourth time.
@@ -33,10 +34,10 @@ QString& NextOfThree(std::array<QString, 3>& ring, int& next)
 QString HandednessText(uint16_t shoots, const char* unknown)
 {
     if (shoots == 1)
-        return Tr("Right");
+        return PlayerStatusText::tr("Right");
     if (shoots == 2)
-        return Tr("Left");
-    return Tr(unknown);
+        return PlayerStatusText::tr("Left");
+    return PlayerStatusText::tr(unknown);
 }
 } // namespace
 
@@ -62,13 +63,13 @@ QImage CPlayer::GetDressedIcon() const
 QString CPlayer::GetHealthText() const
 {
     if (m_iInjuryId == -1)
-        return Tr("OK");
-    return m_bDayToDay ? Tr("DAY-TO-DAY") : Tr("OUT");
+        return PlayerStatusText::tr("OK");
+    return m_bDayToDay ? PlayerStatusText::tr("DAY-TO-DAY") : PlayerStatusText::tr("OUT");
 }
 
 QString CPlayer::GetFitnessText() const
 {
-    return Tr("%1%").arg(m_iFitness);
+    return PlayerStatusText::tr("%1%").arg(m_iFitness);
 }
 
 QString CPlayer::GetInjuredFitnessText() const
@@ -76,13 +77,13 @@ QString CPlayer::GetInjuredFitnessText() const
     if (m_iInjuryId == -1)
         return GetFitnessText();
     if (m_bDayToDay)
-        return Tr("%1%").arg(100 - m_iInjuryValue);
-    return Tr("%1%").arg(0);
+        return PlayerStatusText::tr("%1%").arg(100 - m_iInjuryValue);
+    return PlayerStatusText::tr("%1%").arg(0);
 }
 
 QString CPlayer::GetShootsText() const
 {
-    return HandednessText(m_iShoots, "Not Set");
+    return HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "Not Set"));
 }
 
 QString CPlayer::GetNumberedName() const
@@ -111,10 +112,11 @@ QString CPlayer::GetInfoLine() const
     else if (const CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId))
         team = organisation->GetFullName(-1);
     else
-        team = Tr("Free Agent");
+        team = PlayerStatusText::tr("Free Agent");
     const QString money = g_pHelper ? g_pHelper->GetMoneyText(GetSalary()) : QString::number(GetSalary());
-    return Tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
-        .arg(GetPlayablePositionsText(), team, HandednessText(m_iShoots, "No Info"))
+    return PlayerStatusText::tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
+        .arg(GetPlayablePositionsText(), team,
+             HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "No Info")))
         .arg(GetAge())
         .arg(GetHeightText(), GetWeightText(), money);
 }

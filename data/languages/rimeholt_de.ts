@@ -2683,6 +2683,42 @@
         <source>Preseason Start</source>
         <translation>Start der Vorbereitung</translation>
     </message>
+    <message>
+        <source>Won at %1, %2-%3</source>
+        <translation>Sieg bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost at %1, %2-%3</source>
+        <translation>Niederl. bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1, %2-%3</source>
+        <translation>Remis bei %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost vs %1, %2-%3</source>
+        <translation>Niederl. gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Won vs %1, %2-%3</source>
+        <translation>Sieg gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn vs %1, %2-%3</source>
+        <translation>Remis gg. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>Bei %1</translation>
+    </message>
+    <message>
+        <source>Vs %1</source>
+        <translation>Gegen %1</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 vs. %4</source>
+        <translation>%1-%2-%3 gg. %4</translation>
+    </message>
 </context>
 <context>
     <name>CPerson</name>
@@ -3195,6 +3231,38 @@
     <message>
         <source>No compensation needed.</source>
         <translation>Keine Entschädigung nötig.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DAY-TO-DAY</source>
+        <translation>FRAGLICH</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSFALL</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
+        <translation>%1 | %2 | Schießt: %3 | Alter: %4 | %5 - %6 | Gehalt: %7</translation>
     </message>
 </context>
 <context>
@@ -12792,6 +12860,154 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Move not possible!</source>
         <translation>Wechsel nicht möglich!</translation>
     </message>
+    <message>
+        <source>%1 picked from %2</source>
+        <translation>%1 von %2 über den Waiver geholt</translation>
+    </message>
+    <message>
+        <source>No other team is interested in %1</source>
+        <translation>Kein anderes Team interessiert sich für %1</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong age!</source>
+        <translation>%1 hat das falsche Alter!</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 ist zu alt!</translation>
+    </message>
+    <message>
+        <source>%1 is too young!</source>
+        <translation>%1 ist zu jung!</translation>
+    </message>
+    <message>
+        <source>It&apos;s only possible to release a player during the offseason!</source>
+        <translation>Spieler können nur in der Sommerpause entlassen werden!</translation>
+    </message>
+    <message>
+        <source>Place %1 on unconditional waivers?</source>
+        <translation>%1 auf den bedingungslosen Waiver setzen?</translation>
+    </message>
+    <message>
+        <source>Release %1 and pay %2?</source>
+        <translation>%1 entlassen und %2 zahlen?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Active Roster?</source>
+        <translation>%1 in den aktiven Kader holen?</translation>
+    </message>
+    <message>
+        <source>%1 has to return to %2!</source>
+        <translation>%1 muss zu %2 zurückkehren!</translation>
+    </message>
+    <message>
+        <source>reserve list</source>
+        <translation>Reserveliste</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Injury List?</source>
+        <translation>%1 auf die Verletztenliste setzen?</translation>
+    </message>
+    <message>
+        <source>An emergency callup is possible!</source>
+        <translation>Eine Notfall-Berufung ist möglich!</translation>
+    </message>
+    <message>
+        <source>%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?</source>
+        <translation>%1 ist unbeansprucht durch den Waiver gegangen. Ihn entlassen und %3 Jahr(e) lang %2 zahlen?</translation>
+    </message>
+    <message>
+        <source>The %1 don&apos;t want to trade %2</source>
+        <translation>%1 wollen %2 nicht abgeben</translation>
+    </message>
+    <message>
+        <source>The Active Roster is full!</source>
+        <translation>Der aktive Kader ist voll!</translation>
+    </message>
+    <message>
+        <source>%1 has to stay on the Injury List %2 days longer!</source>
+        <translation>%1 muss noch %2 Tage auf der Verletztenliste bleiben!</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2?</source>
+        <translation>%1 zu %2 schicken?</translation>
+    </message>
+    <message>
+        <source>Place %1 on waivers?</source>
+        <translation>%1 auf den Waiver setzen?</translation>
+    </message>
+    <message>
+        <source>Salary Cap exceeded!</source>
+        <translation>Gehaltsobergrenze überschritten!</translation>
+    </message>
+    <message>
+        <source>Place %1 on Trade List?</source>
+        <translation>%1 auf die Tauschliste setzen?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Trade List?</source>
+        <translation>%1 von der Tauschliste nehmen?</translation>
+    </message>
+    <message>
+        <source>%1 players are already dressed!</source>
+        <translation>Es stehen schon %1 Spieler im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already dressed!</source>
+        <translation>Es stehen schon %1 Ausländer im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>%1 is not injured!</source>
+        <translation>%1 ist nicht verletzt!</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Reserve List?</source>
+        <translation>%1 auf die Reserveliste setzen?</translation>
+    </message>
+    <message>
+        <source>%1 players are already protected!</source>
+        <translation>Es sind schon %1 Spieler geschützt!</translation>
+    </message>
+    <message>
+        <source>Lapse the rights to %1?</source>
+        <translation>Die Rechte an %1 verfallen lassen?</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already on the roster!</source>
+        <translation>Es stehen schon %1 Ausländer im Kader!</translation>
+    </message>
+    <message>
+        <source>%1 has no Minor Option!</source>
+        <translation>%1 hat keine Farmteam-Option!</translation>
+    </message>
+    <message>
+        <source>Move not possible. You have picked %1 from waivers!</source>
+        <translation>Wechsel nicht möglich. Du hast %1 über den Waiver geholt!</translation>
+    </message>
+    <message>
+        <source>Do you want to offer %1 to the other waiver teams!</source>
+        <translation>Willst du %1 den anderen Teams über den Waiver anbieten?</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Movement Clause!</source>
+        <translation>Wechsel nicht möglich. %1 hat eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Trade Clause!</source>
+        <translation>Wechsel nicht möglich. %1 hat eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2 (Emergency Call Up)?</source>
+        <translation>%1 zu %2 schicken (Notfall-Berufung)?</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be reduced by %1</source>
+        <translation>Die Belastung der Gehaltsobergrenze sinkt um %1</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be increased by %1</source>
+        <translation>Die Belastung der Gehaltsobergrenze steigt um %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>
@@ -13272,6 +13488,174 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>SHOOTOUT</source>
         <translation>PENALTYSCHIESSEN</translation>
+    </message>
+    <message>
+        <source>STARS</source>
+        <translation>STARS</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>TORE</translation>
+    </message>
+    <message>
+        <source>GAME INFORMATION</source>
+        <translation>SPIELINFORMATIONEN</translation>
+    </message>
+    <message>
+        <source>TEAM STATISTICS</source>
+        <translation>TEAMSTATISTIK</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>TEAM</translation>
+    </message>
+    <message>
+        <source>SCORER</source>
+        <translation>TORSCHÜTZE</translation>
+    </message>
+    <message>
+        <source>ASSIST</source>
+        <translation>ASSIST</translation>
+    </message>
+    <message>
+        <source>PENALTY</source>
+        <translation>STRAFE</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>TOR</translation>
+    </message>
+    <message>
+        <source>MISS</source>
+        <translation>VERGEBEN</translation>
+    </message>
+    <message>
+        <source>PLAYER SUMMARY</source>
+        <translation>SPIELERSTATISTIK</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>SaT</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>SnT</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>BS</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>SG</translation>
+    </message>
+    <message>
+        <source>GV</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>SHF</source>
+        <translation>Wech</translation>
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation>GES</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>ÜZ</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>UZ</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>GZ</translation>
+    </message>
+    <message>
+        <source>FOW</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>FOL</source>
+        <translation>BV</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>B%</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>GOALTENDING SUMMARY</source>
+        <translation>TORHÜTERSTATISTIK</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>Fq%</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <source>SHOTS ON GOAL</source>
+        <translation>SCHÜSSE AUFS TOR</translation>
+    </message>
+    <message>
+        <source>POWER PLAY SUMMARY</source>
+        <translation>ÜBERZAHLSTATISTIK</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>ÜZT</translation>
+    </message>
+    <message>
+        <source>PPO</source>
+        <translation>ÜZG</translation>
     </message>
 </context>
 <context>
@@ -14698,6 +15082,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Create Initial Draft ...</source>
         <translation>Erster Draft wird erstellt …</translation>
     </message>
+    <message>
+        <source>SET PLAYOFFS OPTIONS (%1)</source>
+        <translation>PLAYOFF-OPTIONEN FESTLEGEN (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -15743,6 +16131,93 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>TeamInfoScreen</name>
+    <message>
+        <source>Team Info</source>
+        <translation>Teaminfo</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>League Info</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conference</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Finance Info</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Gehälter</translation>
+    </message>
+    <message>
+        <source>Budget (Spare)</source>
+        <translation>Budget (frei)</translation>
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation>Marktgröße</translation>
+    </message>
+    <message>
+        <source>Fan Loyality</source>
+        <translation>Fantreue</translation>
+    </message>
+    <message>
+        <source>Arena Info</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Club Seats</source>
+        <translation>Logen</translation>
+    </message>
+    <message>
+        <source>Affiliation Info</source>
+        <translation>Partnerteams</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Stammteam</translation>
+    </message>
+    <message>
+        <source>Affiliation From</source>
+        <translation>Farmteam</translation>
+    </message>
+    <message>
+        <source>%1:  Team Info</source>
+        <translation>%1:  Teaminfo</translation>
+    </message>
+</context>
+<context>
     <name>TeamMenuDialog</name>
     <message>
         <source>BASICS</source>
@@ -16523,6 +16998,102 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>It&apos;s draft day in the %1. Please finish the draft.</source>
         <translation>Heute ist Drafttag in der %1. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Waiver!</translation>
+    </message>
+    <message>
+        <source>Contract Extensions!</source>
+        <translation>Vertragsverlängerungen!</translation>
+    </message>
+    <message>
+        <source>It&apos;s now possible to extend expiring contracts.</source>
+        <translation>Auslaufende Verträge können jetzt verlängert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough players to create a proper lineup.</source>
+        <translation>Nicht genug Spieler für eine vollständige Aufstellung.</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your lineup.</source>
+        <translation>Deine Aufstellung hat Lücken. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Your lineup contains injured players. Please review your lineup.</source>
+        <translation>In deiner Aufstellung stehen verletzte Spieler. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Your lineup cannot be played as it stands. Please review your lineup.</source>
+        <translation>Deine Aufstellung kann so nicht gespielt werden. Bitte überprüfe sie.</translation>
+    </message>
+    <message>
+        <source>Too many players on the Active Roster</source>
+        <translation>Zu viele Spieler im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>Too many players on the Protected List</source>
+        <translation>Zu viele Spieler auf der Schutzliste</translation>
+    </message>
+    <message>
+        <source>Your Payroll exceeds the Salary Cap</source>
+        <translation>Deine Gehälter überschreiten die Gehaltsobergrenze</translation>
+    </message>
+    <message>
+        <source>Your Payroll is below the Salary Floor</source>
+        <translation>Deine Gehälter liegen unter der Gehaltsuntergrenze</translation>
+    </message>
+    <message>
+        <source>Too many foreigners on the Active Roster</source>
+        <translation>Zu viele Ausländer im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>Insufficient number of prospects!</source>
+        <translation>Zu wenige Talente!</translation>
+    </message>
+    <message>
+        <source>Please check your PMs!</source>
+        <translation>Bitte sieh in deine Nachrichten!</translation>
+    </message>
+    <message>
+        <source>You have been released!</source>
+        <translation>Du wurdest entlassen!</translation>
+    </message>
+    <message>
+        <source>You have received a trade offer. Please check your pms!</source>
+        <translation>Du hast ein Tauschangebot erhalten. Bitte sieh in deine Nachrichten!</translation>
+    </message>
+    <message>
+        <source>Expansion Draft!</source>
+        <translation>Expansion Draft!</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to protect.</source>
+        <translation>Bitte wähle die Spieler, die du schützen willst.</translation>
+    </message>
+    <message>
+        <source>Release Players!</source>
+        <translation>Spieler entlassen!</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to release.</source>
+        <translation>Bitte wähle die Spieler, die du entlassen willst.</translation>
+    </message>
+    <message>
+        <source>Initial Draft!</source>
+        <translation>Gründungsdraft!</translation>
+    </message>
+    <message>
+        <source>The Initial Draft is today. Please finish the draft.</source>
+        <translation>Heute ist der Gründungsdraft. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is today. Please finish the draft.</source>
+        <translation>Heute ist der Expansion Draft. Bitte schließe den Draft ab.</translation>
+    </message>
+    <message>
+        <source>Contract Maximum limit exceeded</source>
+        <translation>Höchstgrenze für Verträge überschritten</translation>
     </message>
 </context>
 <context>

@@ -2683,6 +2683,42 @@
         <source>Preseason Start</source>
         <translation>Début de la pré-saison</translation>
     </message>
+    <message>
+        <source>Won at %1, %2-%3</source>
+        <translation>Gagné à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost at %1, %2-%3</source>
+        <translation>Perdu à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1, %2-%3</source>
+        <translation>Nul à %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Lost vs %1, %2-%3</source>
+        <translation>Perdu c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Won vs %1, %2-%3</source>
+        <translation>Gagné c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>Drawn vs %1, %2-%3</source>
+        <translation>Nul c. %1, %2-%3</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>À %1</translation>
+    </message>
+    <message>
+        <source>Vs %1</source>
+        <translation>Contre %1</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 vs. %4</source>
+        <translation>%1-%2-%3 c. %4</translation>
+    </message>
 </context>
 <context>
     <name>CPerson</name>
@@ -3195,6 +3231,38 @@
     <message>
         <source>No compensation needed.</source>
         <translation>Aucune compensation requise.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DAY-TO-DAY</source>
+        <translation>INCERTAIN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>ABSENT</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
+        <translation>%1 | %2 | Lance : %3 | Âge : %4 | %5 - %6 | Salaire : %7</translation>
     </message>
 </context>
 <context>
@@ -12792,6 +12860,154 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Move not possible!</source>
         <translation>Mouvement impossible !</translation>
     </message>
+    <message>
+        <source>%1 picked from %2</source>
+        <translation>%1 réclamé au ballottage par %2</translation>
+    </message>
+    <message>
+        <source>No other team is interested in %1</source>
+        <translation>Aucune autre équipe ne s&apos;intéresse à %1</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong age!</source>
+        <translation>%1 n&apos;a pas le bon âge !</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 est trop âgé !</translation>
+    </message>
+    <message>
+        <source>%1 is too young!</source>
+        <translation>%1 est trop jeune !</translation>
+    </message>
+    <message>
+        <source>It&apos;s only possible to release a player during the offseason!</source>
+        <translation>On ne peut libérer un joueur que pendant l&apos;intersaison !</translation>
+    </message>
+    <message>
+        <source>Place %1 on unconditional waivers?</source>
+        <translation>Placer %1 au ballottage sans condition ?</translation>
+    </message>
+    <message>
+        <source>Release %1 and pay %2?</source>
+        <translation>Libérer %1 et payer %2 ?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Active Roster?</source>
+        <translation>Placer %1 dans l&apos;alignement actif ?</translation>
+    </message>
+    <message>
+        <source>%1 has to return to %2!</source>
+        <translation>%1 doit retourner chez %2 !</translation>
+    </message>
+    <message>
+        <source>reserve list</source>
+        <translation>liste de réserve</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Injury List?</source>
+        <translation>Placer %1 sur la liste des blessés ?</translation>
+    </message>
+    <message>
+        <source>An emergency callup is possible!</source>
+        <translation>Un rappel d&apos;urgence est possible !</translation>
+    </message>
+    <message>
+        <source>%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?</source>
+        <translation>%1 est passé au ballottage sans être réclamé. Le libérer et payer %2 pendant %3 an(s) ?</translation>
+    </message>
+    <message>
+        <source>The %1 don&apos;t want to trade %2</source>
+        <translation>%1 ne veulent pas échanger %2</translation>
+    </message>
+    <message>
+        <source>The Active Roster is full!</source>
+        <translation>L&apos;alignement actif est complet !</translation>
+    </message>
+    <message>
+        <source>%1 has to stay on the Injury List %2 days longer!</source>
+        <translation>%1 doit rester encore %2 jours sur la liste des blessés !</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2?</source>
+        <translation>Envoyer %1 chez %2 ?</translation>
+    </message>
+    <message>
+        <source>Place %1 on waivers?</source>
+        <translation>Placer %1 au ballottage ?</translation>
+    </message>
+    <message>
+        <source>Salary Cap exceeded!</source>
+        <translation>Plafond salarial dépassé !</translation>
+    </message>
+    <message>
+        <source>Place %1 on Trade List?</source>
+        <translation>Placer %1 sur la liste d&apos;échange ?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Trade List?</source>
+        <translation>Retirer %1 de la liste d&apos;échange ?</translation>
+    </message>
+    <message>
+        <source>%1 players are already dressed!</source>
+        <translation>%1 joueurs sont déjà en uniforme !</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already dressed!</source>
+        <translation>%1 étrangers sont déjà en uniforme !</translation>
+    </message>
+    <message>
+        <source>%1 is not injured!</source>
+        <translation>%1 n&apos;est pas blessé !</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Reserve List?</source>
+        <translation>Placer %1 sur la liste de réserve ?</translation>
+    </message>
+    <message>
+        <source>%1 players are already protected!</source>
+        <translation>%1 joueurs sont déjà protégés !</translation>
+    </message>
+    <message>
+        <source>Lapse the rights to %1?</source>
+        <translation>Renoncer aux droits de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 foreigners are already on the roster!</source>
+        <translation>%1 étrangers sont déjà dans l&apos;effectif !</translation>
+    </message>
+    <message>
+        <source>%1 has no Minor Option!</source>
+        <translation>%1 n&apos;a pas d&apos;option mineure !</translation>
+    </message>
+    <message>
+        <source>Move not possible. You have picked %1 from waivers!</source>
+        <translation>Mouvement impossible. Vous avez réclamé %1 au ballottage !</translation>
+    </message>
+    <message>
+        <source>Do you want to offer %1 to the other waiver teams!</source>
+        <translation>Voulez-vous proposer %1 aux autres équipes au ballottage ?</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Movement Clause!</source>
+        <translation>Mouvement impossible. %1 a une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>Move not possible. %1 has a No Trade Clause!</source>
+        <translation>Mouvement impossible. %1 a une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2 (Emergency Call Up)?</source>
+        <translation>Envoyer %1 chez %2 (rappel d&apos;urgence) ?</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be reduced by %1</source>
+        <translation>L&apos;impact sur le plafond salarial baisse de %1</translation>
+    </message>
+    <message>
+        <source>The Cap hit will be increased by %1</source>
+        <translation>L&apos;impact sur le plafond salarial augmente de %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>
@@ -13272,6 +13488,174 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>SHOOTOUT</source>
         <translation>TIRS DE BARRAGE</translation>
+    </message>
+    <message>
+        <source>STARS</source>
+        <translation>ÉTOILES</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>BUTS</translation>
+    </message>
+    <message>
+        <source>GAME INFORMATION</source>
+        <translation>INFORMATIONS DU MATCH</translation>
+    </message>
+    <message>
+        <source>TEAM STATISTICS</source>
+        <translation>STATISTIQUES D&apos;ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQ.</translation>
+    </message>
+    <message>
+        <source>SCORER</source>
+        <translation>BUTEUR</translation>
+    </message>
+    <message>
+        <source>ASSIST</source>
+        <translation>PASSE</translation>
+    </message>
+    <message>
+        <source>PENALTY</source>
+        <translation>PÉNALITÉ</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>BUT</translation>
+    </message>
+    <message>
+        <source>MISS</source>
+        <translation>RATÉ</translation>
+    </message>
+    <message>
+        <source>PLAYER SUMMARY</source>
+        <translation>STATISTIQUES DES JOUEURS</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>TBL</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>GV</source>
+        <translation>REV</translation>
+    </message>
+    <message>
+        <source>SHF</source>
+        <translation>PRÉ</translation>
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation>TOT</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>ÉG</translation>
+    </message>
+    <message>
+        <source>FOW</source>
+        <translation>MJG</translation>
+    </message>
+    <message>
+        <source>FOL</source>
+        <translation>MJP</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>%MJ</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>GOALTENDING SUMMARY</source>
+        <translation>STATISTIQUES DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>SHOTS ON GOAL</source>
+        <translation>TIRS AU BUT</translation>
+    </message>
+    <message>
+        <source>POWER PLAY SUMMARY</source>
+        <translation>AVANTAGE NUMÉRIQUE</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>BAN</translation>
+    </message>
+    <message>
+        <source>PPO</source>
+        <translation>OAN</translation>
     </message>
 </context>
 <context>
@@ -14698,6 +15082,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Create Initial Draft ...</source>
         <translation>Création du premier repêchage…</translation>
     </message>
+    <message>
+        <source>SET PLAYOFFS OPTIONS (%1)</source>
+        <translation>OPTIONS DES SÉRIES (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -15743,6 +16131,93 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>TeamInfoScreen</name>
+    <message>
+        <source>Team Info</source>
+        <translation>Infos équipe</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>League Info</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conférence</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Finance Info</source>
+        <translation>Finances</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Masse salariale</translation>
+    </message>
+    <message>
+        <source>Budget (Spare)</source>
+        <translation>Budget (libre)</translation>
+    </message>
+    <message>
+        <source>Market Size</source>
+        <translation>Marché</translation>
+    </message>
+    <message>
+        <source>Fan Loyality</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Arena Info</source>
+        <translation>Aréna</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Club Seats</source>
+        <translation>Loges</translation>
+    </message>
+    <message>
+        <source>Affiliation Info</source>
+        <translation>Affiliations</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Affilié à</translation>
+    </message>
+    <message>
+        <source>Affiliation From</source>
+        <translation>Club-école</translation>
+    </message>
+    <message>
+        <source>%1:  Team Info</source>
+        <translation>%1 :  Infos équipe</translation>
+    </message>
+</context>
+<context>
     <name>TeamMenuDialog</name>
     <message>
         <source>BASICS</source>
@@ -16523,6 +16998,102 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>It&apos;s draft day in the %1. Please finish the draft.</source>
         <translation>C&apos;est jour de repêchage dans la %1. Veuillez terminer le repêchage.</translation>
+    </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Ballottage !</translation>
+    </message>
+    <message>
+        <source>Contract Extensions!</source>
+        <translation>Prolongations de contrat !</translation>
+    </message>
+    <message>
+        <source>It&apos;s now possible to extend expiring contracts.</source>
+        <translation>Les contrats qui expirent peuvent maintenant être prolongés.</translation>
+    </message>
+    <message>
+        <source>Not enough players to create a proper lineup.</source>
+        <translation>Pas assez de joueurs pour former un alignement complet.</translation>
+    </message>
+    <message>
+        <source>Your lineup has open spots. Please review your lineup.</source>
+        <translation>Votre alignement a des places vides. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Your lineup contains injured players. Please review your lineup.</source>
+        <translation>Votre alignement contient des joueurs blessés. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Your lineup cannot be played as it stands. Please review your lineup.</source>
+        <translation>Votre alignement ne peut pas être joué tel quel. Veuillez le vérifier.</translation>
+    </message>
+    <message>
+        <source>Too many players on the Active Roster</source>
+        <translation>Trop de joueurs dans l&apos;alignement actif</translation>
+    </message>
+    <message>
+        <source>Too many players on the Protected List</source>
+        <translation>Trop de joueurs sur la liste de protection</translation>
+    </message>
+    <message>
+        <source>Your Payroll exceeds the Salary Cap</source>
+        <translation>Votre masse salariale dépasse le plafond salarial</translation>
+    </message>
+    <message>
+        <source>Your Payroll is below the Salary Floor</source>
+        <translation>Votre masse salariale est sous le plancher salarial</translation>
+    </message>
+    <message>
+        <source>Too many foreigners on the Active Roster</source>
+        <translation>Trop de joueurs étrangers dans l&apos;alignement actif</translation>
+    </message>
+    <message>
+        <source>Insufficient number of prospects!</source>
+        <translation>Trop peu d&apos;espoirs !</translation>
+    </message>
+    <message>
+        <source>Please check your PMs!</source>
+        <translation>Veuillez consulter vos messages !</translation>
+    </message>
+    <message>
+        <source>You have been released!</source>
+        <translation>Vous avez été congédié !</translation>
+    </message>
+    <message>
+        <source>You have received a trade offer. Please check your pms!</source>
+        <translation>Vous avez reçu une offre d&apos;échange. Veuillez consulter vos messages !</translation>
+    </message>
+    <message>
+        <source>Expansion Draft!</source>
+        <translation>Repêchage d&apos;expansion !</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to protect.</source>
+        <translation>Veuillez choisir les joueurs à protéger.</translation>
+    </message>
+    <message>
+        <source>Release Players!</source>
+        <translation>Libérer des joueurs !</translation>
+    </message>
+    <message>
+        <source>Please select the players you want to release.</source>
+        <translation>Veuillez choisir les joueurs à libérer.</translation>
+    </message>
+    <message>
+        <source>Initial Draft!</source>
+        <translation>Repêchage initial !</translation>
+    </message>
+    <message>
+        <source>The Initial Draft is today. Please finish the draft.</source>
+        <translation>Le repêchage initial a lieu aujourd&apos;hui. Veuillez le terminer.</translation>
+    </message>
+    <message>
+        <source>The Expansion Draft is today. Please finish the draft.</source>
+        <translation>Le repêchage d&apos;expansion a lieu aujourd&apos;hui. Veuillez le terminer.</translation>
+    </message>
+    <message>
+        <source>Contract Maximum limit exceeded</source>
+        <translation>Limite maximale de contrats dépassée</translation>
     </message>
 </context>
 <context>

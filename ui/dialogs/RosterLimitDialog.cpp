@@ -69,11 +69,6 @@ QString Money(int amount)
     return HelperOrDefault().GetMoneyText(amount);
 }
 
-QString Tr(const char* text)
-{
-    return RosterLimitDialog::tr(text);
-}
-
 // What the OK button does.
 enum class Ok
 {
@@ -111,11 +106,12 @@ QString CapLine(const Records& r)
     // The change the club's cap hit will show, as the cap rules count it.
     if (r.club && r.target != r.club && r.player->GetTeamId() == r.club->GetId())
         return QStringLiteral("<br>") +
-               QStringLiteral("The Cap hit will be reduced by %1")
+               QCoreApplication::translate("RosterLimitDialog", "The Cap hit will be reduced by %1")
                    .arg(Money(-ClubCapHitChange(*r.player, *r.club, r.target ? r.target->GetId() : -1)));
     if (r.club && r.target == r.club)
-        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be increased by %1")
-                                            .arg(Money(ClubCapHitChange(*r.player, *r.club, r.club->GetId())));
+        return QStringLiteral("<br>") +
+               QCoreApplication::translate("RosterLimitDialog", "The Cap hit will be increased by %1")
+                   .arg(Money(ClubCapHitChange(*r.player, *r.club, r.club->GetId())));
     return QString();
 }
 
@@ -347,10 +343,10 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
     const int claimant = r.league->AwardToNextClaimant(r.player);
     const CTeam* winner = DATABASE::GetTeam(claimant);
     const QString text =
-        winner
-            ? QStringLiteral("%1 picked from %2").arg(r.player->GetShortName(), winner->GetDisplayName(false))
-            : QStringLiteral("No other team is interested in %1").arg(r.player->GetShortName());
-    emit dialog.openMessageDialog(QStringLiteral("Attention!"), text, QStringLiteral("Ok"), QString(),
+        winner ? RosterLimitDialog::tr("%1 picked from %2")
+                     .arg(r.player->GetShortName(), winner->GetDisplayName(false))
+               : RosterLimitDialog::tr("No other team is interested in %1").arg(r.player->GetShortName());
+    emit dialog.openMessageDialog(RosterLimitDialog::tr("Attention!"), text, QStringLiteral("Ok"), QString(),
                                   QString());
 }
 
@@ -359,30 +355,30 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
 QString AgeText(const Records& r)
 {
     if (!r.targetLeague)
-        return Tr("%1 has the wrong age!").arg(Name(r.player));
+        return RosterLimitDialog::tr("%1 has the wrong age!").arg(Name(r.player));
     if (!r.targetRules)
         return QString();
     const int age = r.player->GetAge();
     if (age > r.targetRules->GetMaxAge())
-        return Tr("%1 is too old!").arg(Name(r.player));
+        return RosterLimitDialog::tr("%1 is too old!").arg(Name(r.player));
     if (age < r.targetRules->GetMinAge())
-        return Tr("%1 is too young!").arg(Name(r.player));
+        return RosterLimitDialog::tr("%1 is too young!").arg(Name(r.player));
     return QString();
 }
 
 QString ReleaseText(const Records& r)
 {
     if (!ReleaseAllowed(r))
-        return Tr("It's only possible to release a player during the offseason!");
+        return RosterLimitDialog::tr("It's only possible to release a player during the offseason!");
     if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers())
-        return Tr("Place %1 on unconditional waivers?").arg(Name(r.player));
-    return Tr("Release %1 and pay %2?")
+        return RosterLimitDialog::tr("Place %1 on unconditional waivers?").arg(Name(r.player));
+    return RosterLimitDialog::tr("Release %1 and pay %2?")
         .arg(Name(r.player), Money(static_cast<int>(r.player->GetRemainingSalary())));
 }
 
 QString ActivationText(const Records& r)
 {
-    QString text = Tr("Move %1 to the Active Roster?").arg(Name(r.player));
+    QString text = RosterLimitDialog::tr("Move %1 to the Active Roster?").arg(Name(r.player));
     const CPlayer* called =
         r.player->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(r.player->m_iEmergencyLink) : nullptr;
     if (r.player->GetRosterStatus() == 1 && called)
@@ -394,23 +390,24 @@ QString ActivationText(const Records& r)
             if (!back)
                 back = DATABASE::GetTeam(r.club->GetAffiliate(2));
         }
-        text += QStringLiteral("<br>") + QStringLiteral("%1 has to return to %2!")
-                                             .arg(Name(called), back ? ClubName(back) : Tr("reserve list"));
+        text += QStringLiteral("<br>") +
+                RosterLimitDialog::tr("%1 has to return to %2!")
+                    .arg(Name(called), back ? ClubName(back) : RosterLimitDialog::tr("reserve list"));
     }
     return text;
 }
 
 QString InjuryListText(const Records& r)
 {
-    QString text = Tr("Move %1 to the Injury List?").arg(Name(r.player));
+    QString text = RosterLimitDialog::tr("Move %1 to the Injury List?").arg(Name(r.player));
     if (r.player->IsEmergencyCallupPossible(true))
-        text += QStringLiteral("<br>") + Tr("An emergency callup is possible!");
+        text += QStringLiteral("<br>") + RosterLimitDialog::tr("An emergency callup is possible!");
     return text;
 }
 
 QString ClearedWaiversText(const Records& r)
 {
-    return Tr("%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?")
+    return RosterLimitDialog::tr("%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?")
         .arg(Name(r.player), Money(r.club->GetPlayerCompensationValue(r.player)),
              QString::number(2 * r.player->GetContractYearsLeft(true)));
 }
@@ -418,7 +415,8 @@ QString ClearedWaiversText(const Records& r)
 QString RefusalText(const Records& r)
 {
     const CTeam* franchise = DATABASE::GetTeam(r.player->GetFranchiseTeamId());
-    return franchise ? Tr("The %1 don't want to trade %2").arg(ClubName(franchise), Name(r.player))
+    return franchise ? RosterLimitDialog::tr("The %1 don't want to trade %2")
+                           .arg(ClubName(franchise), Name(r.player))
                      : QString();
 }
 
@@ -429,74 +427,101 @@ constexpr unsigned kMgr = NeedClubRules;
 // its text and its move.
 const Row kRows[] = {
     {0, Ok::Move, kP, ActivationText, Activate},
-    {1, Ok::Hidden, NeedNothing, [](const Records&) { return Tr("The Active Roster is full!"); }, nullptr},
+    {1, Ok::Hidden, NeedNothing,
+     [](const Records&) { return RosterLimitDialog::tr("The Active Roster is full!"); }, nullptr},
     {2, Ok::Move, kP | kMgr, InjuryListText, ToInjuryList},
     {3, Ok::Hidden, kP,
      [](const Records& r)
      {
-         return Tr("%1 has to stay on the Injury List %2 days longer!")
+         return RosterLimitDialog::tr("%1 has to stay on the Injury List %2 days longer!")
              .arg(Name(r.player), QString::number(r.player->m_iIrlDaysLeft));
      },
      nullptr},
     {4, Ok::Move, kP | NeedTarget,
      [](const Records& r)
-     { return Tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
+     { return RosterLimitDialog::tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
      MoveToClub},
-    {5, Ok::Move, kP | kMgr, [](const Records& r) { return Tr("Place %1 on waivers?").arg(Name(r.player)); },
+    {5, Ok::Move, kP | kMgr,
+     [](const Records& r) { return RosterLimitDialog::tr("Place %1 on waivers?").arg(Name(r.player)); },
      PlaceOnWaivers},
     {6, Ok::Move, kP | NeedTarget,
      [](const Records& r)
-     { return Tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
+     { return RosterLimitDialog::tr("Move %1 to %2?").arg(Name(r.player), ClubName(r.target)) + CapLine(r); },
      TakeBackFromWaivers},
-    {7, Ok::Nothing, NeedNothing, [](const Records&) { return Tr("Salary Cap exceeded!"); }, nullptr},
-    {8, Ok::Move, kP, [](const Records& r) { return Tr("Place %1 on Trade List?").arg(Name(r.player)); },
+    {7, Ok::Nothing, NeedNothing,
+     [](const Records&) { return RosterLimitDialog::tr("Salary Cap exceeded!"); }, nullptr},
+    {8, Ok::Move, kP,
+     [](const Records& r) { return RosterLimitDialog::tr("Place %1 on Trade List?").arg(Name(r.player)); },
      OntoTradingBlock},
-    {9, Ok::Move, kP, [](const Records& r) { return Tr("Remove %1 from Trade List?").arg(Name(r.player)); },
+    {9, Ok::Move, kP,
+     [](const Records& r) { return RosterLimitDialog::tr("Remove %1 from Trade List?").arg(Name(r.player)); },
      OffTradingBlock},
     {10, Ok::Hidden, kMgr,
-     [](const Records& r) { return Tr("%1 players are already dressed!").arg(r.rules->m_iPlayersDressed); },
+     [](const Records& r)
+     { return RosterLimitDialog::tr("%1 players are already dressed!").arg(r.rules->m_iPlayersDressed); },
      nullptr},
     {11, Ok::Hidden, kMgr,
      [](const Records& r)
-     { return Tr("%1 foreigners are already dressed!").arg(r.rules->GetMaxForeignDressed(r.club)); },
+     {
+         return RosterLimitDialog::tr("%1 foreigners are already dressed!")
+             .arg(r.rules->GetMaxForeignDressed(r.club));
+     },
      nullptr},
-    {12, Ok::Nothing, kP, [](const Records& r) { return Tr("%1 is not injured!").arg(Name(r.player)); },
+    {12, Ok::Nothing, kP,
+     [](const Records& r) { return RosterLimitDialog::tr("%1 is not injured!").arg(Name(r.player)); },
      nullptr},
     {13, Ok::Move, kP,
-     [](const Records& r) { return Tr("Move %1 to the Reserve List?").arg(Name(r.player)); }, ToReserveList},
+     [](const Records& r)
+     { return RosterLimitDialog::tr("Move %1 to the Reserve List?").arg(Name(r.player)); },
+     ToReserveList},
     {14, Ok::Move, kP | kMgr, ReleaseText, Release},
     {15, Ok::Hidden, kMgr,
-     [](const Records& r)
-     { return Tr("%1 players are already protected!").arg(r.rules->GetProtectedListSize()); },
+     [](const Records& r) {
+         return RosterLimitDialog::tr("%1 players are already protected!")
+             .arg(r.rules->GetProtectedListSize());
+     },
      nullptr},
     {16, Ok::Move, kP | NeedLeague,
-     [](const Records& r) { return Tr("Lapse the rights to %1?").arg(Name(r.player)); }, LapseRights},
+     [](const Records& r) { return RosterLimitDialog::tr("Lapse the rights to %1?").arg(Name(r.player)); },
+     LapseRights},
     {17, Ok::Hidden, kMgr,
      [](const Records& r)
-     { return Tr("%1 foreigners are already on the roster!").arg(r.rules->m_iMaxForeignPlayersRoster); },
+     {
+         return RosterLimitDialog::tr("%1 foreigners are already on the roster!")
+             .arg(r.rules->m_iMaxForeignPlayersRoster);
+     },
      nullptr},
     {18, Ok::Hidden, kP, AgeText, nullptr},
-    {19, Ok::Hidden, kP, [](const Records& r) { return Tr("%1 has no Minor Option!").arg(Name(r.player)); },
+    {19, Ok::Hidden, kP,
+     [](const Records& r) { return RosterLimitDialog::tr("%1 has no Minor Option!").arg(Name(r.player)); },
      nullptr},
     {20, Ok::Move, kP | NeedClub, ClearedWaiversText, ReleaseWithPay},
     {21, Ok::Hidden, kP,
-     [](const Records& r)
-     { return Tr("Move not possible. You have picked %1 from waivers!").arg(Name(r.player)); },
+     [](const Records& r) {
+         return RosterLimitDialog::tr("Move not possible. You have picked %1 from waivers!")
+             .arg(Name(r.player));
+     },
      nullptr},
     {22, Ok::Move, kP,
-     [](const Records& r)
-     { return Tr("Do you want to offer %1 to the other waiver teams!").arg(Name(r.player)); },
+     [](const Records& r) {
+         return RosterLimitDialog::tr("Do you want to offer %1 to the other waiver teams!")
+             .arg(Name(r.player));
+     },
      OfferToWaiverTeams},
     {23, Ok::Hidden, kP,
      [](const Records& r)
-     { return Tr("Move not possible. %1 has a No Movement Clause!").arg(Name(r.player)); },
+     { return RosterLimitDialog::tr("Move not possible. %1 has a No Movement Clause!").arg(Name(r.player)); },
      nullptr},
     {24, Ok::Hidden, kP,
-     [](const Records& r) { return Tr("Move not possible. %1 has a No Trade Clause!").arg(Name(r.player)); },
+     [](const Records& r)
+     { return RosterLimitDialog::tr("Move not possible. %1 has a No Trade Clause!").arg(Name(r.player)); },
      nullptr},
     {25, Ok::Move, kP | NeedTarget,
      [](const Records& r)
-     { return Tr("Move %1 to %2 (Emergency Call Up)?").arg(Name(r.player), ClubName(r.target)); },
+     {
+         return RosterLimitDialog::tr("Move %1 to %2 (Emergency Call Up)?")
+             .arg(Name(r.player), ClubName(r.target));
+     },
      EmergencyCallUp},
     {26, Ok::Hidden, kP, RefusalText, nullptr},
 };

@@ -363,7 +363,7 @@ void BoxscorePage::BuildStars()
     const int S = static_cast<int>(m_iWidth / 3.2 - 4);
     const int L = static_cast<int>(S - 60.0);
     AddLabel(kPanel, QRect(xs, kTop, S, 80));
-    AddLabel(kTitle, QRect(xs, kTop, S, 20), Tr("STARS"));
+    AddLabel(kTitle, QRect(xs, kTop, S, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "STARS")));
     const QImage star = HelperOrDefault().GetStarPixmap(true);
     const int stars[] = {m_pGame->m_iFirstStar, m_pGame->m_iSecondStar, m_pGame->m_iThirdStar};
     for (int i = 0; i < 3; ++i)
@@ -399,7 +399,7 @@ void BoxscorePage::BuildScoring()
     heads << QStringLiteral("T");
 
     AddLabel(kPanel, QRect(xsc, kTop, wsc, 80));
-    AddLabel(kTitle, QRect(xsc, kTop, wn, 20), Tr("SCORING"));
+    AddLabel(kTitle, QRect(xsc, kTop, wn, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SCORING")));
     for (int k = 0; k < heads.size(); ++k)
         AddLabel(kTitle, QRect(xsc + wn + 25 * k, kTop, 25, 20), Tr(heads.at(k).toLatin1().constData()),
                  Qt::AlignCenter);
@@ -435,7 +435,7 @@ void BoxscorePage::BuildGameInformation()
     const int wg = m_iWidth / 2 - 4;
     const int y = kSecondRowTop;
     AddLabel(kPanel, QRect(kLeft, y, wg, 75));
-    AddLabel(kTitle, QRect(kLeft, y, wg, 20), Tr("GAME INFORMATION"));
+    AddLabel(kTitle, QRect(kLeft, y, wg, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "GAME INFORMATION")));
 
     const CArena* arena = DATABASE::GetArena(m_pGame->m_iArenaId);
     if (!arena)
@@ -481,7 +481,7 @@ void BoxscorePage::BuildTeamStatistics()
     const int wc = static_cast<int>(wt / 6.0);
     const int y = kSecondRowTop;
     AddLabel(kPanel, QRect(xt, y, wt, 80));
-    AddLabel(kTitle, QRect(xt, y, wt, 20), Tr("TEAM STATISTICS"));
+    AddLabel(kTitle, QRect(xt, y, wt, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM STATISTICS")));
     struct Column
     {
         const char* title;

@@ -92,10 +92,12 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
 
     const QString awayHead = Abbreviation(m_pAway).toUpper();
     const QString homeHead = Abbreviation(m_pHome).toUpper();
-    Table* goals =
-        AddTable({75, 75, -1, 200, 200, 75, 75},
-                 {Tr("TIME"), Tr("TEAM"), Tr("SCORER"), Tr("ASSIST"), Tr("ASSIST"), awayHead, homeHead},
-                 {kLeftFlag, kLeftFlag, kLeftFlag, kLeftFlag, kLeftFlag, kCentred, kCentred});
+    Table* goals = AddTable(
+        {75, 75, -1, 200, 200, 75, 75},
+        {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TIME")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM")),
+         Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SCORER")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "ASSIST")),
+         Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "ASSIST")), awayHead, homeHead},
+        {kLeftFlag, kLeftFlag, kLeftFlag, kLeftFlag, kLeftFlag, kCentred, kCentred});
     int goalRows = 0;
     for (const CGameEvent& e : m_pGame->m_vEvents)
     {
@@ -126,8 +128,11 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
     y += goals->height();
 
     const CLeague* penaltyLeague = PenaltyLeague();
-    Table* penalties =
-        AddTable({75, 75, -1}, {Tr("TIME"), Tr("TEAM"), Tr("PENALTY")}, {kLeftFlag, kLeftFlag, kLeftFlag});
+    Table* penalties = AddTable({75, 75, -1},
+                                {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TIME")),
+                                 Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM")),
+                                 Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PENALTY"))},
+                                {kLeftFlag, kLeftFlag, kLeftFlag});
     int penaltyRows = 0;
     for (const CGameEvent& e : m_pGame->m_vEvents)
     {
@@ -169,8 +174,10 @@ int BoxscorePage::BuildShootout(int y)
     AddLabel(kTitle, QRect(kLeft, y, wt, 20), QStringLiteral("SHOOTOUT SUMMARY"));
     y += 20;
     Table* table = AddTable({75, -1, 100, 75, 75},
-                            {Tr("TEAM"), Tr("SCORER"), Tr("RESULT"), Abbreviation(m_pAway).toUpper(),
-                             Abbreviation(m_pHome).toUpper()},
+                            {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM")),
+                             Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SCORER")),
+                             Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "RESULT")),
+                             Abbreviation(m_pAway).toUpper(), Abbreviation(m_pHome).toUpper()},
                             {kLeftFlag, kLeftFlag, kLeftFlag, kCentred, kCentred});
     int scored[2] = {};
     int rows = 0;
@@ -191,7 +198,8 @@ int BoxscorePage::BuildShootout(int y)
             row->setText(1, shooter->GetFullName());
             BoxscoreRows::SetId(row, shooter);
         }
-        row->setText(2, goal ? Tr("SCORE") : Tr("MISS"));
+        row->setText(2, goal ? Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SCORE"))
+                             : Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "MISS")));
         row->setData(3, Qt::DisplayRole, scored[0]);
         row->setData(4, Qt::DisplayRole, scored[1]);
         BoxscoreRows::SetAlignments(row, 3, 4, kCentred);
@@ -255,19 +263,27 @@ int BoxscorePage::BuildPlayerSummary(int y)
     if (!m_Variant.gameInPlay && m_pLeague)
         if (const CRules* rules = DATABASE::GetRules(m_pLeague->GetRulesId()))
             rows = std::max<int>(rows, rules->GetEligibleSkaters());
-    AddLabel(kTitle, QRect(kLeft, y, wt, 20), Tr("PLAYER SUMMARY"));
+    AddLabel(kTitle, QRect(kLeft, y, wt, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PLAYER SUMMARY")));
     y += 20;
     QList<int> widths;
     QStringList captions;
     QList<int> alignments;
-    const char* heads[] = {"G",  "A",   "+/-", "SOG", "MS", "BS", "PIM", "HT",  "TK",
-                           "GV", "SHF", "TOT", "PP",  "SH", "EV", "FOW", "FOL", "FO%"};
+    const char* heads[] = {
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "G"),   QT_TRANSLATE_NOOP("ScrollBoxLabel", "A"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "+/-"), QT_TRANSLATE_NOOP("ScrollBoxLabel", "SOG"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "MS"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "BS"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "PIM"), QT_TRANSLATE_NOOP("ScrollBoxLabel", "HT"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "TK"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "GV"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "SHF"), QT_TRANSLATE_NOOP("ScrollBoxLabel", "TOT"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "PP"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "SH"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "EV"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "FOW"),
+        QT_TRANSLATE_NOOP("ScrollBoxLabel", "FOL"), QT_TRANSLATE_NOOP("ScrollBoxLabel", "FO%")};
     Table* tables[2] = {};
     const CTeam* teams[] = {m_pAway, m_pHome};
     for (int side = 0; side < 2; ++side)
     {
         widths = {40, -1};
-        captions = {Tr("POS"), teams[side]->GetFullName(-1).toUpper()};
+        captions = {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "POS")), teams[side]->GetFullName(-1).toUpper()};
         alignments = {kLeftFlag, kLeftFlag};
         for (const char* head : heads)
         {
@@ -318,7 +334,7 @@ int BoxscorePage::BuildGoaltending(int y)
 {
     const int wg = m_iWidth - 18;
     const int tw = (m_iWidth - 18) / 2 - 2;
-    AddLabel(kTitle, QRect(kLeft, y, wg, 20), Tr("GOALTENDING SUMMARY"));
+    AddLabel(kTitle, QRect(kLeft, y, wg, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "GOALTENDING SUMMARY")));
     const int figure = m_Variant.goalieFigureWidth;
     Table* tables[2] = {};
     const CTeam* teams[] = {m_pAway, m_pHome};
@@ -327,8 +343,10 @@ int BoxscorePage::BuildGoaltending(int y)
     {
         tables[side] = AddTable(
             {40, -1, 40, 40, 40, figure, figure, 40},
-            {Tr("POS"), teams[side]->GetFullName(-1).toUpper(), Tr("SA"), Tr("GA"), Tr("SV"), Tr("SV%"),
-             Tr("TOI"), Tr("PIM")},
+            {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "POS")), teams[side]->GetFullName(-1).toUpper(),
+             Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SA")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "GA")),
+             Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SV")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SV%")),
+             Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TOI")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PIM"))},
             {kLeftFlag, kLeftFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag});
         FillGoalieRows(tables[side], teams[side]);
         rows = std::max(rows, tables[side]->topLevelItemCount());
@@ -348,7 +366,7 @@ void BoxscorePage::BuildShotsAndPowerPlay(int ys, int width)
     const int n = width - 100 - (overtime ? 20 : 0);
     const Qt::Alignment right = Qt::AlignRight;
     AddLabel(kPanel, QRect(xs, ys, width, 75));
-    AddLabel(kTitle, QRect(xs, ys, n, 20), Tr("SHOTS ON GOAL"));
+    AddLabel(kTitle, QRect(xs, ys, n, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SHOTS ON GOAL")));
     QStringList heads = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     if (overtime)
         heads << QStringLiteral("OT");
@@ -374,9 +392,9 @@ void BoxscorePage::BuildShotsAndPowerPlay(int ys, int width)
     const int xp = xs + width + 4;
     const int np = width - 100;
     AddLabel(kPanel, QRect(xp, ys, width, 75));
-    AddLabel(kTitle, QRect(xp, ys, np, 20), Tr("POWER PLAY SUMMARY"));
-    AddLabel(kTitle, QRect(xp + np, ys, 50, 20), Tr("PPG"), right);
-    AddLabel(kTitle, QRect(xp + np + 50, ys, 50, 20), Tr("PPO"), right);
+    AddLabel(kTitle, QRect(xp, ys, np, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "POWER PLAY SUMMARY")));
+    AddLabel(kTitle, QRect(xp + np, ys, 50, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PPG")), right);
+    AddLabel(kTitle, QRect(xp + np + 50, ys, 50, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PPO")), right);
     AddLinkLabel(kCell, QRect(xp, ys + 20, np, 20), m_pAway->GetLink(true, false, false));
     AddLinkLabel(kCell, QRect(xp, ys + 40, np, 20), m_pHome->GetLink(true, false, false));
     for (int side = 0; side < 2; ++side)

@@ -99,7 +99,7 @@ void StartFictionalDialog::BuildPlayoffsPage()
             panel->hide();
     ReplacePageTitle(
         kPlayoffsPage,
-        QStringLiteral("SET PLAYOFFS OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
+        tr("SET PLAYOFFS OPTIONS (%1)").arg(league ? league->GetName().toUpper() : QString(), 0));
     const int height = kPlayoffsRows * kPlayoffsRowHeight;
     if (!league || !playoffs)
     {

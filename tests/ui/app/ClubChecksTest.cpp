@@ -1,13 +1,15 @@
+#include "core/database/CRules.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
-#include "core/database/CRules.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 #include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
 #include "ui/app/SimRunWorld.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <map>
 #include <memory>
 
@@ -143,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WaiverNoteOfAMissingPlayerStopsWithoutAMessage",
                   [](SimRunWorld& w) { w.club->m_iWaiverLostNotice = 4711; }, true, false, true, "", "", "",
                   [](SimRunWorld& w) { return w.club->m_iWaiverLostNotice == -1; }},
-        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; }, true,
-                  false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
+        CheckCase{"ExtensionWindowKept", [](SimRunWorld& w) { w.club->m_bExtensionWindowOpened = true; },
+                  true, false, true, "openPossibleFreeAgentsScreen", "Contract Extensions!",
                   "It's now possible to extend expiring contracts.",
                   [](SimRunWorld& w) { return !w.club->m_bExtensionWindowOpened; }},
         CheckCase{"ExtensionWindowWithSeveralManagersOnlyClears",
@@ -237,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, true, true, "openRemovePlayersScreen", "Release Players!",
                   "Please select the players you want to release.",
-                  [](SimRunWorld& w) { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpened; }}),
+                  [](SimRunWorld& w)
+                  { return w.club->m_bNewsArrived && !w.club->m_bExtensionWindowOpened; }}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
@@ -256,6 +259,33 @@ TEST_F(ClubChecks, OnlyTheFirstProblemOfAClubIsHandledInAPass)
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.at(1).at(1).toString(),
               QStringLiteral("You have received a trade offer. Please check your pms!"));
+}
+
+// The notices of the checks speak the language the player chose.
+TEST_F(ClubChecks, TheNoticesSpeakTheChosenLanguage)
+{
+    const struct
+    {
+        const char* file;
+        const char* title;
+        const char* text;
+    } languages[] = {{"rimeholt_de", "Achtung!", "Du wurdest entlassen!"},
+                     {"rimeholt_fr", "Attention !", "Vous avez été congédié !"}};
+    for (const auto& language : languages)
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(language.file)));
+        QCoreApplication::installTranslator(&translator);
+        manager->SetManagerStatus(CPersonnel::kManagerDismissed);
+        UpperArea bar(nullptr);
+        QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+        UpperArea::RunPass pass;
+        bar.RunClubChecks(manager, true, pass);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(messages.count(), 1) << language.file;
+        EXPECT_EQ(messages.at(0).at(0).toString(), QString::fromUtf8(language.title));
+        EXPECT_EQ(messages.at(0).at(1).toString(), QString::fromUtf8(language.text));
+    }
 }
 
 TEST_F(ClubChecks, AnUnansweredOfferSheetStopsTheRunBeforeTheDay)
@@ -341,7 +371,8 @@ TEST_F(ClubChecksLineup, AManagerWhoSetsHisLinesIsWarnedBeforeTheGame)
     EXPECT_EQ(lineup.count(), 1);
     ASSERT_EQ(messages.count(), 1);
     const QString text = messages.at(0).at(1).toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Your lineup cannot be played as it stands."))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Your lineup cannot be played as it stands.")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(traded->GetFullName())) << text.toStdString();
 }
 

@@ -8,7 +8,9 @@
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/screens/ShellState.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -172,9 +174,36 @@ protected:
         if (titles.size() != 1)
             return {};
         const int x = titles[0]->x(), y = titles[0]->y();
-        return RowTexts(page, BoxscorePage::kCell, y + 20, x) + RowTexts(page, BoxscorePage::kCell, y + 40, x);
+        return RowTexts(page, BoxscorePage::kCell, y + 20, x) +
+               RowTexts(page, BoxscorePage::kCell, y + 40, x);
     }
 };
+
+// The section titles and column heads speak the language the player chose.
+TEST_F(BoxscorePageSections, TitlesAndHeadsSpeakTheChosenLanguage)
+{
+    const struct
+    {
+        const char* file;
+        const char* powerPlay;
+        const char* shots;
+    } languages[] = {{"rimeholt_de", "ÜBERZAHLSTATISTIK", "SCHÜSSE AUFS TOR"},
+                     {"rimeholt_fr", "AVANTAGE NUMÉRIQUE", "TIRS AU BUT"}};
+    for (const auto& language : languages)
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(language.file)));
+        QCoreApplication::installTranslator(&translator);
+        const auto page = BuildBoxscore(m_pLeague->m_iId, -1, kGameIndex);
+        QCoreApplication::removeTranslator(&translator);
+        QStringList titles;
+        for (QLabel* label : Labels(page.get(), BoxscorePage::kTitle))
+            titles << label->text();
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(language.powerPlay)))
+            << titles.join(", ").toStdString();
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(language.shots))) << titles.join(", ").toStdString();
+    }
+}
 
 TEST_F(BoxscorePageSections, TheRunningScoreAndTheShootoutScoreCountOnAcrossRows)
 {

@@ -70,11 +70,11 @@ void TeamInfoScreen::BuildPage()
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("popupBG"),
                                  QRect(0, 3, std::min(1017, width()), std::min(620, height() - 3)));
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("boxBlue"), QRect(25, 55, 967, 350));
-    auto* tab = new QPushButton(QStringLiteral("Team Info"), this);
+    auto* tab = new QPushButton(tr("Team Info"), this);
     tab->setObjectName(QStringLiteral("tabdown"));
     tab->setGeometry(25, 25, 100, 30);
     tab->setEnabled(false);
-    auto* roster = new QPushButton(QStringLiteral("Roster"), this);
+    auto* roster = new QPushButton(tr("Roster"), this);
     roster->setObjectName(QStringLiteral("tab"));
     roster->setGeometry(125, 25, 100, 30);
     connect(roster, &QPushButton::clicked, this, &TeamInfoScreen::openRosterWorldSlot);
@@ -84,7 +84,7 @@ void TeamInfoScreen::BuildPage()
     header->setTextFormat(Qt::PlainText);
     if (!club)
         return;
-    header->setText(QStringLiteral("%1:  Team Info").arg(club->GetFullName(-1)));
+    header->setText(tr("%1:  Team Info").arg(club->GetFullName(-1)));
     QLabel* logo = OfficeScreenFrame::MakeLabel(this, QStringLiteral("logo"), QRect(35, 100, 197, 197));
     logo->setPixmap(QPixmap::fromImage(club->GetLogo()));
 
@@ -112,29 +112,27 @@ void TeamInfoScreen::BuildPage()
     const int left = 260;
     const int right = 640;
     const int top = 100;
-    InfoGroup(this, left, top, QStringLiteral("League Info"),
-              {{QStringLiteral("League"), league ? league->GetName() : dash},
-               {QStringLiteral("Conference"), conference},
-               {QStringLiteral("Division"), division}});
-    InfoGroup(this, left, top + 135, QStringLiteral("Finance Info"),
-              {{QStringLiteral("Budget"), InfoMoney(club->m_iBudget)},
-               {QStringLiteral("Payroll"), InfoMoney(club->GetPayroll(true, false))},
-               {QStringLiteral("Budget (Spare)"), InfoMoney(club->GetAvailableMoney(true))},
-               {QStringLiteral("Market Size"),
-                g_pHelper ? g_pHelper->GetMarketSizeText(club->m_iMarketSize) : dash},
-               {QStringLiteral("Fan Loyality"),
-                g_pHelper ? g_pHelper->GetLoyaltyText(club->m_iFanLoyalty) : dash}});
+    InfoGroup(this, left, top, tr("League Info"),
+              {{tr("League"), league ? league->GetName() : dash},
+               {tr("Conference"), conference},
+               {tr("Division"), division}});
+    InfoGroup(this, left, top + 135, tr("Finance Info"),
+              {{tr("Budget"), InfoMoney(club->m_iBudget)},
+               {tr("Payroll"), InfoMoney(club->GetPayroll(true, false))},
+               {tr("Budget (Spare)"), InfoMoney(club->GetAvailableMoney(true))},
+               {tr("Market Size"), g_pHelper ? g_pHelper->GetMarketSizeText(club->m_iMarketSize) : dash},
+               {tr("Fan Loyality"), g_pHelper ? g_pHelper->GetLoyaltyText(club->m_iFanLoyalty) : dash}});
     const auto grouped = [](int n)
     { return g_pHelper ? g_pHelper->GetGroupedNumberText(n) : QString::number(n); };
     // Without a home arena the arena's rows stay empty.
-    InfoGroup(this, right, top, QStringLiteral("Arena Info"),
-              {{QStringLiteral("Name"), arena ? arena->GetName() : QString()},
-               {QStringLiteral("Capacity"), arena ? grouped(arena->GetCapacity()) : QString()},
-               {QStringLiteral("Quality"), arena ? arena->GetQualityText() : QString()},
-               {QStringLiteral("Club Seats"), arena ? grouped(arena->GetLuxuryBoxes()) : QString()}});
-    InfoGroup(this, right, top + 135, QStringLiteral("Affiliation Info"),
-              {{QStringLiteral("Affiliation"), firstParent ? firstParent->GetFullName(-1) : dash},
-               {QStringLiteral("Affiliation From"), firstFarmClub ? firstFarmClub->GetFullName(-1) : dash}});
+    InfoGroup(this, right, top, tr("Arena Info"),
+              {{tr("Name"), arena ? arena->GetName() : QString()},
+               {tr("Capacity"), arena ? grouped(arena->GetCapacity()) : QString()},
+               {tr("Quality"), arena ? arena->GetQualityText() : QString()},
+               {tr("Club Seats"), arena ? grouped(arena->GetLuxuryBoxes()) : QString()}});
+    InfoGroup(this, right, top + 135, tr("Affiliation Info"),
+              {{tr("Affiliation"), firstParent ? firstParent->GetFullName(-1) : dash},
+               {tr("Affiliation From"), firstFarmClub ? firstFarmClub->GetFullName(-1) : dash}});
 }
 
 void TeamInfoScreen::openRosterWorldSlot()
