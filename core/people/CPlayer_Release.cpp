@@ -4,6 +4,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
