@@ -7,12 +7,12 @@
 
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/database/CRandom.h"
-#include "core/league/CGame.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 
@@ -505,4 +506,26 @@ TEST_F(ScreenCensusBeforeAGame, ALineLowerThanItsLettersIsCutOff)
     EXPECT_TRUE(findings.contains(QStringLiteral("low_label"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("low_button"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("letters run"))) << findings.toStdString();
+}
+
+// A table heading is set in the skin's bold section font after the section's
+// padding: a heading that fits in the plain font of the header widget can
+// still lose its first letters there, and the census names it.
+TEST_F(ScreenCensusBeforeAGame, AHeadingCutByItsBoldSectionIsNamed)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 300, 120);
+    auto* table = new QTreeWidget(&page);
+    table->setObjectName(QStringLiteral("DBTable"));
+    table->header()->setObjectName(QStringLiteral("Header"));
+    table->setGeometry(0, 0, 290, 110);
+    table->setHeaderLabels({QStringLiteral("ALTER"), QStringLiteral("NAME")});
+    const int plain = QFontMetrics(table->header()->font()).horizontalAdvance(QStringLiteral("ALTER"));
+    table->header()->setMinimumSectionSize(1);
+    table->setColumnWidth(0, plain + 3);
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"ALTER\": cut off"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("\"NAME\": cut off"))) << findings.toStdString();
 }
