@@ -279,6 +279,7 @@ int BoxscorePage::BuildPlayerSummary(int y)
             alignments << kRightFlag;
         }
         tables[side] = AddTable(widths, captions, alignments);
+        TableWidgets::TipWholeHeading(tables[side], 1);
         FillPlayerRows(tables[side], teams[side], side);
         rows = std::max(rows, tables[side]->topLevelItemCount());
     }
@@ -330,6 +331,7 @@ int BoxscorePage::BuildGoaltending(int y)
             {Tr("POS"), teams[side]->GetFullName(-1).toUpper(), Tr("SA"), Tr("GA"), Tr("SV"), Tr("SV%"),
              Tr("TOI"), Tr("PIM")},
             {kLeftFlag, kLeftFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag});
+        TableWidgets::TipWholeHeading(tables[side], 1);
         FillGoalieRows(tables[side], teams[side]);
         rows = std::max(rows, tables[side]->topLevelItemCount());
     }

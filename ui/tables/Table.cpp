@@ -70,6 +70,15 @@ bool TableWidgets::SetColumns(QTreeWidget* tree, QList<int> widths, QStringList 
     return true;
 }
 
+void TableWidgets::TipWholeHeading(QTreeWidget* tree, int column)
+{
+    QTreeWidgetItem* heading = tree->headerItem();
+    if (!heading || column < 0 || column >= tree->columnCount())
+        return;
+    tree->header()->setTextElideMode(Qt::ElideRight);
+    heading->setData(column, Qt::ToolTipRole, heading->text(column));
+}
+
 TableWidgets::HistoryStep TableWidgets::Release(QTreeWidget* tree, QMouseEvent* event)
 {
     QTreeWidgetItem* item = tree->itemAt(event->position().toPoint());

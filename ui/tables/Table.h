@@ -17,6 +17,10 @@ void SetUpLook(QTreeWidget* tree);
 // Widths of 1 or more fix a section's size, anything below stretches it; no
 // labels hide the header.
 bool SetColumns(QTreeWidget* tree, QList<int> widths, QStringList labels);
+// A heading that carries a name (a club, a conference, an award) in a section
+// of fixed width: the header ends it with an ellipsis where it is too long
+// and the heading's tool tip holds the whole name.
+void TipWholeHeading(QTreeWidget* tree, int column);
 // What a release asks of the table besides the click: go back, go forward.
 enum class HistoryStep
 {
