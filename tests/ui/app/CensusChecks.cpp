@@ -510,14 +510,8 @@ private:
             const QRect drawn = QStyle::alignedRect(header->layoutDirection(), align,
                                                     QSize(need, fm.height()).boundedTo(rect.size()), rect);
             CheckContrast(header, text, drawn, HeaderPen(header, drawn), m_Shot, m_pWindow);
-            // A name the header ends with an ellipsis on purpose, whole in
-            // the heading's tool tip.
-            const bool cutOnPurpose =
-                header->textElideMode() != Qt::ElideNone &&
-                model->headerData(logical, header->orientation(), Qt::ToolTipRole).toString() == text;
             if (header->orientation() == Qt::Horizontal)
-                CheckFit(header, text, std::max(need + 2, SectionNeed(header, logical, text)), rect,
-                         cutOnPurpose);
+                CheckFit(header, text, std::max(need + 2, SectionNeed(header, logical, text)), rect);
         }
     }
 

@@ -538,8 +538,8 @@ TEST_F(ScreenCensusBeforeAGame, AHeadingCutByItsBoldSectionIsNamed)
 }
 
 // A club's name in a narrow heading is ended with an ellipsis on purpose and
-// whole in the heading's tool tip: the census lets it stand, while a heading
-// cut the same way without its tip is still named.
+// whole in the heading's tool tip, so it reads whole to the census, while a
+// heading left as long as it is in the same room is still named.
 TEST_F(ScreenCensusBeforeAGame, AHeadingEndedOnPurposeKeepsItsWholeNameInTheTip)
 {
     QWidget page;
@@ -552,6 +552,7 @@ TEST_F(ScreenCensusBeforeAGame, AHeadingEndedOnPurposeKeepsItsWholeNameInTheTip)
     const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
     EXPECT_FALSE(findings.contains(QStringLiteral("YELLOWJACKETS"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("\"WILLOW HEIGHTS ICE DOGS\": cut off"))) << findings.toStdString();
+    EXPECT_TRUE(table->headerItem()->text(0).endsWith(QChar(0x2026))) << table->headerItem()->text(0).toStdString();
     EXPECT_EQ(table->headerItem()->data(0, Qt::ToolTipRole).toString(),
               QStringLiteral("MAPLE HARBOUR YELLOWJACKETS"));
 }
