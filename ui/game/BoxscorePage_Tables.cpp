@@ -295,6 +295,7 @@ int BoxscorePage::BuildPlayerSummary(int y)
             alignments << kRightFlag;
         }
         tables[side] = AddTable(widths, captions, alignments);
+        TableWidgets::TipWholeHeading(tables[side], 1);
         FillPlayerRows(tables[side], teams[side], side);
         rows = std::max(rows, tables[side]->topLevelItemCount());
     }
@@ -348,6 +349,7 @@ int BoxscorePage::BuildGoaltending(int y)
              Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SV")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SV%")),
              Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TOI")), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PIM"))},
             {kLeftFlag, kLeftFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag, kRightFlag});
+        TableWidgets::TipWholeHeading(tables[side], 1);
         FillGoalieRows(tables[side], teams[side]);
         rows = std::max(rows, tables[side]->topLevelItemCount());
     }

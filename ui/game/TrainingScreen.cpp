@@ -226,7 +226,7 @@ void TrainingScreen::BuildPage()
     m_pScheduleTable->setSortingEnabled(false);
     m_pScheduleTable->setGeometry(0, H - 250, W - kEditorWidth - 5, 215);
     m_pScheduleTable->setColumnCount(6);
-    m_pScheduleTable->SetColumns({-1, 130, 70, 220, 1, 1}, {tr("SCHEDULE"), tr("INTENSITY"), tr("TOTAL"),
+    m_pScheduleTable->SetColumns({-1, 100, 60, 180, 1, 1}, {tr("SCHEDULE"), tr("INTENSITY"), tr("TOTAL"),
                                                             tr("ASSISTANT COACH"), QString(), QString()});
     m_pScheduleTable->setColumnHidden(4, true);
     m_pScheduleTable->setColumnHidden(kScheduleIndexColumn, true);

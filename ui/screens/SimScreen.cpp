@@ -157,6 +157,7 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
             table->setColumnCount(8);
             table->SetColumns(widths, {tr(""), tr(""), m_pLeague->GetConferenceName(conference).toUpper(),
                                        tr("GP"), tr("W"), tr("L"), ties, tr("P")});
+            TableWidgets::TipWholeHeading(table, 2);
         }
     }
     for (Table* table : {m_pStandingsTable, m_pStandingsTableTwo})

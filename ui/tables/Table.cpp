@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 namespace TableLocal
@@ -68,6 +69,83 @@ bool TableWidgets::SetColumns(QTreeWidget* tree, QList<int> widths, QStringList 
     else
         tree->setHeaderLabels(labels);
     return true;
+}
+
+namespace
+{
+// The width a heading takes in its section as the style sets it.
+int HeadingNeed(const QHeaderView* header, int column, const QString& text)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.orientation = header->orientation();
+    option.text = text;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+// Ends a tipped heading with an ellipsis where its whole name does not fit.
+void EndHeading(QTreeWidget* tree, int column)
+{
+    QTreeWidgetItem* heading = tree->headerItem();
+    const QHeaderView* header = tree->header();
+    if (!heading || column >= tree->columnCount())
+        return;
+    const QString whole = heading->data(column, Qt::ToolTipRole).toString();
+    const int room = header->sectionSize(column);
+    const QFontMetrics fm(header->font());
+    QString shown = whole;
+    for (int width = fm.horizontalAdvance(whole); width > 0 && HeadingNeed(header, column, shown) > room;
+         width -= 4)
+        shown = fm.elidedText(whole, Qt::ElideRight, width);
+    if (heading->text(column) != shown)
+        heading->setText(column, shown);
+}
+// Ends the tipped headings again once the skin has set the header's font.
+class HeadingEnder : public QObject
+{
+public:
+    HeadingEnder(QTreeWidget* tree) : QObject(tree), m_pTree(tree) {}
+    void EndAll() const
+    {
+        for (const QVariant& column : m_pTree->header()->property(kTipped).toList())
+            EndHeading(m_pTree, column.toInt());
+    }
+    static constexpr const char* kTipped = "tippedHeadings";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Polish || type == QEvent::FontChange ||
+            type == QEvent::StyleChange)
+            EndAll();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget* m_pTree;
+};
+} // namespace
+
+void TableWidgets::TipWholeHeading(QTreeWidget* tree, int column)
+{
+    QTreeWidgetItem* heading = tree->headerItem();
+    if (!heading || column < 0 || column >= tree->columnCount())
+        return;
+    heading->setData(column, Qt::ToolTipRole, heading->text(column));
+    QHeaderView* header = tree->header();
+    QList<QVariant> tipped = header->property(HeadingEnder::kTipped).toList();
+    if (tipped.isEmpty())
+    {
+        auto* ender = new HeadingEnder(tree);
+        header->installEventFilter(ender);
+        QObject::connect(header, &QHeaderView::sectionResized, ender, [ender] { ender->EndAll(); });
+    }
+    if (!tipped.contains(column))
+        tipped << column;
+    header->setProperty(HeadingEnder::kTipped, tipped);
+    EndHeading(tree, column);
 }
 
 TableWidgets::HistoryStep TableWidgets::Release(QTreeWidget* tree, QMouseEvent* event)

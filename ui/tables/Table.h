@@ -17,6 +17,11 @@ void SetUpLook(QTreeWidget* tree);
 // Widths of 1 or more fix a section's size, anything below stretches it; no
 // labels hide the header.
 bool SetColumns(QTreeWidget* tree, QList<int> widths, QStringList labels);
+// A heading that carries a name (a club, a conference, an award) in a section
+// of fixed width: the heading ends with an ellipsis where the section is too
+// narrow for it (again whenever the section is resized) and its tool tip
+// holds the whole name.
+void TipWholeHeading(QTreeWidget* tree, int column);
 // What a release asks of the table besides the click: go back, go forward.
 enum class HistoryStep
 {

@@ -33,6 +33,9 @@ constexpr int kPenTolerance = 40;
 // text at all (a list's sorting value under the cell's own picture); a text
 // drawn in the ground's own colour still counts, as its pen is found there.
 constexpr double kNothingDrawn = 1.05;
+// A palette colour this close to the ground it would be drawn on is no
+// colour the skin draws text in.
+constexpr double kPaletteLike = 1.25;
 // How many rows of a list (or of an open drop-down list) are looked at.
 constexpr int kSampleRows = 8;
 
@@ -100,7 +103,9 @@ public:
             if (!w->isVisible() || w->window() != m_pWindow || w->size().isEmpty())
                 continue;
             CheckPlace(w);
-            if (w->visibleRegion().isEmpty())
+            // A list's heading row sits in its list's margin, where Qt gives
+            // it no visible region of its own; it is read all the same.
+            if (w->visibleRegion().isEmpty() && !qobject_cast<QHeaderView*>(w))
                 continue;
             if (auto* label = qobject_cast<QLabel*>(w))
                 CheckLabel(label);
@@ -170,6 +175,10 @@ private:
     {
         if (InScrolledArea(w, m_pWindow))
             return w->rect();
+        // A heading row has no visible region of its own (see Run); it shows
+        // as far as its list does.
+        if (qobject_cast<const QHeaderView*>(w) && w->parentWidget())
+            return w->rect().intersected(QRect(w->mapFromParent(QPoint(0, 0)), w->parentWidget()->size()));
         return w->visibleRegion().boundingRect();
     }
 
@@ -438,6 +447,38 @@ private:
         }
     }
 
+    // The skin colours a heading through its section rule, which the header's
+    // palette does not hear of: where the palette's text colour is the
+    // section's own ground, the heading is judged by the ink it shows.
+    QColor HeaderPen(const QHeaderView* header, const QRect& drawn) const
+    {
+        const QColor pen = Pen(header, QPalette::ButtonText);
+        const QRect inShot =
+            QRect(header->mapTo(m_pWindow, drawn.topLeft()), drawn.size()).intersected(m_Shot.rect());
+        if (inShot.width() < 2 || inShot.height() < 2)
+            return pen;
+        const QColor ground =
+            census::Ground(m_Shot, inShot.adjusted(-2, -2, 2, 2).intersected(m_Shot.rect()));
+        if (census::Contrast(pen, ground) >= kPaletteLike)
+            return pen;
+        return census::DrawnPen(m_Shot, inShot, QColor(0, 0, 0, 0), ground);
+    }
+
+    // The width a heading takes as the style sets it: the skin's section font
+    // (often bolder than the header widget's own) and the section's padding,
+    // less the one margin the style keeps on either side of the text.
+    static int SectionNeed(const QHeaderView* header, int logical, const QString& text)
+    {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = logical;
+        option.orientation = header->orientation();
+        option.text = text;
+        const QStyle* style = header->style();
+        const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        return style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width() - margin;
+    }
+
     void CheckHeader(QHeaderView* header)
     {
         const QAbstractItemModel* model = header->model();
@@ -462,11 +503,15 @@ private:
                 continue;
             rect.translate(header->viewport()->pos());
             const int need = fm.horizontalAdvance(text);
-            const QRect drawn = QStyle::alignedRect(header->layoutDirection(), Qt::AlignCenter,
+            // The heading stands where its alignment puts it (left, centred).
+            const QVariant aligned = model->headerData(logical, header->orientation(), Qt::TextAlignmentRole);
+            const Qt::Alignment align =
+                aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header->defaultAlignment();
+            const QRect drawn = QStyle::alignedRect(header->layoutDirection(), align,
                                                     QSize(need, fm.height()).boundedTo(rect.size()), rect);
-            CheckContrast(header, text, drawn, Pen(header, QPalette::ButtonText), m_Shot, m_pWindow);
+            CheckContrast(header, text, drawn, HeaderPen(header, drawn), m_Shot, m_pWindow);
             if (header->orientation() == Qt::Horizontal)
-                CheckFit(header, text, need + 2, rect);
+                CheckFit(header, text, std::max(need + 2, SectionNeed(header, logical, text)), rect);
         }
     }
 

@@ -7,18 +7,19 @@
 
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/database/CRandom.h"
-#include "core/league/CGame.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/tables/Table.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 
@@ -505,4 +507,52 @@ TEST_F(ScreenCensusBeforeAGame, ALineLowerThanItsLettersIsCutOff)
     EXPECT_TRUE(findings.contains(QStringLiteral("low_label"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("low_button"))) << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("letters run"))) << findings.toStdString();
+}
+
+// A list on a small page, named as the skin names the game's lists.
+template <class List> List* PlaceList(QWidget& page, List* table)
+{
+    page.setGeometry(0, 0, 300, 120);
+    table->setObjectName(QStringLiteral("DBTable"));
+    table->header()->setObjectName(QStringLiteral("Header"));
+    table->setGeometry(0, 0, 290, 110);
+    return table;
+}
+
+// A table heading is set in the skin's bold section font after the section's
+// padding: a heading that fits in the plain font of the header widget can
+// still lose its first letters there, and the census names it.
+TEST_F(ScreenCensusBeforeAGame, AHeadingCutByItsBoldSectionIsNamed)
+{
+    QWidget page;
+    auto* table = PlaceList(page, new QTreeWidget(&page));
+    table->setHeaderLabels({QStringLiteral("ALTER"), QStringLiteral("NAME")});
+    const int plain = QFontMetrics(table->header()->font()).horizontalAdvance(QStringLiteral("ALTER"));
+    table->header()->setMinimumSectionSize(1);
+    table->setColumnWidth(0, plain + 3);
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"ALTER\": cut off"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("\"NAME\": cut off"))) << findings.toStdString();
+}
+
+// A club's name in a narrow heading is ended with an ellipsis on purpose and
+// whole in the heading's tool tip, so it reads whole to the census, while a
+// heading left as long as it is in the same room is still named.
+TEST_F(ScreenCensusBeforeAGame, AHeadingEndedOnPurposeKeepsItsWholeNameInTheTip)
+{
+    QWidget page;
+    auto* table = PlaceList(page, new Table(&page));
+    table->SetColumns({90, 90, -1}, {QStringLiteral("MAPLE HARBOUR YELLOWJACKETS"),
+                                     QStringLiteral("WILLOW HEIGHTS ICE DOGS"), QStringLiteral("GP")});
+    TableWidgets::TipWholeHeading(table, 0);
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_FALSE(findings.contains(QStringLiteral("YELLOWJACKETS"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"WILLOW HEIGHTS ICE DOGS\": cut off"))) << findings.toStdString();
+    EXPECT_TRUE(table->headerItem()->text(0).endsWith(QChar(0x2026))) << table->headerItem()->text(0).toStdString();
+    EXPECT_EQ(table->headerItem()->data(0, Qt::ToolTipRole).toString(),
+              QStringLiteral("MAPLE HARBOUR YELLOWJACKETS"));
 }

@@ -303,7 +303,12 @@ TEST_F(BoxscorePageSections, SkatersSitUnderTheClubOfTheirLineSortedByPositionTh
 
     const QList<Table*> skaters = TablesWithCaption(page.get(), 4, QStringLiteral("+/-"));
     ASSERT_EQ(skaters.size(), 2);
-    EXPECT_EQ(skaters[0]->headerItem()->text(1), QStringLiteral("AWAY <B>TOWN</B>"));
+    // The club's whole name, markup and all as plain letters, is the
+    // heading's tool tip; a narrow heading shows its start.
+    EXPECT_EQ(skaters[0]->headerItem()->data(1, Qt::ToolTipRole).toString(), QStringLiteral("AWAY <B>TOWN</B>"));
+    EXPECT_TRUE(QStringLiteral("AWAY <B>TOWN</B>").startsWith(skaters[0]->headerItem()->text(1).chopped(1)) ||
+                skaters[0]->headerItem()->text(1) == QStringLiteral("AWAY <B>TOWN</B>"))
+        << skaters[0]->headerItem()->text(1).toStdString();
     EXPECT_EQ(Column(skaters[0], 1), List({"Jon Young", "Jon Zed", "Jon abel", "Jon Nil"}));
     EXPECT_EQ(Column(skaters[0], 0), List({"LD", "C", "C", "RW"}));
     EXPECT_EQ(skaters[1]->topLevelItemCount(), 0);

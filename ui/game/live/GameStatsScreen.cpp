@@ -80,6 +80,8 @@ void GameStatsScreen::updateScreen()
     const auto title = [](const CTeam* team) { return team ? team->GetFullName(-1).toUpper() : QString(); };
     m_pTable->setColumnCount(3);
     m_pTable->SetColumns({190, -1, 190}, {title(m_pAwayTeam), tr("STAT"), title(m_pHomeTeam)});
+    TableWidgets::TipWholeHeading(m_pTable, 0);
+    TableWidgets::TipWholeHeading(m_pTable, 2);
     if (QTreeWidgetItem* labels = m_pTable->headerItem())
     {
         labels->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -174,6 +174,8 @@ void HistoryAwardsScreen::Rebuild()
     widths << Widths(m_usSubTab);
     m_pTable->setColumnCount(widths.size());
     m_pTable->SetColumns(widths, labels);
+    for (int column = 1; column < widths.size(); ++column)
+        TableWidgets::TipWholeHeading(m_pTable, column);
     QList<Qt::Alignment> left;
     for (int i = 0; i < widths.size(); ++i)
         left << Qt::AlignLeft;

@@ -310,7 +310,7 @@ void PlayerContractScreen::FillRightsTable()
 void PlayerContractScreen::FillDraftTable()
 {
     Table* table = m_pDraftTable;
-    ResetContractTable(table, {-70, 45, 35, 30, 40, 70},
+    ResetContractTable(table, {-70, 45, 35, 40, 40, 70},
                        {tr("DRAFT"), tr("YEAR"), tr("RND"), tr("PICK"), tr("OVER"), tr("TEAM")});
     if (const CPlayer* p = m_pPlayer)
     {
