@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QBrush>
 #include <QColor>
@@ -179,8 +180,21 @@ void PlayerTable::ColourRow(const FillContext& context, TableItem* item, const C
         player->GetRightsHolder(club->GetLeagueId()) == club->GetId())
         item->setForeground(nameColumn, QBrush(kGreen));
     if (!club || !club->HasScoutReport(player))
+    {
+        // The grey of a player the club has not scouted stays readable on the
+        // list's own ground, which the skin makes dark or light.
+        QColor colour = kGrey;
+        if (const QTreeWidget* list = item->treeWidget())
+        {
+            list->ensurePolished();
+            // Both row grounds: the plain and the alternate.
+            colour = ReadableColour::On(ReadableColour::On(kGrey, list->palette().color(QPalette::Base)),
+                                        list->palette().color(QPalette::AlternateBase));
+        }
+        const QBrush grey(colour);
         for (int i = 0; i < columns; ++i)
-            item->setForeground(i, QBrush(kGrey));
+            item->setForeground(i, grey);
+    }
 }
 
 void PlayerTable::FillInfoView(const FillContext& context)

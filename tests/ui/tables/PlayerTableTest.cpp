@@ -15,6 +15,7 @@
 #include "ui/tables/PlayerTableFixture.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,24 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     Show(table, players, 0, 0);
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
     EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
+}
+
+// On the skin's dark lists the grey of an unscouted player still reads on
+// both row grounds, as the grey of the rules does on a light list.
+TEST_F_IN(PlayerTable, PlayerTableFixture, AnUnscoutedPlayersGreyReadsOnADarkList)
+{
+    QList<CPlayer*> players = AddPlayers(2);
+    PlayerTable table(nullptr);
+    QPalette dark = table.palette();
+    dark.setColor(QPalette::Base, QColor(0x0d, 0x1b, 0x28));
+    dark.setColor(QPalette::AlternateBase, QColor(0x17, 0x2e, 0x42));
+    table.setPalette(dark);
+    SetActingManager(kNoManager);
+    Show(table, players, 0, 0);
+    const QColor grey = Colour(table.topLevelItem(0), 1);
+    EXPECT_NE(grey, QColor(95, 95, 95));
+    EXPECT_GE(ReadableColour::Contrast(grey, dark.color(QPalette::Base)), 4.5);
+    EXPECT_GE(ReadableColour::Contrast(grey, dark.color(QPalette::AlternateBase)), 4.5);
 }
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)
