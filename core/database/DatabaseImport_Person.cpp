@@ -143,6 +143,9 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     p.m_vPositionTable.resize(12);
     for (int i = 0; i < std::min<qsizetype>(positions.size(), 12); ++i)
         p.m_vPositionTable[i] = static_cast<int16_t>(positions.at(i));
+    // The team pick lists each player at the position his ratings give him;
+    // the world's build settles it again once missing ratings are filled.
+    p.m_iPosition = p.GetBestPosition();
 
     QList<int32_t> ignoredList;
     in >> now.slotCount;

@@ -299,33 +299,10 @@ protected:
     // the manager takes the first club of the first league.
     static CTeam* StartFromDatabase(DatabaseStart::Kind kind)
     {
-        QStringList found;
-        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(it.next());
-        if (found.isEmpty())
-        {
-            ADD_FAILURE() << "build the target shipped_world first";
-            return nullptr;
-        }
         DatabaseImport import(
             DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
-        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
-        if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
-        {
-            ADD_FAILURE() << "the database could not be read";
+        if (!SelectShippedWorld(import, kind))
             return nullptr;
-        }
-        {
-            DATABASE closing(QStringLiteral("closing"));
-            closing.CloseGame();
-        }
-        NewGameFolder::NewTextEngine();
-        import.CommitWorld();
-        delete g_pDatabase;
-        g_pDatabase = new DATABASE(QStringLiteral("test"));
-        DatabaseStart(import.Staging(), kind).SelectWorld();
         DatabaseStart(import.Staging(), kind).BuildWorld();
         const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
                                                                         : QStringLiteral("Majors.quick");
@@ -348,6 +325,38 @@ protected:
             return nullptr;
         }
         return TakeClubAndFinish(FirstClubOf(0));
+    }
+
+    // The dialog's steps up to the team pick: the shipped database is read
+    // for the season the program is in and its world selected.
+    static bool SelectShippedWorld(DatabaseImport& import, DatabaseStart::Kind kind)
+    {
+        QStringList found;
+        QDirIterator it(ShippedDatabaseRoot(), {QStringLiteral("master_info.dat")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        if (found.isEmpty())
+        {
+            ADD_FAILURE() << "build the target shipped_world first";
+            return false;
+        }
+        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
+        if (!import.Read(found.first(), names, names + QStringLiteral("/penalties.csv"), {}))
+        {
+            ADD_FAILURE() << "the database could not be read";
+            return false;
+        }
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+        }
+        NewGameFolder::NewTextEngine();
+        import.CommitWorld();
+        delete g_pDatabase;
+        g_pDatabase = new DATABASE(QStringLiteral("test"));
+        DatabaseStart(import.Staging(), kind).SelectWorld();
+        return true;
     }
 
     // The database holds no results: the game opens the day before its
@@ -594,6 +603,27 @@ TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(FilesBelow(sets) == shipped) << "a quick-start set of the player's was replaced";
     PlayDatabaseWorld(own);
+}
+
+// The team pick of New Game From Database lists the clubs' players by
+// position before the world is built: each one read from the database has
+// the position his ratings give him.
+TEST_P(StartRoutesDatabase, TheTeamPickListsEveryPlayersPosition)
+{
+    m_Date.SetToday(CWorld().GetDate());
+    m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
+    DatabaseImport import(DatabaseImport::Options{GetParam().kind == DatabaseStart::Kind::OpeningDay,
+                                                  DatabaseStart::NewWorldSeason()});
+    ASSERT_TRUE(SelectShippedWorld(import, GetParam().kind));
+    int listed = 0;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || player->GetTeamId() < 0)
+            continue;
+        ++listed;
+        EXPECT_FALSE(player->GetPositionShort().isEmpty()) << player->GetFullName().toStdString();
+    }
+    EXPECT_GT(listed, 0);
 }
 
 // A historical game played a few days, then New Game From Database with
