@@ -1066,7 +1066,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     }
     if (g_pSim)
         g_pSim->World().SetCurrentDate(today);
-    // 16. Jersey numbers, the veterans choosing first, and a pool of players to sign.
+    // 16. Jersey numbers, the veterans choosing first, the clubs' spares and a pool to sign from.
     if (g_pSim)
         g_pSim->InitJerseyNumberLists();
     for (CTeam* club : g_Teams)
@@ -1082,7 +1082,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
         for (CPlayer* p : roster)
             p->AssignJerseyNumber(true);
     }
-    AddHistoricalFreeAgents(season);
+    CompleteHistoricalRosters(season);
     for (CTeam* club : g_Teams)
     {
         club->UpdateRosterCounts(false);

@@ -129,6 +129,12 @@ void PlaceHistoricalPlayer(CPlayer& player, int season, const RecordList<CTeam>&
 // dress a team. Tops the pool up to a goalie and two skaters for every club,
 // as the computer's clubs sign from it too; returns how many were added.
 int AddHistoricalFreeAgents(int season);
+// Every club of a managed league keeps a spare goalie, defenceman and forward
+// beyond the team a game dresses, as far as its roster has room, so that one
+// player hurt leaves no hole in the lines; returns how many were added.
+int AddHistoricalSpares(int season);
+// The season's last roster step: the clubs' spares, then the pool.
+void CompleteHistoricalRosters(int season);
 // The league's season ends in the spring after the season's start, on the
 // set's month and day.
 void MoveHistoricalSeasonEnd(CLeague& league, int season);

@@ -549,6 +549,31 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
         EXPECT_GE(skaters, wantedSkaters) << goalies << " goalies";
     };
     expectPool("on the first day", 4);
+    // Each club keeps a spare goalie, defenceman and forward beside the team
+    // a game dresses: the night one of its players is hurt its lines stay
+    // complete.
+    for (const CTeam* club : g_Teams)
+    {
+        const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        if (!club->IsActive() || !Playable(league) || !rules)
+            continue;
+        int players = 0;
+        int goalies = 0;
+        int defence = 0;
+        for (int id : club->m_vPlayingIds)
+            if (const CPlayer* p = DATABASE::GetPlayer(id); p && p->GetTeamId() == club->m_iId && !p->m_bRetired)
+            {
+                ++players;
+                goalies += p->m_iPosition == CPlayer::PosGoalie ? 1 : 0;
+                defence += p->IsDefenceman() ? 1 : 0;
+            }
+        const std::string name = club->GetFullName().toStdString();
+        EXPECT_GE(goalies, 3) << name;
+        EXPECT_GE(defence, 7) << name;
+        EXPECT_GE(players - goalies - defence, 13) << name;
+        EXPECT_LE(players, std::max<int>(rules->GetActiveRosterSize(), rules->m_iPlayersDressed + 3)) << name;
+    }
     PlayRoute({date}, own);
     expectPool("two weeks in", 0);
 }
