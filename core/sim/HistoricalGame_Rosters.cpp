@@ -46,13 +46,18 @@ int NeededPosition(const PositionCounts& counts)
     return position;
 }
 
-// A new player of the club's league level under contract with the club. His
-// career runs until he is 35, so that later seasons retire him in his time.
+// A new player under contract with the club, rated as the weakest of the
+// season's own players of a league of its level are drawn. His career runs
+// until he is 35, so that later seasons retire him in his time.
 void AddSpare(CTeam& club, int position, int season)
 {
     auto* p = new CPlayer();
     p->m_iId = g_Players.append(p);
     p->GenerateTryoutPlayer(position, club.m_iId, false);
+    p->GenerateByQuality(club.GetLeagueId() == 0 ? 4 : 2, position);
+    p->CalcOverallRating(true);
+    p->CalcAbilityOrPotential(true, false);
+    p->CalcAbilityOrPotential(false, false);
     p->m_aCareerYears[4] = static_cast<uint16_t>(season + std::max(0, 35 - int(p->GetAge())));
     p->CreateNewContract(true, 0, false, false, false);
     p->AssignJerseyNumber(true);
