@@ -635,10 +635,16 @@ MoneyLimits LimitsOf(const FictionalWorldSettings& settings, int leagueId, const
     m.cap = r.salaryCap > 0 && r.salaryCap < m.leastCap ? static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))
                                                         : r.salaryCap;
     // The major league's clubs start from free agents: no floor above what
-    // most of them could pay for a roster of the best ones.
+    // most of them could pay for a roster of the best ones. Every club fills
+    // its roster at the minimum salary at least, also where the free agents
+    // are not made yet (the fictional players come with the new world).
     if (leagueId == 0)
+    {
+        const qint64 fullRoster = qint64(r.activeRoster) * m.minimumSalary;
+        const qint64 best = static_cast<qint64>(std::trunc(league.EstimateTeamPayroll() * 0.9));
         m.reachableFloor = HelperOrDefault().RoundMoney(
-            static_cast<int>(std::trunc(league.EstimateTeamPayroll() * 0.9)), true);
+            static_cast<int>(std::min<qint64>(std::max(best, fullRoster), INT_MAX)), true);
+    }
     return m;
 }
 } // namespace FictionalLeagueLocal

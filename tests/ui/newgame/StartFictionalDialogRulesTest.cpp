@@ -522,7 +522,11 @@ TEST_F(StartFictionalDialogRules, AMajorFloorOutOfTheFreeAgentsReachIsRefused)
     Ok();
     const int payroll = g_Leagues.at(0)->EstimateTeamPayroll();
     ASSERT_GT(payroll, 0);
-    const int reachable = HelperOrDefault().RoundMoney(static_cast<int>(std::trunc(payroll * 0.9)), true);
+    // Nine tenths of the best free agents' payroll, and never less than a
+    // full roster at the minimum salary.
+    const int fullRoster = Spin("_ActiveRoster")->value() * Spin("_MinimumSalary")->value();
+    const int reachable = HelperOrDefault().RoundMoney(
+        std::max(static_cast<int>(std::trunc(payroll * 0.9)), fullRoster), true);
     ASSERT_LT(reachable, 90000000);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.at(0).at(1).toString().contains(HelperOrDefault().GetMoneyText(reachable)))
@@ -546,6 +550,31 @@ TEST_F(StartFictionalDialogRules, AMajorFloorOutOfTheFreeAgentsReachIsRefused)
                   static_cast<int>(std::trunc(g_Leagues.at(1)->EstimateTeamPayroll() * 0.9)), true));
     EXPECT_EQ(RulesOf(1).GetSalaryFloor(), 20000000);
     EXPECT_EQ(RulesOf(1).GetSalaryCap(), 50000000);
+}
+
+// The fictional players come with the new world: while the rules page is
+// open the major league has no free agents yet, and still its clubs will pay
+// at least a full roster at the minimum salary.
+TEST_F(StartFictionalDialogRules, AFloorOfAFullRosterAtTheMinimumIsKeptBeforeThePlayersExist)
+{
+    WalkToRules();
+    ASSERT_EQ(g_Leagues.at(0)->EstimateTeamPayroll(), 0);
+    QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
+    const int floor = Spin("_ActiveRoster")->value() * Spin("_MinimumSalary")->value();
+    ASSERT_GT(floor, 0);
+    // More than the clubs could pay is refused with the full roster's figure.
+    Spin("_SalaryFloor")->setValue(floor * 3);
+    Ok();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.at(0).at(1).toString().contains(
+        HelperOrDefault().GetMoneyText(HelperOrDefault().RoundMoney(floor, true))))
+        << messages.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(Dialog().CurrentLeague()->GetId(), 0);
+    // The full roster's floor is kept as typed.
+    Spin("_SalaryFloor")->setValue(floor);
+    Ok();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(RulesOf(0).GetSalaryFloor(), floor);
 }
 
 // --- The deadline days follow the month in the season's second year ---
