@@ -9953,6 +9953,730 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Rights to %1, %2, %3</source>
         <translation>Rechte an %1, %2, %3</translation>
     </message>
+    <message>
+        <source>The Hall of Fame committee members have nominated the following players for the Hall of Fame vote on %1:</source>
+        <translation>Das Komitee der Hall of Fame hat folgende Spieler für die Wahl am %1 nominiert:</translation>
+    </message>
+    <message>
+        <source>%1 Hall of Fame nominees announced</source>
+        <translation>Nominierte für die Hall of Fame %1 stehen fest</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Der Vorstand</translation>
+    </message>
+    <message>
+        <source>, but the team needs to maintain this performance in order to achieve our goal.</source>
+        <translation>, aber die Mannschaft muss diese Leistung halten, damit wir unser Ziel erreichen.</translation>
+    </message>
+    <message>
+        <source>, but the team needs to improve in order to achieve our goal.</source>
+        <translation>, aber die Mannschaft muss sich steigern, damit wir unser Ziel erreichen.</translation>
+    </message>
+    <message>
+        <source> The performance in the last few weeks confirms this impression</source>
+        <translation> Die Leistungen der letzten Wochen bestätigen diesen Eindruck</translation>
+    </message>
+    <message>
+        <source>, your record in the last month is %1</source>
+        <translation>, deine Bilanz im letzten Monat: %1</translation>
+    </message>
+    <message>
+        <source>Your objective was to win the Championship</source>
+        <translation>Dein Ziel war der Gewinn der Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Your objective was to reach the playoffs</source>
+        <translation>Dein Ziel war der Einzug in die Playoffs</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper third of the standings</source>
+        <translation>Dein Ziel war ein Platz im oberen Tabellendrittel</translation>
+    </message>
+    <message>
+        <source>%1 has hoped that it would have been possible to reach the playoffs</source>
+        <translation>%1 hatte auf den Einzug in die Playoffs gehofft</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper half of the standings</source>
+        <translation>Dein Ziel war ein Platz in der oberen Tabellenhälfte</translation>
+    </message>
+    <message>
+        <source>Your objective was to rebuild the team</source>
+        <translation>Dein Ziel war der Neuaufbau der Mannschaft</translation>
+    </message>
+    <message>
+        <source>Your objective was to stay in the league</source>
+        <translation>Dein Ziel war der Klassenerhalt</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a complete success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern auch das %1 gegen %2 gewonnen. Die Saison war ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have won the %1 and reached the %2.</source>
+        <translation>. Du hast das %1 gewonnen und das %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>. You have achieved this objective by winning the %1 against %2. The season was a complete success.</source>
+        <translation>. Du hast dieses Ziel mit dem Sieg im %1 gegen %2 erreicht. Die Saison war ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source> but you have not even reached the playoffs. The season was a complete failure.</source>
+        <translation>, doch du hast nicht einmal die Playoffs erreicht. Die Saison war ein völliger Fehlschlag.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1. The season was very disappointing.</source>
+        <translation>, doch du bist im %1 ausgeschieden. Die Saison war sehr enttäuschend.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1.</source>
+        <translation>, doch du bist im %1 ausgeschieden.</translation>
+    </message>
+    <message>
+        <source> The season was very disappointing.</source>
+        <translation> Die Saison war sehr enttäuschend.</translation>
+    </message>
+    <message>
+        <source> The season was a disappointment, but at least we have won the %1.</source>
+        <translation> Die Saison war eine Enttäuschung, aber immerhin haben wir das %1 gewonnen.</translation>
+    </message>
+    <message>
+        <source> The season was disappointing.</source>
+        <translation> Die Saison war enttäuschend.</translation>
+    </message>
+    <message>
+        <source> The season was not successful, but at least we have won the %1.</source>
+        <translation> Die Saison war nicht erfolgreich, aber immerhin haben wir das %1 gewonnen.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded and reached the %1.</source>
+        <translation>. Zwar hast du die Meisterschaft nicht gewonnen, aber du warst nah dran und hast das %1 erreicht.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded, won the %1 and reached the %2.</source>
+        <translation>. Zwar hast du die Meisterschaft nicht gewonnen, aber du warst nah dran, hast das %1 gewonnen und das %2 erreicht.</translation>
+    </message>
+    <message>
+        <source> but you have not reached the %1. The season was a disappointment.</source>
+        <translation>, doch du hast die %1 verpasst. Die Saison war eine Enttäuschung.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1 but lost directly in the %2. This was a decent season.</source>
+        <translation> und du hast die %1 erreicht, bist aber gleich im %2 ausgeschieden. Es war eine ordentliche Saison.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1</source>
+        <translation> und du hast die %1 erreicht</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. This was a decent season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Es war eine ordentliche Saison.</translation>
+    </message>
+    <message>
+        <source> This was a successful season.</source>
+        <translation> Es war eine erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a successful season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Trotzdem war es eine erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a very successful season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Trotzdem war es eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> This was a very successful season.</source>
+        <translation> Es war eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source>. This was a successful season, although you lost directly in the %1.</source>
+        <translation>. Es war eine erfolgreiche Saison, auch wenn du gleich im %1 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source> but you didn&apos;t make it.</source>
+        <translation>, doch du hast es nicht geschafft.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1. This was a successful season, although you lost directly in the %2.</source>
+        <translation> und du hast die %1 erreicht. Es war eine erfolgreiche Saison, auch wenn du gleich im %2 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source>. This was a very successful season, although you lost in the %1.</source>
+        <translation>. Es war eine sehr erfolgreiche Saison, auch wenn du im %1 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1 of the %2.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern bist in den %2 sogar bis ins %1 gekommen.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a huge success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern auch das %1 gegen %2 gewonnen. Die Saison war ein riesiger Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1. This was a very successful season.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern bist sogar bis ins %1 gekommen. Es war eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> This season was a great success.</source>
+        <translation> Die Saison war ein großer Erfolg.</translation>
+    </message>
+    <message>
+        <source> This season was a huge success.</source>
+        <translation> Die Saison war ein riesiger Erfolg.</translation>
+    </message>
+    <message>
+        <source> and you have reached the objective, but it was close. You really need to improve the team in the new season.</source>
+        <translation> und du hast das Ziel erreicht, aber es war knapp. In der neuen Saison musst du die Mannschaft unbedingt verstärken.</translation>
+    </message>
+    <message>
+        <source> and you have won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation> und du hast die Meisterschaft gewonnen. Deine Mannschaft war überragend und die Saison ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern sogar die Meisterschaft gewonnen. Deine Mannschaft war überragend und die Saison ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>The %1 has no Salary Cap and no Salary Floor.</source>
+        <translation>Die %1 hat weder Gehaltsobergrenze noch Gehaltsuntergrenze.</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die %1 hat keine Gehaltsobergrenze, die Gehaltsuntergrenze liegt bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die %1 hat keine Gehaltsuntergrenze, die Gehaltsobergrenze liegt bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die Gehaltsobergrenze liegt bei %1, die Gehaltsuntergrenze bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Board Confidence Update</source>
+        <translation>Vertrauen des Vorstands</translation>
+    </message>
+    <message>
+        <source>%1 has specified the following objective for the new season: %2</source>
+        <translation>%1 hat folgendes Ziel für die neue Saison ausgegeben: %2</translation>
+    </message>
+    <message>
+        <source>Your budget to achieve this is %1 and the current payroll of your team is %2</source>
+        <translation>Dein Budget dafür beträgt %1, die aktuellen Gehälter deiner Mannschaft belaufen sich auf %2</translation>
+    </message>
+    <message>
+        <source>Good Luck</source>
+        <translation>Viel Erfolg</translation>
+    </message>
+    <message>
+        <source>%1 to host %3</source>
+        <translation>%1 richten %3 aus</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) will host the %3 %4.</source>
+        <translation>Die %1 (%2) richten %3 %4 aus.</translation>
+    </message>
+    <message>
+        <source>The regular season is over and the following teams will participate in the %1 %2:</source>
+        <translation>Die Hauptrunde ist vorbei, folgende Mannschaften nehmen an den %1 %2 teil:</translation>
+    </message>
+    <message>
+        <source>%1 %2 Start</source>
+        <translation>%1 %2 beginnen</translation>
+    </message>
+    <message>
+        <source>The %1 is on %2!</source>
+        <translation>%1 findet am %2 statt!</translation>
+    </message>
+    <message>
+        <source>The %1 have won the %2 %3 lottery!</source>
+        <translation>Die %1 haben die Lotterie für %3 %2 gewonnen!</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Erste Runde:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Following Rounds:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Weitere Runden:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2 Draft Order</source>
+        <translation>Draft-Reihenfolge %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 is composed of the following teams: </source>
+        <translation>%1 besteht aus folgenden Mannschaften: </translation>
+    </message>
+    <message>
+        <source>The terms of the %1-year %2 contract are:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die Bedingungen des %1-Jahres-Vertrags über %2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3&lt;br&gt;</source>
+        <translation>%1: Gehalt %2: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3, Minor Salary: %4 &lt;br&gt;</source>
+        <translation>%1: Gehalt %2: %3, Farmteam-Gehalt: %4 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2</source>
+        <translation>%1 wechselt zu den %2</translation>
+    </message>
+    <message>
+        <source>%1 signs with %2</source>
+        <translation>%1 unterschreibt bei %2</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1 that he has signed a contract with the %2.</source>
+        <translation>%1 hat dir soeben mitgeteilt, dass er einen Vertrag bei den %2 unterschrieben hat.</translation>
+    </message>
+    <message>
+        <source>I have decided to accept an offer sheet from the %1!&lt;br&gt;</source>
+        <translation>Ich habe mich entschieden, das Offer Sheet der %1 anzunehmen!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2: Offer Sheets Update</source>
+        <translation>%1 %2: Neues zu den Offer Sheets</translation>
+    </message>
+    <message>
+        <source>Offer Sheet Compensation for %1</source>
+        <translation>Entschädigung für das Offer Sheet an %1</translation>
+    </message>
+    <message>
+        <source>You have to pay a compensation for %1 to his former team, the %2 of: &lt;br&gt;%3</source>
+        <translation>Du musst seinem bisherigen Team, den %2, für %1 folgende Entschädigung leisten: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1</source>
+        <translation>Entschädigung für die Verpflichtung von %1</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that the signing of %1 results in a compensation for his former team, the %2. They received the following compensation from your team: &lt;br&gt;%3</source>
+        <translation>Das Büro des Commissioners hat dir soeben mitgeteilt, dass die Verpflichtung von %1 eine Entschädigung für sein bisheriges Team, die %2, nach sich zieht. Sie erhalten von deinem Team: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1 Received!</source>
+        <translation>Entschädigung für die Verpflichtung von %1 erhalten!</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that your player %1 has signed with the %2.&lt;br&gt;&lt;br&gt;You are eligible to get a compensation, which in this case is: &lt;br&gt;%3</source>
+        <translation>Das Büro des Commissioners hat dir soeben mitgeteilt, dass dein Spieler %1 bei den %2 unterschrieben hat.&lt;br&gt;&lt;br&gt;Dir steht eine Entschädigung zu, in diesem Fall: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>The %1 trading deadline is on %2, </source>
+        <translation>Die Trade-Deadline der %1 ist am %2, </translation>
+    </message>
+    <message>
+        <source>The %1 transfer deadline is on %2, </source>
+        <translation>Die Transferfrist der %1 endet am %2, </translation>
+    </message>
+    <message>
+        <source>The %1 has no trading deadline, </source>
+        <translation>Die %1 hat keine Trade-Deadline, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, </source>
+        <translation>%3 (%2, %1), </translation>
+    </message>
+    <message>
+        <source>who&apos;ll likely attract a lot of attention once he comes on the market. </source>
+        <translation>der viel Aufmerksamkeit auf sich ziehen dürfte, sobald er auf dem Markt ist. </translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be </source>
+        <translation>Ebenfalls heiß begehrt auf dem Markt der vereinslosen Spieler sein dürften </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von den </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
+        <translation>%1 gehen geschwächt in die Playoffs, denn %3 (%2) fehlt weiterhin: %4</translation>
+    </message>
+    <message>
+        <source>With free agency just a week away, it&apos;s time to preview some of the most likely candidates to change teams next month. At the top of the list is </source>
+        <translation>In einer Woche öffnet der Markt für vereinslose Spieler – Zeit für einen Blick auf die Kandidaten, die im nächsten Monat am ehesten das Team wechseln. Ganz oben auf der Liste steht </translation>
+    </message>
+    <message>
+        <source>Looking at the available players on each team, the full list of significant unrestricted free agents includes: </source>
+        <translation>Die vollständige Liste der wichtigsten uneingeschränkt vereinslosen Spieler, Team für Team: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Free Agency Preview</source>
+        <translation>Vorschau auf den Spielermarkt %1 %2</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
+        <translation>Die Playoffs stehen vor der Tür, und die Buchmacher sehen %1 als Favoriten auf den Titel der %2. Mit Kapitän %3, %5 (%4) und %7 (%6) ist das die Mannschaft, die es zu schlagen gilt.</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.</source>
+        <translation>Die Playoffs stehen vor der Tür, und die Buchmacher sehen %1 als Favoriten auf den Titel der %2. Mit %4 (%3) und %6 (%5) ist das die Mannschaft, die es zu schlagen gilt.</translation>
+    </message>
+    <message>
+        <source>Their primary obstacle will be %1, led by star %2 %3 and %4 %5.</source>
+        <translation>Größter Rivale dürften %1 sein, angeführt von Star %3 (%2) und %5 (%4).</translation>
+    </message>
+    <message>
+        <source>%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>Auch %1 mit Kapitän %2 und %4 (%3) haben echte Titelchancen, auch wenn sie dafür etwas Glück brauchen dürften.</translation>
+    </message>
+    <message>
+        <source>%1, led %2 %3, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>Auch %1 mit %3 (%2) haben echte Titelchancen, auch wenn sie dafür etwas Glück brauchen dürften.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Preview</source>
+        <translation>Vorschau %1 %2</translation>
+    </message>
+    <message>
+        <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
+        <translation>Kurz vor dem Start der Saison %1 gelten %3 als erste Favoriten der %2, angeführt von %5 (%4). </translation>
+    </message>
+    <message>
+        <source>General Manager %1 has built a squad that will be the team to beat this year, but they can expect challenges from %2&apos;s %3 and %4, featuring %5 %6. </source>
+        <translation>Sportdirektor %1 hat eine Mannschaft aufgebaut, die es in diesem Jahr zu schlagen gilt, doch Konkurrenz droht von %3 (%2) und von %4 mit %6 (%5). </translation>
+    </message>
+    <message>
+        <source>Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 capable of pushing them into contender status.  </source>
+        <translation>Unter den Außenseitern sticht %1 hervor: Mit einer starken Saison von %4 kann das Team zum ernsthaften Titelanwärter werden.  </translation>
+    </message>
+    <message>
+        <source>The scoring race will likely see %1&apos;s %2 challenged by %3 of %4 and %5&apos;s %6.</source>
+        <translation>Im Kampf um die Scorerkrone dürfte %2 (%1) von %3 (%4) und %6 (%5) herausgefordert werden.</translation>
+    </message>
+    <message>
+        <source>The top defenceman in the league is generally considered to be %1 blueliner %2, with %3&apos;s %4 and %5 of %6 also in the running.</source>
+        <translation>Als bester Verteidiger der Liga gilt allgemein %2 (%1), aber auch %4 (%3) und %5 (%6) sind im Rennen.</translation>
+    </message>
+    <message>
+        <source>Finally, among goaltenders, %1&apos;s %2 stands out as the league&apos;s best, while %3 netminder %4 and %5 of %6 can also steal games for their teams.</source>
+        <translation>Bei den Torhütern schließlich gilt %2 (%1) als bester der Liga, doch auch %4 (%3) und %5 (%6) können ihrem Team Spiele im Alleingang gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Season Preview</source>
+        <translation>Saisonvorschau %1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
+        <translation>%1. %2 (%3), Alter: %4, Team: %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Free Agent</source>
+        <translation>%1. %2 (%3), Alter: %4, vereinslos</translation>
+    </message>
+    <message>
+        <source>%1 %2 ZEV Preview</source>
+        <translation>ZEV-Vorschau %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - ZEV Ranking!</source>
+        <translation>%1 %2: die Top 25 im ZEV-Ranking!</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 Evaluation</source>
+        <translation>%1 %2: Einschätzung von %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - %3 Ranking!</source>
+        <translation>%1 %2: die Top 25 von %3!</translation>
+    </message>
+    <message>
+        <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>
+        <translation>Die jährliche Zeitungsumfrage unter den Spielern der %1 ist heute erschienen – mit einigen Überraschungen.  Die Sieger der einzelnen Kategorien:</translation>
+    </message>
+    <message>
+        <source>%1-%2 %3 Player Poll Results Released</source>
+        <translation>Spielerumfrage %3 %1/%2: die Ergebnisse</translation>
+    </message>
+    <message>
+        <source>The %1 is concluded, Negotiations Begin</source>
+        <translation>%1 ist beendet, die Verhandlungen beginnen</translation>
+    </message>
+    <message>
+        <source>Congratulations on finishing the draft. You can now try to sign the drafted players, please go to the team menu and open the &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;unsigned draftees&lt;/a&gt; screen. &lt;br&gt;&lt;br&gt; Good luck!</source>
+        <translation>Glückwunsch, der Draft ist geschafft. Jetzt kannst du versuchen, die gedrafteten Spieler unter Vertrag zu nehmen: Öffne im Teammenü die Seite &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;ungebundene Draftpicks&lt;/a&gt;. &lt;br&gt;&lt;br&gt; Viel Erfolg!</translation>
+    </message>
+    <message>
+        <source>Development Report</source>
+        <translation>Entwicklungsbericht</translation>
+    </message>
+    <message>
+        <source>The following development has happened in %1:</source>
+        <translation>Im %1 gab es folgende Entwicklungen:</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Merkliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
+    </message>
+    <message>
+        <source>Position: -</source>
+        <translation>Position: -</translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on current ability.</source>
+        <translation>Auftrag: %1, Schwerpunkt aktuelle Stärke.</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on player potential.</source>
+        <translation>Auftrag: %1, Schwerpunkt Potenzial.</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: %1</source>
+        <translation>Draftberechtigt: %1</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: -</source>
+        <translation>Draftberechtigt: -</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: %1</source>
+        <translation>Geburtsjahr ab: %1</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: -</source>
+        <translation>Geburtsjahr ab: -</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: %1</source>
+        <translation>Geburtsjahr bis: %1</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: -</source>
+        <translation>Geburtsjahr bis: -</translation>
+    </message>
+    <message>
+        <source>Rights Available: Yes</source>
+        <translation>Rechte verfügbar: Ja</translation>
+    </message>
+    <message>
+        <source>Rights Available: -</source>
+        <translation>Rechte verfügbar: -</translation>
+    </message>
+    <message>
+        <source>Minimum Ability: %1</source>
+        <translation>Stärke min.: %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Ability: %1</source>
+        <translation> / Stärke max.: %1</translation>
+    </message>
+    <message>
+        <source>Minimum Potential: %1</source>
+        <translation>Potenzial min.: %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Potential: %1</source>
+        <translation> / Potenzial max.: %1</translation>
+    </message>
+    <message>
+        <source>He has updated the scouting reports on a total of %1 players. </source>
+        <translation>Er hat die Scoutingberichte zu insgesamt %1 Spielern aktualisiert. </translation>
+    </message>
+    <message>
+        <source>The most talented %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die talentiertesten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The most impressive %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die stärksten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> are</source>
+        <translation> sind</translation>
+    </message>
+    <message>
+        <source>The scouted %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die beobachteten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 has submitted his scouting report.</source>
+        <translation>%1 hat seinen Scoutingbericht abgegeben.</translation>
+    </message>
+    <message>
+        <source>He has not found any interesting players.</source>
+        <translation>Er hat keine interessanten Spieler gefunden.</translation>
+    </message>
+    <message>
+        <source>Scouting Report: %1</source>
+        <translation>Scoutingbericht: %1</translation>
+    </message>
+    <message>
+        <source>the salary cap is %1 </source>
+        <translation>die Gehaltsobergrenze liegt bei %1 </translation>
+    </message>
+    <message>
+        <source>has no salary cap </source>
+        <translation>es gibt keine Gehaltsobergrenze </translation>
+    </message>
+    <message>
+        <source>and the salary floor is %1.</source>
+        <translation>und die Gehaltsuntergrenze liegt bei %1.</translation>
+    </message>
+    <message>
+        <source>and has no salary floor.</source>
+        <translation>und es gibt keine Gehaltsuntergrenze.</translation>
+    </message>
+    <message>
+        <source>%1-year-old %2 %3</source>
+        <translation>%3 (%2, %1 Jahre)</translation>
+    </message>
+    <message>
+        <source>the %1 pick</source>
+        <translation>Pick %1</translation>
+    </message>
+    <message>
+        <source>the rights of </source>
+        <translation>die Rechte an </translation>
+    </message>
+    <message>
+        <source>%1 cash</source>
+        <translation>%1 in bar</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>The %1 would send:</source>
+        <translation>Die %1 würden abgeben:</translation>
+    </message>
+    <message>
+        <source> to the %1, getting: </source>
+        <translation> an die %1 und dafür erhalten: </translation>
+    </message>
+    <message>
+        <source> in return.</source>
+        <translation> im Gegenzug.</translation>
+    </message>
+    <message>
+        <source>That is a great offer. I&apos;m accepting immediately!</source>
+        <translation>Das ist ein großartiges Angebot. Ich schlage sofort ein!</translation>
+    </message>
+    <message>
+        <source>That is a good offer. Let&apos;s do this trade right now, ok?</source>
+        <translation>Das ist ein gutes Angebot. Machen wir den Trade gleich jetzt, einverstanden?</translation>
+    </message>
+    <message>
+        <source>OK, that doesn&apos;t sound too bad. I agree to execute this trade now.</source>
+        <translation>Gut, das klingt nicht schlecht. Ich bin einverstanden, den Trade jetzt durchzuziehen.</translation>
+    </message>
+    <message>
+        <source>This is barely fair, so let&apos;s trade now before I reconsider.</source>
+        <translation>Das ist gerade noch fair – schlagen wir ein, bevor ich es mir anders überlege.</translation>
+    </message>
+    <message>
+        <source>I cannot agree to this trade, but it&apos;s close to being alright.</source>
+        <translation>Diesem Trade kann ich nicht zustimmen, aber wir sind nah dran.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair deal, you have to offer us some more.</source>
+        <translation>Das ist kein fairer Deal, da musst du noch etwas drauflegen.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair offer, don&apos;t bother me with talks like that.</source>
+        <translation>Das ist kein faires Angebot, verschone mich mit solchen Gesprächen.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a bad deal for us, I don&apos;t bother discussing this.!</source>
+        <translation>Das ist ein schlechter Deal für uns, darüber rede ich gar nicht erst!</translation>
+    </message>
+    <message>
+        <source>You are kidding, right? I&apos;d never accept this deal!</source>
+        <translation>Das ist doch ein Witz, oder? Darauf lasse ich mich niemals ein!</translation>
+    </message>
+    <message>
+        <source>Reaction to Trade Proposal from %1: %2</source>
+        <translation>Antwort der %1 auf deinen Tradevorschlag: %2</translation>
+    </message>
+    <message>
+        <source>ACCEPTED!</source>
+        <translation>ANGENOMMEN!</translation>
+    </message>
+    <message>
+        <source>NO WAY!</source>
+        <translation>AUF KEINEN FALL!</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1</source>
+        <translation>%1 hat dir soeben mitgeteilt,</translation>
+    </message>
+    <message>
+        <source>the general manager of the %1</source>
+        <translation>der Sportdirektor der %1</translation>
+    </message>
+    <message>
+        <source> that he accepts your trade proposal.</source>
+        <translation> dass er deinen Tradevorschlag annimmt.</translation>
+    </message>
+    <message>
+        <source> that he cannot accept your trade proposal.</source>
+        <translation> dass er deinen Tradevorschlag nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source> He said: &quot;%1&quot;</source>
+        <translation> Er sagte: „%1“</translation>
+    </message>
+    <message>
+        <source> You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation> Du hast 14 Tage Zeit, den Trade abzuschließen oder abzulehnen. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source> You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use the controls below.</source>
+        <translation> Nach Abschluss dieses Angebots hast du 14 Tage Zeit, einen neuen Vertrag auszuhandeln und den Spieler zu verpflichten. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source>The general manager of %1</source>
+        <translation>Der Sportdirektor der %1</translation>
+    </message>
+    <message>
+        <source> proposes the following trade:</source>
+        <translation> schlägt folgenden Trade vor:</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Du hast 14 Tage Zeit, den Trade abzuschließen oder abzulehnen. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source>Trade Proposal from %1</source>
+        <translation>Tradevorschlag der %1</translation>
+    </message>
+    <message>
+        <source> proposes the following transfer:</source>
+        <translation> schlägt folgenden Transfer vor:</translation>
+    </message>
+    <message>
+        <source>The %1 would offer:</source>
+        <translation>Die %1 würden bieten:</translation>
+    </message>
+    <message>
+        <source>to the %2, getting:</source>
+        <translation>an die %2 und dafür erhalten:</translation>
+    </message>
+    <message>
+        <source>Transfer Proposal from %1</source>
+        <translation>Transferangebot der %1</translation>
+    </message>
+    <message>
+        <source>Trade between %1 and %2</source>
+        <translation>Trade zwischen %1 und %2</translation>
+    </message>
 </context>
 <context>
     <name>NewsInbox</name>

@@ -9953,6 +9953,730 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Rights to %1, %2, %3</source>
         <translation>Droits sur %1, %2, %3</translation>
     </message>
+    <message>
+        <source>The Hall of Fame committee members have nominated the following players for the Hall of Fame vote on %1:</source>
+        <translation>Le comité du Temple de la renommée a mis en nomination les joueurs suivants en vue du vote du %1 :</translation>
+    </message>
+    <message>
+        <source>%1 Hall of Fame nominees announced</source>
+        <translation>Temple de la renommée %1 : les candidats sont connus</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Le conseil d&apos;administration</translation>
+    </message>
+    <message>
+        <source>, but the team needs to maintain this performance in order to achieve our goal.</source>
+        <translation>, mais l&apos;équipe doit maintenir ce niveau pour atteindre notre objectif.</translation>
+    </message>
+    <message>
+        <source>, but the team needs to improve in order to achieve our goal.</source>
+        <translation>, mais l&apos;équipe doit s&apos;améliorer pour atteindre notre objectif.</translation>
+    </message>
+    <message>
+        <source> The performance in the last few weeks confirms this impression</source>
+        <translation> Les performances des dernières semaines confirment cette impression</translation>
+    </message>
+    <message>
+        <source>, your record in the last month is %1</source>
+        <translation> ; votre fiche du dernier mois est de %1</translation>
+    </message>
+    <message>
+        <source>Your objective was to win the Championship</source>
+        <translation>Votre objectif était de remporter le championnat</translation>
+    </message>
+    <message>
+        <source>Your objective was to reach the playoffs</source>
+        <translation>Votre objectif était de participer aux séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper third of the standings</source>
+        <translation>Votre objectif était de terminer dans le premier tiers du classement</translation>
+    </message>
+    <message>
+        <source>%1 has hoped that it would have been possible to reach the playoffs</source>
+        <translation>%1 espérait une participation aux séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper half of the standings</source>
+        <translation>Votre objectif était de terminer dans la première moitié du classement</translation>
+    </message>
+    <message>
+        <source>Your objective was to rebuild the team</source>
+        <translation>Votre objectif était de reconstruire l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Your objective was to stay in the league</source>
+        <translation>Votre objectif était d&apos;éviter la relégation</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a complete success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté la %1 contre %2. La saison a été un succès total.</translation>
+    </message>
+    <message>
+        <source>. You have won the %1 and reached the %2.</source>
+        <translation>. Vous avez remporté les %1 et atteint les %2.</translation>
+    </message>
+    <message>
+        <source>. You have achieved this objective by winning the %1 against %2. The season was a complete success.</source>
+        <translation>. Vous avez atteint cet objectif en remportant la %1 contre %2. La saison a été un succès total.</translation>
+    </message>
+    <message>
+        <source> but you have not even reached the playoffs. The season was a complete failure.</source>
+        <translation>, mais vous n&apos;avez même pas participé aux séries. La saison a été un échec total.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1. The season was very disappointing.</source>
+        <translation>, mais vous avez été éliminé en %1. La saison a été très décevante.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1.</source>
+        <translation>, mais vous avez été éliminé en %1.</translation>
+    </message>
+    <message>
+        <source> The season was very disappointing.</source>
+        <translation> La saison a été très décevante.</translation>
+    </message>
+    <message>
+        <source> The season was a disappointment, but at least we have won the %1.</source>
+        <translation> La saison a été une déception, mais nous avons au moins remporté les %1.</translation>
+    </message>
+    <message>
+        <source> The season was disappointing.</source>
+        <translation> La saison a été décevante.</translation>
+    </message>
+    <message>
+        <source> The season was not successful, but at least we have won the %1.</source>
+        <translation> La saison n&apos;a pas été réussie, mais nous avons au moins remporté les %1.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded and reached the %1.</source>
+        <translation>. Vous n&apos;avez pas remporté le championnat, mais vous l&apos;avez frôlé en atteignant la %1.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded, won the %1 and reached the %2.</source>
+        <translation>. Vous n&apos;avez pas remporté le championnat, mais vous l&apos;avez frôlé : vous avez remporté les %1 et atteint la %2.</translation>
+    </message>
+    <message>
+        <source> but you have not reached the %1. The season was a disappointment.</source>
+        <translation>, mais vous avez raté les %1. La saison a été une déception.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1 but lost directly in the %2. This was a decent season.</source>
+        <translation> et vous avez atteint les %1, mais vous avez été éliminé dès les %2. Ce fut une saison honnête.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1</source>
+        <translation> et vous avez atteint les %1</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. This was a decent season.</source>
+        <translation>, mais vous avez été éliminé dès les %1. Ce fut une saison honnête.</translation>
+    </message>
+    <message>
+        <source> This was a successful season.</source>
+        <translation> Ce fut une saison réussie.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a successful season.</source>
+        <translation>, mais vous avez été éliminé dès la %1. Ce fut tout de même une saison réussie.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a very successful season.</source>
+        <translation>, mais vous avez été éliminé dès la %1. Ce fut tout de même une très belle saison.</translation>
+    </message>
+    <message>
+        <source> This was a very successful season.</source>
+        <translation> Ce fut une très belle saison.</translation>
+    </message>
+    <message>
+        <source>. This was a successful season, although you lost directly in the %1.</source>
+        <translation>. Ce fut une saison réussie, même si vous avez été éliminé dès les %1.</translation>
+    </message>
+    <message>
+        <source> but you didn&apos;t make it.</source>
+        <translation>, mais vous n&apos;y êtes pas parvenu.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1. This was a successful season, although you lost directly in the %2.</source>
+        <translation> et vous avez atteint les %1. Ce fut une saison réussie, même si vous avez été éliminé dès les %2.</translation>
+    </message>
+    <message>
+        <source>. This was a very successful season, although you lost in the %1.</source>
+        <translation>. Ce fut une très belle saison, même si vous avez été éliminé en %1.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1 of the %2.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais vous êtes même allé jusqu&apos;en %1 des %2.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a huge success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté la %1 contre %2. La saison a été un immense succès.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1. This was a very successful season.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais vous êtes même allé jusqu&apos;en %1. Ce fut une très belle saison.</translation>
+    </message>
+    <message>
+        <source> This season was a great success.</source>
+        <translation> La saison a été un grand succès.</translation>
+    </message>
+    <message>
+        <source> This season was a huge success.</source>
+        <translation> La saison a été un immense succès.</translation>
+    </message>
+    <message>
+        <source> and you have reached the objective, but it was close. You really need to improve the team in the new season.</source>
+        <translation> et vous avez atteint l&apos;objectif, mais de justesse. Vous devez absolument renforcer l&apos;équipe pour la nouvelle saison.</translation>
+    </message>
+    <message>
+        <source> and you have won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation> et vous avez remporté le championnat. Votre équipe a été exceptionnelle et la saison, un succès total.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté le championnat. Votre équipe a été exceptionnelle et la saison, un succès total.</translation>
+    </message>
+    <message>
+        <source>The %1 has no Salary Cap and no Salary Floor.</source>
+        <translation>La %1 n&apos;a ni plafond salarial ni plancher salarial.</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>la %1 n&apos;a pas de plafond salarial, le plancher salarial est de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>la %1 n&apos;a pas de plancher salarial, le plafond salarial est de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>le plafond salarial est de %1, le plancher salarial de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Board Confidence Update</source>
+        <translation>Confiance de la direction</translation>
+    </message>
+    <message>
+        <source>%1 has specified the following objective for the new season: %2</source>
+        <translation>%1 a fixé l&apos;objectif suivant pour la nouvelle saison : %2</translation>
+    </message>
+    <message>
+        <source>Your budget to achieve this is %1 and the current payroll of your team is %2</source>
+        <translation>Votre budget pour y parvenir est de %1 et la masse salariale actuelle de votre équipe est de %2</translation>
+    </message>
+    <message>
+        <source>Good Luck</source>
+        <translation>Bonne chance</translation>
+    </message>
+    <message>
+        <source>%1 to host %3</source>
+        <translation>%1 accueilleront %3</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) will host the %3 %4.</source>
+        <translation>Les %1 (%2) accueilleront %3 %4.</translation>
+    </message>
+    <message>
+        <source>The regular season is over and the following teams will participate in the %1 %2:</source>
+        <translation>La saison régulière est terminée et les équipes suivantes participeront aux %1 %2 :</translation>
+    </message>
+    <message>
+        <source>%1 %2 Start</source>
+        <translation>Début des %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 is on %2!</source>
+        <translation>Le %1 aura lieu le %2 !</translation>
+    </message>
+    <message>
+        <source>The %1 have won the %2 %3 lottery!</source>
+        <translation>Les %1 ont remporté la loterie du %3 %2 !</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Premier tour :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Following Rounds:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Tours suivants :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2 Draft Order</source>
+        <translation>Ordre de sélection %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 is composed of the following teams: </source>
+        <translation>Le %1 regroupe les équipes suivantes : </translation>
+    </message>
+    <message>
+        <source>The terms of the %1-year %2 contract are:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les modalités du contrat de %1 an(s) d&apos;une valeur de %2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3&lt;br&gt;</source>
+        <translation>%1 : salaire %2 : %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3, Minor Salary: %4 &lt;br&gt;</source>
+        <translation>%1 : salaire %2 : %3, salaire dans les mineures : %4 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2</source>
+        <translation>%1 signe avec les %2</translation>
+    </message>
+    <message>
+        <source>%1 signs with %2</source>
+        <translation>%1 signe avec %2</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1 that he has signed a contract with the %2.</source>
+        <translation>%1 vient de vous informer qu&apos;il a signé un contrat avec les %2.</translation>
+    </message>
+    <message>
+        <source>I have decided to accept an offer sheet from the %1!&lt;br&gt;</source>
+        <translation>J&apos;ai décidé d&apos;accepter l&apos;offre hostile des %1 !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2: Offer Sheets Update</source>
+        <translation>%1 %2 : le point sur les offres hostiles</translation>
+    </message>
+    <message>
+        <source>Offer Sheet Compensation for %1</source>
+        <translation>Compensation pour l&apos;offre hostile à %1</translation>
+    </message>
+    <message>
+        <source>You have to pay a compensation for %1 to his former team, the %2 of: &lt;br&gt;%3</source>
+        <translation>Vous devez verser à son ancienne équipe, les %2, la compensation suivante pour %1 : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1</source>
+        <translation>Compensation pour la mise sous contrat de %1</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that the signing of %1 results in a compensation for his former team, the %2. They received the following compensation from your team: &lt;br&gt;%3</source>
+        <translation>Le bureau du commissaire vient de vous informer que la mise sous contrat de %1 entraîne une compensation pour son ancienne équipe, les %2. Elle reçoit de votre équipe : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1 Received!</source>
+        <translation>Compensation reçue pour la mise sous contrat de %1 !</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that your player %1 has signed with the %2.&lt;br&gt;&lt;br&gt;You are eligible to get a compensation, which in this case is: &lt;br&gt;%3</source>
+        <translation>Le bureau du commissaire vient de vous informer que votre joueur %1 a signé avec les %2.&lt;br&gt;&lt;br&gt;Vous avez droit à une compensation, en l&apos;occurrence : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>The %1 trading deadline is on %2, </source>
+        <translation>La date limite des échanges de la %1 est le %2, </translation>
+    </message>
+    <message>
+        <source>The %1 transfer deadline is on %2, </source>
+        <translation>La période des transferts de la %1 se termine le %2, </translation>
+    </message>
+    <message>
+        <source>The %1 has no trading deadline, </source>
+        <translation>La %1 n&apos;a pas de date limite des échanges, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, </source>
+        <translation>%3 (%2, %1), </translation>
+    </message>
+    <message>
+        <source>who&apos;ll likely attract a lot of attention once he comes on the market. </source>
+        <translation>qui devrait attirer bien des regards une fois sur le marché. </translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be </source>
+        <translation>Parmi les autres noms en vue sur le marché des agents libres : </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> des </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
+        <translation>%1 amorceront les séries avec un handicap, car %3 (%2) est toujours à l&apos;écart : %4</translation>
+    </message>
+    <message>
+        <source>With free agency just a week away, it&apos;s time to preview some of the most likely candidates to change teams next month. At the top of the list is </source>
+        <translation>À une semaine de l&apos;ouverture du marché des joueurs autonomes, voici les candidats les plus susceptibles de changer d&apos;équipe le mois prochain. En tête de liste : </translation>
+    </message>
+    <message>
+        <source>Looking at the available players on each team, the full list of significant unrestricted free agents includes: </source>
+        <translation>Équipe par équipe, voici la liste complète des principaux joueurs autonomes sans compensation : </translation>
+    </message>
+    <message>
+        <source>%1 %2 Free Agency Preview</source>
+        <translation>Aperçu du marché des joueurs autonomes %1 %2</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
+        <translation>Les séries sont sur le point de commencer et les premiers paris désignent %1 comme futurs champions de la %2. Avec le capitaine %3, %5 (%4) et %7 (%6), c&apos;est l&apos;équipe à battre.</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.</source>
+        <translation>Les séries sont sur le point de commencer et les premiers paris désignent %1 comme futurs champions de la %2. Avec %4 (%3) et %6 (%5), c&apos;est l&apos;équipe à battre.</translation>
+    </message>
+    <message>
+        <source>Their primary obstacle will be %1, led by star %2 %3 and %4 %5.</source>
+        <translation>Leur principal obstacle sera %1, mené par la vedette %3 (%2) et par %5 (%4).</translation>
+    </message>
+    <message>
+        <source>%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>%1, menés par le capitaine %2 et par %4 (%3), ont aussi une réelle chance de titre, même s&apos;il leur faudra un peu de chance pour l&apos;emporter.</translation>
+    </message>
+    <message>
+        <source>%1, led %2 %3, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>%1, menés par %3 (%2), ont aussi une réelle chance de titre, même s&apos;il leur faudra un peu de chance pour l&apos;emporter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Preview</source>
+        <translation>Aperçu %1 %2</translation>
+    </message>
+    <message>
+        <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
+        <translation>À l&apos;aube de la saison %1, les premiers favoris de la %2 semblent être %3, menés par %5 (%4). </translation>
+    </message>
+    <message>
+        <source>General Manager %1 has built a squad that will be the team to beat this year, but they can expect challenges from %2&apos;s %3 and %4, featuring %5 %6. </source>
+        <translation>Le directeur général %1 a bâti l&apos;équipe à battre cette année, mais elle devra se méfier de %3 (%2) et de %4, emmenés par %6 (%5). </translation>
+    </message>
+    <message>
+        <source>Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 capable of pushing them into contender status.  </source>
+        <translation>Parmi les négligés, %1 se démarque comme aspirant possible : une grosse saison de %4 pourrait les propulser parmi les prétendants.  </translation>
+    </message>
+    <message>
+        <source>The scoring race will likely see %1&apos;s %2 challenged by %3 of %4 and %5&apos;s %6.</source>
+        <translation>Dans la course au titre des marqueurs, %2 (%1) devrait être talonné par %3 (%4) et %6 (%5).</translation>
+    </message>
+    <message>
+        <source>The top defenceman in the league is generally considered to be %1 blueliner %2, with %3&apos;s %4 and %5 of %6 also in the running.</source>
+        <translation>Le meilleur défenseur de la ligue serait %2 (%1), mais %4 (%3) et %5 (%6) sont aussi dans la course.</translation>
+    </message>
+    <message>
+        <source>Finally, among goaltenders, %1&apos;s %2 stands out as the league&apos;s best, while %3 netminder %4 and %5 of %6 can also steal games for their teams.</source>
+        <translation>Enfin, chez les gardiens, %2 (%1) se démarque comme le meilleur de la ligue, mais %4 (%3) et %5 (%6) peuvent aussi voler des matchs à eux seuls.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Season Preview</source>
+        <translation>Aperçu de la saison %1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
+        <translation>%1. %2 (%3), âge : %4, équipe : %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Free Agent</source>
+        <translation>%1. %2 (%3), âge : %4, agent libre</translation>
+    </message>
+    <message>
+        <source>%1 %2 ZEV Preview</source>
+        <translation>Aperçu ZEV %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - ZEV Ranking!</source>
+        <translation>%1 %2 : le top 25 du classement ZEV !</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 Evaluation</source>
+        <translation>%1 %2 : l&apos;évaluation de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - %3 Ranking!</source>
+        <translation>%1 %2 : le top 25 de %3 !</translation>
+    </message>
+    <message>
+        <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>
+        <translation>Le sondage annuel du journal auprès des joueurs de la %1 a été publié aujourd&apos;hui, avec quelques surprises.  Voici les gagnants de chaque catégorie :</translation>
+    </message>
+    <message>
+        <source>%1-%2 %3 Player Poll Results Released</source>
+        <translation>Sondage des joueurs de la %3 %1-%2 : les résultats</translation>
+    </message>
+    <message>
+        <source>The %1 is concluded, Negotiations Begin</source>
+        <translation>Le %1 est terminé, place aux négociations</translation>
+    </message>
+    <message>
+        <source>Congratulations on finishing the draft. You can now try to sign the drafted players, please go to the team menu and open the &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;unsigned draftees&lt;/a&gt; screen. &lt;br&gt;&lt;br&gt; Good luck!</source>
+        <translation>Félicitations, le repêchage est terminé. Vous pouvez maintenant tenter de mettre sous contrat les joueurs repêchés : ouvrez la page &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;choix non signés&lt;/a&gt; dans le menu de l&apos;équipe. &lt;br&gt;&lt;br&gt; Bonne chance !</translation>
+    </message>
+    <message>
+        <source>Development Report</source>
+        <translation>Rapport de développement</translation>
+    </message>
+    <message>
+        <source>The following development has happened in %1:</source>
+        <translation>Voici l&apos;évolution des joueurs en %1 :</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Liste restreinte</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Position: -</source>
+        <translation>Position : -</translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation>joueurs</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on current ability.</source>
+        <translation>Mission : %1, en misant sur le talent actuel.</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on player potential.</source>
+        <translation>Mission : %1, en misant sur le potentiel.</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: %1</source>
+        <translation>Admissible au repêchage : %1</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: -</source>
+        <translation>Admissible au repêchage : -</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: %1</source>
+        <translation>Année de naissance min. : %1</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: -</source>
+        <translation>Année de naissance min. : -</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: %1</source>
+        <translation>Année de naissance max. : %1</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: -</source>
+        <translation>Année de naissance max. : -</translation>
+    </message>
+    <message>
+        <source>Rights Available: Yes</source>
+        <translation>Droits disponibles : oui</translation>
+    </message>
+    <message>
+        <source>Rights Available: -</source>
+        <translation>Droits disponibles : -</translation>
+    </message>
+    <message>
+        <source>Minimum Ability: %1</source>
+        <translation>Talent min. : %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Ability: %1</source>
+        <translation> / talent max. : %1</translation>
+    </message>
+    <message>
+        <source>Minimum Potential: %1</source>
+        <translation>Potentiel min. : %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Potential: %1</source>
+        <translation> / potentiel max. : %1</translation>
+    </message>
+    <message>
+        <source>He has updated the scouting reports on a total of %1 players. </source>
+        <translation>Il a mis à jour les rapports de dépistage de %1 joueurs au total. </translation>
+    </message>
+    <message>
+        <source>The most talented %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 les plus talentueux%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The most impressive %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 les plus impressionnants%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> are</source>
+        <translation> sont</translation>
+    </message>
+    <message>
+        <source>The scouted %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 observés%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 has submitted his scouting report.</source>
+        <translation>%1 a remis son rapport de dépistage.</translation>
+    </message>
+    <message>
+        <source>He has not found any interesting players.</source>
+        <translation>Il n&apos;a trouvé aucun joueur intéressant.</translation>
+    </message>
+    <message>
+        <source>Scouting Report: %1</source>
+        <translation>Rapport de dépistage : %1</translation>
+    </message>
+    <message>
+        <source>the salary cap is %1 </source>
+        <translation>le plafond salarial est de %1 </translation>
+    </message>
+    <message>
+        <source>has no salary cap </source>
+        <translation>il n&apos;y a pas de plafond salarial </translation>
+    </message>
+    <message>
+        <source>and the salary floor is %1.</source>
+        <translation>et le plancher salarial est de %1.</translation>
+    </message>
+    <message>
+        <source>and has no salary floor.</source>
+        <translation>et il n&apos;y a pas de plancher salarial.</translation>
+    </message>
+    <message>
+        <source>%1-year-old %2 %3</source>
+        <translation>%3 (%2, %1 ans)</translation>
+    </message>
+    <message>
+        <source>the %1 pick</source>
+        <translation>le choix %1</translation>
+    </message>
+    <message>
+        <source>the rights of </source>
+        <translation>les droits sur </translation>
+    </message>
+    <message>
+        <source>%1 cash</source>
+        <translation>%1 en argent</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>The %1 would send:</source>
+        <translation>Les %1 céderaient :</translation>
+    </message>
+    <message>
+        <source> to the %1, getting: </source>
+        <translation> aux %1 et obtiendraient : </translation>
+    </message>
+    <message>
+        <source> in return.</source>
+        <translation> en retour.</translation>
+    </message>
+    <message>
+        <source>That is a great offer. I&apos;m accepting immediately!</source>
+        <translation>C&apos;est une excellente offre. J&apos;accepte tout de suite !</translation>
+    </message>
+    <message>
+        <source>That is a good offer. Let&apos;s do this trade right now, ok?</source>
+        <translation>C&apos;est une bonne offre. Faisons cet échange tout de suite, d&apos;accord ?</translation>
+    </message>
+    <message>
+        <source>OK, that doesn&apos;t sound too bad. I agree to execute this trade now.</source>
+        <translation>D&apos;accord, ce n&apos;est pas mal du tout. J&apos;accepte de conclure l&apos;échange maintenant.</translation>
+    </message>
+    <message>
+        <source>This is barely fair, so let&apos;s trade now before I reconsider.</source>
+        <translation>C&apos;est tout juste équitable, alors concluons avant que je change d&apos;avis.</translation>
+    </message>
+    <message>
+        <source>I cannot agree to this trade, but it&apos;s close to being alright.</source>
+        <translation>Je ne peux pas accepter cet échange, mais on n&apos;en est pas loin.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair deal, you have to offer us some more.</source>
+        <translation>Ce n&apos;est pas un marché équitable, vous devez nous offrir davantage.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair offer, don&apos;t bother me with talks like that.</source>
+        <translation>Ce n&apos;est pas une offre équitable, ne me dérangez pas pour ça.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a bad deal for us, I don&apos;t bother discussing this.!</source>
+        <translation>C&apos;est un mauvais marché pour nous, je n&apos;en discute même pas !</translation>
+    </message>
+    <message>
+        <source>You are kidding, right? I&apos;d never accept this deal!</source>
+        <translation>Vous plaisantez, j&apos;espère ? Je n&apos;accepterais jamais ce marché !</translation>
+    </message>
+    <message>
+        <source>Reaction to Trade Proposal from %1: %2</source>
+        <translation>Réponse des %1 à votre proposition d&apos;échange : %2</translation>
+    </message>
+    <message>
+        <source>ACCEPTED!</source>
+        <translation>ACCEPTÉE !</translation>
+    </message>
+    <message>
+        <source>NO WAY!</source>
+        <translation>PAS QUESTION !</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1</source>
+        <translation>%1 vient de vous informer</translation>
+    </message>
+    <message>
+        <source>the general manager of the %1</source>
+        <translation>le directeur général des %1</translation>
+    </message>
+    <message>
+        <source> that he accepts your trade proposal.</source>
+        <translation> qu&apos;il accepte votre proposition d&apos;échange.</translation>
+    </message>
+    <message>
+        <source> that he cannot accept your trade proposal.</source>
+        <translation> qu&apos;il ne peut pas accepter votre proposition d&apos;échange.</translation>
+    </message>
+    <message>
+        <source> He said: &quot;%1&quot;</source>
+        <translation> Il a déclaré : « %1 »</translation>
+    </message>
+    <message>
+        <source> You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation> Vous avez 14 jours pour conclure ou refuser l&apos;échange. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source> You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use the controls below.</source>
+        <translation> Une fois cette offre conclue, vous aurez 14 jours pour négocier un nouveau contrat et mettre le joueur sous contrat. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The general manager of %1</source>
+        <translation>Le directeur général des %1</translation>
+    </message>
+    <message>
+        <source> proposes the following trade:</source>
+        <translation> propose l&apos;échange suivant :</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Vous avez 14 jours pour conclure ou refuser l&apos;échange. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Trade Proposal from %1</source>
+        <translation>Proposition d&apos;échange des %1</translation>
+    </message>
+    <message>
+        <source> proposes the following transfer:</source>
+        <translation> propose le transfert suivant :</translation>
+    </message>
+    <message>
+        <source>The %1 would offer:</source>
+        <translation>Les %1 offriraient :</translation>
+    </message>
+    <message>
+        <source>to the %2, getting:</source>
+        <translation>aux %2 et obtiendraient :</translation>
+    </message>
+    <message>
+        <source>Transfer Proposal from %1</source>
+        <translation>Proposition de transfert des %1</translation>
+    </message>
+    <message>
+        <source>Trade between %1 and %2</source>
+        <translation>Échange entre %1 et %2</translation>
+    </message>
 </context>
 <context>
     <name>NewsInbox</name>
